@@ -23,8 +23,27 @@ typedef uint32_t COLORREF;
 #define FALSE 0
 #endif
 
-struct CWnd;
-typedef CWnd* HWND;
+struct WndState;
+typedef WndState* HWND;
+typedef intptr_t INT_PTR;
+typedef uintptr_t UINT_PTR;
+typedef uintptr_t DWORD_PTR;
+
+inline constexpr WPARAM MAKEWPARAM(UINT lo, UINT hi) { return WPARAM((lo & 0xFFFF) | ((hi & 0xFFFF) << 16)); }
+inline constexpr UINT LOWORD(WPARAM w) { return UINT(w & 0xFFFF); }
+inline constexpr UINT HIWORD(WPARAM w) { return UINT((w >> 16) & 0xFFFF); }
+
+struct CSize {
+    int cx = 0, cy = 0;
+};
+struct CPoint {
+    int x = 0, y = 0;
+};
+struct CRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+};
 
 inline constexpr COLORREF RGB(int r, int g, int b) {
     return COLORREF(BYTE(r)) | (COLORREF(BYTE(g)) << 8) | (COLORREF(BYTE(b)) << 16);

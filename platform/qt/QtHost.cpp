@@ -1,0 +1,207 @@
+#include "QtHost.h"
+
+#include "WidgetTree.h"
+#include "afxwin.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFont>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <memory>
+#include <vector>
+
+namespace qthost {
+
+namespace {
+
+QApplication* g_app = nullptr;
+
+// "Text (*.c)|*.c|All Files (*.*)|*.*|" -> "Text (*.c);;All Files (*.*)"
+QString ToQtFilter(const CString& filter) {
+    QStringList parts = ToQt(filter).split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty()) break;
+        QString name = parts[i];
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        out << (name.contains('(') ? name : name + " (" + patterns + ")");
+    }
+    return out.join(";;");
+}
+
+class QtHost : public CHost {
+public:
+    int MessageBox(const CString& text, const CString& caption, UINT type) override {
+        QMessageBox box;
+        box.setWindowTitle(ToQt(caption));
+        box.setText(ToQt(text));
+        switch (type & MB_ICONMASK) {
+        case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
+        case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+        case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
+        case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+        default: box.setIcon(QMessageBox::NoIcon); break;
+        }
+        struct B {
+            QMessageBox::StandardButton b;
+            int result;
+        };
+        std::vector<B> buttons;
+        switch (type & MB_TYPEMASK) {
+        case MB_OKCANCEL: buttons = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
+        case MB_YESNO: buttons = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
+        case MB_YESNOCANCEL:
+            buttons = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+            break;
+        case MB_RETRYCANCEL: buttons = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}}; break;
+        case MB_ABORTRETRYIGNORE:
+            buttons = {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}};
+            break;
+        default: buttons = {{QMessageBox::Ok, IDOK}}; break;
+        }
+        QMessageBox::StandardButtons set;
+        for (const B& b : buttons) set |= b.b;
+        box.setStandardButtons(set);
+        box.setDefaultButton(buttons.front().b);
+        int clicked = box.exec();
+        for (const B& b : buttons)
+            if (clicked == b.b) return b.result;
+        // Closed without a button: Cancel where there is one, else the only button.
+        for (const B& b : buttons)
+            if (b.result == IDCANCEL) return IDCANCEL;
+        return buttons.size() == 1 ? buttons.front().result : IDNO;
+    }
+
+    void RunModal(CWnd& dialog) override {
+        WndState* top = dialog.m_hWnd;
+        auto tree = std::make_unique<WidgetTree>(top);
+        trees_.push_back(tree.get());
+        if (!Ended(dialog)) tree->Dialog()->exec();
+        trees_.erase(std::remove(trees_.begin(), trees_.end(), tree.get()), trees_.end());
+    }
+
+    void EndModal(CWnd& dialog) override {
+        for (WidgetTree* t : trees_)
+            if (t->Top() == dialog.m_hWnd && t->Dialog()) t->Dialog()->done(0);
+    }
+
+    void ShowModeless(CWnd& window) override {
+        // The start-up measuring sheet: it closes itself through a posted message.
+        AfxPumpPostedMessages();
+    }
+
+    void WindowChanged(WndState* wnd, UINT what) override {
+        for (WidgetTree* t : trees_)
+            if (t->Owns(wnd)) t->Sync(wnd, what);
+    }
+
+    void WindowDestroyed(WndState* wnd) override {
+        for (WidgetTree* t : trees_)
+            if (t->Owns(wnd)) t->Forget(wnd);
+    }
+
+    bool FileDialog(CFileDialogRequest& r) override {
+        QFileDialog d(nullptr, ToQt(r.title));
+        d.setAcceptMode(r.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+        d.setFileMode(r.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        d.setNameFilter(ToQtFilter(r.filter));
+        if (!r.defaultExt.IsEmpty()) d.setDefaultSuffix(ToQt(r.defaultExt));
+        if (!r.fileName.IsEmpty()) d.selectFile(ToQt(r.fileName));
+        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
+        r.chosenPath = FromQt(d.selectedFiles().front());
+        return true;
+    }
+
+    bool PrintDialog(CString& printerName) override {
+        QPrinter printer;
+        QPrintDialog d(&printer);
+        if (d.exec() != QDialog::Accepted) return false;
+        printerName = FromQt(printer.printerName());
+        return true;
+    }
+
+    bool Print(const CPrintJob& job) override {
+        QPrinter printer;
+        if (!job.printerName.IsEmpty()) printer.setPrinterName(ToQt(job.printerName));
+        if (!printer.isValid()) return false;
+        printer.setDocName(ToQt(job.docName));
+        QTextDocument doc;
+        QFont f("Courier New");
+        f.setPointSize(10);
+        doc.setDefaultFont(f);
+        QString text = ToQt(job.text);
+        text.replace("\r\n", "\n");
+        doc.setPlainText(text);
+        doc.print(&printer);
+        return true;
+    }
+
+    int ScreenWidth() override {
+        QScreen* s = QGuiApplication::primaryScreen();
+        return s ? s->size().width() : 1280;
+    }
+    int ScreenHeight() override {
+        QScreen* s = QGuiApplication::primaryScreen();
+        return s ? s->size().height() : 1024;
+    }
+
+    void ShellOpen(const CString& path) override { QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(path))); }
+
+private:
+    static bool Ended(CWnd& w) {
+        if (auto* d = dynamic_cast<CDialog*>(&w)) return d->IsEnded();
+        if (auto* s = dynamic_cast<CPropertySheet*>(&w)) return s->IsEnded();
+        return true;
+    }
+
+    std::vector<WidgetTree*> trees_;
+};
+
+QtHost g_host;
+
+} // namespace
+
+void InitApplication(int& argc, char** argv) {
+    if (g_app) return;
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("MS Shell Dlg", "Liberation Sans");
+    QFont::insertSubstitution("Courier New", "Liberation Mono");
+    QFont::insertSubstitution("Arial", "Liberation Sans");
+    g_app = new QApplication(argc, argv);
+    QApplication::setStyle("Fusion");
+}
+
+bool IsInitialized() { return g_app != nullptr; }
+
+CHost& Host() { return g_host; }
+
+int RunEventLoop() { return g_app ? g_app->exec() : 0; }
+
+void Quit(int code) {
+    if (g_app) g_app->exit(code);
+}
+
+bool GrabToPng(WndState* top, const CString& path) {
+    if (!g_app || !top) return false;
+    WidgetTree tree(top);
+    ModelDialog* d = tree.Dialog();
+    d->setAttribute(Qt::WA_DontShowOnScreen, true);
+    d->show();
+    d->adjustSize();
+    QApplication::processEvents();
+    QPixmap pix = d->grab();
+    d->hide();
+    return pix.save(ToQt(path), "PNG");
+}
+
+} // namespace qthost

@@ -1,0 +1,552 @@
+#include "WidgetTree.h"
+
+#include <QAbstractSlider>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace qthost {
+
+QString ToQt(const CString& s) { return QString::fromLatin1(s.c_str(), s.GetLength()); }
+
+CString FromQt(const QString& s) {
+    QByteArray b = s.toLatin1();
+    return CString(std::string(b.constData(), size_t(b.size())));
+}
+
+QFont DialogFont(const DlgTemplate* t) {
+    QFont f(t ? ToQt(t->fontFace) : QString("MS Sans Serif"));
+    f.setPointSize(t && t->fontSize > 0 ? t->fontSize : 8);
+    return f;
+}
+
+namespace {
+
+bool IsPushButton(const WndState* s) {
+    if (s->kind != WndKind::Button) return false;
+    int t = s->ButtonType();
+    return t == BS_PUSHBUTTON || t == BS_DEFPUSHBUTTON;
+}
+
+bool IsPushLike(const WndState* s) { return s->kind == WndKind::Button && (s->style & BS_PUSHLIKE) && !IsPushButton(s); }
+
+bool IsField(const WndState* s) {
+    return (s->kind == WndKind::Edit && !(s->style & ES_MULTILINE)) || s->kind == WndKind::ComboBox ||
+           s->kind == WndKind::Slider || s->kind == WndKind::ScrollBar;
+}
+
+bool IsLabel(const WndState* s) { return s->kind == WndKind::Static && (s->style & 0x1F) != SS_ICON; }
+
+Qt::CheckState ToCheckState(int check) {
+    return check == BST_CHECKED ? Qt::Checked : check == BST_INDETERMINATE ? Qt::PartiallyChecked : Qt::Unchecked;
+}
+
+// Dialog units to pixels for the template's font.
+struct Dlu {
+    double x = 1.5, y = 1.625;
+    explicit Dlu(const DlgTemplate* t) {
+        QFontMetrics fm(DialogFont(t));
+        double avg = fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52.0;
+        x = avg / 4.0;
+        y = fm.height() / 8.0;
+    }
+};
+
+// Places controls in rows: a label beside its field, runs of buttons side by side, the rest alone.
+class Flow {
+public:
+    explicit Flow(QGridLayout* grid) : grid_(grid) { grid_->setColumnStretch(1, 1); }
+
+    void Add(WndState* s, QWidget* w) {
+        if (IsLabel(s) && !s->text.IsEmpty()) {
+            FlushRun();
+            FlushLabel();
+            label_ = w;
+            return;
+        }
+        if (IsField(s) && label_) {
+            FlushRun();
+            grid_->addWidget(label_, row_, 0);
+            grid_->addWidget(w, row_++, 1);
+            label_ = nullptr;
+            return;
+        }
+        FlushLabel();
+        bool runnable = IsPushButton(s) || IsPushLike(s);
+        if (runnable) {
+            if (!run_ || runPushLike_ != IsPushLike(s)) {
+                FlushRun();
+                run_ = new QHBoxLayout;
+                runPushLike_ = IsPushLike(s);
+            }
+            run_->addWidget(w);
+            return;
+        }
+        FlushRun();
+        grid_->addWidget(w, row_++, 0, 1, 2);
+    }
+
+    void Finish() {
+        FlushRun();
+        FlushLabel();
+    }
+
+private:
+    void FlushLabel() {
+        if (label_) grid_->addWidget(label_, row_++, 0, 1, 2);
+        label_ = nullptr;
+    }
+    void FlushRun() {
+        if (!run_) return;
+        if (!runPushLike_) run_->addStretch(1);
+        grid_->addLayout(run_, row_++, 0, 1, 2);
+        run_ = nullptr;
+    }
+
+    QGridLayout* grid_;
+    int row_ = 0;
+    QWidget* label_ = nullptr;
+    QHBoxLayout* run_ = nullptr;
+    bool runPushLike_ = false;
+};
+
+CDialog* OwnerDialog(WndState* s) { return s && s->owner ? dynamic_cast<CDialog*>(s->owner) : nullptr; }
+CPropertySheet* OwnerSheet(WndState* s) { return s && s->owner ? dynamic_cast<CPropertySheet*>(s->owner) : nullptr; }
+
+} // namespace
+
+void ModelDialog::reject() { tree_->Cancel(); }
+void ModelDialog::accept() { tree_->Accept(); }
+
+WidgetTree::WidgetTree(WndState* top) : top_(top) {
+    dialog_ = new ModelDialog(this);
+    dialog_->setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog_->setWindowTitle(ToQt(top->text));
+    widgets_.insert(top, dialog_);
+    if (top->kind == WndKind::Sheet) {
+        BuildSheet();
+    } else {
+        dialog_->setFont(DialogFont(top->dlgTemplate));
+        auto* layout = new QVBoxLayout(dialog_);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(BuildContent(top, dialog_));
+    }
+    dialog_->adjustSize();
+}
+
+WidgetTree::~WidgetTree() { delete dialog_.data(); }
+
+bool WidgetTree::Owns(WndState* s) const { return s && s->TopLevel() == top_; }
+
+void WidgetTree::Forget(WndState* s) {
+    widgets_.remove(s);
+    pageHosts_.remove(s);
+}
+
+QWidget* WidgetTree::BuildContent(WndState* container, QWidget* parent) {
+    const DlgTemplate* t = container->dlgTemplate;
+    auto* content = new QWidget(parent);
+    content->setFont(DialogFont(t));
+    bool positioned = false;
+    for (auto& c : container->children)
+        if (c->item && c->item->x >= 0) positioned = true;
+
+    if (positioned) {
+        Dlu dlu(t);
+        if (t) content->setFixedSize(int(t->cx * dlu.x), int(t->cy * dlu.y));
+        for (auto& c : container->children) {
+            QWidget* w = BuildControl(c.get(), content);
+            if (c->item && c->item->x >= 0)
+                w->setGeometry(int(c->item->x * dlu.x), int(c->item->y * dlu.y), int(c->item->cx * dlu.x),
+                               int(c->item->cy * dlu.y));
+            if (c->item && c->item->IsGroupBox()) w->lower();
+        }
+        return content;
+    }
+
+    // Automatic layout: group boxes with their controls, the rest in the flow of the page; with
+    // many group boxes two columns, the code preview under everything.
+    auto* outer = new QVBoxLayout(content);
+    outer->setContentsMargins(9, 9, 9, 9);
+    std::vector<QWidget*> groups;
+    QHash<WndState*, Flow*> flows;
+    QList<Flow*> ownedFlows;
+    auto* looseGrid = new QGridLayout;
+    Flow loose(looseGrid);
+    std::vector<QWidget*> bottom;
+    for (auto& cp : container->children) {
+        WndState* c = cp.get();
+        if (c->kind == WndKind::Page) continue;
+        if (c->item && c->item->IsGroupBox()) {
+            auto* box = new QGroupBox(ToQt(c->text), content);
+            widgets_.insert(c, box);
+            SyncControl(c, box, WC_ENABLE | WC_SHOW);
+            auto* grid = new QGridLayout(box);
+            auto* flow = new Flow(grid);
+            flows.insert(c, flow);
+            ownedFlows.push_back(flow);
+            groups.push_back(box);
+            continue;
+        }
+        QWidget* w = BuildControl(c, content);
+        if (c->kind == WndKind::Edit && (c->style & ES_MULTILINE) && !c->groupBox) {
+            bottom.push_back(w);
+            continue;
+        }
+        if (c->groupBox && flows.contains(c->groupBox))
+            flows[c->groupBox]->Add(c, w);
+        else
+            loose.Add(c, w);
+    }
+    for (Flow* f : ownedFlows) f->Finish();
+    loose.Finish();
+    qDeleteAll(ownedFlows);
+
+    outer->addLayout(looseGrid);
+    if (groups.size() >= 4) {
+        auto* cols = new QHBoxLayout;
+        auto* left = new QVBoxLayout;
+        auto* right = new QVBoxLayout;
+        size_t half = (groups.size() + 1) / 2;
+        for (size_t i = 0; i < groups.size(); ++i) (i < half ? left : right)->addWidget(groups[i]);
+        left->addStretch(1);
+        right->addStretch(1);
+        cols->addLayout(left, 1);
+        cols->addLayout(right, 1);
+        outer->addLayout(cols);
+    } else {
+        for (QWidget* g : groups) outer->addWidget(g);
+    }
+    for (QWidget* w : bottom) outer->addWidget(w);
+    outer->addStretch(1);
+    return content;
+}
+
+QWidget* WidgetTree::BuildControl(WndState* s, QWidget* parent) {
+    QWidget* w = nullptr;
+    switch (s->kind) {
+    case WndKind::Button: {
+        int type = s->ButtonType();
+        if (type == BS_GROUPBOX) {
+            w = new QGroupBox(ToQt(s->text), parent);
+        } else if (IsPushButton(s) || (s->style & BS_PUSHLIKE)) {
+            auto* b = new QPushButton(parent);
+            b->setCheckable(!IsPushButton(s));
+            b->setAutoDefault(false);
+            b->setDefault(type == BS_DEFPUSHBUTTON);
+            if (IsPushLike(s)) b->setMinimumWidth(28);
+            QObject::connect(b, &QPushButton::clicked, b, [this, s] {
+                if (syncing_) return;
+                afxuser::Click(s);
+                if (widgets_.contains(s)) SyncControl(s, widgets_[s], WC_ALL);
+            });
+            w = b;
+        } else if (s->IsRadio()) {
+            auto* r = new QRadioButton(parent);
+            r->setAutoExclusive(false);
+            QObject::connect(r, &QRadioButton::clicked, r, [this, s] {
+                if (syncing_) return;
+                afxuser::Click(s);
+                if (widgets_.contains(s)) SyncControl(s, widgets_[s], WC_ALL);
+            });
+            w = r;
+        } else {
+            auto* c = new QCheckBox(parent);
+            c->setTristate(type == BS_3STATE || type == BS_AUTO3STATE);
+            QObject::connect(c, &QCheckBox::clicked, c, [this, s] {
+                if (syncing_) return;
+                afxuser::Click(s);
+                if (widgets_.contains(s)) SyncControl(s, widgets_[s], WC_ALL);
+            });
+            w = c;
+        }
+        break;
+    }
+    case WndKind::Edit:
+        if (s->style & ES_MULTILINE) {
+            auto* e = new QPlainTextEdit(parent);
+            QFont mono("Courier New");
+            mono.setStyleHint(QFont::Monospace);
+            mono.setPointSize(9);
+            e->setFont(mono);
+            e->setLineWrapMode(QPlainTextEdit::NoWrap);
+            e->setMinimumHeight(QFontMetrics(mono).height() * 6);
+            QObject::connect(e, &QPlainTextEdit::textChanged, e, [this, s, e] {
+                if (syncing_) return;
+                afxuser::Type(s, FromQt(e->toPlainText()));
+            });
+            w = e;
+        } else {
+            auto* e = new QLineEdit(parent);
+            if (s->style & ES_CENTER) e->setAlignment(Qt::AlignCenter);
+            if (s->style & ES_RIGHT) e->setAlignment(Qt::AlignRight);
+            if (s->style & ES_NUMBER)
+                e->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), e));
+            QObject::connect(e, &QLineEdit::textEdited, e, [this, s](const QString& text) {
+                if (syncing_) return;
+                afxuser::Type(s, FromQt(text));
+                if (widgets_.contains(s)) SyncControl(s, widgets_[s], WC_TEXT);
+            });
+            w = e;
+        }
+        break;
+    case WndKind::ComboBox: {
+        auto* c = new QComboBox(parent);
+        c->setEditable((s->style & 0x3) == CBS_DROPDOWN);
+        QObject::connect(c, QOverload<int>::of(&QComboBox::activated), c, [this, s](int index) {
+            if (syncing_) return;
+            afxuser::Select(s, index);
+        });
+        w = c;
+        break;
+    }
+    case WndKind::ListBox: {
+        auto* l = new QListWidget(parent);
+        QObject::connect(l, &QListWidget::currentRowChanged, l, [this, s](int row) {
+            if (syncing_ || row < 0) return;
+            afxuser::Select(s, row);
+        });
+        QObject::connect(l, &QListWidget::itemDoubleClicked, l, [this, s] {
+            if (syncing_) return;
+            afxuser::DoubleClick(s);
+        });
+        w = l;
+        break;
+    }
+    case WndKind::Slider: {
+        auto* sl = new QSlider((s->style & TBS_VERT) ? Qt::Vertical : Qt::Horizontal, parent);
+        sl->setTickPosition(QSlider::TicksBelow);
+        sl->setTickInterval(1);
+        sl->setPageStep(1);
+        QObject::connect(sl, &QSlider::sliderReleased, sl, [this, s, sl] {
+            if (!syncing_) afxuser::Slide(s, sl->value());
+        });
+        QObject::connect(sl, &QSlider::actionTriggered, sl, [this, s, sl](int action) {
+            if (syncing_ || action == QAbstractSlider::SliderMove) return;
+            QMetaObject::invokeMethod(sl, [this, s, sl] { afxuser::Slide(s, sl->value()); }, Qt::QueuedConnection);
+        });
+        w = sl;
+        break;
+    }
+    case WndKind::ScrollBar: {
+        auto* sb = new QScrollBar((s->style & SBS_VERT) ? Qt::Vertical : Qt::Horizontal, parent);
+        QObject::connect(sb, &QScrollBar::actionTriggered, sb, [this, s, sb](int action) {
+            if (syncing_) return;
+            UINT code = SB_ENDSCROLL;
+            switch (action) {
+            case QAbstractSlider::SliderSingleStepAdd: code = SB_LINEDOWN; break;
+            case QAbstractSlider::SliderSingleStepSub: code = SB_LINEUP; break;
+            case QAbstractSlider::SliderPageStepAdd: code = SB_PAGEDOWN; break;
+            case QAbstractSlider::SliderPageStepSub: code = SB_PAGEUP; break;
+            case QAbstractSlider::SliderMove: code = SB_THUMBTRACK; break;
+            case QAbstractSlider::SliderToMinimum: code = SB_TOP; break;
+            case QAbstractSlider::SliderToMaximum: code = SB_BOTTOM; break;
+            default: return;
+            }
+            int pos = sb->sliderPosition();
+            afxuser::Scroll(s, code, pos);
+            if (widgets_.contains(s)) SyncControl(s, widgets_[s], WC_POS);
+        });
+        w = sb;
+        break;
+    }
+    case WndKind::Grid: {
+        auto* t = new QTableWidget(s->item ? s->item->rows : 0, s->item ? s->item->cols : 0, parent);
+        t->horizontalHeader()->hide();
+        t->verticalHeader()->hide();
+        w = t;
+        break;
+    }
+    case WndKind::Static:
+    default: {
+        auto* l = new QLabel(parent);
+        if ((s->style & 0x1F) == SS_ICON) {
+            l->setPixmap(parent->style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+        } else {
+            l->setWordWrap(false);
+            if ((s->style & 0x3) == SS_CENTER) l->setAlignment(Qt::AlignCenter);
+            if ((s->style & 0x3) == SS_RIGHT) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (s->style & SS_SUNKEN) l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        }
+        w = l;
+        break;
+    }
+    }
+    widgets_.insert(s, w);
+    SyncControl(s, w, WC_ALL);
+    return w;
+}
+
+void WidgetTree::BuildSheet() {
+    CPropertySheet* sheet = OwnerSheet(top_);
+    const DlgTemplate* first = sheet && sheet->GetPageCount() ? sheet->GetPage(0)->GetTemplate() : nullptr;
+    dialog_->setFont(DialogFont(first));
+    auto* layout = new QVBoxLayout(dialog_);
+    tabs_ = new QTabWidget(dialog_);
+    layout->addWidget(tabs_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (auto& c : top_->children) {
+        if (c->kind != WndKind::Button) continue;
+        auto* b = new QPushButton(dialog_);
+        b->setAutoDefault(false);
+        b->setDefault(c->id == IDOK);
+        b->setMinimumWidth(75);
+        WndState* s = c.get();
+        QObject::connect(b, &QPushButton::clicked, b, [this, s] {
+            if (!syncing_) afxuser::Click(s);
+        });
+        widgets_.insert(s, b);
+        SyncControl(s, b, WC_ALL);
+        buttons->addWidget(b);
+    }
+    layout->addLayout(buttons);
+    QObject::connect(tabs_, &QTabWidget::currentChanged, tabs_, [this](int index) {
+        if (syncing_) return;
+        if (CPropertySheet* sh = OwnerSheet(top_)) {
+            sh->SetActivePage(index);
+            AfxPumpPostedMessages();
+        }
+        SyncSheetTabs();
+    });
+    SyncSheetTabs();
+}
+
+void WidgetTree::SyncSheetTabs() {
+    CPropertySheet* sheet = OwnerSheet(top_);
+    if (!sheet || !tabs_) return;
+    syncing_ = true;
+    while (tabs_->count() < sheet->GetPageCount()) {
+        auto* host = new QWidget;
+        auto* l = new QVBoxLayout(host);
+        l->setContentsMargins(0, 0, 0, 0);
+        tabs_->addTab(host, ToQt(sheet->GetPage(tabs_->count())->GetCaption()));
+    }
+    for (int i = 0; i < sheet->GetPageCount(); ++i) {
+        CPropertyPage* page = sheet->GetPage(i);
+        WndState* ps = page->m_hWnd;
+        if (ps && !pageHosts_.contains(ps)) {
+            QWidget* host = tabs_->widget(i);
+            QWidget* content = BuildContent(ps, host);
+            host->layout()->addWidget(content);
+            pageHosts_.insert(ps, content);
+            widgets_.insert(ps, content);
+        }
+    }
+    if (sheet->GetActiveIndex() >= 0) tabs_->setCurrentIndex(sheet->GetActiveIndex());
+    syncing_ = false;
+}
+
+void WidgetTree::Sync(WndState* s, UINT what) {
+    if (s == top_) {
+        if (what & WC_TEXT) dialog_->setWindowTitle(ToQt(s->text));
+        if (top_->kind == WndKind::Sheet && (what & (WC_CHILDREN | WC_SELECTION))) SyncSheetTabs();
+        return;
+    }
+    if (s->kind == WndKind::Page) return; // tabs follow the sheet's selection
+    auto it = widgets_.find(s);
+    if (it != widgets_.end()) SyncControl(s, it.value(), what);
+}
+
+void WidgetTree::SyncControl(WndState* s, QWidget* w, UINT what) {
+    bool was = syncing_;
+    syncing_ = true;
+    QSignalBlocker block(w);
+    if (what & WC_ENABLE) w->setEnabled(s->enabled);
+    if (what & WC_SHOW) w->setHidden(!s->visible);
+    switch (s->kind) {
+    case WndKind::Button:
+        if (auto* box = qobject_cast<QGroupBox*>(w)) {
+            if (what & WC_TEXT) box->setTitle(ToQt(s->text));
+        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+            if (what & WC_TEXT) b->setText(ToQt(s->text));
+            if (what & WC_CHECK) b->setChecked(s->check == BST_CHECKED);
+        } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
+            if (what & WC_TEXT) r->setText(ToQt(s->text));
+            if (what & WC_CHECK) r->setChecked(s->check == BST_CHECKED);
+        } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+            if (what & WC_TEXT) c->setText(ToQt(s->text));
+            if (what & WC_CHECK) c->setCheckState(ToCheckState(s->check));
+        }
+        break;
+    case WndKind::Edit:
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if ((what & WC_TEXT) && e->text() != ToQt(s->text)) {
+                int cursor = e->cursorPosition();
+                e->setText(ToQt(s->text));
+                e->setCursorPosition(std::min(cursor, int(e->text().size())));
+            }
+            if (what & WC_STYLE || what == WC_ALL) e->setReadOnly(s->style & ES_READONLY);
+        } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+            QString text = ToQt(s->text);
+            text.replace("\r\n", "\n");
+            if ((what & WC_TEXT) && p->toPlainText() != text) p->setPlainText(text);
+            if (what & WC_STYLE || what == WC_ALL) p->setReadOnly(s->style & ES_READONLY);
+        }
+        break;
+    case WndKind::ComboBox:
+        if (auto* c = qobject_cast<QComboBox*>(w)) {
+            if (what & WC_ITEMS) {
+                c->clear();
+                for (const CString& item : s->items) c->addItem(ToQt(item));
+            }
+            if (what & (WC_SELECTION | WC_ITEMS)) c->setCurrentIndex(s->curSel);
+            if (c->isEditable() && (what & WC_TEXT)) c->setEditText(ToQt(s->text));
+        }
+        break;
+    case WndKind::ListBox:
+        if (auto* l = qobject_cast<QListWidget*>(w)) {
+            if (what & WC_ITEMS) {
+                l->clear();
+                for (const CString& item : s->items) l->addItem(ToQt(item));
+            }
+            if (what & (WC_SELECTION | WC_ITEMS)) l->setCurrentRow(s->curSel);
+        }
+        break;
+    case WndKind::Slider:
+    case WndKind::ScrollBar:
+        if (auto* sl = qobject_cast<QAbstractSlider*>(w)) {
+            if (what & WC_RANGE) sl->setRange(s->rangeMin, std::max(s->rangeMin, s->rangeMax));
+            if (what & (WC_POS | WC_RANGE)) sl->setValue(s->pos);
+        }
+        break;
+    case WndKind::Static:
+        if (auto* l = qobject_cast<QLabel*>(w))
+            if ((what & WC_TEXT) && (s->style & 0x1F) != SS_ICON) l->setText(ToQt(s->text));
+        break;
+    default: break;
+    }
+    syncing_ = was;
+}
+
+void WidgetTree::Cancel() {
+    CWnd* top = CWnd::FromHandle(top_);
+    top->OnCommand(MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    AfxPumpPostedMessages();
+}
+
+void WidgetTree::Accept() {
+    CWnd* top = CWnd::FromHandle(top_);
+    top->OnCommand(MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    AfxPumpPostedMessages();
+}
+
+} // namespace qthost

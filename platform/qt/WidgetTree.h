@@ -1,0 +1,64 @@
+// Qt widgets mirroring one top-level window of the layer (dialog, property sheet).
+#pragma once
+
+#include "afxwin.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QPointer>
+#include <QString>
+
+class QTabWidget;
+class QWidget;
+class QFont;
+
+namespace qthost {
+
+QString ToQt(const CString& s);
+CString FromQt(const QString& s);
+// The dialog font of a template ("MS Sans Serif" 8 and the like), through the substitutions.
+QFont DialogFont(const DlgTemplate* t);
+
+class WidgetTree;
+
+// The top-level widget: closing it or pressing Escape asks the model to cancel.
+class ModelDialog : public QDialog {
+public:
+    ModelDialog(WidgetTree* tree) : tree_(tree) {}
+    void reject() override;
+    void accept() override;
+
+private:
+    WidgetTree* tree_;
+};
+
+class WidgetTree {
+public:
+    explicit WidgetTree(WndState* top);
+    ~WidgetTree();
+
+    ModelDialog* Dialog() const { return dialog_; }
+    WndState* Top() const { return top_; }
+    bool Owns(WndState* s) const;
+    void Sync(WndState* s, UINT what);
+    void Forget(WndState* s);
+
+private:
+    friend class ModelDialog;
+    QWidget* BuildContent(WndState* container, QWidget* parent);
+    QWidget* BuildControl(WndState* s, QWidget* parent);
+    void BuildSheet();
+    void SyncSheetTabs();
+    void SyncControl(WndState* s, QWidget* w, UINT what);
+    void Cancel();
+    void Accept();
+
+    WndState* top_;
+    QPointer<ModelDialog> dialog_;
+    QTabWidget* tabs_ = nullptr;
+    QHash<WndState*, QWidget*> widgets_;
+    QHash<WndState*, QWidget*> pageHosts_; // tab page containers by page window
+    bool syncing_ = false;
+};
+
+} // namespace qthost

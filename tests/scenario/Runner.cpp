@@ -1,0 +1,422 @@
+#include "Runner.h"
+
+#include "Module.h"
+#include "QtHost.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace scenario {
+
+namespace {
+
+std::string Quote(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        switch (c) {
+        case '\r': out += "\\r"; break;
+        case '\n': out += "\\n"; break;
+        case '\t': out += "\\t"; break;
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        default: out += c;
+        }
+    }
+    return out + "\"";
+}
+
+const char* IconName(UINT type) {
+    switch (type & MB_ICONMASK) {
+    case MB_ICONERROR: return "error";
+    case MB_ICONQUESTION: return "question";
+    case MB_ICONWARNING: return "warning";
+    case MB_ICONINFORMATION: return "information";
+    default: return "none";
+    }
+}
+
+std::vector<std::pair<std::string, int>> Buttons(UINT type) {
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL: return {{"ok", IDOK}, {"cancel", IDCANCEL}};
+    case MB_YESNO: return {{"yes", IDYES}, {"no", IDNO}};
+    case MB_YESNOCANCEL: return {{"yes", IDYES}, {"no", IDNO}, {"cancel", IDCANCEL}};
+    case MB_RETRYCANCEL: return {{"retry", IDRETRY}, {"cancel", IDCANCEL}};
+    case MB_ABORTRETRYIGNORE: return {{"abort", IDABORT}, {"retry", IDRETRY}, {"ignore", IDIGNORE}};
+    default: return {{"ok", IDOK}};
+    }
+}
+
+std::string CheckName(int check) {
+    return check == BST_CHECKED ? "checked" : check == BST_INDETERMINATE ? "indeterminate" : "unchecked";
+}
+
+bool ReadFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+} // namespace
+
+Runner::Runner(std::string scnFolder, std::string workFolder, std::string programFolder)
+    : scnFolder_(std::move(scnFolder)), workFolder_(std::move(workFolder)), programFolder_(std::move(programFolder)) {}
+
+void Runner::Fail(const Line& line, const std::string& message) const { throw Failure{line.number, message}; }
+
+std::string Runner::Text(const Line& line, size_t index) const {
+    if (index >= line.args.size() || line.args[index].kind != Arg::Text || !line.args[index].key.empty())
+        Fail(line, "argument " + std::to_string(index + 1) + " of " + line.action + " must be a quoted text");
+    return line.args[index].value;
+}
+
+long Runner::Number(const Line& line, size_t index) const {
+    if (index >= line.args.size() || line.args[index].kind != Arg::Word)
+        Fail(line, "argument " + std::to_string(index + 1) + " of " + line.action + " must be a number");
+    const std::string& v = line.args[index].value;
+    char* end = nullptr;
+    long n = std::strtol(v.c_str(), &end, 0);
+    if (v.empty() || *end) Fail(line, "not a number: " + v);
+    return n;
+}
+
+std::string Runner::Path(const std::string& path) const {
+    if (!path.empty() && path[0] == '/') return path;
+    return workFolder_ + "/" + path;
+}
+
+bool Runner::Ended(CWnd& dialog) {
+    if (auto* d = dynamic_cast<CDialog*>(&dialog)) return d->IsEnded() || !d->m_hWnd;
+    if (auto* s = dynamic_cast<CPropertySheet*>(&dialog)) return s->IsEnded() || !s->m_hWnd;
+    return true;
+}
+
+std::string Runner::Caption(CWnd& dialog) {
+    if (auto* s = dynamic_cast<CPropertySheet*>(&dialog)) return s->m_strCaption.str();
+    return dialog.GetWindowText().str();
+}
+
+void Runner::Run(const std::vector<Line>& lines) {
+    for (const Line& line : lines) Exec(line);
+}
+
+void Runner::Exec(const Line& line) {
+    frames_.push_back({&line, 0});
+    try {
+        if (!dialogs_.empty())
+            ExecDialogAction(line, *dialogs_.back());
+        else
+            ExecProgramAction(line);
+    } catch (...) {
+        frames_.pop_back();
+        throw;
+    }
+    Frame f = frames_.back();
+    frames_.pop_back();
+    if (f.next < line.children.size()) {
+        const Line& unused = line.children[f.next];
+        Fail(unused, "handler not used: " + unused.action + (unused.args.empty() ? "" : " " + Quote(unused.args[0].value)));
+    }
+}
+
+const Line& Runner::NextHandler(const std::string& kind, const std::string& shown) {
+    if (frames_.empty()) throw Failure{0, "unexpected " + kind + ": " + shown};
+    Frame& f = frames_.back();
+    if (f.next >= f.owner->children.size()) Fail(*f.owner, "unexpected " + kind + ": " + shown);
+    const Line& h = f.owner->children[f.next++];
+    if (h.action != kind) Fail(h, "expected " + h.action + ", but a " + kind + " was shown: " + shown);
+    return h;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Answers to what the program opens
+
+int Runner::MessageBox(const CString& text, const CString& caption, UINT type) {
+    std::string shown = Quote(text.str()) + " (caption " + Quote(caption.str()) + ", icon " + IconName(type) + ")";
+    const Line& h = NextHandler("msgbox", shown);
+    std::string want = Text(h, 0);
+    if (want != text.str()) Fail(h, "expected message " + Quote(want) + ", shown " + shown);
+    if (h.args.size() < 2 || h.args[1].kind != Arg::Word || !h.args[1].key.empty())
+        Fail(h, "msgbox needs an answer: ok, yes, no or cancel");
+    std::string answer = h.args[1].value;
+    int result = -1;
+    std::string offered;
+    for (auto& [name, id] : Buttons(type)) {
+        offered += (offered.empty() ? "" : ", ") + name;
+        if (name == answer) result = id;
+    }
+    if (result < 0) Fail(h, "the message box has no button " + answer + " (it offers " + offered + ")");
+    for (size_t i = 2; i < h.args.size(); ++i) {
+        const Arg& a = h.args[i];
+        if (a.key == "icon") {
+            if (a.value != IconName(type)) Fail(h, "expected icon " + a.value + ", shown " + IconName(type));
+        } else if (a.key == "caption") {
+            if (a.value != caption.str())
+                Fail(h, "expected caption " + Quote(a.value) + ", shown " + Quote(caption.str()));
+        } else {
+            Fail(h, "unknown msgbox option: " + (a.key.empty() ? a.value : a.key));
+        }
+    }
+    return result;
+}
+
+void Runner::RunModal(CWnd& dialog) {
+    std::string caption = Caption(dialog);
+    const Line& h = NextHandler("dialog", "dialog " + Quote(caption));
+    std::string want = Text(h, 0);
+    if (want != caption) Fail(h, "expected dialog " + Quote(want) + ", shown dialog " + Quote(caption));
+    dialogs_.push_back(&dialog);
+    try {
+        for (const Line& action : h.children) {
+            if (Ended(dialog)) Fail(action, "the dialog " + Quote(caption) + " has already closed");
+            Exec(action);
+        }
+    } catch (...) {
+        dialogs_.pop_back();
+        throw;
+    }
+    dialogs_.pop_back();
+    if (!Ended(dialog)) Fail(h, "the dialog " + Quote(caption) + " is still open at the end of its block");
+}
+
+bool Runner::FileDialog(CFileDialogRequest& request) {
+    std::string shown = std::string(request.open ? "open" : "save") + " file dialog for " + Quote(request.fileName.str());
+    const Line& h = NextHandler("file", shown);
+    if (!h.args.empty() && h.args[0].kind == Arg::Word && h.args[0].value == "cancel") return false;
+    request.chosenPath = Path(Text(h, 0)).c_str();
+    return true;
+}
+
+bool Runner::PrintDialog(CString& printerName) {
+    NextHandler("print", "print dialog");
+    printerName = "Scenario Printer";
+    return true;
+}
+
+bool Runner::Print(const CPrintJob& job) {
+    // The print handler answered the dialog; the job itself is recorded in the work folder.
+    std::ofstream out(workFolder_ + "/printed.txt", std::ios::binary | std::ios::app);
+    out << job.text.str();
+    return true;
+}
+
+void Runner::ShellOpen(const CString& path) {
+    const Line& h = NextHandler("shell", "open with the desktop: " + Quote(path.str()));
+    std::string want = Text(h, 0);
+    const std::string& p = path.str();
+    if (p.size() < want.size() || p.compare(p.size() - want.size(), want.size(), want) != 0)
+        Fail(h, "expected a path ending in " + Quote(want) + ", got " + Quote(p));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Program-level actions
+
+void Runner::RunFixture(const Line& line) {
+    std::string name = Text(line, 0);
+    std::string lib = programFolder_ + "/libsetwise_test_fixtures.so";
+    static HMODULE module = nullptr;
+    if (!module) module = LoadLibrary(lib.c_str());
+    if (!module) Fail(line, "cannot load " + lib);
+    using Entry = int (*)(const char*);
+    auto entry = reinterpret_cast<Entry>(GetProcAddress(module, "RunFixture"));
+    if (!entry) Fail(line, "no RunFixture in " + lib);
+    if (!entry(name.c_str())) Fail(line, "unknown fixture " + Quote(name));
+}
+
+void Runner::ExecProgramAction(const Line& line) {
+    const std::string& a = line.action;
+    if (a == "screen") {
+        screenW_ = int(Number(line, 0));
+        screenH_ = int(Number(line, 1));
+    } else if (a == "fixture") {
+        RunFixture(line);
+    } else if (a == "expect-file") {
+        std::string pa = Path(Text(line, 0)), pb = Path(Text(line, 1)), ba, bb;
+        if (!ReadFile(pa, ba)) Fail(line, "cannot read " + pa);
+        if (!ReadFile(pb, bb)) Fail(line, "cannot read " + pb);
+        if (ba != bb) {
+            size_t at = 0;
+            while (at < ba.size() && at < bb.size() && ba[at] == bb[at]) ++at;
+            Fail(line, "files differ at byte " + std::to_string(at) + " (sizes " + std::to_string(ba.size()) +
+                           " and " + std::to_string(bb.size()) + ")");
+        }
+    } else if (a == "expect-bytes") {
+        std::string p = Path(Text(line, 0)), data;
+        if (!ReadFile(p, data)) Fail(line, "cannot read " + p);
+        long offset = Number(line, 1);
+        std::string hex = Text(line, 2), want;
+        std::string digits;
+        for (char c : hex)
+            if (c != ' ') digits += c;
+        if (digits.size() % 2) Fail(line, "odd number of hex digits");
+        for (size_t i = 0; i < digits.size(); i += 2) want += char(std::stoi(digits.substr(i, 2), nullptr, 16));
+        if (offset < 0 || size_t(offset) + want.size() > data.size())
+            Fail(line, "the file has " + std::to_string(data.size()) + " bytes");
+        std::string got = data.substr(size_t(offset), want.size());
+        if (got != want) {
+            std::string gotHex;
+            char buf[4];
+            for (unsigned char c : got) {
+                std::snprintf(buf, sizeof buf, "%02X ", c);
+                gotHex += buf;
+            }
+            Fail(line, "expected " + hex + " at " + std::to_string(offset) + ", got " + gotHex);
+        }
+    } else {
+        Fail(line, "unknown action: " + a);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Actions inside a dialog
+
+WndState* Runner::Control(CWnd& dialog, const Line& line, size_t argIndex) {
+    UINT id = UINT(Number(line, argIndex));
+    WndState* w = nullptr;
+    if (auto* sheet = dynamic_cast<CPropertySheet*>(&dialog)) {
+        if (CPropertyPage* page = sheet->GetActivePage())
+            if (page->m_hWnd) w = page->m_hWnd->Child(id);
+        if (!w && sheet->m_hWnd) w = sheet->m_hWnd->Child(id);
+    } else if (dialog.m_hWnd) {
+        w = dialog.m_hWnd->Child(id);
+    }
+    if (!w) Fail(line, "no control " + std::to_string(id) + " in " + Quote(Caption(dialog)));
+    return w;
+}
+
+static std::string Refusal(WndState* w) {
+    if (!w->IsEffectivelyVisible()) return "hidden";
+    if (!w->IsEffectivelyEnabled()) return "disabled";
+    return "not of a kind that takes this action";
+}
+
+void Runner::ExecDialogAction(const Line& line, CWnd& dialog) {
+    const std::string& a = line.action;
+    auto* sheet = dynamic_cast<CPropertySheet*>(&dialog);
+
+    auto pressButton = [&](UINT id, const char* what) {
+        WndState* b = dialog.m_hWnd ? dialog.m_hWnd->Child(id) : nullptr;
+        if (b) {
+            if (!afxuser::Click(b)) Fail(line, std::string("the ") + what + " button is " + Refusal(b));
+        } else if (!sheet && (id == IDOK || id == IDCANCEL)) {
+            dialog.OnCommand(MAKEWPARAM(id, BN_CLICKED), 0);
+            AfxPumpPostedMessages();
+        } else {
+            Fail(line, std::string("no ") + what + " button in " + Quote(Caption(dialog)));
+        }
+    };
+
+    if (a == "page") {
+        if (!sheet) Fail(line, "not a property sheet: " + Quote(Caption(dialog)));
+        std::string caption = Text(line, 0);
+        int index = -1;
+        for (int i = 0; i < sheet->GetPageCount(); ++i)
+            if (sheet->GetPage(i)->GetCaption().str() == caption) index = i;
+        if (index < 0) Fail(line, "no page " + Quote(caption));
+        sheet->SetActivePage(index);
+        AfxPumpPostedMessages();
+    } else if (a == "click") {
+        WndState* w = Control(dialog, line);
+        if (!afxuser::Click(w)) Fail(line, "control " + std::to_string(w->id) + " is " + Refusal(w));
+    } else if (a == "check" || a == "uncheck") {
+        WndState* w = Control(dialog, line);
+        bool want = a == "check";
+        if ((w->check == BST_CHECKED) != want && !afxuser::Click(w))
+            Fail(line, "control " + std::to_string(w->id) + " is " + Refusal(w));
+    } else if (a == "type") {
+        WndState* w = Control(dialog, line);
+        if (!afxuser::Type(w, Text(line, 1).c_str()))
+            Fail(line, "control " + std::to_string(w->id) + " is " + (w->style & ES_READONLY ? std::string("read-only") : Refusal(w)));
+    } else if (a == "select") {
+        WndState* w = Control(dialog, line);
+        int index = -1;
+        if (line.args.size() > 1 && line.args[1].kind == Arg::Word && line.args[1].value.size() > 1 &&
+            line.args[1].value[0] == '#') {
+            index = std::atoi(line.args[1].value.c_str() + 1);
+        } else {
+            std::string item = Text(line, 1);
+            for (size_t i = 0; i < w->items.size(); ++i)
+                if (w->items[i].str() == item) {
+                    index = int(i);
+                    break;
+                }
+            if (index < 0) Fail(line, "no item " + Quote(item) + " in control " + std::to_string(w->id));
+        }
+        if (!afxuser::Select(w, index))
+            Fail(line, "cannot select item " + std::to_string(index) + " of control " + std::to_string(w->id) +
+                           " (" + Refusal(w) + ")");
+    } else if (a == "dblclick") {
+        WndState* w = Control(dialog, line);
+        if (!afxuser::DoubleClick(w)) Fail(line, "cannot double-click control " + std::to_string(w->id));
+    } else if (a == "slide") {
+        WndState* w = Control(dialog, line);
+        if (!afxuser::Slide(w, int(Number(line, 1)))) Fail(line, "control " + std::to_string(w->id) + " is " + Refusal(w));
+    } else if (a == "scroll") {
+        WndState* w = Control(dialog, line);
+        int pos = line.args.size() > 2 ? int(Number(line, 2)) : w->pos;
+        if (!afxuser::Scroll(w, UINT(Number(line, 1)), pos))
+            Fail(line, "control " + std::to_string(w->id) + " is " + Refusal(w));
+    } else if (a == "ok") {
+        pressButton(IDOK, "OK");
+    } else if (a == "cancel") {
+        pressButton(IDCANCEL, "Cancel");
+    } else if (a == "reset") {
+        if (!sheet) Fail(line, "not a property sheet: " + Quote(Caption(dialog)));
+        pressButton(8888, "Reset");
+    } else if (a == "expect-text") {
+        WndState* w = Control(dialog, line);
+        std::string want = Text(line, 1);
+        if (w->text.str() != want) Fail(line, "expected text " + Quote(want) + ", got " + Quote(w->text.str()));
+    } else if (a == "expect-checked" || a == "expect-unchecked" || a == "expect-indeterminate") {
+        WndState* w = Control(dialog, line);
+        std::string want = a.substr(7);
+        if (CheckName(w->check) != want)
+            Fail(line, "expected control " + std::to_string(w->id) + " " + want + ", it is " + CheckName(w->check));
+    } else if (a == "expect-enabled" || a == "expect-disabled") {
+        WndState* w = Control(dialog, line);
+        bool want = a == "expect-enabled";
+        if (w->enabled != want)
+            Fail(line, "expected control " + std::to_string(w->id) + (want ? " enabled" : " disabled"));
+    } else if (a == "expect-visible" || a == "expect-hidden") {
+        WndState* w = Control(dialog, line);
+        bool want = a == "expect-visible";
+        if (w->visible != want)
+            Fail(line, "expected control " + std::to_string(w->id) + (want ? " visible" : " hidden"));
+    } else if (a == "expect-items") {
+        WndState* w = Control(dialog, line);
+        std::vector<std::string> want, got;
+        for (size_t i = 1; i < line.args.size(); ++i) want.push_back(Text(line, i));
+        for (const CString& s : w->items) got.push_back(s.str());
+        if (want != got) {
+            std::string g;
+            for (auto& s : got) g += (g.empty() ? "" : " ") + Quote(s);
+            Fail(line, "items are " + (g.empty() ? std::string("none") : g));
+        }
+    } else if (a == "expect-selected") {
+        WndState* w = Control(dialog, line);
+        std::string want = Text(line, 1);
+        std::string got = w->curSel >= 0 && w->curSel < int(w->items.size()) ? w->items[size_t(w->curSel)].str() : "";
+        if (got != want) Fail(line, "expected selection " + Quote(want) + ", got " + Quote(got));
+    } else if (a == "expect-pages") {
+        if (!sheet) Fail(line, "not a property sheet: " + Quote(Caption(dialog)));
+        std::vector<std::string> want, got;
+        for (size_t i = 0; i < line.args.size(); ++i) want.push_back(Text(line, i));
+        for (int i = 0; i < sheet->GetPageCount(); ++i) got.push_back(sheet->GetPage(i)->GetCaption().str());
+        if (want != got) {
+            std::string g;
+            for (auto& s : got) g += (g.empty() ? "" : " ") + Quote(s);
+            Fail(line, "pages are " + g);
+        }
+    } else if (a == "screenshot") {
+        std::string p = Path(Text(line, 0));
+        if (!qthost::GrabToPng(dialog.m_hWnd, p.c_str())) Fail(line, "cannot write " + p);
+    } else if (a == "expect-file" || a == "expect-bytes") {
+        ExecProgramAction(line);
+    } else {
+        Fail(line, "unknown action inside a dialog: " + a);
+    }
+}
+
+} // namespace scenario

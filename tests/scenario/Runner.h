@@ -1,0 +1,62 @@
+// The scripted host: runs one scenario file against the program in this process and answers
+// every message box, file dialog, print job and modal dialog from the script.
+#pragma once
+
+#include "Host.h"
+#include "ScriptParser.h"
+#include "afxwin.h"
+
+#include <string>
+#include <vector>
+
+namespace scenario {
+
+struct Failure {
+    int line;
+    std::string message;
+};
+
+class Runner : public CHost {
+public:
+    Runner(std::string scnFolder, std::string workFolder, std::string programFolder);
+
+    // Runs the lines of one file; throws Failure on the first failed expectation.
+    void Run(const std::vector<Line>& lines);
+
+    // CHost
+    int MessageBox(const CString& text, const CString& caption, UINT type) override;
+    void RunModal(CWnd& dialog) override;
+    bool FileDialog(CFileDialogRequest& request) override;
+    bool PrintDialog(CString& printerName) override;
+    bool Print(const CPrintJob& job) override;
+    int ScreenWidth() override { return screenW_; }
+    int ScreenHeight() override { return screenH_; }
+    void ShellOpen(const CString& path) override;
+
+private:
+    struct Frame {
+        const Line* owner;
+        size_t next = 0;
+    };
+
+    void Exec(const Line& line);
+    void ExecProgramAction(const Line& line);
+    void ExecDialogAction(const Line& line, CWnd& dialog);
+    const Line& NextHandler(const std::string& kind, const std::string& shown);
+    [[noreturn]] void Fail(const Line& line, const std::string& message) const;
+
+    WndState* Control(CWnd& dialog, const Line& line, size_t argIndex = 0);
+    std::string Text(const Line& line, size_t index) const;
+    long Number(const Line& line, size_t index) const;
+    std::string Path(const std::string& path) const;
+    static bool Ended(CWnd& dialog);
+    static std::string Caption(CWnd& dialog);
+    void RunFixture(const Line& line);
+
+    std::string scnFolder_, workFolder_, programFolder_;
+    std::vector<Frame> frames_;
+    std::vector<CWnd*> dialogs_;
+    int screenW_ = 1280, screenH_ = 1024;
+};
+
+} // namespace scenario

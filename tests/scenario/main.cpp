@@ -1,0 +1,91 @@
+// setwise-scenario FILE.scn...: runs each scenario in a fresh process with a fresh working folder.
+#include "Module.h"
+#include "QtHost.h"
+#include "Runner.h"
+#include "ScriptParser.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::string FolderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string Absolute(const std::string& path) {
+    if (!path.empty() && path[0] == '/') return path;
+    char buf[4096];
+    if (!getcwd(buf, sizeof buf)) return path;
+    return std::string(buf) + "/" + path;
+}
+
+// Runs one file in this (child) process; prints its result line; returns the exit status.
+int RunOne(const std::string& file, int argc, char** argv) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::printf("FAIL %s:0: cannot read the file\n", file.c_str());
+        return 1;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    scenario::ParseResult parsed = scenario::Parse(text);
+    if (!parsed.error.empty()) {
+        std::printf("FAIL %s:%s\n", file.c_str(), parsed.error.c_str());
+        return 1;
+    }
+    scenario::ExpandScn(parsed.lines, FolderOf(Absolute(file)));
+
+    char work[] = "/tmp/setwise-scenario-XXXXXX";
+    if (!mkdtemp(work) || chdir(work) != 0) {
+        std::printf("FAIL %s:0: cannot create a working folder\n", file.c_str());
+        return 1;
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("XDG_RUNTIME_DIR", work, 0);
+    qthost::InitApplication(argc, argv);
+
+    scenario::Runner runner(FolderOf(Absolute(file)), work, FolderOf(GetModuleFileName().str()));
+    CHost::Set(&runner);
+    try {
+        runner.Run(parsed.lines);
+    } catch (const scenario::Failure& f) {
+        std::printf("FAIL %s:%d: %s\n", file.c_str(), f.line, f.message.c_str());
+        return 1;
+    }
+    std::printf("PASS %s\n", file.c_str());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: setwise-scenario FILE.scn...\n");
+        return 2;
+    }
+    int passed = 0, failed = 0;
+    for (int i = 1; i < argc; ++i) {
+        std::fflush(stdout);
+        pid_t pid = fork();
+        if (pid == 0) {
+            int status = RunOne(argv[i], argc, argv);
+            std::fflush(stdout);
+            std::fflush(stderr);
+            _exit(status);
+        }
+        int status = 0;
+        bool ok = pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (pid > 0 && WIFSIGNALED(status)) std::printf("FAIL %s:0: crashed with signal %d\n", argv[i], WTERMSIG(status));
+        ok ? ++passed : ++failed;
+    }
+    std::printf("%d passed, %d failed\n", passed, failed);
+    return failed == 0 ? 0 : 1;
+}

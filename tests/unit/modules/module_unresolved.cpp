@@ -1,0 +1,3 @@
+// Refers to a function nothing provides: loads only if binding is deferred.
+extern "C" int NotDefinedAnywhere();
+extern "C" int TestEntry() { return NotDefinedAnywhere(); }

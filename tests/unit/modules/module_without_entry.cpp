@@ -1,0 +1,1 @@
+extern "C" const char* ModuleName() { return "without entry"; }
