@@ -48,6 +48,8 @@ public:
     // Size of the primary screen in pixels.
     virtual int ScreenWidth() { return 1280; }
     virtual int ScreenHeight() { return 1024; }
+    // The application asked to end (File > Exit).
+    virtual void ExitRequested() {}
     // Opens a file with the desktop's default application.
     virtual void ShellOpen(const CString& path) {}
     // Whether a component the program relies on is installed (the grid control).

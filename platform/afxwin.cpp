@@ -54,6 +54,9 @@ static void DestroyState(std::unique_ptr<WndState>& state);
 // ---------------------------------------------------------------------------------------------
 // Message maps
 
+IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
+IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
+
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
     static const AFX_MSGMAP_ENTRY entries[] = {{AfxMsgKind::End, 0, 0, 0, nullptr}};
     static const AFX_MSGMAP map = {nullptr, entries};
@@ -859,7 +862,11 @@ BOOL CPropertyPage::CreatePage(WndState* sheet) {
 CPropertySheet::CPropertySheet(LPCTSTR caption, CWnd* parent, UINT selectPage)
     : m_strCaption(caption ? caption : ""), m_pParentWnd(parent), m_nStartPage(selectPage) {}
 
-CPropertySheet::~CPropertySheet() { DestroyWindow(); }
+CPropertySheet::~CPropertySheet() {
+    // The pages may be gone already (they are often declared after their sheet).
+    Detach();
+    DestroyState(m_ownedState);
+}
 
 void CPropertySheet::AddPage(CPropertyPage* page) {
     page->m_pSheet = this;

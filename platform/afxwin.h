@@ -149,6 +149,7 @@ public:
 };
 
 class CCmdTarget : public CObject {
+    DECLARE_DYNAMIC(CCmdTarget)
 public:
     // Dispatches a command (code CN_COMMAND), a control notification or an update request
     // (CN_UPDATE_COMMAND_UI) through the message maps of this class and its bases.
@@ -162,6 +163,7 @@ protected:
 };
 
 class CWnd : public CCmdTarget {
+    DECLARE_DYNAMIC(CWnd)
 public:
     HWND m_hWnd = nullptr;
 
@@ -265,7 +267,16 @@ public:
     void GetText(int index, CString& out) const { GetLBText(index, out); }
 };
 
-class CSliderCtrl : public CWnd {
+class CScrollBar : public CWnd {
+public:
+    void SetScrollRange(int minPos, int maxPos, BOOL redraw = TRUE);
+    void GetScrollRange(int* minPos, int* maxPos) const;
+    int SetScrollPos(int pos, BOOL redraw = TRUE);
+    int GetScrollPos() const;
+};
+
+// A slider reports to its parent as a scroll bar does, so it is one.
+class CSliderCtrl : public CScrollBar {
 public:
     void SetRange(int minPos, int maxPos, BOOL redraw = FALSE);
     void SetRangeMin(int minPos, BOOL redraw = FALSE);
@@ -279,13 +290,6 @@ public:
     void SetLineSize(int size) {}
 };
 
-class CScrollBar : public CWnd {
-public:
-    void SetScrollRange(int minPos, int maxPos, BOOL redraw = TRUE);
-    void GetScrollRange(int* minPos, int* maxPos) const;
-    int SetScrollPos(int pos, BOOL redraw = TRUE);
-    int GetScrollPos() const;
-};
 
 // Creates the window state of a control (used by templates and by code that adds controls).
 WndState* AfxCreateControl(WndState* parent, const DlgItem& item, WndState* groupBox = nullptr);

@@ -1,5 +1,6 @@
 #include "QtHost.h"
 
+#include "FrameWindow.h"
 #include "WidgetTree.h"
 #include "afxwin.h"
 
@@ -103,11 +104,29 @@ public:
     void WindowChanged(WndState* wnd, UINT what) override {
         for (WidgetTree* t : trees_)
             if (t->Owns(wnd)) t->Sync(wnd, what);
+        // The main frame appears when it is first shown.
+        if (!frame_ && wnd->kind == WndKind::Frame && !wnd->parent && (what & WC_SHOW) && wnd->visible)
+            if (auto* main = dynamic_cast<CMDIFrameWnd*>(wnd->owner)) {
+                frame_ = new FrameWindow(main);
+                frame_->show();
+                return;
+            }
+        if (frame_ && frame_->Owns(wnd)) frame_->Sync(wnd, what);
     }
 
     void WindowDestroyed(WndState* wnd) override {
         for (WidgetTree* t : trees_)
             if (t->Owns(wnd)) t->Forget(wnd);
+        if (frame_ && frame_->Frame()->m_hWnd == wnd) {
+            delete frame_;
+            frame_ = nullptr;
+        } else if (frame_ && frame_->Owns(wnd)) {
+            frame_->Forget(wnd);
+        }
+    }
+
+    void ExitRequested() override {
+        if (g_app) g_app->quit();
     }
 
     bool FileDialog(CFileDialogRequest& r) override {
@@ -165,6 +184,7 @@ private:
     }
 
     std::vector<WidgetTree*> trees_;
+    FrameWindow* frame_ = nullptr;
 };
 
 QtHost g_host;
@@ -193,6 +213,15 @@ void Quit(int code) {
 
 bool GrabToPng(WndState* top, const CString& path) {
     if (!g_app || !top) return false;
+    if (auto* main = top->kind == WndKind::Frame ? dynamic_cast<CMDIFrameWnd*>(top->owner) : nullptr) {
+        FrameWindow w(main);
+        w.setAttribute(Qt::WA_DontShowOnScreen, true);
+        w.show();
+        QApplication::processEvents();
+        QPixmap pix = w.grab();
+        w.hide();
+        return pix.save(ToQt(path), "PNG");
+    }
     WidgetTree tree(top);
     ModelDialog* d = tree.Dialog();
     d->setAttribute(Qt::WA_DontShowOnScreen, true);

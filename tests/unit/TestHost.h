@@ -20,9 +20,15 @@ public:
     ~RecordingHost() override { CHost::Set(nullptr); }
     int MessageBox(const CString& text, const CString& caption, UINT type) override {
         shown.push_back({text.str(), caption.str(), type});
+        if (!answers.empty()) {
+            int a = answers.front();
+            answers.erase(answers.begin());
+            return a;
+        }
         return DefaultMessageBoxAnswer(type);
     }
     std::vector<ShownMessage> shown;
+    std::vector<int> answers; // given in order, then the first button
 };
 
 // Builds file bytes by hand, in the archive's encodings and the old counted-text forms.
