@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Setwise and runs it or its tests. Installs the Debian packages it needs when missing.
-#   ./setwise.sh test   build everything and run every test
+#   ./setwise.sh run [FILE]   build and start Setwise (optionally with a project or .kvp file)
+#   ./setwise.sh test         build everything and run every test
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -27,13 +28,23 @@ build() {
 }
 
 case "${1:-}" in
+run)
+    shift
+    install_missing
+    build build
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        echo "No display found: starting Setwise on a virtual X server (xvfb-run)." >&2
+        exec xvfb-run -a build/bin/Setwise "$@"
+    fi
+    exec build/bin/Setwise "$@"
+    ;;
 test)
     install_missing
     build build
     ctest --test-dir build --output-on-failure -j "$(nproc)"
     ;;
 *)
-    echo "usage: $0 test" >&2
+    echo "usage: $0 run [FILE] | $0 test" >&2
     exit 2
     ;;
 esac

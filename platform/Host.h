@@ -7,6 +7,7 @@
 #include "afxtypes.h"
 
 class CWnd;
+struct DlgTemplate;
 
 struct CFileDialogRequest {
     bool open = true;        // open or save
@@ -50,6 +51,13 @@ public:
     virtual int ScreenHeight() { return 1024; }
     // The application asked to end (File > Exit).
     virtual void ExitRequested() {}
+    // Logical pixels per inch of the screen, and the size in pixels of one dialog unit of a template.
+    virtual int LogicalDpiX() { return 96; }
+    virtual int LogicalDpiY() { return 96; }
+    virtual void DialogUnitSize(const DlgTemplate* t, double& x, double& y) {
+        x = 1.5;
+        y = 1.625;
+    }
     // Opens a file with the desktop's default application.
     virtual void ShellOpen(const CString& path) {}
     // Whether a component the program relies on is installed (the grid control).

@@ -24,7 +24,15 @@ BOOL FreeLibrary(HMODULE module) {
     return dlclose(module) == 0 ? TRUE : FALSE;
 }
 
+static CString& ProgramPathOverride() {
+    static CString path;
+    return path;
+}
+
+void AfxSetProgramPath(const CString& path) { ProgramPathOverride() = path; }
+
 CString GetModuleFileName() {
+    if (!ProgramPathOverride().IsEmpty()) return ProgramPathOverride();
     // readlink does not say when it truncated, so grow until the result fits with room to spare.
     std::string buf(256, '\0');
     for (;;) {

@@ -15,6 +15,9 @@ BOOL FreeLibrary(HMODULE module);
 
 // Full path of the running executable; empty if it cannot be read.
 CString GetModuleFileName();
+// Makes GetModuleFileName answer `path` (the scenario runner runs the program as if it were
+// installed there); an empty path restores the real answer.
+void AfxSetProgramPath(const CString& path);
 // TRUE if a regular file (or a link to one) exists at `path`.
 BOOL FileExists(const char* path);
 

@@ -3,6 +3,7 @@
 
 #include "CString.h"
 #include "Host.h"
+#include "Resources.h"
 
 namespace qthost {
 
@@ -17,6 +18,11 @@ CHost& Host();
 // Runs the toolkit's event loop until Quit; returns its exit code.
 int RunEventLoop();
 void Quit(int code = 0);
+
+// Screen metrics as the real windows use them.
+int LogicalDpiX();
+int LogicalDpiY();
+void DialogUnitSize(const DlgTemplate* t, double& x, double& y);
 
 // Renders a top-level window (dialog, sheet or frame) as it looks now into a PNG file.
 bool GrabToPng(WndState* top, const CString& path);

@@ -88,9 +88,10 @@ MenuItem Popup(const char* text, std::vector<MenuItem> items) {
 } // namespace menu
 
 namespace {
+// Never destroyed: modules unregister themselves from static destructors.
 std::vector<CResourceModule*>& Modules() {
-    static std::vector<CResourceModule*> modules;
-    return modules;
+    static auto* modules = new std::vector<CResourceModule*>;
+    return *modules;
 }
 CResourceModule* g_current = nullptr;
 
@@ -105,6 +106,8 @@ const T* Lookup(Find find) {
 } // namespace
 
 CResourceModule::CResourceModule(CString name) : name_(std::move(name)) {}
+
+CResourceModule::~CResourceModule() { Unregister(this); }
 
 void CResourceModule::AddDialog(DlgTemplate t) {
     UINT id = t.id;

@@ -142,6 +142,9 @@ MenuItem Popup(const char* text, std::vector<MenuItem> items);
 class CResourceModule {
 public:
     explicit CResourceModule(CString name);
+    ~CResourceModule();
+    CResourceModule(const CResourceModule&) = delete;
+    CResourceModule& operator=(const CResourceModule&) = delete;
     const CString& Name() const { return name_; }
 
     void AddDialog(DlgTemplate t);

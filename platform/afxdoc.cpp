@@ -490,6 +490,8 @@ CDocTemplate::~CDocTemplate() {
     for (CDocument* d : std::vector<CDocument*>(m_docList)) d->m_pDocTemplate = nullptr;
 }
 
+CMultiDocTemplate::~CMultiDocTemplate() = default;
+
 BOOL CDocTemplate::GetDocString(CString& out, DocStringIndex index) const {
     out.Empty();
     int field = 0, start = 0;

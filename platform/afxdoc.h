@@ -252,9 +252,11 @@ protected:
     int m_nUntitledCount = 0;
 };
 
+// Its code lives here, not in the modules that create templates: a template outlives its module.
 class CMultiDocTemplate : public CDocTemplate {
 public:
     using CDocTemplate::CDocTemplate;
+    ~CMultiDocTemplate() override;
 };
 
 // ---------------------------------------------------------------------------------------------

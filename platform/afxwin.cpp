@@ -1,5 +1,6 @@
 #include "afxwin.h"
 
+#include "Grid.h"
 #include "Host.h"
 
 #include <algorithm>
@@ -56,6 +57,9 @@ static void DestroyState(std::unique_ptr<WndState>& state);
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
+IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
 
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
     static const AFX_MSGMAP_ENTRY entries[] = {{AfxMsgKind::End, 0, 0, 0, nullptr}};
@@ -582,6 +586,7 @@ WndState* AfxCreateControl(WndState* parent, const DlgItem& item, WndState* grou
     } else {
         s->text = item.text;
     }
+    if (item.kind == WndKind::Grid) GridExtra::Of(s.get());
     WndState* raw = s.get();
     parent->children.push_back(std::move(s));
     return raw;
@@ -692,7 +697,7 @@ bool Select(HWND w, int index) {
 }
 
 bool DoubleClick(HWND w) {
-    if (!Usable(w) || w->kind != WndKind::ListBox || w->curSel < 0) return false;
+    if (!Usable(w) || w->kind != WndKind::ListBox) return false;
     NotifyParent(w, LBN_DBLCLK);
     AfxPumpPostedMessages();
     return true;
@@ -734,6 +739,17 @@ bool Slide(HWND w, int pos) {
 bool Scroll(HWND w, UINT code, int pos) {
     if (!Usable(w) || (w->kind != WndKind::ScrollBar && w->kind != WndKind::Slider)) return false;
     SendScroll(w, code, pos);
+    AfxPumpPostedMessages();
+    return true;
+}
+
+bool ClickCell(HWND w, int row, int col) {
+    if (!Usable(w) || w->kind != WndKind::Grid) return false;
+    GridExtra& g = GridExtra::Of(w);
+    if (!g.InRange(row, col)) return false;
+    g.row = g.mouseRow = row;
+    g.col = g.mouseCol = col;
+    NotifyParent(w, GRIDN_CLICK);
     AfxPumpPostedMessages();
     return true;
 }
@@ -955,6 +971,7 @@ INT_PTR CPropertySheet::DoModal() {
 
 BOOL CPropertySheet::Create(CWnd*, DWORD style, DWORD) {
     if (!CreateSheetWindow(style)) return FALSE;
+    m_bModeless = true;
     BuildPropPageArray();
     OnInitDialog();
     CHost::Current().ShowModeless(*this);
@@ -1020,6 +1037,8 @@ BOOL CPropertySheet::OnCommand(WPARAM w, LPARAM l) {
 LRESULT CPropertySheet::OnMessage(UINT message, WPARAM w, LPARAM l) {
     if (message == WM_CLOSE) {
         DoCancel();
+        // A modeless sheet's window goes when it is closed.
+        if (m_bModeless) DestroyWindow();
         return 0;
     }
     return CWnd::OnMessage(message, w, l);

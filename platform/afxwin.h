@@ -103,6 +103,7 @@ struct WndState {
     std::vector<DWORD_PTR> itemData;
     int curSel = -1;
     int rangeMin = 0, rangeMax = 100, pos = 0;
+    double scaleX = 1.0, scaleY = 1.0;      // sheets: factors applied to positioned templates
     const DlgItem* item = nullptr;          // the template entry this control was made from
     const DlgTemplate* dlgTemplate = nullptr; // dialogs and pages
     WndState* groupBox = nullptr;           // the group box a control sits in
@@ -295,6 +296,7 @@ public:
 WndState* AfxCreateControl(WndState* parent, const DlgItem& item, WndState* groupBox = nullptr);
 
 class CDialog : public CWnd {
+    DECLARE_DYNAMIC(CDialog)
 public:
     explicit CDialog(UINT templateId = 0, CWnd* parent = nullptr);
     ~CDialog() override;
@@ -330,6 +332,7 @@ protected:
 class CPropertySheet;
 
 class CPropertyPage : public CDialog {
+    DECLARE_DYNAMIC(CPropertyPage)
 public:
     explicit CPropertyPage(UINT templateId, UINT captionId = 0);
 
@@ -350,6 +353,7 @@ private:
 };
 
 class CPropertySheet : public CWnd {
+    DECLARE_DYNAMIC(CPropertySheet)
 public:
     explicit CPropertySheet(LPCTSTR caption = "", CWnd* parent = nullptr, UINT selectPage = 0);
     ~CPropertySheet() override;
@@ -395,6 +399,7 @@ protected:
     int m_nActive = -1;
     int m_nModalResult = -1;
     bool m_bEnded = false;
+    bool m_bModeless = false;
 };
 
 // Dialog data exchange.
@@ -427,6 +432,7 @@ bool Select(HWND wnd, int index);
 bool DoubleClick(HWND wnd);
 bool Slide(HWND wnd, int pos);
 bool Scroll(HWND wnd, UINT code, int pos);
+bool ClickCell(HWND wnd, int row, int col); // a cell of a grid control
 } // namespace afxuser
 
 // File open/save dialog, answered by the host.

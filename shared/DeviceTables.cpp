@@ -146,6 +146,12 @@ const Tables& T() {
 
 } // namespace
 
+std::vector<CString> Sequence(const char* name, int from, int to) {
+    std::vector<CString> out;
+    for (const std::string& s : Seq(name, from, to)) out.push_back(CString(s));
+    return out;
+}
+
 CString PartForDeviceId(DWORD id) {
     auto it = T().byId.find(id);
     return it == T().byId.end() ? CString() : CString(T().ids[it->second].part) + " ";

@@ -24,4 +24,7 @@ const std::vector<IdEntry>& AllIds();
 // Every designation of the part-to-family table with its family.
 const std::vector<IdEntry>& AllParts();
 
+// "Name05" .. "Name08": designations numbered with two digits.
+std::vector<CString> Sequence(const char* name, int from, int to);
+
 } // namespace DeviceTables

@@ -169,6 +169,8 @@ void FrameWindow::SyncChildren() {
 
 void FrameWindow::SyncActive() {
     CMDIChildWnd* active = frame_->MDIGetActive();
+    CDocument* doc = frame_->GetActiveDocument();
+    setWindowTitle(ToQt(frame_->GetTitle()) + (doc ? " - [" + ToQt(doc->GetTitle()) + "]" : QString()));
     if (active && subs_.contains(active) && mdi_->activeSubWindow() != subs_[active]) {
         syncing_ = true;
         mdi_->setActiveSubWindow(subs_[active]);

@@ -174,6 +174,10 @@ public:
         return s ? s->size().height() : 1024;
     }
 
+    int LogicalDpiX() override { return qthost::LogicalDpiX(); }
+    int LogicalDpiY() override { return qthost::LogicalDpiY(); }
+    void DialogUnitSize(const DlgTemplate* t, double& x, double& y) override { DluSize(t, x, y); }
+
     void ShellOpen(const CString& path) override { QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(path))); }
 
 private:
@@ -202,6 +206,18 @@ void InitApplication(int& argc, char** argv) {
 }
 
 bool IsInitialized() { return g_app != nullptr; }
+
+int LogicalDpiX() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? int(s->logicalDotsPerInchX()) : 96;
+}
+
+int LogicalDpiY() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? int(s->logicalDotsPerInchY()) : 96;
+}
+
+void DialogUnitSize(const DlgTemplate* t, double& x, double& y) { DluSize(t, x, y); }
 
 CHost& Host() { return g_host; }
 

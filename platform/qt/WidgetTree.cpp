@@ -1,5 +1,7 @@
 #include "WidgetTree.h"
 
+#include "Grid.h"
+
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,6 +41,13 @@ QFont DialogFont(const DlgTemplate* t) {
     return f;
 }
 
+void DluSize(const DlgTemplate* t, double& x, double& y) {
+    QFontMetrics fm(DialogFont(t));
+    double avg = fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52.0;
+    x = avg / 4.0;
+    y = fm.height() / 8.0;
+}
+
 namespace {
 
 bool IsPushButton(const WndState* s) {
@@ -62,12 +72,7 @@ Qt::CheckState ToCheckState(int check) {
 // Dialog units to pixels for the template's font.
 struct Dlu {
     double x = 1.5, y = 1.625;
-    explicit Dlu(const DlgTemplate* t) {
-        QFontMetrics fm(DialogFont(t));
-        double avg = fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52.0;
-        x = avg / 4.0;
-        y = fm.height() / 8.0;
-    }
+    explicit Dlu(const DlgTemplate* t) { DluSize(t, x, y); }
 };
 
 // Places controls in rows: a label beside its field, runs of buttons side by side, the rest alone.
@@ -131,6 +136,82 @@ private:
 CDialog* OwnerDialog(WndState* s) { return s && s->owner ? dynamic_cast<CDialog*>(s->owner) : nullptr; }
 CPropertySheet* OwnerSheet(WndState* s) { return s && s->owner ? dynamic_cast<CPropertySheet*>(s->owner) : nullptr; }
 
+int TwipsToPixels(int twips, int dpi) { return int(qint64(twips) * dpi / 1440); }
+
+// Cell alignment codes: 0-2 left, 3-5 centre, 6-8 right (each top, centre, bottom); 9 and
+// anything else general (numbers right, other text left, centred vertically).
+Qt::Alignment CellAlignment(short code, const QString& text) {
+    static const Qt::Alignment h[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    static const Qt::Alignment v[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    if (code >= 0 && code <= 8) return h[code / 3] | v[code % 3];
+    bool number = false;
+    text.trimmed().toDouble(&number);
+    return (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+// A grid control: cells that cannot be edited or selected; a click reports the cell under the
+// mouse (not the first cell of a merged run).
+class GridWidget : public QTableWidget {
+public:
+    GridWidget(QWidget* parent, std::function<void(int, int)> onClick)
+        : QTableWidget(parent), onClick_(std::move(onClick)) {
+        horizontalHeader()->hide();
+        verticalHeader()->hide();
+        for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
+            h->setMinimumSectionSize(1);
+            h->setSectionResizeMode(QHeaderView::Fixed);
+        }
+        setEditTriggers(NoEditTriggers);
+        setSelectionMode(NoSelection);
+        setFocusPolicy(Qt::NoFocus);
+        setWordWrap(false);
+    }
+
+    // The whole table, as far as the screen allows.
+    QSize sizeHint() const override {
+        int w = 2 * frameWidth(), h = 2 * frameWidth();
+        for (int c = 0; c < columnCount(); ++c) w += columnWidth(c);
+        for (int r = 0; r < rowCount(); ++r) h += rowHeight(r);
+        return {std::min(w, 1200), std::min(h, 900)};
+    }
+
+    void Sync(const GridExtra& g) {
+        setRowCount(g.Rows());
+        setColumnCount(g.Cols());
+        for (int c = 0; c < g.Cols(); ++c) setColumnWidth(c, TwipsToPixels(g.ColWidth(c), logicalDpiX()));
+        for (int r = 0; r < g.Rows(); ++r) setRowHeight(r, TwipsToPixels(g.RowHeight(r), logicalDpiY()));
+        clearSpans();
+        for (int r = 0; r < g.Rows(); ++r) {
+            for (int c = 0; c < g.Cols(); ++c) {
+                QTableWidgetItem* it = item(r, c);
+                if (!it) {
+                    it = new QTableWidgetItem;
+                    it->setFlags(Qt::ItemIsEnabled);
+                    setItem(r, c, it);
+                }
+                QString text = ToQt(g.Text(r, c));
+                COLORREF back = g.BackColor(r, c);
+                it->setText(text);
+                it->setTextAlignment(CellAlignment(g.ColAlignment(c), text));
+                it->setBackground(QColor(GetRValue(back), GetGValue(back), GetBValue(back)));
+            }
+            for (auto [first, length] : g.MergedRuns(r)) setSpan(r, first, 1, length);
+        }
+        updateGeometry();
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QTableWidget::mouseReleaseEvent(e);
+        QPoint p = e->position().toPoint();
+        int r = rowAt(p.y()), c = columnAt(p.x());
+        if (e->button() == Qt::LeftButton && r >= 0 && c >= 0 && onClick_) onClick_(r, c);
+    }
+
+private:
+    std::function<void(int, int)> onClick_;
+};
+
 } // namespace
 
 void ModelDialog::reject() { tree_->Cancel(); }
@@ -171,6 +252,9 @@ QWidget* WidgetTree::BuildContent(WndState* container, QWidget* parent) {
 
     if (positioned) {
         Dlu dlu(t);
+        WndState* top = container->TopLevel();
+        dlu.x *= top->scaleX;
+        dlu.y *= top->scaleY;
         if (t) content->setFixedSize(int(t->cx * dlu.x), int(t->cy * dlu.y));
         for (auto& c : container->children) {
             QWidget* w = BuildControl(c.get(), content);
@@ -369,10 +453,9 @@ QWidget* WidgetTree::BuildControl(WndState* s, QWidget* parent) {
         break;
     }
     case WndKind::Grid: {
-        auto* t = new QTableWidget(s->item ? s->item->rows : 0, s->item ? s->item->cols : 0, parent);
-        t->horizontalHeader()->hide();
-        t->verticalHeader()->hide();
-        w = t;
+        w = new GridWidget(parent, [this, s](int row, int col) {
+            if (!syncing_) afxuser::ClickCell(s, row, col);
+        });
         break;
     }
     case WndKind::Static:
@@ -527,6 +610,10 @@ void WidgetTree::SyncControl(WndState* s, QWidget* w, UINT what) {
             if (what & WC_RANGE) sl->setRange(s->rangeMin, std::max(s->rangeMin, s->rangeMax));
             if (what & (WC_POS | WC_RANGE)) sl->setValue(s->pos);
         }
+        break;
+    case WndKind::Grid:
+        if (auto* g = dynamic_cast<GridWidget*>(w); g && (what & WC_CONTENT))
+            if (const GridExtra* grid = GridExtra::Find(s)) g->Sync(*grid);
         break;
     case WndKind::Static:
         if (auto* l = qobject_cast<QLabel*>(w))

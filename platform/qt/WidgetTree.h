@@ -18,6 +18,8 @@ QString ToQt(const CString& s);
 CString FromQt(const QString& s);
 // The dialog font of a template ("MS Sans Serif" 8 and the like), through the substitutions.
 QFont DialogFont(const DlgTemplate* t);
+// Pixels per dialog unit of a template's font.
+void DluSize(const DlgTemplate* t, double& x, double& y);
 
 class WidgetTree;
 

@@ -1,8 +1,12 @@
 #include "Runner.h"
 
+#include "Grid.h"
+#include "DeviceDocument.h"
 #include "Module.h"
 #include "QtHost.h"
+#include "SetwiseApp.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -62,7 +66,15 @@ bool ReadFile(const std::string& path, std::string& out) {
 } // namespace
 
 Runner::Runner(std::string scnFolder, std::string workFolder, std::string programFolder)
-    : scnFolder_(std::move(scnFolder)), workFolder_(std::move(workFolder)), programFolder_(std::move(programFolder)) {}
+    : scnFolder_(std::move(scnFolder)), workFolder_(std::move(workFolder)), programFolder_(std::move(programFolder)),
+      programPath_(programFolder_ + "/Setwise") {}
+
+// The program ends with the file, without closing its documents.
+Runner::~Runner() { (void)app_.release(); }
+
+int Runner::LogicalDpiX() { return qthost::LogicalDpiX(); }
+int Runner::LogicalDpiY() { return qthost::LogicalDpiY(); }
+void Runner::DialogUnitSize(const DlgTemplate* t, double& x, double& y) { qthost::DialogUnitSize(t, x, y); }
 
 void Runner::Fail(const Line& line, const std::string& message) const { throw Failure{line.number, message}; }
 
@@ -164,6 +176,25 @@ int Runner::MessageBox(const CString& text, const CString& caption, UINT type) {
 
 void Runner::RunModal(CWnd& dialog) {
     std::string caption = Caption(dialog);
+    if (autoNew_ && caption == "New Project" && dialog.m_hWnd) {
+        // "new FAMILY PART": the user picks the family, then the part, then OK.
+        autoNew_ = false;
+        const Line& owner = *frames_.back().owner;
+        auto pick = [&](UINT id, const std::string& text) {
+            WndState* list = dialog.m_hWnd->Child(id);
+            int index = -1;
+            for (size_t i = 0; list && i < list->items.size(); ++i)
+                if (list->items[i].str() == text) index = int(i);
+            if (index < 0) Fail(owner, "the New Project dialog has no " + Quote(text));
+            afxuser::Select(list, index);
+        };
+        pick(1001, autoFamily_);
+        pick(1002, autoPart_);
+        WndState* ok = dialog.m_hWnd->Child(IDOK);
+        if (!ok || !afxuser::Click(ok)) Fail(owner, "OK of the New Project dialog cannot be pressed");
+        if (!Ended(dialog)) Fail(owner, "the New Project dialog did not close");
+        return;
+    }
     const Line& h = NextHandler("dialog", "dialog " + Quote(caption));
     std::string want = Text(h, 0);
     if (want != caption) Fail(h, "expected dialog " + Quote(want) + ", shown dialog " + Quote(caption));
@@ -182,6 +213,11 @@ void Runner::RunModal(CWnd& dialog) {
 }
 
 bool Runner::FileDialog(CFileDialogRequest& request) {
+    if (autoFile_) {
+        autoFile_ = false;
+        request.chosenPath = Path(autoPath_).c_str();
+        return true;
+    }
     std::string shown = std::string(request.open ? "open" : "save") + " file dialog for " + Quote(request.fileName.str());
     const Line& h = NextHandler("file", shown);
     if (!h.args.empty() && h.args[0].kind == Arg::Word && h.args[0].value == "cancel") return false;
@@ -225,9 +261,167 @@ void Runner::RunFixture(const Line& line) {
     if (!entry(name.c_str())) Fail(line, "unknown fixture " + Quote(name));
 }
 
+void Runner::Start(const Line& line, const std::string& file) {
+    if (started_) Fail(line, "the program has already started");
+    started_ = true;
+    AfxSetProgramPath(programPath_.c_str());
+    app_ = std::make_unique<CSetwiseApp>();
+    static std::vector<std::string> args;
+    static std::vector<char*> argv;
+    args = {programPath_};
+    if (!file.empty()) args.push_back(file);
+    argv.clear();
+    for (std::string& a : args) argv.push_back(a.data());
+    app_->m_argc = int(argv.size());
+    app_->m_argv = argv.data();
+    if (!app_->InitInstance()) exited_ = true;
+}
+
+CMDIFrameWnd& Runner::Main(const Line& line) {
+    if (!started_) Fail(line, "the program has not started");
+    auto* main = app_ && !exited_ ? dynamic_cast<CMDIFrameWnd*>(app_->m_pMainWnd) : nullptr;
+    if (!main || !main->m_hWnd) Fail(line, "the program has ended");
+    return *main;
+}
+
+CView* Runner::ActiveView() const {
+    auto* main = app_ ? dynamic_cast<CMDIFrameWnd*>(app_->m_pMainWnd) : nullptr;
+    CMDIChildWnd* child = main ? main->MDIGetActive() : nullptr;
+    return child ? child->GetActiveView() : nullptr;
+}
+
+std::vector<std::string> Runner::CodeLines(const Line& line) {
+    Main(line);
+    CView* view = ActiveView();
+    if (!view || !view->m_hWnd) Fail(line, "no part window is open");
+    std::vector<std::string> lines;
+    const std::string& text = view->m_hWnd->text.str();
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+void Runner::RouteCommand(const Line& line, UINT id) {
+    CMDIFrameWnd& main = Main(line);
+    CMenu shown = main.BuildDisplayMenu();
+    if (const MenuItem* m = shown.Find(id); m && m->grayed) Fail(line, "the command " + std::to_string(id) + " is greyed");
+    if (!main.OnCmdMsg(id, CN_COMMAND, nullptr)) Fail(line, "nobody handles the command " + std::to_string(id));
+    AfxPumpPostedMessages();
+}
+
+// The family's "Save Source As..." command, found by its menu text.
+UINT Runner::SaveSourceCommand(const Line& line) {
+    CMenu shown = Main(line).BuildDisplayMenu();
+    std::vector<const MenuItem*> stack;
+    for (const MenuItem& m : shown.Items()) stack.push_back(&m);
+    while (!stack.empty()) {
+        const MenuItem* m = stack.back();
+        stack.pop_back();
+        if (m->text == "Sa&ve Source As...") return m->id;
+        for (const MenuItem& sub : m->popup) stack.push_back(&sub);
+    }
+    Fail(line, "the active menu has no Save Source As command");
+}
+
 void Runner::ExecProgramAction(const Line& line) {
     const std::string& a = line.action;
-    if (a == "screen") {
+    if (a == "start") {
+        Start(line, line.args.empty() ? std::string() : Path(Text(line, 0)));
+    } else if (a == "new") {
+        autoFamily_ = Text(line, 0);
+        autoPart_ = Text(line, 1);
+        autoNew_ = true;
+        if (!started_)
+            Start(line, "");
+        else
+            RouteCommand(line, 57600);
+        if (autoNew_) {
+            autoNew_ = false;
+            Fail(line, "no New Project dialog was shown");
+        }
+    } else if (a == "open" || a == "save-project" || a == "save-source") {
+        autoPath_ = Text(line, 0);
+        autoFile_ = true;
+        UINT id = a == "open" ? 57601 : a == "save-project" ? 57604 : SaveSourceCommand(line);
+        RouteCommand(line, id);
+        if (autoFile_) {
+            autoFile_ = false;
+            Fail(line, "no file dialog was shown");
+        }
+    } else if (a == "command") {
+        RouteCommand(line, UINT(Number(line, 0)));
+    } else if (a == "close") {
+        RouteCommand(line, 57602);
+    } else if (a == "activate") {
+        CMDIFrameWnd& main = Main(line);
+        long n = Number(line, 0);
+        if (n < 1 || size_t(n) > main.Children().size())
+            Fail(line, "there are " + std::to_string(main.Children().size()) + " part windows");
+        main.MDIActivate(main.Children()[size_t(n - 1)]);
+    } else if (a == "expect-title") {
+        CMDIFrameWnd& main = Main(line);
+        std::string want = Text(line, 0);
+        CDocument* doc = main.GetActiveDocument();
+        std::string got = doc ? doc->GetTitle().str() : "";
+        if (!doc) Fail(line, "no part window is open");
+        if (got != want) Fail(line, "expected title " + Quote(want) + ", got " + Quote(got));
+    } else if (a == "expect-windows") {
+        long want = Number(line, 0);
+        size_t got = started_ && !exited_ ? Main(line).Children().size() : 0;
+        if (got != size_t(want)) Fail(line, "expected " + std::to_string(want) + " part windows, there are " + std::to_string(got));
+    } else if (a == "expect-menu") {
+        CMenu shown = Main(line).BuildDisplayMenu();
+        UINT id = UINT(Number(line, 0));
+        if (line.args.size() < 2) Fail(line, "expect-menu needs checked, unchecked, absent or present");
+        std::string want = line.args[1].value;
+        const MenuItem* m = shown.Find(id);
+        std::string got = !m ? "absent" : m->checked ? "checked" : "unchecked";
+        bool ok = want == "present" ? m != nullptr : want == got;
+        if (!ok) Fail(line, "expected menu item " + std::to_string(id) + " " + want + ", it is " + got);
+    } else if (a == "expect-code" || a == "expect-no-code") {
+        std::string want = Text(line, 0);
+        auto lines = CodeLines(line);
+        bool found = std::find(lines.begin(), lines.end(), want) != lines.end();
+        if (a == "expect-code" && !found) Fail(line, "no code line " + Quote(want));
+        if (a == "expect-no-code" && found) Fail(line, "a code line is " + Quote(want));
+    } else if (a == "expect-code-lines") {
+        long n = Number(line, 0);
+        if (n < 1 || size_t(n) + 1 != line.args.size()) Fail(line, "expect-code-lines: the count does not match the lines given");
+        auto lines = CodeLines(line);
+        std::string first = Text(line, 1);
+        auto at = std::find(lines.begin(), lines.end(), first);
+        if (at == lines.end()) Fail(line, "no code line " + Quote(first));
+        for (long i = 1; i < n; ++i) {
+            std::string want = Text(line, size_t(i + 1));
+            auto it = at + i;
+            if (it == lines.end()) Fail(line, "the code ends before " + Quote(want));
+            if (*it != want) Fail(line, "line " + std::to_string(i + 1) + " is " + Quote(*it) + ", expected " + Quote(want));
+        }
+    } else if (a == "expect-code-file") {
+        Main(line);
+        std::string p = Path(Text(line, 0)), data;
+        if (!ReadFile(p, data)) Fail(line, "cannot read " + p);
+        CView* view = ActiveView();
+        if (!view) Fail(line, "no part window is open");
+        if (view->m_hWnd->text.str() != data) Fail(line, "the code window differs from " + p);
+    } else if (a == "screenshot") {
+        std::string p = Path(Text(line, 0));
+        if (!qthost::GrabToPng(Main(line).m_hWnd, p.c_str())) Fail(line, "cannot write " + p);
+    } else if (a == "test-modules") {
+        // The program runs as if installed beside the test family modules.
+        if (started_) Fail(line, "test-modules must come before the program starts");
+        programPath_ = programFolder_ + "/testprogram/Setwise";
+    } else if (a == "without-component") {
+        AfxUnregisterComponent(Text(line, 0).c_str());
+    } else if (a == "screen") {
         screenW_ = int(Number(line, 0));
         screenH_ = int(Number(line, 1));
     } else if (a == "fixture") {
@@ -349,7 +543,7 @@ void Runner::ExecDialogAction(const Line& line, CWnd& dialog) {
                            " (" + Refusal(w) + ")");
     } else if (a == "dblclick") {
         WndState* w = Control(dialog, line);
-        if (!afxuser::DoubleClick(w)) Fail(line, "cannot double-click control " + std::to_string(w->id));
+        if (!afxuser::DoubleClick(w)) Fail(line, "control " + std::to_string(w->id) + " is " + Refusal(w));
     } else if (a == "slide") {
         WndState* w = Control(dialog, line);
         if (!afxuser::Slide(w, int(Number(line, 1)))) Fail(line, "control " + std::to_string(w->id) + " is " + Refusal(w));
@@ -414,6 +608,28 @@ void Runner::ExecDialogAction(const Line& line, CWnd& dialog) {
         if (!qthost::GrabToPng(dialog.m_hWnd, p.c_str())) Fail(line, "cannot write " + p);
     } else if (a == "expect-file" || a == "expect-bytes") {
         ExecProgramAction(line);
+    } else if (a == "grid" || a == "expect-cell" || a == "expect-cell-color") {
+        WndState* w = Control(dialog, line);
+        const GridExtra* g = GridExtra::Find(w);
+        if (!g) Fail(line, "control " + std::to_string(w->id) + " is not a grid");
+        int row = int(std::clamp(Number(line, 1), -1L, 0x7FFFFFFFL));
+        int col = int(std::clamp(Number(line, 2), -1L, 0x7FFFFFFFL));
+        std::string cell = "cell " + std::to_string(row) + "," + std::to_string(col);
+        if (a == "grid") {
+            if (!afxuser::ClickCell(w, row, col))
+                Fail(line, "cannot click " + cell + " of control " + std::to_string(w->id) + " (" +
+                               (g->InRange(row, col) ? Refusal(w) : "outside the grid") + ")");
+        } else if (!g->InRange(row, col)) {
+            Fail(line, cell + " is outside the grid of " + std::to_string(g->Rows()) + " x " + std::to_string(g->Cols()));
+        } else if (a == "expect-cell") {
+            std::string want = Text(line, 3), got = g->Text(row, col).str();
+            if (got != want) Fail(line, "expected " + cell + " " + Quote(want) + ", got " + Quote(got));
+        } else {
+            unsigned long want = (unsigned long)Number(line, 3), got = g->BackColor(row, col);
+            if (got != want)
+                Fail(line, "expected " + cell + " colour " + FormatString("0x%06lX", want).str() + ", got " +
+                               FormatString("0x%06lX", got).str());
+        }
     } else {
         Fail(line, "unknown action inside a dialog: " + a);
     }

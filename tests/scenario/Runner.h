@@ -6,8 +6,13 @@
 #include "ScriptParser.h"
 #include "afxwin.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+class CSetwiseApp;
+class CMDIFrameWnd;
+class CView;
 
 namespace scenario {
 
@@ -32,6 +37,12 @@ public:
     int ScreenWidth() override { return screenW_; }
     int ScreenHeight() override { return screenH_; }
     void ShellOpen(const CString& path) override;
+    int LogicalDpiX() override;
+    int LogicalDpiY() override;
+    void DialogUnitSize(const DlgTemplate* t, double& x, double& y) override;
+    void ExitRequested() override { exited_ = true; }
+
+    ~Runner() override;
 
 private:
     struct Frame {
@@ -52,11 +63,26 @@ private:
     static bool Ended(CWnd& dialog);
     static std::string Caption(CWnd& dialog);
     void RunFixture(const Line& line);
+    void Start(const Line& line, const std::string& file);
+    CMDIFrameWnd& Main(const Line& line);
+    CView* ActiveView() const;
+    std::vector<std::string> CodeLines(const Line& line);
+    void RouteCommand(const Line& line, UINT id);
+    UINT SaveSourceCommand(const Line& line);
 
     std::string scnFolder_, workFolder_, programFolder_;
     std::vector<Frame> frames_;
     std::vector<CWnd*> dialogs_;
     int screenW_ = 1280, screenH_ = 1024;
+    std::unique_ptr<CSetwiseApp> app_;
+    bool started_ = false;
+    bool exited_ = false;
+    std::string programPath_;
+    // Answers the runner gives itself for the actions that stand for a whole user gesture.
+    bool autoNew_ = false;
+    std::string autoFamily_, autoPart_;
+    bool autoFile_ = false;
+    std::string autoPath_;
 };
 
 } // namespace scenario

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Resources.h"
+
+// The main program's resources, registered on first use.
+CResourceModule& AppResources();

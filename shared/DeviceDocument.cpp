@@ -1,0 +1,97 @@
+#include "DeviceDocument.h"
+
+#include "Host.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+IMPLEMENT_DYNCREATE(CDeviceDocument, CDocument)
+
+BEGIN_MESSAGE_MAP(CDeviceDocument, CDocument)
+ON_COMMAND(ID_FILE_SAVE, &CDeviceDocument::OnSaveProject)
+ON_COMMAND(ID_FILE_SAVE_AS, &CDeviceDocument::OnSaveProjectAs)
+END_MESSAGE_MAP()
+
+CDeviceDocument::CDeviceDocument() = default;
+
+CDeviceDocument::~CDeviceDocument() { delete importedSFRs; }
+
+BOOL CDeviceDocument::OnNewDocument() { return CDocument::OnNewDocument() ? TRUE : FALSE; }
+
+BOOL CDeviceDocument::OnOpenDocument(LPCTSTR path) {
+    if (!CDocument::OnOpenDocument(path)) return FALSE;
+    CString code = GenerateCode();
+    for (CView* v : Views()) v->SetWindowText(code);
+    return TRUE;
+}
+
+void CDeviceDocument::Serialize(CArchive& ar) { SerializeProject(ar, deviceId, clocks, deviceData); }
+
+void CDeviceDocument::GetPeripheral(Periph* out, int id) {
+    auto [it, inserted] = deviceData.periphs.try_emplace(id);
+    if (inserted) it->second.id = id;
+    *out = it->second;
+}
+
+void CDeviceDocument::SetPeripheral(const Periph* in, int id) { deviceData.periphs[id] = *in; }
+
+void CDeviceDocument::ApplyImportedSFRs() {
+    if (!importedSFRs) return;
+    for (const ImportedSFR& sfr : *importedSFRs) {
+        for (auto& [id, stored] : deviceData.periphs) {
+            Periph p = stored;
+            for (Reg& r : p.regs)
+                if (r.name == sfr.name) r.value = BYTE(sfr.value);
+            stored = p;
+        }
+    }
+}
+
+CString CDeviceDocument::GenerateCode() const {
+    CString code;
+    deviceData.GenerateCode(code);
+    return code;
+}
+
+// Writes beside the target and renames over it only after a complete write, so a failed
+// save leaves the file that was there.
+bool CDeviceDocument::SaveTo(const CString& path) {
+    CArchive ar;
+    Serialize(ar);
+    const std::vector<BYTE>& bytes = ar.Bytes();
+    CString folder = path.Left(path.ReverseFind('/') + 1);
+    CString temp = folder + FormatString(".setwise-save-%d.tmp", int(getpid()));
+    FILE* f = std::fopen(temp, "wb");
+    bool ok = f != nullptr;
+    if (f) {
+        ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+        ok = std::fflush(f) == 0 && ok;
+        ok = std::fclose(f) == 0 && ok;
+        if (ok) ok = std::rename(temp, path) == 0;
+        if (!ok) std::remove(temp);
+    }
+    if (!ok) MessageBox(nullptr, "Error: Could Not Open File For Save.", "", MB_OK | MB_ICONWARNING);
+    return ok;
+}
+
+void CDeviceDocument::OnSaveProject() { DoFileSave(); }
+
+BOOL CDeviceDocument::DoFileSave() {
+    if (GetPathName().IsEmpty()) {
+        OnSaveProjectAs();
+        return !GetPathName().IsEmpty() && !IsModified();
+    }
+    if (!SaveTo(GetPathName())) return FALSE;
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+void CDeviceDocument::OnSaveProjectAs() {
+    CFileDialog d(FALSE, "tqn", "Untitled.tqn", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                  "Setwise Files (*.tqn)|*.tqn|All Files (*.*)|*.*|");
+    if (d.DoModal() != IDOK) return;
+    CString path = d.GetPathName();
+    if (!SaveTo(path)) return;
+    SetPathName(path, TRUE);
+    SetModifiedFlag(FALSE);
+}
