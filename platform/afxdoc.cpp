@@ -405,6 +405,7 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd*) {
     m_ownedState->id = resourceId;
     m_ownedState->style = style;
     m_ownedState->text = CResourceModule::LookupString(resourceId);
+    m_ownedState->visible = false; // shown by ShowWindow
     m_strTitle = m_ownedState->text;
     Attach(m_ownedState.get());
     if (OnCreate() == -1) {

@@ -86,6 +86,9 @@ public:
     void RunModal(CWnd& dialog) override {
         WndState* top = dialog.m_hWnd;
         auto tree = std::make_unique<WidgetTree>(top);
+        // Centred over the window it was opened from.
+        QWidget* owner = trees_.empty() ? static_cast<QWidget*>(frame_) : trees_.back()->Dialog();
+        if (owner) tree->Dialog()->setParent(owner, Qt::Dialog);
         trees_.push_back(tree.get());
         if (!Ended(dialog)) tree->Dialog()->exec();
         trees_.erase(std::remove(trees_.begin(), trees_.end(), tree.get()), trees_.end());
