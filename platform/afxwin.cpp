@@ -2,6 +2,7 @@
 
 #include "Grid.h"
 #include "Host.h"
+#include "RichText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -324,6 +325,11 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM w, LPARAM l) {
     case WM_SETTEXT: {
         CString text = reinterpret_cast<const char*>(l);
         s->text = text;
+        // New text in a rich-text window starts in the default format.
+        if (auto* rich = dynamic_cast<RichTextExtra*>(s->extra.get())) {
+            rich->runs.clear();
+            rich->selStart = rich->selEnd = 0;
+        }
         AfxWindowChanged(s, WC_TEXT);
         // Setting an edit box's text notifies its parent at once, as typing does.
         if (s->kind == WndKind::Edit && !(s->style & ES_MULTILINE)) NotifyParent(s, EN_CHANGE);

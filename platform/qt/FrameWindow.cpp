@@ -134,7 +134,14 @@ void FrameWindow::Sync(WndState* s, UINT what) {
         if (what & WC_SHOW) subs_[child]->setVisible(s->visible);
         return;
     }
-    SyncView(child);
+    // A regeneration changes the text and then many formats: draw once, when it is done.
+    if (!pendingViews_.contains(child)) {
+        pendingViews_.insert(child);
+        QTimer::singleShot(0, this, [this, child] {
+            pendingViews_.remove(child);
+            if (subs_.contains(child)) SyncView(child);
+        });
+    }
 }
 
 void FrameWindow::SyncChildren() {

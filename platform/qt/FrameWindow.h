@@ -5,6 +5,7 @@
 #include "afxdoc.h"
 
 #include <QHash>
+#include <QSet>
 #include <QMainWindow>
 
 class QMdiArea;
@@ -44,6 +45,7 @@ private:
     QToolBar* toolbar_;
     QHash<CMDIChildWnd*, QMdiSubWindow*> subs_;
     QHash<UINT, QAction*> toolActions_;
+    QSet<CMDIChildWnd*> pendingViews_;
     bool syncing_ = false;
 };
 

@@ -1,0 +1,93 @@
+// The part documents of the Abrel and Brisko families.
+#pragma once
+
+#include "DeviceDocument.h"
+#include "RegisterTable.h"
+
+namespace abrel {
+
+// Peripheral ids of this module.
+enum PeriphId {
+    kResetSources = 0,
+    kDCDC = 1,
+    kPCA = 2,
+    kTimers = 3,
+    kUART = 4,
+    kSMBus = 5,
+    kSPI = 6,
+    kADC = 7,
+    kEMI = 8,
+    kComparators = 9,
+    kCompResetSource = 10,
+    kIREF = 11,
+    kVoltageRef = 12,
+    kPortIO = 13,
+    kOscillators = 14,
+    kInterrupts = 15,
+    kTactara = 16,
+    kEncoder = 17,
+    kAES = 18,
+    kDMA = 19,
+    kLCD = 20,
+};
+
+// The build orders of the parts: A Abrel01-04, B Abrel05-08, C Abrel09-17, D Abrel18/19/24/25.
+enum class BuildOrder { A, B, C, D, Brisko };
+
+// The paged parts.
+inline bool IsBriskoId(int deviceId) { return deviceId >= 0x0200000A && deviceId <= 0x0200001B; }
+
+// One document class per part derives from this; the part's identity selects the tables.
+class CAbrelFamilyDoc : public CDeviceDocument {
+    DECLARE_DYNAMIC(CAbrelFamilyDoc)
+public:
+    CAbrelFamilyDoc(int partDeviceId, const char* cHeaderName, BuildOrder order, bool briskoLCD = false);
+
+    BOOL OnNewDocument() override;
+    void InitializePeripherals() override;
+
+    BuildOrder Order() const { return m_order; }
+    bool IsBrisko() const { return m_order == BuildOrder::Brisko; }
+    // Brisko01 alone: the LCD peripheral and the CONFIG_PAGE prefix of its port I/O peripheral.
+    bool HasLCD() const { return m_lcd; }
+
+    // Tables shared by the families' parts, with their variants (AbrelTables.cpp).
+    void InitResetSources(); // peripherals 0 and 10
+    void InitDCDCConv();
+    void InitPCA();
+    void InitTimer();
+    void InitUART();
+    void InitSMBus();
+    void InitSPI();
+    void InitADC();          // Abrel05 variant for build order B
+    void InitEMI();
+    void InitComparators();  // Abrel09 variant for build orders C and D
+    void InitIREF();         // Abrel table; Brisko parts: BriskoTables.cpp
+    void InitVoltageRef();
+    void InitPortIO();       // Abrel table; Brisko parts: BriskoTables.cpp
+    void InitOscillator();   // variants for B and for the Brisko parts
+    void InitInterrupts();   // Brisko variant
+    void InitTactara();
+
+    // Tables of the Brisko parts only (BriskoTables.cpp).
+    void InitDCDCBuckConv();
+    void InitBriskoIREF();
+    void InitBriskoPortIO();
+    void InitEncoder();
+    void InitAES();
+    void InitDMA();
+    void InitLCD();
+    // The Brisko build order (BriskoTables.cpp).
+    void BuildBrisko();
+
+protected:
+    void Insert(Periph p) { deviceData.periphs.emplace(p.id, std::move(p)); }
+
+private:
+    int m_partId;
+    const char* m_header;
+    BuildOrder m_order;
+    bool m_lcd;
+};
+
+} // namespace abrel

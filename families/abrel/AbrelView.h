@@ -1,0 +1,16 @@
+// The code window of every Abrel and Brisko part and the commands of the part's menu.
+#pragma once
+
+#include "DeviceView.h"
+
+namespace abrel {
+
+class CAbrelView : public CDeviceView {
+    DECLARE_DYNCREATE(CAbrelView)
+public:
+    void HeaderNames(int deviceId, CString& cName, CString& asmName) const override;
+    void FixImport(CDeviceDocument* doc) override;
+    DECLARE_MESSAGE_MAP()
+};
+
+} // namespace abrel

@@ -1,0 +1,33 @@
+// The pattern of every peripheral menu command: copies of the peripherals out of the document,
+// the sheet run on them, the listed copies stored back on OK, the code window regenerated always.
+#pragma once
+
+#include "DeviceDlg.h"
+#include "DeviceView.h"
+
+#include <initializer_list>
+#include <map>
+
+class CPeripheralCommand {
+public:
+    CPeripheralCommand(CDeviceView& view, LPCTSTR title);
+
+    CDeviceDocument* Document() const { return m_doc; }
+    // A copy of the document's peripheral (inserted empty when absent); stable while the command runs.
+    Periph* Copy(int id);
+    int* Clock(int index) { return m_doc ? &m_doc->clocks[index] : nullptr; }
+    int ClockValue(int index) const { return m_doc ? m_doc->clocks[index] : 0; }
+    CDeviceDlg& Sheet() { return m_sheet; }
+    void AddPage(CPropertyPage* page) { m_sheet.AddPage(page); }
+
+    // Runs the sheet; on OK stores the copies of `store` (in that order) and marks the document
+    // changed; with `restoreClocks`, a cancelled sheet puts SYSCLK and the external oscillator
+    // frequency back. The code window is regenerated in every case.
+    INT_PTR Run(std::initializer_list<int> store, bool restoreClocks = false);
+
+private:
+    CDeviceView& m_view;
+    CDeviceDocument* m_doc;
+    CDeviceDlg m_sheet;
+    std::map<int, Periph> m_copies;
+};
