@@ -46,7 +46,13 @@ BOOL CRichEditCtrl::SetSelectionCharFormat(const CHARFORMAT& cf) {
         r.defaultFormat = Apply(r.FormatAt(0), cf);
         r.runs.clear();
     } else if (r.selEnd > r.selStart) {
-        r.runs.push_back({r.selStart, r.selEnd - r.selStart, Apply(r.FormatAt(r.selStart), cf)});
+        // Spans come in text order: only the latest run can lie under this one (keeps colouring linear).
+        CharFormat base = r.defaultFormat;
+        if (!r.runs.empty()) {
+            const RichTextExtra::Run& last = r.runs.back();
+            if (r.selStart >= last.start && r.selStart < last.start + last.length) base = last.format;
+        }
+        r.runs.push_back({r.selStart, r.selEnd - r.selStart, Apply(base, cf)});
     }
     AfxWindowChanged(m_hWnd, WC_CONTENT);
     return TRUE;

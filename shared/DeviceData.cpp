@@ -118,6 +118,18 @@ CString FormatRegisterLine(const Reg& r, int codeFormat) {
     return line;
 }
 
+// The C body of a peripheral's function: its prefix and register lines. The wait loops use a
+// variable i: the body declares it at its top exactly when it uses it.
+CString CFunctionBody(const Periph& p) {
+    static const char* const kDeclaration = "    int i = 0;\r\n";
+    CString body = p.cPrefix;
+    body.Replace(kDeclaration, "");
+    for (const Reg& r : p.regs)
+        if (r.IsEmitted()) body += FormatRegisterLine(r, 0);
+    if (body.Find("for (i = 0;") >= 0) body = kDeclaration + body;
+    return body;
+}
+
 void CDeviceData::GenerateCode(CString& out) const {
     bool any = false;
     for (const auto& [key, p] : periphs)
@@ -142,8 +154,7 @@ void CDeviceData::GenerateCode(CString& out) const {
         for (const auto& [key, p] : periphs) {
             if (!p.ProducesFunction()) continue;
             out += p.cHeader + CRLF;
-            out += p.cPrefix;
-            registerLines(p);
+            out += CFunctionBody(p);
             out += p.cFooter + CRLF + CRLF;
         }
         out += "// Initialization function for device,\r\n"

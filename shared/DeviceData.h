@@ -62,6 +62,9 @@ private:
     void LoadOld(CArchive& ar);
 };
 
+// The C body of a peripheral's function (prefix and register lines).
+CString CFunctionBody(const Periph& p);
+
 // One register line of generated code (shared with the pages' code preview).
 CString FormatRegisterLine(const Reg& reg, int codeFormat);
 

@@ -220,6 +220,10 @@ bool Runner::FileDialog(CFileDialogRequest& request) {
     }
     std::string shown = std::string(request.open ? "open" : "save") + " file dialog for " + Quote(request.fileName.str());
     const Line& h = NextHandler("file", shown);
+    // Optional check of what the dialog proposes: proposed="Untitled.c".
+    for (const Arg& a : h.args)
+        if (a.key == "proposed" && a.value != request.fileName.str())
+            Fail(h, "the dialog proposes " + Quote(request.fileName.str()) + ", expected " + Quote(a.value));
     if (!h.args.empty() && h.args[0].kind == Arg::Word && h.args[0].value == "cancel") return false;
     request.chosenPath = Path(Text(h, 0)).c_str();
     return true;

@@ -237,3 +237,29 @@ TEST(GenerateCode, BeforeAfterTextsAndPrefixOnlyWithEmittedRegisters) {
               -1);
     EXPECT_NE(a.Find("    lcall Port_IO_Init\r\n"), -1);
 }
+
+TEST(GenerateCode, TheWaitLoopVariableIsDeclaredExactlyWhereItIsUsed) {
+    const char* wait = "    for (i = 0; i < 350; i++);  // Wait 100us for initialization\r\n";
+    const char* decl = "    int i = 0;\r\n";
+    struct Case {
+        const char* prefix;
+        bool waitEmitted;
+        bool declared;
+    } cases[] = {
+        {"", true, true},      // a wait left without its declaration gets one
+        {decl, true, true},    // declared once, not twice
+        {decl, false, false},  // a declaration without a wait goes
+        {"", false, false},
+    };
+    for (const Case& c : cases) {
+        Reg vdm = MakeReg("VDM0CN", c.waitEmitted ? 0x80 : 0x00, 0x00);
+        vdm.cAfter = wait;
+        Reg rst = MakeReg("RSTSRC", 0x02, 0x00);
+        Periph p = MakePeriph(0, "Reset_Sources_Init", {vdm, rst});
+        p.cPrefix = c.prefix;
+        CString body = CFunctionBody(p);
+        EXPECT_EQ(body.Find(decl) == 0, c.declared) << c.prefix << c.waitEmitted;
+        EXPECT_EQ(body.Find(decl, 1), -1);
+        EXPECT_EQ(body.Find("for (i = 0;") >= 0, c.waitEmitted);
+    }
+}
