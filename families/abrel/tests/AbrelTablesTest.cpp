@@ -330,8 +330,9 @@ TEST(AbrelTables, GeneratedLinesOfChangedRegisters) {
          Join({"void Comparator_Init()", "{", "    CPT0CN    = 0x80;", "}", "", "void Comparator_Reset_Source_Init()",
                "{", "    RSTSRC    = 0x02;", "}"}),
          "Wait 100us"},
+        // The wait uses i, so the function declares it.
         {"VDD monitor wait in C", kC, {{0, 0, 0x80}}, 0,
-         Join({"void Reset_Sources_Init()", "{", "    VDM0CN    = 0x80;",
+         Join({"void Reset_Sources_Init()", "{", "    int i = 0;", "    VDM0CN    = 0x80;",
                "    for (i = 0; i < 350; i++);  // Wait 100us for initialization", "}"}),
          nullptr},
         {"VDD monitor wait in assembler", kA, {{0, 0, 0x80}}, 1,
