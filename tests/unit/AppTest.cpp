@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
 
@@ -139,4 +140,27 @@ TEST(SheetScaling, WindowsKeepTheirCentreAndChildrenScale) {
     EXPECT_EQ(child.top, 13);
     EXPECT_EQ(child.right, 133);
     EXPECT_EQ(child.bottom, 43);
+}
+
+TEST(AppModules, TheSharedModuleIsFreedOncePerFamily) {
+    RecordingHost host;
+    CSetwiseApp app;
+    app.programFolder = fs::path(TEST_BIN_DIR).c_str();
+    ASSERT_EQ(app.BindFamily("Abrel"), 1);
+    ASSERT_EQ(app.BindFamily("Brisko"), 1);
+    EXPECT_TRUE(host.shown.empty());
+    EXPECT_EQ(app.DocTemplates().size(), 39u);
+    EXPECT_NE(app.familyDll[26], nullptr);
+    EXPECT_EQ(app.familyDll[26], app.familyDll[27]);
+    EXPECT_NE(app.FindTemplateByDocName("Brisko11/19 "), nullptr);
+    EXPECT_EQ(app.FindTemplateByDocName("Brisko11 "), nullptr);
+    EXPECT_EQ(app.FindTemplateByDocName("Abrel20 "), nullptr);
+    CString name;
+    app.FindTemplateByDocName("Brisko14/22 ")->GetDocString(name, CDocTemplate::fileNewName);
+    EXPECT_EQ(name, "Brisko14/22");
+    std::string module = std::string(TEST_BIN_DIR) + "/DeviceDLLs/DevAbrel.so";
+    app.ExitInstance();
+    // After exit no reference to the module remains.
+    EXPECT_EQ(dlopen(module.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);
+    for (HMODULE slot : app.familyDll) EXPECT_EQ(slot, nullptr);
 }
