@@ -4,6 +4,7 @@
 #include "Profile.h"
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -308,28 +309,26 @@ CMenu CFrameWnd::BuildDisplayMenu() {
     CMenu shown = *menu;
     // The recent-file placeholder becomes the list of recent files.
     CRecentFileList* mru = AfxGetApp() ? AfxGetApp()->GetRecentFileList() : nullptr;
-    std::vector<MenuItem*> stack;
-    for (MenuItem& m : shown.Items()) stack.push_back(&m);
-    while (!stack.empty()) {
-        MenuItem* m = stack.back();
-        stack.pop_back();
-        for (size_t i = 0; i < m->popup.size(); ++i) {
-            if (m->popup[i].id != ID_FILE_MRU_FILE1) {
-                stack.push_back(&m->popup[i]);
+    std::function<void(std::vector<MenuItem>&)> expand = [&](std::vector<MenuItem>& items) {
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (items[i].IsPopup()) {
+                expand(items[i].popup);
                 continue;
             }
+            if (items[i].id != ID_FILE_MRU_FILE1) continue;
             if (!mru || mru->GetCount() == 0) {
-                m->popup[i].grayed = true;
+                items[i].grayed = true;
                 continue;
             }
             std::vector<MenuItem> entries;
             for (int k = 0; k < mru->GetCount(); ++k)
                 entries.push_back(menu::Item(ID_FILE_MRU_FILE1 + UINT(k), FormatString("&%d %s", k + 1, (*mru)[k].c_str())));
-            m->popup.erase(m->popup.begin() + long(i));
-            m->popup.insert(m->popup.begin() + long(i), entries.begin(), entries.end());
-            break;
+            items.erase(items.begin() + long(i));
+            items.insert(items.begin() + long(i), entries.begin(), entries.end());
+            i += entries.size() - 1;
         }
-    }
+    };
+    expand(shown.Items());
     return shown;
 }
 

@@ -67,7 +67,7 @@ BOOL CRichEditCtrl::SetDefaultCharFormat(const CHARFORMAT& cf) {
 }
 
 BOOL CRichEditCtrl::SetReadOnly(BOOL readOnly) {
-    ModifyStyle(readOnly ? 0 : ES_READONLY, readOnly ? ES_READONLY : 0);
+    ModifyStyle(readOnly ? 0u : DWORD(ES_READONLY), readOnly ? DWORD(ES_READONLY) : 0u);
     return TRUE;
 }
 

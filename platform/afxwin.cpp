@@ -512,7 +512,7 @@ void CButton::SetButtonStyle(UINT style, BOOL) {
     AfxWindowChanged(m_hWnd, WC_STYLE);
 }
 
-void CEdit::SetReadOnly(BOOL readOnly) { ModifyStyle(readOnly ? 0 : ES_READONLY, readOnly ? ES_READONLY : 0); }
+void CEdit::SetReadOnly(BOOL readOnly) { ModifyStyle(readOnly ? 0u : DWORD(ES_READONLY), readOnly ? DWORD(ES_READONLY) : 0u); }
 
 int CComboBox::AddString(LPCTSTR text) { return int(SendMessage(CB_ADDSTRING, 0, LPARAM(text))); }
 int CComboBox::InsertString(int index, LPCTSTR text) {

@@ -10,6 +10,8 @@ class CAbrelView : public CDeviceView {
 public:
     void HeaderNames(int deviceId, CString& cName, CString& asmName) const override;
     void FixImport(CDeviceDocument* doc) override;
+
+    void OnPeripheralsPortio();
     DECLARE_MESSAGE_MAP()
 };
 

@@ -1,6 +1,8 @@
 // The module's entries, its part document classes, templates and resources.
 #include "AbrelDocs.h"
 #include "AbrelView.h"
+#include "CrossbarPages.h"
+#include "PortIOOtherPages.h"
 #include "Resources.h"
 
 #define EXPORT extern "C" __attribute__((visibility("default")))
@@ -169,6 +171,8 @@ CResourceModule& Module() {
             bool defaultIcon = r.menu == MenuGroup::Abrel09;
             if (!defaultIcon) module.AddIcon(r.id, r.part);
         }
+    AddCrossbarTemplates(module);
+    AddPortIOPageTemplates(module);
     CResourceModule::Register(&module);
     return module;
 }

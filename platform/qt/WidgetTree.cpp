@@ -50,6 +50,23 @@ void DluSize(const DlgTemplate* t, double& x, double& y) {
 
 namespace {
 
+// Breaks a caption into lines that fit a width, at blanks.
+QString WrapToWidth(const QString& text, const QFontMetrics& fm, int width) {
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
+        QString candidate = line.isEmpty() ? word : line + ' ' + word;
+        if (!line.isEmpty() && fm.horizontalAdvance(candidate) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = candidate;
+        }
+    }
+    if (!line.isEmpty()) lines << line;
+    return lines.join('\n');
+}
+
 bool IsPushButton(const WndState* s) {
     if (s->kind != WndKind::Button) return false;
     int t = s->ButtonType();
@@ -102,6 +119,7 @@ public:
                 run_ = new QHBoxLayout;
                 runPushLike_ = IsPushLike(s);
             }
+            if (IsPushLike(s)) w->setMinimumWidth(28);
             run_->addWidget(w);
             return;
         }
@@ -163,6 +181,9 @@ public:
         }
         setEditTriggers(NoEditTriggers);
         setSelectionMode(NoSelection);
+        // The page sizes the control to its cells: no scroll bars.
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setFocusPolicy(Qt::NoFocus);
         setWordWrap(false);
     }
@@ -262,6 +283,8 @@ QWidget* WidgetTree::BuildContent(WndState* container, QWidget* parent) {
                 w->setGeometry(int(c->item->x * dlu.x), int(c->item->y * dlu.y), int(c->item->cx * dlu.x),
                                int(c->item->cy * dlu.y));
             if (c->item && c->item->IsGroupBox()) w->lower();
+            if (auto* box = qobject_cast<QCheckBox*>(w); box && (c->style & BS_MULTILINE))
+                box->setText(WrapToWidth(box->text(), box->fontMetrics(), w->width() - 20));
         }
         return content;
     }
@@ -336,7 +359,6 @@ QWidget* WidgetTree::BuildControl(WndState* s, QWidget* parent) {
             b->setCheckable(!IsPushButton(s));
             b->setAutoDefault(false);
             b->setDefault(type == BS_DEFPUSHBUTTON);
-            if (IsPushLike(s)) b->setMinimumWidth(28);
             QObject::connect(b, &QPushButton::clicked, b, [this, s] {
                 if (syncing_) return;
                 afxuser::Click(s);

@@ -1,0 +1,536 @@
+#include "PortIOOtherPages.h"
+
+#include "AbrelDocs.h"
+#include "PortIOPaging.h"
+
+namespace abrel {
+
+namespace {
+
+constexpr int kPreview = 23368;
+constexpr int kResetCommand = 8888;
+const char* const kResetQuestion = "Reset all registers to default for this peripheral?";
+
+int DeviceId() {
+    CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
+    return doc ? doc->deviceId : 0;
+}
+
+void ShowItem(CWnd& page, int id, bool show) {
+    if (CWnd* w = page.GetDlgItem(id)) w->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+// Register positions in the port I/O peripheral.
+enum : BYTE {
+    kP1Mdin = 1,
+    kP0Mdout = 3,
+    kP2Mdout = 5,
+    kP0Drv = 9,
+    kP1Drv = 10,
+    kP2Drv = 11,
+    kXbr0 = 12,
+    kXbr1 = 13,
+    kP0Mat = 15,
+    kP1Mat = 16,
+    kP0Mask = 17,
+    kP1Mask = 18,
+    kP3Mdin = 19,
+    kP6Mdin = 22,
+    kP3Mdout = 23,
+    kP7Mdout = 27,
+    kP3Drv = 28,
+    kP7Drv = 32,
+};
+
+// ---- Drive strength -------------------------------------------------------------------------
+
+// A row of drive buttons: the bit-7 button and the bits above it count down to bit 0.
+struct DriveRow {
+    UINT bit7;
+    BYTE position;
+};
+constexpr DriveRow kDriveRows[] = {{23251, kP0Drv}, {23259, kP1Drv}, {23679, kP2Drv}, {23172, 28},
+                                   {23180, 29},     {23188, 30},     {23196, 31}};
+constexpr UINT kP7DriveButton = 23204;
+constexpr UINT kP2Bit6Button = 23680, kP2Bit0Button = 23686;
+constexpr UINT kPort3DriveLabel = 23803, kPort7DriveLabel = 23807;
+
+UINT DriveButton(const DriveRow& row, int bit) { return row.bit7 + UINT(7 - bit); }
+
+bool DriveBinding(UINT id, BYTE& position, BYTE& mask) {
+    if (id == kP7DriveButton) {
+        position = kP7Drv;
+        mask = 0x01;
+        return true;
+    }
+    for (const DriveRow& row : kDriveRows)
+        if (id >= row.bit7 && id <= row.bit7 + 7) {
+            position = row.position;
+            mask = BYTE(1u << (7 - (id - row.bit7)));
+            return true;
+        }
+    return false;
+}
+
+const char* const kLockSwitchC = "    EA        = 0; // Disable interrupts before SFR paging\r\n"
+                                 "    SFRPAGE   = CONFIG_PAGE;\r\n";
+const char* const kLockSwitchAsm = "    clr  EA         ; Disable interrupts before SFR paging\r\n"
+                                   "    mov  SFRPAGE,   #CONFIG_PAGE\r\n";
+const char* const kReturnC = "    SFRPAGE   = LEGACY_PAGE;\r\n";
+const char* const kReturnAsm = "    mov  SFRPAGE,   #LEGACY_PAGE\r\n";
+
+// ---- Port match -----------------------------------------------------------------------------
+
+struct MatchRow {
+    UINT bit7;
+    int matchPosition;
+    int maskPosition;
+};
+constexpr MatchRow kMatchRows[] = {{23663, kP0Mat, kP0Mask}, {23671, kP1Mat, kP1Mask}};
+
+// ---- Ports 3 to 7 ---------------------------------------------------------------------------
+
+// Buttons of one mode register, bit 0 first; 0 where the bit has no button.
+struct ModeRow {
+    BYTE position;
+    UINT ids[8];
+};
+constexpr ModeRow kInputRows[] = {
+    {19, {23109, 23108, 23107, 23105, 23104, 23103, 23102, 23101}},
+    {20, {23116, 23115, 23114, 23113, 23112, 23111, 23110, 23106}},
+    {21, {23124, 23123, 23122, 23121, 23120, 23119, 23118, 23117}},
+    {22, {23125, 23126, 23127, 23128, 23129, 23130, 23131, 23132}},
+};
+constexpr ModeRow kOutputRows[] = {
+    {23, {23169, 23167, 23166, 23164, 23162, 23160, 23158, 23156}},
+    {24, {23148, 23147, 23146, 23145, 23144, 23143, 23142, 23141}},
+    {25, {23140, 23139, 23138, 23137, 23136, 23135, 23134, 23133}},
+    {26, {23154, 23153, 23152, 23151, 23150, 23149, 23155, 23157}},
+    {27, {23168, 0, 0, 0, 0, 0, 0, 0}},
+};
+
+template <size_t N>
+bool ModeBinding(const ModeRow (&rows)[N], UINT id, BYTE& position, BYTE& mask) {
+    for (const ModeRow& row : rows)
+        for (int bit = 0; bit < 8; ++bit)
+            if (row.ids[bit] != 0 && row.ids[bit] == id) {
+                position = row.position;
+                mask = BYTE(1u << bit);
+                return true;
+            }
+    return false;
+}
+
+void EmptyTexts(Reg* r) {
+    if (!r) return;
+    r->cBefore.Empty();
+    r->asmBefore.Empty();
+    r->cAfter.Empty();
+    r->asmAfter.Empty();
+}
+
+} // namespace
+
+// =============================================================================================
+// Drive strength page
+
+IMPLEMENT_DYNCREATE(CPortIODriveStrengthPropPage, CPropertyPage)
+
+BEGIN_MESSAGE_MAP(CPortIODriveStrengthPropPage, CPropertyPage)
+ON_CONTROL_RANGE(BN_CLICKED, 23251, 23266, &CPortIODriveStrengthPropPage::OnDriveButton)
+ON_CONTROL_RANGE(BN_CLICKED, 23679, 23686, &CPortIODriveStrengthPropPage::OnDriveButton)
+ON_CONTROL_RANGE(BN_CLICKED, 23172, 23204, &CPortIODriveStrengthPropPage::OnDriveButton)
+ON_COMMAND(kResetCommand, &CPortIODriveStrengthPropPage::OnResetDefaults)
+END_MESSAGE_MAP()
+
+CPortIODriveStrengthPropPage::CPortIODriveStrengthPropPage() : CPropertyPage(23063) {}
+
+BOOL CPortIODriveStrengthPropPage::OnInitDialog() {
+    CPropertyPage::OnInitDialog();
+    UpdateControls();
+    return TRUE;
+}
+
+BOOL CPortIODriveStrengthPropPage::OnSetActive() {
+    UpdateControls();
+    return CPropertyPage::OnSetActive();
+}
+
+void CPortIODriveStrengthPropPage::SetFlags() {
+    const int id = DeviceId();
+    port2HighBitOnlyA = id == 0x2000000 || id == 0x2000001;
+    port2HighBitOnlyB = id == 0x2000006 || id == 0x2000007;
+    pagedOddId = IsBriskoId(id) && (id & 1) != 0;
+    pagedEvenId = IsBriskoId(id) && (id & 1) == 0;
+}
+
+void CPortIODriveStrengthPropPage::UpdateControls() {
+    SetFlags();
+    for (int r = 0; r < 3; ++r)
+        for (int bit = 0; bit < 8; ++bit)
+            LoadDriveButton(int(DriveButton(kDriveRows[r], bit)), kDriveRows[r].position, BYTE(1u << bit));
+    const bool paged = IsPaged();
+    if (!paged && (port2HighBitOnlyA || port2HighBitOnlyB))
+        for (UINT id = kP2Bit6Button; id <= kP2Bit0Button; ++id) ShowItem(*this, int(id), false);
+    for (int r = 3; r < 7; ++r)
+        for (int bit = 0; bit < 8; ++bit) {
+            const int id = int(DriveButton(kDriveRows[r], bit));
+            ShowItem(*this, id, paged);
+            if (paged) LoadDriveButton(id, kDriveRows[r].position, BYTE(1u << bit));
+        }
+    ShowItem(*this, int(kP7DriveButton), paged);
+    if (paged) LoadDriveButton(int(kP7DriveButton), kP7Drv, 0x01);
+    for (UINT id = kPort3DriveLabel; id <= kPort7DriveLabel; ++id) ShowItem(*this, int(id), paged);
+    SetDlgItemText(kPreview, GetCodePreview());
+}
+
+void CPortIODriveStrengthPropPage::LoadDriveButton(int control, BYTE position, BYTE mask) {
+    const bool high = TestRegBits(position, mask);
+    CheckDlgButton(control, high ? BST_CHECKED : BST_UNCHECKED);
+    SetDlgItemText(control, high ? "High" : "Low");
+}
+
+void CPortIODriveStrengthPropPage::ToggleDriveButton(int control, BYTE position, BYTE mask) {
+    const bool high = IsDlgButtonChecked(control) == BST_CHECKED;
+    SetRegBits(high, position, mask);
+    SetDlgItemText(control, high ? "High" : "Low");
+    if (IsPaged()) return; // the paging pass places the page lines
+    Reg* regs[] = {RegAt(kP0Drv), RegAt(kP1Drv), RegAt(kP2Drv)};
+    for (Reg* r : regs) EmptyTexts(r);
+    auto changed = [](const Reg* r) { return r && r->value != r->resetValue; };
+    for (Reg* r : regs)
+        if (changed(r)) {
+            r->cBefore = kLockSwitchC;
+            r->asmBefore = kLockSwitchAsm;
+            break;
+        }
+    for (int i = 2; i >= 0; --i)
+        if (changed(regs[i])) {
+            regs[i]->cAfter = kReturnC;
+            regs[i]->asmAfter = kReturnAsm;
+            break;
+        }
+}
+
+void CPortIODriveStrengthPropPage::UpdateSfrPaging() {
+    if (IsPaged() && periph) abrel::UpdateSfrPaging(*periph, false);
+}
+
+void CPortIODriveStrengthPropPage::OnDriveButton(UINT id) {
+    BYTE position = 0, mask = 0;
+    if (!DriveBinding(id, position, mask)) return;
+    ToggleDriveButton(int(id), position, mask);
+    UpdateSfrPaging();
+    SetDlgItemText(kPreview, GetCodePreview());
+}
+
+void CPortIODriveStrengthPropPage::OnResetDefaults() {
+    if (MessageBox(kResetQuestion, "", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    const int last = IsPaged() ? kP7Drv : kP1Mask;
+    for (int pos = 0; pos <= last; ++pos)
+        if (Reg* r = RegAt(pos)) r->value = r->resetValue;
+    UpdateControls();
+}
+
+// =============================================================================================
+// Port match page
+
+IMPLEMENT_DYNCREATE(CPortIOMatchPropPage, CPropertyPage)
+
+BEGIN_MESSAGE_MAP(CPortIOMatchPropPage, CPropertyPage)
+ON_CONTROL_RANGE(BN_CLICKED, 23663, 23678, &CPortIOMatchPropPage::OnMatchButton)
+ON_COMMAND(kResetCommand, &CPortIOMatchPropPage::OnResetDefaults)
+END_MESSAGE_MAP()
+
+CPortIOMatchPropPage::CPortIOMatchPropPage() : CPropertyPage(23053) {}
+
+BOOL CPortIOMatchPropPage::OnInitDialog() {
+    CPropertyPage::OnInitDialog();
+    UpdateControls();
+    return TRUE;
+}
+
+BOOL CPortIOMatchPropPage::OnSetActive() {
+    UpdateControls();
+    return CPropertyPage::OnSetActive();
+}
+
+void CPortIOMatchPropPage::UpdateControls() {
+    pagedDevice = IsBriskoId(DeviceId());
+    for (const MatchRow& row : kMatchRows)
+        for (int bit = 0; bit < 8; ++bit)
+            LoadTriStateButton(int(row.bit7 + UINT(7 - bit)), row.matchPosition, row.maskPosition, BYTE(1u << bit),
+                               BYTE(1u << bit));
+    SetDlgItemText(kPreview, GetCodePreview());
+}
+
+void CPortIOMatchPropPage::LoadTriStateButton(int control, int matchPosition, int maskPosition, BYTE matchBit,
+                                              BYTE maskBit) {
+    if (!TestRegBits(maskPosition, maskBit)) {
+        SetDlgItemText(control, "X");
+        CheckDlgButton(control, BST_INDETERMINATE);
+    } else if (TestRegBits(matchPosition, matchBit)) {
+        SetDlgItemText(control, "1");
+        CheckDlgButton(control, BST_CHECKED);
+    } else {
+        SetDlgItemText(control, "0");
+        CheckDlgButton(control, BST_UNCHECKED);
+    }
+}
+
+void CPortIOMatchPropPage::ToggleTriStateButton(int control, int matchPosition, int maskPosition, BYTE matchBit,
+                                                BYTE maskBit) {
+    switch (IsDlgButtonChecked(control)) {
+    case BST_UNCHECKED:
+        SetDlgItemText(control, "0");
+        SetRegBits(FALSE, matchPosition, matchBit);
+        SetRegBits(TRUE, maskPosition, maskBit);
+        break;
+    case BST_CHECKED:
+        SetDlgItemText(control, "1");
+        SetRegBits(TRUE, matchPosition, matchBit);
+        SetRegBits(TRUE, maskPosition, maskBit);
+        break;
+    default: {
+        SetDlgItemText(control, "X");
+        const Reg* match = RegAt(matchPosition);
+        SetRegBits(match && (match->resetValue & matchBit), matchPosition, matchBit);
+        SetRegBits(FALSE, maskPosition, maskBit);
+        break;
+    }
+    }
+    UpdateSfrPaging();
+    SetDlgItemText(kPreview, GetCodePreview());
+}
+
+void CPortIOMatchPropPage::UpdateSfrPaging() {
+    if (pagedDevice && periph) abrel::UpdateSfrPaging(*periph, false);
+}
+
+void CPortIOMatchPropPage::OnMatchButton(UINT id) {
+    for (const MatchRow& row : kMatchRows)
+        if (id >= row.bit7 && id <= row.bit7 + 7) {
+            const BYTE bit = BYTE(1u << (7 - (id - row.bit7)));
+            ToggleTriStateButton(int(id), row.matchPosition, row.maskPosition, bit, bit);
+            return;
+        }
+}
+
+void CPortIOMatchPropPage::OnResetDefaults() {
+    if (MessageBox(kResetQuestion, "", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    for (int pos = 0; pos <= kP1Mask; ++pos)
+        if (Reg* r = RegAt(pos)) r->value = r->resetValue;
+    UpdateSfrPaging();
+    UpdateControls();
+}
+
+// =============================================================================================
+// Ports 3 to 7 page
+
+IMPLEMENT_DYNCREATE(CPortIOOutputPropPage, CPropertyPage)
+
+BEGIN_MESSAGE_MAP(CPortIOOutputPropPage, CPropertyPage)
+ON_CONTROL_RANGE(BN_CLICKED, 23101, 23132, &CPortIOOutputPropPage::OnInputModeButton)
+ON_CONTROL_RANGE(BN_CLICKED, 23133, 23169, &CPortIOOutputPropPage::OnOutputModeButton)
+ON_COMMAND(kResetCommand, &CPortIOOutputPropPage::OnResetDefaults)
+END_MESSAGE_MAP()
+
+CPortIOOutputPropPage::CPortIOOutputPropPage() : CPropertyPage(23018) {}
+
+BOOL CPortIOOutputPropPage::OnInitDialog() {
+    CPropertyPage::OnInitDialog();
+    UpdateControls();
+    SetDlgItemText(kPreview, GetCodePreview());
+    return TRUE;
+}
+
+BOOL CPortIOOutputPropPage::OnSetActive() {
+    UpdateControls();
+    SetDlgItemText(kPreview, GetCodePreview());
+    return CPropertyPage::OnSetActive();
+}
+
+void CPortIOOutputPropPage::UpdateControls() {
+    for (const ModeRow& row : kInputRows)
+        for (int bit = 0; bit < 8; ++bit) LoadPinModeButton(int(row.ids[bit]), row.position, BYTE(1u << bit));
+    for (const ModeRow& row : kOutputRows)
+        for (int bit = 0; bit < 8; ++bit)
+            if (row.ids[bit] != 0) LoadOutputModeButton(int(row.ids[bit]), row.position, BYTE(1u << bit));
+}
+
+void CPortIOOutputPropPage::LoadOutputModeButton(int control, BYTE position, BYTE mask) {
+    const bool pushPull = TestRegBits(position, mask);
+    CheckDlgButton(control, pushPull ? BST_CHECKED : BST_UNCHECKED);
+    SetDlgItemText(control, pushPull ? "P" : "O");
+}
+
+void CPortIOOutputPropPage::LoadPinModeButton(int control, BYTE position, BYTE mask) {
+    const bool digital = TestRegBits(position, mask);
+    CheckDlgButton(control, digital ? BST_CHECKED : BST_UNCHECKED);
+    SetDlgItemText(control, digital ? "D" : "A");
+}
+
+void CPortIOOutputPropPage::ToggleOutputMode(int control, BYTE position, BYTE mask) {
+    const bool pushPull = IsDlgButtonChecked(control) == BST_CHECKED;
+    SetRegBits(pushPull, position, mask);
+    SetDlgItemText(control, pushPull ? "P" : "O");
+    ClearPortTexts();
+}
+
+void CPortIOOutputPropPage::TogglePinMode(int control, BYTE position, BYTE mask) {
+    const bool digital = IsDlgButtonChecked(control) == BST_CHECKED;
+    SetRegBits(digital, position, mask);
+    SetDlgItemText(control, digital ? "D" : "A");
+    ClearPortTexts();
+}
+
+void CPortIOOutputPropPage::ClearPortTexts() {
+    for (int pos = 0; pos <= kXbr1; ++pos) EmptyTexts(RegAt(pos));
+    for (int pos = kP3Mdin; pos <= kP7Drv; ++pos) EmptyTexts(RegAt(pos));
+}
+
+void CPortIOOutputPropPage::UpdateSfrPaging() {
+    if (periph) abrel::UpdateSfrPaging(*periph, false);
+}
+
+void CPortIOOutputPropPage::OnInputModeButton(UINT id) {
+    BYTE position = 0, mask = 0;
+    if (!ModeBinding(kInputRows, id, position, mask)) return;
+    TogglePinMode(int(id), position, mask);
+    UpdateSfrPaging();
+    SetDlgItemText(kPreview, GetCodePreview());
+}
+
+void CPortIOOutputPropPage::OnOutputModeButton(UINT id) {
+    BYTE position = 0, mask = 0;
+    if (!ModeBinding(kOutputRows, id, position, mask)) return;
+    ToggleOutputMode(int(id), position, mask);
+    UpdateSfrPaging();
+    SetDlgItemText(kPreview, GetCodePreview());
+}
+
+void CPortIOOutputPropPage::OnResetDefaults() {
+    if (MessageBox(kResetQuestion, "", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    static const int kReset[] = {kP1Mdin, 19, 20, 21, 22, kP0Mdout, 4, kP2Mdout, 23, 24, 25, 26, 27, kXbr0, kXbr1};
+    for (int pos : kReset)
+        if (Reg* r = RegAt(pos)) r->value = r->resetValue;
+    UpdateControls();
+    UpdateSfrPaging();
+    SetDlgItemText(kPreview, GetCodePreview());
+}
+
+// =============================================================================================
+// Templates
+
+namespace {
+
+using namespace dlg;
+
+// The size of the sheet's crossbar page, so that the tables and previews of all tabs line up.
+constexpr int kPageCx = 556, kPageCy = 390;
+
+DlgItem PreviewBox() { return At(Preview(kPreview), 7, 331, 542, 52); }
+
+const char* const kBitNames[8] = {"0", "1", "2", "3", "4", "5", "6", "7"};
+
+DlgTemplate DriveStrengthTemplate() {
+    constexpr int kFirstX = 180, kStep = 44, kWidth = 36, kHeight = 15, kTop = 42, kRowStep = 32;
+    auto columnX = [](int bit) { return kFirstX + kStep * (7 - bit); };
+    std::vector<DlgItem> items;
+    for (int bit = 7; bit >= 0; --bit)
+        items.push_back(At(Label(kBitNames[bit], 0xFFFF, SS_CENTER), columnX(bit), kTop - 13, kWidth, 8));
+    static const char* const kRowLabels[8] = {
+        "Port 0 Output Drive Strength -->", "Port 1 Output Drive Strength -->", "Port 2 Output Drive Strength -->",
+        "Port 3 Output Drive Strength -->", "Port 4 Output Drive Strength -->", "Port 5 Output Drive Strength -->",
+        "Port 6 Output Drive Strength -->", "Port 7 Output Drive Strength -->"};
+    for (int port = 0; port < 8; ++port) {
+        const int y = kTop + kRowStep * port;
+        const UINT labelId = port >= 3 ? kPort3DriveLabel + UINT(port - 3) : 0xFFFF;
+        items.push_back(At(Label(kRowLabels[port], labelId), 24, y + 4, 140, 8));
+        for (int bit = 7; bit >= 0; --bit) {
+            if (port == 7 && bit != 0) continue;
+            const UINT id = port == 7 ? kP7DriveButton : DriveButton(kDriveRows[port], bit);
+            items.push_back(At(Check(id, "High", BS_AUTOCHECKBOX | BS_PUSHLIKE), columnX(bit), y, kWidth, kHeight));
+        }
+    }
+    DlgTemplate t;
+    t.id = 23063;
+    t.caption = "Port Drive Strength";
+    t.cx = kPageCx;
+    t.cy = kPageCy;
+    t.items = {At(Group("Port Drive Strength Selection", std::move(items)), 7, 7, 542, 300), PreviewBox()};
+    return t;
+}
+
+DlgTemplate MatchTemplate() {
+    constexpr int kStep = 28, kWidth = 24, kGroupCx = 254;
+    auto portGroup = [&](const char* caption, int port, int x) {
+        static const char* const kPins[2][8] = {{"P0.0", "P0.1", "P0.2", "P0.3", "P0.4", "P0.5", "P0.6", "P0.7"},
+                                                {"P1.0", "P1.1", "P1.2", "P1.3", "P1.4", "P1.5", "P1.6", "P1.7"}};
+        std::vector<DlgItem> items;
+        for (int bit = 7; bit >= 0; --bit) {
+            const int bx = x + 17 + kStep * (7 - bit);
+            items.push_back(At(Label(kPins[port][bit], 0xFFFF, SS_CENTER), bx, 38, kWidth, 8));
+            items.push_back(At(Check(kMatchRows[port].bit7 + UINT(7 - bit), "0", BS_AUTO3STATE | BS_PUSHLIKE), bx, 50,
+                               kWidth, 16));
+        }
+        return At(Group(caption, std::move(items)), x, 22, kGroupCx, 56);
+    };
+    DlgTemplate t;
+    t.id = 23053;
+    t.caption = "Port Match";
+    t.cx = kPageCx;
+    t.cy = kPageCy;
+    t.items = {At(Group("Port Match Event",
+                        {portGroup("When P0 Is Not Equal To", 0, 19), portGroup("When P1 Is Not Equal To", 1, 283)}),
+                  7, 7, 542, 84),
+               PreviewBox()};
+    return t;
+}
+
+DlgTemplate PortsTemplate() {
+    constexpr int kFirstX = 180, kStep = 30, kWidth = 24, kHeight = 14, kTop = 42, kPortStep = 50, kModeStep = 18;
+    auto columnX = [](int bit) { return kFirstX + kStep * (7 - bit); };
+    std::vector<DlgItem> items;
+    for (int bit = 7; bit >= 0; --bit)
+        items.push_back(At(Label(kBitNames[bit], 0xFFFF, SS_CENTER), columnX(bit), kTop - 13, kWidth, 8));
+    static const char* const kPorts[5] = {"P3", "P4", "P5", "P6", "P7"};
+    static const UINT kPortLabels[5] = {23220, 23213, 23214, 23215, 23216};
+    static const UINT kOutputLabels[5] = {23217, 23218, 23219, 0xFFFF, 0xFFFF};
+    for (int port = 0; port < 5; ++port) {
+        const int y = kTop + kPortStep * port;
+        const bool inputs = port < 4; // P7 has its output mode of P7.0 only
+        const int outputY = inputs ? y + kModeStep : y;
+        items.push_back(At(Label(kPorts[port], kPortLabels[port]), 24, inputs ? y + 12 : y + 3, 20, 8));
+        if (inputs) {
+            items.push_back(At(Label("Analog / Digital -->"), 52, y + 3, 120, 8));
+            for (int bit = 7; bit >= 0; --bit)
+                items.push_back(At(Check(kInputRows[port].ids[bit], "A", BS_AUTOCHECKBOX | BS_PUSHLIKE), columnX(bit), y,
+                                   kWidth, kHeight));
+        }
+        items.push_back(At(Label("Push-Pull / Open Drain -->", kOutputLabels[port]), 52, outputY + 3, 120, 8));
+        for (int bit = 7; bit >= 0; --bit)
+            if (kOutputRows[port].ids[bit] != 0)
+                items.push_back(At(Check(kOutputRows[port].ids[bit], "O", BS_AUTOCHECKBOX | BS_PUSHLIKE), columnX(bit),
+                                   outputY, kWidth, kHeight));
+    }
+    items.push_back(At(Label("D - Digital\nA - Analog\n\nO- Open Drain\nP - Push-Pull"), 440, kTop, 90, 42));
+    DlgTemplate t;
+    t.id = 23018;
+    t.caption = "Ports 3/4/5/6/7 Input/Output";
+    t.cx = kPageCx;
+    t.cy = kPageCy;
+    t.items = {At(Group("Ports 3/4/5/6 Input/Output Mode Selection", std::move(items), 23212), 7, 7, 542, 270),
+               PreviewBox()};
+    return t;
+}
+
+} // namespace
+
+void AddPortIOPageTemplates(CResourceModule& module) {
+    module.AddDialog(DriveStrengthTemplate());
+    module.AddDialog(MatchTemplate());
+    module.AddDialog(PortsTemplate());
+}
+
+} // namespace abrel
