@@ -5,6 +5,7 @@
 #include "ScriptParser.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -61,6 +62,7 @@ int RunOne(const std::string& file, int argc, char** argv) {
         return 1;
     }
     std::printf("PASS %s\n", file.c_str());
+    std::filesystem::remove_all(work); // kept only when the file failed
     return 0;
 }
 
