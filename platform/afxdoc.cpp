@@ -59,7 +59,7 @@ UINT CMenu::EnableMenuItem(UINT id, UINT enable) {
 UINT CMenu::GetMenuState(UINT id, UINT) const {
     const MenuItem* m = Find(id);
     if (!m) return 0xFFFFFFFF;
-    return (m->checked ? MF_CHECKED : 0) | (m->grayed ? MF_GRAYED : 0);
+    return (m->checked ? UINT(MF_CHECKED) : 0u) | (m->grayed ? UINT(MF_GRAYED) : 0u);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -453,7 +453,6 @@ void CMDIFrameWnd::AddChild(CMDIChildWnd* child) {
 void CMDIFrameWnd::RemoveChild(CMDIChildWnd* child) {
     auto it = std::find(m_children.begin(), m_children.end(), child);
     if (it == m_children.end()) return;
-    size_t index = size_t(it - m_children.begin());
     m_children.erase(it);
     m_history.erase(std::remove(m_history.begin(), m_history.end(), child), m_history.end());
     if (m_active == child) {

@@ -391,7 +391,7 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM w, LPARAM l) {
     }
     case CB_GETITEMDATA:
     case LB_GETITEMDATA:
-        return list && int(w) >= 0 && int(w) < int(s->items.size()) ? LRESULT(s->itemData[w]) : CB_ERR;
+        return list && int(w) >= 0 && int(w) < int(s->items.size()) ? LRESULT(s->itemData[w]) : LRESULT(CB_ERR);
     case CB_SETITEMDATA:
     case LB_SETITEMDATA:
         if (!list || int(w) < 0 || int(w) >= int(s->items.size())) return CB_ERR;
