@@ -19,15 +19,8 @@ BOOL CPreviewPropPage::OnInitDialog() {
 }
 
 void CPreviewPropPage::FillGrid() {
-    grid.Clear();
+    ClearPinGrid(grid);
     long cols = grid.GetCols(0);
-    grid.SetColWidth(0, 0, 800);
-    for (long c = 1; c < cols; ++c) {
-        grid.SetColWidth(c, 0, 350);
-        grid.SetColAlignment(c, 4);
-    }
-    grid.SetMergeCells(1);
-    grid.SetMergeRow(0, TRUE);
     for (long c = 1; c <= 20; ++c) grid.SetTextArray(c, c <= 8 ? "P0" : c <= 16 ? "P1" : "P2");
     grid.SetTextArray(cols, "Pin I/O");
     for (long c = 1; c <= 20; ++c) grid.SetTextArray(cols + c, FormatString("%ld", (c - 1) % 8));

@@ -217,10 +217,18 @@ void CSetwiseApp::OnFileNew() {
     if (dlg.DoModal() != IDOK) return;
     CString family = dlg.GetFamily(), part = dlg.GetPart();
     if (!BindFamily(family)) return;
+    NewProject(part, nullptr);
+}
+
+// A new document of the part (designation with its blank), titled "Untitled " + part; an
+// import's register list is handed to it before it is built.
+void CSetwiseApp::NewProject(const CString& part, const std::vector<ImportedSFR>* imported) {
     CDocTemplate* t = FindTemplateByDocName(part);
     if (!t) return;
     CDocument* doc = t->CreateNewDocument();
     if (!doc) return;
+    if (imported)
+        if (auto* device = dynamic_cast<CDeviceDocument*>(doc)) device->importedSFRs = CopyImportedSFRs(*imported);
     CMDIChildWnd* frame = t->CreateNewFrame(doc);
     if (!frame) {
         delete doc;
@@ -287,20 +295,7 @@ void CSetwiseApp::ImportXmlProject(const CString& path) {
     CString project, folder, device;
     ReadXmlConfiguration(path, project, folder, device, importedSFRs);
     if (!BindFamily(FamilyForPart(device))) return;
-    CString part = device + " ";
-    CDocTemplate* t = FindTemplateByDocName(part);
-    if (!t) return;
-    CDocument* doc = t->CreateNewDocument();
-    if (!doc) return;
-    if (auto* device = dynamic_cast<CDeviceDocument*>(doc)) device->importedSFRs = CopyImportedSFRs(importedSFRs);
-    CMDIChildWnd* frame = t->CreateNewFrame(doc);
-    if (!frame) {
-        delete doc;
-        return;
-    }
-    doc->OnNewDocument();
-    doc->SetTitle("Untitled " + part);
-    t->InitialUpdateFrame(frame, doc, TRUE);
+    NewProject(device + " ", &importedSFRs);
 }
 
 // ---------------------------------------------------------------------------------------------

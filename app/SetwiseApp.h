@@ -36,6 +36,7 @@ public:
     CString FamilyForDeviceId(DWORD id) const;
     CString FamilyForPart(const CString& part) const;
     void ImportXmlProject(const CString& path);
+    void NewProject(const CString& part, const std::vector<ImportedSFR>* imported);
 
     void OnAppAbout();
     void OnHelpHelp();

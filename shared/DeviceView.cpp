@@ -3,6 +3,7 @@
 #include "CodeColorizer.h"
 #include "Host.h"
 #include "Module.h"
+#include "RegisterPageHelper.h"
 
 #include <cstdio>
 
@@ -19,12 +20,7 @@ ON_COMMAND(ID_VIEW_RESOLUTION_LOWRES, &CDeviceView::OnViewResolutionLowres)
 ON_COMMAND(ID_PERIPHERALS_RESETALL, &CDeviceView::OnPeripheralsResetall)
 END_MESSAGE_MAP()
 
-CDeviceDocument* CDeviceView::GetDeviceDocument() {
-    auto* main = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
-    CFrameWnd* frame = main ? main->GetActiveFrame() : nullptr;
-    CView* view = frame ? frame->GetActiveView() : nullptr;
-    return view ? dynamic_cast<CDeviceDocument*>(view->GetDocument()) : nullptr;
-}
+CDeviceDocument* CDeviceView::GetDeviceDocument() { return CRegisterPageHelper::GetDeviceDocument(); }
 
 void CDeviceView::UpdateCodeWindow() {
     CDeviceDocument* doc = GetDeviceDocument();

@@ -148,3 +148,16 @@ long CMSHFlexGrid::GetMouseCol() {
     GridExtra* g = Grid();
     return g ? g->mouseCol : 0;
 }
+
+void ClearPinGrid(CMSHFlexGrid& grid) {
+    grid.Clear();
+    long cols = grid.GetCols(0);
+    grid.SetColWidth(0, 0, 800);
+    for (long c = 1; c < cols; ++c) {
+        grid.SetColWidth(c, 0, 350);
+        grid.SetColAlignment(c, 4);
+    }
+    grid.SetMergeCells(1);
+    grid.SetMergeRow(0, TRUE);
+}
+

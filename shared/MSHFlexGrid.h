@@ -42,3 +42,8 @@ private:
     GridExtra* Grid() const;
     void Changed();
 };
+
+// The layout every pin grid starts from: cells cleared, the label column 800 twips wide, the pin
+// columns 350 twips and centred, equal port names in row 0 merged into one header.
+void ClearPinGrid(CMSHFlexGrid& grid);
+

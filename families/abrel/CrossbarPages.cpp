@@ -537,15 +537,8 @@ void CCrossbarPage::RefreshPreview() { SetDlgItemText(ID_PREVIEW, GetCodePreview
 // Grid
 
 void CCrossbarPage::InitGrid() {
-    grid.Clear();
+    ClearPinGrid(grid);
     long cols = grid.GetCols(0);
-    grid.SetColWidth(0, 0, 800);
-    for (long c = 1; c < cols; ++c) {
-        grid.SetColWidth(c, 0, 350);
-        grid.SetColAlignment(c, 4);
-    }
-    grid.SetMergeCells(1);
-    grid.SetMergeRow(0, TRUE);
     for (long c = 1; c <= 24; ++c) grid.SetTextArray(c, c <= 8 ? "P0" : c <= 16 ? "P1" : "P2");
     grid.SetTextArray(cols, "Pin I/O");
     for (long c = 1; c <= 24; ++c) grid.SetTextArray(cols + c, FormatString("%ld", (c - 1) % 8));
@@ -907,15 +900,8 @@ void CPortIOCrossbarLoresPropPage::EnableAllCheckboxes() {
 }
 
 void CPortIOCrossbarLoresPropPage::InitGrid() {
-    grid.Clear();
+    ClearPinGrid(grid);
     long cols = grid.GetCols(0);
-    grid.SetColWidth(0, 0, 800);
-    for (long c = 1; c < cols; ++c) {
-        grid.SetColWidth(c, 0, 350);
-        grid.SetColAlignment(c, 4);
-    }
-    grid.SetMergeCells(1);
-    grid.SetMergeRow(0, TRUE);
     for (long c = 1; c <= 12; ++c) {
         int pin = c - 1 + 12 * H;
         grid.SetTextArray(c, FormatString("P%d", pin / 8));
