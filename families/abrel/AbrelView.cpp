@@ -3,6 +3,8 @@
 #include "AbrelDocs.h"
 #include "CrossbarPages.h"
 #include "ImportFixup.h"
+#include "InterruptPages.h"
+#include "OscillatorPages.h"
 #include "PeripheralCommand.h"
 #include "PortIOOtherPages.h"
 
@@ -12,6 +14,8 @@ IMPLEMENT_DYNCREATE(CAbrelView, CDeviceView)
 
 BEGIN_MESSAGE_MAP(CAbrelView, CDeviceView)
 ON_COMMAND(55010, &CAbrelView::OnPeripheralsPortio)
+ON_COMMAND(55011, &CAbrelView::OnPeripheralsOscillators)
+ON_COMMAND(55017, &CAbrelView::OnPeripheralsInterrupts)
 END_MESSAGE_MAP()
 
 void CAbrelView::HeaderNames(int id, CString& cName, CString& asmName) const {
@@ -50,6 +54,37 @@ void CAbrelView::OnPeripheralsPortio() {
     command.AddPage(&drive);
     command.AddPage(&match);
     command.Run({kPortIO});
+}
+
+void CAbrelView::OnPeripheralsInterrupts() {
+    CPeripheralCommand command(*this, "Interrupts");
+    CIntEnablePropPage enable;
+    CIntPriorityPropPage priority;
+    CInt01ConfigPropPage config;
+    enable.periph = priority.periph = config.periph = command.Copy(kInterrupts);
+    command.AddPage(&enable);
+    command.AddPage(&priority);
+    command.AddPage(&config);
+    command.Run({kInterrupts});
+}
+
+void CAbrelView::OnPeripheralsOscillators() {
+    CPeripheralCommand command(*this, "Oscillators");
+    COscIntPrecPropPage internal;
+    COscExtPropPage external;
+    COscSysPropPage select;
+    Periph* oscillators = command.Copy(kOscillators);
+    Periph* portIO = command.Copy(kPortIO);
+    internal.periph = external.periph = select.periph = oscillators;
+    internal.sysclk = external.sysclk = select.sysclk = command.Clock(0);
+    internal.externalFrequency = external.externalFrequency = select.externalFrequency = command.Clock(3);
+    internal.precisionFrequency = select.precisionFrequency = command.ClockValue(1);
+    select.lowPowerFrequency = command.ClockValue(2);
+    external.portIOPeriph = portIO;
+    command.AddPage(&internal);
+    command.AddPage(&external);
+    command.AddPage(&select);
+    command.Run({kOscillators}, true);
 }
 
 } // namespace abrel

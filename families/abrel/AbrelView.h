@@ -12,6 +12,8 @@ public:
     void FixImport(CDeviceDocument* doc) override;
 
     void OnPeripheralsPortio();
+    void OnPeripheralsOscillators();
+    void OnPeripheralsInterrupts();
     DECLARE_MESSAGE_MAP()
 };
 

@@ -2,6 +2,8 @@
 #include "AbrelDocs.h"
 #include "AbrelView.h"
 #include "CrossbarPages.h"
+#include "InterruptPages.h"
+#include "OscillatorPages.h"
 #include "PortIOOtherPages.h"
 #include "Resources.h"
 
@@ -173,6 +175,8 @@ CResourceModule& Module() {
         }
     AddCrossbarTemplates(module);
     AddPortIOPageTemplates(module);
+    AddOscillatorTemplates(module);
+    AddInterruptTemplates(module);
     CResourceModule::Register(&module);
     return module;
 }

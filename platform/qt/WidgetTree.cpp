@@ -551,7 +551,7 @@ void WidgetTree::SyncSheetTabs() {
         if (ps && !pageHosts_.contains(ps)) {
             QWidget* host = tabs_->widget(i);
             QWidget* content = BuildContent(ps, host);
-            host->layout()->addWidget(content);
+            static_cast<QVBoxLayout*>(host->layout())->addWidget(content, 0, Qt::AlignTop | Qt::AlignLeft);
             pageHosts_.insert(ps, content);
             widgets_.insert(ps, content);
         }
