@@ -7,6 +7,7 @@
 #include "OscillatorPages.h"
 #include "PeripheralCommand.h"
 #include "PortIOOtherPages.h"
+#include "TimerPages.h"
 
 namespace abrel {
 
@@ -14,6 +15,7 @@ IMPLEMENT_DYNCREATE(CAbrelView, CDeviceView)
 
 BEGIN_MESSAGE_MAP(CAbrelView, CDeviceView)
 ON_COMMAND(55010, &CAbrelView::OnPeripheralsPortio)
+ON_COMMAND(55012, &CAbrelView::OnPeripheralsTimers)
 ON_COMMAND(55011, &CAbrelView::OnPeripheralsOscillators)
 ON_COMMAND(55017, &CAbrelView::OnPeripheralsInterrupts)
 END_MESSAGE_MAP()
@@ -85,6 +87,29 @@ void CAbrelView::OnPeripheralsOscillators() {
     command.AddPage(&external);
     command.AddPage(&select);
     command.Run({kOscillators}, true);
+}
+
+void CAbrelView::OnPeripheralsTimers() {
+    CPeripheralCommand command(*this, "Timers");
+    CTimer0PropPage timer0;
+    CTimer1PropPage timer1;
+    CTimer2PropPage timer2;
+    CTimer3PropPage timer3;
+    Periph* timers = command.Copy(kTimers);
+    Periph* interrupts = command.Copy(kInterrupts);
+    Periph* portIO = command.Copy(kPortIO);
+    for (CTimerPage* page : {static_cast<CTimerPage*>(&timer0), static_cast<CTimerPage*>(&timer1),
+                             static_cast<CTimerPage*>(&timer2), static_cast<CTimerPage*>(&timer3)}) {
+        page->periph = timers;
+        page->interruptPeriph = interrupts;
+        page->sysclk = command.Clock(0);
+        command.AddPage(page);
+    }
+    for (CTimer01Page* page : {static_cast<CTimer01Page*>(&timer0), static_cast<CTimer01Page*>(&timer1)}) {
+        page->portIOPeriph = portIO;
+        page->externalFrequency = command.Clock(3);
+    }
+    command.Run({kTimers});
 }
 
 } // namespace abrel

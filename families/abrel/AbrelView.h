@@ -13,6 +13,7 @@ public:
 
     void OnPeripheralsPortio();
     void OnPeripheralsOscillators();
+    void OnPeripheralsTimers();
     void OnPeripheralsInterrupts();
     DECLARE_MESSAGE_MAP()
 };

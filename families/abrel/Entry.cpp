@@ -6,6 +6,7 @@
 #include "OscillatorPages.h"
 #include "PortIOOtherPages.h"
 #include "Resources.h"
+#include "TimerPages.h"
 
 #define EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -177,6 +178,7 @@ CResourceModule& Module() {
     AddPortIOPageTemplates(module);
     AddOscillatorTemplates(module);
     AddInterruptTemplates(module);
+    AddTimerTemplates(module);
     CResourceModule::Register(&module);
     return module;
 }
