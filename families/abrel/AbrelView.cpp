@@ -71,22 +71,8 @@ void CAbrelView::OnPeripheralsInterrupts() {
 }
 
 void CAbrelView::OnPeripheralsOscillators() {
-    CPeripheralCommand command(*this, "Oscillators");
-    COscIntPrecPropPage internal;
-    COscExtPropPage external;
-    COscSysPropPage select;
-    Periph* oscillators = command.Copy(kOscillators);
-    Periph* portIO = command.Copy(kPortIO);
-    internal.periph = external.periph = select.periph = oscillators;
-    internal.sysclk = external.sysclk = select.sysclk = command.Clock(0);
-    internal.externalFrequency = external.externalFrequency = select.externalFrequency = command.Clock(3);
-    internal.precisionFrequency = select.precisionFrequency = command.ClockValue(1);
-    select.lowPowerFrequency = command.ClockValue(2);
-    external.portIOPeriph = portIO;
-    command.AddPage(&internal);
-    command.AddPage(&external);
-    command.AddPage(&select);
-    command.Run({kOscillators}, true);
+    RunOscillatorsSheet(GetDeviceDocument());
+    UpdateCodeWindow();
 }
 
 void CAbrelView::OnPeripheralsTimers() {

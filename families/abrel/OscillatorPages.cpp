@@ -1,5 +1,7 @@
 #include "OscillatorPages.h"
 
+#include "DeviceDlg.h"
+
 #include "AbrelDocs.h"
 #include "CrossbarPages.h"
 
@@ -583,6 +585,36 @@ void AddOscillatorTemplates(CResourceModule& module) {
     module.AddDialog(InternalTemplate());
     module.AddDialog(ExternalTemplate());
     module.AddDialog(SysclkTemplate());
+}
+
+INT_PTR RunOscillatorsSheet(CDeviceDocument* doc) {
+    if (!doc) return IDCANCEL;
+    Periph oscillators, portIO;
+    doc->GetPeripheral(&oscillators, kOscillators);
+    doc->GetPeripheral(&portIO, kPortIO);
+    CDeviceDlg sheet("Oscillators");
+    COscIntPrecPropPage precision;
+    COscExtPropPage external;
+    COscSysPropPage select;
+    precision.periph = external.periph = select.periph = &oscillators;
+    precision.sysclk = external.sysclk = select.sysclk = &doc->clocks[0];
+    precision.externalFrequency = external.externalFrequency = select.externalFrequency = &doc->clocks[3];
+    precision.precisionFrequency = select.precisionFrequency = doc->clocks[1];
+    select.lowPowerFrequency = doc->clocks[2];
+    external.portIOPeriph = &portIO;
+    sheet.AddPage(&precision);
+    sheet.AddPage(&external);
+    sheet.AddPage(&select);
+    const int savedSysclk = doc->clocks[0], savedExternal = doc->clocks[3];
+    INT_PTR result = sheet.DoModal();
+    if (result == IDOK) {
+        doc->SetPeripheral(&oscillators, kOscillators);
+        doc->SetModifiedFlag();
+    } else {
+        doc->clocks[0] = savedSysclk;
+        doc->clocks[3] = savedExternal;
+    }
+    return result;
 }
 
 } // namespace abrel

@@ -2,12 +2,18 @@
 // write SYSCLK and the external oscillator frequency straight into the document's clocks.
 #pragma once
 
+#include "DeviceDocument.h"
 #include "RegisterPageHelper.h"
 #include "afxwin.h"
 
 namespace abrel {
 
 void AddOscillatorTemplates(CResourceModule& module);
+
+// The Oscillators sheet on a document: the pages work on a copy of the oscillators and write SYSCLK
+// and the external frequency straight into the document's clocks; OK stores the copy, Cancel puts
+// both clocks back. Returns the sheet's result.
+INT_PTR RunOscillatorsSheet(CDeviceDocument* doc);
 
 // Precision oscillator enable (with the regulator bias and wait lines before OSCICN) and clock
 // dithering; keeps SYSCLK while the precision oscillator is its source.

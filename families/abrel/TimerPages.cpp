@@ -1072,33 +1072,9 @@ void CRateCalculatorDlg::OnOK() {
 
 void CRateCalculatorDlg::OnChangeClockFrequency() {
     CDeviceDocument* doc = GetDeviceDocument();
-    if (!doc) return;
-    Periph oscillators, portIO;
-    doc->GetPeripheral(&oscillators, kOscillators);
-    doc->GetPeripheral(&portIO, kPortIO);
-    CDeviceDlg sheet("Oscillators");
-    COscIntPrecPropPage precision;
-    COscExtPropPage external;
-    COscSysPropPage system;
-    precision.periph = external.periph = system.periph = &oscillators;
-    precision.sysclk = external.sysclk = system.sysclk = &doc->clocks[0];
-    precision.externalFrequency = external.externalFrequency = system.externalFrequency = &doc->clocks[3];
-    precision.precisionFrequency = system.precisionFrequency = doc->clocks[1];
-    system.lowPowerFrequency = doc->clocks[2];
-    external.portIOPeriph = &portIO;
-    sheet.AddPage(&precision);
-    sheet.AddPage(&external);
-    sheet.AddPage(&system);
-    const int savedSysclk = doc->clocks[0], savedExternal = doc->clocks[3];
-    if (sheet.DoModal() == IDOK) {
-        doc->SetPeripheral(&oscillators, kOscillators);
-        doc->SetModifiedFlag();
-        sysclkHz = UINT(doc->clocks[0]);
-        SetDlgItemText(kSysclkBox, FormatString("%d", doc->clocks[0]));
-    } else {
-        doc->clocks[0] = savedSysclk;
-        doc->clocks[3] = savedExternal;
-    }
+    if (RunOscillatorsSheet(doc) != IDOK) return;
+    sysclkHz = UINT(doc->clocks[0]);
+    SetDlgItemText(kSysclkBox, FormatString("%d", doc->clocks[0]));
 }
 
 void CRateCalculatorDlg::WriteTimer01(timerrate::Proposal p, int thReg, BYTE sysclkBit, BYTE externalInputBit) {
