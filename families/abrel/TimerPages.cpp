@@ -194,7 +194,8 @@ Proposal BitReload(UINT sysclk, UINT bitRate, bool timer2) {
 Proposal Reload25ms(UINT sysclk) {
     Proposal p;
     const double clock = sysclk;
-    const double ticks = 0.025 * clock;
+    // SYSCLK periods in 25 ms, divided out as the period (0.025 * clock rounds differently).
+    const double ticks = clock > 0 ? 0.025 / (1 / clock) : 0;
     double r;
     if (ticks <= 65535) {
         r = 65536 - ticks;

@@ -106,6 +106,7 @@ TEST(TimerRates, Reload25ms) {
         {24500000, 0, Clock::Div12, 0x389E},
         {2500000, 0, Clock::Sysclk, 0x0BDC},
         {20000000, 0, Clock::Div12, 0x5D3D},
+        {1311420, 0, Clock::Sysclk, 0x7FEE},        // 25 ms over the SYSCLK period, just above 32785.5
         {0, 0, Clock::Sysclk, 65536},               // no clock: out of range
         {2147483647, 0, Clock::Div12, -4408388},    // too fast even on SYSCLK / 12: out of range
     };
