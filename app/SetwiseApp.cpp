@@ -278,7 +278,6 @@ void CSetwiseApp::OpenProjectFile(const CString& path) {
 }
 
 CDocument* CSetwiseApp::OpenDocumentFile(LPCTSTR path) {
-    if (CDocument* open = FindOpenDocument(path)) return CWinApp::OpenDocumentFile(path);
     DWORD id;
     if (!ReadDeviceId(path, id)) return nullptr;
     if (!BindFamily(FamilyForDeviceId(id))) return nullptr;
@@ -288,7 +287,10 @@ CDocument* CSetwiseApp::OpenDocumentFile(LPCTSTR path) {
         Warn("Error: Could Not Find Specified Part Number.");
         return nullptr;
     }
-    return t->OpenDocumentFile(path, TRUE);
+    if (!t->OpenDocumentFile(path, TRUE)) return nullptr;
+    // The framework activates the first open document of that path: for a project that was
+    // already open, its earlier window, with the new one behind it.
+    return CWinApp::OpenDocumentFile(path);
 }
 
 void CSetwiseApp::ImportXmlProject(const CString& path) {

@@ -46,6 +46,8 @@ public:
     virtual bool PrintDialog(CString& printerName);
     // Prints a text as one job; false when the printer cannot be used.
     virtual bool Print(const CPrintJob& job);
+    // Whether the system has a default printer.
+    virtual bool HasDefaultPrinter() { return true; }
     // Size of the primary screen in pixels.
     virtual int ScreenWidth() { return 1280; }
     virtual int ScreenHeight() { return 1024; }

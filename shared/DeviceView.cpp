@@ -154,6 +154,10 @@ void CDeviceView::OnFilePrint() {
     CString printer;
     if (!host.PrintDialog(printer)) return;
     // The whole text as one job named "Setwise" on the printer the user chose.
+    if (printer.IsEmpty() && !host.HasDefaultPrinter()) {
+        AfxMessageBox("No printer is selected.\nPlease select a default printer.", MB_OK);
+        return;
+    }
     CPrintJob job;
     job.printerName = printer;
     job.docName = "Setwise";

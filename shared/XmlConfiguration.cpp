@@ -44,7 +44,8 @@ int ToInt(const CString& text) {
 
 int ReadXmlConfiguration(const CString& path, CString& projectName, CString& workingDirectory,
                          CString& selectedDevice, std::vector<ImportedSFR>& out) {
-    tinyxml2::XMLDocument doc;
+    // Texts lose their leading and trailing white space and runs of it become one blank.
+    tinyxml2::XMLDocument doc(true, tinyxml2::COLLAPSE_WHITESPACE);
     if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) {
         MessageBox(nullptr, "XML File unable to load", "", MB_OK);
         return 0;

@@ -286,8 +286,10 @@ void CCrossbarPage::UpdateUartEnable() {
 
 void CCrossbarPage::UpdateSpi1Enable() {
     if (IsNoSpi1()) return;
+    // The paged parts test all of P2.0 to P2.3; the others test P1.3 only in 4-wire mode.
+    int pins = IsPaged() || IsSPI1FourWire() ? 4 : 3;
     bool anySkipped = false;
-    for (int k = 0; k < (IsSPI1FourWire() ? 4 : 3); ++k)
+    for (int k = 0; k < pins; ++k)
         if (IsDlgButtonChecked(int(kSkipBox[Spi1FirstPin() + k]))) anySkipped = true;
     Enable(this, ID_SPI1, !anySkipped);
 }

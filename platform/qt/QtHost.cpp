@@ -152,6 +152,8 @@ public:
         return true;
     }
 
+    bool HasDefaultPrinter() override { return !QPrinterInfo::defaultPrinter().isNull(); }
+
     bool Print(const CPrintJob& job) override {
         QPrinter printer;
         if (!job.printerName.IsEmpty()) printer.setPrinterName(ToQt(job.printerName));

@@ -1,6 +1,7 @@
-// The register-page helper, hexadecimal entry and the device document's peripheral access,
-// import and saving.
+// The register-page helper, hexadecimal entry, the device document's peripheral access,
+// import and saving, and the code window's printing.
 #include "DeviceDocument.h"
+#include "DeviceView.h"
 #include "RegisterPageHelper.h"
 #include "TestHost.h"
 
@@ -173,4 +174,70 @@ TEST(DeviceDocument, AFailedSaveKeepsTheOldFile) {
     EXPECT_EQ(host.shown[0].text, "Error: Could Not Open File For Save.");
     EXPECT_TRUE(doc.IsModified());
     fs::remove_all(folder);
+}
+
+namespace {
+
+// A print dialog that picks another printer; the jobs are recorded.
+class PrintingHost : public RecordingHost {
+public:
+    bool PrintDialog(CString& printerName) override {
+        printerName = chosen;
+        return dialogOk;
+    }
+    bool HasDefaultPrinter() override { return defaultPrinter; }
+    bool Print(const CPrintJob& job) override {
+        jobs.push_back(job);
+        return printOk;
+    }
+    bool dialogOk = true, defaultPrinter = true, printOk = true;
+    CString chosen;
+    std::vector<CPrintJob> jobs;
+};
+
+class CodeView : public CDeviceView {
+public:
+    void HeaderNames(int, CString&, CString&) const override {}
+};
+
+} // namespace
+
+TEST(DeviceView, PrintsOnThePrinterTheDialogChose) {
+    struct Case {
+        const char* label;
+        bool dialogOk, defaultPrinter, printOk;
+        const char* chosen; // the printer the dialog answers
+        size_t jobs;
+        const char* message; // "" for none
+    };
+    const Case cases[] = {
+        {"printed", true, true, true, "Office", 1, ""},
+        {"printed without a default printer", true, false, true, "Office", 1, ""},
+        {"dialog cancelled", false, true, true, "Office", 0, ""},
+        {"no printer at all", true, false, true, "", 0, "No printer is selected.\nPlease select a default printer."},
+        {"job refused", true, true, false, "Office", 1, "Couldn't print document."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        PrintingHost host;
+        host.dialogOk = c.dialogOk;
+        host.defaultPrinter = c.defaultPrinter;
+        host.printOk = c.printOk;
+        host.chosen = c.chosen;
+        CodeView view;
+        view.OnFilePrint();
+        ASSERT_EQ(host.jobs.size(), c.jobs);
+        if (c.jobs) {
+            EXPECT_EQ(host.jobs[0].printerName, CString(c.chosen));
+            EXPECT_EQ(host.jobs[0].docName, CString("Setwise"));
+        }
+        if (*c.message) {
+            ASSERT_EQ(host.shown.size(), 1u);
+            EXPECT_EQ(host.shown[0].text, c.message);
+            EXPECT_EQ(host.shown[0].caption, "Setwise");
+            EXPECT_EQ(host.shown[0].type & 0xF0u, 0u); // no icon
+        } else {
+            EXPECT_TRUE(host.shown.empty());
+        }
+    }
 }

@@ -136,7 +136,7 @@ TEST_F(XmlConfigurationTest, SameNameTwiceKeepsBothInOrder) {
     EXPECT_EQ(Records(r.sfrs), (std::vector<Record>{{"TMOD", "0", 1}, {"TMOD", "0", 2}}));
 }
 
-TEST_F(XmlConfigurationTest, ElementTextsAreTakenAsGiven) {
+TEST_F(XmlConfigurationTest, ElementTextsAsTheReaderGivesThem) {
     struct Case {
         const char* label;
         std::string xml;      // element content as written in the file
@@ -145,10 +145,13 @@ TEST_F(XmlConfigurationTest, ElementTextsAreTakenAsGiven) {
     const std::vector<Case> cases = {
         {"empty element", "", ""},
         {"windows path with blanks", "C:\\My Projects\\demo dir", "C:\\My Projects\\demo dir"},
-        {"surrounding blanks kept", "  padded  ", "  padded  "},
+        {"surrounding blanks dropped", "  padded  ", "padded"},
+        {"runs of white space become one blank", "\n  two \t\r\n words\n", "two words"},
+        {"white space only", "  \n ", ""},
         {"entities replaced", "a &amp; b &lt;c&gt;", "a & b <c>"},
         {"utf-8 bytes unchanged", "Gr\xC3\xBC\xC3\x9F" "e", "Gr\xC3\xBC\xC3\x9F" "e"},
         {"cdata", "<![CDATA[x<y]]>", "x<y"},
+        {"cdata keeps its blanks", "<![CDATA[ x  y ]]>", " x  y "},
         {"first child an element", "<b>inner</b>tail", ""},
         {"first child a comment", "<!-- c -->after", ""},
     };
