@@ -1,12 +1,17 @@
 #include "AbrelView.h"
 
 #include "AbrelDocs.h"
+#include "AnalogPages.h"
+#include "ComparatorPages.h"
 #include "CrossbarPages.h"
 #include "ImportFixup.h"
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
+#include "OtherPages.h"
+#include "PcaPages.h"
 #include "PeripheralCommand.h"
 #include "PortIOOtherPages.h"
+#include "SerialPages.h"
 #include "TimerPages.h"
 
 namespace abrel {
@@ -15,6 +20,21 @@ IMPLEMENT_DYNCREATE(CAbrelView, CDeviceView)
 
 BEGIN_MESSAGE_MAP(CAbrelView, CDeviceView)
 ON_COMMAND(55010, &CAbrelView::OnPeripheralsPortio)
+ON_COMMAND(55023, &CAbrelView::OnPeripheralsPca)
+ON_COMMAND(55006, &CAbrelView::OnPeripheralsComparators)
+ON_COMMAND(55000, &CAbrelView::OnPeripheralsTactara)
+ON_COMMAND(55016, &CAbrelView::OnPeripheralsResetsources)
+ON_COMMAND(55013, &CAbrelView::OnPeripheralsUart)
+ON_COMMAND(55014, &CAbrelView::OnPeripheralsSpi)
+ON_COMMAND(55024, &CAbrelView::OnPeripheralsSmbus)
+ON_COMMAND(55007, &CAbrelView::OnPeripheralsEmi)
+ON_COMMAND(55005, &CAbrelView::OnPeripheralsDCDCConverter)
+ON_COMMAND(55027, &CAbrelView::OnPeripheralsDMA)
+ON_COMMAND(55026, &CAbrelView::OnPeripheralsAES)
+ON_COMMAND(55025, &CAbrelView::OnPeripheralsEncoder)
+ON_COMMAND(55022, &CAbrelView::OnPeripheralsAdc)
+ON_COMMAND(55015, &CAbrelView::OnPeripheralsVoltagereference)
+ON_COMMAND(55004, &CAbrelView::OnPeripheralsIref)
 ON_COMMAND(55012, &CAbrelView::OnPeripheralsTimers)
 ON_COMMAND(55011, &CAbrelView::OnPeripheralsOscillators)
 ON_COMMAND(55017, &CAbrelView::OnPeripheralsInterrupts)
@@ -96,6 +116,195 @@ void CAbrelView::OnPeripheralsTimers() {
         page->externalFrequency = command.Clock(3);
     }
     command.Run({kTimers});
+}
+
+void CAbrelView::OnPeripheralsAdc() {
+    CPeripheralCommand command(*this, "ADC");
+    CADC0PropPage adc;
+    adc.periph = command.Copy(kADC);
+    adc.portIOPeriph = command.Copy(kPortIO);
+    adc.interruptPeriph = command.Copy(kInterrupts);
+    adc.sysclk = command.Clock(0);
+    command.AddPage(&adc);
+    command.Run({kADC});
+}
+
+void CAbrelView::OnPeripheralsIref() {
+    CPeripheralCommand command(*this, "Current Reference");
+    CCurrentReference0PropPage iref;
+    iref.periph = command.Copy(kIREF);
+    iref.portIOPeriph = command.Copy(kPortIO);
+    command.AddPage(&iref);
+    command.Run({kIREF});
+}
+
+void CAbrelView::OnPeripheralsVoltagereference() {
+    CPeripheralCommand command(*this, "Voltage Reference");
+    CVoltageReferencePropPage vref;
+    vref.periph = command.Copy(kVoltageRef);
+    vref.portIOPeriph = command.Copy(kPortIO);
+    command.AddPage(&vref);
+    command.Run({kVoltageRef});
+}
+
+void CAbrelView::OnPeripheralsEmi() {
+    CPeripheralCommand command(*this, "EMI");
+    CEMI0PropPage page;
+    page.periph = command.Copy(kEMI);
+    command.AddPage(&page);
+    command.Run({kEMI});
+}
+
+void CAbrelView::OnPeripheralsDCDCConverter() {
+    CPeripheralCommand command(*this, "DC-DC Converter");
+    CDeviceDocument* doc = command.Document();
+    CDCDCBuckConverterPropPage buck;
+    CDCDCConverterPropPage plain;
+    CPropertyPage& page = doc && IsBriskoId(doc->deviceId) ? static_cast<CPropertyPage&>(buck) : plain;
+    dynamic_cast<CRegisterPageHelper&>(page).periph = command.Copy(kDCDC);
+    command.AddPage(&page);
+    command.Run({kDCDC});
+}
+
+void CAbrelView::OnPeripheralsDMA() {
+    CPeripheralCommand command(*this, "DMA");
+    CDMAPropPage page;
+    page.periph = command.Copy(kDMA);
+    command.AddPage(&page);
+    command.Run({kDMA});
+}
+
+void CAbrelView::OnPeripheralsAES() {
+    CPeripheralCommand command(*this, "AES");
+    CAESPropPage page;
+    page.periph = command.Copy(kAES);
+    command.AddPage(&page);
+    command.Run({kAES});
+}
+
+void CAbrelView::OnPeripheralsEncoder() {
+    CPeripheralCommand command(*this, "Encoder");
+    CEndoderPropertyPage page;
+    page.periph = command.Copy(kEncoder);
+    command.AddPage(&page);
+    command.Run({kEncoder});
+}
+
+void CAbrelView::OnPeripheralsUart() {
+    CPeripheralCommand command(*this, "UARTs");
+    CUART0PropPage uart;
+    uart.periph = command.Copy(kUART);
+    uart.timerPeriph = command.Copy(kTimers);
+    uart.portIOPeriph = command.Copy(kPortIO);
+    uart.interruptPeriph = command.Copy(kInterrupts);
+    uart.sysclk = command.Clock(0);
+    uart.externalFrequency = command.Clock(3);
+    command.AddPage(&uart);
+    command.Run({kUART});
+}
+
+void CAbrelView::OnPeripheralsSpi() {
+    CPeripheralCommand command(*this, "Enhanced Serial Peripheral Interface");
+    CDeviceDocument* doc = command.Document();
+    const bool small = doc && doc->deviceId >= 0x02000000 && doc->deviceId <= 0x02000009;
+    CSPI0PropPage spi0;
+    CSPI1PropPage spi1;
+    Periph* spi = command.Copy(kSPI);
+    Periph* portIO = command.Copy(kPortIO);
+    Periph* interrupts = command.Copy(kInterrupts);
+    for (CSPIPage* page : {static_cast<CSPIPage*>(&spi0), static_cast<CSPIPage*>(&spi1)}) {
+        page->periph = spi;
+        page->portIOPeriph = portIO;
+        page->interruptPeriph = interrupts;
+        page->sysclk = command.Clock(0);
+    }
+    command.AddPage(&spi0);
+    if (!small) command.AddPage(&spi1);
+    command.Run({kSPI});
+}
+
+void CAbrelView::OnPeripheralsSmbus() {
+    CPeripheralCommand command(*this, "SMBus");
+    CSMBusPropPage smbus;
+    smbus.periph = command.Copy(kSMBus);
+    smbus.timerPeriph = command.Copy(kTimers);
+    smbus.portIOPeriph = command.Copy(kPortIO);
+    smbus.interruptPeriph = command.Copy(kInterrupts);
+    smbus.sysclk = command.Clock(0);
+    smbus.externalFrequency = command.Clock(3);
+    command.AddPage(&smbus);
+    command.Run({kSMBus});
+}
+
+void CAbrelView::OnPeripheralsComparators() {
+    CPeripheralCommand command(*this, "Comparators");
+    CDeviceDocument* doc = command.Document();
+    const bool small = doc && doc->deviceId >= 0x02000000 && doc->deviceId <= 0x02000009;
+    CComparator0PropPage comparator0;
+    CComparator1PropPage comparator1;
+    Periph* comparators = command.Copy(kComparators);
+    Periph* portIO = command.Copy(kPortIO);
+    Periph* interrupts = command.Copy(kInterrupts);
+    for (CComparatorPage* page : {static_cast<CComparatorPage*>(&comparator0), static_cast<CComparatorPage*>(&comparator1)}) {
+        page->periph = comparators;
+        page->portIOPeriph = portIO;
+        page->interruptPeriph = interrupts;
+    }
+    command.AddPage(&comparator0);
+    if (!small) command.AddPage(&comparator1);
+    command.Run({kComparators});
+}
+
+void CAbrelView::OnPeripheralsTactara() {
+    CPeripheralCommand command(*this, "Capacitive Touch Sense");
+    CCS0PropPage page;
+    page.periph = command.Copy(kTactara);
+    page.interruptPeriph = command.Copy(kInterrupts);
+    command.AddPage(&page);
+    command.Run({kTactara});
+}
+
+void CAbrelView::OnPeripheralsResetsources() {
+    CPeripheralCommand command(*this, "Reset Sources");
+    CResetSourcesPropPage page;
+    page.periph = command.Copy(kResetSources);
+    page.compResetPeriph = command.Copy(kCompResetSource);
+    page.comparatorPeriph = command.Copy(kComparators);
+    command.AddPage(&page);
+    command.Run({kResetSources, kCompResetSource});
+}
+
+void CAbrelView::OnPeripheralsPca() {
+    CPeripheralCommand command(*this, "Programmable Counter Array");
+    CDeviceDocument* doc = command.Document();
+    const bool small = doc && doc->deviceId >= 0x02000000 && doc->deviceId <= 0x02000009;
+    CPCA0PropPage pca0;
+    CPCA0Module0PropPage module0;
+    CPCA0Module1PropPage module1;
+    CPCA0Module2PropPage module2;
+    CPCA0Module3PropPage module3;
+    CPCA0Module4PropPage module4;
+    CPCA0Module5PropPage module5;
+    Periph* pca = command.Copy(kPCA);
+    Periph* portIO = command.Copy(kPortIO);
+    Periph* timers = command.Copy(kTimers);
+    Periph* interrupts = command.Copy(kInterrupts);
+    pca0.periph = pca;
+    pca0.interruptPeriph = interrupts;
+    pca0.eciFrequency = command.Clock(4);
+    command.AddPage(&pca0);
+    CPcaModulePage* modules[] = {&module0, &module1, &module2, &module3, &module4, &module5};
+    for (int n = 0; n < 6; ++n) {
+        CPcaModulePage* page = modules[n];
+        page->periph = pca;
+        page->portIOPeriph = portIO;
+        page->timerPeriph = timers;
+        page->sysclk = command.Clock(0);
+        page->externalFrequency = command.Clock(3);
+        page->eciFrequency = command.Clock(4);
+        if (n < 3 || !small) command.AddPage(page);
+    }
+    command.Run({kPCA});
 }
 
 } // namespace abrel

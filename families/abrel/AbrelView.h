@@ -14,7 +14,22 @@ public:
     void OnPeripheralsPortio();
     void OnPeripheralsOscillators();
     void OnPeripheralsTimers();
+    void OnPeripheralsPca();
     void OnPeripheralsInterrupts();
+    void OnPeripheralsComparators();
+    void OnPeripheralsTactara();
+    void OnPeripheralsResetsources();
+    void OnPeripheralsEmi();
+    void OnPeripheralsDCDCConverter();
+    void OnPeripheralsDMA();
+    void OnPeripheralsAES();
+    void OnPeripheralsEncoder();
+    void OnPeripheralsAdc();
+    void OnPeripheralsVoltagereference();
+    void OnPeripheralsIref();
+    void OnPeripheralsUart();
+    void OnPeripheralsSpi();
+    void OnPeripheralsSmbus();
     DECLARE_MESSAGE_MAP()
 };
 

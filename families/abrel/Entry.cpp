@@ -1,10 +1,15 @@
 // The module's entries, its part document classes, templates and resources.
 #include "AbrelDocs.h"
 #include "AbrelView.h"
+#include "AnalogPages.h"
+#include "ComparatorPages.h"
 #include "CrossbarPages.h"
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
+#include "OtherPages.h"
+#include "PcaPages.h"
 #include "PortIOOtherPages.h"
+#include "SerialPages.h"
 #include "Resources.h"
 #include "TimerPages.h"
 
@@ -178,7 +183,12 @@ CResourceModule& Module() {
     AddPortIOPageTemplates(module);
     AddOscillatorTemplates(module);
     AddInterruptTemplates(module);
+    AddOtherPageTemplates(module);
     AddTimerTemplates(module);
+    AddPcaTemplates(module);
+    AddSerialTemplates(module);
+    AddAnalogTemplates(module);
+    AddComparatorTemplates(module);
     CResourceModule::Register(&module);
     return module;
 }

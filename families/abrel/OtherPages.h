@@ -1,0 +1,152 @@
+// Single-page peripherals of the Abrel and Brisko parts: the external memory interface, the DC-DC
+// converters, the DMA controller, the AES engine and the encoder. Each page edits only the copy of
+// its own peripheral that the view hands it.
+#pragma once
+
+#include "DeviceData.h"
+#include "RegisterPageHelper.h"
+#include "afxwin.h"
+
+namespace abrel {
+
+void AddOtherPageTemplates(CResourceModule& module);
+
+// Puts one switch to `pageName` before the first emitted register of positions first..last and
+// one switch back to the legacy page after the last; every other page-switch text of the range is
+// emptied. Nothing is placed when no register of the range differs from its reset value.
+void PlacePageSwitches(Periph& periph, int first, int last, const char* pageName);
+
+// Memory mode (EMI0CF bits 3-2) and the multiplexed-bus timing fields of EMI0CF and EMI0TC.
+class CEMI0PropPage : public CPropertyPage, public CRegisterPageHelper {
+    DECLARE_DYNCREATE(CEMI0PropPage)
+public:
+    CEMI0PropPage();
+
+    BOOL OnSetActive() override;
+
+    void UpdateControls();
+    void OnInternalOnly();
+    void OnSplitWithoutBankSelect();
+    void OnSplitWithBankSelect();
+    void OnExternalOnly();
+    void OnSelchangeAlePulseWidth();
+    void OnSelchangeAddressSetup();
+    void OnSelchangeWrRdPulseWidth();
+    void OnSelchangeAddressHold();
+    void OnResetDefaults();
+
+private:
+    void SetListField(int combo, int reg, BYTE mask, int shift);
+    DECLARE_MESSAGE_MAP()
+};
+
+// The converter of Abrel01 to Abrel08: DC0CN and DC0CF.
+class CDCDCConverterPropPage : public CPropertyPage, public CRegisterPageHelper {
+    DECLARE_DYNCREATE(CDCDCConverterPropPage)
+public:
+    CDCDCConverterPropPage();
+
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+
+    void UpdateControls();
+    void OnSelchangeOutputVoltage();
+    void OnRadio(UINT id);
+    void OnCheckBox(UINT id);
+    void OnLocalOscillator();
+    void OnSystemClock();
+    void OnResetDefaults();
+
+private:
+    void EnableDivider(BOOL enable);
+    DECLARE_MESSAGE_MAP()
+};
+
+// The buck converter of the Brisko parts: DC0CN, DC0CF, DC0MD (DC0RDY has no control), on the
+// DPPE page.
+class CDCDCBuckConverterPropPage : public CPropertyPage, public CRegisterPageHelper {
+    DECLARE_DYNCREATE(CDCDCBuckConverterPropPage)
+public:
+    CDCDCBuckConverterPropPage();
+
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+
+    void UpdateControls();
+    void UpdateSfrPaging();
+    void OnRadio(UINT id);
+    void OnSelchangeList(UINT id);
+    void OnResetDefaults();
+    DECLARE_MESSAGE_MAP()
+};
+
+// One DMA channel, the one DMA0SEL selects, with its settings, on the DMA0 page.
+class CDMAPropPage : public CPropertyPage, public CRegisterPageHelper {
+    DECLARE_DYNCREATE(CDMAPropPage)
+public:
+    CDMAPropPage();
+
+    int selectedChannel = 0;
+
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+
+    void UpdateControls();
+    void UpdateChannelEnable();
+    void UpdateSfrPaging();
+    void OnSelchangeChannel();
+    void OnEnableChannel();
+    void OnCheckBox(UINT id);
+    void OnSelchangePeripheral();
+    void OnChangeHexValue(UINT id);
+    void OnChangeLimitedHexValue(UINT id);
+    void OnResetDefaults();
+
+private:
+    void Refresh();
+    DECLARE_MESSAGE_MAP()
+};
+
+// Enable, direction, key size and data selection of the AES engine, on the AES0 page.
+class CAESPropPage : public CPropertyPage, public CRegisterPageHelper {
+    DECLARE_DYNCREATE(CAESPropPage)
+public:
+    CAESPropPage();
+
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+
+    void UpdateControls();
+    void UpdateSfrPaging();
+    void OnEnableAES();
+    void OnDecryption();
+    void OnEncryption();
+    void OnSelchangeKeySize();
+    void OnSelchangeDataSelect();
+    void OnEnableXorInput();
+    void OnResetDefaults();
+
+private:
+    void Refresh();
+    DECLARE_MESSAGE_MAP()
+};
+
+// DMA mode, big-endian DMA and the coding (Manchester or three-out-of-six) of ENC0CN.
+class CEndoderPropertyPage : public CPropertyPage, public CRegisterPageHelper {
+    DECLARE_DYNCREATE(CEndoderPropertyPage)
+public:
+    CEndoderPropertyPage();
+
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+
+    void UpdateControls();
+    void OnEnableDmaMode();
+    void OnBigEndianDma();
+    void OnManchester();
+    void OnThreeOutOfSix();
+    void OnResetDefaults();
+    DECLARE_MESSAGE_MAP()
+};
+
+} // namespace abrel

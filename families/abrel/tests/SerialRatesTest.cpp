@@ -1,0 +1,62 @@
+#include "SerialPages.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace abrel::serialrate;
+
+namespace {
+
+TEST(SerialRates, SckRateDividesByTwiceTheRegisterPlusTwo) {
+    struct Case {
+        UINT sysclk;
+        BYTE ckr;
+        UINT rate;
+    } cases[] = {
+        {24500000, 0x00, 12250000},
+        {24500000, 0xFF, 47851},
+        {24500000, 0x0B, 1020833},
+        {0, 0x00, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SckRate(c.sysclk, c.ckr), c.rate) << c.sysclk << " " << int(c.ckr);
+}
+
+TEST(SerialRates, SckRegisterValueForATarget) {
+    struct Case {
+        UINT sysclk, target;
+        long long value;
+    } cases[] = {
+        {24500000, 1000000, 11},
+        {24500000, 30000, 407},        // above 255: the dialog refuses it
+        {24500000, 12250000, 0},
+        {24500000, 12250001, -1},      // above SYSCLK / 2
+        {24500000, 2147483648u, -1},   // 2 x target does not fit 32 bits
+        {24500000, 4294967295u, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SckRegisterValue(c.sysclk, c.target), c.value) << c.sysclk << " " << c.target;
+}
+
+TEST(SerialRates, SmbusBitRateAndMinimumSclLowTime) {
+    EXPECT_EQ(SmbusBitRate(24500000, 0xF0), 510416);
+    EXPECT_EQ(SmbusBitRate(2041666, 0x00), 2658);
+    EXPECT_EQ(SmbusBitRate(0, 0xF0), 0);
+    EXPECT_NEAR(MinSclLowMs(24500000, 0xF0), 0.000653, 1e-6);
+    EXPECT_NEAR(MinSclLowMs(208333, 0x00), 1.2288, 1e-4);
+    EXPECT_EQ(MinSclLowMs(0, 0x00), 0.0);
+}
+
+TEST(SerialRates, Timer3TimeoutCountsFrom65535) {
+    // 65535 - 0x389E = 51041 counts of 24.5 MHz / 12.
+    EXPECT_NEAR(Timer3OverflowMs(24500000, false, 0x389E), 24.9997, 1e-4);
+    EXPECT_TRUE(Timer3At25ms(Timer3OverflowMs(24500000, false, 0x389E)));
+    EXPECT_NEAR(Timer3OverflowMs(24500000, false, 0), 32.1, 0.01);
+    EXPECT_FALSE(Timer3At25ms(Timer3OverflowMs(24500000, false, 0)));
+    EXPECT_FALSE(Timer3At25ms(Timer3OverflowMs(24500000, true, 0x389E)));
+    // No clock: no valid time, never "Configured Properly".
+    EXPECT_FALSE(Timer3At25ms(Timer3OverflowMs(0, false, 0)));
+    EXPECT_FALSE(Timer3At25ms(Timer3OverflowMs(0, true, 65535)));
+}
+
+} // namespace
