@@ -303,7 +303,8 @@ void CADC0PropPage::UpdateControls() {
     SendDlgItemMessage(kPowerUpList, CB_SETCURSEL, GetRegValue(kAdc0pwr) & 0x0F);
     SendDlgItemMessage(kRepeatList, CB_SETCURSEL, GetRegValue(kAdc0ac) & 0x07);
     SendDlgItemMessage(kShiftList, CB_SETCURSEL, (GetRegValue(kAdc0ac) >> 3) & 0x07);
-    SendDlgItemMessage(kTrackList, CB_SETCURSEL, (GetRegValue(kAdc0tk) ^ 0x3F) & 0x3F);
+    // Bits 7-6 set put the index past the list: no entry is selected.
+    SendDlgItemMessage(kTrackList, CB_SETCURSEL, GetRegValue(kAdc0tk) ^ 0x3F);
     CheckRadioButton(kGainHalf, kGainOne, TestRegBits(kAdc0cf, 0x01) ? kGainOne : kGainHalf);
     const int id = DeviceId();
     const bool extended = id == 231 || id == 233;
@@ -948,7 +949,7 @@ DlgTemplate AdcTemplate() {
     }
     y += items.back().cy + 3;
     items.push_back(At(Group("SAR Conversion Clock",
-                             {At(Label("AD0SC Value (Hex):"), li, y + kTitle + 2, 66, 8),
+                             {At(Label("AD0SC Value (Hex)"), li, y + kTitle + 2, 66, 8),
                               At(Edit(kAd0scBox, kHexStyle), li + 68, y + kTitle, 24, 12),
                               At(Push(kChangeSar, "Change SAR"), li + 100, y + kTitle - 1, 60, kButtonCy),
                               At(Label("SAR Clock:"), li, y + kTitle + 20, 66, 8),

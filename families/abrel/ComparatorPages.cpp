@@ -435,8 +435,9 @@ int ChannelCode(bool alt, const CString& text) {
     return -1;
 }
 
-// The channel codes the multiplexer list of a part offers.
-std::vector<int> MuxCodes(bool alt, int deviceId) {
+} // namespace
+
+std::vector<int> Cs0MuxCodes(bool alt, int deviceId) {
     std::vector<int> codes;
     if (alt) {
         for (int c = 0; c < 14; ++c) codes.push_back(c);
@@ -444,12 +445,10 @@ std::vector<int> MuxCodes(bool alt, int deviceId) {
         for (int c = 0; c < 32; ++c) codes.push_back(c);
     } else if ((deviceId >= 132 && deviceId <= 135) || (deviceId >= 140 && deviceId <= 143)) {
         for (int c = 0; c < 32; ++c)
-            if (c < 8 || c >= 12) codes.push_back(c); // P3.0 to P3.3 are missing
+            if (c < 8 || (c >= 12 && c < 20) || c >= 24) codes.push_back(c); // no P3.0-P3.3, no P4.4-P4.7
     }
     return codes;
 }
-
-} // namespace
 
 void UpdateCs0SfrPaging(Periph& cs0) {
     if (cs0.regs.size() <= size_t(kCS0SE)) return;
@@ -525,7 +524,7 @@ void CCS0PropPage::ShowChannel(UINT combo, int reg, bool clearWhenMissing) {
 
 void CCS0PropPage::FillMuxChannelList() {
     SendDlgItemMessage(kMuxList, CB_RESETCONTENT);
-    for (int code : MuxCodes(altPinList, DeviceId()))
+    for (int code : Cs0MuxCodes(altPinList, DeviceId()))
         SendDlgItemMessage(kMuxList, CB_ADDSTRING, 0, LPARAM(LPCTSTR(ChannelName(altPinList, code))));
     ShowChannel(kMuxList, kCS0MX, true);
 }

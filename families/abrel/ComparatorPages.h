@@ -38,6 +38,9 @@ ListKind KindFor(int deviceId, bool comparator0);
 // of them that differs from its reset value, one back to the legacy page after the last.
 void UpdateCs0SfrPaging(Periph& cs0);
 
+// The channel codes the CS0 multiplexer list of a part offers; `alt` selects the P0.0 to P1.5 table.
+std::vector<int> Cs0MuxCodes(bool alt, int deviceId);
+
 // What a comparator page is bound to: its registers, bits, control ids and texts.
 struct ComparatorBinding {
     int control, mux, mode, otherControl; // register positions

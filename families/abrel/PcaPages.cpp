@@ -221,7 +221,7 @@ void UpdateArselCode(Periph* p) {
     }
 }
 
-UINT Timer0OverflowRate(UINT sysclk, BYTE ckcon, BYTE th0) {
+UINT Timer0OverflowRate(UINT sysclk, UINT external, BYTE ckcon, BYTE th0) {
     UINT clock;
     if (ckcon & 0x04) {
         clock = sysclk;
@@ -230,7 +230,7 @@ UINT Timer0OverflowRate(UINT sysclk, BYTE ckcon, BYTE th0) {
         case 0: clock = sysclk / 12; break;
         case 1: clock = UINT(sysclk * 0.25); break;
         case 2: clock = sysclk / 48; break;
-        default: clock = UINT(sysclk * 0.125); break;
+        default: clock = UINT(external * 0.125); break;
         }
     }
     if (clock == 0) return 0;
@@ -624,7 +624,8 @@ void CPcaModulePage::UpdateOutputValue() {
 }
 
 UINT CPcaModulePage::GetTimer0OverflowRate() const {
-    return pca::Timer0OverflowRate(Clock(sysclk), ValueAt(timerPeriph, kCkcon), ValueAt(timerPeriph, kTh0));
+    return pca::Timer0OverflowRate(Clock(sysclk), Clock(externalFrequency), ValueAt(timerPeriph, kCkcon),
+                                   ValueAt(timerPeriph, kTh0));
 }
 
 UINT CPcaModulePage::PcaClock(UINT noSource) const {
@@ -989,7 +990,8 @@ UINT CCalculateTimeoutIntervalDlg::GetTimer0OverflowRate() const {
     if (!doc) return 0;
     Periph timers;
     doc->GetPeripheral(&timers, kTimers);
-    return pca::Timer0OverflowRate(UINT(doc->clocks[0]), ValueAt(&timers, kCkcon), ValueAt(&timers, kTh0));
+    return pca::Timer0OverflowRate(UINT(doc->clocks[0]), UINT(doc->clocks[3]), ValueAt(&timers, kCkcon),
+                                   ValueAt(&timers, kTh0));
 }
 
 void CCalculateTimeoutIntervalDlg::OnChangeClockFrequencies() {

@@ -34,7 +34,8 @@ void RestoreCycleLength(Periph* p);
 void UpdateArselCode(Periph* p);
 
 // Clock arithmetic (Hz). A clock of 0 gives 0.
-UINT Timer0OverflowRate(UINT sysclk, BYTE ckcon, BYTE th0);
+// The "External Oscillator / 8" prescaler counts the external oscillator's frequency.
+UINT Timer0OverflowRate(UINT sysclk, UINT external, BYTE ckcon, BYTE th0);
 // PCA clock of a timebase code; code 14 (no source) gives `noSource`.
 UINT PcaClock(int code, UINT sysclk, UINT external, UINT eci, UINT timer0, UINT noSource);
 UINT CexFrequency(UINT pcaClock, BYTE cph);

@@ -61,3 +61,23 @@ TEST(AdcInputCodes, CodesAreDistinctFiveBitValues) {
         EXPECT_EQ(codes.back(), 31) << id; // "Ground"
     }
 }
+
+namespace {
+const DlgItem* FindStatic(const std::vector<DlgItem>& items, const char* prefix) {
+    for (const DlgItem& item : items) {
+        if (item.kind == WndKind::Static && item.text.Find(prefix) == 0) return &item;
+        if (const DlgItem* inner = FindStatic(item.children, prefix)) return inner;
+    }
+    return nullptr;
+}
+} // namespace
+
+TEST(AdcTemplate, Ad0scBoxLabel) {
+    CResourceModule module("analog-test");
+    abrel::AddAnalogTemplates(module);
+    const DlgTemplate* adc = module.FindDialog(23077);
+    ASSERT_NE(adc, nullptr);
+    const DlgItem* label = FindStatic(adc->items, "AD0SC Value");
+    ASSERT_NE(label, nullptr);
+    EXPECT_STREQ(label->text, "AD0SC Value (Hex)");
+}

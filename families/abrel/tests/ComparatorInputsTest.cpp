@@ -118,6 +118,20 @@ TEST(ComparatorInputs, PinModeOfMissingRegistersReadsZero) {
     EXPECT_FALSE(skipped);
 }
 
+TEST(Cs0Channels, MuxListByPart) {
+    std::vector<int> all(32), narrow;
+    for (int c = 0; c < 32; ++c) all[size_t(c)] = c;
+    for (int c = 0; c < 32; ++c)
+        if (c < 8 || (c >= 12 && c < 20) || c >= 24) narrow.push_back(c); // P2.x, P3.4-P3.7, P4.0-P4.3, P5.x
+    EXPECT_EQ(Cs0MuxCodes(true, 0x02000000).size(), 14u);
+    EXPECT_EQ(Cs0MuxCodes(false, 128), all);
+    EXPECT_EQ(Cs0MuxCodes(false, 139), all);
+    EXPECT_EQ(Cs0MuxCodes(false, 132), narrow);
+    EXPECT_EQ(Cs0MuxCodes(false, 143), narrow);
+    EXPECT_EQ(narrow.size(), 24u);
+    EXPECT_TRUE(Cs0MuxCodes(false, 230).empty());
+}
+
 Periph Cs0(BYTE ss, BYTE se) {
     Periph p;
     p.regs.resize(7);

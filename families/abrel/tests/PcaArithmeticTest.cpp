@@ -69,10 +69,13 @@ TEST(PcaArithmetic, TimeoutPicksTheFastestSysclkDivider) {
 }
 
 TEST(PcaArithmetic, Timer0OverflowRate) {
-    EXPECT_EQ(Timer0OverflowRate(24500000, 0x04, 0x00), 95703u);
-    EXPECT_EQ(Timer0OverflowRate(24500000, 0x00, 0x00), 7975u);  // SYSCLK / 12
-    EXPECT_EQ(Timer0OverflowRate(24500000, 0x02, 0xF0), 31901u); // SYSCLK / 48, 16 counts
-    EXPECT_EQ(Timer0OverflowRate(0, 0x04, 0x00), 0u);
+    EXPECT_EQ(Timer0OverflowRate(24500000, 0, 0x04, 0x00), 95703u);
+    EXPECT_EQ(Timer0OverflowRate(24500000, 0, 0x00, 0x00), 7975u);  // SYSCLK / 12
+    EXPECT_EQ(Timer0OverflowRate(24500000, 0, 0x02, 0xF0), 31901u); // SYSCLK / 48, 16 counts
+    EXPECT_EQ(Timer0OverflowRate(0, 0, 0x04, 0x00), 0u);
+    // External oscillator / 8 counts the external oscillator, not SYSCLK.
+    EXPECT_EQ(Timer0OverflowRate(24500000, 11059200, 0x03, 0x00), 5400u);
+    EXPECT_EQ(Timer0OverflowRate(24500000, 0, 0x03, 0x00), 0u);
 }
 
 TEST(PcaArithmetic, PcaClockByTimebase) {
