@@ -1,5 +1,6 @@
 #include "AnalogPages.h"
 
+#include "CalculatorTemplate.h"
 #include "DeviceDlg.h"
 #include "Host.h"
 
@@ -1012,23 +1013,8 @@ DlgTemplate AdcTemplate() {
 }
 
 DlgTemplate SarTemplate() {
-    DlgTemplate d;
-    d.id = 23078;
-    d.caption = "Calculate SAR";
-    d.cx = 259;
-    d.cy = 69;
-    d.items = {
-        At(Group("Target SAR Frequency", {At(Edit(23694, ES_NUMBER | ES_AUTOHSCROLL), 15, 16, 84, 12),
-                                          At(Label("Hz"), 103, 18, 18, 8)}),
-           7, 2, 122, 31),
-        At(Group("FCLK Frequency", {At(Edit(23420, ES_NUMBER | ES_AUTOHSCROLL | ES_READONLY), 15, 50, 84, 12),
-                                    At(Label("Hz"), 103, 52, 18, 8)}),
-           7, 36, 122, 31),
-        At(Push(IDOK, "OK", BS_DEFPUSHBUTTON), 137, 16, 56, kButtonCy),
-        At(Push(IDCANCEL, "Cancel"), 196, 16, 56, kButtonCy),
-        At(Push(23424, "Change Clock Frequency"), 137, 49, 115, kButtonCy),
-    };
-    return d;
+    return CalculatorTemplate(23078, "Calculate SAR", {"Target SAR Frequency", 23694, ES_NUMBER | ES_AUTOHSCROLL},
+                              {"FCLK Frequency", 23420, ES_NUMBER | ES_AUTOHSCROLL | ES_READONLY});
 }
 
 DlgTemplate VoltageTemplate() {

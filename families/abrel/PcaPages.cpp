@@ -1,6 +1,7 @@
 #include "PcaPages.h"
 
 #include "AbrelDocs.h"
+#include "CalculatorTemplate.h"
 #include "CrossbarPages.h"
 #include "DeviceDlg.h"
 #include "DeviceDocument.h"
@@ -1191,22 +1192,9 @@ DlgTemplate SmallCalculator(UINT id, const char* caption, int cy, const char* gr
 }
 
 DlgTemplate CexTemplate() {
-    DlgTemplate d;
-    d.id = 23084;
-    d.caption = "Calculate CEX Frequency";
-    d.cx = 259;
-    d.cy = 68;
-    d.items = {
-        At(Group("PCA Frequency", {At(Edit(kCexPcaClock, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED), 15, 16, 84, 12),
-                                   At(Label("Hz"), 103, 18, 18, 8)}),
-           7, 2, 122, 31),
-        At(Group("Target CEX Frequency",
-                 {At(Edit(kCexTarget, ES_NUMBER | ES_AUTOHSCROLL), 15, 50, 84, 12), At(Label("Hz"), 103, 52, 18, 8)}),
-           7, 35, 122, 31),
-        At(Push(IDOK, "OK", BS_DEFPUSHBUTTON), 137, 16, 56, kButtonCy),
-        At(Push(IDCANCEL, "Cancel"), 196, 16, 56, kButtonCy),
-    };
-    return d;
+    return CalculatorTemplate(23084, "Calculate CEX Frequency",
+                              {"PCA Frequency", kCexPcaClock, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED},
+                              {"Target CEX Frequency", kCexTarget, ES_NUMBER | ES_AUTOHSCROLL}, false);
 }
 
 DlgTemplate TimeoutTemplate() {

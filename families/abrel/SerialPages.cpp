@@ -1,6 +1,7 @@
 #include "SerialPages.h"
 
 #include "AbrelDocs.h"
+#include "CalculatorTemplate.h"
 #include "CrossbarPages.h"
 #include "DeviceDlg.h"
 #include "DeviceView.h"
@@ -1034,24 +1035,8 @@ DlgTemplate SpiTemplate(UINT id, const SpiLayout& s) {
 }
 
 DlgTemplate SckCalculatorTemplate() {
-    DlgTemplate d;
-    d.id = 23058;
-    d.caption = "Calculate SCK";
-    d.cx = 259;
-    d.cy = 69;
-    d.items = {
-        At(Group("SYSCLK Frequency",
-                 {At(Edit(kSysclkBox, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED), 15, 16, 84, 12),
-                  At(Label("Hz"), 103, 18, 18, 8)}),
-           7, 2, 122, 31),
-        At(Group("Target SCK Frequency",
-                 {At(Edit(kTargetSckBox, ES_NUMBER | ES_AUTOHSCROLL), 15, 50, 84, 12), At(Label("Hz"), 103, 52, 18, 8)}),
-           7, 36, 122, 31),
-        At(Push(IDOK, "OK", BS_DEFPUSHBUTTON), 137, 16, 56, kButtonCy),
-        At(Push(IDCANCEL, "Cancel"), 196, 16, 56, kButtonCy),
-        At(Push(kChangeClock, "Change Clock Frequency"), 137, 49, 115, kButtonCy),
-    };
-    return d;
+    return CalculatorTemplate(23058, "Calculate SCK", {"SYSCLK Frequency", kSysclkBox, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED},
+                              {"Target SCK Frequency", kTargetSckBox, ES_NUMBER | ES_AUTOHSCROLL});
 }
 
 DlgTemplate SmbusTemplate() {

@@ -1,6 +1,7 @@
 #include "TimerPages.h"
 
 #include "AbrelDocs.h"
+#include "CalculatorTemplate.h"
 #include "CrossbarPages.h"
 #include "DeviceDlg.h"
 #include "Host.h"
@@ -1410,25 +1411,9 @@ DlgTemplate Timer23Template(const Timer23Texts& t, const CTimer23Page::Layout& l
     return d;
 }
 
-DlgTemplate CalculatorTemplate(UINT id, const char* caption, const char* targetGroup, const char* unit) {
-    DlgTemplate d;
-    d.id = id;
-    d.caption = caption;
-    d.cx = 259;
-    d.cy = 69;
-    d.items = {
-        At(Group("SYSCLK Frequency",
-                 {At(Edit(kSysclkBox, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED), 15, 16, 84, 12),
-                  At(Label("Hz"), 103, 18, 18, 8)}),
-           7, 2, 122, 31),
-        At(Group(targetGroup, {At(Edit(kTargetBox, ES_NUMBER | ES_AUTOHSCROLL), 15, 50, 84, 12),
-                               At(Label(unit), 103, 52, 18, 8)}),
-           7, 36, 122, 31),
-        At(Push(IDOK, "OK", BS_DEFPUSHBUTTON), 137, 16, 56, kButtonCy),
-        At(Push(IDCANCEL, "Cancel"), 196, 16, 56, kButtonCy),
-        At(Push(kChangeClock, "Change Clock Frequency"), 137, 49, 115, kButtonCy),
-    };
-    return d;
+DlgTemplate TimerCalculatorTemplate(UINT id, const char* caption, const char* targetGroup, const char* unit) {
+    return CalculatorTemplate(id, caption, {"SYSCLK Frequency", kSysclkBox, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED},
+                              {targetGroup, kTargetBox, ES_NUMBER | ES_AUTOHSCROLL, unit});
 }
 
 } // namespace
@@ -1462,8 +1447,8 @@ void AddTimerTemplates(CResourceModule& module) {
                                  kT3InterruptText};
     module.AddDialog(Timer23Template(timer2, kTimer2Layout, true));
     module.AddDialog(Timer23Template(timer3, kTimer3Layout, false));
-    module.AddDialog(CalculatorTemplate(23072, "Calculate Baud Rate", "Target Baud Rate", "bps"));
-    module.AddDialog(CalculatorTemplate(23071, "Calculate Bit Rate", "Target Bit Rate", "Hz"));
+    module.AddDialog(TimerCalculatorTemplate(23072, "Calculate Baud Rate", "Target Baud Rate", "bps"));
+    module.AddDialog(TimerCalculatorTemplate(23071, "Calculate Bit Rate", "Target Bit Rate", "Hz"));
 }
 
 } // namespace abrel
