@@ -1,5 +1,6 @@
 #include "AnalogPages.h"
 
+#include "PageCommon.h"
 #include "CalculatorTemplate.h"
 #include "DeviceDlg.h"
 #include "Host.h"
@@ -17,12 +18,7 @@ namespace abrel {
 
 namespace {
 
-constexpr int kPreview = 23368;
-constexpr int kResetCommand = 8888;
 constexpr int kConfigurePortIO = 23545;
-const char* const kResetQuestion = "Reset all registers to default for this peripheral?";
-const char* const kLegacyPageC = "    SFRPAGE   = LEGACY_PAGE;\r\n";
-const char* const kLegacyPageAsm = "    mov  SFRPAGE,   #LEGACY_PAGE\r\n";
 
 // Port I/O positions: PnMDIN at 0-2, PnSKIP at 6-8.
 enum : int { kP0Mdin = 0, kP0Skip = 6 };
@@ -55,13 +51,6 @@ CString NamedPinStatus(const char* pin, const char* use, int bit, const Periph* 
 
 void ShowItem(CWnd& page, int id, bool show) {
     if (CWnd* w = page.GetDlgItem(id)) w->ShowWindow(show ? SW_SHOW : SW_HIDE);
-}
-
-// The legacy-page prologue of the paged parts, or none.
-void SetPagingPrefix(Periph* p, bool paged) {
-    if (!p) return;
-    p->cPrefix = paged ? kLegacyPageC : "";
-    p->asmPrefix = paged ? kLegacyPageAsm : "";
 }
 
 // A "Configure Port I/O" sheet on the page's port I/O copy, read afresh from the document; a
@@ -271,7 +260,7 @@ BOOL CADC0PropPage::OnSetActive() {
 }
 
 void CADC0PropPage::OnOK() {
-    SetPagingPrefix(periph, pagedDevice);
+    SetLegacyPrefix(periph, pagedDevice);
     CPropertyPage::OnOK();
 }
 
@@ -564,7 +553,7 @@ void CADC0PropPage::OnChangeHexValue(UINT id) {
 }
 
 void CADC0PropPage::OnResetDefaults() {
-    if (MessageBox(kResetQuestion, "", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (!ConfirmReset(*this)) return;
     for (int pos = 0; pos < kRegisterCount; ++pos)
         if (Reg* r = RegAt(pos)) r->value = r->resetValue;
     UpdateControls();
@@ -648,7 +637,7 @@ BOOL CVoltageReferencePropPage::OnSetActive() {
 }
 
 void CVoltageReferencePropPage::OnOK() {
-    SetPagingPrefix(periph, IsBriskoId(DeviceId()));
+    SetLegacyPrefix(periph, IsBriskoId(DeviceId()));
     CPropertyPage::OnOK();
 }
 
@@ -720,7 +709,7 @@ void CVoltageReferencePropPage::OnConfigurePortIO() {
 }
 
 void CVoltageReferencePropPage::OnResetDefaults() {
-    if (MessageBox(kResetQuestion, "", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (!ConfirmReset(*this)) return;
     if (Reg* r = RegAt(kRef0cn)) r->value = r->resetValue;
     UpdateControls();
     SetDlgItemText(kPreview, GetCodePreview());
@@ -760,7 +749,7 @@ BOOL CCurrentReference0PropPage::OnSetActive() {
 }
 
 void CCurrentReference0PropPage::OnOK() {
-    SetPagingPrefix(periph, IsBriskoId(DeviceId()));
+    SetLegacyPrefix(periph, IsBriskoId(DeviceId()));
     CPropertyPage::OnOK();
 }
 
@@ -865,7 +854,7 @@ void CCurrentReference0PropPage::OnConfigurePortIO() {
 }
 
 void CCurrentReference0PropPage::OnResetDefaults() {
-    if (MessageBox(kResetQuestion, "", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (!ConfirmReset(*this)) return;
     if (periph)
         for (Reg& r : periph->regs) r.value = r.resetValue;
     UpdateControls();
@@ -895,7 +884,7 @@ void CReferenceCurrentDlg::OnOK() {
         SetRegField(kIref0cn, 0x3F, BYTE(value));
         EndDialog(IDOK);
     }
-    SetPagingPrefix(periph, IsBriskoId(DeviceId()));
+    SetLegacyPrefix(periph, IsBriskoId(DeviceId()));
     UpdateData(FALSE);
 }
 

@@ -1,5 +1,6 @@
 #include "ComparatorPages.h"
 
+#include "PageCommon.h"
 #include "AbrelDocs.h"
 #include "CrossbarPages.h"
 #include "DeviceDlg.h"
@@ -9,9 +10,6 @@ namespace abrel {
 
 namespace {
 
-constexpr int kPreview = 23368;
-constexpr int kResetCommand = 8888;
-const char* const kResetQuestion = "Reset all registers to default for this peripheral?";
 const char* const kLoopDeclaration = "    int i = 0;\r\n";
 const char* const kLegacyC = "    SFRPAGE   = LEGACY_PAGE;\r\n";
 const char* const kLegacyAsm = "    mov  SFRPAGE,   #LEGACY_PAGE\r\n";
@@ -371,7 +369,7 @@ void CComparatorPage::OnConfigurePortIO() {
 }
 
 void CComparatorPage::OnResetDefaults() {
-    if (MessageBox(kResetQuestion, "", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (!ConfirmReset(*this)) return;
     if (periph) {
         for (Reg& r : periph->regs) r.value = r.resetValue;
         periph->cPrefix.Empty();
@@ -630,7 +628,7 @@ void CCS0PropPage::OnChangeHighByte() { StoreHex(kHighByte, kCS0THH); }
 void CCS0PropPage::OnChangeLowByte() { StoreHex(kLowByte, kCS0THL); }
 
 void CCS0PropPage::OnResetDefaults() {
-    if (MessageBox(kResetQuestion, "", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (!ConfirmReset(*this)) return;
     if (periph)
         for (Reg& r : periph->regs) r.value = r.resetValue;
     UpdateControls();
@@ -784,7 +782,7 @@ void CResetSourcesPropPage::OnConfigureComparator0() {
 }
 
 void CResetSourcesPropPage::OnResetDefaults() {
-    if (MessageBox(kResetQuestion, "", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (!ConfirmReset(*this)) return;
     for (int pos : {kVDM0CN, kRSTSRC})
         if (Reg* r = RegAt(pos)) r->value = r->resetValue;
     if (Reg* r = RegOf(compResetPeriph, kRSTSRC)) r->value = r->resetValue;

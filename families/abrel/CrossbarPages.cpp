@@ -1,5 +1,6 @@
 #include "CrossbarPages.h"
 
+#include "PageCommon.h"
 #include "DeviceDlg.h"
 #include "DeviceView.h"
 #include "Host.h"
@@ -936,7 +937,7 @@ void CPortIOCrossbarLoresPropPage::PaintColumn(int column, COLORREF color) {
 }
 
 CString CPortIOCrossbarLoresPropPage::LegacyPageLine(int asmFlag) const {
-    return asmFlag ? "    mov  SFRPAGE,   #LEGACY_PAGE\r\n" : "    SFRPAGE   = LEGACY_PAGE;\r\n";
+    return asmFlag ? kLegacyPageAsm : kLegacyPageC;
 }
 
 static int NewScrollPosition(UINT code, UINT pos, int current) {

@@ -1,5 +1,6 @@
 #include "InterruptPages.h"
 
+#include "PageCommon.h"
 #include "AbrelDocs.h"
 #include "CrossbarPages.h"
 #include "DeviceDlg.h"
@@ -10,9 +11,6 @@ namespace abrel {
 
 namespace {
 
-constexpr int kPreview = 23368;
-constexpr int kResetCommand = 8888;
-const char* const kResetQuestion = "Reset all registers to default for this peripheral?";
 
 // Register positions in the interrupt peripheral.
 enum : int { kIP = 0, kEIE1 = 1, kEIP1 = 2, kEIE2 = 3, kEIP2 = 4, kIT01CF = 5, kIE = 6 };
@@ -109,7 +107,7 @@ void LoadBoxes(CPropertyPage& page, const CRegisterPageHelper& helper, const Bit
 
 // The question, then every register of the interrupt peripheral back to its reset value.
 bool ResetInterrupts(CPropertyPage& page, CRegisterPageHelper& helper) {
-    if (page.MessageBox(kResetQuestion, "", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+    if (!ConfirmReset(page)) return false;
     for (int pos = kIP; pos <= kIE; ++pos)
         if (Reg* r = helper.RegAt(pos)) r->value = r->resetValue;
     return true;

@@ -1,5 +1,6 @@
 #include "OscillatorPages.h"
 
+#include "PageCommon.h"
 #include "DeviceDlg.h"
 
 #include "AbrelDocs.h"
@@ -11,9 +12,6 @@ namespace abrel {
 
 namespace {
 
-constexpr int kPreview = 23368;
-constexpr int kResetCommand = 8888;
-const char* const kResetQuestion = "Reset all registers to default for this peripheral?";
 
 // Register positions in the oscillator peripheral and the port I/O peripheral.
 enum : int { kFlscl = 0, kOscxcn = 1, kOscicn = 2, kClksel = 3, kOscicl = 4 };
@@ -60,7 +58,7 @@ void StoreSysclk(CRegisterPageHelper& page, int* sysclk, UINT f, BOOL paged) {
 
 // The Reset command of all three pages; FLSCL and the register texts stay.
 bool AskAndResetOscillators(CWnd& page, CRegisterPageHelper& helper, int* sysclk, int* externalFrequency) {
-    if (page.MessageBox(kResetQuestion, "", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+    if (!ConfirmReset(page)) return false;
     for (int pos : {kOscxcn, kOscicn, kClksel, kOscicl})
         if (Reg* r = helper.RegAt(pos)) r->value = r->resetValue;
     if (sysclk) *sysclk = kResetSysclk;
@@ -119,8 +117,6 @@ const char* const kOscWaitC = "    while ((OSCXCN & 0x80) == 0);\r\n";
 const char* const kOscWaitAsm = "Osc_Wait:\r\n"
                                 "    mov  A,         OSCXCN\r\n"
                                 "    jnb  ACC.7,     Osc_Wait\r\n";
-const char* const kLegacyPageC = "    SFRPAGE   = LEGACY_PAGE;\r\n";
-const char* const kLegacyPageAsm = "    mov  SFRPAGE,   #LEGACY_PAGE\r\n";
 const char* const kZeroSysclkWarning = "Error: Invalid Frequency for SYSCLK.\n\n"
                                        "Data was saved anyway; please open the\n"
                                        "Oscillators dialog again from the Peripherals\n"
@@ -270,10 +266,7 @@ BOOL COscExtPropPage::OnSetActive() {
 void COscExtPropPage::OnOK() {
     if (SysclkSource(*this) == 1 && ReadClock(externalFrequency) == 0)
         MessageBox(kZeroSysclkWarning, "", MB_OK | MB_ICONQUESTION);
-    if (periph) {
-        periph->cPrefix = pagedDevice ? kLegacyPageC : "";
-        periph->asmPrefix = pagedDevice ? kLegacyPageAsm : "";
-    }
+    SetLegacyPrefix(periph, pagedDevice);
     CPropertyPage::OnOK();
 }
 

@@ -1,5 +1,6 @@
 #include "OtherPages.h"
 
+#include "PageCommon.h"
 #include "DeviceDocument.h"
 
 #include <algorithm>
@@ -10,13 +11,10 @@ namespace abrel {
 
 namespace {
 
-constexpr int kPreview = 23368;
-constexpr int kResetCommand = 8888;
-const char* const kResetQuestion = "Reset all registers to default for this peripheral?";
 
 // The question; on Yes the registers of positions first..last take their reset values.
 bool ResetRegisters(CPropertyPage& page, CRegisterPageHelper& helper, int first, int last) {
-    if (page.MessageBox(kResetQuestion, "", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+    if (!ConfirmReset(page)) return false;
     for (int pos = first; pos <= last; ++pos)
         if (Reg* r = helper.RegAt(pos)) r->value = r->resetValue;
     return true;

@@ -1,5 +1,6 @@
 #include "PcaPages.h"
 
+#include "PageCommon.h"
 #include "AbrelDocs.h"
 #include "CalculatorTemplate.h"
 #include "CrossbarPages.h"
@@ -17,11 +18,6 @@ using namespace pca;
 
 namespace {
 
-constexpr int kPreview = 23368;
-constexpr int kResetCommand = 8888;
-const char* const kResetQuestion = "Reset all registers to default for this peripheral?";
-const char* const kLegacyPageC = "    SFRPAGE   = LEGACY_PAGE;\r\n";
-const char* const kLegacyPageAsm = "    mov  SFRPAGE,   #LEGACY_PAGE\r\n";
 
 const char* const kWdtEnableC = "    PCA0MD    |= 0x40;\r\n";
 const char* const kWdtEnableAsm = "    orl  PCA0MD,    #040h\r\n";
@@ -442,7 +438,7 @@ void CPCA0PropPage::OnConfigurePcaInterrupts() {
 }
 
 void CPCA0PropPage::OnResetDefaults() {
-    if (MessageBox(kResetQuestion, "", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (!ConfirmReset(*this)) return;
     ResetPca(periph);
     UpdateControls();
     RefreshPreview();
@@ -498,10 +494,7 @@ BOOL CPcaModulePage::OnSetActive() {
 }
 
 void CPcaModulePage::OnOK() {
-    if (m_module == 0 && periph) {
-        periph->cPrefix = pagedDevice ? kLegacyPageC : "";
-        periph->asmPrefix = pagedDevice ? kLegacyPageAsm : "";
-    }
+    if (m_module == 0) SetLegacyPrefix(periph, pagedDevice);
     CPropertyPage::OnOK();
 }
 
@@ -823,7 +816,7 @@ void CPcaModulePage::OnLockWatchdog() {
 }
 
 void CPcaModulePage::OnResetDefaults() {
-    if (MessageBox(kResetQuestion, "", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (!ConfirmReset(*this)) return;
     ResetPca(periph);
     UpdateControls();
     RefreshPreview();

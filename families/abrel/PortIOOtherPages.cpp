@@ -1,5 +1,6 @@
 #include "PortIOOtherPages.h"
 
+#include "PageCommon.h"
 #include "AbrelDocs.h"
 #include "PortIOPaging.h"
 
@@ -7,9 +8,6 @@ namespace abrel {
 
 namespace {
 
-constexpr int kPreview = 23368;
-constexpr int kResetCommand = 8888;
-const char* const kResetQuestion = "Reset all registers to default for this peripheral?";
 
 int DeviceId() {
     CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
@@ -225,7 +223,7 @@ void CPortIODriveStrengthPropPage::OnDriveButton(UINT id) {
 }
 
 void CPortIODriveStrengthPropPage::OnResetDefaults() {
-    if (MessageBox(kResetQuestion, "", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (!ConfirmReset(*this)) return;
     const int last = IsPaged() ? kP7Drv : kP1Mask;
     for (int pos = 0; pos <= last; ++pos)
         if (Reg* r = RegAt(pos)) r->value = r->resetValue;
@@ -317,7 +315,7 @@ void CPortIOMatchPropPage::OnMatchButton(UINT id) {
 }
 
 void CPortIOMatchPropPage::OnResetDefaults() {
-    if (MessageBox(kResetQuestion, "", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (!ConfirmReset(*this)) return;
     for (int pos = 0; pos <= kP1Mask; ++pos)
         if (Reg* r = RegAt(pos)) r->value = r->resetValue;
     UpdateSfrPaging();
@@ -410,7 +408,7 @@ void CPortIOOutputPropPage::OnOutputModeButton(UINT id) {
 }
 
 void CPortIOOutputPropPage::OnResetDefaults() {
-    if (MessageBox(kResetQuestion, "", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (!ConfirmReset(*this)) return;
     static const int kReset[] = {kP1Mdin, 19, 20, 21, 22, kP0Mdout, 4, kP2Mdout, 23, 24, 25, 26, 27, kXbr0, kXbr1};
     for (int pos : kReset)
         if (Reg* r = RegAt(pos)) r->value = r->resetValue;

@@ -1,5 +1,6 @@
 #include "SerialPages.h"
 
+#include "PageCommon.h"
 #include "AbrelDocs.h"
 #include "CalculatorTemplate.h"
 #include "CrossbarPages.h"
@@ -18,11 +19,6 @@ namespace abrel {
 
 namespace {
 
-constexpr int kPreview = 23368;
-constexpr int kResetCommand = 8888;
-const char* const kResetQuestion = "Reset all registers to default for this peripheral?";
-const char* const kLegacyPageC = "    SFRPAGE   = LEGACY_PAGE;\r\n";
-const char* const kLegacyPageAsm = "    mov  SFRPAGE,   #LEGACY_PAGE\r\n";
 const char* const kSpi1PageC = "    SFRPAGE   = SPI1_PAGE;\r\n";
 const char* const kSpi1PageAsm = "    mov  SFRPAGE,   #SPI1_PAGE\r\n";
 
@@ -48,13 +44,6 @@ BYTE PeriphValue(const Periph* p, int position) {
 bool PeriphBit(const Periph* p, int position, BYTE mask) { return (PeriphValue(p, position) & mask) != 0; }
 
 UINT ClockValue(const int* clock) { return clock ? UINT(*clock) : 0; }
-
-// Sets the paged-part prologue of a peripheral.
-void SetLegacyPrefix(Periph* p, BOOL paged) {
-    if (!p) return;
-    p->cPrefix = paged ? kLegacyPageC : "";
-    p->asmPrefix = paged ? kLegacyPageAsm : "";
-}
 
 bool IsPagedPart() {
     CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
@@ -274,7 +263,7 @@ void CUART0PropPage::OnConfigurePortIO() {
 }
 
 void CUART0PropPage::OnResetDefaults() {
-    if (MessageBox(kResetQuestion, "", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (!ConfirmReset(*this)) return;
     ResetRegisters(*this, kScon0, kScon0);
     UpdateControls();
     RefreshPreview();
@@ -513,7 +502,7 @@ void CSPIPage::OnConfigurePortIO() {
 }
 
 void CSPIPage::OnResetDefaults() {
-    if (MessageBox(kResetQuestion, "", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (!ConfirmReset(*this)) return;
     ResetRegisters(*this, 0, 5);
     UpdateControls();
     SetDlgItemText(kPreview, GetCodePreview());
@@ -869,7 +858,7 @@ void CSMBusPropPage::OnConfigurePortIO() {
 }
 
 void CSMBusPropPage::OnResetDefaults() {
-    if (MessageBox(kResetQuestion, "", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (!ConfirmReset(*this)) return;
     ResetRegisters(*this, kSmb0cf, kSmb0adm);
     UpdateControls();
     RefreshPreview();

@@ -1,5 +1,6 @@
 #include "TimerPages.h"
 
+#include "PageCommon.h"
 #include "AbrelDocs.h"
 #include "CalculatorTemplate.h"
 #include "CrossbarPages.h"
@@ -15,11 +16,6 @@ namespace abrel {
 
 namespace {
 
-constexpr int kPreview = 23368;
-constexpr int kResetCommand = 8888;
-const char* const kResetQuestion = "Reset all registers to default for this peripheral?";
-const char* const kLegacyPageC = "    SFRPAGE   = LEGACY_PAGE;\r\n";
-const char* const kLegacyPageAsm = "    mov  SFRPAGE,   #LEGACY_PAGE\r\n";
 
 // Positions in the interrupt peripheral.
 constexpr int kEie1 = 1, kIt01cf = 5, kIe = 6;
@@ -231,10 +227,7 @@ BOOL CTimerPage::OnInitDialog() {
 }
 
 void CTimerPage::OnOK() {
-    if (periph) {
-        periph->cPrefix = pagedDevice ? kLegacyPageC : "";
-        periph->asmPrefix = pagedDevice ? kLegacyPageAsm : "";
-    }
+    SetLegacyPrefix(periph, pagedDevice);
     CPropertyPage::OnOK();
 }
 
@@ -260,7 +253,7 @@ void CTimerPage::OnConfigureTimerInterrupts() {
 }
 
 void CTimerPage::OnResetDefaults() {
-    if (MessageBox(kResetQuestion, "", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (!ConfirmReset(*this)) return;
     for (int pos = 0; pos < kRegisterCount; ++pos)
         if (Reg* r = RegAt(pos)) r->value = r->resetValue;
     UpdateControls();

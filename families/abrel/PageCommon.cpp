@@ -1,0 +1,21 @@
+#include "PageCommon.h"
+
+#include "afxwin.h"
+
+namespace abrel {
+
+const char* const kLegacyPageC = "    SFRPAGE   = LEGACY_PAGE;\r\n";
+const char* const kLegacyPageAsm = "    mov  SFRPAGE,   #LEGACY_PAGE\r\n";
+
+void SetLegacyPrefix(Periph* p, bool paged) {
+    if (!p) return;
+    p->cPrefix = paged ? kLegacyPageC : "";
+    p->asmPrefix = paged ? kLegacyPageAsm : "";
+}
+
+bool ConfirmReset(CWnd& page) {
+    return page.MessageBox("Reset all registers to default for this peripheral?", "", MB_YESNO | MB_ICONQUESTION) ==
+           IDYES;
+}
+
+} // namespace abrel
