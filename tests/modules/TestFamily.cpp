@@ -1,6 +1,7 @@
 // A family module for tests: two part templates of the family "Solvek" (as DevSolvek.so), or,
 // built without TEST_FAMILY_INIT, a module that lacks its init entry (as DevBelvor.so).
 #include "DeviceDocument.h"
+#include "MakePeriph.h"
 #include "Resources.h"
 #include "afxdoc.h"
 
@@ -29,18 +30,6 @@ CResourceModule& Module() {
     }
     CResourceModule::Register(&module);
     return module;
-}
-
-Periph MakePeriph(int id, const char* function, std::vector<Reg> regs) {
-    Periph p;
-    p.id = id;
-    p.cHeader = CString("void ") + function + "()\r\n{";
-    p.asmHeader = CString(function) + ":\r\n";
-    p.cFooter = "}";
-    p.asmFooter = "    ret";
-    for (size_t i = 0; i < regs.size(); ++i) regs[i].index = int(i);
-    p.regs = std::move(regs);
-    return p;
 }
 
 Reg MakeReg(const char* name, BYTE reset) {

@@ -1,20 +1,9 @@
 #include "TestHost.h"
+#include "MakePeriph.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-Periph MakePeriph(int id, const char* function, std::vector<Reg> regs) {
-    Periph p;
-    p.id = id;
-    p.cHeader = CString("void ") + function + "()\r\n{";
-    p.asmHeader = CString(function) + ":\r\n";
-    p.cFooter = "}";
-    p.asmFooter = "    ret";
-    for (size_t i = 0; i < regs.size(); ++i) regs[i].index = int(i);
-    p.regs = std::move(regs);
-    return p;
-}
 
 Reg MakeReg(const char* name, int value, int resetValue) {
     Reg r;
