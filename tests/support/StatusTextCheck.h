@@ -1,0 +1,29 @@
+// Status texts of property pages in their two states, given as data. Each row names the part,
+// the sheet and page that show the text, and one register with a value for each state; the
+// check imports an XML configuration of the part with that value, opens the page through the
+// scenario runner and expects the row's text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace statuscheck {
+
+struct StatusTextRow {
+    const char* part;  // as the XML configuration selects it
+    int command;       // view command that opens the sheet
+    const char* sheet; // sheet caption
+    const char* page;  // page caption
+    int control;       // the status text box
+    const char* sfr;   // the register that decides the text
+    int valueA;
+    const char* textA;
+    int valueB;
+    const char* textB;
+};
+
+// Runs every row in both states with the scenario runner at `runner`; returns one line per
+// failing state ("" text of the runner included), nothing when all pass.
+std::vector<std::string> CheckStatusTexts(const std::vector<StatusTextRow>& rows, const std::string& runner);
+
+} // namespace statuscheck
