@@ -84,6 +84,21 @@ void ComparePeriph(Differences& d, const std::string& where, const Periph& p, co
 
 } // namespace
 
+ExpectedPeriph Variant(ExpectedPeriph base, const std::vector<std::pair<int, ExpectedReg>>& changes) {
+    for (const auto& [position, reg] : changes) base.regs.at(size_t(position)) = reg;
+    return base;
+}
+
+ExpectedMap With(ExpectedMap base, const ExpectedMap& changes) {
+    for (const ExpectedPeriph* change : changes) {
+        bool replaced = false;
+        for (const ExpectedPeriph*& p : base)
+            if (p->id == change->id) p = change, replaced = true;
+        if (!replaced) base.push_back(change);
+    }
+    return base;
+}
+
 std::vector<std::string> CompareMap(const std::map<int, Periph>& actual, const ExpectedMap& expected,
                                     const std::string& where) {
     std::vector<std::string> out;

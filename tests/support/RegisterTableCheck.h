@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace regcheck {
@@ -38,6 +39,12 @@ struct ExpectedPeriph {
 
 // The peripherals of a new document, in any order; a document must hold exactly these.
 using ExpectedMap = std::vector<const ExpectedPeriph*>;
+
+// A variant of a table: the same with other registers at some positions.
+ExpectedPeriph Variant(ExpectedPeriph base, const std::vector<std::pair<int, ExpectedReg>>& changes);
+
+// A map with some tables changed or added: each replaces the table of its id, or is added.
+ExpectedMap With(ExpectedMap base, const ExpectedMap& changes);
 
 // A part by the File New name of its template.
 struct ExpectedPart {

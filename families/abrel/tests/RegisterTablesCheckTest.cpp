@@ -104,18 +104,7 @@ const ExpectedPeriph kADC = {7,
                               {"ADC0GTL", 0xFF},
                               {"ADC0LTH", 0x00},
                               {"ADC0LTL", 0x00}}};
-const ExpectedPeriph kADCAbrel05 = {7,
-                                    "ADC_Init",
-                                    {{"ADC0MX", 0x1F},
-                                     {"ADC0CF", 0xF8},
-                                     {"ADC0CN", 0x00},
-                                     {"ADC0AC", 0x00},
-                                     {"ADC0TK", 0x16},
-                                     {"ADC0PWR", 0x0F},
-                                     {"ADC0GTH", 0xFF},
-                                     {"ADC0GTL", 0xFF},
-                                     {"ADC0LTH", 0x00},
-                                     {"ADC0LTL", 0x00}}};
+const ExpectedPeriph kADCAbrel05 = regcheck::Variant(kADC, {{4, {"ADC0TK", 0x16}}});
 const ExpectedPeriph kEMI = {8, "EMI_Init", {{"EMI0CF", 0x03}, {"EMI0TC", 0xFF}}};
 const ExpectedPeriph kComparators = {9,
                                      "Comparator_Init",
@@ -125,14 +114,7 @@ const ExpectedPeriph kComparators = {9,
                                       {"CPT1CN", 0x00},
                                       {"CPT1MX", 0xFF},
                                       {"CPT1MD", 0x02}}};
-const ExpectedPeriph kComparatorsAbrel09 = {9,
-                                            "Comparator_Init",
-                                            {{"CPT0CN", 0x00},
-                                             {"CPT0MX", 0x44},
-                                             {"CPT0MD", 0x02},
-                                             {"CPT1CN", 0x00},
-                                             {"CPT1MX", 0xFF},
-                                             {"CPT1MD", 0x02}}};
+const ExpectedPeriph kComparatorsAbrel09 = regcheck::Variant(kComparators, {{1, {"CPT0MX", 0x44}}});
 const ExpectedPeriph kIREF = {11, "IREF_Init", {{"IREF0CN", 0x00}}};
 const ExpectedPeriph kVoltageRef = {12, "Voltage_Reference_Init", {{"REF0CN", 0x18}}};
 const ExpectedPeriph kPortIO = {13,
@@ -163,13 +145,7 @@ const ExpectedPeriph kOscillators = {14,
                                       {"OSCICN", 0x00, true},
                                       {"CLKSEL", 0x34},
                                       {"OSCICL", 0x00, true}}};
-const ExpectedPeriph kOscillatorsAbrel05 = {14,
-                                            "Oscillator_Init",
-                                            {{"FLSCL", 0x00},
-                                             {"OSCXCN", 0x00},
-                                             {"OSCICN", 0x0F, true},
-                                             {"CLKSEL", 0x34},
-                                             {"OSCICL", 0x00, true}}};
+const ExpectedPeriph kOscillatorsAbrel05 = regcheck::Variant(kOscillators, {{2, {"OSCICN", 0x0F, true}}});
 const ExpectedPeriph kInterrupts = {15,
                                     "Interrupts_Init",
                                     {{"IP", 0x00},
@@ -235,22 +211,10 @@ const std::vector<ExpectedReg> kBriskoPortIORegs = {
 const ExpectedPeriph kBriskoPortIO = {13, "Port_IO_Init", kBriskoPortIORegs};
 const ExpectedPeriph kBrisko01PortIO = {13, "Port_IO_Init", kBriskoPortIORegs, "    SFRPAGE   = CONFIG_PAGE;\r\n",
                                         "    mov  SFRPAGE,   #CONFIG_PAGE\r\n"};
-const ExpectedPeriph kBriskoOscillators = {14,
-                                           "Oscillator_Init",
-                                           {{"FLSCL", 0x00, false, false, &kConfigPage},
-                                            {"OSCXCN", 0x00},
-                                            {"OSCICN", 0x00, true},
-                                            {"CLKSEL", 0x34},
-                                            {"OSCICL", 0x00, true, false, &kConfigPage}}};
-const ExpectedPeriph kBriskoInterrupts = {15,
-                                          "Interrupts_Init",
-                                          {{"IP", 0x00},
-                                           {"EIE1", 0x00},
-                                           {"EIP1", 0x00},
-                                           {"EIE2", 0x00},
-                                           {"EIP2", 0x00},
-                                           {"IT01CF", 0x01, false, false, &kToLegacyBefore},
-                                           {"IE", 0x00}}};
+const ExpectedPeriph kBriskoOscillators = regcheck::Variant(
+    kOscillators, {{0, {"FLSCL", 0x00, false, false, &kConfigPage}}, {4, {"OSCICL", 0x00, true, false, &kConfigPage}}});
+const ExpectedPeriph kBriskoInterrupts =
+    regcheck::Variant(kInterrupts, {{5, {"IT01CF", 0x01, false, false, &kToLegacyBefore}}});
 const ExpectedPeriph kEncoder = {17, "Encoder_Init", {{"ENC0CN", 0x00, false, false, &kEncPage}}};
 const ExpectedPeriph kAES = {18,
                              "AES_Init",
@@ -282,26 +246,17 @@ const ExpectedPeriph kLCD = {20,
                               {"LCD0TOGR", 0x00, false, false, &kLcdPage}}};
 
 // The peripherals of each build order.
-const ExpectedMap kOrderA = {&kResetSources, &kDCDC,       &kPCA,    &kTimers,      &kUART,
-                             &kSMBus,        &kSPI,        &kADC,    &kComparators, &kCompResetSource,
-                             &kIREF,         &kVoltageRef, &kPortIO, &kOscillators, &kInterrupts};
-const ExpectedMap kOrderB = {&kResetSources, &kDCDC,        &kPCA,        &kTimers,     &kUART,  &kSMBus,
-                             &kSPI,          &kADCAbrel05,  &kEMI,        &kComparators, &kCompResetSource,
-                             &kIREF,         &kVoltageRef,  &kPortIO,     &kOscillatorsAbrel05, &kInterrupts};
-const ExpectedMap kOrderC = {&kResetSources, &kPCA,        &kTimers, &kUART,        &kSMBus,
-                             &kSPI,          &kADC,        &kComparatorsAbrel09,    &kCompResetSource,
-                             &kIREF,         &kVoltageRef, &kPortIO, &kOscillators, &kInterrupts};
-const ExpectedMap kOrderD = {&kResetSources, &kPCA,        &kTimers, &kUART,        &kSMBus,
-                             &kSPI,          &kADC,        &kComparatorsAbrel09,    &kCompResetSource,
-                             &kIREF,         &kVoltageRef, &kPortIO, &kOscillators, &kInterrupts, &kTactara};
-const ExpectedMap kBrisko = {&kResetSources, &kDCDCBuck,  &kPCA,         &kTimers,      &kUART,
-                             &kSMBus,        &kSPI,       &kADC,         &kEMI,         &kComparators,
-                             &kCompResetSource, &kBriskoIREF, &kVoltageRef, &kBriskoPortIO, &kBriskoOscillators,
-                             &kBriskoInterrupts, &kEncoder, &kAES, &kDMA};
-const ExpectedMap kBrisko01 = {&kResetSources, &kDCDCBuck,  &kPCA,         &kTimers,        &kUART,
-                               &kSMBus,        &kSPI,       &kADC,         &kEMI,           &kComparators,
-                               &kCompResetSource, &kBriskoIREF, &kVoltageRef, &kBrisko01PortIO, &kBriskoOscillators,
-                               &kBriskoInterrupts, &kEncoder, &kAES, &kDMA, &kLCD};
+const ExpectedMap kOrderC = {&kResetSources, &kPCA,         &kTimers,          &kUART,   &kSMBus,
+                             &kSPI,          &kADC,         &kComparatorsAbrel09, &kCompResetSource,
+                             &kIREF,         &kVoltageRef,  &kPortIO,          &kOscillators, &kInterrupts};
+const ExpectedMap kOrderD = regcheck::With(kOrderC, {&kTactara});
+const ExpectedMap kOrderA = regcheck::With(kOrderC, {&kDCDC, &kComparators});
+const ExpectedMap kOrderB = regcheck::With(kOrderA, {&kADCAbrel05, &kEMI, &kOscillatorsAbrel05});
+const ExpectedMap kBrisko = {&kResetSources,     &kDCDCBuck,  &kPCA,         &kTimers,       &kUART,
+                             &kSMBus,            &kSPI,       &kADC,         &kEMI,          &kComparators,
+                             &kCompResetSource,  &kBriskoIREF, &kVoltageRef, &kBriskoPortIO, &kBriskoOscillators,
+                             &kBriskoInterrupts, &kEncoder,   &kAES,         &kDMA};
+const ExpectedMap kBrisko01 = regcheck::With(kBrisko, {&kBrisko01PortIO, &kLCD});
 
 TEST(RegisterTables, EveryAbrelPartDocument) {
     const std::vector<ExpectedPart> parts = {
