@@ -3,6 +3,8 @@
 #include "Host.h"
 
 #include <cstdio>
+#include <string>
+#include <unordered_map>
 #include <unistd.h>
 
 IMPLEMENT_DYNCREATE(CDeviceDocument, CDocument)
@@ -37,14 +39,14 @@ void CDeviceDocument::SetPeripheral(const Periph* in, int id) { deviceData.perip
 
 void CDeviceDocument::ApplyImportedSFRs() {
     if (!importedSFRs) return;
-    for (const ImportedSFR& sfr : *importedSFRs) {
-        for (auto& [id, stored] : deviceData.periphs) {
-            Periph p = stored;
-            for (Reg& r : p.regs)
-                if (r.name == sfr.name) r.value = BYTE(sfr.value);
-            stored = p;
+    // Records apply in file order, so each name ends with its last record's value.
+    std::unordered_map<std::string, BYTE> last;
+    for (const ImportedSFR& sfr : *importedSFRs) last[sfr.name.str()] = BYTE(sfr.value);
+    for (auto& [id, stored] : deviceData.periphs)
+        for (Reg& r : stored.regs) {
+            auto it = last.find(r.name.str());
+            if (it != last.end()) r.value = it->second;
         }
-    }
 }
 
 CString CDeviceDocument::GenerateCode() const {
