@@ -1,11 +1,10 @@
 #include "DeviceDocument.h"
 
+#include "FileAccess.h"
 #include "Host.h"
 
-#include <cstdio>
 #include <string>
 #include <unordered_map>
-#include <unistd.h>
 
 IMPLEMENT_DYNCREATE(CDeviceDocument, CDocument)
 
@@ -55,23 +54,11 @@ CString CDeviceDocument::GenerateCode() const {
     return code;
 }
 
-// Writes beside the target and renames over it only after a complete write, so a failed
-// save leaves the file that was there.
+// A failed save leaves the file that was there.
 bool CDeviceDocument::SaveTo(const CString& path) {
     CArchive ar;
     Serialize(ar);
-    const std::vector<BYTE>& bytes = ar.Bytes();
-    CString folder = path.Left(path.ReverseFind('/') + 1);
-    CString temp = folder + FormatString(".setwise-save-%d.tmp", int(getpid()));
-    FILE* f = std::fopen(temp, "wb");
-    bool ok = f != nullptr;
-    if (f) {
-        ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-        ok = std::fflush(f) == 0 && ok;
-        ok = std::fclose(f) == 0 && ok;
-        if (ok) ok = std::rename(temp, path) == 0;
-        if (!ok) std::remove(temp);
-    }
+    bool ok = ReplaceFileContents(path, ar.Bytes().data(), ar.Bytes().size());
     if (!ok) MessageBox(nullptr, "Error: Could Not Open File For Save.", "", MB_OK | MB_ICONWARNING);
     return ok;
 }
