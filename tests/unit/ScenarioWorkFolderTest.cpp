@@ -33,6 +33,10 @@ std::vector<fs::path> Entries(const fs::path& folder) {
 TEST(ScenarioRunner, WorkFoldersGoUnlessAFailedOneIsKept) {
     char tmpl[] = "/tmp/setwise-runner-XXXXXX";
     fs::path root = mkdtemp(tmpl);
+    struct Remove {
+        fs::path p;
+        ~Remove() { fs::remove_all(p); }
+    } removeRoot{root};
     fs::path temp = root / "tmp";
     fs::create_directory(temp);
     std::ofstream(root / "pass.scn") << "new \"Abrel\" \"Abrel04\"\nsave-project \"a.tqn\"\nexpect-windows 1\n";
@@ -52,5 +56,4 @@ TEST(ScenarioRunner, WorkFoldersGoUnlessAFailedOneIsKept) {
     EXPECT_NE(out.find("FAIL " + (root / "fail.scn").string() + ":3: "), std::string::npos) << out;
     EXPECT_NE(out.find("\nkept " + left[0].string() + "\n"), std::string::npos) << out;
     EXPECT_TRUE(fs::exists(left[0] / "a.tqn"));
-    fs::remove_all(root);
 }
