@@ -4,13 +4,14 @@
 #include "DeviceDlg.h"
 #include "DeviceDocument.h"
 #include "DeviceTables.h"
+#include "FileAccess.h"
 #include "Host.h"
 #include "MainFrame.h"
 #include "NewProjectDlg.h"
 #include "PreviewPropPage.h"
 #include "XmlConfiguration.h"
 
-#include <fstream>
+#include <cstdio>
 
 namespace {
 
@@ -246,22 +247,18 @@ void CSetwiseApp::OnFileOpen() {
 }
 
 bool CSetwiseApp::ReadDeviceId(const CString& path, DWORD& id) {
-    std::ifstream in(path.c_str(), std::ios::binary);
+    // Only a regular file: a pipe or a device is refused at once.
+    FILE* in = OpenRegularFile(path);
     unsigned char head[5];
-    if (!in || !in.read(reinterpret_cast<char*>(head), 1)) {
-        Warn("Error: Could Not Open File.");
-        return false;
-    }
-    if (head[0] != 0xFF) {
-        id = head[0];
-        return true;
-    }
+    size_t got = in ? std::fread(head, 1, sizeof head, in) : 0;
+    if (in) std::fclose(in);
     // A file shorter than its head cannot be opened.
-    if (!in.read(reinterpret_cast<char*>(head + 1), 4)) {
+    if (got == 0 || (head[0] == 0xFF && got < 5)) {
         Warn("Error: Could Not Open File.");
         return false;
     }
-    id = DWORD(head[1]) | DWORD(head[2]) << 8 | DWORD(head[3]) << 16 | DWORD(head[4]) << 24;
+    id = head[0] != 0xFF ? DWORD(head[0])
+                         : DWORD(head[1]) | DWORD(head[2]) << 8 | DWORD(head[3]) << 16 | DWORD(head[4]) << 24;
     return true;
 }
 

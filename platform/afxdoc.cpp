@@ -1,12 +1,12 @@
 #include "afxdoc.h"
 
+#include "FileAccess.h"
 #include "Host.h"
 #include "Profile.h"
 
 #include <algorithm>
 #include <functional>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <unistd.h>
 
@@ -87,12 +87,15 @@ BOOL CDocument::OnNewDocument() {
 }
 
 BOOL CDocument::OnOpenDocument(LPCTSTR path) {
-    std::ifstream in(path, std::ios::binary);
+    FILE* in = OpenRegularFile(path);
     if (!in) {
         AfxMessageBox(FormatString("Cannot open %s.", path), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
-    std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<BYTE> bytes;
+    BYTE chunk[65536];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
+    std::fclose(in);
     DeleteContents();
     CArchive ar(std::move(bytes));
     try {
@@ -109,20 +112,6 @@ BOOL CDocument::OnOpenDocument(LPCTSTR path) {
     return TRUE;
 }
 
-// Writes the bytes beside the target and renames them over it only after a complete write.
-static bool WriteFileSafely(const CString& path, const std::vector<BYTE>& bytes) {
-    CString folder = path.Left(path.ReverseFind('/') + 1);
-    CString temp = folder + "." + FileNameOf(path) + FormatString(".%d.tmp", int(getpid()));
-    FILE* f = std::fopen(temp, "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (ok) ok = std::rename(temp, path) == 0;
-    if (!ok) std::remove(temp);
-    return ok;
-}
-
 BOOL CDocument::OnSaveDocument(LPCTSTR path) {
     CArchive ar;
     try {
@@ -131,7 +120,7 @@ BOOL CDocument::OnSaveDocument(LPCTSTR path) {
         AfxMessageBox("Failed to save document.", MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
-    if (!WriteFileSafely(path, ar.Bytes())) {
+    if (!ReplaceFileContents(path, ar.Bytes().data(), ar.Bytes().size())) {
         AfxMessageBox("Failed to save document.", MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }

@@ -1,9 +1,10 @@
 #include "DeviceDocument.h"
 
+#include "FileAccess.h"
 #include "Host.h"
 
-#include <cstdio>
-#include <unistd.h>
+#include <string>
+#include <unordered_map>
 
 IMPLEMENT_DYNCREATE(CDeviceDocument, CDocument)
 
@@ -37,14 +38,14 @@ void CDeviceDocument::SetPeripheral(const Periph* in, int id) { deviceData.perip
 
 void CDeviceDocument::ApplyImportedSFRs() {
     if (!importedSFRs) return;
-    for (const ImportedSFR& sfr : *importedSFRs) {
-        for (auto& [id, stored] : deviceData.periphs) {
-            Periph p = stored;
-            for (Reg& r : p.regs)
-                if (r.name == sfr.name) r.value = BYTE(sfr.value);
-            stored = p;
+    // Records apply in file order, so each name ends with its last record's value.
+    std::unordered_map<std::string, BYTE> last;
+    for (const ImportedSFR& sfr : *importedSFRs) last[sfr.name.str()] = BYTE(sfr.value);
+    for (auto& [id, stored] : deviceData.periphs)
+        for (Reg& r : stored.regs) {
+            auto it = last.find(r.name.str());
+            if (it != last.end()) r.value = it->second;
         }
-    }
 }
 
 CString CDeviceDocument::GenerateCode() const {
@@ -53,23 +54,11 @@ CString CDeviceDocument::GenerateCode() const {
     return code;
 }
 
-// Writes beside the target and renames over it only after a complete write, so a failed
-// save leaves the file that was there.
+// A failed save leaves the file that was there.
 bool CDeviceDocument::SaveTo(const CString& path) {
     CArchive ar;
     Serialize(ar);
-    const std::vector<BYTE>& bytes = ar.Bytes();
-    CString folder = path.Left(path.ReverseFind('/') + 1);
-    CString temp = folder + FormatString(".setwise-save-%d.tmp", int(getpid()));
-    FILE* f = std::fopen(temp, "wb");
-    bool ok = f != nullptr;
-    if (f) {
-        ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-        ok = std::fflush(f) == 0 && ok;
-        ok = std::fclose(f) == 0 && ok;
-        if (ok) ok = std::rename(temp, path) == 0;
-        if (!ok) std::remove(temp);
-    }
+    bool ok = ReplaceFileContents(path, ar.Bytes().data(), ar.Bytes().size());
     if (!ok) MessageBox(nullptr, "Error: Could Not Open File For Save.", "", MB_OK | MB_ICONWARNING);
     return ok;
 }

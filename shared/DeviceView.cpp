@@ -1,6 +1,7 @@
 #include "DeviceView.h"
 
 #include "CodeColorizer.h"
+#include "FileAccess.h"
 #include "Host.h"
 #include "Module.h"
 #include "RegisterPageHelper.h"
@@ -127,18 +128,8 @@ void CDeviceView::OnFileSaveSource() {
     CFileDialog d(FALSE, c ? "c" : "asm", c ? "Untitled.c" : "Untitled.asm", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                   c ? "C Files (*.c)|*.c|All Files (*.*)|*.*|" : "ASM Files (*.asm)|*.asm|All Files (*.*)|*.*|");
     if (d.DoModal() != IDOK) return;
-    // Written beside the target and renamed over it once complete.
-    CString path = d.GetPathName();
-    CString temp = path.Left(path.ReverseFind('/') + 1) + ".setwise-source.tmp";
     const CString& text = GetWindowText();
-    FILE* f = std::fopen(temp, "wb");
-    bool ok = f != nullptr;
-    if (f) {
-        ok = std::fwrite(text.c_str(), 1, size_t(text.GetLength()), f) == size_t(text.GetLength());
-        ok = std::fclose(f) == 0 && ok;
-        ok = ok && std::rename(temp, path) == 0;
-        if (!ok) std::remove(temp);
-    }
+    bool ok = ReplaceFileContents(d.GetPathName(), text.c_str(), size_t(text.GetLength()));
     if (!ok) ::MessageBox(nullptr, "Error: Could Not Open File For Save.", "", MB_OK | MB_ICONQUESTION);
 }
 

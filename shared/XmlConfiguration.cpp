@@ -1,11 +1,13 @@
 #include "XmlConfiguration.h"
 
+#include "FileAccess.h"
 #include "Host.h"
 
 #include <tinyxml2.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 
 namespace {
 
@@ -46,7 +48,10 @@ int ReadXmlConfiguration(const CString& path, CString& projectName, CString& wor
                          CString& selectedDevice, std::vector<ImportedSFR>& out) {
     // Texts lose their leading and trailing white space and runs of it become one blank.
     tinyxml2::XMLDocument doc(true, tinyxml2::COLLAPSE_WHITESPACE);
-    if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) {
+    FILE* file = OpenRegularFile(path); // a pipe or a device is refused at once
+    bool loaded = file && doc.LoadFile(file) == tinyxml2::XML_SUCCESS;
+    if (file) std::fclose(file);
+    if (!loaded) {
         MessageBox(nullptr, "XML File unable to load", "", MB_OK);
         return 0;
     }

@@ -1,4 +1,5 @@
-// setwise-scenario FILE.scn...: runs each scenario in a fresh process with a fresh working folder.
+// setwise-scenario [--keep] FILE.scn...: runs each scenario in a fresh process with a fresh
+// working folder, removed afterwards; --keep keeps the folder of a failed scenario.
 #include "Module.h"
 #include "QtHost.h"
 #include "Runner.h"
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,7 +32,7 @@ std::string Absolute(const std::string& path) {
 }
 
 // Runs one file in this (child) process; prints its result line; returns the exit status.
-int RunOne(const std::string& file, int argc, char** argv) {
+int RunOne(const std::string& file, const char* work, int argc, char** argv) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         std::printf("FAIL %s:0: cannot read the file\n", file.c_str());
@@ -44,8 +46,7 @@ int RunOne(const std::string& file, int argc, char** argv) {
     }
     scenario::ExpandScn(parsed.lines, FolderOf(Absolute(file)));
 
-    char work[] = "/tmp/setwise-scenario-XXXXXX";
-    if (!mkdtemp(work) || chdir(work) != 0) {
+    if (chdir(work) != 0) {
         std::printf("FAIL %s:0: cannot create a working folder\n", file.c_str());
         return 1;
     }
@@ -62,31 +63,52 @@ int RunOne(const std::string& file, int argc, char** argv) {
         return 1;
     }
     std::printf("PASS %s\n", file.c_str());
-    std::filesystem::remove_all(work); // kept only when the file failed
     return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: setwise-scenario FILE.scn...\n");
+    bool keep = false;
+    std::vector<char*> files;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--keep") == 0)
+            keep = true;
+        else
+            files.push_back(argv[i]);
+    if (files.empty()) {
+        std::fprintf(stderr, "usage: setwise-scenario [--keep] FILE.scn...\n");
         return 2;
     }
+    const char* tmp = std::getenv("TMPDIR");
+    std::string folderTemplate = std::string(tmp && *tmp ? tmp : "/tmp") + "/setwise-scenario-XXXXXX";
     int passed = 0, failed = 0;
-    for (int i = 1; i < argc; ++i) {
+    for (char* file : files) {
         std::fflush(stdout);
+        // Made here so that it goes however the child ends.
+        std::string work = folderTemplate;
+        if (!mkdtemp(work.data())) {
+            std::printf("FAIL %s:0: cannot create a working folder\n", file);
+            ++failed;
+            continue;
+        }
         pid_t pid = fork();
         if (pid == 0) {
-            int status = RunOne(argv[i], argc, argv);
+            int status = RunOne(file, work.c_str(), argc, argv);
             std::fflush(stdout);
             std::fflush(stderr);
             _exit(status);
         }
         int status = 0;
         bool ok = pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        if (pid > 0 && WIFSIGNALED(status)) std::printf("FAIL %s:0: crashed with signal %d\n", argv[i], WTERMSIG(status));
+        if (pid > 0 && WIFSIGNALED(status)) std::printf("FAIL %s:0: crashed with signal %d\n", file, WTERMSIG(status));
         ok ? ++passed : ++failed;
+        if (!ok && keep) {
+            std::printf("kept %s\n", work.c_str());
+        } else {
+            std::error_code ignored;
+            std::filesystem::remove_all(work, ignored);
+        }
     }
     std::printf("%d passed, %d failed\n", passed, failed);
     return failed == 0 ? 0 : 1;

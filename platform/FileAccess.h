@@ -1,0 +1,17 @@
+// Reading and replacing files the way a careful editor does.
+#pragma once
+
+#include "CString.h"
+
+#include <cstddef>
+#include <cstdio>
+
+// Replaces the contents of the file at path (or of the file a symbolic link there names, the
+// link staying a link): written beside it and renamed over it only after a complete write. An
+// existing file keeps its permission bits and, where the user may set it, its group. False, with
+// the old file intact, when the user may not write the file or any step fails.
+bool ReplaceFileContents(const CString& path, const void* data, size_t size);
+
+// Opens a regular file for reading; nullptr for anything else (pipes and devices included,
+// without blocking on them) or when it cannot be opened.
+FILE* OpenRegularFile(const CString& path);

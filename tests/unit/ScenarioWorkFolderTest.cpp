@@ -1,0 +1,59 @@
+// The scenario runner leaves nothing in the temporary folder unless asked to keep the working
+// folder of a failed scenario.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Output(const std::string& command) {
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+std::vector<fs::path> Entries(const fs::path& folder) {
+    std::vector<fs::path> all;
+    for (auto& e : fs::directory_iterator(folder)) all.push_back(e.path());
+    return all;
+}
+
+} // namespace
+
+TEST(ScenarioRunner, WorkFoldersGoUnlessAFailedOneIsKept) {
+    char tmpl[] = "/tmp/setwise-runner-XXXXXX";
+    fs::path root = mkdtemp(tmpl);
+    struct Remove {
+        fs::path p;
+        ~Remove() { fs::remove_all(p); }
+    } removeRoot{root};
+    fs::path temp = root / "tmp";
+    fs::create_directory(temp);
+    std::ofstream(root / "pass.scn") << "new \"Abrel\" \"Abrel04\"\nsave-project \"a.tqn\"\nexpect-windows 1\n";
+    std::ofstream(root / "fail.scn") << "new \"Abrel\" \"Abrel04\"\nsave-project \"a.tqn\"\nexpect-windows 2\n";
+    std::string runner = "TMPDIR=" + temp.string() + " " + TEST_BIN_DIR + "/setwise-scenario ";
+    std::string files = (root / "pass.scn").string() + " " + (root / "fail.scn").string();
+
+    std::string out = Output(runner + files);
+    EXPECT_NE(out.find("1 passed, 1 failed"), std::string::npos) << out;
+    EXPECT_EQ(out.find("kept"), std::string::npos) << out;
+    EXPECT_TRUE(Entries(temp).empty());
+
+    out = Output(runner + "--keep " + files);
+    EXPECT_NE(out.find("1 passed, 1 failed"), std::string::npos) << out;
+    std::vector<fs::path> left = Entries(temp);
+    ASSERT_EQ(left.size(), 1u) << out; // the failed one's only
+    EXPECT_NE(out.find("FAIL " + (root / "fail.scn").string() + ":3: "), std::string::npos) << out;
+    EXPECT_NE(out.find("\nkept " + left[0].string() + "\n"), std::string::npos) << out;
+    EXPECT_TRUE(fs::exists(left[0] / "a.tqn"));
+}
