@@ -11,6 +11,15 @@ bool PinBit(const Periph& p, int base, int pin) { return (Value(p, base + pin / 
 
 } // namespace
 
+void CPinTableFixup::FixPinTable(int portIOId, int spiId) {
+    if (!m_doc) return;
+    Periph portIO, spi;
+    m_doc->GetPeripheral(&portIO, portIOId);
+    m_doc->GetPeripheral(&spi, spiId);
+    UpdatePinTable(portIO, spi);
+    m_doc->SetPeripheral(&portIO, portIOId);
+}
+
 void CPinTableFixup::WritePinTables(Periph& portIO, const Periph& spi, int pinCount) {
     for (int asmFlag = 0; asmFlag <= 1; ++asmFlag) {
         CString text;

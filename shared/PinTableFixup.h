@@ -13,6 +13,11 @@ public:
     // The steps of the priority walk over the crossbar signals.
     enum Step { SCK, MISO, MOSI, NSS, SDA, SCL, CP0, CP0A, SYSCLK, CEX0, CEX1, CEX2, ECI, T0, T1, End };
 
+    // Fetches the port I/O and SPI records, runs UpdatePinTable on the port I/O copy and stores it
+    // back; nothing without a document.
+    void FixPinTable(int portIOId, int spiId);
+    virtual void UpdatePinTable(Periph& portIO, const Periph& spi) = 0;
+
     // The C (asmFlag 0) or assembler comment block of the first `pinCount` pins, each with a
     // fresh walk, into the peripheral's prefixes.
     void WritePinTables(Periph& portIO, const Periph& spi, int pinCount);

@@ -4,13 +4,6 @@
 
 namespace abrel {
 
-void CImportFixup::Apply() {
-    if (!m_doc) return;
-    Periph portIO, spi;
-    m_doc->GetPeripheral(&portIO, kPortIO);
-    m_doc->GetPeripheral(&spi, kSPI);
-    UpdatePinTable(portIO, spi);
-    m_doc->SetPeripheral(&portIO, kPortIO);
-}
+void CImportFixup::Apply() { FixPinTable(kPortIO, kSPI); }
 
 } // namespace abrel

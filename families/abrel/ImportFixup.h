@@ -10,7 +10,7 @@ public:
     using CPinTableFixup::CPinTableFixup;
 
     void Apply();
-    void UpdatePinTable(Periph& portIO, const Periph& spi) { WritePinTables(portIO, spi, 24); }
+    void UpdatePinTable(Periph& portIO, const Periph& spi) override { WritePinTables(portIO, spi, 24); }
 };
 
 } // namespace abrel

@@ -24,11 +24,7 @@ std::vector<Reg*> At(Periph& p, std::initializer_list<int> positions) {
 
 void CImportFixup::Apply() {
     if (!m_doc) return;
-    Periph portIO, spi;
-    m_doc->GetPeripheral(&portIO, kPortIO);
-    m_doc->GetPeripheral(&spi, kSPI);
-    UpdatePinTable(portIO, spi);
-    m_doc->SetPeripheral(&portIO, kPortIO);
+    FixPinTable(kPortIO, kSPI);
     // Only parts with capacitive sense have its record; an empty one has nothing to fix.
     auto cs0 = m_doc->deviceData.periphs.find(kTactara);
     if (cs0 != m_doc->deviceData.periphs.end() && !cs0->second.regs.empty()) {

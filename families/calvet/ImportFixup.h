@@ -12,7 +12,7 @@ public:
 
     void Apply();
 
-    void UpdatePinTable(Periph& portIO, const Periph& spi);
+    void UpdatePinTable(Periph& portIO, const Periph& spi) override;
     static void UpdatePortIOPaging(Periph& portIO);
     static void FixCS0(Periph& cs0);
 };
