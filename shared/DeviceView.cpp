@@ -51,12 +51,14 @@ void CDeviceView::OnInitialUpdate() {
         doc->SetModifiedFlag(); // an import is a change not yet saved
     }
     SetWindowText(doc->GenerateCode());
-    CHost& host = CHost::Current();
-    int w = host.ScreenWidth(), h = host.ScreenHeight();
-    if (w < 1024)
-        highRes = 0;
-    else if (h >= 800)
-        highRes = 1;
+    if (menuIds.highRes) {
+        CHost& host = CHost::Current();
+        int w = host.ScreenWidth(), h = host.ScreenHeight();
+        if (w < 1024)
+            highRes = 0;
+        else if (h >= 800)
+            highRes = 1;
+    }
     ColorizeText(doc);
     GetRichEditCtrl().SetReadOnly(TRUE);
 }
@@ -66,11 +68,13 @@ void CDeviceView::SetMenuMarks() {
     CMenu* menu = main ? main->GetMenu() : nullptr;
     CDeviceDocument* doc = GetViewDocument();
     if (!menu || !doc) return;
-    menu->CheckMenuItem(ID_VIEW_RESOLUTION_HIGHRES, highRes ? MF_CHECKED : MF_UNCHECKED);
-    menu->CheckMenuItem(ID_VIEW_RESOLUTION_LOWRES, highRes ? MF_UNCHECKED : MF_CHECKED);
+    if (menuIds.highRes) {
+        menu->CheckMenuItem(menuIds.highRes, highRes ? MF_CHECKED : MF_UNCHECKED);
+        menu->CheckMenuItem(menuIds.lowRes, highRes ? MF_UNCHECKED : MF_CHECKED);
+    }
     bool c = doc->deviceData.codeFormat == 0;
-    menu->CheckMenuItem(ID_OPTIONS_CODEFORMAT_C, c ? MF_CHECKED : MF_UNCHECKED);
-    menu->CheckMenuItem(ID_OPTIONS_CODEFORMAT_ASM, c ? MF_UNCHECKED : MF_CHECKED);
+    menu->CheckMenuItem(menuIds.codeC, c ? MF_CHECKED : MF_UNCHECKED);
+    menu->CheckMenuItem(menuIds.codeAsm, c ? MF_UNCHECKED : MF_CHECKED);
 }
 
 void CDeviceView::OnActivateView(BOOL activate, CView* activateView, CView* deactiveView) {

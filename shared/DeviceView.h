@@ -5,6 +5,17 @@
 #include "DeviceDocument.h"
 #include "afxrich.h"
 
+// Command ids of the part menus.
+enum : UINT {
+    ID_PERIPHERALS_RESETALL = 55001,
+    ID_VIEW_RESOLUTION_LOWRES = 55002,
+    ID_VIEW_RESOLUTION_HIGHRES = 55003,
+    ID_FILE_SAVE_SOURCE = 55018,
+    ID_HELP_HELP = 55019,
+    ID_OPTIONS_CODEFORMAT_C = 55020,
+    ID_OPTIONS_CODEFORMAT_ASM = 55021,
+};
+
 class CDeviceView : public CRichEditView {
     DECLARE_DYNAMIC(CDeviceView)
 public:
@@ -35,20 +46,17 @@ public:
     void OnPeripheralsResetall();
 
 protected:
+    // The family's ids of the code-format items and of the resolution items (0: no resolution
+    // setting, so no screen-size test either).
+    struct MenuIds {
+        UINT codeC, codeAsm, lowRes, highRes;
+    };
+    MenuIds menuIds = {ID_OPTIONS_CODEFORMAT_C, ID_OPTIONS_CODEFORMAT_ASM, ID_VIEW_RESOLUTION_LOWRES,
+                       ID_VIEW_RESOLUTION_HIGHRES};
+
     // Sets the marks of Options > Code Format and View > Resolution on the frame's menu.
     void SetMenuMarks();
     void SetCodeFormat(int format);
 
     DECLARE_MESSAGE_MAP()
-};
-
-// Command ids of the part menus.
-enum : UINT {
-    ID_PERIPHERALS_RESETALL = 55001,
-    ID_VIEW_RESOLUTION_LOWRES = 55002,
-    ID_VIEW_RESOLUTION_HIGHRES = 55003,
-    ID_FILE_SAVE_SOURCE = 55018,
-    ID_HELP_HELP = 55019,
-    ID_OPTIONS_CODEFORMAT_C = 55020,
-    ID_OPTIONS_CODEFORMAT_ASM = 55021,
 };

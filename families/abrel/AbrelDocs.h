@@ -1,8 +1,7 @@
 // The part documents of the Abrel and Brisko families.
 #pragma once
 
-#include "DeviceDocument.h"
-#include "RegisterTable.h"
+#include "PartDocument.h"
 
 namespace abrel {
 
@@ -38,12 +37,11 @@ enum class BuildOrder { A, B, C, D, Brisko };
 inline bool IsBriskoId(int deviceId) { return deviceId >= 0x0200000A && deviceId <= 0x0200001B; }
 
 // One document class per part derives from this; the part's identity selects the tables.
-class CAbrelFamilyDoc : public CDeviceDocument {
+class CAbrelFamilyDoc : public CPartDocument {
     DECLARE_DYNAMIC(CAbrelFamilyDoc)
 public:
     CAbrelFamilyDoc(int partDeviceId, const char* cHeaderName, BuildOrder order, bool briskoLCD = false);
 
-    BOOL OnNewDocument() override;
     void InitializePeripherals() override;
 
     BuildOrder Order() const { return m_order; }
@@ -80,12 +78,7 @@ public:
     // The Brisko build order (BriskoTables.cpp).
     void BuildBrisko();
 
-protected:
-    void Insert(Periph p) { deviceData.periphs.emplace(p.id, std::move(p)); }
-
 private:
-    int m_partId;
-    const char* m_header;
     BuildOrder m_order;
     bool m_lcd;
 };

@@ -1,5 +1,6 @@
 // Register tables of the Brisko parts and their build order.
 #include "AbrelDocs.h"
+#include "StandardTables.h"
 
 namespace abrel {
 
@@ -38,27 +39,9 @@ void CAbrelFamilyDoc::InitBriskoIREF() {
 }
 
 void CAbrelFamilyDoc::InitBriskoPortIO() {
-    Periph p = BuildPeriph(kPortIO, "Port_IO_Init",
-                           {{"P0MDIN", 0xFF},
-                            {"P1MDIN", 0xFF},
-                            {"P2MDIN", 0xFF},
-                            {"P0MDOUT", 0x00},
-                            {"P1MDOUT", 0x00},
-                            {"P2MDOUT", 0x00},
-                            {"P0SKIP", 0x00},
-                            {"P1SKIP", 0x00},
-                            {"P2SKIP", 0x00},
-                            On(kPgConfig, "P0DRV", 0x00),
-                            On(kPgConfig, "P1DRV", 0x00),
-                            On(kPgConfig, "P2DRV", 0x00),
-                            {"XBR0", 0x00},
-                            {"XBR1", 0x00},
-                            {"XBR2", 0x00},
-                            {"P0MAT", 0xFF},
-                            {"P1MAT", 0xFF},
-                            {"P0MASK", 0x00},
-                            {"P1MASK", 0x00},
-                            On(kPgConfig, "P3MDIN", 0xFF),
+    RegDefs regs = PortIORegs(0x00, true);
+    for (int pos : {9, 10, 11}) regs[size_t(pos)] = On(kPgConfig, regs[size_t(pos)].name, 0x00); // PnDRV
+    regs.insert(regs.end(), {On(kPgConfig, "P3MDIN", 0xFF),
                             On(kPgConfig, "P4MDIN", 0xFF),
                             On(kPgConfig, "P5MDIN", 0xFF),
                             On(kPgConfig, "P6MDIN", 0xFF),
@@ -72,6 +55,7 @@ void CAbrelFamilyDoc::InitBriskoPortIO() {
                             On(kPgConfig, "P5DRV", 0x00),
                             On(kPgConfig, "P6DRV", 0x00),
                             On(kPgConfig, "P7DRV", 0x00)});
+    Periph p = BuildPeriph(kPortIO, "Port_IO_Init", regs);
     if (HasLCD()) {
         p.cPrefix = Lines({kPgConfig.c});
         p.asmPrefix = Lines({kPgConfig.asmText});

@@ -7,6 +7,7 @@
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
 #include "OtherPages.h"
+#include "PartMenu.h"
 #include "PcaPages.h"
 #include "PortIOOtherPages.h"
 #include "SerialPages.h"
@@ -152,21 +153,6 @@ std::vector<MenuItem> PeripheralItems(MenuGroup group) {
     return items;
 }
 
-MenuResource PartMenu(UINT id, MenuGroup group) {
-    using namespace menu;
-    return {id,
-            {Popup("&File", {Item(57600, "&New"), Item(57601, "&Open Project..."), Item(57603, "&Save Project"),
-                             Item(57604, "Save Project &As..."), Item(57602, "&Close Project"), Separator(),
-                             Item(55018, "Sa&ve Source As..."), Separator(), Item(57607, "&Print..."),
-                             Item(57606, "&Print Setup..."), Separator(), Item(57616, "Recent File", false, true),
-                             Separator(), Item(57665, "E&xit")}),
-             Popup("&Options", {Popup("Code Format", {Item(55020, "C", true), Item(55021, "Asm")})}),
-             Popup("&Peripherals", PeripheralItems(group)),
-             Popup("&View", {Item(59392, "&Toolbar"), Item(59393, "&Status Bar"),
-                             Popup("&Resolution", {Item(55002, "&Low Res"), Item(55003, "&High Res")})}),
-             Popup("&Help", {Item(55019, "&Help..."), Separator(), Item(57664, "&About Setwise...")})}};
-}
-
 CResourceModule& Module() {
     static CResourceModule module("DevAbrel");
     static bool filled = false;
@@ -174,10 +160,10 @@ CResourceModule& Module() {
     filled = true;
     for (const auto* rows : {&AbrelTemplates(), &BriskoTemplates()})
         for (const TemplateRow& r : *rows) {
-            module.AddString(r.id, CString("\n") + r.part + " \n" + r.part);
-            module.AddMenu(PartMenu(r.id, r.menu));
+            const PartMenuIds ids = {ID_FILE_SAVE_SOURCE, ID_OPTIONS_CODEFORMAT_C, ID_OPTIONS_CODEFORMAT_ASM, ID_HELP_HELP,
+                                     ID_VIEW_RESOLUTION_LOWRES, ID_VIEW_RESOLUTION_HIGHRES};
             bool defaultIcon = r.menu == MenuGroup::Abrel09;
-            if (!defaultIcon) module.AddIcon(r.id, r.part);
+            AddPartResources(module, r.id, r.part, PartMenu(r.id, ids, PeripheralItems(r.menu)), !defaultIcon);
         }
     AddCrossbarTemplates(module);
     AddPortIOPageTemplates(module);

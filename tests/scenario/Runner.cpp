@@ -384,10 +384,11 @@ void Runner::ExecProgramAction(const Line& line) {
     } else if (a == "expect-menu") {
         CMenu shown = Main(line).BuildDisplayMenu();
         UINT id = UINT(Number(line, 0));
-        if (line.args.size() < 2) Fail(line, "expect-menu needs checked, unchecked, absent or present");
+        if (line.args.size() < 2) Fail(line, "expect-menu needs checked, unchecked, absent, present, greyed or enabled");
         std::string want = line.args[1].value;
         const MenuItem* m = shown.Find(id);
         std::string got = !m ? "absent" : m->checked ? "checked" : "unchecked";
+        if (m && (want == "greyed" || want == "enabled")) got = m->grayed ? "greyed" : "enabled";
         bool ok = want == "present" ? m != nullptr : want == got;
         if (!ok) Fail(line, "expected menu item " + std::to_string(id) + " " + want + ", it is " + got);
     } else if (a == "expect-code" || a == "expect-no-code") {

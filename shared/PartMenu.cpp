@@ -1,0 +1,23 @@
+#include "PartMenu.h"
+
+MenuResource PartMenu(UINT id, const PartMenuIds& ids, std::vector<MenuItem> peripherals) {
+    using namespace menu;
+    std::vector<MenuItem> view = {Item(59392, "&Toolbar"), Item(59393, "&Status Bar")};
+    if (ids.lowRes) view.push_back(Popup("&Resolution", {Item(ids.lowRes, "&Low Res"), Item(ids.highRes, "&High Res")}));
+    return {id,
+            {Popup("&File", {Item(57600, "&New"), Item(57601, "&Open Project..."), Item(57603, "&Save Project"),
+                             Item(57604, "Save Project &As..."), Item(57602, "&Close Project"), Separator(),
+                             Item(ids.saveSource, "Sa&ve Source As..."), Separator(), Item(57607, "&Print..."),
+                             Item(57606, "&Print Setup..."), Separator(), Item(57616, "Recent File", false, true),
+                             Separator(), Item(57665, "E&xit")}),
+             Popup("&Options", {Popup("Code Format", {Item(ids.codeC, "C", true), Item(ids.codeAsm, "Asm")})}),
+             Popup("&Peripherals", std::move(peripherals)), Popup("&View", std::move(view)),
+             Popup("&Help", {Item(ids.help, "&Help..."), Separator(), Item(57664, "&About Setwise...")})}};
+}
+
+void AddPartResources(CResourceModule& module, UINT id, const char* part, MenuResource menu, bool icon) {
+    module.AddString(id, CString("\n") + part + " \n" + part);
+    menu.id = id;
+    module.AddMenu(std::move(menu));
+    if (icon) module.AddIcon(id, part);
+}

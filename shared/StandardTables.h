@@ -1,0 +1,27 @@
+// Register lists that several families' tables share, at their reset values and in position order.
+#pragma once
+
+#include "RegisterTable.h"
+
+#include <vector>
+
+using RegDefs = std::vector<RegDef>;
+
+// TCON to TMR2H, then the five timer 3 registers when asked.
+RegDefs TimerRegs(bool timer3);
+RegDefs UartRegs();
+RegDefs SmbusRegs();
+// SPI0CFG, SPI0CN, SPI0CKR, then the SPI1 three when asked.
+RegDefs SpiRegs(bool spi1);
+// CPT0CN, CPT0MX, CPT0MD, then the comparator 1 three when asked.
+RegDefs ComparatorRegs(BYTE cpt0Mux, bool comparator1);
+// PCA0CN, PCA0MD, the six mode registers, PCA0PWM, PCA0L, PCA0H and `comparePairs` compare pairs.
+// The watchdog (PCA0MD bit 6) is cleared before PCA0MD and set again after the low compare
+// register of `watchdogModule`.
+RegDefs PcaRegs(int comparePairs, int watchdogModule);
+// ADC0MX, ADC0CF, ADC0CN, the family's own registers, then the window registers.
+RegDefs AdcRegs(BYTE adc0cf, const RegDefs& afterControl);
+// PnMDIN, PnMDOUT, PnSKIP, PnDRV of ports 0-2, XBR0, XBR1 (XBR2 when asked), P0/P1 MAT and MASK.
+RegDefs PortIORegs(BYTE p2Skip, bool xbr2);
+RegDefs InterruptRegs();
+RegDefs TactaraRegs();
