@@ -1,11 +1,14 @@
 // Family binding, recent-file opening and the start-up measurement of the main program.
 #include "DeviceDlg.h"
+#include "NewProjectDlg.h"
 #include "PreviewPropPage.h"
 #include "SetwiseApp.h"
 #include "TestHost.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
@@ -163,4 +166,61 @@ TEST(AppModules, TheSharedModuleIsFreedOncePerFamily) {
     // After exit no reference to the module remains.
     EXPECT_EQ(dlopen(module.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);
     for (HMODULE slot : app.familyDll) EXPECT_EQ(slot, nullptr);
+}
+
+// Every family binds the module file and init entry of its row in the family table; every family
+// of the New Project list is one of them.
+TEST(AppModules, EveryFamilyBindsItsOwnModuleAndEntry) {
+    struct Row {
+        const char *family, *module, *entry;
+    };
+    const Row table[] = {
+        {"Solvek", "DevSolvek", "InitSolvekDLL"},    {"Belvor", "DevBelvor", "InitBelvorDLL"},
+        {"Ostrel", "DevOstrel", "InitOstrelDLL"},    {"Nalvor", "DevNalvor", "InitNalvorDLL"},
+        {"Parvik", "DevParvik", "InitParvikDLL"},    {"Zorvan", "DevZorvan", "InitZorvanDLL"},
+        {"Jastel", "DevJastel", "InitJastelDLL"},    {"Isvar", "DevIsvar", "InitIsvarDLL"},
+        {"Wendal", "DevWendal", "InitWendalDLL"},    {"Hennik", "DevHennik", "InitHennikDLL"},
+        {"Kovrin", "DevKovrin", "InitKovrinDLL"},    {"Corvish", "DevCorvish", "InitCorvishDLL"},
+        {"Dravik", "DevDravik", "InitDravikDLL"},    {"Kelmar", "DevKelmar", "InitKelmarDLL"},
+        {"Forsk", "DevForsk", "InitForskDLL"},       {"Quenmar", "DevQuenmar", "InitQuenmarDLL"},
+        {"Marrek", "DevMarrek", "InitMarrekDLL"},    {"Imbral", "DevImbral", "InitImbralDLL"},
+        {"Yelvik", "DevYelvik", "InitYelvikDLL"},    {"Helvik", "DevHelvik", "InitHelvikDLL"},
+        {"Ulvric", "DevUlvric", "InitUlvricDLL"},    {"Rivask", "DevRivask", "InitRivaskDLL"},
+        {"Dunmar", "DevDunmar", "InitDunmarDLL"},    {"Erwold", "DevErwold", "InitErwoldDLL"},
+        {"Faskin", "DevFaskin", "InitFaskinDLL"},    {"Calvet", "DevCalvet", "InitCalvetDLL"},
+        {"Abrel", "DevAbrel", "InitAbrelDLL"},       {"Brisko", "DevAbrel", "InitBriskoDLL"},
+        {"Elvrin", "DevElvrin", "InitElvrinDLL"},    {"Vantor", "DevVantor", "InitVantorDLL"},
+        {"Tarven", "DevTarven", "InitTarvenDLL"},    {"Galmor", "DevGalmor", "InitGalmorDLL"},
+        {"Ambrek", "DevAmbrek", "InitAmbrekDLL"},    {"Jorvek", "DevJorvek", "InitJorvekDLL"},
+        {"Gorvan", "DevGorvan", "InitGorvanDLL"},    {"Lorvin", "DevLorvin", "InitLorvinDLL"},
+    };
+    // One program folder where each module file is a copy of a module with every entry.
+    char tmpl[] = "/tmp/setwise-families-XXXXXX";
+    const fs::path root = mkdtemp(tmpl);
+    fs::create_directories(root / "DeviceDLLs");
+    for (const Row& row : table)
+        fs::copy_file(TEST_MODULE_EVERY_ENTRY, root / "DeviceDLLs" / (std::string(row.module) + ".so"),
+                      fs::copy_options::skip_existing);
+    {
+        RecordingHost host;
+        CSetwiseApp app;
+        app.programFolder = root.c_str();
+        for (size_t slot = 0; slot < std::size(table); ++slot) {
+            const Row& row = table[slot];
+            unsetenv("SETWISE_BOUND_ENTRY");
+            EXPECT_EQ(app.BindFamily(row.family), 1) << row.family;
+            const char* bound = getenv("SETWISE_BOUND_ENTRY");
+            EXPECT_STREQ(bound ? bound : "", row.entry) << row.family;
+            EXPECT_NE(app.familyDll[slot], nullptr) << row.family;
+            Dl_info info{};
+            if (app.familyDll[slot] && dladdr(GetProcAddress(app.familyDll[slot], row.entry), &info))
+                EXPECT_EQ(fs::path(info.dli_fname).filename(), std::string(row.module) + ".so") << row.family;
+        }
+        for (const auto& shown : host.shown) ADD_FAILURE() << shown.text;
+        app.ExitInstance();
+    }
+    for (const CString& family : CNewProjectDlg::Families())
+        EXPECT_TRUE(std::any_of(std::begin(table), std::end(table), [&](const Row& r) { return family == r.family; }))
+            << family.c_str();
+    fs::remove_all(root);
 }

@@ -344,8 +344,10 @@ TEST(OldProjectFormats, LateRepairSteps) {
         {1, 80, "Yelvik01", 14, 5, {"R0", "R1", "R3", "R4", "R2"}},
         {1, 73, "Ulvric01", 12, 3, {"R0", "R2", "R1"}},
         {1, 73, "Ulvric01", 12, 4, {"R0", "R1", "R2", "R3"}},
-        // 2.1 and later run only step 7.
+        // 2.1 and later run only step 7; 2.30 is the last version that does.
         {2, 30, "Ulvric01", 12, 3, {"R0", "R1", "R2"}},
+        {2, 30, "Kelmar01", 14, 5, {"R0", "R1", "FLSCL", "R2", "R3", "R4"}},
+        {2, 31, "Kelmar01", 14, 5, {"R0", "R1", "R2", "R3", "R4"}},
     };
     for (const Case& c : cases) {
         Bytes b = Header(c.major, c.minor);

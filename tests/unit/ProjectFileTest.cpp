@@ -63,6 +63,37 @@ TEST(ProjectFile, StoreLoadStoreGivesTheSameBytes) {
     EXPECT_EQ(StoreProject(back), first);
 }
 
+// The two flags of a register record differ, so a swapped pair shows in the bytes and in the load.
+TEST(ProjectFile, RegisterRecordEndsWithValueResetEmitOrAlwaysEmit) {
+    auto file = [](int emitOr, int alwaysEmit) {
+        Bytes b;
+        b.u8(0xFF).i32(233).i32(4).i32(21);
+        for (int c : {2500000, 24500000, 20000000, 0, 0}) b.i32(c);
+        b.text(kCompilerDefs).text("").text("").text("").text("Abrel04_defs").i32(0).i32(1);
+        b.i32(4).text("void UART_Init()\r\n{").text("UART_Init:\r\n").text("").text("").i32(1);
+        b.i32(0).text("SCON0").text("").text("").text("").text("");
+        b.u8(0x10).u8(0x20).i32(emitOr).i32(alwaysEmit);
+        b.text("}").text("    ret");
+        return b.v;
+    };
+    LoadedProject p = SampleProject();
+    p.data.periphs.erase(7);
+    Reg& r = p.data.periphs[4].regs[0];
+    r.resetValue = 0x20;
+    r.emitOr = 1;
+    EXPECT_EQ(StoreProject(p), file(1, 0));
+
+    for (int emitOr : {0, 1}) {
+        LoadedProject back;
+        LoadProject(file(emitOr, 1 - emitOr), back);
+        const Reg& loaded = back.data.periphs[4].regs[0];
+        EXPECT_EQ(loaded.value, 0x10);
+        EXPECT_EQ(loaded.resetValue, 0x20);
+        EXPECT_EQ(loaded.emitOr, emitOr);
+        EXPECT_EQ(loaded.alwaysEmit, 1 - emitOr);
+    }
+}
+
 TEST(ProjectFile, FirstByteOtherThanFFIsTheWholeDeviceId) {
     Bytes b;
     b.u8(0x2A).i32(4).i32(21);

@@ -70,6 +70,13 @@ TEST(TimerRates, BaudReload) {
         {24500000, 20000, Clock::Div4, 103},
         {24500000, 300, Clock::Div48, -594}, // no slower clock is tried
         {201000, 1000, Clock::Sysclk, 156},  // 155.5 goes up
+        // Each bound of the clock choice, from both sides (SYSCLK / target = 511, 512, 2047, ...).
+        {511000, 1000, Clock::Sysclk, 1},
+        {512000, 1000, Clock::Div4, 192},
+        {2047000, 1000, Clock::Div4, 0},
+        {2048000, 1000, Clock::Div12, 171},
+        {6143000, 1000, Clock::Div12, 0},
+        {6144000, 1000, Clock::Div48, 192},
         // Twice the rate overflows 32 bits; the reload is then just short of 256, out of range.
         {24500000, 2147579351u, Clock::Sysclk, 256},
     };
@@ -92,6 +99,10 @@ TEST(TimerRates, BitReload) {
         {{24500000, 2000, Clock::Div12, -84}, false}, // refused although SYSCLK / 48 would fit
         {{24500000, 1000, Clock::Div48, 0x56}, false},
         {{24500000, 1000, Clock::Div12, -424}, true},
+        // SYSCLK / (3 x target) = 511 and 512.
+        {{1533000, 1000, Clock::Sysclk, -255}, false},
+        {{1536000, 1000, Clock::Div4, 128}, false},
+        {{1536000, 1000, Clock::Div12, 213}, true},
         {{24500000, 1431655766u, Clock::Sysclk, 256}, false}, // three times the rate overflows 32 bits
     };
     for (const Case& c : cases) {
