@@ -27,6 +27,10 @@ public:
 
     // Runs the lines of one file; throws Failure on the first failed expectation.
     void Run(const std::vector<Line>& lines);
+    // Saves the C source of every open part window as FOLDER/STEM/STEM-N.c (Save Source As, after
+    // Code Format C when it shows assembler) and beside it STEM-N.sfr: the module that made the
+    // document, then the register names of its part's tables, one a line.
+    void SaveCSources(const std::string& folder, const std::string& stem);
 
     // CHost
     int MessageBox(const CString& text, const CString& caption, UINT type) override;
@@ -69,6 +73,7 @@ private:
     std::vector<std::string> CodeLines(const Line& line);
     void RouteCommand(const Line& line, UINT id);
     UINT SaveSourceCommand(const Line& line);
+    UINT MenuCommand(const Line& line, const std::string& popup, const std::string& text);
 
     std::string scnFolder_, workFolder_, programFolder_;
     std::vector<Frame> frames_;
