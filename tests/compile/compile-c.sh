@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Compiles the generated C of every family module with SDCC for the 8051, in C99 and in C89.
 #   compile-c.sh SCENARIO_RUNNER MODULE_FOLDER SCENARIO.scn...
-# The configurations are the final states of the scenarios that leave part windows open: the
-# runner saves the C source of each (Save Source As) and the register names of its part's tables.
-# Each file compiles against headers written here and nowhere else: an empty compiler_defs.h and
-# the part's defs header, which declares those registers and a few more (EXTRA_SFRS) as SFRs (at any address), EA
-# as a bit and every SFR page constant. The C89 pass turns the // comments into /* */ first.
-# Assembler output is not compiled: its dialect is not SDCC's.
+# The configurations are the states the scenarios end in (a failed one included) with part windows
+# of the modules in MODULE_FOLDER open: the runner saves the C source of each (Save Source As) and
+# the register names of its part's tables. Each file compiles against headers written here and
+# nowhere else: an empty compiler_defs.h and the part's defs header, which declares those registers
+# and EXTRA_SFRS as SFRs (at any address), EA as a bit and every SFR page constant. The C89 pass
+# turns the // comments into /* */ first. Assembler output is not compiled: its dialect is not SDCC's.
 set -uo pipefail
 
 runner=$1
@@ -46,7 +46,7 @@ compile() {
     : >"$dir/compiler_defs.h"
     # The defs header (named by the file's include line) and the C89 copy, in one pass.
     awk -v dir="$dir" -v extra="$EXTRA_SFRS" -v pages="$PAGES" '
-        FNR == NR { if (FNR > 1) sfr[$0] = 1; next }
+        FNR == NR { if (FNR > 1 && $0 != "") sfr[$0] = 1; next }
         FNR == 1 {
             n = split(extra, e, " "); for (i = 1; i <= n; ++i) sfr[e[i]] = 1
             n = split(pages, p, " "); for (i = 1; i <= n; ++i) defs = defs "#define " p[i] " " i "\n"
@@ -93,8 +93,9 @@ for module in "$modules"/*.so; do
     fi
 done
 
-printf '%s\0' "${sources[@]}" | xargs -0 -I{} -P "$(nproc)" bash -c 'compile "$1"' _ {} >"$work/compile.log"
+[ ${#sources[@]} -eq 0 ] || printf '%s\0' "${sources[@]}" | xargs -0 -I{} -P "$(nproc)" bash -c 'compile "$1"' _ {} >"$work/compile.log"
+touch "$work/compile.log"
 bad=$(grep -c '^FAIL' "$work/compile.log")
-cat "$work/compile.log"
-echo "${#sources[@]} configurations of $(printf '%s\n' "${covered[@]}" | sort -u | wc -l) modules compiled in C99 and C89: $bad failures"
+sort "$work/compile.log"
+echo "${#sources[@]} configurations of $(printf '%s\n' "${covered[@]}" | sort -u | grep -c .) modules compiled in C99 and C89: $bad failures"
 [ "$failed" -eq 0 ] && [ "$bad" -eq 0 ]

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <dlfcn.h>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -113,8 +114,21 @@ std::string Runner::Caption(CWnd& dialog) {
     return dialog.GetWindowText().str();
 }
 
-void Runner::Run(const std::vector<Line>& lines) {
-    for (const Line& line : lines) Exec(line);
+void Runner::Run(const std::vector<Line>& lines, const std::string& name) {
+    const char* folder = std::getenv("SETWISE_SCENARIO_C_SOURCES");
+    try {
+        for (const Line& line : lines) Exec(line);
+    } catch (const Failure&) {
+        // The code of a failed file is compiled on its own; a failure to save it adds nothing.
+        if (folder) {
+            try {
+                SaveCSources(folder, name);
+            } catch (const Failure&) {
+            }
+        }
+        throw;
+    }
+    if (folder) SaveCSources(folder, name);
 }
 
 void Runner::Exec(const Line& line) {
@@ -346,7 +360,7 @@ UINT Runner::MenuCommand(const Line& line, const std::string& popup, const std::
     Fail(line, "the active menu has no " + popup + " > " + text + " command");
 }
 
-void Runner::SaveCSources(const std::string& folder, const std::string& stem) {
+void Runner::SaveCSources(const std::string& folder, const std::string& name) {
     Line line;
     line.action = "save-c-sources";
     if (!started_ || exited_ || !dynamic_cast<CMDIFrameWnd*>(app_->m_pMainWnd)) return;
@@ -358,8 +372,8 @@ void Runner::SaveCSources(const std::string& folder, const std::string& stem) {
         if (!doc) continue;
         if (doc->deviceData.codeFormat != 0) RouteCommand(line, MenuCommand(line, "Code Format", "C"));
         // A folder per scenario: Save Source As writes through a temporary file of a fixed name.
-        std::string base = folder + "/" + stem + "/" + stem + "-" + std::to_string(n + 1);
-        std::filesystem::create_directories(folder + "/" + stem);
+        std::string base = folder + "/" + name + "/" + name + "-" + std::to_string(n + 1);
+        std::filesystem::create_directories(folder + "/" + name);
         autoPath_ = base + ".c";
         autoFile_ = true;
         RouteCommand(line, SaveSourceCommand(line));

@@ -56,10 +56,7 @@ int RunOne(const std::string& file, int argc, char** argv) {
     scenario::Runner runner(FolderOf(Absolute(file)), work, FolderOf(GetModuleFileName().str()));
     CHost::Set(&runner);
     try {
-        runner.Run(parsed.lines);
-        // SETWISE_SCENARIO_C_SOURCES=FOLDER: the C source of each open part window is saved there.
-        if (const char* folder = std::getenv("SETWISE_SCENARIO_C_SOURCES"))
-            runner.SaveCSources(folder, std::filesystem::path(file).stem().string());
+        runner.Run(parsed.lines, std::filesystem::path(file).stem().string());
     } catch (const scenario::Failure& f) {
         std::printf("FAIL %s:%d: %s\n", file.c_str(), f.line, f.message.c_str());
         return 1;
