@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(g++ cmake ninja-build ccache qt6-base-dev libgl-dev libtinyxml2-dev libgtest-dev
-          fonts-liberation2 xvfb xauth)
+          fonts-liberation2 xvfb xauth sdcc)
 
 install_missing() {
     local missing=()

@@ -7,9 +7,13 @@
 #include "SetwiseApp.h"
 
 #include <algorithm>
+#include <dlfcn.h>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 
 namespace scenario {
@@ -110,8 +114,21 @@ std::string Runner::Caption(CWnd& dialog) {
     return dialog.GetWindowText().str();
 }
 
-void Runner::Run(const std::vector<Line>& lines) {
-    for (const Line& line : lines) Exec(line);
+void Runner::Run(const std::vector<Line>& lines, const std::string& name) {
+    const char* folder = std::getenv("SETWISE_SCENARIO_C_SOURCES");
+    try {
+        for (const Line& line : lines) Exec(line);
+    } catch (const Failure&) {
+        // The code of a failed file is compiled on its own; a failure to save it adds nothing.
+        if (folder) {
+            try {
+                SaveCSources(folder, name);
+            } catch (const Failure&) {
+            }
+        }
+        throw;
+    }
+    if (folder) SaveCSources(folder, name);
 }
 
 void Runner::Exec(const Line& line) {
@@ -321,18 +338,63 @@ void Runner::RouteCommand(const Line& line, UINT id) {
     AfxPumpPostedMessages();
 }
 
+// The item with this text, below a pop-up of that text when one is named.
+static const MenuItem* FindMenuItem(const std::vector<MenuItem>& items, const std::string& text, const char* popup) {
+    for (const MenuItem& m : items) {
+        if (!popup && !m.IsPopup() && m.text == text) return &m;
+        if (const MenuItem* found = FindMenuItem(m.popup, text, popup && m.text == popup ? nullptr : popup)) return found;
+    }
+    return nullptr;
+}
+
 // The family's "Save Source As..." command, found by its menu text.
 UINT Runner::SaveSourceCommand(const Line& line) {
     CMenu shown = Main(line).BuildDisplayMenu();
-    std::vector<const MenuItem*> stack;
-    for (const MenuItem& m : shown.Items()) stack.push_back(&m);
-    while (!stack.empty()) {
-        const MenuItem* m = stack.back();
-        stack.pop_back();
-        if (m->text == "Sa&ve Source As...") return m->id;
-        for (const MenuItem& sub : m->popup) stack.push_back(&sub);
-    }
+    if (const MenuItem* m = FindMenuItem(shown.Items(), "Sa&ve Source As...", nullptr)) return m->id;
     Fail(line, "the active menu has no Save Source As command");
+}
+
+UINT Runner::MenuCommand(const Line& line, const std::string& popup, const std::string& text) {
+    CMenu shown = Main(line).BuildDisplayMenu();
+    if (const MenuItem* m = FindMenuItem(shown.Items(), text, popup.c_str())) return m->id;
+    Fail(line, "the active menu has no " + popup + " > " + text + " command");
+}
+
+void Runner::SaveCSources(const std::string& folder, const std::string& name) {
+    Line line;
+    line.action = "save-c-sources";
+    if (!started_ || exited_ || !dynamic_cast<CMDIFrameWnd*>(app_->m_pMainWnd)) return;
+    CMDIFrameWnd& main = Main(line);
+    std::vector<CMDIChildWnd*> children = main.Children();
+    for (size_t n = 0; n < children.size(); ++n) {
+        main.MDIActivate(children[n]);
+        auto* doc = dynamic_cast<CDeviceDocument*>(main.GetActiveDocument());
+        if (!doc) continue;
+        if (doc->deviceData.codeFormat != 0) RouteCommand(line, MenuCommand(line, "Code Format", "C"));
+        // A folder per scenario: Save Source As writes through a temporary file of a fixed name.
+        std::string base = folder + "/" + name + "/" + name + "-" + std::to_string(n + 1);
+        std::filesystem::create_directories(folder + "/" + name);
+        autoPath_ = base + ".c";
+        autoFile_ = true;
+        RouteCommand(line, SaveSourceCommand(line));
+        if (autoFile_) Fail(line, "no file dialog was shown for Save Source As");
+
+        // The part's own tables: those of a new document of its class.
+        std::unique_ptr<CObject> made(doc->GetRuntimeClass()->CreateObject());
+        auto* part = dynamic_cast<CDeviceDocument*>(made.get());
+        if (!part) Fail(line, "cannot create a new document of the part");
+        part->InitializePeripherals();
+        Dl_info module{};
+        if (!dladdr(doc->GetRuntimeClass(), &module) || !module.dli_fname) Fail(line, "no module holds the document class");
+        std::ofstream out(base + ".sfr", std::ios::binary);
+        // The program loads its modules by a path relative to its own folder.
+        std::string path = module.dli_fname;
+        if (path[0] != '/') path = programPath_.substr(0, programPath_.rfind('/') + 1) + path;
+        out << path << "\n";
+        for (const auto& [id, p] : part->deviceData.periphs)
+            for (const Reg& r : p.regs) out << r.name.str() << "\n";
+        if (!out) Fail(line, "cannot write " + base + ".sfr");
+    }
 }
 
 void Runner::ExecProgramAction(const Line& line) {

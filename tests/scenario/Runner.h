@@ -25,8 +25,12 @@ class Runner : public CHost {
 public:
     Runner(std::string scnFolder, std::string workFolder, std::string programFolder);
 
-    // Runs the lines of one file; throws Failure on the first failed expectation.
-    void Run(const std::vector<Line>& lines);
+    // Runs the lines of one file; throws Failure on the first failed expectation. With
+    // SETWISE_SCENARIO_C_SOURCES=FOLDER set, the C source of every open part window is saved at
+    // the end, after a failure too, as FOLDER/NAME/NAME-N.c (Save Source As, after Code Format C
+    // when it shows assembler), and beside it NAME-N.sfr: the module that made the document, then
+    // the register names of its part's tables, one a line.
+    void Run(const std::vector<Line>& lines, const std::string& name = "");
 
     // CHost
     int MessageBox(const CString& text, const CString& caption, UINT type) override;
@@ -69,6 +73,8 @@ private:
     std::vector<std::string> CodeLines(const Line& line);
     void RouteCommand(const Line& line, UINT id);
     UINT SaveSourceCommand(const Line& line);
+    UINT MenuCommand(const Line& line, const std::string& popup, const std::string& text);
+    void SaveCSources(const std::string& folder, const std::string& name);
 
     std::string scnFolder_, workFolder_, programFolder_;
     std::vector<Frame> frames_;

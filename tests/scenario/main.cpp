@@ -57,7 +57,7 @@ int RunOne(const std::string& file, const char* work, int argc, char** argv) {
     scenario::Runner runner(FolderOf(Absolute(file)), work, FolderOf(GetModuleFileName().str()));
     CHost::Set(&runner);
     try {
-        runner.Run(parsed.lines);
+        runner.Run(parsed.lines, std::filesystem::path(file).stem().string());
     } catch (const scenario::Failure& f) {
         std::printf("FAIL %s:%d: %s\n", file.c_str(), f.line, f.message.c_str());
         return 1;
