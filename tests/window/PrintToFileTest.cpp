@@ -29,8 +29,11 @@ public:
     void HeaderNames(int, CString&, CString&) const override {}
 };
 
+// The toolkit application with the real host; settings go to a folder of the test's own.
 struct Session {
     Session() {
+        static std::string config = (fs::temp_directory_path() / "setwise-window-config").string();
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
         static int argc = 1;
         static char name[] = "real_window_tests";
         static char* argv[] = {name, nullptr};
