@@ -3,6 +3,8 @@
 #   ./setwise.sh run [FILE]   build and start Setwise (optionally with a project or .kvp file)
 #   ./setwise.sh test         build everything and run every test
 set -euo pipefail
+# A file named on the command line is relative to where the user started the script.
+start_dir=$PWD
 cd "$(dirname "$0")"
 
 PACKAGES=(g++ cmake ninja-build ccache qt6-base-dev libgl-dev libtinyxml2-dev libgtest-dev
@@ -21,22 +23,36 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# build DIR [TARGET...]: configures DIR and builds the targets (everything when none is named).
 build() {
     local dir=$1; shift
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-    cmake --build "$dir" -j "$(nproc)"
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    if [ $# -gt 0 ]; then
+        cmake --build "$dir" -j "$(nproc)" --target "$@"
+    else
+        cmake --build "$dir" -j "$(nproc)"
+    fi
 }
 
 case "${1:-}" in
 run)
     shift
+    args=()
+    for a in "$@"; do
+        case "$a" in
+        /* | -*) args+=("$a") ;;
+        *) args+=("$start_dir/$a") ;;
+        esac
+    done
     install_missing
-    build build
+    # Running needs the program and the family modules only.
+    build build Setwise family_modules
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-        echo "No display found: starting Setwise on a virtual X server (xvfb-run)." >&2
-        exec xvfb-run -a build/bin/Setwise "$@"
+        echo "No display found: Setwise runs on a virtual screen (xvfb-run) where its window cannot be seen." >&2
+        echo "End it with Ctrl+C." >&2
+        exec xvfb-run -a build/bin/Setwise "${args[@]}"
     fi
-    exec build/bin/Setwise "$@"
+    exec build/bin/Setwise "${args[@]}"
     ;;
 test)
     install_missing

@@ -40,6 +40,10 @@ void CHost::RunModal(CWnd& dialog) {
 
 bool CHost::FileDialog(CFileDialogRequest&) { return false; }
 bool CHost::PrintDialog(CString&) { return false; }
+bool CHost::ChoosePrinter(CString& printerName, CString& outputFile) {
+    outputFile.Empty();
+    return PrintDialog(printerName);
+}
 bool CHost::Print(const CPrintJob&) { return false; }
 bool CHost::HasComponent(const CString& progId) { return AfxIsComponentRegistered(progId); }
 

@@ -21,6 +21,7 @@ struct CFileDialogRequest {
 
 struct CPrintJob {
     CString printerName;     // as chosen in the print dialog; empty: the default printer
+    CString outputFile;      // a PDF file chosen in the print dialog instead of a printer
     CString docName;         // the job's name
     CString text;            // the whole text printed
 };
@@ -44,6 +45,9 @@ public:
     virtual bool FileDialog(CFileDialogRequest& request);
     // The print dialog: true with the chosen printer's name set, false when cancelled.
     virtual bool PrintDialog(CString& printerName);
+    // The print dialog for a job: as PrintDialog, or with outputFile set (and no printer name)
+    // when the user chose to print to a file.
+    virtual bool ChoosePrinter(CString& printerName, CString& outputFile);
     // Prints a text as one job; false when the printer cannot be used.
     virtual bool Print(const CPrintJob& job);
     // Whether the system has a default printer.

@@ -2,6 +2,7 @@
 
 #include "FileAccess.h"
 #include "Host.h"
+#include "Module.h"
 #include "Profile.h"
 
 #include <algorithm>
@@ -321,28 +322,40 @@ CMenu CFrameWnd::BuildDisplayMenu() {
     return shown;
 }
 
+// Judged on the menu as shown: the recent files replace their greyed placeholder, whose id is
+// that of the first recent file.
+bool CFrameWnd::IsCommandGreyed(UINT id) {
+    CMenu shown = BuildDisplayMenu();
+    const MenuItem* m = shown.Find(id);
+    return m && m->grayed;
+}
+
 BOOL CFrameWnd::RouteCommand(UINT id) {
-    CMenu* menu = GetMenu();
-    if (menu) {
-        UpdateMenuState(*menu);
-        const MenuItem* m = menu->Find(id);
-        if (m && m->grayed) return FALSE;
-    }
+    if (IsCommandGreyed(id)) return FALSE;
     BOOL handled = OnCmdMsg(id, CN_COMMAND, nullptr);
     AfxPumpPostedMessages();
     return handled;
 }
 
+// The bars belong to the main window: a part window's View menu shows and toggles those.
+CFrameWnd* CFrameWnd::BarFrame() {
+    if (auto* child = dynamic_cast<CMDIChildWnd*>(this))
+        if (child->m_pMDIFrame) return child->m_pMDIFrame;
+    return this;
+}
+
 void CFrameWnd::OnViewToolBar() {
-    m_bToolBarVisible = !m_bToolBarVisible;
-    AfxWindowChanged(m_hWnd, WC_STYLE);
+    CFrameWnd* f = BarFrame();
+    f->m_bToolBarVisible = !f->m_bToolBarVisible;
+    AfxWindowChanged(f->m_hWnd, WC_STYLE);
 }
 void CFrameWnd::OnViewStatusBar() {
-    m_bStatusBarVisible = !m_bStatusBarVisible;
-    AfxWindowChanged(m_hWnd, WC_STYLE);
+    CFrameWnd* f = BarFrame();
+    f->m_bStatusBarVisible = !f->m_bStatusBarVisible;
+    AfxWindowChanged(f->m_hWnd, WC_STYLE);
 }
-void CFrameWnd::OnUpdateViewToolBar(CCmdUI* ui) { ui->SetCheck(m_bToolBarVisible); }
-void CFrameWnd::OnUpdateViewStatusBar(CCmdUI* ui) { ui->SetCheck(m_bStatusBarVisible); }
+void CFrameWnd::OnUpdateViewToolBar(CCmdUI* ui) { ui->SetCheck(BarFrame()->m_bToolBarVisible); }
+void CFrameWnd::OnUpdateViewStatusBar(CCmdUI* ui) { ui->SetCheck(BarFrame()->m_bStatusBarVisible); }
 
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 
@@ -658,7 +671,10 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& info) {
     for (int i = 1; i < m_argc; ++i) {
         const char* a = m_argv[i];
         if (a[0] == '-') continue;
-        info.m_strFileName = a;
+        // Named relative to where the user started the program, whatever the program's own
+        // current directory becomes later.
+        CString cwd = a[0] == '/' ? CString() : GetCurrentDirectory();
+        info.m_strFileName = cwd.IsEmpty() ? CString(a) : cwd + "/" + a;
         info.m_nShellCommand = CCommandLineInfo::FileOpen;
         break;
     }

@@ -152,6 +152,8 @@ public:
     void SetTitle(LPCTSTR title) { m_strTitle = title; }
     CString GetTitle() const { return m_strTitle; }
     BOOL OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query = false) override;
+    // Whether the menu as the user sees it shows the command greyed.
+    bool IsCommandGreyed(UINT id);
     // Handles a command as the menu would: greyed commands do nothing. Returns whether it ran.
     BOOL RouteCommand(UINT id);
 
@@ -162,6 +164,8 @@ public:
     bool m_bToolBarVisible = true;
     bool m_bStatusBarVisible = true;
 
+    // The frame whose toolbar and status bar this frame's View commands act on.
+    CFrameWnd* BarFrame();
     void OnViewToolBar();
     void OnViewStatusBar();
     void OnUpdateViewToolBar(CCmdUI* ui);
@@ -287,6 +291,7 @@ public:
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
     CString GetProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR def = "");
     BOOL WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value);
+    // The first argument that is no option is the file; a relative name becomes absolute.
     void ParseCommandLine(CCommandLineInfo& info);
     // Asks each modified document whether to save it; FALSE when the user cancelled.
     BOOL SaveAllModified();

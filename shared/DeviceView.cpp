@@ -146,15 +146,16 @@ void CDeviceView::OnHelpHelp() {
 
 void CDeviceView::OnFilePrint() {
     CHost& host = CHost::Current();
-    CString printer;
-    if (!host.PrintDialog(printer)) return;
-    // The whole text as one job named "Setwise" on the printer the user chose.
-    if (printer.IsEmpty() && !host.HasDefaultPrinter()) {
+    CString printer, file;
+    if (!host.ChoosePrinter(printer, file)) return;
+    // The whole text as one job named "Setwise" on the printer (or into the file) the user chose.
+    if (printer.IsEmpty() && file.IsEmpty() && !host.HasDefaultPrinter()) {
         AfxMessageBox("No printer is selected.\nPlease select a default printer.", MB_OK);
         return;
     }
     CPrintJob job;
     job.printerName = printer;
+    job.outputFile = file;
     job.docName = "Setwise";
     job.text = GetWindowText();
     if (!host.Print(job)) AfxMessageBox("Couldn't print document.", MB_OK);

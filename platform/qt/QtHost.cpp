@@ -145,10 +145,18 @@ public:
     }
 
     bool PrintDialog(CString& printerName) override {
+        CString file;
+        return ChoosePrinter(printerName, file);
+    }
+
+    bool ChoosePrinter(CString& printerName, CString& outputFile) override {
         QPrinter printer;
         QPrintDialog d(&printer);
         if (d.exec() != QDialog::Accepted) return false;
-        printerName = FromQt(printer.printerName());
+        // "Print to File (PDF)" leaves the printer and names a file.
+        bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+        printerName = toFile ? CString() : FromQt(printer.printerName());
+        outputFile = toFile ? FromQt(printer.outputFileName()) : CString();
         return true;
     }
 
@@ -156,7 +164,12 @@ public:
 
     bool Print(const CPrintJob& job) override {
         QPrinter printer;
-        if (!job.printerName.IsEmpty()) printer.setPrinterName(ToQt(job.printerName));
+        if (!job.outputFile.IsEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(ToQt(job.outputFile));
+        } else if (!job.printerName.IsEmpty()) {
+            printer.setPrinterName(ToQt(job.printerName));
+        }
         if (!printer.isValid()) return false;
         printer.setDocName(ToQt(job.docName));
         QTextDocument doc;

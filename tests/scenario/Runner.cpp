@@ -286,6 +286,7 @@ void Runner::Start(const Line& line, const std::string& file) {
     if (started_) Fail(line, "the program has already started");
     started_ = true;
     AfxSetProgramPath(programPath_.c_str());
+    SetCurrentDirectory(workFolder_.c_str());
     app_ = std::make_unique<CSetwiseApp>();
     static std::vector<std::string> args;
     static std::vector<char*> argv;
@@ -330,12 +331,11 @@ std::vector<std::string> Runner::CodeLines(const Line& line) {
     return lines;
 }
 
+// The same route as the real window's menus and toolbar take (CFrameWnd::RouteCommand).
 void Runner::RouteCommand(const Line& line, UINT id) {
     CMDIFrameWnd& main = Main(line);
-    CMenu shown = main.BuildDisplayMenu();
-    if (const MenuItem* m = shown.Find(id); m && m->grayed) Fail(line, "the command " + std::to_string(id) + " is greyed");
-    if (!main.OnCmdMsg(id, CN_COMMAND, nullptr)) Fail(line, "nobody handles the command " + std::to_string(id));
-    AfxPumpPostedMessages();
+    if (main.IsCommandGreyed(id)) Fail(line, "the command " + std::to_string(id) + " is greyed");
+    if (!main.RouteCommand(id)) Fail(line, "nobody handles the command " + std::to_string(id));
 }
 
 // The item with this text, below a pop-up of that text when one is named.
@@ -400,7 +400,8 @@ void Runner::SaveCSources(const std::string& folder, const std::string& name) {
 void Runner::ExecProgramAction(const Line& line) {
     const std::string& a = line.action;
     if (a == "start") {
-        Start(line, line.args.empty() ? std::string() : Path(Text(line, 0)));
+        // The file as the user types it; the program starts in the working folder.
+        Start(line, line.args.empty() ? std::string() : Text(line, 0));
     } else if (a == "new") {
         autoFamily_ = Text(line, 0);
         autoPart_ = Text(line, 1);
@@ -449,10 +450,15 @@ void Runner::ExecProgramAction(const Line& line) {
         if (line.args.size() < 2) Fail(line, "expect-menu needs checked, unchecked, absent, present, greyed or enabled");
         std::string want = line.args[1].value;
         const MenuItem* m = shown.Find(id);
-        std::string got = !m ? "absent" : m->checked ? "checked" : "unchecked";
-        if (m && (want == "greyed" || want == "enabled")) got = m->grayed ? "greyed" : "enabled";
+        // Added: the states greyed and enabled, and after the state a text that the item's text
+        // as shown must end with (expect-menu 57616 enabled "/a.tqn" for the first recent file).
+        std::string got = !m ? "absent" : (want == "greyed" || want == "enabled") ? (m->grayed ? "greyed" : "enabled")
+                          : m->checked ? "checked" : "unchecked";
         bool ok = want == "present" ? m != nullptr : want == got;
         if (!ok) Fail(line, "expected menu item " + std::to_string(id) + " " + want + ", it is " + got);
+        std::string text = m ? m->text.str() : "", end = line.args.size() > 2 ? Text(line, 2) : "";
+        if (text.size() < end.size() || text.compare(text.size() - end.size(), end.size(), end) != 0)
+            Fail(line, "menu item " + std::to_string(id) + " reads " + Quote(text) + ", expected it to end with " + Quote(end));
     } else if (a == "expect-code" || a == "expect-no-code") {
         std::string want = Text(line, 0);
         auto lines = CodeLines(line);
@@ -493,6 +499,15 @@ void Runner::ExecProgramAction(const Line& line) {
         screenH_ = int(Number(line, 1));
     } else if (a == "fixture") {
         RunFixture(line);
+    } else if (a == "copy") {
+        // Added: copy "FROM" "TO" copies a file, e.g. a fixture into the working folder.
+        std::string from = Path(Text(line, 0)), to = Path(Text(line, 1)), data;
+        if (!ReadFile(from, data)) Fail(line, "cannot read " + from);
+        if (!(std::ofstream(to, std::ios::binary) << data)) Fail(line, "cannot write " + to);
+    } else if (a == "delete") {
+        // Added: delete "PATH" removes a file, as another program might while Setwise runs.
+        std::string p = Path(Text(line, 0));
+        if (std::remove(p.c_str()) != 0) Fail(line, "cannot delete " + p);
     } else if (a == "expect-file") {
         std::string pa = Path(Text(line, 0)), pb = Path(Text(line, 1)), ba, bb;
         if (!ReadFile(pa, ba)) Fail(line, "cannot read " + pa);

@@ -50,6 +50,20 @@ int RunOne(const std::string& file, const char* work, int argc, char** argv) {
         std::printf("FAIL %s:0: cannot create a working folder\n", file.c_str());
         return 1;
     }
+    // Settings (the recent-file list) go to a fresh folder of their own, never to the user's.
+    char config[] = "/tmp/setwise-config-XXXXXX";
+    if (!mkdtemp(config)) {
+        std::printf("FAIL %s:0: cannot create a settings folder\n", file.c_str());
+        return 1;
+    }
+    setenv("XDG_CONFIG_HOME", config, 1);
+    struct RemoveConfig {
+        const char* path;
+        ~RemoveConfig() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    } removeConfig{config};
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("XDG_RUNTIME_DIR", work, 0);
     qthost::InitApplication(argc, argv);
