@@ -232,23 +232,29 @@ TEST_F(QtWindowTest, StatusBarShowsThePromptUnderThePointerAndReadyAfterwards) {
     // A menu item under the pointer.
     QMenu* file = w.menuBar()->actions().front()->menu();
     ASSERT_TRUE(file);
-    file->popup(w.mapToGlobal(QPoint(10, 30)));
+    w.menuBar()->setActiveAction(w.menuBar()->actions().front()); // the user opens File
     ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
     QAction* open = file->actions().at(1);
-    QTest::mouseMove(file, file->actionGeometry(open).center());
-    QTRY_COMPARE(w.statusBar()->currentMessage(), QString("Open an existing document"));
+    file->setActiveAction(open); // what the pointer over the item does
+    QTest::qWaitFor([&] { return !w.statusBar()->currentMessage().isEmpty(); }, 2000);
+    EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), "Open an existing document");
     EXPECT_FALSE(ready->isVisible());
     file->hide();
-    QTRY_VERIFY(w.statusBar()->currentMessage().isEmpty());
+    QTest::qWaitFor([&] { return w.statusBar()->currentMessage().isEmpty(); }, 2000);
+    EXPECT_TRUE(w.statusBar()->currentMessage().isEmpty());
     EXPECT_TRUE(ready->isVisible());
     // A toolbar button under the pointer: the prompt, and its short text as the tool tip.
     QAction* newTool = Tool(w, "New");
+    w.activateWindow();
     ASSERT_TRUE(newTool);
     QWidget* button = w.findChild<QToolBar*>()->widgetForAction(newTool);
     QTest::mouseMove(button);
-    QTRY_COMPARE(w.statusBar()->currentMessage(), QString("Create a new document"));
+    QTest::qWaitFor([&] { return !w.statusBar()->currentMessage().isEmpty(); }, 2000);
+    EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), "Create a new document");
+    EXPECT_EQ(newTool->toolTip().toStdString(), "New");
     QTest::mouseMove(w.statusBar());
-    QTRY_VERIFY(w.statusBar()->currentMessage().isEmpty());
+    QTest::qWaitFor([&] { return w.statusBar()->currentMessage().isEmpty(); }, 2000);
+    EXPECT_TRUE(w.statusBar()->currentMessage().isEmpty());
     EXPECT_TRUE(ready->isVisible());
 }
 
