@@ -323,7 +323,9 @@ TEST_F(QtWindowTest, DialogOpensOnItsFirstControlAndTheKeyboardFollowsTheTemplat
         EXPECT_EQ(dlg.GetCheckedRadioButton(kSrc1, kSrc3), int(kSrc3));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         EXPECT_EQ(dlg.GetCheckedRadioButton(kSrc1, kSrc3), int(kSrc1));
-        EXPECT_EQ(qobject_cast<QRadioButton*>(QApplication::focusWidget())->text(), "One");
+        auto* one = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+        ASSERT_TRUE(one);
+        EXPECT_EQ(one->text(), "One");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
         EXPECT_EQ(dlg.GetCheckedRadioButton(kSrc1, kSrc3), int(kSrc3));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -332,7 +334,9 @@ TEST_F(QtWindowTest, DialogOpensOnItsFirstControlAndTheKeyboardFollowsTheTemplat
         EXPECT_EQ(box->text(), "Enable");
         // Back into the group and on to the value box: its text is selected again.
         QTest::keyClick(box, Qt::Key_Backtab);
-        EXPECT_EQ(qobject_cast<QRadioButton*>(QApplication::focusWidget())->text(), "Three");
+        auto* three = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+        ASSERT_TRUE(three);
+        EXPECT_EQ(three->text(), "Three");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         ASSERT_EQ(QApplication::focusWidget(), clock);
         EXPECT_EQ(clock->selectedText(), "9600");
