@@ -321,7 +321,7 @@ QWidget* WidgetTree::BuildContent(WndState* container, QWidget* parent) {
             if (auto* box = qobject_cast<QCheckBox*>(w); box && (c->style & BS_MULTILINE))
                 box->setText(WrapToWidth(box->text(), box->fontMetrics(), w->width() - 20));
         }
-        SetTabOrder(container);
+        SetRadioStops(container);
         return content;
     }
 
@@ -380,7 +380,7 @@ QWidget* WidgetTree::BuildContent(WndState* container, QWidget* parent) {
     }
     for (QWidget* w : bottom) outer->addWidget(w);
     outer->addStretch(1);
-    SetTabOrder(container);
+    SetRadioStops(container);
     return content;
 }
 
@@ -708,15 +708,7 @@ void WidgetTree::SyncControl(WndState* s, QWidget* w, UINT what) {
     syncing_ = was;
 }
 
-void WidgetTree::SetTabOrder(WndState* container) {
-    QWidget* prev = nullptr;
-    for (auto& c : container->children) {
-        if (c->kind == WndKind::Static || c->kind == WndKind::Page) continue;
-        QWidget* w = widgets_.value(c.get());
-        if (!w || w->focusPolicy() == Qt::NoFocus) continue;
-        if (prev) QWidget::setTabOrder(prev, w);
-        prev = w;
-    }
+void WidgetTree::SetRadioStops(WndState* container) {
     for (auto& c : container->children)
         if (c->IsRadio()) UpdateRadioStops(c.get());
 }

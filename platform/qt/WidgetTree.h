@@ -55,9 +55,9 @@ private:
     void BuildSheet();
     void SyncSheetTabs();
     void SyncControl(WndState* s, QWidget* w, UINT what);
-    // Keyboard: tab order of a container's controls, one tab stop per radio group, arrow keys
-    // within a group, and the focus on the first control when the window opens.
-    void SetTabOrder(WndState* container);
+    // Keyboard (tab order is the template's, the order the widgets are made in): one tab stop per
+    // radio group, arrow keys within a group, the focus on the first control when the window opens.
+    void SetRadioStops(WndState* container);
     void UpdateRadioStops(WndState* radio);
     bool MoveInRadioGroup(WndState* radio, bool forward);
     void FocusFirstControl();
