@@ -66,6 +66,8 @@ public:
     }
     // Opens a file with the desktop's default application.
     virtual void ShellOpen(const CString& path) {}
+    // Puts a text on the clipboard.
+    virtual void SetClipboardText(const CString& text) {}
     // Whether a component the program relies on is installed (the grid control).
     virtual bool HasComponent(const CString& progId);
 

@@ -1,8 +1,26 @@
 #include "afxrich.h"
 
+#include "Host.h"
+
 #include <algorithm>
 
 IMPLEMENT_DYNAMIC(CRichEditView, CView)
+
+BEGIN_MESSAGE_MAP(CRichEditView, CView)
+ON_COMMAND(ID_EDIT_COPY, &CRichEditView::OnEditCopy)
+ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, &CRichEditView::OnUpdateNeedSel)
+END_MESSAGE_MAP()
+
+void CRichEditView::OnEditCopy() {
+    CString text = GetRichEditCtrl().GetSelText();
+    if (!text.IsEmpty()) CHost::Current().SetClipboardText(text);
+}
+
+void CRichEditView::OnUpdateNeedSel(CCmdUI* ui) {
+    long start, end;
+    GetRichEditCtrl().GetSel(start, end);
+    ui->Enable(end > start);
+}
 
 CRichEditCtrl& CRichEditView::GetRichEditCtrl() {
     if (m_ctrl.m_hWnd != m_hWnd) m_ctrl.m_hWnd = m_hWnd; // the view's own window is the control

@@ -50,6 +50,12 @@ class CRichEditView : public CView {
 public:
     CRichEditCtrl& GetRichEditCtrl();
 
+    // Edit > Copy puts the selected text on the clipboard; it is enabled while text is selected.
+    // Cut and Paste have no handler: the code window is read-only.
+    void OnEditCopy();
+    void OnUpdateNeedSel(CCmdUI* ui);
+
 private:
     CRichEditCtrl m_ctrl;
+    DECLARE_MESSAGE_MAP()
 };

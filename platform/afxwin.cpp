@@ -634,7 +634,7 @@ static bool Usable(HWND w) { return w && w->IsEffectivelyEnabled() && w->IsEffec
 
 // Radio buttons of the group a button belongs to: from the nearest control with the group style
 // at or before it up to the next control with the group style.
-static std::vector<WndState*> RadioGroup(WndState* button) {
+std::vector<WndState*> RadioGroup(WndState* button) {
     std::vector<WndState*> out;
     WndState* parent = button->parent;
     if (!parent) return out;

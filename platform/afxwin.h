@@ -433,6 +433,8 @@ bool DoubleClick(HWND wnd);
 bool Slide(HWND wnd, int pos);
 bool Scroll(HWND wnd, UINT code, int pos);
 bool ClickCell(HWND wnd, int row, int col); // a cell of a grid control
+// The radio buttons of the group a radio button belongs to, in template order.
+std::vector<WndState*> RadioGroup(HWND button);
 } // namespace afxuser
 
 // File open/save dialog, answered by the host.

@@ -1,11 +1,16 @@
 #include "FrameWindow.h"
 
+#include "Icons.h"
 #include "RichText.h"
 #include "WidgetTree.h"
+#include "afxrich.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QShortcut>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -30,6 +35,27 @@ CMDIChildWnd* ChildOf(WndState* s) {
 
 } // namespace
 
+LockKeys NextLockKeys(LockKeys k, int key, bool press, unsigned nativeModifiers, bool x11) {
+    enum : unsigned { kLockMask = 0x2, kNumMask = 0x10 };
+    if (x11) {
+        k.caps = nativeModifiers & kLockMask;
+        k.num = nativeModifiers & kNumMask;
+    }
+    if (!press) return k;
+    // The state read above is the one before this key: a lock key turns it over.
+    switch (key) {
+    case Qt::Key_CapsLock: k.caps = !k.caps; break;
+    case Qt::Key_NumLock: k.num = !k.num; break;
+    case Qt::Key_ScrollLock: k.scroll = !k.scroll; break;
+    default: break;
+    }
+    return k;
+}
+
+QString CommandPrompt(UINT id) { return ToQt(CResourceModule::LookupString(id)).section('\n', 0, 0); }
+
+QString CommandTip(UINT id) { return ToQt(CResourceModule::LookupString(id)).section('\n', 1, 1); }
+
 FrameWindow::FrameWindow(CMDIFrameWnd* frame) : frame_(frame) {
     setWindowTitle(ToQt(frame->GetTitle()));
     mdi_ = new QMdiArea(this);
@@ -46,37 +72,41 @@ FrameWindow::FrameWindow(CMDIFrameWnd* frame) : frame_(frame) {
 
     toolbar_ = addToolBar("Standard");
     toolbar_->setMovable(true);
+    toolbar_->setIconSize(QSize(16, 16));
     struct Tool {
         UINT id;
-        QStyle::StandardPixmap icon;
         const char* tip;
-    } tools[] = {{ID_FILE_NEW, QStyle::SP_FileIcon, "New"},
-                 {ID_FILE_OPEN, QStyle::SP_DialogOpenButton, "Open"},
-                 {ID_FILE_SAVE, QStyle::SP_DialogSaveButton, "Save"},
-                 {0, QStyle::SP_CustomBase, nullptr},
-                 {ID_EDIT_CUT, QStyle::SP_DialogDiscardButton, "Cut"},
-                 {ID_EDIT_COPY, QStyle::SP_FileDialogDetailedView, "Copy"},
-                 {ID_EDIT_PASTE, QStyle::SP_FileDialogContentsView, "Paste"},
-                 {0, QStyle::SP_CustomBase, nullptr},
-                 {ID_FILE_PRINT, QStyle::SP_ComputerIcon, "Print"},
-                 {0, QStyle::SP_CustomBase, nullptr},
-                 {ID_APP_ABOUT, QStyle::SP_MessageBoxQuestion, "About"}};
+    } tools[] = {{ID_FILE_NEW, "New"},   {ID_FILE_OPEN, "Open"}, {ID_FILE_SAVE, "Save"},   {0, nullptr},
+                 {ID_EDIT_CUT, "Cut"},   {ID_EDIT_COPY, "Copy"}, {ID_EDIT_PASTE, "Paste"}, {0, nullptr},
+                 {ID_FILE_PRINT, "Print"}, {0, nullptr},       {ID_APP_ABOUT, "About"}};
     for (const Tool& t : tools) {
         if (!t.id) {
             toolbar_->addSeparator();
             continue;
         }
-        QAction* a = toolbar_->addAction(style()->standardIcon(t.icon), t.tip);
+        QString tip = CommandTip(t.id);
+        QAction* a = toolbar_->addAction(ToolIcon(t.id), tip.isEmpty() ? QString(t.tip) : tip);
+        a->setStatusTip(CommandPrompt(t.id));
         UINT id = t.id;
         connect(a, &QAction::triggered, this, [this, id] { Route(id); });
         toolActions_.insert(id, a);
     }
-    statusBar()->showMessage("Ready");
-    for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
-        auto* l = new QLabel(indicator, this);
-        l->setEnabled(false);
-        statusBar()->addPermanentWidget(l);
+    // The idle text stands in the message pane whenever no prompt covers it.
+    QString idleText = ToQt(CResourceModule::LookupString(AFX_IDS_IDLEMESSAGE));
+    auto* ready = new QLabel(idleText.isEmpty() ? QString("Ready") : idleText, this);
+    ready->setObjectName("idleMessage");
+    statusBar()->addWidget(ready, 1);
+    const UINT indicators[] = {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+    const char* names[] = {"CAP", "NUM", "SCRL"};
+    for (int i = 0; i < 3; ++i) {
+        QString text = ToQt(CResourceModule::LookupString(indicators[i]));
+        locks_[i] = new QLabel(text.isEmpty() ? QString(names[i]) : text, this);
+        locks_[i]->setObjectName(names[i]);
+        statusBar()->addPermanentWidget(locks_[i]);
     }
+    ShowLockKeys();
+    qApp->installEventFilter(this);
+    AddAccelerators();
     // Toolbar buttons follow the commands' handlers, as the menus do.
     auto* idle = new QTimer(this);
     connect(idle, &QTimer::timeout, this, [this] { UpdateToolBar(); });
@@ -104,6 +134,42 @@ void FrameWindow::Forget(WndState* s) {
             syncing_ = false;
         }
     }
+}
+
+void FrameWindow::AddAccelerators() {
+    struct Key {
+        QKeySequence keys;
+        UINT id;
+    } keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_N), ID_FILE_NEW},
+                {QKeySequence(Qt::CTRL | Qt::Key_O), ID_FILE_OPEN},
+                {QKeySequence(Qt::CTRL | Qt::Key_S), ID_FILE_SAVE},
+                {QKeySequence(Qt::CTRL | Qt::Key_P), ID_FILE_PRINT},
+                {QKeySequence(Qt::CTRL | Qt::Key_C), ID_EDIT_COPY},
+                {QKeySequence(Qt::CTRL | Qt::Key_Insert), ID_EDIT_COPY}};
+    // Window-wide: they stay in force while a part window has the focus.
+    for (const Key& k : keys) {
+        auto* sc = new QShortcut(k.keys, this);
+        sc->setContext(Qt::WindowShortcut);
+        UINT id = k.id;
+        connect(sc, &QShortcut::activated, this, [this, id] { Route(id); });
+    }
+}
+
+void FrameWindow::ShowLockKeys() {
+    bool on[] = {lockKeys_.caps, lockKeys_.num, lockKeys_.scroll};
+    for (int i = 0; i < 3; ++i) locks_[i]->setEnabled(on[i]);
+}
+
+void FrameWindow::TrackSelection(CMDIChildWnd* child, QTextEdit* edit) {
+    // The user's selection is the view's: Copy follows it.
+    connect(edit, &QTextEdit::selectionChanged, this, [this, child, edit] {
+        if (syncing_ || !subs_.contains(child)) return;
+        CView* view = child->GetActiveView();
+        if (!view || !view->m_hWnd) return;
+        QTextCursor c = edit->textCursor();
+        StoreRichTextSelection(view->m_hWnd, c.selectionStart(), c.selectionEnd());
+        UpdateToolBar();
+    });
 }
 
 void FrameWindow::Route(UINT id) {
@@ -150,8 +216,11 @@ void FrameWindow::SyncChildren() {
         if (subs_.contains(c)) continue;
         auto* view = new QTextEdit;
         view->setReadOnly(true);
+        view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         view->setLineWrapMode(QTextEdit::NoWrap);
+        TrackSelection(c, view);
         auto* sub = mdi_->addSubWindow(view);
+        sub->setWindowIcon(windowIcon());
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
         sub->setWindowTitle(ToQt(c->GetTitle()));
         sub->installEventFilter(this);
@@ -191,7 +260,10 @@ void FrameWindow::SyncView(CMDIChildWnd* child) {
     CView* view = child->GetActiveView();
     if (!edit || !view || !view->m_hWnd) return;
     sub->setWindowTitle(ToQt(child->m_hWnd ? child->m_hWnd->text : child->GetTitle()));
+    bool was = syncing_;
+    syncing_ = true;
     RenderRichText(view->m_hWnd, edit);
+    syncing_ = was;
 }
 
 void FrameWindow::FillMenu(QMenu* menu, const std::vector<MenuItem>& items) {
@@ -202,6 +274,7 @@ void FrameWindow::FillMenu(QMenu* menu, const std::vector<MenuItem>& items) {
             FillMenu(menu->addMenu(ToQt(m.text)), m.popup);
         } else {
             QAction* a = menu->addAction(ToQt(m.text));
+            a->setStatusTip(CommandPrompt(m.id));
             a->setEnabled(!m.grayed);
             a->setCheckable(m.checked);
             a->setChecked(m.checked);
@@ -249,6 +322,17 @@ void FrameWindow::UpdateToolBar() {
 }
 
 bool FrameWindow::eventFilter(QObject* watched, QEvent* e) {
+    // Each key once, where it is first delivered (it then travels up to the parents).
+    QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && watched == first) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        LockKeys next = NextLockKeys(lockKeys_, k->key(), e->type() == QEvent::KeyPress && !k->isAutoRepeat(),
+                                     k->nativeModifiers(), QGuiApplication::platformName() == "xcb");
+        if (!(next == lockKeys_)) {
+            lockKeys_ = next;
+            ShowLockKeys();
+        }
+    }
     if (e->type() == QEvent::Close) {
         // Closing a part window is File > Close on its document.
         for (auto it = subs_.begin(); it != subs_.end(); ++it)

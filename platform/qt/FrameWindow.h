@@ -14,8 +14,23 @@ class QMenu;
 class QTextEdit;
 class QToolBar;
 class QAction;
+class QKeyEvent;
+class QLabel;
 
 namespace qthost {
+
+// Caps, Num and Scroll Lock as the status bar shows them.
+struct LockKeys {
+    bool caps = false, num = false, scroll = false;
+    bool operator==(const LockKeys&) const = default;
+};
+// The lock states after a key event. On X11 the event carries the modifier state from before
+// the key (Lock and Mod2 bits); elsewhere only the lock keys' own presses tell.
+LockKeys NextLockKeys(LockKeys before, int key, bool press, unsigned nativeModifiers, bool x11);
+
+// The prompt of a command in the string table: the status bar text, then the tool tip.
+QString CommandPrompt(UINT id);
+QString CommandTip(UINT id);
 
 class FrameWindow : public QMainWindow {
 public:
@@ -39,6 +54,9 @@ private:
     void UpdateToolBar();
     void SyncView(CMDIChildWnd* child);
     void Route(UINT id);
+    void AddAccelerators();
+    void ShowLockKeys();
+    void TrackSelection(CMDIChildWnd* child, QTextEdit* edit);
 
     CMDIFrameWnd* frame_;
     QMdiArea* mdi_;
@@ -46,6 +64,8 @@ private:
     QHash<CMDIChildWnd*, QMdiSubWindow*> subs_;
     QHash<UINT, QAction*> toolActions_;
     QSet<CMDIChildWnd*> pendingViews_;
+    QLabel* locks_[3] = {};
+    LockKeys lockKeys_;
     bool syncing_ = false;
 };
 

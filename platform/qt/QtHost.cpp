@@ -1,13 +1,16 @@
 #include "QtHost.h"
 
 #include "FrameWindow.h"
+#include "Icons.h"
 #include "WidgetTree.h"
 #include "afxwin.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFont>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -198,6 +201,12 @@ public:
 
     void ShellOpen(const CString& path) override { QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(path))); }
 
+    void SetClipboardText(const CString& text) override {
+        QString t = ToQt(text);
+        t.replace("\r\n", "\n");
+        QGuiApplication::clipboard()->setText(t);
+    }
+
 private:
     static bool Ended(CWnd& w) {
         if (auto* d = dynamic_cast<CDialog*>(&w)) return d->IsEnded();
@@ -221,6 +230,11 @@ void InitApplication(int& argc, char** argv) {
     QFont::insertSubstitution("Arial", "Liberation Sans");
     g_app = new QApplication(argc, argv);
     QApplication::setStyle("Fusion");
+    QApplication::setWindowIcon(ProgramIcon());
+    // Menus, message boxes and the window's bars in the family of the dialog font.
+    QFont font(QFontInfo(DialogFont(nullptr)).family());
+    font.setPointSize(9);
+    QApplication::setFont(font);
 }
 
 bool IsInitialized() { return g_app != nullptr; }

@@ -20,6 +20,23 @@ static QTextCharFormat ToQt(const CharFormat& f) {
     return q;
 }
 
+// Position in the CR LF text of each position in the LF text.
+static std::vector<int> CrLfPositions(const CString& raw) {
+    std::vector<int> out;
+    for (int i = 0; i < raw.GetLength(); ++i)
+        if (!(raw[i] == '\r' && i + 1 < raw.GetLength() && raw[i + 1] == '\n')) out.push_back(i);
+    out.push_back(raw.GetLength());
+    return out;
+}
+
+void StoreRichTextSelection(WndState* wnd, int start, int end) {
+    std::vector<int> pos = CrLfPositions(wnd->text);
+    auto at = [&pos](int q) { return pos[size_t(std::clamp(q, 0, int(pos.size()) - 1))]; };
+    RichTextExtra& rich = RichTextExtra::Of(wnd);
+    rich.selStart = at(std::min(start, end));
+    rich.selEnd = at(std::max(start, end));
+}
+
 void RenderRichText(WndState* wnd, QTextEdit* edit) {
     const RichTextExtra* rich = RichTextExtra::Find(wnd);
     CharFormat def = rich ? rich->defaultFormat : CharFormat();

@@ -3,6 +3,7 @@
 #include "Grid.h"
 
 #include <QAbstractSlider>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -10,6 +11,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QShortcut>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -151,6 +154,34 @@ private:
     bool runPushLike_ = false;
 };
 
+// Runs a function on the events of a widget; it returns whether it took the event.
+class EventHook : public QObject {
+public:
+    EventHook(QWidget* w, std::function<bool(QEvent*)> fn) : QObject(w), fn_(std::move(fn)) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override { return fn_(e); }
+
+private:
+    std::function<bool(QEvent*)> fn_;
+};
+
+// Disabled and read-only edit boxes show values: their text keeps the normal colour, on the
+// window's background instead of the field's.
+void MakeReadable(QLineEdit* e) {
+    QPalette pal = QApplication::palette(e);
+    pal.setColor(QPalette::Disabled, QPalette::Text, pal.color(QPalette::Active, QPalette::Text));
+    pal.setColor(QPalette::Disabled, QPalette::Base, pal.color(QPalette::Active, QPalette::Window));
+    if (e->isReadOnly())
+        for (auto group : {QPalette::Active, QPalette::Inactive})
+            pal.setColor(group, QPalette::Base, pal.color(QPalette::Active, QPalette::Window));
+    e->setPalette(pal);
+}
+
+bool TakesFocus(const WndState* s) {
+    if (!s->IsEffectivelyEnabled() || !s->IsEffectivelyVisible()) return false;
+    if (s->kind == WndKind::Static || s->kind == WndKind::Grid || s->kind == WndKind::Page) return false;
+    return !(s->kind == WndKind::Button && s->ButtonType() == BS_GROUPBOX);
+}
+
 CDialog* OwnerDialog(WndState* s) { return s && s->owner ? dynamic_cast<CDialog*>(s->owner) : nullptr; }
 CPropertySheet* OwnerSheet(WndState* s) { return s && s->owner ? dynamic_cast<CPropertySheet*>(s->owner) : nullptr; }
 
@@ -236,6 +267,10 @@ private:
 } // namespace
 
 void ModelDialog::reject() { tree_->Cancel(); }
+void ModelDialog::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    tree_->FocusFirstControl();
+}
 void ModelDialog::accept() { tree_->Accept(); }
 
 WidgetTree::WidgetTree(WndState* top) : top_(top) {
@@ -286,6 +321,7 @@ QWidget* WidgetTree::BuildContent(WndState* container, QWidget* parent) {
             if (auto* box = qobject_cast<QCheckBox*>(w); box && (c->style & BS_MULTILINE))
                 box->setText(WrapToWidth(box->text(), box->fontMetrics(), w->width() - 20));
         }
+        SetRadioStops(container);
         return content;
     }
 
@@ -344,6 +380,7 @@ QWidget* WidgetTree::BuildContent(WndState* container, QWidget* parent) {
     }
     for (QWidget* w : bottom) outer->addWidget(w);
     outer->addStretch(1);
+    SetRadioStops(container);
     return content;
 }
 
@@ -368,6 +405,16 @@ QWidget* WidgetTree::BuildControl(WndState* s, QWidget* parent) {
         } else if (s->IsRadio()) {
             auto* r = new QRadioButton(parent);
             r->setAutoExclusive(false);
+            new EventHook(r, [this, s](QEvent* e) {
+                if (e->type() != QEvent::KeyPress) return false;
+                switch (static_cast<QKeyEvent*>(e)->key()) {
+                case Qt::Key_Up:
+                case Qt::Key_Left: return MoveInRadioGroup(s, false);
+                case Qt::Key_Down:
+                case Qt::Key_Right: return MoveInRadioGroup(s, true);
+                default: return false;
+                }
+            });
             QObject::connect(r, &QRadioButton::clicked, r, [this, s] {
                 if (syncing_) return;
                 afxuser::Click(s);
@@ -406,6 +453,8 @@ QWidget* WidgetTree::BuildControl(WndState* s, QWidget* parent) {
             if (s->style & ES_RIGHT) e->setAlignment(Qt::AlignRight);
             if (s->style & ES_NUMBER)
                 e->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), e));
+            e->setReadOnly(s->style & ES_READONLY);
+            MakeReadable(e);
             QObject::connect(e, &QLineEdit::textEdited, e, [this, s](const QString& text) {
                 if (syncing_) return;
                 afxuser::Type(s, FromQt(text));
@@ -524,6 +573,15 @@ void WidgetTree::BuildSheet() {
         buttons->addWidget(b);
     }
     layout->addLayout(buttons);
+    // Ctrl+PgDn and Ctrl+PgUp turn the pages, from any control of the sheet.
+    for (auto [key, step] : {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}}) {
+        auto* sc = new QShortcut(QKeySequence(Qt::CTRL | key), dialog_);
+        sc->setContext(Qt::WindowShortcut);
+        QObject::connect(sc, &QShortcut::activated, tabs_, [this, step = step] {
+            int n = tabs_->count();
+            if (n > 1) tabs_->setCurrentIndex((tabs_->currentIndex() + step + n) % n);
+        });
+    }
     QObject::connect(tabs_, &QTabWidget::currentChanged, tabs_, [this](int index) {
         if (syncing_) return;
         if (CPropertySheet* sh = OwnerSheet(top_)) {
@@ -587,6 +645,7 @@ void WidgetTree::SyncControl(WndState* s, QWidget* w, UINT what) {
         } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
             if (what & WC_TEXT) r->setText(ToQt(s->text));
             if (what & WC_CHECK) r->setChecked(s->check == BST_CHECKED);
+            if (what & (WC_CHECK | WC_ENABLE | WC_SHOW)) UpdateRadioStops(s);
         } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
             if (what & WC_TEXT) c->setText(ToQt(s->text));
             if (what & WC_CHECK) c->setCheckState(ToCheckState(s->check));
@@ -599,7 +658,10 @@ void WidgetTree::SyncControl(WndState* s, QWidget* w, UINT what) {
                 e->setText(ToQt(s->text));
                 e->setCursorPosition(std::min(cursor, int(e->text().size())));
             }
-            if (what & WC_STYLE || what == WC_ALL) e->setReadOnly(s->style & ES_READONLY);
+            if ((what & WC_STYLE || what == WC_ALL) && e->isReadOnly() != bool(s->style & ES_READONLY)) {
+                e->setReadOnly(s->style & ES_READONLY);
+                MakeReadable(e);
+            }
         } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
             QString text = ToQt(s->text);
             text.replace("\r\n", "\n");
@@ -644,6 +706,63 @@ void WidgetTree::SyncControl(WndState* s, QWidget* w, UINT what) {
     default: break;
     }
     syncing_ = was;
+}
+
+void WidgetTree::SetRadioStops(WndState* container) {
+    for (auto& c : container->children)
+        if (c->IsRadio()) UpdateRadioStops(c.get());
+}
+
+void WidgetTree::UpdateRadioStops(WndState* radio) {
+    std::vector<WndState*> group = afxuser::RadioGroup(radio);
+    // The group's one tab stop: its checked button, else its first usable one.
+    WndState* stop = nullptr;
+    for (WndState* r : group)
+        if (r->check == BST_CHECKED && TakesFocus(r)) stop = r;
+    for (WndState* r : group)
+        if (!stop && TakesFocus(r)) stop = r;
+    for (WndState* r : group)
+        if (QWidget* w = widgets_.value(r)) w->setFocusPolicy(r == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+bool WidgetTree::MoveInRadioGroup(WndState* radio, bool forward) {
+    std::vector<WndState*> group = afxuser::RadioGroup(radio);
+    auto at = std::find(group.begin(), group.end(), radio);
+    if (at == group.end()) return false;
+    int n = int(group.size()), i = int(at - group.begin());
+    for (int step = 1; step < n; ++step) {
+        WndState* next = group[size_t((i + (forward ? step : n - step)) % n)];
+        if (!TakesFocus(next)) continue;
+        QWidget* w = widgets_.value(next);
+        if (!w) return true;
+        w->setFocus(Qt::TabFocusReason);
+        // Moving onto a button of the group chooses it, as a click does.
+        if (next->check != BST_CHECKED) {
+            afxuser::Click(next);
+            if (widgets_.contains(next)) SyncControl(next, widgets_[next], WC_ALL);
+        }
+        return true;
+    }
+    return true;
+}
+
+void WidgetTree::FocusFirstControl() {
+    WndState* container = top_;
+    if (top_->kind == WndKind::Sheet) {
+        CPropertySheet* sheet = OwnerSheet(top_);
+        CPropertyPage* page = sheet ? sheet->GetActivePage() : nullptr;
+        if (!page || !page->m_hWnd) return;
+        container = page->m_hWnd;
+    }
+    for (auto& c : container->children) {
+        WndState* s = c.get();
+        if (!TakesFocus(s)) continue;
+        QWidget* w = widgets_.value(s);
+        if (!w || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        w->setFocus(Qt::TabFocusReason);
+        if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+        return;
+    }
 }
 
 void WidgetTree::Cancel() {

@@ -30,6 +30,9 @@ public:
     void reject() override;
     void accept() override;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     WidgetTree* tree_;
 };
@@ -52,6 +55,12 @@ private:
     void BuildSheet();
     void SyncSheetTabs();
     void SyncControl(WndState* s, QWidget* w, UINT what);
+    // Keyboard (tab order is the template's, the order the widgets are made in): one tab stop per
+    // radio group, arrow keys within a group, the focus on the first control when the window opens.
+    void SetRadioStops(WndState* container);
+    void UpdateRadioStops(WndState* radio);
+    bool MoveInRadioGroup(WndState* radio, bool forward);
+    void FocusFirstControl();
     void Cancel();
     void Accept();
 

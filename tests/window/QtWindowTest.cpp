@@ -1,0 +1,433 @@
+// The real windows, driven offscreen with key and mouse events as a user's: the main frame's
+// toolbar, status bar, accelerators and code window, and the keyboard in dialogs and sheets.
+#include "FrameWindow.h"
+#include "Icons.h"
+#include "QtHost.h"
+#include "WidgetTree.h"
+#include "afxrich.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+std::string g_calls;
+
+enum : UINT { kMainMenu = 7100, kPart = 7101, kDialog = 7102, kPage1 = 7103, kPage2 = 7104 };
+enum : UINT { kClock = 101, kSysclk = 102, kRate = 103, kSrc1 = 201, kSrc2 = 202, kSrc3 = 203, kEnable = 301 };
+
+class CPartDoc : public CDocument {
+    DECLARE_DYNCREATE(CPartDoc)
+public:
+    void OnSave() { g_calls += "save;"; }
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(CPartDoc, CDocument)
+BEGIN_MESSAGE_MAP(CPartDoc, CDocument)
+ON_COMMAND(ID_FILE_SAVE, &CPartDoc::OnSave)
+END_MESSAGE_MAP()
+
+class CPartView : public CRichEditView {
+    DECLARE_DYNCREATE(CPartView)
+public:
+    void OnInitialUpdate() override {
+        SetWindowText("line1\r\nline2\r\n");
+        GetRichEditCtrl().SetReadOnly(TRUE);
+    }
+    void OnPrint() { g_calls += "print;"; }
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(CPartView, CRichEditView)
+BEGIN_MESSAGE_MAP(CPartView, CRichEditView)
+ON_COMMAND(ID_FILE_PRINT, &CPartView::OnPrint)
+END_MESSAGE_MAP()
+
+class CKeysApp : public CWinApp {
+public:
+    void OnNew() { g_calls += "new;"; }
+    void OnOpen() { g_calls += "open;"; }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CKeysApp, CWinApp)
+ON_COMMAND(ID_FILE_NEW, &CKeysApp::OnNew)
+ON_COMMAND(ID_FILE_OPEN, &CKeysApp::OnOpen)
+END_MESSAGE_MAP()
+
+// A calculator-like dialog: a value box, a radio group in a group box, a check box and two
+// value boxes the user reads (one disabled, one read-only).
+class CClockDlg : public CDialog {
+public:
+    CClockDlg() : CDialog(kDialog) {}
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        SetDlgItemText(kClock, "0");
+        SetDlgItemText(kSysclk, "24500000");
+        SetDlgItemText(kRate, "9600");
+        CheckRadioButton(kSrc1, kSrc3, kSrc2);
+        return TRUE;
+    }
+};
+
+struct QtWindowTest : ::testing::Test {
+    CResourceModule module{"QtWindowTest"};
+    CKeysApp app;
+    CMDIFrameWnd* main = nullptr;
+    CDocTemplate* tmpl = nullptr;
+
+    void SetUp() override {
+        using namespace menu;
+        using namespace dlg;
+        module.AddString(kMainMenu, "Main");
+        module.AddString(kPart, "\nPart01 \nPart01");
+        module.AddString(AFX_IDS_IDLEMESSAGE, "Ready");
+        module.AddString(ID_FILE_NEW, "Create a new document\nNew");
+        module.AddString(ID_FILE_OPEN, "Open an existing document\nOpen");
+        module.AddString(ID_EDIT_COPY, "Copy the selection and put it on the Clipboard\nCopy");
+        module.AddMenu({kMainMenu, {Popup("&File", {Item(ID_FILE_NEW, "&New"), Item(ID_FILE_OPEN, "&Open...")})}});
+        module.AddMenu({kPart, {Popup("&File", {Item(ID_FILE_NEW, "&New"), Item(ID_FILE_SAVE, "&Save")})}});
+        DlgTemplate d;
+        d.id = kDialog;
+        d.caption = "Clock";
+        d.cx = 200;
+        d.cy = 150;
+        d.items = {Label("Clock:"),
+                   Edit(kClock),
+                   Group("Source", {Radio(kSrc1, "One", BS_AUTORADIOBUTTON | WS_GROUP), Radio(kSrc2, "Two"),
+                                    Radio(kSrc3, "Three")}),
+                   Check(kEnable, "Enable", BS_AUTOCHECKBOX | WS_GROUP),
+                   Label("SYSCLK:"),
+                   Edit(kSysclk, ES_AUTOHSCROLL | WS_DISABLED),
+                   Label("Rate:"),
+                   Edit(kRate, ES_AUTOHSCROLL | ES_READONLY),
+                   Push(IDOK, "OK", BS_DEFPUSHBUTTON),
+                   Push(IDCANCEL, "Cancel")};
+        module.AddDialog(d);
+        DlgTemplate p1;
+        p1.id = kPage1;
+        p1.caption = "First";
+        p1.items = {Label("Clock:"), Edit(kClock)};
+        module.AddDialog(p1);
+        DlgTemplate p2 = p1;
+        p2.id = kPage2;
+        p2.caption = "Second";
+        module.AddDialog(p2);
+        CResourceModule::Register(&module);
+        CResourceScope scope(&module);
+        main = new CMDIFrameWnd;
+        ASSERT_TRUE(main->LoadFrame(kMainMenu));
+        app.m_pMainWnd = main;
+        tmpl = new CMultiDocTemplate(kPart, RUNTIME_CLASS(CPartDoc), RUNTIME_CLASS(CMDIChildWnd),
+                                     RUNTIME_CLASS(CPartView));
+        app.AddDocTemplate(tmpl);
+        CHost::Set(&qthost::Host());
+        g_calls.clear();
+    }
+    void TearDown() override {
+        CHost::Set(nullptr);
+        delete main;
+        CResourceModule::Unregister(&module);
+    }
+
+    // Shows the frame as the program does and makes it the active window.
+    static void Activate(QWidget& w) {
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+    QTextEdit* CodeWindow(qthost::FrameWindow& w) {
+        auto* mdi = w.findChild<QMdiArea*>();
+        return mdi && mdi->activeSubWindow() ? qobject_cast<QTextEdit*>(mdi->activeSubWindow()->widget()) : nullptr;
+    }
+    QAction* Tool(qthost::FrameWindow& w, const char* tip) {
+        for (QAction* a : w.findChild<QToolBar*>()->actions())
+            if (a->toolTip() == tip) return a;
+        return nullptr;
+    }
+    // Runs a modal dialog or sheet and, once it shows, the test's body on its widget.
+    static void RunShown(const std::function<INT_PTR()>& doModal, const std::function<void(QWidget*)>& body) {
+        QTimer::singleShot(0, [body] {
+            QWidget* d = QApplication::activeModalWidget();
+            if (d) {
+                d->activateWindow();
+                if (QTest::qWaitForWindowActive(d)) body(d);
+                else ADD_FAILURE() << "dialog not active";
+                d->close();
+            } else {
+                ADD_FAILURE() << "no dialog shown";
+            }
+        });
+        doModal();
+    }
+};
+
+TEST_F(QtWindowTest, CodeWindowCopiesTheUsersSelectionWhileCutAndPasteStayDisabled) {
+    tmpl->OpenDocumentFile(nullptr);
+    qthost::FrameWindow w(main);
+    Activate(w);
+    QTextEdit* code = CodeWindow(w);
+    ASSERT_TRUE(code);
+    QAction* copy = Tool(w, "Copy");
+    ASSERT_TRUE(copy);
+    EXPECT_FALSE(copy->isEnabled()); // nothing selected
+    // The user selects "ne1", the line end and "li" (positions count one character per line end).
+    code->setFocus();
+    QTextCursor c = code->textCursor();
+    c.setPosition(2);
+    c.setPosition(8, QTextCursor::KeepAnchor);
+    code->setTextCursor(c);
+    EXPECT_TRUE(copy->isEnabled());
+    EXPECT_FALSE(Tool(w, "Cut")->isEnabled());
+    EXPECT_FALSE(Tool(w, "Paste")->isEnabled());
+    EXPECT_FALSE(code->isReadOnly() == false);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(code, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "ne1\nli");
+    // Edit > Copy through the route gives the same.
+    QGuiApplication::clipboard()->clear();
+    main->RouteCommand(ID_EDIT_COPY);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "ne1\nli");
+    // Typing does not change the read-only text.
+    QTest::keyClicks(code, "xyz");
+    EXPECT_EQ(main->MDIGetActive()->GetActiveView()->GetWindowText(), "line1\r\nline2\r\n");
+}
+
+TEST_F(QtWindowTest, AcceleratorsStayInForceWhileAPartWindowHasTheFocus) {
+    tmpl->OpenDocumentFile(nullptr);
+    qthost::FrameWindow w(main);
+    Activate(w);
+    QTextEdit* code = CodeWindow(w);
+    ASSERT_TRUE(code);
+    code->setFocus();
+    for (Qt::Key k : {Qt::Key_N, Qt::Key_O, Qt::Key_S, Qt::Key_P}) QTest::keyClick(code, k, Qt::ControlModifier);
+    EXPECT_EQ(g_calls, "new;open;save;print;");
+}
+
+TEST_F(QtWindowTest, StatusBarShowsThePromptUnderThePointerAndReadyAfterwards) {
+    qthost::FrameWindow w(main);
+    Activate(w);
+    auto* ready = w.statusBar()->findChild<QLabel*>("idleMessage");
+    ASSERT_TRUE(ready);
+    EXPECT_EQ(ready->text().toStdString(), "Ready");
+    EXPECT_TRUE(ready->isVisible());
+    // A menu item under the pointer.
+    QMenu* file = w.menuBar()->actions().front()->menu();
+    ASSERT_TRUE(file);
+    w.menuBar()->setActiveAction(w.menuBar()->actions().front()); // the user opens File
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    QAction* open = file->actions().at(1);
+    file->setActiveAction(open); // what the pointer over the item does
+    QTest::qWaitFor([&] { return !w.statusBar()->currentMessage().isEmpty(); }, 2000);
+    EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), "Open an existing document");
+    EXPECT_FALSE(ready->isVisible());
+    file->hide();
+    QTest::qWaitFor([&] { return w.statusBar()->currentMessage().isEmpty(); }, 2000);
+    EXPECT_TRUE(w.statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(ready->isVisible());
+    // A toolbar button under the pointer: the prompt, and its short text as the tool tip.
+    QAction* newTool = Tool(w, "New");
+    w.activateWindow();
+    ASSERT_TRUE(newTool);
+    QWidget* button = w.findChild<QToolBar*>()->widgetForAction(newTool);
+    QTest::mouseMove(button);
+    QTest::qWaitFor([&] { return !w.statusBar()->currentMessage().isEmpty(); }, 2000);
+    EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), "Create a new document");
+    EXPECT_EQ(newTool->toolTip().toStdString(), "New");
+    QTest::mouseMove(w.statusBar());
+    QTest::qWaitFor([&] { return w.statusBar()->currentMessage().isEmpty(); }, 2000);
+    EXPECT_TRUE(w.statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(ready->isVisible());
+}
+
+TEST_F(QtWindowTest, LockIndicatorsFollowTheKeys) {
+    using qthost::LockKeys;
+    using qthost::NextLockKeys;
+    struct Case {
+        LockKeys before;
+        int key;
+        bool press;
+        unsigned native;
+        bool x11;
+        LockKeys after;
+    } cases[] = {
+        {{}, Qt::Key_CapsLock, true, 0x0, true, {true, false, false}},       // turned on
+        {{true}, Qt::Key_CapsLock, true, 0x2, true, {false, false, false}},  // turned off
+        {{}, Qt::Key_A, true, 0x2 | 0x10, true, {true, true, false}},        // state carried by any key
+        {{true, true}, Qt::Key_A, false, 0x0, true, {false, false, false}},  // also by a release
+        {{}, Qt::Key_NumLock, true, 0x0, true, {false, true, false}},
+        {{}, Qt::Key_ScrollLock, true, 0x0, true, {false, false, true}},
+        {{false, false, true}, Qt::Key_ScrollLock, true, 0x0, true, {}},
+        {{}, Qt::Key_CapsLock, true, 0x0, false, {true, false, false}},      // elsewhere: presses toggle
+        {{true}, Qt::Key_A, true, 0x0, false, {true, false, false}},
+        {{true}, Qt::Key_CapsLock, false, 0x0, false, {true, false, false}}, // a release changes nothing
+    };
+    for (const Case& c : cases) {
+        LockKeys got = NextLockKeys(c.before, c.key, c.press, c.native, c.x11);
+        EXPECT_TRUE(got == c.after) << c.key << " " << c.native << " " << c.x11;
+    }
+    qthost::FrameWindow w(main);
+    Activate(w);
+    auto* cap = w.statusBar()->findChild<QLabel*>("CAP");
+    auto* scrl = w.statusBar()->findChild<QLabel*>("SCRL");
+    ASSERT_TRUE(cap && scrl);
+    EXPECT_FALSE(cap->isEnabled());
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
+    QTest::keyClick(target, Qt::Key_CapsLock);
+    EXPECT_TRUE(cap->isEnabled());
+    QTest::keyClick(target, Qt::Key_ScrollLock);
+    EXPECT_TRUE(scrl->isEnabled());
+    QTest::keyClick(target, Qt::Key_CapsLock);
+    EXPECT_FALSE(cap->isEnabled());
+}
+
+TEST_F(QtWindowTest, DialogOpensOnItsFirstControlAndTheKeyboardFollowsTheTemplate) {
+    CClockDlg dlg;
+    WndState* state = nullptr;
+    RunShown([&] { return dlg.DoModal(); }, [&](QWidget* d) {
+        state = dlg.m_hWnd;
+        // Opened on the value box, its text selected: typing replaces the "0".
+        auto* clock = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(clock);
+        EXPECT_EQ(clock->selectedText(), "0");
+        QTest::keyClicks(clock, "9600");
+        EXPECT_EQ(dlg.GetWindowText().str(), "Clock");
+        CString typed;
+        dlg.GetDlgItemText(kClock, typed);
+        EXPECT_EQ(typed, "9600");
+        // Tab: the radio group is one stop, at its checked button; then the check box.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* radio = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+        ASSERT_TRUE(radio);
+        EXPECT_EQ(radio->text(), "Two");
+        // Arrow keys move the choice within the group, around its ends.
+        QTest::keyClick(radio, Qt::Key_Down);
+        EXPECT_EQ(dlg.GetCheckedRadioButton(kSrc1, kSrc3), int(kSrc3));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(dlg.GetCheckedRadioButton(kSrc1, kSrc3), int(kSrc1));
+        auto* one = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+        ASSERT_TRUE(one);
+        EXPECT_EQ(one->text(), "One");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        EXPECT_EQ(dlg.GetCheckedRadioButton(kSrc1, kSrc3), int(kSrc3));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* box = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->text(), "Enable");
+        // Back into the group and on to the value box: its text is selected again.
+        QTest::keyClick(box, Qt::Key_Backtab);
+        auto* three = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+        ASSERT_TRUE(three);
+        EXPECT_EQ(three->text(), "Three");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        ASSERT_EQ(QApplication::focusWidget(), clock);
+        EXPECT_EQ(clock->selectedText(), "9600");
+        QTest::keyClicks(clock, "12");
+        dlg.GetDlgItemText(kClock, typed);
+        EXPECT_EQ(typed, "12");
+        // Value boxes the user reads: dark text, on the window's background.
+        const QColor window = QApplication::palette().color(QPalette::Window);
+        for (const char* text : {"24500000", "9600"}) {
+            QLineEdit* e = nullptr;
+            for (QLineEdit* x : d->findChildren<QLineEdit*>())
+                if (x->text() == text && x != clock) e = x;
+            ASSERT_TRUE(e) << text;
+            QImage img = e->grab().toImage();
+            int darkest = 255;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) darkest = std::min(darkest, qGray(img.pixel(x, y)));
+            EXPECT_LT(darkest, 90) << text;
+            EXPECT_EQ(img.pixelColor(img.width() - 4, img.height() / 2), window) << text;
+        }
+    });
+    EXPECT_TRUE(state);
+}
+
+TEST_F(QtWindowTest, SheetOpensOnItsFirstControlAndCtrlPageKeysTurnThePages) {
+    CPropertySheet sheet("Two pages");
+    CPropertyPage first(kPage1), second(kPage2);
+    sheet.AddPage(&first);
+    sheet.AddPage(&second);
+    RunShown([&] { return sheet.DoModal(); }, [&](QWidget* d) {
+        auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(edit);
+        EXPECT_TRUE(d->isAncestorOf(edit));
+        QTest::keyClick(edit, Qt::Key_PageDown, Qt::ControlModifier);
+        EXPECT_EQ(sheet.GetActiveIndex(), 1);
+        EXPECT_EQ(d->findChild<QTabWidget*>()->currentIndex(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+        EXPECT_EQ(sheet.GetActiveIndex(), 0); // around the end
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        EXPECT_EQ(sheet.GetActiveIndex(), 1);
+    });
+}
+
+TEST_F(QtWindowTest, WindowsCarryTheProgramsIconAndOneFontFamily) {
+    tmpl->OpenDocumentFile(nullptr);
+    qthost::FrameWindow w(main);
+    Activate(w);
+    QImage program = qthost::ProgramIcon().pixmap(16, 16).toImage();
+    ASSERT_FALSE(program.isNull());
+    EXPECT_EQ(w.windowIcon().pixmap(16, 16).toImage(), program);
+    QMdiSubWindow* sub = w.findChild<QMdiArea*>()->activeSubWindow();
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(sub->windowIcon().pixmap(16, 16).toImage(), program);
+    QString dialogFamily = QFontInfo(qthost::DialogFont(nullptr)).family();
+    for (const char* cls : {"QMenu", "QMenuBar", "QMessageBox", "QLabel", "QPushButton", "QStatusBar"})
+        EXPECT_EQ(QFontInfo(QApplication::font(cls)).family(), dialogFamily) << cls;
+    EXPECT_EQ(QFontInfo(w.menuBar()->font()).family(), dialogFamily);
+}
+
+TEST_F(QtWindowTest, ToolbarPicturesDifferPerCommandAndLookDisabledWhenDisabled) {
+    const UINT ids[] = {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE,
+                        ID_FILE_PRINT, ID_APP_ABOUT};
+    std::vector<QImage> drawn;
+    for (UINT id : ids) {
+        QIcon icon = qthost::DrawnToolIcon(id);
+        QImage normal = icon.pixmap(16, 16).toImage();
+        EXPECT_NE(normal, icon.pixmap(16, 16, QIcon::Disabled).toImage()) << id;
+        for (const QImage& other : drawn) EXPECT_NE(normal, other) << id;
+        drawn.push_back(normal);
+        EXPECT_FALSE(qthost::ToolIcon(id).isNull()) << id;
+    }
+    qthost::FrameWindow w(main);
+    Activate(w);
+    // Cut is disabled (no part window): its button shows the disabled picture.
+    auto* cut = qobject_cast<QToolButton*>(w.findChild<QToolBar*>()->widgetForAction(Tool(w, "Cut")));
+    ASSERT_TRUE(cut);
+    EXPECT_FALSE(cut->isEnabled());
+    QImage shown = cut->grab().toImage();
+    QImage normalPicture = cut->icon().pixmap(16, 16).toImage();
+    bool containsNormal = false;
+    for (int y = 0; y + 16 <= shown.height() && !containsNormal; ++y)
+        for (int x = 0; x + 16 <= shown.width() && !containsNormal; ++x)
+            containsNormal = shown.copy(x, y, 16, 16).convertToFormat(normalPicture.format()) == normalPicture;
+    EXPECT_FALSE(containsNormal);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    qthost::InitApplication(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
