@@ -48,7 +48,7 @@ private:
 void CompareReg(Differences& d, const std::string& at, int position, const Reg& r, const ExpectedReg& e) {
     const std::string where = at + " pos " + std::to_string(position) + " " + e.name + ":";
     d.Text(where, " name", r.name, e.name);
-    d.Number(where, " index", r.index, position, false);
+    d.Number(where, " index", r.index, e.index < 0 ? position : e.index, false);
     d.Number(where, " reset", r.resetValue, e.reset, true);
     d.Number(where, " value", r.value, e.reset, true);
     d.Number(where, " emitOr", r.emitOr, e.emitOr ? 1 : 0, false);

@@ -26,6 +26,7 @@ struct ExpectedReg {
     bool emitOr = false;
     bool alwaysEmit = false;
     const RegTexts* texts = nullptr; // null: all four texts empty
+    int index = -1;                  // -1: the register's position
 };
 
 // C head "void FUNCTION()" CR LF "{", label "FUNCTION:" CR LF, footers "}" and "    ret".

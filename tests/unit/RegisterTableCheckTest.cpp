@@ -59,4 +59,13 @@ TEST(RegisterTableCheck, ReportsEachDifference) {
     }
 }
 
+TEST(RegisterTableCheck, ComparesAnIndexOtherThanThePosition) {
+    const ExpectedPeriph indexed = {3, "T_Init", {{"A", 0x01}, {"B", 0x00, true, false, &kAfter, 0}}};
+    std::map<int, Periph> actual = Actual();
+    EXPECT_EQ(regcheck::CompareMap(actual, {&indexed}, "F/P"),
+              std::vector<std::string>{"F/P periph 3 (T_Init) pos 1 B: index 1, expected 0"});
+    actual[3].regs[1].index = 0;
+    EXPECT_TRUE(regcheck::CompareMap(actual, {&indexed}, "F/P").empty());
+}
+
 } // namespace
