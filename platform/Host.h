@@ -55,6 +55,8 @@ public:
     // Size of the primary screen in pixels.
     virtual int ScreenWidth() { return 1280; }
     virtual int ScreenHeight() { return 1024; }
+    // The part of the screen that windows may cover (the screen less the desktop's panels).
+    virtual CRect WorkArea() { return {0, 0, ScreenWidth(), ScreenHeight()}; }
     // The application asked to end (File > Exit).
     virtual void ExitRequested() {}
     // Logical pixels per inch of the screen, and the size in pixels of one dialog unit of a template.

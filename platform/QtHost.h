@@ -27,4 +27,16 @@ void DialogUnitSize(const DlgTemplate* t, double& x, double& y);
 // Renders a top-level window (dialog, sheet or frame) as it looks now into a PNG file.
 bool GrabToPng(WndState* top, const CString& path);
 
+// What a user sees of a top-level window as this host shows it, sized and placed in the current
+// host's work area.
+enum class ShownCheck {
+    OnScreen,     // a frame: it and its part windows lie inside the work area and the MDI client;
+                  // a dialog: it lies inside the work area, and control id (when nonzero) inside it
+    FitsScreen,   // the whole dialog fits the work area without scroll bars
+    TabsWhole,    // every tab caption of a sheet is shown whole
+    CaptionWhole, // button id shows its caption whole and stays on its template row
+};
+// An empty text when the check holds, else what the user would miss.
+CString CheckShown(WndState* top, ShownCheck check, UINT id = 0);
+
 } // namespace qthost

@@ -24,6 +24,9 @@ static DlgItem Make(WndKind kind, UINT id, const char* text, DWORD style) {
 }
 
 DlgItem Label(const char* text, UINT id, DWORD style) { return Make(WndKind::Static, id, text, style); }
+DlgItem Picture(UINT bitmapId, UINT id) {
+    return Make(WndKind::Static, id, std::to_string(bitmapId).c_str(), SS_BITMAP);
+}
 DlgItem Push(UINT id, const char* text, DWORD style) { return Make(WndKind::Button, id, text, style | WS_TABSTOP); }
 DlgItem Check(UINT id, const char* text, DWORD style) { return Make(WndKind::Button, id, text, style | WS_TABSTOP); }
 DlgItem Radio(UINT id, const char* text, DWORD style) { return Make(WndKind::Button, id, text, style); }
@@ -119,6 +122,10 @@ void CResourceModule::AddMenu(MenuResource m) {
 }
 void CResourceModule::AddString(UINT id, CString text) { strings_[id] = std::move(text); }
 void CResourceModule::AddIcon(UINT id, CString name) { icons_[id] = std::move(name); }
+void CResourceModule::AddBitmap(BitmapResource b) {
+    UINT id = b.id;
+    bitmaps_[id] = std::move(b);
+}
 
 template <class M>
 static auto FindIn(const M& map, UINT id) -> decltype(&map.begin()->second) {
@@ -130,6 +137,7 @@ const DlgTemplate* CResourceModule::FindDialog(UINT id) const { return FindIn(di
 const MenuResource* CResourceModule::FindMenu(UINT id) const { return FindIn(menus_, id); }
 const CString* CResourceModule::FindString(UINT id) const { return FindIn(strings_, id); }
 const CString* CResourceModule::FindIcon(UINT id) const { return FindIn(icons_, id); }
+const BitmapResource* CResourceModule::FindBitmap(UINT id) const { return FindIn(bitmaps_, id); }
 
 void CResourceModule::Register(CResourceModule* module) {
     if (std::find(Modules().begin(), Modules().end(), module) == Modules().end()) Modules().push_back(module);
@@ -160,6 +168,10 @@ const MenuResource* CResourceModule::LookupMenu(UINT id) {
 CString CResourceModule::LookupString(UINT id) {
     const CString* s = Lookup<CString>([id](CResourceModule* m) { return m->FindString(id); });
     return s ? *s : CString();
+}
+
+const BitmapResource* CResourceModule::LookupBitmap(UINT id) {
+    return Lookup<BitmapResource>([id](CResourceModule* m) { return m->FindBitmap(id); });
 }
 
 BOOL AfxLoadString(UINT id, CString& out) {

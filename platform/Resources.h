@@ -61,6 +61,8 @@ enum : DWORD {
     SS_CENTER = 0x1,
     SS_RIGHT = 0x2,
     SS_ICON = 0x3,
+    SS_BITMAP = 0xE, // the text names the bitmap resource by its id
+    SS_TYPEMASK = 0x1F,
     SS_SUNKEN = 0x1000,
 
     // Sliders.
@@ -113,8 +115,16 @@ DlgItem Slider(UINT id, DWORD style = TBS_HORZ);
 DlgItem Scroll(UINT id, DWORD style = SBS_HORZ);
 DlgItem Grid(UINT id, int rows, int cols);
 DlgItem Preview(UINT id); // read-only multi-line code preview box
+DlgItem Picture(UINT bitmapId, UINT id = 0xFFFF); // a static showing a bitmap resource
 DlgItem At(DlgItem item, int x, int y, int cx, int cy);
 } // namespace dlg
+
+// A small picture, scaled to the control that shows it: pixels row by row, top row first.
+struct BitmapResource {
+    UINT id = 0;
+    int cx = 0, cy = 0;
+    std::vector<COLORREF> pixels;
+};
 
 struct MenuItem {
     UINT id = 0;          // 0 for separators and pop-ups
@@ -151,11 +161,13 @@ public:
     void AddMenu(MenuResource m);
     void AddString(UINT id, CString text);
     void AddIcon(UINT id, CString name);
+    void AddBitmap(BitmapResource b);
 
     const DlgTemplate* FindDialog(UINT id) const;
     const MenuResource* FindMenu(UINT id) const;
     const CString* FindString(UINT id) const;
     const CString* FindIcon(UINT id) const;
+    const BitmapResource* FindBitmap(UINT id) const;
 
     // Modules are searched: the current one first, then every registered one in registration order.
     static void Register(CResourceModule* module);
@@ -166,6 +178,7 @@ public:
     static const DlgTemplate* LookupDialog(UINT id);
     static const MenuResource* LookupMenu(UINT id);
     static CString LookupString(UINT id);
+    static const BitmapResource* LookupBitmap(UINT id);
 
 private:
     CString name_;
@@ -173,6 +186,7 @@ private:
     std::map<UINT, MenuResource> menus_;
     std::map<UINT, CString> strings_;
     std::map<UINT, CString> icons_;
+    std::map<UINT, BitmapResource> bitmaps_;
 };
 
 // Makes a module current for the lifetime of the scope.

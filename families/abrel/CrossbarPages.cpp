@@ -6,6 +6,8 @@
 #include "Host.h"
 #include "PortIOPaging.h"
 
+#include <functional>
+
 namespace abrel {
 
 namespace {
@@ -765,7 +767,35 @@ INT_PTR RunNestedCrossbar(Periph* portIO) {
 
 void AddLoresTemplate(CResourceModule& module);
 
+namespace {
+
+// A framed picture whose pixels come from a rule.
+BitmapResource FramedBitmap(UINT id, int cx, int cy, const std::function<COLORREF(int, int)>& pixel) {
+    BitmapResource b{id, cx, cy, {}};
+    for (int y = 0; y < cy; ++y)
+        for (int x = 0; x < cx; ++x)
+            b.pixels.push_back(x == 0 || y == 0 || x == cx - 1 || y == cy - 1 ? RGB(0, 0, 0) : pixel(x, y));
+    return b;
+}
+
+// The legend's colour samples and the four pictures of the visible quarter of the crossbar.
+void AddCrossbarBitmaps(CResourceModule& module) {
+    module.AddBitmap(FramedBitmap(23055, 16, 12, [](int, int) { return CCrossbarPage::kMarked; }));
+    module.AddBitmap(FramedBitmap(23056, 16, 12, [](int, int) { return CCrossbarPage::kSkippedColor; }));
+    constexpr int kCx = 43, kCy = 30;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const int h = quarter % 2, v = quarter / 2;
+        module.AddBitmap(FramedBitmap(UINT(23020 + quarter), kCx, kCy, [=](int x, int y) {
+            if (x == kCx / 2 || y == kCy / 2) return RGB(0, 0, 0);
+            return (x > kCx / 2) == (h == 1) && (y > kCy / 2) == (v == 1) ? RGB(0, 0, 128) : RGB(255, 255, 255);
+        }));
+    }
+}
+
+} // namespace
+
 void AddCrossbarTemplates(CResourceModule& module) {
+    AddCrossbarBitmaps(module);
     AddLoresTemplate(module);
     using namespace dlg;
     DlgTemplate t;
@@ -797,8 +827,10 @@ void AddCrossbarTemplates(CResourceModule& module) {
     items.push_back(At(Check(ID_T1, "Timer 1"), 23, 286, 37, 10));
     items.push_back(At(Check(ID_ENABLE_XBAR, "Enable Crossbar", BS_AUTOCHECKBOX | BS_MULTILINE), 474, 15, 42, 22));
     items.push_back(At(Check(ID_WEAK_PULLUP, "Disable Weak Pull-Up", BS_AUTOCHECKBOX | BS_MULTILINE), 474, 36, 60, 20));
-    items.push_back(At(Label("Assigned"), 474, 261, 60, 8));
-    items.push_back(At(Label("Skipped"), 474, 274, 60, 8));
+    items.push_back(At(Picture(23055), 474, 261, 10, 8));
+    items.push_back(At(Label("Assigned"), 488, 261, 55, 8));
+    items.push_back(At(Picture(23056), 474, 274, 10, 8));
+    items.push_back(At(Label("Skipped"), 488, 274, 55, 8));
     items.push_back(At(Label("D - Digital\nA - Analog"), 474, 291, 70, 18));
     items.push_back(At(Label("O- Open Drain\nP - Push-Pull"), 474, 311, 70, 18));
     items.push_back(At(Label("Analog / Digital -->"), 38, 300, 62, 8));
@@ -1012,11 +1044,12 @@ void AddLoresTemplate(CResourceModule& module) {
     items.push_back(At(Scroll(ID_HSCROLL, SBS_HORZ), 96, 168, 185, 9));
     items.push_back(At(Scroll(ID_VSCROLL, SBS_VERT), 281, 40, 10, 128));
     items.push_back(At(Label("Crossbar Region:"), 309, 169, 60, 8));
-    const char* regions[4] = {"[#][ ]\n[ ][ ]", "[ ][#]\n[ ][ ]", "[ ][ ]\n[#][ ]", "[ ][ ]\n[ ][#]"};
     for (int k = 0; k < 4; ++k)
-        items.push_back(At(Label(regions[k], kRegionBitmaps[k], SS_CENTER | SS_SUNKEN), 302, k == 2 ? 190 : 191, 43, 30));
-    items.push_back(At(Label("Assigned"), 303, 104, 60, 8));
-    items.push_back(At(Label("Skipped"), 303, 115, 60, 8));
+        items.push_back(At(Picture(UINT(23020 + k), kRegionBitmaps[k]), 302, k == 2 ? 190 : 191, 43, 30));
+    items.push_back(At(Picture(23055), 303, 104, 10, 8));
+    items.push_back(At(Label("Assigned"), 317, 104, 50, 8));
+    items.push_back(At(Picture(23056), 303, 115, 10, 8));
+    items.push_back(At(Label("Skipped"), 317, 115, 50, 8));
     items.push_back(At(Label("D - Digital\nA - Analog"), 303, 128, 65, 18));
     items.push_back(At(Label("O- Open Drain\nP - Push-Pull"), 303, 148, 65, 18));
     for (UINT legend : {23327u, 23328u, 23861u}) items.push_back(At(Label("P0.0 - VREF", legend), 303, 60, 60, 30));

@@ -424,15 +424,16 @@ namespace {
 
 using namespace dlg;
 
-// The size of the sheet's crossbar page, so that the tables and previews of all tabs line up.
-constexpr int kPageCx = 556, kPageCy = 390;
+// The size of the low-resolution crossbar page, so that these pages never make the sheet larger
+// than the crossbar page needs, at either resolution; the previews line up with its preview.
+constexpr int kPageCx = 379, kPageCy = 290;
 
-DlgItem PreviewBox() { return At(Preview(kPreview), 7, 331, 542, 52); }
+DlgItem PreviewBox() { return At(Preview(kPreview), 7, 231, 365, 52); }
 
 const char* const kBitNames[8] = {"0", "1", "2", "3", "4", "5", "6", "7"};
 
 DlgTemplate DriveStrengthTemplate() {
-    constexpr int kFirstX = 180, kStep = 44, kWidth = 36, kHeight = 15, kTop = 42, kRowStep = 32;
+    constexpr int kFirstX = 150, kStep = 27, kWidth = 24, kHeight = 14, kTop = 30, kRowStep = 22;
     auto columnX = [](int bit) { return kFirstX + kStep * (7 - bit); };
     std::vector<DlgItem> items;
     for (int bit = 7; bit >= 0; --bit)
@@ -444,7 +445,7 @@ DlgTemplate DriveStrengthTemplate() {
     for (int port = 0; port < 8; ++port) {
         const int y = kTop + kRowStep * port;
         const UINT labelId = port >= 3 ? kPort3DriveLabel + UINT(port - 3) : 0xFFFF;
-        items.push_back(At(Label(kRowLabels[port], labelId), 24, y + 4, 140, 8));
+        items.push_back(At(Label(kRowLabels[port], labelId), 14, y + 3, 134, 8));
         for (int bit = 7; bit >= 0; --bit) {
             if (port == 7 && bit != 0) continue;
             const UINT id = port == 7 ? kP7DriveButton : DriveButton(kDriveRows[port], bit);
@@ -456,23 +457,23 @@ DlgTemplate DriveStrengthTemplate() {
     t.caption = "Port Drive Strength";
     t.cx = kPageCx;
     t.cy = kPageCy;
-    t.items = {At(Group("Port Drive Strength Selection", std::move(items)), 7, 7, 542, 300), PreviewBox()};
+    t.items = {At(Group("Port Drive Strength Selection", std::move(items)), 7, 7, 365, 204), PreviewBox()};
     return t;
 }
 
 DlgTemplate MatchTemplate() {
     constexpr int kStep = 28, kWidth = 24, kGroupCx = 254;
-    auto portGroup = [&](const char* caption, int port, int x) {
+    auto portGroup = [&](const char* caption, int port, int x, int y) {
         static const char* const kPins[2][8] = {{"P0.0", "P0.1", "P0.2", "P0.3", "P0.4", "P0.5", "P0.6", "P0.7"},
                                                 {"P1.0", "P1.1", "P1.2", "P1.3", "P1.4", "P1.5", "P1.6", "P1.7"}};
         std::vector<DlgItem> items;
         for (int bit = 7; bit >= 0; --bit) {
             const int bx = x + 17 + kStep * (7 - bit);
-            items.push_back(At(Label(kPins[port][bit], 0xFFFF, SS_CENTER), bx, 38, kWidth, 8));
-            items.push_back(At(Check(kMatchRows[port].bit7 + UINT(7 - bit), "0", BS_AUTO3STATE | BS_PUSHLIKE), bx, 50,
-                               kWidth, 16));
+            items.push_back(At(Label(kPins[port][bit], 0xFFFF, SS_CENTER), bx, y + 16, kWidth, 8));
+            items.push_back(At(Check(kMatchRows[port].bit7 + UINT(7 - bit), "0", BS_AUTO3STATE | BS_PUSHLIKE), bx,
+                               y + 28, kWidth, 16));
         }
-        return At(Group(caption, std::move(items)), x, 22, kGroupCx, 56);
+        return At(Group(caption, std::move(items)), x, y, kGroupCx, 56);
     };
     DlgTemplate t;
     t.id = 23053;
@@ -480,14 +481,14 @@ DlgTemplate MatchTemplate() {
     t.cx = kPageCx;
     t.cy = kPageCy;
     t.items = {At(Group("Port Match Event",
-                        {portGroup("When P0 Is Not Equal To", 0, 19), portGroup("When P1 Is Not Equal To", 1, 283)}),
-                  7, 7, 542, 84),
+                        {portGroup("When P0 Is Not Equal To", 0, 19, 22), portGroup("When P1 Is Not Equal To", 1, 19, 84)}),
+                  7, 7, 365, 146),
                PreviewBox()};
     return t;
 }
 
 DlgTemplate PortsTemplate() {
-    constexpr int kFirstX = 180, kStep = 30, kWidth = 24, kHeight = 14, kTop = 42, kPortStep = 50, kModeStep = 18;
+    constexpr int kFirstX = 146, kStep = 20, kWidth = 18, kHeight = 13, kTop = 30, kPortStep = 34, kModeStep = 15;
     auto columnX = [](int bit) { return kFirstX + kStep * (7 - bit); };
     std::vector<DlgItem> items;
     for (int bit = 7; bit >= 0; --bit)
@@ -499,26 +500,26 @@ DlgTemplate PortsTemplate() {
         const int y = kTop + kPortStep * port;
         const bool inputs = port < 4; // P7 has its output mode of P7.0 only
         const int outputY = inputs ? y + kModeStep : y;
-        items.push_back(At(Label(kPorts[port], kPortLabels[port]), 24, inputs ? y + 12 : y + 3, 20, 8));
+        items.push_back(At(Label(kPorts[port], kPortLabels[port]), 14, inputs ? y + 10 : y + 3, 16, 8));
         if (inputs) {
-            items.push_back(At(Label("Analog / Digital -->"), 52, y + 3, 120, 8));
+            items.push_back(At(Label("Analog / Digital -->"), 34, y + 3, 108, 8));
             for (int bit = 7; bit >= 0; --bit)
                 items.push_back(At(Check(kInputRows[port].ids[bit], "A", BS_AUTOCHECKBOX | BS_PUSHLIKE), columnX(bit), y,
                                    kWidth, kHeight));
         }
-        items.push_back(At(Label("Push-Pull / Open Drain -->", kOutputLabels[port]), 52, outputY + 3, 120, 8));
+        items.push_back(At(Label("Push-Pull / Open Drain -->", kOutputLabels[port]), 34, outputY + 3, 108, 8));
         for (int bit = 7; bit >= 0; --bit)
             if (kOutputRows[port].ids[bit] != 0)
                 items.push_back(At(Check(kOutputRows[port].ids[bit], "O", BS_AUTOCHECKBOX | BS_PUSHLIKE), columnX(bit),
                                    outputY, kWidth, kHeight));
     }
-    items.push_back(At(Label("D - Digital\nA - Analog\n\nO- Open Drain\nP - Push-Pull"), 440, kTop, 90, 42));
+    items.push_back(At(Label("D - Digital\nA - Analog\n\nO- Open Drain\nP - Push-Pull"), 310, kTop, 58, 42));
     DlgTemplate t;
     t.id = 23018;
     t.caption = "Ports 3/4/5/6/7 Input/Output";
     t.cx = kPageCx;
     t.cy = kPageCy;
-    t.items = {At(Group("Ports 3/4/5/6 Input/Output Mode Selection", std::move(items), 23212), 7, 7, 542, 270),
+    t.items = {At(Group("Ports 3/4/5/6 Input/Output Mode Selection", std::move(items), 23212), 7, 7, 365, 190),
                PreviewBox()};
     return t;
 }

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -115,7 +116,15 @@ FrameWindow::FrameWindow(CMDIFrameWnd* frame) : frame_(frame) {
     SyncChildren();
     RebuildMenuBar();
     UpdateToolBar();
-    resize(1000, 720);
+    FitToWorkArea();
+}
+
+void FrameWindow::FitToWorkArea() {
+    QRect area = WorkArea();
+    QSize decor = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    QSize room = area.size() - decor;
+    resize(QSize(1000, 720).boundedTo(room));
+    move(PlaceInside(area, size() + decor, area.center()));
 }
 
 FrameWindow::~FrameWindow() = default;
@@ -226,7 +235,7 @@ void FrameWindow::SyncChildren() {
         sub->installEventFilter(this);
         subs_.insert(c, sub);
         SyncView(c);
-        sub->resize(640, 480);
+        Cascade(sub);
         sub->show();
     }
     for (auto it = subs_.begin(); it != subs_.end();) {
@@ -241,6 +250,18 @@ void FrameWindow::SyncChildren() {
     }
     syncing_ = false;
     SyncActive();
+}
+
+// A new part window opens one title bar lower and to the right of the one before, as an MDI
+// client places windows, and starts again at the top left before it would leave the client area.
+void FrameWindow::Cascade(QMdiSubWindow* sub) {
+    if (QLayout* l = layout()) l->activate();
+    QSize client = mdi_->contentsRect().size();
+    int step = std::max(1, sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub));
+    QSize size = QSize(640, 480).boundedTo(client * 4 / 5).expandedTo(sub->minimumSizeHint()).boundedTo(client);
+    int room = std::min(client.width() - size.width(), client.height() - size.height()) / step;
+    int place = int(subs_.size() - 1) % (std::max(0, room) + 1);
+    sub->setGeometry(place * step, place * step, size.width(), size.height());
 }
 
 void FrameWindow::SyncActive() {

@@ -41,6 +41,9 @@ public:
     void Sync(WndState* s, UINT what);
     void Forget(WndState* s);
     bool Owns(WndState* s) const;
+    QMdiArea* Mdi() const { return mdi_; }
+    // Fits the window into the work area (less its decorations, once they are known).
+    void FitToWorkArea();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -48,6 +51,7 @@ protected:
 
 private:
     void SyncChildren();
+    void Cascade(QMdiSubWindow* sub);
     void SyncActive();
     void RebuildMenuBar();
     void FillMenu(QMenu* menu, const std::vector<MenuItem>& items);

@@ -17,7 +17,15 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QAbstractButton>
 #include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -92,6 +100,7 @@ public:
         // Centred over the window it was opened from.
         QWidget* owner = trees_.empty() ? static_cast<QWidget*>(frame_) : trees_.back()->Dialog();
         if (owner) tree->Dialog()->setParent(owner, Qt::Dialog);
+        tree->Place();
         trees_.push_back(tree.get());
         if (!Ended(dialog)) tree->Dialog()->exec();
         trees_.erase(std::remove(trees_.begin(), trees_.end(), tree.get()), trees_.end());
@@ -115,6 +124,8 @@ public:
             if (auto* main = dynamic_cast<CMDIFrameWnd*>(wnd->owner)) {
                 frame_ = new FrameWindow(main);
                 frame_->show();
+                // Once the desktop has put its decorations on, the whole window fits the work area.
+                QTimer::singleShot(200, frame_, [f = frame_] { f->FitToWorkArea(); });
                 return;
             }
         if (frame_ && frame_->Owns(wnd)) frame_->Sync(wnd, what);
@@ -193,6 +204,13 @@ public:
     int ScreenHeight() override {
         QScreen* s = QGuiApplication::primaryScreen();
         return s ? s->size().height() : 1024;
+    }
+
+    CRect WorkArea() override {
+        QScreen* s = QGuiApplication::primaryScreen();
+        if (!s) return CHost::WorkArea();
+        QRect r = s->availableGeometry();
+        return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
     }
 
     int LogicalDpiX() override { return qthost::LogicalDpiX(); }
@@ -274,11 +292,118 @@ bool GrabToPng(WndState* top, const CString& path) {
     ModelDialog* d = tree.Dialog();
     d->setAttribute(Qt::WA_DontShowOnScreen, true);
     d->show();
-    d->adjustSize();
     QApplication::processEvents();
     QPixmap pix = d->grab();
     d->hide();
     return pix.save(ToQt(path), "PNG");
+}
+
+namespace {
+
+QString Describe(const QRect& r) {
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QString CheckFrame(CMDIFrameWnd* main) {
+    FrameWindow w(main);
+    w.setAttribute(Qt::WA_DontShowOnScreen, true);
+    w.show();
+    QApplication::processEvents();
+    QRect area = WorkArea();
+    if (!area.contains(w.frameGeometry()))
+        return "the main window " + Describe(w.frameGeometry()) + " leaves the work area " + Describe(area);
+    QRect client = w.Mdi()->viewport()->rect();
+    for (QMdiSubWindow* sub : w.Mdi()->subWindowList())
+        if (!client.contains(sub->geometry()))
+            return "part window \"" + sub->windowTitle() + "\" " + Describe(sub->geometry()) + " leaves the client area " +
+                   Describe(client);
+    return {};
+}
+
+QString CheckDialog(WidgetTree& tree, ShownCheck check, UINT id) {
+    ModelDialog* d = tree.Dialog();
+    QRect area = WorkArea();
+    QWidget* control = nullptr;
+    WndState* state = nullptr;
+    if (id) {
+        std::function<WndState*(WndState*)> find = [&](WndState* s) -> WndState* {
+            for (auto& c : s->children) {
+                if (c->id == id && c->kind != WndKind::Page) return c.get();
+                if (WndState* f = find(c.get())) return f;
+            }
+            return nullptr;
+        };
+        state = find(tree.Top());
+        control = state ? tree.Widget(state) : nullptr;
+        if (!control) return QString("no control %1 is shown").arg(id);
+    }
+    switch (check) {
+    case ShownCheck::OnScreen: {
+        if (!area.contains(d->frameGeometry()))
+            return "the window " + Describe(d->frameGeometry()) + " leaves the work area " + Describe(area);
+        if (control) {
+            QRect r(control->mapTo(d, QPoint(0, 0)), control->size());
+            if (!d->rect().contains(r)) return QString("control %1 at %2 lies outside the window %3").arg(id).arg(Describe(r), Describe(d->rect()));
+        }
+        return {};
+    }
+    case ShownCheck::FitsScreen: {
+        if (!area.contains(d->frameGeometry()))
+            return "the window " + Describe(d->frameGeometry()) + " leaves the work area " + Describe(area);
+        if (QScrollArea* s = tree.SheetScroll())
+            if (s->horizontalScrollBar()->isVisible() || s->verticalScrollBar()->isVisible())
+                return "the pages need scroll bars in a window of " + Describe(d->geometry());
+        return {};
+    }
+    case ShownCheck::TabsWhole: {
+        QTabWidget* tabs = tree.Tabs();
+        if (!tabs) return "not a property sheet";
+        QTabBar* bar = tabs->tabBar();
+        for (int i = 0; i < bar->count(); ++i) {
+            QRect r = bar->tabRect(i);
+            if (!bar->rect().contains(r) || r.width() < bar->fontMetrics().horizontalAdvance(bar->tabText(i)))
+                return "tab \"" + bar->tabText(i) + "\" is not shown whole (" + Describe(r) + " in a bar of " +
+                       Describe(bar->rect()) + ")";
+        }
+        return {};
+    }
+    case ShownCheck::CaptionWhole: {
+        auto* b = qobject_cast<QAbstractButton*>(control);
+        if (!b) return QString("control %1 is not a button").arg(id);
+        QSize need = b->sizeHint();
+        if (need.width() > b->width() || need.height() > b->height())
+            return QString("control %1 needs %2x%3 to show \"%4\", has %5x%6")
+                .arg(id).arg(need.width()).arg(need.height()).arg(b->text()).arg(b->width()).arg(b->height());
+        // It stays on the row that the template gives it.
+        if (const DlgItem* item = state->item; item && item->x >= 0 && state->parent) {
+            double x, y;
+            DluSize(state->parent->dlgTemplate, x, y);
+            y *= tree.Top()->scaleY;
+            int middle = int(item->y * y) + int(item->cy * y) / 2;
+            int shown = b->y() + b->height() / 2;
+            if (std::abs(shown - middle) > 1)
+                return QString("control %1 moved off its row: middle at %2, the template's at %3").arg(id).arg(shown).arg(middle);
+        }
+        return {};
+    }
+    }
+    return {};
+}
+
+} // namespace
+
+CString CheckShown(WndState* top, ShownCheck check, UINT id) {
+    if (!g_app || !top) return "no window";
+    if (auto* main = top->kind == WndKind::Frame ? dynamic_cast<CMDIFrameWnd*>(top->owner) : nullptr)
+        return FromQt(CheckFrame(main));
+    WidgetTree tree(top);
+    ModelDialog* d = tree.Dialog();
+    d->setAttribute(Qt::WA_DontShowOnScreen, true);
+    d->show();
+    QApplication::processEvents();
+    CString result = FromQt(CheckDialog(tree, check, id));
+    d->hide();
+    return result;
 }
 
 } // namespace qthost

@@ -1,6 +1,7 @@
 #include "WidgetTree.h"
 
 #include "Grid.h"
+#include "Host.h"
 
 #include <QAbstractSlider>
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QShortcut>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,10 +24,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -49,6 +54,17 @@ void DluSize(const DlgTemplate* t, double& x, double& y) {
     double avg = fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52.0;
     x = avg / 4.0;
     y = fm.height() / 8.0;
+}
+
+QRect WorkArea() {
+    CRect r = CHost::Current().WorkArea();
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
+
+QPoint PlaceInside(const QRect& area, QSize frame, QPoint centre) {
+    auto clamp = [](int v, int lo, int hi) { return std::max(lo, std::min(v, hi)); };
+    return {clamp(centre.x() - frame.width() / 2, area.left(), area.right() + 1 - frame.width()),
+            clamp(centre.y() - frame.height() / 2, area.top(), area.bottom() + 1 - frame.height())};
 }
 
 namespace {
@@ -83,7 +99,28 @@ bool IsField(const WndState* s) {
            s->kind == WndKind::Slider || s->kind == WndKind::ScrollBar;
 }
 
-bool IsLabel(const WndState* s) { return s->kind == WndKind::Static && (s->style & 0x1F) != SS_ICON; }
+bool IsPicture(const WndState* s) {
+    return s->kind == WndKind::Static && ((s->style & SS_TYPEMASK) == SS_ICON || (s->style & SS_TYPEMASK) == SS_BITMAP);
+}
+
+bool IsLabel(const WndState* s) { return s->kind == WndKind::Static && !IsPicture(s); }
+
+// The bitmap a picture control names, from the resources of the dialog it belongs to.
+QPixmap BitmapOf(const WndState* s) {
+    CResourceModule* module = nullptr;
+    for (const WndState* w = s->parent; w && !module; w = w->parent)
+        if (auto* d = w->owner ? dynamic_cast<CDialog*>(w->owner) : nullptr) module = d->GetResourceModule();
+    CResourceScope scope(module);
+    const BitmapResource* b = CResourceModule::LookupBitmap(UINT(std::atoi(s->text.c_str())));
+    if (!b || b->cx <= 0 || b->cy <= 0 || b->pixels.size() < size_t(b->cx) * size_t(b->cy)) return {};
+    QImage image(b->cx, b->cy, QImage::Format_RGB32);
+    for (int y = 0; y < b->cy; ++y)
+        for (int x = 0; x < b->cx; ++x) {
+            COLORREF c = b->pixels[size_t(y) * size_t(b->cx) + size_t(x)];
+            image.setPixel(x, y, qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
+        }
+    return QPixmap::fromImage(image);
+}
 
 Qt::CheckState ToCheckState(int check) {
     return check == BST_CHECKED ? Qt::Checked : check == BST_INDETERMINATE ? Qt::PartiallyChecked : Qt::Unchecked;
@@ -180,6 +217,39 @@ bool TakesFocus(const WndState* s) {
     if (!s->IsEffectivelyEnabled() || !s->IsEffectivelyVisible()) return false;
     if (s->kind == WndKind::Static || s->kind == WndKind::Grid || s->kind == WndKind::Page) return false;
     return !(s->kind == WndKind::Button && s->ButtonType() == BS_GROUPBOX);
+}
+
+// A check box or radio button whose caption does not fit its template rectangle (the stand-in
+// font or indicator is larger than the original's) gets a smaller font, down to a size still
+// easily read; what is still missing then, the box gains to its left (the boxes stand against the
+// grid); a rectangle lower than the indicator grows about its middle, so the box stays on its row.
+void FitCaption(QAbstractButton* b, bool wrap) {
+    constexpr double kSmallestCaption = 7.0;
+    const QString caption = b->text();
+    QRect r = b->geometry();
+    QFont f = b->font();
+    for (;;) {
+        b->setFont(f);
+        b->setText(QString()); // drops the size the button keeps from its last caption
+        b->setText(wrap ? WrapToWidth(caption, QFontMetrics(f), r.width() - 20) : caption);
+        QSize need = b->sizeHint();
+        bool fits = need.width() <= r.width() && (need.height() <= r.height() || b->text().count('\n') == 0);
+        if (fits || f.pointSizeF() <= kSmallestCaption) break;
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    }
+    QSize need = b->sizeHint();
+    if (need.height() > r.height()) {
+        int middle = r.top() + r.height() / 2;
+        r.setTop(middle - need.height() / 2);
+        r.setHeight(need.height());
+    }
+    if (need.width() > r.width()) r.setLeft(r.right() + 1 - need.width());
+    b->setGeometry(r);
+}
+
+// Whether a button shows this caption, perhaps broken into lines by FitCaption.
+bool SameCaption(const QAbstractButton* b, const CString& text) {
+    return QString(b->text()).replace('\n', ' ') == ToQt(text);
 }
 
 CDialog* OwnerDialog(WndState* s) { return s && s->owner ? dynamic_cast<CDialog*>(s->owner) : nullptr; }
@@ -286,7 +356,32 @@ WidgetTree::WidgetTree(WndState* top) : top_(top) {
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(BuildContent(top, dialog_));
     }
-    dialog_->adjustSize();
+    Place();
+}
+
+QSize WidgetTree::SheetSize() const {
+    QLayout* l = dialog_->layout();
+    QMargins m = l->contentsMargins();
+    QSize pages = tabs_->sizeHint().expandedTo(tabs_->minimumSizeHint());
+    QSize buttons = sheetButtons_->sizeHint();
+    return {std::max(pages.width(), buttons.width()) + m.left() + m.right(),
+            pages.height() + l->spacing() + buttons.height() + m.top() + m.bottom()};
+}
+
+void WidgetTree::Place() {
+    QRect area = WorkArea();
+    QWidget* owner = dialog_->parentWidget() ? dialog_->parentWidget()->window() : nullptr;
+    if (owner && !owner->isVisible()) owner = nullptr;
+    // The owner's decorations stand for the dialog's own, which are unknown until it is shown.
+    QSize decor = owner ? owner->frameGeometry().size() - owner->size() : QSize(0, 0);
+    if (tabs_) {
+        dialog_->resize(SheetSize().boundedTo(area.size() - decor));
+    } else {
+        dialog_->adjustSize();
+        dialog_->resize(dialog_->size().boundedTo(area.size() - decor));
+    }
+    QPoint centre = owner ? owner->frameGeometry().center() : area.center();
+    dialog_->move(PlaceInside(area, dialog_->size() + decor, centre));
 }
 
 WidgetTree::~WidgetTree() { delete dialog_.data(); }
@@ -318,8 +413,8 @@ QWidget* WidgetTree::BuildContent(WndState* container, QWidget* parent) {
                 w->setGeometry(int(c->item->x * dlu.x), int(c->item->y * dlu.y), int(c->item->cx * dlu.x),
                                int(c->item->cy * dlu.y));
             if (c->item && c->item->IsGroupBox()) w->lower();
-            if (auto* box = qobject_cast<QCheckBox*>(w); box && (c->style & BS_MULTILINE))
-                box->setText(WrapToWidth(box->text(), box->fontMetrics(), w->width() - 20));
+            if (c->item && c->item->x >= 0 && (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)))
+                FitCaption(static_cast<QAbstractButton*>(w), c->style & BS_MULTILINE);
         }
         SetRadioStops(container);
         return content;
@@ -532,8 +627,11 @@ QWidget* WidgetTree::BuildControl(WndState* s, QWidget* parent) {
     case WndKind::Static:
     default: {
         auto* l = new QLabel(parent);
-        if ((s->style & 0x1F) == SS_ICON) {
+        if ((s->style & SS_TYPEMASK) == SS_ICON) {
             l->setPixmap(parent->style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+        } else if ((s->style & SS_TYPEMASK) == SS_BITMAP) {
+            l->setScaledContents(true);
+            l->setPixmap(BitmapOf(s));
         } else {
             l->setWordWrap(false);
             if ((s->style & 0x3) == SS_CENTER) l->setAlignment(Qt::AlignCenter);
@@ -554,9 +652,17 @@ void WidgetTree::BuildSheet() {
     const DlgTemplate* first = sheet && sheet->GetPageCount() ? sheet->GetPage(0)->GetTemplate() : nullptr;
     dialog_->setFont(DialogFont(first));
     auto* layout = new QVBoxLayout(dialog_);
-    tabs_ = new QTabWidget(dialog_);
-    layout->addWidget(tabs_, 1);
-    auto* buttons = new QHBoxLayout;
+    // Every tab caption is shown whole, without scroll arrows: the sheet is as wide as its tabs.
+    tabs_ = new QTabWidget;
+    tabs_->setUsesScrollButtons(false);
+    tabs_->setElideMode(Qt::ElideNone);
+    // Pages larger than the work area scroll; the buttons below stay in view.
+    scroll_ = new QScrollArea(dialog_);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(tabs_);
+    layout->addWidget(scroll_, 1);
+    auto* buttons = sheetButtons_ = new QHBoxLayout;
     buttons->addStretch(1);
     for (auto& c : top_->children) {
         if (c->kind != WndKind::Button) continue;
@@ -643,11 +749,11 @@ void WidgetTree::SyncControl(WndState* s, QWidget* w, UINT what) {
             if (what & WC_TEXT) b->setText(ToQt(s->text));
             if (what & WC_CHECK) b->setChecked(s->check == BST_CHECKED);
         } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
-            if (what & WC_TEXT) r->setText(ToQt(s->text));
+            if ((what & WC_TEXT) && !SameCaption(r, s->text)) r->setText(ToQt(s->text));
             if (what & WC_CHECK) r->setChecked(s->check == BST_CHECKED);
             if (what & (WC_CHECK | WC_ENABLE | WC_SHOW)) UpdateRadioStops(s);
         } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
-            if (what & WC_TEXT) c->setText(ToQt(s->text));
+            if ((what & WC_TEXT) && !SameCaption(c, s->text)) c->setText(ToQt(s->text));
             if (what & WC_CHECK) c->setCheckState(ToCheckState(s->check));
         }
         break;
@@ -701,7 +807,7 @@ void WidgetTree::SyncControl(WndState* s, QWidget* w, UINT what) {
         break;
     case WndKind::Static:
         if (auto* l = qobject_cast<QLabel*>(w))
-            if ((what & WC_TEXT) && (s->style & 0x1F) != SS_ICON) l->setText(ToQt(s->text));
+            if ((what & WC_TEXT) && !IsPicture(s)) l->setText(ToQt(s->text));
         break;
     default: break;
     }

@@ -5,9 +5,13 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
+class QHBoxLayout;
+class QScrollArea;
 class QTabWidget;
 class QWidget;
 class QFont;
@@ -20,6 +24,10 @@ CString FromQt(const QString& s);
 QFont DialogFont(const DlgTemplate* t);
 // Pixels per dialog unit of a template's font.
 void DluSize(const DlgTemplate* t, double& x, double& y);
+// The host's work area (the screen less the desktop's panels).
+QRect WorkArea();
+// Keeps a top-level window of a given frame size inside the work area, centred on a point.
+QPoint PlaceInside(const QRect& area, QSize frame, QPoint centre);
 
 class WidgetTree;
 
@@ -43,6 +51,12 @@ public:
     ~WidgetTree();
 
     ModelDialog* Dialog() const { return dialog_; }
+    QTabWidget* Tabs() const { return tabs_; }
+    QScrollArea* SheetScroll() const { return scroll_; }
+    QWidget* Widget(WndState* s) const { return widgets_.value(s); }
+    // Sizes the window to its content, as far as the work area allows (a sheet scrolls its
+    // pages beyond that), and centres it on its owner inside the work area.
+    void Place();
     WndState* Top() const { return top_; }
     bool Owns(WndState* s) const;
     void Sync(WndState* s, UINT what);
@@ -53,6 +67,7 @@ private:
     QWidget* BuildContent(WndState* container, QWidget* parent);
     QWidget* BuildControl(WndState* s, QWidget* parent);
     void BuildSheet();
+    QSize SheetSize() const;
     void SyncSheetTabs();
     void SyncControl(WndState* s, QWidget* w, UINT what);
     // Keyboard (tab order is the template's, the order the widgets are made in): one tab stop per
@@ -67,6 +82,8 @@ private:
     WndState* top_;
     QPointer<ModelDialog> dialog_;
     QTabWidget* tabs_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QHBoxLayout* sheetButtons_ = nullptr;
     QHash<WndState*, QWidget*> widgets_;
     QHash<WndState*, QWidget*> pageHosts_; // tab page containers by page window
     bool syncing_ = false;

@@ -488,6 +488,9 @@ void Runner::ExecProgramAction(const Line& line) {
     } else if (a == "screenshot") {
         std::string p = Path(Text(line, 0));
         if (!qthost::GrabToPng(Main(line).m_hWnd, p.c_str())) Fail(line, "cannot write " + p);
+    } else if (a == "expect-on-screen") {
+        CString fault = qthost::CheckShown(Main(line).m_hWnd, qthost::ShownCheck::OnScreen);
+        if (!fault.IsEmpty()) Fail(line, fault.str());
     } else if (a == "test-modules") {
         // The program runs as if installed beside the test family modules.
         if (started_) Fail(line, "test-modules must come before the program starts");
@@ -688,6 +691,21 @@ void Runner::ExecDialogAction(const Line& line, CWnd& dialog) {
     } else if (a == "screenshot") {
         std::string p = Path(Text(line, 0));
         if (!qthost::GrabToPng(dialog.m_hWnd, p.c_str())) Fail(line, "cannot write " + p);
+    } else if (a == "expect-on-screen" || a == "expect-fits-screen" || a == "expect-tabs-whole" ||
+               a == "expect-caption-whole") {
+        // What the real window shows, laid out by the Qt host on this scenario's screen.
+        using qthost::ShownCheck;
+        ShownCheck check = a == "expect-on-screen"     ? ShownCheck::OnScreen
+                           : a == "expect-fits-screen" ? ShownCheck::FitsScreen
+                           : a == "expect-tabs-whole"  ? ShownCheck::TabsWhole
+                                                       : ShownCheck::CaptionWhole;
+        std::vector<UINT> ids;
+        for (size_t i = 0; i < line.args.size(); ++i) ids.push_back(UINT(Number(line, i)));
+        if (ids.empty()) ids.push_back(0);
+        for (UINT id : ids) {
+            CString fault = qthost::CheckShown(dialog.m_hWnd, check, id);
+            if (!fault.IsEmpty()) Fail(line, fault.str());
+        }
     } else if (a == "expect-file" || a == "expect-bytes") {
         ExecProgramAction(line);
     } else if (a == "grid" || a == "expect-cell" || a == "expect-cell-color") {
