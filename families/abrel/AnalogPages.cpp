@@ -6,6 +6,7 @@
 #include "Host.h"
 
 #include "AbrelDocs.h"
+#include "Context.h"
 #include "ComparatorPages.h"
 #include "CrossbarPages.h"
 #include "InterruptPages.h"
@@ -15,6 +16,8 @@
 #include <cmath>
 
 namespace abrel {
+
+using pages::CVoltageReferencePage;
 
 namespace {
 
@@ -138,6 +141,23 @@ constexpr int kRef0cn = 0;
 constexpr int kReferenceSelect = 23298, kPrecisionReference = 23483, kGroundPin = 23491, kAgndPin = 23494;
 constexpr int kTempSensor = 23479, kPrecisionGroup = 23802, kPrecisionStatus = 23617, kReferenceStatus = 23615;
 constexpr int kAgndStatus = 23619;
+
+const pages::VoltageReferenceBinding kVoltageReference = {
+    .dialogId = 23092,
+    .referenceSelect = kReferenceSelect,
+    .referenceStatus = kReferenceStatus,
+    .groundPin = kGroundPin,
+    .agndPin = kAgndPin,
+    .agndStatus = kAgndStatus,
+    .tempSensor = kTempSensor,
+    .configurePortIO = kConfigurePortIO,
+    .precisionGroup = kPrecisionGroup,
+    .precisionReference = kPrecisionReference,
+    .precisionStatus = kPrecisionStatus,
+    .ref0cn = kRef0cn,
+    .hasPrecision = [](int id) { return !IsBriskoId(id); },
+    .legacyPaged = IsBriskoId,
+};
 
 // ---- Current reference --------------------------------------------------------------------------
 
@@ -610,110 +630,9 @@ void CCalculateSARDlg::OnChangeClockFrequency() {
 // =============================================================================================
 // Voltage reference page
 
-IMPLEMENT_DYNCREATE(CVoltageReferencePropPage, CPropertyPage)
+IMPLEMENT_DYNCREATE(CVoltageReferencePropPage, CVoltageReferencePage)
 
-BEGIN_MESSAGE_MAP(CVoltageReferencePropPage, CPropertyPage)
-ON_CBN_SELCHANGE(kReferenceSelect, &CVoltageReferencePropPage::OnSelectReference)
-ON_BN_CLICKED(kPrecisionReference, &CVoltageReferencePropPage::OnEnablePrecisionReference)
-ON_BN_CLICKED(kGroundPin, &CVoltageReferencePropPage::OnGroundPin)
-ON_BN_CLICKED(kAgndPin, &CVoltageReferencePropPage::OnAgndPin)
-ON_BN_CLICKED(kTempSensor, &CVoltageReferencePropPage::OnEnableTempSensor)
-ON_BN_CLICKED(kConfigurePortIO, &CVoltageReferencePropPage::OnConfigurePortIO)
-ON_COMMAND(kResetCommand, &CVoltageReferencePropPage::OnResetDefaults)
-END_MESSAGE_MAP()
-
-CVoltageReferencePropPage::CVoltageReferencePropPage() : CPropertyPage(23092) {}
-
-BOOL CVoltageReferencePropPage::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
-    UpdateControls();
-    return TRUE;
-}
-
-BOOL CVoltageReferencePropPage::OnSetActive() {
-    UpdateControls();
-    SetDlgItemText(kPreview, GetCodePreview());
-    return CPropertyPage::OnSetActive();
-}
-
-void CVoltageReferencePropPage::OnOK() {
-    SetLegacyPrefix(periph, IsBriskoId(DeviceId()));
-    CPropertyPage::OnOK();
-}
-
-void CVoltageReferencePropPage::UpdateControls() {
-    CheckDlgButton(kTempSensor, TestRegBits(kRef0cn, 0x04) ? BST_CHECKED : BST_UNCHECKED);
-    CheckRadioButton(kGroundPin, kAgndPin, TestRegBits(kRef0cn, 0x20) ? kAgndPin : kGroundPin);
-    SendDlgItemMessage(kReferenceSelect, CB_SETCURSEL, (GetRegValue(kRef0cn) >> 3) & 0x03);
-    const bool brisko = IsBriskoId(DeviceId());
-    for (int id : {kPrecisionGroup, kPrecisionStatus, kPrecisionReference}) ShowItem(*this, id, !brisko);
-    if (!brisko)
-        CheckDlgButton(kPrecisionReference, TestRegBits(kRef0cn, 0x01) ? BST_CHECKED : BST_UNCHECKED);
-    UpdatePinStatus();
-}
-
-void CVoltageReferencePropPage::UpdatePinStatus() {
-    const CString vref = NamedPinStatus("P0.0", "VREF", 0, portIOPeriph);
-    if (!IsBriskoId(DeviceId()))
-        SetDlgItemText(kPrecisionStatus,
-                       TestRegBits(kRef0cn, 0x01) ? vref : CString("Internal Precision Voltage Reference is Disabled"));
-    switch (SendDlgItemMessage(kReferenceSelect, CB_GETCURSEL)) {
-    case 0: SetDlgItemText(kReferenceStatus, vref); break;
-    case 1: SetDlgItemText(kReferenceStatus, "Selected: VDD/DC+ Pin as ADC0 Voltage Reference"); break;
-    case 2:
-        SetDlgItemText(kReferenceStatus, "Selected: Internal 1.8V Digital Supply Voltage as ADC0 Voltage Reference");
-        break;
-    case 3:
-        SetDlgItemText(kReferenceStatus,
-                       "Selected: Internal 1.65V High Speed Volatage Reference as ADC0 Voltage Reference");
-        break;
-    default: break;
-    }
-    SetDlgItemText(kAgndStatus, TestRegBits(kRef0cn, 0x20) ? NamedPinStatus("P0.1", "AGND", 1, portIOPeriph)
-                                                            : CString("The ADC Ground Reference is the GND Pin"));
-}
-
-void CVoltageReferencePropPage::OnSelectReference() {
-    const LRESULT index = SendDlgItemMessage(kReferenceSelect, CB_GETCURSEL);
-    if (index < 0) return;
-    SetRegField(kRef0cn, 0x18, BYTE((index & 0x03) << 3));
-    UpdatePinStatus();
-    SetDlgItemText(kPreview, GetCodePreview());
-}
-
-void CVoltageReferencePropPage::OnEnablePrecisionReference() {
-    SetRegBits(IsDlgButtonChecked(kPrecisionReference) == BST_CHECKED, kRef0cn, 0x01);
-    UpdatePinStatus();
-    SetDlgItemText(kPreview, GetCodePreview());
-}
-
-void CVoltageReferencePropPage::OnGroundPin() {
-    SetRegBits(FALSE, kRef0cn, 0x20);
-    UpdatePinStatus();
-    SetDlgItemText(kPreview, GetCodePreview());
-}
-
-void CVoltageReferencePropPage::OnAgndPin() {
-    SetRegBits(TRUE, kRef0cn, 0x20);
-    UpdatePinStatus();
-    SetDlgItemText(kPreview, GetCodePreview());
-}
-
-void CVoltageReferencePropPage::OnEnableTempSensor() {
-    SetRegBits(IsDlgButtonChecked(kTempSensor) == BST_CHECKED, kRef0cn, 0x04);
-    SetDlgItemText(kPreview, GetCodePreview());
-}
-
-void CVoltageReferencePropPage::OnConfigurePortIO() {
-    if (ConfigurePortIO(portIOPeriph)) UpdatePinStatus();
-}
-
-void CVoltageReferencePropPage::OnResetDefaults() {
-    if (!ConfirmReset(*this)) return;
-    if (Reg* r = RegAt(kRef0cn)) r->value = r->resetValue;
-    UpdateControls();
-    SetDlgItemText(kPreview, GetCodePreview());
-}
+CVoltageReferencePropPage::CVoltageReferencePropPage() : CVoltageReferencePage(kVoltageReference, kContext) {}
 
 // =============================================================================================
 // Current reference page
@@ -1006,36 +925,6 @@ DlgTemplate SarTemplate() {
                               {"FCLK Frequency", 23420, ES_NUMBER | ES_AUTOHSCROLL | ES_READONLY});
 }
 
-DlgTemplate VoltageTemplate() {
-    const int cx = 330, x = 7, gcx = cx - 14, i = x + 8, in = gcx - 16;
-    std::vector<DlgItem> items;
-    int y = 4;
-    items.push_back(At(Group("Voltage Reference Select",
-                             {At(Combo(kReferenceSelect, {"P0.0/VREF", "VDD/DC+", "1.8 V", "1.65 V"}), i, y + kTitle, 80, 12),
-                              At(Label("", kReferenceStatus), i, y + kTitle + 16, in, 8)}),
-                       x, y, gcx, kTitle + 28));
-    y += items.back().cy + 3;
-    items.push_back(At(Group("Internal Precision Reference",
-                             {At(Check(kPrecisionReference, "Enable Internal 1.68V Precision Reference"), i, y + kTitle, in, kRowCy),
-                              At(Label("", kPrecisionStatus), i, y + kTitle + 13, in, 8)},
-                             kPrecisionGroup),
-                       x, y, gcx, kTitle + 25));
-    y += items.back().cy + 3;
-    items.push_back(At(Group("Analog Ground Reference",
-                             {At(Radio(kGroundPin, "GND Pin", RadioStyle(true)), i, y + kTitle, 80, kRowCy),
-                              At(Radio(kAgndPin, "P0.1 / AGND Pin", RadioStyle(false)), i + 90, y + kTitle, 100, kRowCy),
-                              At(Label("", kAgndStatus), i, y + kTitle + 13, in, 8)}),
-                       x, y, gcx, kTitle + 25));
-    y += items.back().cy + 3;
-    items.push_back(At(Group("Temperature Sensor",
-                             {At(Check(kTempSensor, "Enable Temperature Sensor"), i, y + kTitle, in, kRowCy)}),
-                       x, y, gcx, kTitle + 13));
-    y += items.back().cy + 5;
-    items.push_back(At(Push(kConfigurePortIO, "Configure Port I/O"), x, y, 90, kButtonCy));
-    const int previewY = y + kButtonCy + 6;
-    return Page(23092, "Voltage Reference", cx, previewY + 56, std::move(items), previewY);
-}
-
 DlgTemplate CurrentTemplate() {
     const int cx = 330, x = 7, half = (cx - 14 - 6) / 2, x2 = x + half + 6;
     std::vector<DlgItem> items;
@@ -1099,7 +988,7 @@ DlgTemplate ReferenceCurrentTemplate() {
 void AddAnalogTemplates(CResourceModule& module) {
     module.AddDialog(AdcTemplate());
     module.AddDialog(SarTemplate());
-    module.AddDialog(VoltageTemplate());
+    module.AddDialog(pages::VoltageReferenceTemplate(kVoltageReference, kPreview));
     module.AddDialog(CurrentTemplate());
     module.AddDialog(ReferenceCurrentTemplate());
 }

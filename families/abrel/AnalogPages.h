@@ -3,6 +3,7 @@
 #pragma once
 
 #include "RegisterPageHelper.h"
+#include "VoltageReferencePage.h"
 #include "afxwin.h"
 
 #include <vector>
@@ -102,28 +103,11 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 
-class CVoltageReferencePropPage : public CPropertyPage, public CRegisterPageHelper {
+// The voltage reference page of the Abrel and Brisko parts.
+class CVoltageReferencePropPage : public pages::CVoltageReferencePage {
     DECLARE_DYNCREATE(CVoltageReferencePropPage)
 public:
     CVoltageReferencePropPage();
-
-    Periph* portIOPeriph = nullptr;
-
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
-    void OnOK() override;
-
-    void UpdateControls();
-    void UpdatePinStatus();
-
-    void OnSelectReference();
-    void OnEnablePrecisionReference();
-    void OnGroundPin();
-    void OnAgndPin();
-    void OnEnableTempSensor();
-    void OnConfigurePortIO();
-    void OnResetDefaults();
-    DECLARE_MESSAGE_MAP()
 };
 
 class CCurrentReference0PropPage : public CPropertyPage, public CRegisterPageHelper {

@@ -12,20 +12,6 @@ ON_COMMAND(ID_CALVET_HELP, &CCalvetView::OnHelpHelp)
 ON_COMMAND(ID_CALVET_CODEFORMAT_C, &CCalvetView::OnOptionsCodeformatC)
 ON_COMMAND(ID_CALVET_CODEFORMAT_ASM, &CCalvetView::OnOptionsCodeformatAsm)
 ON_COMMAND(ID_CALVET_RESET_ALL, &CCalvetView::OnPeripheralsResetall)
-ON_UPDATE_COMMAND_UI(ID_CALVET_PORTIO, &CCalvetView::OnUpdateWithoutPages)
-ON_UPDATE_COMMAND_UI(ID_CALVET_OSCILLATORS, &CCalvetView::OnUpdateWithoutPages)
-ON_UPDATE_COMMAND_UI(ID_CALVET_TIMERS, &CCalvetView::OnUpdateWithoutPages)
-ON_UPDATE_COMMAND_UI(ID_CALVET_PCA, &CCalvetView::OnUpdateWithoutPages)
-ON_UPDATE_COMMAND_UI(ID_CALVET_UART, &CCalvetView::OnUpdateWithoutPages)
-ON_UPDATE_COMMAND_UI(ID_CALVET_SMBUS, &CCalvetView::OnUpdateWithoutPages)
-ON_UPDATE_COMMAND_UI(ID_CALVET_SPI, &CCalvetView::OnUpdateWithoutPages)
-ON_UPDATE_COMMAND_UI(ID_CALVET_ADC, &CCalvetView::OnUpdateWithoutPages)
-ON_UPDATE_COMMAND_UI(ID_CALVET_COMPARATOR, &CCalvetView::OnUpdateWithoutPages)
-ON_UPDATE_COMMAND_UI(ID_CALVET_VOLTAGE_REFERENCE, &CCalvetView::OnUpdateWithoutPages)
-ON_UPDATE_COMMAND_UI(ID_CALVET_VOLTAGE_REGULATOR, &CCalvetView::OnUpdateWithoutPages)
-ON_UPDATE_COMMAND_UI(ID_CALVET_RESET_SOURCES, &CCalvetView::OnUpdateWithoutPages)
-ON_UPDATE_COMMAND_UI(ID_CALVET_INTERRUPTS, &CCalvetView::OnUpdateWithoutPages)
-ON_UPDATE_COMMAND_UI(ID_CALVET_TACTARA, &CCalvetView::OnUpdateWithoutPages)
 END_MESSAGE_MAP()
 
 CCalvetView::CCalvetView() { menuIds = {ID_CALVET_CODEFORMAT_C, ID_CALVET_CODEFORMAT_ASM, 0, 0}; }
@@ -40,6 +26,18 @@ void CCalvetView::FixImport(CDeviceDocument* doc) {
     fixup.Apply();
 }
 
-void CCalvetView::OnUpdateWithoutPages(CCmdUI* ui) { ui->Enable(FALSE); }
+BOOL CCalvetView::OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query) {
+    if (code == CN_COMMAND)
+        if (pages::PageRegistry::Command run = Registry().Find(id)) {
+            if (!query) run(*this);
+            return TRUE;
+        }
+    return CDeviceView::OnCmdMsg(id, code, args, query);
+}
+
+pages::PageRegistry& Registry() {
+    static pages::PageRegistry registry;
+    return registry;
+}
 
 } // namespace calvet

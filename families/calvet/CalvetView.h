@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DeviceView.h"
+#include "Registry.h"
 
 namespace calvet {
 
@@ -36,9 +37,12 @@ public:
     void HeaderNames(int deviceId, CString& cName, CString& asmName) const override;
     void FixImport(CDeviceDocument* doc) override;
 
-    // The peripheral commands whose pages are not there yet: greyed.
-    void OnUpdateWithoutPages(CCmdUI* ui);
+    // The peripheral commands registered by the page files, then the message map.
+    BOOL OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query = false) override;
     DECLARE_MESSAGE_MAP()
 };
+
+// The peripheral commands and page templates of the module.
+pages::PageRegistry& Registry();
 
 } // namespace calvet

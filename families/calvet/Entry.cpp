@@ -92,6 +92,7 @@ CResourceModule& Module() {
     const PartMenuIds ids = {ID_CALVET_SAVE_SOURCE, ID_CALVET_CODEFORMAT_C, ID_CALVET_CODEFORMAT_ASM, ID_CALVET_HELP};
     for (const CalvetPart& p : CalvetParts())
         AddPartResources(module, p.resourceId, p.name, PartMenu(p.resourceId, ids, PeripheralItems(p.set)), true);
+    Registry().AddTemplates(module);
     CResourceModule::Register(&module);
     return module;
 }

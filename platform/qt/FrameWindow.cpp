@@ -127,7 +127,8 @@ void FrameWindow::FitToWorkArea() {
     move(PlaceInside(area, size() + decor, area.center()));
 }
 
-FrameWindow::~FrameWindow() = default;
+// The MDI area still reports activations while the window's base is destroyed: not to this object.
+FrameWindow::~FrameWindow() { disconnect(mdi_, nullptr, this, nullptr); }
 
 bool FrameWindow::Owns(WndState* s) const {
     return s && (s->TopLevel() == frame_->m_hWnd || subs_.contains(ChildOf(s)));

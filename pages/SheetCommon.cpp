@@ -1,8 +1,8 @@
-#include "PageCommon.h"
+#include "SheetCommon.h"
 
 #include "afxwin.h"
 
-namespace abrel {
+namespace pages {
 
 const char* const kLegacyPageC = "    SFRPAGE   = LEGACY_PAGE;\r\n";
 const char* const kLegacyPageAsm = "    mov  SFRPAGE,   #LEGACY_PAGE\r\n";
@@ -18,4 +18,4 @@ bool ConfirmReset(CWnd& page) {
            IDYES;
 }
 
-} // namespace abrel
+} // namespace pages

@@ -1,0 +1,26 @@
+// The Calvet analog pages: voltage reference and voltage regulator.
+#pragma once
+
+#include "BoundPage.h"
+#include "VoltageReferencePage.h"
+
+namespace calvet {
+
+class CVoltageReferencePropPage : public pages::CVoltageReferencePage {
+    DECLARE_DYNCREATE(CVoltageReferencePropPage)
+public:
+    CVoltageReferencePropPage();
+};
+
+// REG0CN bit 7: the regulator shut down (stop mode) or active.
+class CVoltageRegPropPage : public pages::CBoundPage {
+    DECLARE_DYNCREATE(CVoltageRegPropPage)
+public:
+    CVoltageRegPropPage();
+
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    void UpdateControls();
+};
+
+} // namespace calvet

@@ -1,0 +1,67 @@
+#include "BoundPage.h"
+
+#include "DeviceDocument.h"
+#include "SheetCommon.h"
+
+namespace pages {
+
+IMPLEMENT_DYNAMIC(CBoundPage, CPropertyPage)
+
+CBoundPage::CBoundPage(UINT dialogId, const FamilyContext& context) : CPropertyPage(dialogId), m_context(context) {}
+
+BOOL CBoundPage::OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query) {
+    if (code != CN_UPDATE_COMMAND_UI)
+        for (const Handler& h : m_handlers) {
+            if (h.code != code || id < h.first || id > h.last) continue;
+            if (!query) h.fn(id);
+            return TRUE;
+        }
+    return CPropertyPage::OnCmdMsg(id, code, args, query);
+}
+
+int CBoundPage::DeviceId() {
+    CDeviceDocument* doc = GetDeviceDocument();
+    return doc ? doc->deviceId : 0;
+}
+
+void CBoundPage::On(int code, UINT first, UINT last, std::function<void(UINT)> fn) {
+    if (first == 0) return;
+    m_handlers.push_back({code, first, last, std::move(fn)});
+}
+
+void CBoundPage::OnClicked(UINT id, std::function<void()> fn) {
+    On(BN_CLICKED, id, id, [fn = std::move(fn)](UINT) { fn(); });
+}
+
+void CBoundPage::OnChanged(UINT id, std::function<void()> fn) {
+    On(EN_CHANGE, id, id, [fn = std::move(fn)](UINT) { fn(); });
+}
+
+void CBoundPage::OnSelChanged(UINT id, std::function<void()> fn) {
+    On(CBN_SELCHANGE, id, id, [fn = std::move(fn)](UINT) { fn(); });
+}
+
+void CBoundPage::RefreshPreview() { SetDlgItemText(int(m_context.previewId), GetCodePreview()); }
+
+bool CBoundPage::ConfirmReset() { return pages::ConfirmReset(*this); }
+
+void CBoundPage::ShowItem(UINT id, bool show) {
+    if (CWnd* w = GetDlgItem(int(id))) w->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+bool CBoundPage::RunNested(Periph* copy, int id, INT_PTR (*run)(Periph*)) {
+    if (!copy || !run) return false;
+    if (CDeviceDocument* doc = GetDeviceDocument()) doc->GetPeripheral(copy, id);
+    const Periph before = *copy;
+    if (run(copy) == IDOK) return true;
+    *copy = before;
+    return false;
+}
+
+bool CBoundPage::ConfigurePortIO(Periph* portIO) { return RunNested(portIO, m_context.portIOId, m_context.runCrossbar); }
+
+bool CBoundPage::ConfigureInterrupts(Periph* interrupts) {
+    return RunNested(interrupts, m_context.interruptsId, m_context.runInterrupts);
+}
+
+} // namespace pages

@@ -1,0 +1,78 @@
+// The base of every engine page: the family's context, handlers bound at run time to the
+// control ids of the page's binding, and what every page does (preview, Reset question, nested
+// Port I/O and interrupt sheets).
+#pragma once
+
+#include "RegisterPageHelper.h"
+#include "afxwin.h"
+
+#include <functional>
+#include <vector>
+
+class CDeviceDocument;
+
+namespace pages {
+
+// What a family module tells its pages: its preview box, its peripheral ids and the nested
+// sheets its pages open. A nested sheet stores into the document on OK.
+struct FamilyContext {
+    const char* family = "";
+    UINT previewId = 0;
+    int portIOId = -1;
+    int interruptsId = -1;
+    int oscillatorsId = -1;
+    // The crossbar page alone on a port I/O copy ("Configure Port I/O").
+    INT_PTR (*runCrossbar)(Periph* portIO) = nullptr;
+    // The Interrupts sheet on an interrupt copy.
+    INT_PTR (*runInterrupts)(Periph* interrupts) = nullptr;
+    // The Oscillators sheet of the document (a calculator's "Change Clock Frequency").
+    INT_PTR (*runOscillators)(CDeviceDocument* doc) = nullptr;
+};
+
+class CBoundPage : public CPropertyPage, public CRegisterPageHelper {
+    DECLARE_DYNAMIC(CBoundPage)
+public:
+    CBoundPage(UINT dialogId, const FamilyContext& context);
+
+    const FamilyContext& Context() const { return m_context; }
+
+    // The handlers bound to ids first, then the class's message map.
+    BOOL OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query = false) override;
+
+    // The device id of the active document (0 without one).
+    static int DeviceId();
+
+protected:
+    // Binds a handler to a notification of the controls first..last; id 0 binds nothing (the
+    // family has no such control).
+    void On(int code, UINT first, UINT last, std::function<void(UINT id)> fn);
+    // A click, or a command such as the sheet's Reset (both have code 0).
+    void OnClicked(UINT id, std::function<void()> fn);
+    void OnChanged(UINT id, std::function<void()> fn);     // edit text changed
+    void OnSelChanged(UINT id, std::function<void()> fn);  // combo or list selection changed
+
+    void RefreshPreview();
+    // The Reset button's question; true on Yes.
+    bool ConfirmReset();
+    void ShowItem(UINT id, bool show);
+    void SetCheck(UINT id, bool on) { CheckDlgButton(int(id), on ? BST_CHECKED : BST_UNCHECKED); }
+    bool IsChecked(UINT id) const { return IsDlgButtonChecked(int(id)) == BST_CHECKED; }
+
+    // A nested sheet on a copy the page holds, read afresh from the document before it opens and
+    // put back as it was read when the sheet is cancelled. True on OK.
+    bool ConfigurePortIO(Periph* portIO);
+    bool ConfigureInterrupts(Periph* interrupts);
+
+private:
+    struct Handler {
+        int code;
+        UINT first, last;
+        std::function<void(UINT)> fn;
+    };
+    bool RunNested(Periph* copy, int id, INT_PTR (*run)(Periph*));
+
+    const FamilyContext& m_context;
+    std::vector<Handler> m_handlers;
+};
+
+} // namespace pages

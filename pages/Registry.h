@@ -1,0 +1,40 @@
+// A family module's peripheral commands and page templates, each registered by the file that
+// builds the pages, so that adding a page touches no shared list. A command with no entry has no
+// handler, so its menu item is greyed.
+#pragma once
+
+#include "afxtypes.h"
+
+#include <map>
+#include <vector>
+
+class CDeviceView;
+class CResourceModule;
+
+namespace pages {
+
+class PageRegistry {
+public:
+    using Command = void (*)(CDeviceView& view);
+    using Templates = void (*)(CResourceModule& module);
+
+    // Registers at load time: `static const PageRegistry::Entry e{Registry(), id, &Run};`
+    struct Entry {
+        Entry(PageRegistry& r, UINT id, Command run) { r.m_commands[id] = run; }
+        Entry(PageRegistry& r, Templates add) { r.m_templates.push_back(add); }
+    };
+
+    Command Find(UINT id) const {
+        auto it = m_commands.find(id);
+        return it == m_commands.end() ? nullptr : it->second;
+    }
+    void AddTemplates(CResourceModule& module) const {
+        for (Templates add : m_templates) add(module);
+    }
+
+private:
+    std::map<UINT, Command> m_commands;
+    std::vector<Templates> m_templates;
+};
+
+} // namespace pages
