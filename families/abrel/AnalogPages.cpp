@@ -1,7 +1,6 @@
 #include "AnalogPages.h"
 
 #include "PageCommon.h"
-#include "CalculatorTemplate.h"
 #include "DeviceDlg.h"
 #include "Host.h"
 
@@ -9,8 +8,6 @@
 #include "Context.h"
 #include "ComparatorPages.h"
 #include "CrossbarPages.h"
-#include "InterruptPages.h"
-#include "OscillatorPages.h"
 
 #include <algorithm>
 
