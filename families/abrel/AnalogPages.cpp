@@ -1,7 +1,6 @@
 #include "AnalogPages.h"
 
 #include "PageCommon.h"
-#include "CalculatorTemplate.h"
 #include "DeviceDlg.h"
 #include "Host.h"
 
@@ -9,14 +8,12 @@
 #include "Context.h"
 #include "ComparatorPages.h"
 #include "CrossbarPages.h"
-#include "InterruptPages.h"
-#include "OscillatorPages.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace abrel {
 
+using pages::CAdc0Page;
 using pages::CVoltageReferencePage;
 
 namespace {
@@ -25,8 +22,6 @@ constexpr int kConfigurePortIO = 23545;
 
 // Port I/O positions: PnMDIN at 0-2, PnSKIP at 6-8.
 enum : int { kP0Mdin = 0, kP0Skip = 6 };
-// EIE1 in the interrupt peripheral.
-constexpr int kEie1 = 1;
 
 int DeviceId() {
     CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
@@ -34,10 +29,6 @@ int DeviceId() {
 }
 
 bool IsSmallAbrelId(int id) { return id >= 0x02000000 && id <= 0x02000009; }
-
-BYTE PeriphValue(const Periph* p, int pos) {
-    return p && pos >= 0 && pos < int(p->regs.size()) ? p->regs[size_t(pos)].value : 0;
-}
 
 // "<pin> is Analog and Skipped for <use>: Configured Properly" and its three other states.
 CString NamedPinStatus(const char* pin, const char* use, int bit, const Periph* portIO) {
@@ -69,31 +60,6 @@ bool ConfigurePortIO(Periph* portIO) {
 
 // ---- ADC0 ---------------------------------------------------------------------------------------
 
-constexpr int kEnableAdc = 23690, kEnable8Bit = 23688, kEnable12Bit = 23709, kDelayedTracking = 23691;
-constexpr int kStartFirst = 23702, kStartLast = 23706;
-constexpr int kAd0scBox = 23696, kChangeSar = 23695, kSarClockBox = 23694;
-constexpr int kEnableBurst = 23584, kPowerUpList = 23344, kTrackList = 23347, kRepeatList = 23345;
-constexpr int kEnableAccumulator = 23710, kShiftList = 23346, kGainHalf = 23707, kGainOne = 23708;
-constexpr int kLowPower = 23711, kInputList = 23593, kConfigureInterrupts = 23697;
-constexpr int kGreaterHigh = 23700, kGreaterLow = 23701, kLessHigh = 23687, kLessLow = 23689;
-constexpr int kInterruptText = 23698, kWindowInterruptText = 23699, kInputStatus = 23556, kCnvstrStatus = 23726;
-constexpr int kTrackingHead = 23692, kTrackingTail = 23693;
-constexpr UINT kBurstClock = 20000000;
-
-const char* const kAd0scTooLarge = "Error: AD0SC Value Too Large. Defaulting to 0x1F";
-const char* const kRepeatWarning =
-    "Warning:\n\nADC Accumulator Shift and Justify is currently set to Left Justify; simultaneously\n"
-    "setting the Repeat Count to multiple conversions may result in lost conversion data.\n"
-    "Are you sure you wish to continue?";
-const char* const kJustifyWarning =
-    "Warning:\n\nThe ADC Repeat Count is currently set to multiple conversions; simultaneously setting\n"
-    "Accumulator Shift and Justify to Left Justify may result in lost conversion data.\n"
-    "Are you sure you wish to continue?";
-const char* const kConfigBeforeC = "    EA        = 0; // Disable interrupts before SFR paging\r\n"
-                                   "    SFRPAGE   = CONFIG_PAGE;\r\n";
-const char* const kConfigBeforeAsm = "    clr  EA         ; Disable interrupts before SFR paging\r\n"
-                                     "    mov  SFRPAGE,   #CONFIG_PAGE\r\n";
-
 const std::vector<CString>& ResourceInputs() {
     static const std::vector<CString> list = [] {
         std::vector<CString> l;
@@ -113,27 +79,82 @@ const std::vector<CString> kBriskoInputs = {"P0.1", "P0.2", "P0.3", "P0.4", "P0.
                                             "P2.3", "Temp Sensor", "VBAT", "Digital Supply Voltage", "VBAT",
                                             "Ground"};
 
-std::vector<CString> PowerUpTimes() {
-    std::vector<CString> l;
-    for (int i = 1; i <= 16; ++i) l.push_back(FormatString("%d ns", 200 * i));
-    return l;
+// The input list of the dialog, shortened on the 221/223 parts, or a part group's own list.
+pages::AdcInputList AdcInputs(int id) {
+    std::vector<CString> names;
+    if (id == 221 || id == 223) {
+        names = ResourceInputs();
+        names.erase(names.begin() + 15, names.begin() + 23);
+    } else {
+        names = IsSmallAbrelId(id) ? kSmallAbrelInputs : IsBriskoId(id) ? kBriskoInputs : ResourceInputs();
+    }
+    return {std::move(names), analog::AdcInputCodes(id)};
 }
 
-std::vector<CString> TrackTimes() {
-    std::vector<CString> l;
-    for (int i = 1; i <= 64; ++i) l.push_back(FormatString("%d ns", 50 * i));
-    return l;
-}
+const pages::SarCalculatorBinding kCalculateSar = {
+    .dialogId = 23078,
+    .targetBox = 23694,
+    .fclkBox = 23420,
+    .changeClock = 23424,
+    .adc0cf = 1,
+    .adc0cn = 2,
+    .burstMode = true,
+};
 
-const std::vector<CString> kRepeatCounts = {"1 conversion performed",
-                                            "4 conversions performed and accumulated",
-                                            "8 conversions performed and accumulated",
-                                            "16 conversions performed and accumulated",
-                                            "32 conversions performed and accumulated",
-                                            "64 conversions performed and accumulated"};
-const std::vector<CString> kShifts = {"Right Justified, No Shifting Applied", "Right Justified, Shifted Right by 1 Bit",
-                                      "Right Justified, Shifted Right by 2 Bits",
-                                      "Right Justified, Shifted Right by 3 Bits", "Left Justified, No Shifting Applied"};
+const pages::Adc0Binding kAdc0 = {
+    .dialogId = 23077,
+    .enableAdc = 23690,
+    .enable8Bit = 23688,
+    .delayedTracking = 23691,
+    .startRadios = {23702, 23703, 23704, 23705, 23706},
+    .startTexts = {"every write of '1' to AD0BUSY", "on overflow of Timer 0", "on overflow of Timer 2",
+                   "on overflow of Timer 3", "when CNVSTR is logic low"},
+    .trackingHead = 23692,
+    .trackingTail = 23693,
+    .cnvstrStatus = 23726,
+    .ad0scBox = 23696,
+    .changeSar = 23695,
+    .sarClockBox = 23694,
+    .gainHalf = 23707,
+    .gainOne = 23708,
+    .inputList = 23593,
+    .inputStatus = 23556,
+    .configurePortIO = kConfigurePortIO,
+    .configureInterrupts = 23697,
+    .interruptText = 23698,
+    .windowInterruptText = 23699,
+    .greaterHigh = 23700,
+    .greaterLow = 23701,
+    .lessHigh = 23687,
+    .lessLow = 23689,
+    .enable12Bit = 23709,
+    .lowPower = 23711,
+    .enableBurst = 23584,
+    .powerUpList = 23344,
+    .trackList = 23347,
+    .enableAccumulator = 23710,
+    .repeatList = 23345,
+    .shiftList = 23346,
+    .adc0mx = 0,
+    .adc0cf = 1,
+    .adc0cn = 2,
+    .adc0ac = 3,
+    .adc0tk = 4,
+    .adc0pwr = 5,
+    .adc0gth = 6,
+    .adc0gtl = 7,
+    .adc0lth = 8,
+    .adc0ltl = 9,
+    .registerCount = 10,
+    .eightBitReg = 1,
+    .eightBitMask = 0x04,
+    .trackingReg = 1,
+    .trackingMask = 0x02,
+    .inputs = AdcInputs,
+    .extendedModes = [](int id) { return id == 231 || id == 233; },
+    .legacyPaged = IsBriskoId,
+    .sar = &kCalculateSar,
+};
 
 // ---- Voltage reference --------------------------------------------------------------------------
 
@@ -174,17 +195,6 @@ constexpr int kPwmGroup = 23799, kPwmLabel = 23801, kIrefPinStatus = 23614, kTar
 
 namespace analog {
 
-int SarDivider(UINT fclk, UINT target) {
-    if (fclk == 0 || target == 0) return -1;
-    const double x = double(fclk) / double(target) - 1.0;
-    if (x >= 32.0) return -1; // also keeps the conversion below defined
-    const double whole = std::trunc(x);
-    const int ad0sc = int(whole) + (x - whole >= 0.5 ? 1 : 0);
-    return ad0sc >= 0 && ad0sc <= 31 ? ad0sc : -1;
-}
-
-UINT SarClock(UINT fclk, int ad0sc) { return fclk / UINT(ad0sc + 1); }
-
 int ReferenceCurrent(BYTE iref0cn) { return (iref0cn & 0x3F) * ((iref0cn & 0x40) ? 8 : 1); }
 
 int ReferenceCurrentValue(UINT microAmps, bool highCurrent) {
@@ -212,420 +222,9 @@ std::vector<int> AdcInputCodes(int deviceId) {
 // =============================================================================================
 // ADC0 page
 
-IMPLEMENT_DYNCREATE(CADC0PropPage, CPropertyPage)
+IMPLEMENT_DYNCREATE(CADC0PropPage, CAdc0Page)
 
-BEGIN_MESSAGE_MAP(CADC0PropPage, CPropertyPage)
-ON_BN_CLICKED(kEnableAdc, &CADC0PropPage::OnEnableAdc)
-ON_BN_CLICKED(kEnable8Bit, &CADC0PropPage::OnEnable8Bit)
-ON_BN_CLICKED(kEnable12Bit, &CADC0PropPage::OnEnable12Bit)
-ON_BN_CLICKED(kDelayedTracking, &CADC0PropPage::OnDelayedTracking)
-ON_CONTROL_RANGE(BN_CLICKED, kStartFirst, kStartLast, &CADC0PropPage::OnStartSource)
-ON_EN_CHANGE(kAd0scBox, &CADC0PropPage::OnChangeAd0sc)
-ON_BN_CLICKED(kChangeSar, &CADC0PropPage::OnChangeSar)
-ON_BN_CLICKED(kEnableBurst, &CADC0PropPage::OnEnableBurst)
-ON_CBN_SELCHANGE(kPowerUpList, &CADC0PropPage::OnPowerUpTime)
-ON_CBN_SELCHANGE(kTrackList, &CADC0PropPage::OnTrackTime)
-ON_CBN_SELCHANGE(kRepeatList, &CADC0PropPage::OnRepeatCount)
-ON_BN_CLICKED(kEnableAccumulator, &CADC0PropPage::OnEnableAccumulator)
-ON_CBN_SELCHANGE(kShiftList, &CADC0PropPage::OnShiftJustify)
-ON_BN_CLICKED(kGainHalf, &CADC0PropPage::OnGainHalf)
-ON_BN_CLICKED(kGainOne, &CADC0PropPage::OnGainOne)
-ON_BN_CLICKED(kLowPower, &CADC0PropPage::OnLowPower)
-ON_CBN_SELCHANGE(kInputList, &CADC0PropPage::OnInput)
-ON_BN_CLICKED(kConfigurePortIO, &CADC0PropPage::OnConfigurePortIO)
-ON_BN_CLICKED(kConfigureInterrupts, &CADC0PropPage::OnConfigureAdcInterrupts)
-ON_CONTROL_RANGE(EN_CHANGE, kGreaterHigh, kGreaterLow, &CADC0PropPage::OnChangeHexValue)
-ON_CONTROL_RANGE(EN_CHANGE, kLessHigh, kLessHigh, &CADC0PropPage::OnChangeHexValue)
-ON_CONTROL_RANGE(EN_CHANGE, kLessLow, kLessLow, &CADC0PropPage::OnChangeHexValue)
-ON_COMMAND(kResetCommand, &CADC0PropPage::OnResetDefaults)
-END_MESSAGE_MAP()
-
-CADC0PropPage::CADC0PropPage() : CPropertyPage(23077) {}
-
-void CADC0PropPage::DoDataExchange(CDataExchange*) {}
-
-BOOL CADC0PropPage::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
-    const int id = DeviceId();
-    const std::vector<CString>* list = nullptr;
-    pinOffset = 0;
-    if (id == 221 || id == 223) {
-        pinOffset = 8;
-        for (int i = 0; i < 8; ++i) SendDlgItemMessage(kInputList, CB_DELETESTRING, 15);
-    } else if (IsSmallAbrelId(id)) {
-        altPinList = TRUE;
-        list = &kSmallAbrelInputs;
-    } else if (IsBriskoId(id)) {
-        pagedDevice = TRUE;
-        list = &kBriskoInputs;
-    }
-    m_names = list ? *list : ResourceInputs();
-    if (pinOffset) m_names.erase(m_names.begin() + 15, m_names.begin() + 23);
-    if (list) {
-        SendDlgItemMessage(kInputList, CB_RESETCONTENT);
-        for (const CString& s : *list) SendDlgItemMessage(kInputList, CB_ADDSTRING, 0, LPARAM(LPCTSTR(s)));
-    }
-    m_codes = analog::AdcInputCodes(id);
-    UpdateControls();
-    return TRUE;
-}
-
-BOOL CADC0PropPage::OnSetActive() {
-    UpdateSarClockDisplay();
-    UpdateInterruptStatus();
-    UpdateInputStatus();
-    UpdateTrackingText();
-    RefreshPreview();
-    return CPropertyPage::OnSetActive();
-}
-
-void CADC0PropPage::OnOK() {
-    SetLegacyPrefix(periph, pagedDevice);
-    CPropertyPage::OnOK();
-}
-
-void CADC0PropPage::RefreshPreview() { SetDlgItemText(kPreview, GetCodePreview()); }
-
-void CADC0PropPage::SetCheck(int id, bool on) { CheckDlgButton(id, on ? BST_CHECKED : BST_UNCHECKED); }
-
-UINT CADC0PropPage::Fclk() const {
-    if (TestRegBits(kAdc0cn, 0x40)) return kBurstClock;
-    return sysclk ? UINT(*sysclk) : 0;
-}
-
-// Reads the registers only: a mux code or start source that no control stands for leaves it as is.
-void CADC0PropPage::UpdateControls() {
-    SetCheck(kEnableAdc, TestRegBits(kAdc0cn, 0x80));
-    SetCheck(kDelayedTracking, TestRegBits(kAdc0cf, 0x02));
-    SetCheck(kEnable8Bit, TestRegBits(kAdc0cf, 0x04));
-    SetCheck(kEnableAccumulator, TestRegBits(kAdc0ac, 0x40));
-    SetCheck(kEnableBurst, TestRegBits(kAdc0cn, 0x40));
-    SetCheck(kEnable12Bit, TestRegBits(kAdc0ac, 0x80));
-    SetCheck(kLowPower, TestRegBits(kAdc0pwr, 0x80));
-    const int source = GetRegValue(kAdc0cn) & 0x07;
-    if (source <= 4) CheckRadioButton(kStartFirst, kStartLast, kStartFirst + source);
-    const int code = GetRegValue(kAdc0mx) & 0x1F;
-    for (size_t i = 0; i < m_codes.size(); ++i)
-        if (m_codes[i] == code) {
-            SendDlgItemMessage(kInputList, CB_SETCURSEL, WPARAM(i));
-            break;
-        }
-    SendDlgItemMessage(kPowerUpList, CB_SETCURSEL, GetRegValue(kAdc0pwr) & 0x0F);
-    SendDlgItemMessage(kRepeatList, CB_SETCURSEL, GetRegValue(kAdc0ac) & 0x07);
-    SendDlgItemMessage(kShiftList, CB_SETCURSEL, (GetRegValue(kAdc0ac) >> 3) & 0x07);
-    // Bits 7-6 set put the index past the list: no entry is selected.
-    SendDlgItemMessage(kTrackList, CB_SETCURSEL, GetRegValue(kAdc0tk) ^ 0x3F);
-    CheckRadioButton(kGainHalf, kGainOne, TestRegBits(kAdc0cf, 0x01) ? kGainOne : kGainHalf);
-    const int id = DeviceId();
-    const bool extended = id == 231 || id == 233;
-    ShowItem(*this, kEnable12Bit, extended);
-    ShowItem(*this, kLowPower, extended);
-    SetDlgItemText(kAd0scBox, FormatRegField(kAdc0cf, 0xF8, 3));
-    SetDlgItemText(kGreaterHigh, FormatRegField(kAdc0gth, 0xFF, 0));
-    SetDlgItemText(kGreaterLow, FormatRegField(kAdc0gtl, 0xFF, 0));
-    SetDlgItemText(kLessHigh, FormatRegField(kAdc0lth, 0xFF, 0));
-    SetDlgItemText(kLessLow, FormatRegField(kAdc0ltl, 0xFF, 0));
-    UpdateSarClockDisplay();
-    UpdateInterruptStatus();
-    UpdateInputStatus();
-    UpdateTrackingText();
-}
-
-void CADC0PropPage::UpdateSarClockDisplay() {
-    const int ad0sc = (GetRegValue(kAdc0cf) >> 3) & 0x1F;
-    SetDlgItemText(kSarClockBox, FormatString("%u", analog::SarClock(Fclk(), ad0sc)));
-}
-
-void CADC0PropPage::UpdateInterruptStatus() {
-    const BYTE eie1 = PeriphValue(interruptPeriph, kEie1);
-    SetDlgItemText(kInterruptText, (eie1 & 0x08) ? "ADC0 Interrupt is Enabled" : "ADC0 Interrupt is Disabled");
-    SetDlgItemText(kWindowInterruptText,
-                   (eie1 & 0x04) ? "ADC0 Window Interrupt is Enabled" : "ADC0 Window Interrupt is Disabled");
-}
-
-void CADC0PropPage::UpdateInputStatus() {
-    const LRESULT index = SendDlgItemMessage(kInputList, CB_GETCURSEL);
-    if (index >= 0 && size_t(index) < m_codes.size()) {
-        const CString name = size_t(index) < m_names.size() ? m_names[size_t(index)] : CString();
-        if (name.GetLength() == 4 && name[0] == 'P' && name[2] == '.')
-            ShowAnalogPinStatus((name[1] - '0') * 8 + (name[3] - '0'));
-        else if (name == "Temp Sensor")
-            SetDlgItemText(kInputStatus, "Selected: Temperature Sensor");
-        else
-            SetDlgItemText(kInputStatus, "Selected: " + name);
-    }
-    if ((GetRegValue(kAdc0cn) & 0x07) == 4)
-        SetDlgItemText(kCnvstrStatus, (PeriphValue(portIOPeriph, kP0Skip) & 0x40)
-                                          ? "P0.6 is Skipped For CNVSTR: Configured Properly"
-                                          : "P0.6 is NOT Skipped For CNVSTR: NOT Configured Properly");
-    else
-        SetDlgItemText(kCnvstrStatus, "");
-}
-
-void CADC0PropPage::ShowAnalogPinStatus(int pin) {
-    if (pin < 0 || pin > 22) return;
-    const int port = pin / 8;
-    const BYTE mask = BYTE(1u << (pin % 8));
-    BOOL analog = FALSE, skipped = FALSE;
-    CComparator0PropPage::GetPinMode(analog, skipped, kP0Mdin + port, kP0Skip + port, mask, mask, portIOPeriph);
-    const char* text = analog ? (skipped ? "Pin is Analog and Skipped: Configured Properly"
-                                         : "Pin is Analog and Not Skipped: NOT Configured Properly")
-                              : (skipped ? "Pin is Digital and Skipped: NOT Configured Properly"
-                                         : "Pin is Digital and Not Skipped: NOT Configured Properly");
-    SetDlgItemText(kInputStatus, text);
-}
-
-void CADC0PropPage::UpdateTrackingText() {
-    if (IsChecked(kDelayedTracking)) {
-        SetDlgItemText(kTrackingHead, "Tracking initiated:");
-        SetDlgItemText(kTrackingTail, "and lasts 3 SARs clocks, followed by conversion.");
-        SetDlgItemText(kStartLast, "on rising edge of CNVSTR");
-    } else {
-        SetDlgItemText(kTrackingHead, "ADC conversion initiated:");
-        SetDlgItemText(kTrackingTail, "");
-        SetDlgItemText(kStartLast, "on rising edge of CNVSTR (Tracking occurs when CNVSTR is low)");
-    }
-}
-
-// ADC0TK and ADC0PWR sit on the configuration page: switch there before the first that is
-// written and back after the last.
-void CADC0PropPage::UpdateSfrPaging() {
-    Reg* tk = RegAt(kAdc0tk);
-    Reg* pwr = RegAt(kAdc0pwr);
-    for (Reg* r : {tk, pwr})
-        if (r) {
-            r->cBefore.Empty();
-            r->asmBefore.Empty();
-            r->cAfter.Empty();
-            r->asmAfter.Empty();
-        }
-    Reg* tkChanged = tk && tk->value != tk->resetValue ? tk : nullptr;
-    Reg* pwrChanged = pwr && pwr->value != pwr->resetValue ? pwr : nullptr;
-    if (Reg* first = tkChanged ? tkChanged : pwrChanged) {
-        first->cBefore = kConfigBeforeC;
-        first->asmBefore = kConfigBeforeAsm;
-    }
-    if (Reg* last = pwrChanged ? pwrChanged : tkChanged) {
-        last->cAfter = kLegacyPageC;
-        last->asmAfter = kLegacyPageAsm;
-    }
-}
-
-void CADC0PropPage::OnEnableAdc() {
-    SetRegBits(IsChecked(kEnableAdc), kAdc0cn, 0x80);
-    RefreshPreview();
-}
-
-void CADC0PropPage::OnEnable8Bit() {
-    const BOOL on = IsChecked(kEnable8Bit);
-    SetRegBits(on, kAdc0cf, 0x04);
-    for (int pos : {int(kAdc0gtl), int(kAdc0ltl)})
-        if (Reg* r = RegAt(pos)) r->value = on ? 0 : r->resetValue;
-    SetDlgItemText(kGreaterLow, FormatRegField(kAdc0gtl, 0xFF, 0));
-    SetDlgItemText(kLessLow, FormatRegField(kAdc0ltl, 0xFF, 0));
-    RefreshPreview();
-}
-
-void CADC0PropPage::OnEnable12Bit() {
-    SetRegBits(IsChecked(kEnable12Bit), kAdc0ac, 0x80);
-    RefreshPreview();
-}
-
-void CADC0PropPage::OnDelayedTracking() {
-    SetRegBits(IsChecked(kDelayedTracking), kAdc0cf, 0x02);
-    UpdateTrackingText();
-    RefreshPreview();
-}
-
-void CADC0PropPage::OnStartSource(UINT id) {
-    SetRegField(kAdc0cn, 0x07, BYTE(int(id) - kStartFirst));
-    UpdateInputStatus();
-    RefreshPreview();
-}
-
-void CADC0PropPage::OnChangeAd0sc() {
-    CString text;
-    GetDlgItemText(kAd0scBox, text);
-    if (!ValidateHex(text, 2)) SetDlgItemText(kAd0scBox, text);
-    GetDlgItemText(kAd0scBox, text);
-    const UINT v = HexToInt(text, 2) & 0xFF;
-    if (v <= 31) {
-        SetRegField(kAdc0cf, 0xF8, BYTE(v << 3));
-    } else {
-        SetDlgItemText(kAd0scBox, "1F");
-        SetRegField(kAdc0cf, 0xF8, BYTE(31 << 3));
-        MessageBox(kAd0scTooLarge, "", MB_OK | MB_ICONWARNING);
-    }
-    UpdateSarClockDisplay();
-    RefreshPreview();
-}
-
-void CADC0PropPage::OnChangeSar() {
-    CCalculateSARDlg dlg(nullptr);
-    dlg.periph = periph;
-    dlg.fclk = Fclk();
-    if (dlg.DoModal() == IDOK) {
-        SetDlgItemText(kAd0scBox, FormatRegField(kAdc0cf, 0xF8, 3));
-        RefreshPreview();
-    }
-    if (CDeviceDocument* doc = GetDeviceDocument(); doc && portIOPeriph) doc->GetPeripheral(portIOPeriph, kPortIO);
-    UpdateSarClockDisplay();
-}
-
-void CADC0PropPage::OnEnableBurst() {
-    SetRegBits(IsChecked(kEnableBurst), kAdc0cn, 0x40);
-    UpdateSarClockDisplay();
-    RefreshPreview();
-}
-
-void CADC0PropPage::OnPowerUpTime() {
-    const LRESULT index = SendDlgItemMessage(kPowerUpList, CB_GETCURSEL);
-    if (index < 0) return;
-    SetRegField(kAdc0pwr, 0x0F, BYTE(index & 0x0F));
-    UpdateSfrPaging();
-    RefreshPreview();
-}
-
-void CADC0PropPage::OnTrackTime() {
-    const LRESULT index = SendDlgItemMessage(kTrackList, CB_GETCURSEL);
-    if (index < 0) return;
-    SetRegField(kAdc0tk, 0x3F, BYTE((index ^ 0x3F) & 0x3F));
-    UpdateSfrPaging();
-    RefreshPreview();
-}
-
-void CADC0PropPage::OnRepeatCount() {
-    const LRESULT index = SendDlgItemMessage(kRepeatList, CB_GETCURSEL);
-    if (index < 0) return;
-    const BYTE ac = GetRegValue(kAdc0ac);
-    if (index > 0 && (ac & 0x07) == 0 && ((ac >> 3) & 0x07) == 4 &&
-        MessageBox(kRepeatWarning, "", MB_YESNO | MB_ICONQUESTION) != IDYES) {
-        SendDlgItemMessage(kRepeatList, CB_SETCURSEL, ac & 0x07);
-        return;
-    }
-    SetRegField(kAdc0ac, 0x07, BYTE(index & 0x07));
-    RefreshPreview();
-}
-
-void CADC0PropPage::OnEnableAccumulator() {
-    SetRegBits(IsChecked(kEnableAccumulator), kAdc0ac, 0x40);
-    RefreshPreview();
-}
-
-void CADC0PropPage::OnShiftJustify() {
-    const LRESULT index = SendDlgItemMessage(kShiftList, CB_GETCURSEL);
-    if (index < 0) return;
-    const BYTE ac = GetRegValue(kAdc0ac);
-    if (index == 4 && (ac & 0x07) != 0 && MessageBox(kJustifyWarning, "", MB_YESNO | MB_ICONQUESTION) != IDYES) {
-        SendDlgItemMessage(kShiftList, CB_SETCURSEL, (ac >> 3) & 0x07);
-        return;
-    }
-    SetRegField(kAdc0ac, 0x38, BYTE((index & 0x07) << 3));
-    RefreshPreview();
-}
-
-void CADC0PropPage::OnGainHalf() {
-    SetRegBits(FALSE, kAdc0cf, 0x01);
-    RefreshPreview();
-}
-
-void CADC0PropPage::OnGainOne() {
-    SetRegBits(TRUE, kAdc0cf, 0x01);
-    RefreshPreview();
-}
-
-void CADC0PropPage::OnLowPower() {
-    SetRegBits(IsChecked(kLowPower), kAdc0pwr, 0x80);
-    RefreshPreview();
-}
-
-void CADC0PropPage::OnInput() {
-    const LRESULT index = SendDlgItemMessage(kInputList, CB_GETCURSEL);
-    if (index < 0 || size_t(index) >= m_codes.size()) return;
-    SetRegField(kAdc0mx, 0x1F, BYTE(m_codes[size_t(index)]));
-    UpdateInputStatus();
-    RefreshPreview();
-}
-
-void CADC0PropPage::OnConfigurePortIO() {
-    if (ConfigurePortIO(portIOPeriph)) UpdateInputStatus();
-}
-
-void CADC0PropPage::OnConfigureAdcInterrupts() {
-    if (RunNestedInterrupts(interruptPeriph) == IDOK) UpdateInterruptStatus();
-}
-
-void CADC0PropPage::OnChangeHexValue(UINT id) {
-    int reg = -1;
-    switch (int(id)) {
-    case kGreaterHigh: reg = kAdc0gth; break;
-    case kGreaterLow: reg = kAdc0gtl; break;
-    case kLessHigh: reg = kAdc0lth; break;
-    case kLessLow: reg = kAdc0ltl; break;
-    default: return;
-    }
-    CString text;
-    GetDlgItemText(int(id), text);
-    if (!ValidateHex(text, 2)) SetDlgItemText(int(id), text);
-    GetDlgItemText(int(id), text);
-    SetRegField(reg, 0xFF, BYTE(HexToInt(text, 2)));
-    RefreshPreview();
-}
-
-void CADC0PropPage::OnResetDefaults() {
-    if (!ConfirmReset(*this)) return;
-    for (int pos = 0; pos < kRegisterCount; ++pos)
-        if (Reg* r = RegAt(pos)) r->value = r->resetValue;
-    UpdateControls();
-    RefreshPreview();
-}
-
-// =============================================================================================
-// Calculate SAR
-
-BEGIN_MESSAGE_MAP(CCalculateSARDlg, CDialog)
-ON_BN_CLICKED(23424, &CCalculateSARDlg::OnChangeClockFrequency)
-END_MESSAGE_MAP()
-
-CCalculateSARDlg::CCalculateSARDlg(CWnd* parent) : CDialog(23078, parent) {}
-
-void CCalculateSARDlg::DoDataExchange(CDataExchange* dx) {
-    DDX_Text(dx, 23694, targetFrequency);
-    DDX_Text(dx, 23420, fclk);
-}
-
-void CCalculateSARDlg::OnOK() {
-    UpdateData(TRUE);
-    if (targetFrequency == 0 || fclk == 0) {
-        MessageBox("Error: Invalid Input Values.", "", MB_OK | MB_ICONWARNING);
-    } else {
-        const int value = analog::SarDivider(fclk, targetFrequency);
-        if (value < 0) {
-            MessageBox("Error: Invalid SAR Value Using Current SYSCLK Frequency.", "", MB_OK | MB_ICONWARNING);
-        } else {
-            ad0sc = value;
-            if (MessageBox(FormatString("Change AD0SC Data to:\n\n AD0SC = %02X", ad0sc), "",
-                           MB_YESNO | MB_ICONQUESTION) == IDYES) {
-                SetRegField(CADC0PropPage::kAdc0cf, 0xF8, BYTE(ad0sc << 3));
-                EndDialog(IDOK);
-            }
-        }
-    }
-    UpdateData(FALSE);
-}
-
-void CCalculateSARDlg::OnChangeClockFrequency() {
-    if (periph && TestRegBits(CADC0PropPage::kAdc0cn, 0x40)) {
-        MessageBox("In Burst mode the SAR input clock (FCLK) is the 20 MHz Low Power Oscillator.\n"
-                   "You must disable Burst Mode before changes to SYSCLK will affect FCLK.",
-                   "", MB_OK | MB_ICONWARNING);
-        return;
-    }
-    CDeviceDocument* doc = GetDeviceDocument();
-    if (RunOscillatorsSheet(doc) != IDOK) return;
-    fclk = UINT(doc->clocks[0]);
-    SetDlgItemText(23420, FormatString("%d", doc->clocks[0]));
-}
+CADC0PropPage::CADC0PropPage() : CAdc0Page(kAdc0, kContext) {}
 
 // =============================================================================================
 // Voltage reference page
@@ -831,100 +430,6 @@ DlgTemplate Page(UINT id, const char* caption, int cx, int cy, std::vector<DlgIt
     return t;
 }
 
-DlgTemplate AdcTemplate() {
-    std::vector<DlgItem> items;
-    // Left column.
-    const int lx = 7, lcx = 262, li = lx + 8, lin = lcx - 16;
-    int y = 4;
-    items.push_back(At(Group("ADC0 Control", {At(Check(kEnableAdc, "Enable ADC0"), li, y + kTitle, 120, kRowCy),
-                                              At(Check(kEnable8Bit, "Enable 8-bit ADC Mode"), li, y + kTitle + kPitch, 120, kRowCy),
-                                              At(Check(kEnable12Bit, "Enable 12-bit ADC Mode"), li + 124, y + kTitle + kPitch, 120, kRowCy),
-                                              At(Check(kDelayedTracking, "Enable Delayed Tracking Mode"), li, y + kTitle + 2 * kPitch, 120, kRowCy),
-                                              At(Check(kLowPower, "Enable Lower Power Mode"), li + 124, y + kTitle + 2 * kPitch, 120, kRowCy)}),
-                       lx, y, lcx, kTitle + 3 * kPitch + 2));
-    y += items.back().cy + 3;
-    {
-        static const char* const kStarts[5] = {"every write of '1' to AD0BUSY", "on overflow of Timer 0",
-                                               "on overflow of Timer 2", "on overflow of Timer 3",
-                                               "when CNVSTR is logic low"};
-        std::vector<DlgItem> c;
-        c.push_back(At(Label("ADC conversion initiated:", kTrackingHead), li, y + kTitle, lin, 8));
-        for (int i = 0; i < 5; ++i)
-            c.push_back(At(Radio(UINT(kStartFirst + i), kStarts[i], RadioStyle(i == 0)), li + 6,
-                           y + kTitle + 10 + kPitch * i, lin - 6, kRowCy));
-        c.push_back(At(Label("", kTrackingTail), li, y + kTitle + 10 + 5 * kPitch, lin, 8));
-        c.push_back(At(Label("", kCnvstrStatus), li, y + kTitle + 20 + 5 * kPitch, lin, 8));
-        items.push_back(At(Group("Start of Conversion", std::move(c)), lx, y, lcx, kTitle + 32 + 5 * kPitch));
-    }
-    y += items.back().cy + 3;
-    items.push_back(At(Group("SAR Conversion Clock",
-                             {At(Label("AD0SC Value (Hex)"), li, y + kTitle + 2, 66, 8),
-                              At(Edit(kAd0scBox, kHexStyle), li + 68, y + kTitle, 24, 12),
-                              At(Push(kChangeSar, "Change SAR"), li + 100, y + kTitle - 1, 60, kButtonCy),
-                              At(Label("SAR Clock:"), li, y + kTitle + 20, 66, 8),
-                              At(Edit(kSarClockBox, kReadOnly), li + 68, y + kTitle + 18, 60, 12),
-                              At(Label("Hz"), li + 132, y + kTitle + 20, 16, 8)}),
-                       lx, y, lcx, kTitle + 36));
-    y += items.back().cy + 3;
-    items.push_back(At(Group("Burst Mode",
-                             {At(Check(kEnableBurst, "Enable Burst Mode"), li, y + kTitle, 120, kRowCy),
-                              At(Label("Power-up time:"), li, y + kTitle + kPitch + 4, 60, 8),
-                              At(Combo(kPowerUpList, PowerUpTimes()), li + 62, y + kTitle + kPitch + 2, 60, 12),
-                              At(Label("Track time:"), li + 130, y + kTitle + kPitch + 4, 48, 8),
-                              At(Combo(kTrackList, TrackTimes()), li + 180, y + kTitle + kPitch + 2, 60, 12)}),
-                       lx, y, lcx, kTitle + kPitch + 20));
-    const int leftBottom = y + items.back().cy;
-
-    // Right column.
-    const int rx = lx + lcx + 6, rcx = 212, ri = rx + 8, rin = rcx - 16;
-    y = 4;
-    items.push_back(At(Group("Accumulator",
-                             {At(Check(kEnableAccumulator, "Enable ADC Accumulator"), ri, y + kTitle, rin, kRowCy),
-                              At(Label("Repeat Count:"), ri, y + kTitle + kPitch + 2, rin, 8),
-                              At(Combo(kRepeatList, kRepeatCounts), ri, y + kTitle + 2 * kPitch, rin, 12),
-                              At(Label("Shift and Justify:"), ri, y + kTitle + 3 * kPitch + 4, rin, 8),
-                              At(Combo(kShiftList, kShifts), ri, y + kTitle + 4 * kPitch + 2, rin, 12)}),
-                       rx, y, rcx, kTitle + 5 * kPitch + 8));
-    y += items.back().cy + 3;
-    items.push_back(At(Group("Amplifier Gain", {At(Radio(kGainHalf, "Gain = 0.5", RadioStyle(true)), ri, y + kTitle, 80, kRowCy),
-                                                At(Radio(kGainOne, "Gain = 1", RadioStyle(false)), ri + 90, y + kTitle, 80, kRowCy)}),
-                       rx, y, rcx, kTitle + kPitch + 2));
-    y += items.back().cy + 3;
-    {
-        std::vector<CString> inputs = ResourceInputs();
-        items.push_back(At(Group("Input Select",
-                                 {At(Label("Input:"), ri, y + kTitle + 2, 24, 8),
-                                  At(Combo(kInputList, std::move(inputs)), ri + 26, y + kTitle, 100, 12),
-                                  At(Label("", kInputStatus), ri, y + kTitle + 16, rin, 8),
-                                  At(Push(kConfigurePortIO, "Configure Port I/O"), ri, y + kTitle + 28, 90, kButtonCy)}),
-                           rx, y, rcx, kTitle + 46));
-    }
-    y += items.back().cy + 3;
-    items.push_back(At(Group("Window Compare (Hex)",
-                             {At(Label("Greater Than:"), ri, y + kTitle + 2, 56, 8),
-                              At(Edit(kGreaterHigh, kHexStyle), ri + 60, y + kTitle, 24, 12),
-                              At(Edit(kGreaterLow, kHexStyle), ri + 88, y + kTitle, 24, 12),
-                              At(Label("Less Than:"), ri, y + kTitle + 18, 56, 8),
-                              At(Edit(kLessHigh, kHexStyle), ri + 60, y + kTitle + 16, 24, 12),
-                              At(Edit(kLessLow, kHexStyle), ri + 88, y + kTitle + 16, 24, 12),
-                              At(Label("High / Low Byte"), ri + 118, y + kTitle + 10, 70, 8)}),
-                       rx, y, rcx, kTitle + 32));
-    y += items.back().cy + 3;
-    items.push_back(At(Group("ADC Interrupts",
-                             {At(Label("", kInterruptText), ri, y + kTitle, rin, 8),
-                              At(Label("", kWindowInterruptText), ri, y + kTitle + 11, rin, 8),
-                              At(Push(kConfigureInterrupts, "Configure ADC Interrupts"), ri, y + kTitle + 23, 100, kButtonCy)}),
-                       rx, y, rcx, kTitle + 41));
-    const int rightBottom = y + items.back().cy;
-    const int previewY = std::max(leftBottom, rightBottom) + 5;
-    return Page(23077, "ADC0", rx + rcx + 7, previewY + 62, std::move(items), previewY);
-}
-
-DlgTemplate SarTemplate() {
-    return CalculatorTemplate(23078, "Calculate SAR", {"Target SAR Frequency", 23694, ES_NUMBER | ES_AUTOHSCROLL},
-                              {"FCLK Frequency", 23420, ES_NUMBER | ES_AUTOHSCROLL | ES_READONLY});
-}
-
 DlgTemplate CurrentTemplate() {
     const int cx = 330, x = 7, half = (cx - 14 - 6) / 2, x2 = x + half + 6;
     std::vector<DlgItem> items;
@@ -986,8 +491,8 @@ DlgTemplate ReferenceCurrentTemplate() {
 } // namespace
 
 void AddAnalogTemplates(CResourceModule& module) {
-    module.AddDialog(AdcTemplate());
-    module.AddDialog(SarTemplate());
+    module.AddDialog(pages::Adc0Template(kAdc0, kPreview));
+    module.AddDialog(pages::SarCalculatorTemplate(kCalculateSar));
     module.AddDialog(pages::VoltageReferenceTemplate(kVoltageReference, kPreview));
     module.AddDialog(CurrentTemplate());
     module.AddDialog(ReferenceCurrentTemplate());

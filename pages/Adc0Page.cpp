@@ -1,0 +1,474 @@
+#include "Adc0Page.h"
+
+#include "DeviceDocument.h"
+#include "Layout.h"
+#include "PinStatus.h"
+#include "SheetCommon.h"
+
+#include <algorithm>
+
+namespace pages {
+
+namespace {
+
+constexpr UINT kBurstClock = 20000000;
+
+const char* const kAd0scTooLarge = "Error: AD0SC Value Too Large. Defaulting to 0x1F";
+const char* const kRepeatWarning =
+    "Warning:\n\nADC Accumulator Shift and Justify is currently set to Left Justify; simultaneously\n"
+    "setting the Repeat Count to multiple conversions may result in lost conversion data.\n"
+    "Are you sure you wish to continue?";
+const char* const kJustifyWarning =
+    "Warning:\n\nThe ADC Repeat Count is currently set to multiple conversions; simultaneously setting\n"
+    "Accumulator Shift and Justify to Left Justify may result in lost conversion data.\n"
+    "Are you sure you wish to continue?";
+const char* const kConfigBeforeC = "    EA        = 0; // Disable interrupts before SFR paging\r\n"
+                                   "    SFRPAGE   = CONFIG_PAGE;\r\n";
+const char* const kConfigBeforeAsm = "    clr  EA         ; Disable interrupts before SFR paging\r\n"
+                                     "    mov  SFRPAGE,   #CONFIG_PAGE\r\n";
+
+std::vector<CString> PowerUpTimes() {
+    std::vector<CString> l;
+    for (int i = 1; i <= 16; ++i) l.push_back(FormatString("%d ns", 200 * i));
+    return l;
+}
+
+std::vector<CString> TrackTimes() {
+    std::vector<CString> l;
+    for (int i = 1; i <= 64; ++i) l.push_back(FormatString("%d ns", 50 * i));
+    return l;
+}
+
+const std::vector<CString> kRepeatCounts = {"1 conversion performed",
+                                            "4 conversions performed and accumulated",
+                                            "8 conversions performed and accumulated",
+                                            "16 conversions performed and accumulated",
+                                            "32 conversions performed and accumulated",
+                                            "64 conversions performed and accumulated"};
+const std::vector<CString> kShifts = {"Right Justified, No Shifting Applied", "Right Justified, Shifted Right by 1 Bit",
+                                      "Right Justified, Shifted Right by 2 Bits",
+                                      "Right Justified, Shifted Right by 3 Bits", "Left Justified, No Shifting Applied"};
+
+} // namespace
+
+IMPLEMENT_DYNAMIC(CAdc0Page, CBoundPage)
+
+CAdc0Page::CAdc0Page(const Adc0Binding& binding, const FamilyContext& context)
+    : CBoundPage(binding.dialogId, context), b(binding) {
+    OnClicked(b.enableAdc, [this] {
+        SetRegBits(IsChecked(b.enableAdc), b.adc0cn, 0x80);
+        RefreshPreview();
+    });
+    OnClicked(b.enable8Bit, [this] { OnEightBit(); });
+    OnClicked(b.enable12Bit, [this] {
+        SetRegBits(IsChecked(b.enable12Bit), b.adc0ac, 0x80);
+        RefreshPreview();
+    });
+    OnClicked(b.delayedTracking, [this] {
+        SetRegBits(IsChecked(b.delayedTracking), b.trackingReg, b.trackingMask);
+        UpdateTrackingText();
+        RefreshPreview();
+    });
+    for (int source = 0; source < 5; ++source)
+        OnClicked(b.startRadios[source], [this, source] {
+            SetRegField(b.adc0cn, 0x07, BYTE(source));
+            UpdateInputStatus();
+            RefreshPreview();
+        });
+    OnChanged(b.ad0scBox, [this] { OnAd0sc(); });
+    OnClicked(b.changeSar, [this] { OnChangeSar(); });
+    OnClicked(b.enableBurst, [this] {
+        SetRegBits(IsChecked(b.enableBurst), b.adc0cn, 0x40);
+        UpdateSarClockDisplay();
+        RefreshPreview();
+    });
+    OnSelChanged(b.powerUpList, [this] {
+        const int index = ListIndex(b.powerUpList);
+        if (index < 0) return;
+        SetRegField(b.adc0pwr, 0x0F, BYTE(index & 0x0F));
+        UpdateSfrPaging();
+        RefreshPreview();
+    });
+    OnSelChanged(b.trackList, [this] {
+        const int index = ListIndex(b.trackList);
+        if (index < 0) return;
+        SetRegField(b.adc0tk, 0x3F, BYTE((index ^ 0x3F) & 0x3F));
+        UpdateSfrPaging();
+        RefreshPreview();
+    });
+    OnSelChanged(b.repeatList, [this] { OnRepeatCount(); });
+    OnClicked(b.enableAccumulator, [this] {
+        SetRegBits(IsChecked(b.enableAccumulator), b.adc0ac, 0x40);
+        RefreshPreview();
+    });
+    OnSelChanged(b.shiftList, [this] { OnShiftJustify(); });
+    OnClicked(b.gainHalf, [this] {
+        SetRegBits(FALSE, b.adc0cf, 0x01);
+        RefreshPreview();
+    });
+    OnClicked(b.gainOne, [this] {
+        SetRegBits(TRUE, b.adc0cf, 0x01);
+        RefreshPreview();
+    });
+    OnClicked(b.lowPower, [this] {
+        SetRegBits(IsChecked(b.lowPower), b.adc0pwr, 0x80);
+        RefreshPreview();
+    });
+    OnSelChanged(b.inputList, [this] {
+        const int index = ListIndex(b.inputList);
+        if (index < 0 || size_t(index) >= m_inputs.codes.size()) return;
+        SetRegField(b.adc0mx, 0x1F, BYTE(m_inputs.codes[size_t(index)]));
+        UpdateInputStatus();
+        RefreshPreview();
+    });
+    OnClicked(b.configurePortIO, [this] {
+        if (ConfigurePortIO(portIOPeriph)) UpdateInputStatus();
+    });
+    OnClicked(b.configureInterrupts, [this] {
+        if (ConfigureInterrupts(interruptPeriph)) UpdateInterruptStatus();
+    });
+    OnChanged(b.greaterHigh, [this] { OnHexValue(b.greaterHigh, b.adc0gth); });
+    OnChanged(b.greaterLow, [this] { OnHexValue(b.greaterLow, b.adc0gtl); });
+    OnChanged(b.lessHigh, [this] { OnHexValue(b.lessHigh, b.adc0lth); });
+    OnChanged(b.lessLow, [this] { OnHexValue(b.lessLow, b.adc0ltl); });
+    OnClicked(kResetCommand, [this] { OnResetDefaults(); });
+}
+
+BOOL CAdc0Page::OnInitDialog() {
+    CPropertyPage::OnInitDialog();
+    m_inputs = b.inputs(DeviceId());
+    SendDlgItemMessage(int(b.inputList), CB_RESETCONTENT);
+    for (const CString& s : m_inputs.names) SendDlgItemMessage(int(b.inputList), CB_ADDSTRING, 0, LPARAM(LPCTSTR(s)));
+    UpdateControls();
+    return TRUE;
+}
+
+BOOL CAdc0Page::OnSetActive() {
+    UpdateSarClockDisplay();
+    UpdateInterruptStatus();
+    UpdateInputStatus();
+    UpdateTrackingText();
+    RefreshPreview();
+    return CPropertyPage::OnSetActive();
+}
+
+void CAdc0Page::OnOK() {
+    if (b.legacyPaged) SetLegacyPrefix(periph, b.legacyPaged(DeviceId()));
+    CPropertyPage::OnOK();
+}
+
+UINT CAdc0Page::Fclk() const {
+    if (BurstOn()) return kBurstClock;
+    return sysclk ? UINT(*sysclk) : 0;
+}
+
+// A start value that no radio stands for leaves the group as it is.
+void CAdc0Page::CheckStart(int source) {
+    if (source > 4) return;
+    for (UINT id : b.startRadios) SetCheck(id, false);
+    if (b.unusedStart) SetCheck(b.unusedStart, false);
+    SetCheck(b.startRadios[source], true);
+}
+
+// Reads the registers only: a mux code or start source that no control stands for leaves it as is.
+void CAdc0Page::UpdateControls() {
+    SetCheck(b.enableAdc, TestRegBits(b.adc0cn, 0x80));
+    SetCheck(b.delayedTracking, TestRegBits(b.trackingReg, b.trackingMask));
+    SetCheck(b.enable8Bit, TestRegBits(b.eightBitReg, b.eightBitMask));
+    if (b.enableAccumulator) SetCheck(b.enableAccumulator, TestRegBits(b.adc0ac, 0x40));
+    if (b.enableBurst) SetCheck(b.enableBurst, TestRegBits(b.adc0cn, 0x40));
+    if (b.enable12Bit) SetCheck(b.enable12Bit, TestRegBits(b.adc0ac, 0x80));
+    if (b.lowPower) SetCheck(b.lowPower, TestRegBits(b.adc0pwr, 0x80));
+    CheckStart(GetRegValue(b.adc0cn) & 0x07);
+    const int code = GetRegValue(b.adc0mx) & 0x1F;
+    for (size_t i = 0; i < m_inputs.codes.size(); ++i)
+        if (m_inputs.codes[i] == code) {
+            SendDlgItemMessage(int(b.inputList), CB_SETCURSEL, WPARAM(i));
+            break;
+        }
+    if (b.powerUpList) SendDlgItemMessage(int(b.powerUpList), CB_SETCURSEL, GetRegValue(b.adc0pwr) & 0x0F);
+    if (b.repeatList) SendDlgItemMessage(int(b.repeatList), CB_SETCURSEL, GetRegValue(b.adc0ac) & 0x07);
+    if (b.shiftList) SendDlgItemMessage(int(b.shiftList), CB_SETCURSEL, (GetRegValue(b.adc0ac) >> 3) & 0x07);
+    // Bits 7-6 set put the index past the list: no entry is selected.
+    if (b.trackList) SendDlgItemMessage(int(b.trackList), CB_SETCURSEL, GetRegValue(b.adc0tk) ^ 0x3F);
+    CheckRadioButton(int(b.gainHalf), int(b.gainOne), TestRegBits(b.adc0cf, 0x01) ? int(b.gainOne) : int(b.gainHalf));
+    const bool extended = !b.extendedModes || b.extendedModes(DeviceId());
+    for (UINT id : {b.enable12Bit, b.lowPower})
+        if (id) ShowItem(id, extended);
+    SetDlgItemText(int(b.ad0scBox), FormatRegField(b.adc0cf, 0xF8, 3));
+    SetDlgItemText(int(b.greaterHigh), FormatRegField(b.adc0gth, 0xFF, 0));
+    SetDlgItemText(int(b.greaterLow), FormatRegField(b.adc0gtl, 0xFF, 0));
+    SetDlgItemText(int(b.lessHigh), FormatRegField(b.adc0lth, 0xFF, 0));
+    SetDlgItemText(int(b.lessLow), FormatRegField(b.adc0ltl, 0xFF, 0));
+    UpdateSarClockDisplay();
+    UpdateInterruptStatus();
+    UpdateInputStatus();
+    UpdateTrackingText();
+}
+
+void CAdc0Page::UpdateSarClockDisplay() {
+    const int ad0sc = (GetRegValue(b.adc0cf) >> 3) & 0x1F;
+    SetDlgItemText(int(b.sarClockBox), FormatString("%u", SarClock(Fclk(), ad0sc)));
+}
+
+void CAdc0Page::UpdateInterruptStatus() {
+    const BYTE eie1 = ValueAt(interruptPeriph, b.eie1);
+    SetDlgItemText(int(b.interruptText), (eie1 & 0x08) ? "ADC0 Interrupt is Enabled" : "ADC0 Interrupt is Disabled");
+    SetDlgItemText(int(b.windowInterruptText),
+                   (eie1 & 0x04) ? "ADC0 Window Interrupt is Enabled" : "ADC0 Window Interrupt is Disabled");
+}
+
+void CAdc0Page::UpdateInputStatus() {
+    const int index = ListIndex(b.inputList);
+    if (index >= 0 && size_t(index) < m_inputs.names.size()) {
+        const CString& name = m_inputs.names[size_t(index)];
+        if (name.GetLength() == 4 && name[0] == 'P' && name[2] == '.')
+            ShowAnalogPinStatus((name[1] - '0') * 8 + (name[3] - '0'));
+        else if (name == "Temp Sensor")
+            SetDlgItemText(int(b.inputStatus), "Selected: Temperature Sensor");
+        else
+            SetDlgItemText(int(b.inputStatus), "Selected: " + name);
+    }
+    if ((GetRegValue(b.adc0cn) & 0x07) == 4)
+        SetDlgItemText(int(b.cnvstrStatus), (ValueAt(portIOPeriph, b.p0skip) & 0x40)
+                                                ? "P0.6 is Skipped For CNVSTR: Configured Properly"
+                                                : "P0.6 is NOT Skipped For CNVSTR: NOT Configured Properly");
+    else
+        SetDlgItemText(int(b.cnvstrStatus), "");
+}
+
+void CAdc0Page::ShowAnalogPinStatus(int pin) {
+    if (pin < 0 || pin > 22) return;
+    const int port = pin / 8;
+    const PinMode mode = GetPinMode(portIOPeriph, b.p0mdin + port, b.p0skip + port, pin % 8);
+    const char* text = mode.analog ? (mode.skipped ? "Pin is Analog and Skipped: Configured Properly"
+                                                   : "Pin is Analog and Not Skipped: NOT Configured Properly")
+                                   : (mode.skipped ? "Pin is Digital and Skipped: NOT Configured Properly"
+                                                   : "Pin is Digital and Not Skipped: NOT Configured Properly");
+    SetDlgItemText(int(b.inputStatus), text);
+}
+
+void CAdc0Page::UpdateTrackingText() {
+    const UINT cnvstr = b.startRadios[4];
+    if (IsChecked(b.delayedTracking)) {
+        SetDlgItemText(int(b.trackingHead), "Tracking initiated:");
+        SetDlgItemText(int(b.trackingTail), "and lasts 3 SARs clocks, followed by conversion.");
+        SetDlgItemText(int(cnvstr), "on rising edge of CNVSTR");
+    } else {
+        SetDlgItemText(int(b.trackingHead), "ADC conversion initiated:");
+        SetDlgItemText(int(b.trackingTail), "");
+        SetDlgItemText(int(cnvstr), "on rising edge of CNVSTR (Tracking occurs when CNVSTR is low)");
+    }
+}
+
+// ADC0TK and ADC0PWR sit on the configuration page: switch there before the first that is
+// written and back after the last.
+void CAdc0Page::UpdateSfrPaging() {
+    Reg* tk = RegAt(b.adc0tk);
+    Reg* pwr = RegAt(b.adc0pwr);
+    for (Reg* r : {tk, pwr})
+        if (r) {
+            r->cBefore.Empty();
+            r->asmBefore.Empty();
+            r->cAfter.Empty();
+            r->asmAfter.Empty();
+        }
+    Reg* tkChanged = tk && tk->value != tk->resetValue ? tk : nullptr;
+    Reg* pwrChanged = pwr && pwr->value != pwr->resetValue ? pwr : nullptr;
+    if (Reg* first = tkChanged ? tkChanged : pwrChanged) {
+        first->cBefore = kConfigBeforeC;
+        first->asmBefore = kConfigBeforeAsm;
+    }
+    if (Reg* last = pwrChanged ? pwrChanged : tkChanged) {
+        last->cAfter = kLegacyPageC;
+        last->asmAfter = kLegacyPageAsm;
+    }
+}
+
+void CAdc0Page::OnEightBit() {
+    const bool on = IsChecked(b.enable8Bit);
+    SetRegBits(on, b.eightBitReg, b.eightBitMask);
+    for (int pos : {b.adc0gtl, b.adc0ltl})
+        if (Reg* r = RegAt(pos)) r->value = on ? 0 : r->resetValue;
+    SetDlgItemText(int(b.greaterLow), FormatRegField(b.adc0gtl, 0xFF, 0));
+    SetDlgItemText(int(b.lessLow), FormatRegField(b.adc0ltl, 0xFF, 0));
+    RefreshPreview();
+}
+
+void CAdc0Page::OnAd0sc() {
+    CString text;
+    GetDlgItemText(int(b.ad0scBox), text);
+    if (!ValidateHex(text, 2)) SetDlgItemText(int(b.ad0scBox), text);
+    GetDlgItemText(int(b.ad0scBox), text);
+    const UINT v = HexToInt(text, 2) & 0xFF;
+    if (v <= 31) {
+        SetRegField(b.adc0cf, 0xF8, BYTE(v << 3));
+    } else {
+        SetDlgItemText(int(b.ad0scBox), "1F");
+        SetRegField(b.adc0cf, 0xF8, BYTE(31 << 3));
+        MessageBox(kAd0scTooLarge, "", MB_OK | MB_ICONWARNING);
+    }
+    UpdateSarClockDisplay();
+    RefreshPreview();
+}
+
+// The calculator's clock sheet may have stored the port I/O record: the page reads it again.
+void CAdc0Page::OnChangeSar() {
+    CCalculateSARDlg dlg(*b.sar, Context(), nullptr);
+    dlg.periph = periph;
+    dlg.fclk = Fclk();
+    if (dlg.DoModal() == IDOK) {
+        SetDlgItemText(int(b.ad0scBox), FormatRegField(b.adc0cf, 0xF8, 3));
+        RefreshPreview();
+    }
+    if (CDeviceDocument* doc = GetDeviceDocument(); doc && portIOPeriph) doc->GetPeripheral(portIOPeriph, Context().portIOId);
+    UpdateSarClockDisplay();
+}
+
+void CAdc0Page::OnRepeatCount() {
+    const int index = ListIndex(b.repeatList);
+    if (index < 0) return;
+    const BYTE ac = GetRegValue(b.adc0ac);
+    if (index > 0 && (ac & 0x07) == 0 && ((ac >> 3) & 0x07) == 4 &&
+        MessageBox(kRepeatWarning, "", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        SendDlgItemMessage(int(b.repeatList), CB_SETCURSEL, ac & 0x07);
+        return;
+    }
+    SetRegField(b.adc0ac, 0x07, BYTE(index & 0x07));
+    RefreshPreview();
+}
+
+void CAdc0Page::OnShiftJustify() {
+    const int index = ListIndex(b.shiftList);
+    if (index < 0) return;
+    const BYTE ac = GetRegValue(b.adc0ac);
+    if (index == 4 && (ac & 0x07) != 0 && MessageBox(kJustifyWarning, "", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        SendDlgItemMessage(int(b.shiftList), CB_SETCURSEL, (ac >> 3) & 0x07);
+        return;
+    }
+    SetRegField(b.adc0ac, 0x38, BYTE((index & 0x07) << 3));
+    RefreshPreview();
+}
+
+void CAdc0Page::OnHexValue(UINT id, int reg) {
+    CString text;
+    GetDlgItemText(int(id), text);
+    if (!ValidateHex(text, 2)) SetDlgItemText(int(id), text);
+    GetDlgItemText(int(id), text);
+    SetRegField(reg, 0xFF, BYTE(HexToInt(text, 2)));
+    RefreshPreview();
+}
+
+void CAdc0Page::OnResetDefaults() {
+    if (!ConfirmReset()) return;
+    for (int pos = 0; pos < b.registerCount; ++pos)
+        if (Reg* r = RegAt(pos)) r->value = r->resetValue;
+    UpdateControls();
+    RefreshPreview();
+}
+
+// =============================================================================================
+// Template: two columns of groups above the preview. The left column holds the control bits, the
+// start of conversion, the SAR clock and burst mode; the right one the accumulator, gain, input,
+// window and interrupts.
+
+DlgTemplate Adc0Template(const Adc0Binding& b, UINT previewId) {
+    using namespace dlg;
+    using namespace layout;
+    std::vector<DlgItem> items;
+    const int lx = 7, lcx = 262, li = lx + 8, lin = lcx - 16;
+    int y = 4;
+    {
+        std::vector<DlgItem> c = {At(Check(b.enableAdc, "Enable ADC0"), li, y + kTitle, 120, kRowCy),
+                                  At(Check(b.enable8Bit, "Enable 8-bit ADC Mode"), li, y + kTitle + kPitch, 120, kRowCy)};
+        if (b.enable12Bit)
+            c.push_back(At(Check(b.enable12Bit, "Enable 12-bit ADC Mode"), li + 124, y + kTitle + kPitch, 120, kRowCy));
+        c.push_back(At(Check(b.delayedTracking, "Enable Delayed Tracking Mode"), li, y + kTitle + 2 * kPitch, 120, kRowCy));
+        if (b.lowPower)
+            c.push_back(At(Check(b.lowPower, "Enable Lower Power Mode"), li + 124, y + kTitle + 2 * kPitch, 120, kRowCy));
+        items.push_back(At(Group("ADC0 Control", std::move(c)), lx, y, lcx, kTitle + 3 * kPitch + 2));
+    }
+    y += items.back().cy + 3;
+    {
+        // The CNVSTR radio stays last, beside the tracking texts.
+        std::vector<std::pair<UINT, const char*>> radios;
+        for (int i = 0; i < 4; ++i) radios.push_back({b.startRadios[i], b.startTexts[i]});
+        if (b.unusedStart) radios.push_back({b.unusedStart, b.unusedStartText});
+        radios.push_back({b.startRadios[4], b.startTexts[4]});
+        const int n = int(radios.size());
+        std::vector<DlgItem> c;
+        c.push_back(At(Label("ADC conversion initiated:", b.trackingHead), li, y + kTitle, lin, 8));
+        for (int i = 0; i < n; ++i) {
+            DlgItem radio = Radio(radios[size_t(i)].first, radios[size_t(i)].second, RadioStyle(i == 0));
+            if (radios[size_t(i)].first == b.unusedStart) radio.style |= WS_DISABLED;
+            c.push_back(At(radio, li + 6, y + kTitle + 10 + kPitch * i, lin - 6, kRowCy));
+        }
+        c.push_back(At(Label("", b.trackingTail), li, y + kTitle + 10 + n * kPitch, lin, 8));
+        c.push_back(At(Label("", b.cnvstrStatus), li, y + kTitle + 20 + n * kPitch, lin, 8));
+        items.push_back(At(Group("Start of Conversion", std::move(c)), lx, y, lcx, kTitle + 32 + n * kPitch));
+    }
+    y += items.back().cy + 3;
+    items.push_back(At(Group("SAR Conversion Clock",
+                             {At(Label("AD0SC Value (Hex)"), li, y + kTitle + 2, 66, 8),
+                              At(Edit(b.ad0scBox, kHexStyle), li + 68, y + kTitle, 24, 12),
+                              At(Push(b.changeSar, "Change SAR"), li + 100, y + kTitle - 1, 60, kButtonCy),
+                              At(Label("SAR Clock:"), li, y + kTitle + 20, 66, 8),
+                              At(Edit(b.sarClockBox, kReadOnly), li + 68, y + kTitle + 18, 60, 12),
+                              At(Label("Hz"), li + 132, y + kTitle + 20, 16, 8)}),
+                       lx, y, lcx, kTitle + 36));
+    if (b.enableBurst) {
+        y += items.back().cy + 3;
+        items.push_back(At(Group("Burst Mode",
+                                 {At(Check(b.enableBurst, "Enable Burst Mode"), li, y + kTitle, 120, kRowCy),
+                                  At(Label("Power-up time:"), li, y + kTitle + kPitch + 4, 60, 8),
+                                  At(Combo(b.powerUpList, PowerUpTimes()), li + 62, y + kTitle + kPitch + 2, 60, 12),
+                                  At(Label("Track time:"), li + 130, y + kTitle + kPitch + 4, 48, 8),
+                                  At(Combo(b.trackList, TrackTimes()), li + 180, y + kTitle + kPitch + 2, 60, 12)}),
+                           lx, y, lcx, kTitle + kPitch + 20));
+    }
+    const int leftBottom = y + items.back().cy;
+
+    const int rx = lx + lcx + 6, rcx = 212, ri = rx + 8, rin = rcx - 16;
+    y = 4;
+    if (b.enableAccumulator) {
+        items.push_back(At(Group("Accumulator",
+                                 {At(Check(b.enableAccumulator, "Enable ADC Accumulator"), ri, y + kTitle, rin, kRowCy),
+                                  At(Label("Repeat Count:"), ri, y + kTitle + kPitch + 2, rin, 8),
+                                  At(Combo(b.repeatList, kRepeatCounts), ri, y + kTitle + 2 * kPitch, rin, 12),
+                                  At(Label("Shift and Justify:"), ri, y + kTitle + 3 * kPitch + 4, rin, 8),
+                                  At(Combo(b.shiftList, kShifts), ri, y + kTitle + 4 * kPitch + 2, rin, 12)}),
+                           rx, y, rcx, kTitle + 5 * kPitch + 8));
+        y += items.back().cy + 3;
+    }
+    items.push_back(At(Group("Amplifier Gain", {At(Radio(b.gainHalf, "Gain = 0.5", RadioStyle(true)), ri, y + kTitle, 80, kRowCy),
+                                                At(Radio(b.gainOne, "Gain = 1", RadioStyle(false)), ri + 90, y + kTitle, 80, kRowCy)}),
+                       rx, y, rcx, kTitle + kPitch + 2));
+    y += items.back().cy + 3;
+    items.push_back(At(Group("Input Select",
+                             {At(Label("Input:"), ri, y + kTitle + 2, 24, 8),
+                              At(Combo(b.inputList, b.inputs(0).names), ri + 26, y + kTitle, 100, 12),
+                              At(Label("", b.inputStatus), ri, y + kTitle + 16, rin, 8),
+                              At(Push(b.configurePortIO, "Configure Port I/O"), ri, y + kTitle + 28, 90, kButtonCy)}),
+                       rx, y, rcx, kTitle + 46));
+    y += items.back().cy + 3;
+    items.push_back(At(Group("Window Compare (Hex)",
+                             {At(Label("Greater Than:"), ri, y + kTitle + 2, 56, 8),
+                              At(Edit(b.greaterHigh, kHexStyle), ri + 60, y + kTitle, 24, 12),
+                              At(Edit(b.greaterLow, kHexStyle), ri + 88, y + kTitle, 24, 12),
+                              At(Label("Less Than:"), ri, y + kTitle + 18, 56, 8),
+                              At(Edit(b.lessHigh, kHexStyle), ri + 60, y + kTitle + 16, 24, 12),
+                              At(Edit(b.lessLow, kHexStyle), ri + 88, y + kTitle + 16, 24, 12),
+                              At(Label("High / Low Byte"), ri + 118, y + kTitle + 10, 70, 8)}),
+                       rx, y, rcx, kTitle + 32));
+    y += items.back().cy + 3;
+    items.push_back(At(Group("ADC Interrupts",
+                             {At(Label("", b.interruptText), ri, y + kTitle, rin, 8),
+                              At(Label("", b.windowInterruptText), ri, y + kTitle + 11, rin, 8),
+                              At(Push(b.configureInterrupts, "Configure ADC Interrupts"), ri, y + kTitle + 23, 100, kButtonCy)}),
+                       rx, y, rcx, kTitle + 41));
+    const int rightBottom = y + items.back().cy;
+    const int previewY = std::max(leftBottom, rightBottom) + 5;
+    return Page(b.dialogId, "ADC0", rx + rcx + 7, previewY + 62, std::move(items), previewId, previewY);
+}
+
+} // namespace pages

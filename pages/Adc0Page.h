@@ -1,0 +1,103 @@
+// The ADC0 page on ADC0MX/ADC0CF/ADC0CN and the window registers: enable, 8-bit mode, delayed
+// tracking, start of conversion, AD0SC with its calculator, gain, input multiplexer with the
+// pin check, window compare and the interrupt texts; where the family has them, 12-bit and
+// low-power modes, burst mode with its power-up and track times, and the accumulator.
+#pragma once
+
+#include "BoundPage.h"
+#include "SarCalculator.h"
+
+#include <vector>
+
+namespace pages {
+
+// The input list of a part: the text and mux code of each entry.
+struct AdcInputList {
+    std::vector<CString> names;
+    std::vector<int> codes;
+};
+
+struct Adc0Binding {
+    UINT dialogId;
+    UINT enableAdc, enable8Bit, delayedTracking;
+    // Start of conversion: the radio of each ADC0CN bits 2-0 value 0 to 4 and its text; the last
+    // is the CNVSTR radio, whose text follows the tracking mode.
+    UINT startRadios[5];
+    const char* startTexts[5];
+    // A radio of the group that no value stands for and that changes nothing (0: none); shown greyed.
+    UINT unusedStart = 0;
+    const char* unusedStartText = "";
+    UINT trackingHead, trackingTail, cnvstrStatus;
+    UINT ad0scBox, changeSar, sarClockBox;
+    UINT gainHalf, gainOne;
+    UINT inputList, inputStatus, configurePortIO;
+    UINT configureInterrupts, interruptText, windowInterruptText;
+    UINT greaterHigh, greaterLow, lessHigh, lessLow;
+    // What not every family has (0: no such control).
+    UINT enable12Bit = 0, lowPower = 0;
+    UINT enableBurst = 0, powerUpList = 0, trackList = 0;
+    UINT enableAccumulator = 0, repeatList = 0, shiftList = 0;
+
+    // Register positions (-1: no such register).
+    int adc0mx = 0, adc0cf = 1, adc0cn = 2, adc0ac = -1, adc0tk = -1, adc0pwr = -1;
+    int adc0gth, adc0gtl, adc0lth, adc0ltl;
+    int registerCount;
+    // The bits that move between families.
+    int eightBitReg;
+    BYTE eightBitMask;
+    int trackingReg;
+    BYTE trackingMask;
+    // In the port I/O and interrupt records.
+    int p0mdin = 0, p0skip = 6, eie1 = 1;
+
+    // The input list of a part (device id 0: the list of the dialog template).
+    AdcInputList (*inputs)(int deviceId);
+    // Parts that show 12-bit and low-power modes (null: every part).
+    bool (*extendedModes)(int deviceId) = nullptr;
+    // Parts whose function starts on the legacy SFR page (null: the page leaves the prefix alone).
+    bool (*legacyPaged)(int deviceId) = nullptr;
+    const SarCalculatorBinding* sar;
+};
+
+class CAdc0Page : public CBoundPage {
+    DECLARE_DYNAMIC(CAdc0Page)
+public:
+    CAdc0Page(const Adc0Binding& binding, const FamilyContext& context);
+
+    Periph* portIOPeriph = nullptr;
+    Periph* interruptPeriph = nullptr;
+    int* sysclk = nullptr;
+
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    void OnOK() override;
+
+    void UpdateControls();
+    void UpdateSarClockDisplay();
+    void UpdateInterruptStatus();
+    void UpdateInputStatus();
+    void UpdateTrackingText();
+    void UpdateSfrPaging();
+    void ShowAnalogPinStatus(int pin);
+    // The SAR input clock: the 20 MHz burst oscillator in burst mode, else SYSCLK.
+    UINT Fclk() const;
+
+private:
+    bool BurstOn() const { return b.enableBurst != 0 && TestRegBits(b.adc0cn, 0x40); }
+    int ListIndex(UINT id) { return int(SendDlgItemMessage(int(id), CB_GETCURSEL)); }
+    void CheckStart(int source);
+    void OnEightBit();
+    void OnAd0sc();
+    void OnChangeSar();
+    void OnRepeatCount();
+    void OnShiftJustify();
+    void OnHexValue(UINT id, int reg);
+    void OnResetDefaults();
+
+    const Adc0Binding& b;
+    AdcInputList m_inputs;
+};
+
+DlgTemplate Adc0Template(const Adc0Binding& b, UINT previewId);
+
+} // namespace pages
