@@ -4,6 +4,8 @@
 // Reset sources: VDM0CN, RSTSRC at positions 0 and 1 (RSTSRC also at 1 of the comparator reset source).
 #pragma once
 
+#include "CapacitiveSensePage.h"
+#include "ComparatorPage.h"
 #include "RegisterPageHelper.h"
 #include "afxwin.h"
 
@@ -16,12 +18,7 @@ namespace cmpinput {
 
 enum class ListKind { Default, Short, Alternative, Brisko };
 
-struct Entry {
-    const char* text;
-    int code;
-    int pin;            // port * 8 + bit, or -1 for an internal source
-    const char* status; // the status text of an internal source
-};
+using Entry = pages::ComparatorInput;
 
 // The list a page shows, in order.
 const std::vector<Entry>& List(ListKind kind, bool negative);
@@ -41,70 +38,13 @@ void UpdateCs0SfrPaging(Periph& cs0);
 // The channel codes the CS0 multiplexer list of a part offers; `alt` selects the P0.0 to P1.5 table.
 std::vector<int> Cs0MuxCodes(bool alt, int deviceId);
 
-// What a comparator page is bound to: its registers, bits, control ids and texts.
-struct ComparatorBinding {
-    int control, mux, mode, otherControl; // register positions
-    BYTE interruptBit;                    // in EIE1
-    BYTE crossbarBit, crossbarAltBit;     // in XBR0
-    UINT interruptStatus, crossbarStatus, crossbarAltStatus;
-    const char* name;    // "Comparator0"
-    const char* signal;  // "CP0"
-    const char* regName; // "CPT0CN"
-    bool comparator0;    // only comparator 0 has the alternative input list
-};
-
-// Both comparator pages: one template bound to the registers of comparator 0 or 1.
-class CComparatorPage : public CPropertyPage, public CRegisterPageHelper {
-    DECLARE_DYNAMIC(CComparatorPage)
-public:
-    CComparatorPage(UINT templateId, const ComparatorBinding& binding);
-
-    Periph* interruptPeriph = nullptr;
-    Periph* portIOPeriph = nullptr;
-    CSliderCtrl responseTimeSlider;
-    BOOL pagedDevice = FALSE;
-    BOOL altPinList = FALSE;
-
-    void DoDataExchange(CDataExchange* dx) override;
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
-
-    void UpdateControls();
-    void UpdateInterruptStatus();
-    void UpdateCrossbarStatus();
-    void UpdateNegativeInputStatus();
-    void UpdatePositiveInputStatus();
-    void ApplyResponseTime();
-
-    void OnEnableComparator();
-    void OnPositiveHysteresis(UINT id);
-    void OnNegativeHysteresis(UINT id);
-    void OnRisingEdge();
-    void OnFallingEdge();
-    void OnConfigureCpInterrupts();
-    void OnConfigurePortIO();
-    void OnSelchangeNegativeInput();
-    void OnSelchangePositiveInput();
-    void OnResetDefaults();
-    void OnHScroll(UINT code, UINT pos, CScrollBar* bar);
-
-protected:
-    cmpinput::ListKind Kind() const;
-    void FillList(UINT combo, bool negative);
-    void ShowInputStatus(UINT combo, UINT statusBox, bool negative);
-    void SelectInput(UINT combo, UINT statusBox, bool negative);
-    void ShowAnalogPinStatus(UINT statusBox, int pin);
-
-    const ComparatorBinding& m_binding;
-    int m_deviceId = 0;
-    DECLARE_MESSAGE_MAP()
-};
+using pages::CCapacitiveSensePage;
+using pages::CComparatorPage;
 
 class CComparator0PropPage : public CComparatorPage {
     DECLARE_DYNCREATE(CComparator0PropPage)
 public:
     CComparator0PropPage();
-    void OnOK() override;
 
     // The pin state from the port I/O record: analog when no mask bit of the input-mode register
     // is set, skipped when any mask bit of the skip register is set. Missing positions read 0.
@@ -119,40 +59,10 @@ public:
 };
 
 // Capacitive sense CS0: enable, comparator, conversion start, accumulator, channels, threshold.
-class CCS0PropPage : public CPropertyPage, public CRegisterPageHelper {
+class CCS0PropPage : public CCapacitiveSensePage {
     DECLARE_DYNCREATE(CCS0PropPage)
 public:
     CCS0PropPage();
-
-    Periph* interruptPeriph = nullptr;
-    BOOL altPinList = FALSE;
-
-    BOOL OnInitDialog() override;
-
-    void UpdateControls();
-    void FillMuxChannelList();
-    void FillScanChannelLists();
-    void UpdateInterruptStatus();
-    void UpdateSfrPaging();
-
-    void OnEnableCs0();
-    void OnDigitalComparator();
-    void OnDisconnect();
-    void OnStartOfConversion(UINT id);
-    void OnAccumulator(UINT id);
-    void OnConfigureCs0Interrupts();
-    void OnSelchangeMuxChannel();
-    void OnSelchangeScanStart();
-    void OnSelchangeScanEnd();
-    void OnChangeHighByte();
-    void OnChangeLowByte();
-    void OnResetDefaults();
-
-private:
-    void StoreHex(UINT box, int reg);
-    void SelectChannel(UINT combo, int reg);
-    void ShowChannel(UINT combo, int reg, bool clearWhenMissing);
-    DECLARE_MESSAGE_MAP()
 };
 
 // Reset sources: comparator 0, VDD monitor, missing clock detector, RTC, early warnings.

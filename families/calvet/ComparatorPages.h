@@ -1,0 +1,27 @@
+// The Calvet comparator page (one comparator) and the capacitive sense page.
+#pragma once
+
+#include "CapacitiveSensePage.h"
+#include "ComparatorPage.h"
+
+namespace calvet {
+
+class CComparator0PropPage : public pages::CComparatorPage {
+    DECLARE_DYNCREATE(CComparator0PropPage)
+public:
+    CComparator0PropPage();
+};
+
+class CCS0PropPage : public pages::CCapacitiveSensePage {
+    DECLARE_DYNCREATE(CCS0PropPage)
+public:
+    CCS0PropPage();
+};
+
+// The input lists of a part and the entry a stored CPT0MX field selects.
+const pages::ComparatorInputs& ComparatorInputs(int deviceId, bool negative);
+int ComparatorEntryOfCode(int deviceId, bool negative, int code);
+// The channel codes of the capacitive sense multiplexer list of a part.
+std::vector<int> Cs0MuxCodes(int deviceId);
+
+} // namespace calvet

@@ -1,0 +1,274 @@
+#include "ComparatorPage.h"
+
+#include "Layout.h"
+#include "SheetCommon.h"
+
+namespace pages {
+
+namespace {
+
+const char* const kLoopDeclaration = "    int i = 0;\r\n";
+
+} // namespace
+
+int FindInputByCode(const ComparatorInputs& table, const ComparatorInputs& list, int code) {
+    for (const ComparatorInput& t : table) {
+        if (t.code != code) continue;
+        for (size_t i = 0; i < list.size(); ++i)
+            if (CString(list[i].text) == t.text) return int(i);
+        return kClearSelection;
+    }
+    return kKeepSelection;
+}
+
+const char* PinCheckText(PinMode mode) {
+    if (mode.analog)
+        return mode.skipped ? "Pin is Analog and Skipped: Configured Properly"
+                            : "Pin is Analog and Not Skipped: NOT Configured Properly";
+    return mode.skipped ? "Pin is Digital and Skipped: NOT Configured Properly"
+                        : "Pin is Digital and Not Skipped: NOT Configured Properly";
+}
+
+IMPLEMENT_DYNAMIC(CComparatorPage, CBoundPage)
+
+BEGIN_MESSAGE_MAP(CComparatorPage, CBoundPage)
+ON_WM_HSCROLL()
+END_MESSAGE_MAP()
+
+CComparatorPage::CComparatorPage(const ComparatorBinding& binding, const FamilyContext& context)
+    : CBoundPage(binding.dialogId, context), b(binding) {
+    OnClicked(b.enable, [this] { OnEnableComparator(); });
+    On(BN_CLICKED, b.posHystFirst, b.posHystFirst + 3, [this](UINT id) {
+        SetRegField(b.control, 0x0C, BYTE((id - b.posHystFirst) << 2));
+        RefreshPreview();
+    });
+    On(BN_CLICKED, b.negHystFirst, b.negHystFirst + 3, [this](UINT id) {
+        SetRegField(b.control, 0x03, BYTE(id - b.negHystFirst));
+        RefreshPreview();
+    });
+    OnClicked(b.rising, [this] {
+        SetRegBits(IsChecked(b.rising), b.mode, 0x20);
+        RefreshPreview();
+    });
+    OnClicked(b.falling, [this] {
+        SetRegBits(IsChecked(b.falling), b.mode, 0x10);
+        RefreshPreview();
+    });
+    OnClicked(b.configureInterrupts, [this] {
+        if (ConfigureInterrupts(interruptPeriph)) UpdateInterruptStatus();
+    });
+    OnClicked(b.configurePortIO, [this] {
+        if (ConfigurePortIO(portIOPeriph)) UpdateCrossbarStatus();
+    });
+    OnSelChanged(b.negativeList, [this] { OnSelchangeNegativeInput(); });
+    OnSelChanged(b.positiveList, [this] { OnSelchangePositiveInput(); });
+    OnClicked(kResetCommand, [this] { OnResetDefaults(); });
+}
+
+void CComparatorPage::DoDataExchange(CDataExchange* dx) {
+    CPropertyPage::DoDataExchange(dx);
+    DDX_Control(dx, int(b.slider), responseTimeSlider);
+}
+
+const ComparatorInputs& CComparatorPage::List(bool negative) const { return b.inputs(m_deviceId, negative); }
+
+BOOL CComparatorPage::OnInitDialog() {
+    CPropertyPage::OnInitDialog();
+    responseTimeSlider.SetRangeMin(0, FALSE);
+    responseTimeSlider.SetRangeMax(3, FALSE);
+    m_deviceId = DeviceId();
+    for (bool negative : {false, true}) {
+        const int combo = int(negative ? b.negativeList : b.positiveList);
+        SendDlgItemMessage(combo, CB_RESETCONTENT);
+        for (const ComparatorInput& e : List(negative)) SendDlgItemMessage(combo, CB_ADDSTRING, 0, LPARAM(e.text));
+    }
+    UpdateControls();
+    return TRUE;
+}
+
+BOOL CComparatorPage::OnSetActive() {
+    UpdateControls();
+    UpdateInterruptStatus();
+    UpdateCrossbarStatus();
+    RefreshPreview();
+    return CPropertyPage::OnSetActive();
+}
+
+// The legacy-page line follows the loop declaration; it is added once.
+void CComparatorPage::OnOK() {
+    if (b.legacyPaged && b.legacyPaged(m_deviceId) && periph) {
+        const CString line = kLegacyPageC;
+        if (periph->cPrefix.Right(line.GetLength()) != line) periph->cPrefix += line;
+        periph->asmPrefix = kLegacyPageAsm;
+    }
+    CPropertyPage::OnOK();
+}
+
+// Controls only: a stored code without an entry leaves the register as it is.
+void CComparatorPage::UpdateControls() {
+    const BYTE cn = GetRegValue(b.control), mx = GetRegValue(b.mux), md = GetRegValue(b.mode);
+    SetCheck(b.enable, cn & 0x80);
+    SetCheck(b.rising, md & 0x20);
+    SetCheck(b.falling, md & 0x10);
+    CheckRadioButton(int(b.posHystFirst), int(b.posHystFirst) + 3, int(b.posHystFirst) + ((cn >> 2) & 0x03));
+    CheckRadioButton(int(b.negHystFirst), int(b.negHystFirst) + 3, int(b.negHystFirst) + (cn & 0x03));
+    responseTimeSlider.SetPos(md & 0x03);
+    ShowStoredInput(true, mx >> 4);
+    ShowStoredInput(false, mx & 0x0F);
+    UpdateInterruptStatus();
+    UpdateCrossbarStatus();
+}
+
+void CComparatorPage::ShowStoredInput(bool negative, int code) {
+    const int entry = b.entryOfCode(m_deviceId, negative, code);
+    if (entry == kKeepSelection) return;
+    SendDlgItemMessage(int(negative ? b.negativeList : b.positiveList), CB_SETCURSEL, WPARAM(entry < 0 ? -1 : entry));
+}
+
+void CComparatorPage::UpdateInterruptStatus() {
+    CString text = b.name;
+    text += (ValueAt(interruptPeriph, b.eie1) & b.interruptBit) ? " Interrupt is Enabled" : " Interrupt is Disabled";
+    SetDlgItemText(int(b.interruptStatus), text);
+}
+
+void CComparatorPage::UpdateCrossbarStatus() {
+    const BYTE xbr0 = ValueAt(portIOPeriph, b.xbr0);
+    const CString signal = b.signal;
+    auto state = [xbr0](BYTE bit) { return (xbr0 & bit) ? " is Enabled on the Crossbar" : " is Disabled on the Crossbar"; };
+    SetDlgItemText(int(b.crossbarStatus), signal + state(b.crossbarBit));
+    SetDlgItemText(int(b.crossbarAltStatus), signal + "A" + state(b.crossbarAltBit));
+    UpdateNegativeInputStatus();
+    UpdatePositiveInputStatus();
+}
+
+// The status of the selected entry; no selection leaves the box as it is.
+void CComparatorPage::ShowInputStatus(bool negative) {
+    const int sel = int(SendDlgItemMessage(int(negative ? b.negativeList : b.positiveList), CB_GETCURSEL));
+    const ComparatorInputs& list = List(negative);
+    if (sel < 0 || sel >= int(list.size())) return;
+    const ComparatorInput& e = list[size_t(sel)];
+    const int box = int(negative ? b.negativeStatus : b.positiveStatus);
+    if (e.pin < 0) {
+        SetDlgItemText(box, e.status);
+        return;
+    }
+    PinMode mode{true, false}; // outside the checked pins: "analog and not skipped"
+    if (e.pin <= b.lastPin) mode = GetPinMode(portIOPeriph, b.p0mdin + e.pin / 8, b.p0skip + e.pin / 8, e.pin % 8);
+    SetDlgItemText(box, PinCheckText(mode));
+}
+
+void CComparatorPage::UpdateNegativeInputStatus() { ShowInputStatus(true); }
+
+void CComparatorPage::UpdatePositiveInputStatus() { ShowInputStatus(false); }
+
+// The field is cleared, then takes the selected entry's code.
+void CComparatorPage::SelectInput(bool negative) {
+    SetRegField(b.mux, negative ? 0xF0 : 0x0F, 0);
+    const int sel = int(SendDlgItemMessage(int(negative ? b.negativeList : b.positiveList), CB_GETCURSEL));
+    const ComparatorInputs& list = List(negative);
+    if (sel >= 0 && sel < int(list.size())) {
+        const int code = list[size_t(sel)].code;
+        SetRegField(b.mux, 0, BYTE(negative ? code << 4 : code));
+        ShowInputStatus(negative);
+    }
+    RefreshPreview();
+}
+
+void CComparatorPage::OnSelchangeNegativeInput() { SelectInput(true); }
+
+void CComparatorPage::OnSelchangePositiveInput() { SelectInput(false); }
+
+void CComparatorPage::ApplyResponseTime() {
+    const int pos = responseTimeSlider.GetPos();
+    if (pos >= 0 && pos <= 3) SetRegField(b.mode, 0x03, BYTE(pos));
+    RefreshPreview();
+}
+
+void CComparatorPage::OnHScroll(UINT code, UINT, CScrollBar*) {
+    if (code == TB_ENDTRACK) ApplyResponseTime();
+}
+
+void CComparatorPage::OnEnableComparator() {
+    SetRegBits(IsChecked(b.enable), b.control, 0x80);
+    Reg* cn = RegAt(b.control);
+    if (periph && cn) {
+        const CString reg = b.regName;
+        if (cn->value & 0x80) {
+            periph->cPrefix = kLoopDeclaration;
+            cn->cAfter = "    for (i = 0; i < 35; i++);  // Wait 10us for initialization\r\n    " + reg + "    &= ~0x30;\r\n";
+            cn->asmAfter = "    clr  A                     ; Wait 10us for initialization\r\n    djnz ACC, $\r\n    anl  " + reg +
+                           ",    #0CFh\r\n";
+        } else {
+            // The other comparator's wait loop uses the same variable.
+            if (b.otherControl < 0 || !TestRegBits(b.otherControl, 0x80)) periph->cPrefix.Empty();
+            cn->cAfter.Empty();
+            cn->asmAfter.Empty();
+        }
+    }
+    RefreshPreview();
+}
+
+// Every register of the record, and the wait texts of both comparators.
+void CComparatorPage::OnResetDefaults() {
+    if (!ConfirmReset()) return;
+    if (periph) {
+        for (Reg& r : periph->regs) r.value = r.resetValue;
+        periph->cPrefix.Empty();
+        for (int pos : {b.control, b.otherControl})
+            if (Reg* r = pos >= 0 ? RegAt(pos) : nullptr) {
+                r->cAfter.Empty();
+                r->asmAfter.Empty();
+            }
+    }
+    UpdateControls();
+    RefreshPreview();
+}
+
+DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId) {
+    using namespace dlg;
+    using layout::RadioStyle;
+    static const char* const kHysteresis[4] = {"Disabled", "5 mV", "10 mV", "20 mV"};
+    std::vector<DlgItem> positive, negative;
+    for (int i = 0; i < 4; ++i) {
+        positive.push_back(At(Radio(b.posHystFirst + UINT(i), kHysteresis[i], RadioStyle(i == 0)), 15, 50 + 12 * i, 76, 10));
+        negative.push_back(At(Radio(b.negHystFirst + UINT(i), kHysteresis[i], RadioStyle(i == 0)), 109, 50 + 12 * i, 76, 10));
+    }
+    std::vector<CString> positiveItems, negativeItems;
+    if (b.listsInTemplate) {
+        for (const ComparatorInput& e : b.inputs(0, false)) positiveItems.push_back(e.text);
+        for (const ComparatorInput& e : b.inputs(0, true)) negativeItems.push_back(e.text);
+    }
+    const CString enable = CString("Enable ") + b.name;
+    std::vector<DlgItem> items = {
+        At(Group("Comparator Enable", {At(Check(b.enable, enable), 15, 19, 160, 10)}), 7, 7, 346, 26),
+        At(Group("Positive Hysteresis", std::move(positive)), 7, 38, 90, 64),
+        At(Group("Negative Hysteresis", std::move(negative)), 101, 38, 90, 64),
+        At(Group("Response Time",
+                 {At(Label("Fastest Response Time"), 203, 50, 142, 8),
+                  At(Slider(b.slider, TBS_HORZ | TBS_AUTOTICKS), 203, 62, 142, 16),
+                  At(Label("Lowest Power Consumption", 0xFFFF, SS_RIGHT), 203, 84, 142, 8)}),
+           195, 38, 158, 64),
+        At(Group("Interrupts",
+                 {At(Check(b.rising, "Enable Rising Edge Interrupt"), 15, 119, 155, 10),
+                  At(Check(b.falling, "Enable Falling Edge Interrupt"), 15, 131, 155, 10),
+                  At(Push(b.configureInterrupts, "Configure CP Interrupts"), 15, 145, 110, 14),
+                  At(Label("", b.interruptStatus, SS_CENTER), 11, 166, 162, 9)}),
+           7, 107, 170, 76),
+        At(Group("Crossbar",
+                 {At(Push(b.configurePortIO, "Configure Port I/O"), 191, 121, 110, 14),
+                  At(Label("", b.crossbarStatus, SS_CENTER), 187, 144, 162, 9),
+                  At(Label("", b.crossbarAltStatus, SS_CENTER), 187, 158, 162, 9)}),
+           183, 107, 170, 76),
+        At(Group("Inputs",
+                 {At(Label("Positive Input:"), 15, 202, 60, 8),
+                  At(Combo(b.positiveList, std::move(positiveItems)), 77, 200, 90, 12),
+                  At(Label("", b.positiveStatus), 15, 216, 330, 26),
+                  At(Label("Negative Input:"), 15, 250, 60, 8),
+                  At(Combo(b.negativeList, std::move(negativeItems)), 77, 248, 90, 12),
+                  At(Label("", b.negativeStatus), 15, 264, 330, 26)}),
+           7, 188, 346, 104),
+    };
+    return layout::Page(b.dialogId, b.name, 360, 352, std::move(items), previewId, 297);
+}
+
+} // namespace pages

@@ -1,0 +1,100 @@
+// The comparator page: enable, hysteresis, response time slider, edge interrupts, the input
+// multiplexer lists with their pin checks, and the interrupt and crossbar status texts.
+#pragma once
+
+#include "BoundPage.h"
+#include "PinStatus.h"
+
+#include <vector>
+
+class CResourceModule;
+
+namespace pages {
+
+// An entry of an input list: a port pin (its status is the pin check) or an internal source.
+struct ComparatorInput {
+    const char* text;
+    int code;
+    int pin;            // port * 8 + bit, or -1 for an internal source
+    const char* status; // the status text of an internal source
+};
+using ComparatorInputs = std::vector<ComparatorInput>;
+
+// What a stored code does to a list besides selecting an entry.
+constexpr int kKeepSelection = -1;
+constexpr int kClearSelection = -2;
+
+// The entry of `list` named as the entry of `table` that has this code; kClearSelection when the
+// list lacks that name, kKeepSelection when the table has no such code.
+int FindInputByCode(const ComparatorInputs& table, const ComparatorInputs& list, int code);
+
+// "Pin is Analog and Skipped: Configured Properly" and its three other states.
+const char* PinCheckText(PinMode mode);
+
+struct ComparatorBinding {
+    UINT dialogId;
+    const char* name;    // "Comparator0": caption, enable box and interrupt texts
+    const char* signal;  // "CP0": crossbar texts
+    const char* regName; // "CPT0CN": the wait loop after enabling
+    // Register positions in the comparator record; otherControl < 0 when there is no second
+    // comparator sharing the wait loop's variable.
+    int control, mux, mode, otherControl;
+    UINT enable, posHystFirst, negHystFirst, rising, falling, slider;
+    UINT configureInterrupts, configurePortIO;
+    UINT positiveList, negativeList, positiveStatus, negativeStatus;
+    UINT interruptStatus, crossbarStatus, crossbarAltStatus;
+    BYTE interruptBit;                // in EIE1
+    BYTE crossbarBit, crossbarAltBit; // in XBR0
+    int lastPin;                      // pins 0..lastPin have a pin check
+    // The lists of a part and the entry a stored code selects (an index, kKeepSelection or
+    // kClearSelection).
+    const ComparatorInputs& (*inputs)(int deviceId, bool negative);
+    int (*entryOfCode)(int deviceId, bool negative, int code);
+    // Parts whose function starts on the legacy SFR page (null: none).
+    bool (*legacyPaged)(int deviceId) = nullptr;
+    int eie1 = 1;
+    int p0mdin = 0, p0skip = 6, xbr0 = 12; // in the port I/O record
+    bool listsInTemplate = false;          // the dialog's own lists are those of device id 0
+};
+
+class CComparatorPage : public CBoundPage {
+    DECLARE_DYNAMIC(CComparatorPage)
+public:
+    CComparatorPage(const ComparatorBinding& binding, const FamilyContext& context);
+
+    Periph* interruptPeriph = nullptr;
+    Periph* portIOPeriph = nullptr;
+    CSliderCtrl responseTimeSlider;
+
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    void OnOK() override;
+
+    void UpdateControls();
+    void UpdateInterruptStatus();
+    void UpdateCrossbarStatus();
+    void UpdateNegativeInputStatus();
+    void UpdatePositiveInputStatus();
+    void ApplyResponseTime();
+
+    void OnEnableComparator();
+    void OnSelchangeNegativeInput();
+    void OnSelchangePositiveInput();
+    void OnResetDefaults();
+    void OnHScroll(UINT code, UINT pos, CScrollBar* bar);
+
+private:
+    const ComparatorInputs& List(bool negative) const;
+    void ShowInputStatus(bool negative);
+    void SelectInput(bool negative);
+    void ShowStoredInput(bool negative, int code);
+
+    const ComparatorBinding& b;
+    int m_deviceId = 0;
+    DECLARE_MESSAGE_MAP()
+};
+
+DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId);
+
+} // namespace pages
