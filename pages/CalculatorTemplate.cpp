@@ -1,6 +1,6 @@
 #include "CalculatorTemplate.h"
 
-namespace abrel {
+namespace pages {
 
 using namespace dlg;
 
@@ -29,4 +29,4 @@ DlgTemplate CalculatorTemplate(UINT id, const char* caption, const CalculatorBox
     return d;
 }
 
-} // namespace abrel
+} // namespace pages
