@@ -4,6 +4,7 @@
 #include "DeviceDocument.h"
 #include "Host.h"
 #include "Layout.h"
+#include "PeripheralCommand.h"
 #include "PinStatus.h"
 #include "SheetCommon.h"
 
@@ -766,7 +767,7 @@ void CEciFrequencyDlg::OnOK() {
 }
 
 CTimeoutIntervalDlg::CTimeoutIntervalDlg(const PcaBinding& binding, const FamilyContext& context)
-    : CDialog(binding.timeout.dialogId), b(binding), m_context(context) {}
+    : CPcaCalculator(binding.timeout.dialogId, binding), m_context(context) {}
 
 BOOL CTimeoutIntervalDlg::OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query) {
     if (code == BN_CLICKED && (id == b.timeout.changeClocks || id == b.timeout.eciRadio)) {
@@ -880,6 +881,27 @@ void CTimeoutIntervalDlg::OnSourceEci() {
     UpdateData(TRUE);
     eciHz = UINT(doc->clocks[4]);
     UpdateData(FALSE);
+}
+
+INT_PTR RunPcaSheet(CPeripheralCommand& command, const PcaBinding& b, CPcaCounterPage& pca0,
+                    const std::vector<CPcaModulePage*>& modules) {
+    Periph* pca = command.Copy(b.pcaId);
+    pca0.periph = pca;
+    pca0.interruptPeriph = command.Copy(pca0.Context().interruptsId);
+    pca0.eciFrequency = command.Clock(4);
+    command.AddPage(&pca0);
+    Periph* portIO = command.Copy(pca0.Context().portIOId);
+    Periph* timers = command.Copy(b.timersId);
+    for (CPcaModulePage* page : modules) {
+        page->periph = pca;
+        page->portIOPeriph = portIO;
+        page->timerPeriph = timers;
+        page->sysclk = command.Clock(0);
+        page->externalFrequency = command.Clock(3);
+        page->eciFrequency = command.Clock(4);
+        command.AddPage(page);
+    }
+    return command.Run({b.pcaId});
 }
 
 // =============================================================================================

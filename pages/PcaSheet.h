@@ -6,6 +6,9 @@
 
 #include "BoundPage.h"
 
+#include <vector>
+
+class CPeripheralCommand;
 class CResourceModule;
 
 namespace pages {
@@ -95,9 +98,10 @@ struct PcaBinding {
     UINT dutyDialog, dutyBox;
     UINT eciDialog, eciBox;
     PcaTimeoutBinding timeout;
-    // Positions in the other records the pages read, and the timers record's id.
+    // Positions in the other records the pages read, and the ids of the timers and PCA records.
     int eie1 = 1, xbr1 = 13, ckcon = 2, th0 = 5;
     int timersId = 3;
+    int pcaId = 2;
     // Parts whose PCA function starts on the legacy SFR page (module 0's OK; null: none).
     bool (*legacyPaged)(int deviceId) = nullptr;
 };
@@ -177,52 +181,53 @@ private:
     bool m_refreshing = false;
 };
 
-// "Calculate CEX Frequency": PCA0CPHn for a frequency output.
-class CCexFrequencyDlg : public CDialog, public CRegisterPageHelper {
+// The base of the PCA calculators: a dialog on the binding's ids whose register base edits the
+// PCA copy the opener sets.
+class CPcaCalculator : public CDialog, public CRegisterPageHelper {
 public:
-    explicit CCexFrequencyDlg(const PcaBinding& binding) : CDialog(binding.cexDialog), b(binding) {}
+    CPcaCalculator(UINT dialogId, const PcaBinding& binding) : CDialog(dialogId), b(binding) {}
+
+protected:
+    const PcaBinding& b;
+};
+
+// "Calculate CEX Frequency": PCA0CPHn for a frequency output.
+class CCexFrequencyDlg : public CPcaCalculator {
+public:
+    explicit CCexFrequencyDlg(const PcaBinding& binding) : CPcaCalculator(binding.cexDialog, binding) {}
     int moduleNumber = 0;
     int computedValue = 0;
     UINT targetFrequency = 0;
     UINT pcaClock = 0;
     void DoDataExchange(CDataExchange* dx) override;
     void OnOK() override;
-
-private:
-    const PcaBinding& b;
 };
 
 // "Duty Cycle": the compare value of a PWM module.
-class CDutyCycleDlg : public CDialog, public CRegisterPageHelper {
+class CDutyCycleDlg : public CPcaCalculator {
 public:
-    explicit CDutyCycleDlg(const PcaBinding& binding) : CDialog(binding.dutyDialog), b(binding) {}
+    explicit CDutyCycleDlg(const PcaBinding& binding) : CPcaCalculator(binding.dutyDialog, binding) {}
     int computedValue = 0;
     int cycleLength = 256;
     int moduleNumber = 0;
     double dutyCycle = 0.0;
     void DoDataExchange(CDataExchange* dx) override;
     void OnOK() override;
-
-private:
-    const PcaBinding& b;
 };
 
 // "ECI Pin Frequency": edits the document's ECI input frequency.
-class CEciFrequencyDlg : public CDialog, public CRegisterPageHelper {
+class CEciFrequencyDlg : public CPcaCalculator {
 public:
-    explicit CEciFrequencyDlg(const PcaBinding& binding) : CDialog(binding.eciDialog), b(binding) {}
+    explicit CEciFrequencyDlg(const PcaBinding& binding) : CPcaCalculator(binding.eciDialog, binding) {}
     int* frequency = nullptr;
     UINT value = 0;
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
-
-private:
-    const PcaBinding& b;
 };
 
 // "Calculate Timeout Interval": the watchdog register and the PCA timebase for a watchdog timeout.
-class CTimeoutIntervalDlg : public CDialog, public CRegisterPageHelper {
+class CTimeoutIntervalDlg : public CPcaCalculator {
 public:
     CTimeoutIntervalDlg(const PcaBinding& binding, const FamilyContext& context);
     int computedValue = 0;
@@ -240,9 +245,13 @@ public:
     UINT GetTimer0OverflowRate() const;
 
 private:
-    const PcaBinding& b;
     const FamilyContext& m_context;
 };
+
+// Puts the PCA0 page and the module pages on the command's copies (PCA, interrupts, port I/O,
+// timers) and clocks, then runs the sheet; OK stores the PCA copy.
+INT_PTR RunPcaSheet(CPeripheralCommand& command, const PcaBinding& b, CPcaCounterPage& pca0,
+                    const std::vector<CPcaModulePage*>& modules);
 
 // The templates of the PCA0 page, the family's module pages and its calculators.
 void AddPcaTemplates(CResourceModule& module, const PcaBinding& b, UINT previewId);

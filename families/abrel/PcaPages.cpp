@@ -3,6 +3,7 @@
 #include "AbrelDocs.h"
 #include "Context.h"
 #include "PageCommon.h"
+#include "PeripheralCommand.h"
 
 namespace abrel {
 
@@ -65,12 +66,26 @@ const pages::PcaBinding kPca = {
                 .target = 23753,
                 .changeClocks = 23424},
     .timersId = kTimers,
+    .pcaId = kPCA,
     .legacyPaged = IsBriskoId,
 };
 
 } // namespace
 
 void AddPcaTemplates(CResourceModule& module) { pages::AddPcaTemplates(module, kPca, kPreview); }
+
+void RunPcaSheet(CPeripheralCommand& command) {
+    CPCA0PropPage pca0;
+    CPCA0Module0PropPage module0;
+    CPCA0Module1PropPage module1;
+    CPCA0Module2PropPage module2;
+    CPCA0Module3PropPage module3;
+    CPCA0Module4PropPage module4;
+    CPCA0Module5PropPage module5;
+    std::vector<CPcaModulePage*> modules = {&module0, &module1, &module2, &module3, &module4, &module5};
+    if (command.Document() && ThreeModules(command.Document()->deviceId)) modules.resize(3);
+    pages::RunPcaSheet(command, kPca, pca0, modules);
+}
 
 IMPLEMENT_DYNCREATE(CPCA0PropPage, CPcaCounterPage)
 
@@ -79,12 +94,7 @@ CPCA0PropPage::CPCA0PropPage() : CPcaCounterPage(kPca, kContext) {}
 #define ABREL_PCA_MODULE_PAGE(n)                                                                                       \
     IMPLEMENT_DYNCREATE(CPCA0Module##n##PropPage, CPcaModulePage)                                                      \
     CPCA0Module##n##PropPage::CPCA0Module##n##PropPage() : CPcaModulePage(kPca, kContext, n) {}
-ABREL_PCA_MODULE_PAGE(0)
-ABREL_PCA_MODULE_PAGE(1)
-ABREL_PCA_MODULE_PAGE(2)
-ABREL_PCA_MODULE_PAGE(3)
-ABREL_PCA_MODULE_PAGE(4)
-ABREL_PCA_MODULE_PAGE(5)
+ABREL_PCA_MODULES(ABREL_PCA_MODULE_PAGE)
 #undef ABREL_PCA_MODULE_PAGE
 
 } // namespace abrel

@@ -8,6 +8,9 @@
 namespace abrel {
 
 void AddPcaTemplates(CResourceModule& module);
+// The "Programmable Counter Array" sheet of the command's part: three module pages on the
+// three-module parts, six on the others.
+void RunPcaSheet(CPeripheralCommand& command);
 
 // The record rules and arithmetic on this family's six-module record (watchdog in PCA0CPL5).
 namespace pca {
@@ -35,18 +38,14 @@ public:
     CPCA0PropPage();
 };
 
+#define ABREL_PCA_MODULES(X) X(0) X(1) X(2) X(3) X(4) X(5)
 #define ABREL_PCA_MODULE_PAGE(n)                                                                                       \
     class CPCA0Module##n##PropPage : public CPcaModulePage {                                                            \
         DECLARE_DYNCREATE(CPCA0Module##n##PropPage)                                                                    \
     public:                                                                                                            \
         CPCA0Module##n##PropPage();                                                                                    \
     };
-ABREL_PCA_MODULE_PAGE(0)
-ABREL_PCA_MODULE_PAGE(1)
-ABREL_PCA_MODULE_PAGE(2)
-ABREL_PCA_MODULE_PAGE(3)
-ABREL_PCA_MODULE_PAGE(4)
-ABREL_PCA_MODULE_PAGE(5)
+ABREL_PCA_MODULES(ABREL_PCA_MODULE_PAGE)
 #undef ABREL_PCA_MODULE_PAGE
 
 } // namespace abrel

@@ -49,6 +49,7 @@ const pages::PcaBinding kPca = {
     .eciDialog = 20227,
     .eciBox = 20272,
     .timersId = kTimers,
+    .pcaId = kPCA,
 };
 
 void RunPca(CDeviceView& view) {
@@ -57,24 +58,7 @@ void RunPca(CDeviceView& view) {
     CPCA0Module0PropPage module0;
     CPCA0Module1PropPage module1;
     CPCA0Module2PropPage module2;
-    Periph* pca = command.Copy(kPCA);
-    pca0.periph = pca;
-    pca0.interruptPeriph = command.Copy(kInterrupts);
-    pca0.eciFrequency = command.Clock(4);
-    command.AddPage(&pca0);
-    Periph* portIO = command.Copy(kPortIO);
-    Periph* timers = command.Copy(kTimers);
-    for (CPcaModulePage* page : {static_cast<CPcaModulePage*>(&module0), static_cast<CPcaModulePage*>(&module1),
-                                 static_cast<CPcaModulePage*>(&module2)}) {
-        page->periph = pca;
-        page->portIOPeriph = portIO;
-        page->timerPeriph = timers;
-        page->sysclk = command.Clock(0);
-        page->externalFrequency = command.Clock(3);
-        page->eciFrequency = command.Clock(4);
-        command.AddPage(page);
-    }
-    command.Run({kPCA});
+    pages::RunPcaSheet(command, kPca, pca0, {&module0, &module1, &module2});
 }
 
 void AddTemplates(CResourceModule& module) { pages::AddPcaTemplates(module, kPca, kPreview); }
