@@ -276,35 +276,7 @@ void CAbrelView::OnPeripheralsResetsources() {
 
 void CAbrelView::OnPeripheralsPca() {
     CPeripheralCommand command(*this, "Programmable Counter Array");
-    CDeviceDocument* doc = command.Document();
-    const bool small = doc && doc->deviceId >= 0x02000000 && doc->deviceId <= 0x02000009;
-    CPCA0PropPage pca0;
-    CPCA0Module0PropPage module0;
-    CPCA0Module1PropPage module1;
-    CPCA0Module2PropPage module2;
-    CPCA0Module3PropPage module3;
-    CPCA0Module4PropPage module4;
-    CPCA0Module5PropPage module5;
-    Periph* pca = command.Copy(kPCA);
-    Periph* portIO = command.Copy(kPortIO);
-    Periph* timers = command.Copy(kTimers);
-    Periph* interrupts = command.Copy(kInterrupts);
-    pca0.periph = pca;
-    pca0.interruptPeriph = interrupts;
-    pca0.eciFrequency = command.Clock(4);
-    command.AddPage(&pca0);
-    CPcaModulePage* modules[] = {&module0, &module1, &module2, &module3, &module4, &module5};
-    for (int n = 0; n < 6; ++n) {
-        CPcaModulePage* page = modules[n];
-        page->periph = pca;
-        page->portIOPeriph = portIO;
-        page->timerPeriph = timers;
-        page->sysclk = command.Clock(0);
-        page->externalFrequency = command.Clock(3);
-        page->eciFrequency = command.Clock(4);
-        if (n < 3 || !small) command.AddPage(page);
-    }
-    command.Run({kPCA});
+    RunPcaSheet(command);
 }
 
 } // namespace abrel

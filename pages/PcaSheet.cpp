@@ -1,0 +1,1133 @@
+#include "PcaSheet.h"
+
+#include "CalculatorFrame.h"
+#include "DeviceDocument.h"
+#include "Host.h"
+#include "Layout.h"
+#include "PeripheralCommand.h"
+#include "PinStatus.h"
+#include "SheetCommon.h"
+
+#include <string>
+
+namespace pages {
+
+using namespace pca;
+
+namespace {
+
+const char* const kWdtEnableC = "    PCA0MD    |= 0x40;\r\n";
+const char* const kWdtEnableAsm = "    orl  PCA0MD,    #040h\r\n";
+const char* const kWdtLockC = "    PCA0MD    |= 0x20;\r\n";
+const char* const kWdtLockAsm = "    orl  PCA0MD,    #020h\r\n";
+const char* const kArselOnC = "    PCA0PWM   |= 0x80;           // ARSEL = 1\r\n";
+const char* const kArselOnAsm = "    orl  PCA0PWM,   #080h       ; ARSEL = 1\r\n";
+const char* const kArselOffC = "    PCA0PWM   &= ~0x80;          // ARSEL = 0\r\n";
+const char* const kArselOffAsm = "    anl  PCA0PWM,   #07Fh       ; ARSEL = 0\r\n";
+
+int Warn(const char* text) { return ::MessageBox(nullptr, text, "", MB_OK | MB_ICONWARNING); }
+int Ask(const CString& text) { return ::MessageBox(nullptr, text, "", MB_ICONQUESTION | MB_YESNO); }
+
+Reg* RegPtr(Periph* p, int pos) {
+    if (!p || pos < 0 || pos >= int(p->regs.size())) return nullptr;
+    return &p->regs[size_t(pos)];
+}
+
+bool Changed(const Periph* p, int pos) {
+    if (!p || pos < 0 || pos >= int(p->regs.size())) return false;
+    return p->regs[size_t(pos)].value != p->regs[size_t(pos)].resetValue;
+}
+
+// Truncation toward zero that stays defined for any double.
+long long Trunc(double v) {
+    if (v != v) return -1;
+    if (v > 1e15) return (long long)1e15;
+    if (v < -1e15) return (long long)-1e15;
+    return (long long)v;
+}
+
+// The compare registers' before-texts and, except on the watchdog register, their after-texts
+// and always-emit flags.
+void ClearCompareTexts(const Record& rec, Periph* p) {
+    for (int pos = kPca0cpl0; pos < rec.CompareEnd(); ++pos) {
+        Reg* r = RegPtr(p, pos);
+        if (!r) continue;
+        r->cBefore = r->asmBefore = "";
+        if (pos != rec.WatchdogPos()) {
+            r->cAfter = r->asmAfter = "";
+            r->alwaysEmit = 0;
+        }
+    }
+}
+
+} // namespace
+
+// =============================================================================================
+// Record-wide rules and arithmetic
+
+namespace pca {
+
+Watchdog WatchdogState(const Record& rec, const Periph* p) {
+    if (!p || rec.WatchdogPos() >= int(p->regs.size())) return Watchdog::Disabled;
+    const CString& after = p->regs[size_t(rec.WatchdogPos())].cAfter;
+    if (after == kWdtEnableC) return Watchdog::Enabled;
+    if (after == kWdtLockC) return Watchdog::Locked;
+    return Watchdog::Disabled;
+}
+
+void SetWatchdogState(const Record& rec, Periph* p, Watchdog state) {
+    Reg* r = RegPtr(p, rec.WatchdogPos());
+    if (!r) return;
+    switch (state) {
+    case Watchdog::Enabled: r->cAfter = kWdtEnableC; r->asmAfter = kWdtEnableAsm; break;
+    case Watchdog::Locked: r->cAfter = kWdtLockC; r->asmAfter = kWdtLockAsm; break;
+    case Watchdog::Disabled: r->cAfter = ""; r->asmAfter = ""; break;
+    }
+}
+
+void ApplyWatchdogEmitRule(const Record& rec, Periph* p, Watchdog state) {
+    Reg* md = RegPtr(p, kPca0md);
+    Reg* wdt = RegPtr(p, rec.WatchdogPos());
+    int mdFlag = 1, wdtFlag = 1;
+    if (state == Watchdog::Enabled) {
+        const bool changed = Changed(p, kPca0md) || Changed(p, kPca0l) || Changed(p, kPca0h) ||
+                             Changed(p, CpmPos(rec.watchdogModule)) || Changed(p, rec.WatchdogPos());
+        mdFlag = wdtFlag = changed ? 1 : 0;
+    } else if (state == Watchdog::Disabled) {
+        wdtFlag = 0;
+    }
+    if (md) md->alwaysEmit = mdFlag;
+    if (wdt) wdt->alwaysEmit = wdtFlag;
+}
+
+void ResetPca(const Record& rec, Periph* p) {
+    auto reset = [p](int first, int end) {
+        for (int pos = first; pos < end; ++pos)
+            if (Reg* r = RegPtr(p, pos)) r->value = r->resetValue;
+    };
+    reset(kPca0cn, CpmPos(rec.modules));
+    reset(kPca0pwm, rec.CompareEnd());
+    ClearCompareTexts(rec, p);
+    SetWatchdogState(rec, p, Watchdog::Enabled);
+    if (Reg* r = RegPtr(p, kPca0md)) r->alwaysEmit = 0;
+    if (Reg* r = RegPtr(p, rec.WatchdogPos())) r->alwaysEmit = 0;
+}
+
+void RestoreCycleLength(const Record& rec, Periph* p) {
+    for (int m = 0; m < rec.modules; ++m)
+        if ((ValueAt(p, CpmPos(m)) & 0xF6) == 0x42) return;
+    if (Reg* pwm = RegPtr(p, kPca0pwm)) pwm->value = BYTE((pwm->value & 0xFC) | pwm->resetValue);
+}
+
+void UpdateArselCode(const Record& rec, Periph* p) {
+    ClearCompareTexts(rec, p);
+    if (Reg* r = RegPtr(p, rec.WatchdogPos()); r && (r->cAfter == kArselOnC || r->cAfter == kArselOffC)) {
+        r->cAfter = r->asmAfter = "";
+        r->alwaysEmit = 0;
+    }
+    const bool cycle = (ValueAt(p, kPca0pwm) & 0x03) != 0;
+    auto needsArsel = [&](int pos) { return cycle && (ValueAt(p, CpmPos((pos - kPca0cpl0) / 2)) & 0xF6) == 0x42; };
+    for (int pos = kPca0cpl0; pos < rec.CompareEnd(); ++pos)
+        if (Reg* r = RegPtr(p, pos); r && needsArsel(pos)) r->alwaysEmit = 1;
+    bool open = false;
+    Reg* last = nullptr;
+    for (int pos = kPca0cpl0; pos < rec.CompareEnd(); ++pos) {
+        Reg* r = RegPtr(p, pos);
+        if (!r || !r->IsEmitted()) continue;
+        if (!needsArsel(pos)) {
+            open = false;
+        } else if (!open) {
+            r->cBefore = kArselOnC;
+            r->asmBefore = kArselOnAsm;
+            r->cAfter = kArselOffC;
+            r->asmAfter = kArselOffAsm;
+            open = true;
+        } else {
+            if (last) last->cAfter = last->asmAfter = "";
+            r->cAfter = kArselOffC;
+            r->asmAfter = kArselOffAsm;
+        }
+        last = r;
+    }
+}
+
+UINT Timer0OverflowRate(UINT sysclk, UINT external, BYTE ckcon, BYTE th0) {
+    UINT clock;
+    if (ckcon & 0x04) {
+        clock = sysclk;
+    } else {
+        switch (ckcon & 0x03) {
+        case 0: clock = sysclk / 12; break;
+        case 1: clock = UINT(sysclk * 0.25); break;
+        case 2: clock = sysclk / 48; break;
+        default: clock = UINT(external * 0.125); break;
+        }
+    }
+    if (clock == 0) return 0;
+    return UINT(1 / ((256 - th0) * (1.0 / clock)));
+}
+
+UINT PcaClock(int code, UINT sysclk, UINT external, UINT eci, UINT timer0, UINT noSource) {
+    switch (code) {
+    case 0: return sysclk / 12;
+    case 2: return sysclk / 4;
+    case 4: return timer0;
+    case 6: return eci;
+    case 8: return sysclk;
+    case 10: return external / 8;
+    case 12: return 4096;
+    default: return noSource;
+    }
+}
+
+UINT CexFrequency(UINT pcaClock, BYTE cph) { return cph == 0 ? pcaClock >> 9 : pcaClock / (2u * cph); }
+
+double DutyCycle(BYTE mode, int cycle, BYTE cpl, BYTE cph) {
+    const unsigned v = cpl + 256u * cph;
+    if (mode == 0xC2) return (65536.0 - v) / 65536 * 100;
+    if (cycle == 0) return (256.0 - cph) / 256 * 100;
+    const unsigned n = 1u << (8 + cycle);
+    return double(n - v % n) / n * 100;
+}
+
+double WatchdogTimeoutMs(int code, UINT sysclk, UINT external, UINT eci, UINT timer0, BYTE cpl, BYTE pca0l) {
+    double period = 0;
+    switch (code) {
+    case 0: period = sysclk ? 12.0 / sysclk : 0; break;
+    case 2: period = sysclk ? 4.0 / sysclk : 0; break;
+    case 4: period = timer0 ? 1.0 / timer0 : 0; break;
+    case 6: period = eci ? 1.0 / eci : 0; break;
+    case 8: period = sysclk ? 1.0 / sysclk : 0; break;
+    case 10: period = external ? 8.0 / external : 0; break;
+    case 12: period = 1.0 / 4096; break;
+    default: period = 0; break;
+    }
+    return period * ((cpl + 1) * 256.0 - pca0l) * 1000;
+}
+
+long long CexValue(UINT pcaClock, UINT target) {
+    if (target == 0) return -1;
+    const double x = double(pcaClock) / (2.0 * target);
+    long long v = Trunc(x);
+    if (x - double(v) >= 0.5) ++v;
+    return v == 256 ? 0 : v;
+}
+
+long long DutyValue(double percent, int cycleLength) { return Trunc(cycleLength - (percent * 0.01) * cycleLength); }
+
+TimeoutProposal TimeoutValue(TimeoutSource source, double ms, UINT f) {
+    TimeoutProposal p;
+    auto value = [&](double clocks) { return Trunc((clocks - 256) * 0.00390625); };
+    switch (source) {
+    case TimeoutSource::Sysclk: {
+        if (f == 0) {
+            p.value = -1;
+            p.code = 8;
+            break;
+        }
+        const double d = 65536.0 / f * 1000;
+        if (d > ms) {
+            p.value = value(f * ms * 0.001);
+            p.code = 8;
+        } else if (4 * d > ms) {
+            p.value = value(f * ms * 0.001 * 0.25);
+            p.code = 2;
+        } else {
+            p.value = value(f * ms * 0.001 * (1.0 / 12));
+            p.code = 0;
+        }
+        break;
+    }
+    case TimeoutSource::External: p.value = value(ms * 0.001 * f * 0.125); p.code = 10; break;
+    case TimeoutSource::Eci: p.value = value(ms * 0.001 * f); p.code = 6; break;
+    case TimeoutSource::Timer0: p.value = value(ms * 0.001 * f); p.code = 4; break;
+    case TimeoutSource::RealTimeClock: p.value = value(ms * 0.001 * f * 0.125); p.code = 12; break;
+    }
+    return p;
+}
+
+} // namespace pca
+
+namespace {
+
+// Stores a 2-digit hex box into a register (the hex entry rule of the pages).
+void StoreHex(CBoundPage& page, UINT box, int reg) {
+    CString text;
+    page.GetDlgItemText(int(box), text);
+    if (!ValidateHex(text, 2)) page.SetDlgItemText(int(box), text);
+    page.GetDlgItemText(int(box), text);
+    page.SetRegField(reg, 0xFF, BYTE(HexToInt(text, 2)));
+}
+
+void RunEciDialog(const PcaBinding& b, Periph* pca, int* frequency) {
+    CEciFrequencyDlg dlg(b);
+    dlg.periph = pca;
+    dlg.frequency = frequency;
+    dlg.DoModal();
+}
+
+} // namespace
+
+// =============================================================================================
+// PCA0 page
+
+IMPLEMENT_DYNAMIC(CPcaCounterPage, CBoundPage)
+
+CPcaCounterPage::CPcaCounterPage(const PcaBinding& binding, const FamilyContext& context)
+    : CBoundPage(binding.pca0Dialog, context), b(binding) {
+    auto bit = [this](UINT id, int reg, BYTE mask, bool rule) {
+        OnClicked(id, [this, id, reg, mask, rule] {
+            SetRegBits(IsChecked(id), reg, mask);
+            if (rule) UpdateWatchdogEmitFlags();
+            RefreshPreview();
+        });
+    };
+    bit(b.enable, kPca0cn, 0x40, false);
+    bit(b.idleSuspend, kPca0md, 0x80, true);
+    bit(b.overflowInterrupt, kPca0md, 0x01, true);
+    bit(b.covfInterrupt, kPca0pwm, 0x40, false);
+    On(BN_CLICKED, b.timebaseFirst, b.timebaseFirst + UINT(b.timebaseCount) - 1, [this](UINT id) {
+        if (id == b.timebaseFirst + 3) {
+            OnClockEci();
+            return;
+        }
+        SetRegField(kPca0md, 0x0E, BYTE((id - b.timebaseFirst) * 2));
+        UpdateWatchdogEmitFlags();
+        RefreshPreview();
+    });
+    auto hex = [this](UINT box, int reg) {
+        OnChanged(box, [this, box, reg] {
+            StoreHexBox(box, reg);
+            UpdateWatchdogEmitFlags();
+            RefreshPreview();
+        });
+    };
+    hex(b.pca0hBox, kPca0h);
+    hex(b.pca0lBox, kPca0l);
+    OnClicked(b.configureInterrupts, [this] {
+        if (ConfigureInterrupts(interruptPeriph)) UpdateInterruptStatus();
+    });
+    OnClicked(kResetCommand, [this] {
+        if (!ConfirmReset()) return;
+        ResetPca(b.record, periph);
+        UpdateControls();
+        RefreshPreview();
+    });
+}
+
+BOOL CPcaCounterPage::OnInitDialog() {
+    CPropertyPage::OnInitDialog();
+    UpdateControls();
+    return TRUE;
+}
+
+BOOL CPcaCounterPage::OnSetActive() {
+    RefreshPreview();
+    UpdateWatchdogEmitFlags();
+    UpdateControls();
+    return CPropertyPage::OnSetActive();
+}
+
+void CPcaCounterPage::UpdateControls() {
+    SetCheck(b.enable, TestRegBits(kPca0cn, 0x40));
+    SetCheck(b.idleSuspend, TestRegBits(kPca0md, 0x80));
+    SetCheck(b.overflowInterrupt, TestRegBits(kPca0md, 0x01));
+    SetCheck(b.covfInterrupt, TestRegBits(kPca0pwm, 0x40));
+    // A code without a radio (14, or a source the family lacks) shows none checked.
+    const int radio = (GetRegValue(kPca0md) & 0x0E) / 2;
+    for (int i = 0; i < b.timebaseCount; ++i) SetCheck(b.timebaseFirst + UINT(i), i == radio);
+    SetDlgItemText(int(b.pca0lBox), FormatRegField(kPca0l, 0xFF, 0));
+    SetDlgItemText(int(b.pca0hBox), FormatRegField(kPca0h, 0xFF, 0));
+    UpdateInterruptStatus();
+}
+
+void CPcaCounterPage::UpdateInterruptStatus() {
+    SetDlgItemText(int(b.interruptText), (ValueAt(interruptPeriph, b.eie1) & 0x10) ? "PCA0 Interrupt is Enabled"
+                                                                                   : "PCA0 Interrupt is Disabled");
+}
+
+void CPcaCounterPage::UpdateWatchdogEmitFlags() {
+    ApplyWatchdogEmitRule(b.record, periph, WatchdogState(b.record, periph));
+}
+
+void CPcaCounterPage::OnClockEci() {
+    if (SendDlgItemMessage(int(b.timebaseFirst + 3), BM_GETCHECK) != BST_CHECKED) return;
+    SetRegField(kPca0md, 0x0E, 6);
+    RunEciDialog(b, periph, eciFrequency);
+    UpdateWatchdogEmitFlags();
+    RefreshPreview();
+}
+
+void CPcaCounterPage::StoreHexBox(UINT box, int reg) { StoreHex(*this, box, reg); }
+
+// =============================================================================================
+// Module pages
+
+IMPLEMENT_DYNAMIC(CPcaModulePage, CBoundPage)
+
+CPcaModulePage::CPcaModulePage(const PcaBinding& binding, const FamilyContext& context, int module)
+    : CBoundPage(binding.modules[module].dialogId, context), b(binding), m_binding(binding.modules[module]),
+      m_module(module) {
+    m_watchdogRole = IsWatchdogModule();
+    On(BN_CLICKED, ModeRadio(0), ModeRadio(11), [this](UINT id) { OnModeRadio(id); });
+    OnClicked(b.ccfInterrupt, [this] {
+        SetRegBits(IsChecked(b.ccfInterrupt), CpmPos(m_module), 0x01);
+        UpdateWatchdogEmitFlags();
+        RefreshPreview();
+    });
+    OnClicked(b.match, [this] {
+        SetRegBits(IsChecked(b.match), CpmPos(m_module), 0x08);
+        RefreshPreview();
+    });
+    On(EN_CHANGE, m_binding.cphBox, m_binding.cphBox, [this](UINT id) { OnHexBox(id); });
+    On(EN_CHANGE, m_binding.cplBox, m_binding.cplBox, [this](UINT id) { OnHexBox(id); });
+    OnClicked(b.configurePortIO, [this] {
+        ConfigurePortIO(portIOPeriph);
+        UpdateCrossbarStatus();
+    });
+    OnClicked(b.outputButton, [this] { OnChangeOutput(); });
+    OnClicked(b.enableWatchdog, [this] { OnEnableWatchdog(); });
+    OnClicked(b.lockWatchdog, [this] { OnLockWatchdog(); });
+    OnClicked(kResetCommand, [this] {
+        if (!ConfirmReset()) return;
+        ResetPca(b.record, periph);
+        UpdateControls();
+        RefreshPreview();
+    });
+}
+
+BOOL CPcaModulePage::OnInitDialog() {
+    CPropertyPage::OnInitDialog();
+    if (m_module == b.sharedWatchdogModule) {
+        m_watchdogRole = b.sharedWatchdog && b.sharedWatchdog(DeviceId());
+        ShowItem(b.enableWatchdog, m_watchdogRole);
+        ShowItem(b.lockWatchdog, m_watchdogRole);
+        if (m_watchdogRole) SetDlgItemText(int(ModeRadio(0)), "Watchdog Timer");
+    }
+    UpdateControls();
+    return TRUE;
+}
+
+BOOL CPcaModulePage::OnSetActive() {
+    if (m_watchdogRole) UpdateWatchdogEmitFlags();
+    UpdateControls();
+    RefreshPreview();
+    return CPropertyPage::OnSetActive();
+}
+
+void CPcaModulePage::OnOK() {
+    if (m_module == 0 && b.legacyPaged) SetLegacyPrefix(periph, b.legacyPaged(DeviceId()));
+    CPropertyPage::OnOK();
+}
+
+BYTE CPcaModulePage::Mode() const { return GetRegValue(CpmPos(m_module)) & 0xF6; }
+
+void CPcaModulePage::EnableModeRadios(bool enable) {
+    for (int i = 0; i < 12; ++i)
+        if (CWnd* w = GetDlgItem(int(ModeRadio(i)))) w->EnableWindow(enable);
+}
+
+void CPcaModulePage::SetMatchBox(bool checked, bool enabled) {
+    SetCheck(b.match, checked);
+    if (CWnd* w = GetDlgItem(int(b.match))) w->EnableWindow(enabled);
+}
+
+void CPcaModulePage::CheckModeRadio() {
+    int radio = -1;
+    switch (Mode()) {
+    case 0x00: radio = 0; break;
+    case 0x20: radio = 1; break;
+    case 0x10: radio = 2; break;
+    case 0x30: radio = 3; break;
+    case 0x40: radio = 4; break;
+    case 0x44: radio = 5; break;
+    case 0x46: radio = 6; break;
+    case 0x42: radio = 7 + (GetRegValue(kPca0pwm) & 0x03); break;
+    case 0xC2: radio = 11; break;
+    default: break;
+    }
+    if (radio >= 0) CheckRadioButton(int(ModeRadio(0)), int(ModeRadio(11)), int(ModeRadio(radio)));
+}
+
+void CPcaModulePage::UpdateControls() {
+    m_refreshing = true;
+    const Watchdog state = WatchdogState(b.record, periph);
+    const bool on = state != Watchdog::Disabled;
+    if (IsWatchdogModule()) {
+        if (on) {
+            SetRegField(CpmPos(m_module), 0xFF, GetRegValue(CpmPos(m_module)) & 0x09);
+            CheckRadioButton(int(ModeRadio(0)), int(ModeRadio(11)), int(ModeRadio(0)));
+        }
+        EnableModeRadios(!on);
+    }
+    if (m_watchdogRole) {
+        SetCheck(b.enableWatchdog, on);
+        SetCheck(b.lockWatchdog, state == Watchdog::Locked);
+        if (CWnd* w = GetDlgItem(int(b.lockWatchdog))) w->EnableWindow(on);
+    }
+    CheckModeRadio();
+    const BYTE mode = Mode();
+    SetCheck(b.ccfInterrupt, TestRegBits(CpmPos(m_module), 0x01));
+    SetMatchBox(TestRegBits(CpmPos(m_module), 0x08), mode == 0x42 || mode == 0xC2);
+    SetDlgItemText(int(m_binding.cplBox), FormatRegField(CplPos(m_module), 0xFF, 0));
+    SetDlgItemText(int(m_binding.cphBox), FormatRegField(CphPos(m_module), 0xFF, 0));
+    UpdateCrossbarStatus();
+    UpdateOutputControls();
+    UpdateOutputValue();
+    // Opening or refreshing a page leaves the stored cycle length as it is.
+    UpdatePCA0PWM(false);
+    m_refreshing = false;
+}
+
+void CPcaModulePage::UpdateCrossbarStatus() {
+    const int pins = ValueAt(portIOPeriph, b.xbr1) & 0x07;
+    const bool on = pins >= m_binding.crossbarFirst && pins <= m_binding.crossbarLast;
+    SetDlgItemText(int(b.crossbarText),
+                   FormatString("CEX%d is %s on the Crossbar", m_module, on ? "Enabled" : "Not Enabled"));
+}
+
+void CPcaModulePage::UpdateOutputControls() {
+    auto show = [&](const char* label, const char* unit, const CString& button) {
+        SetDlgItemText(int(b.outputLabel), label);
+        SetDlgItemText(int(b.outputUnit), unit);
+        const bool visible = *label != 0;
+        ShowItem(b.outputBox, visible);
+        ShowItem(b.outputButton, visible);
+        if (visible) SetDlgItemText(int(b.outputButton), button);
+    };
+    switch (Mode()) {
+    case 0x00:
+        if (ShowsTimeout()) {
+            show("Timeout Interval:", "ms", "Change Timeout Interval");
+            break;
+        }
+        [[fallthrough]];
+    case 0x10:
+    case 0x20:
+    case 0x30:
+    case 0x40:
+    case 0x44: show("", "", ""); break;
+    case 0x42:
+    case 0xC2: show("Duty Cycle:", "%", "Change Duty Cycle"); break;
+    case 0x46: {
+        const CString label = FormatString("CEX%d Frequency:", m_module);
+        show(label, "Hz", FormatString("Change CEX%d Frequency", m_module));
+        break;
+    }
+    default: break;
+    }
+    UpdateOutputValue();
+}
+
+void CPcaModulePage::UpdateOutputValue() {
+    const BYTE mode = Mode();
+    if (mode == 0x46)
+        SetDlgItemText(int(b.outputBox), FormatString("%u", GetCexFrequency()));
+    else if (mode == 0x42 || mode == 0xC2)
+        SetDlgItemText(int(b.outputBox), FormatString("%.4f", GetDutyCycle()));
+    else if (mode == 0x00 && ShowsTimeout())
+        SetDlgItemText(int(b.outputBox), FormatString("%.1f", GetWatchdogTimeout()));
+}
+
+UINT CPcaModulePage::GetTimer0OverflowRate() const {
+    return pca::Timer0OverflowRate(Clock(sysclk), Clock(externalFrequency), ValueAt(timerPeriph, b.ckcon),
+                                   ValueAt(timerPeriph, b.th0));
+}
+
+UINT CPcaModulePage::PcaClock(UINT noSource) const {
+    const int code = GetRegValue(kPca0md) & 0x0E;
+    return pca::PcaClock(code, Clock(sysclk), Clock(externalFrequency), Clock(eciFrequency),
+                         code == 4 ? GetTimer0OverflowRate() : 0, noSource);
+}
+
+UINT CPcaModulePage::GetCexFrequency() const {
+    return CexFrequency(PcaClock(Clock(sysclk)), GetRegValue(CphPos(m_module)));
+}
+
+double CPcaModulePage::GetDutyCycle() const {
+    return DutyCycle(Mode(), GetRegValue(kPca0pwm) & 0x03, GetRegValue(CplPos(m_module)), GetRegValue(CphPos(m_module)));
+}
+
+double CPcaModulePage::GetWatchdogTimeout() const {
+    return WatchdogTimeoutMs(GetRegValue(kPca0md) & 0x0E, Clock(sysclk), Clock(externalFrequency), Clock(eciFrequency),
+                             GetTimer0OverflowRate(), GetRegValue(b.record.WatchdogPos()), GetRegValue(kPca0l));
+}
+
+void CPcaModulePage::UpdateWatchdogEmitFlags() {
+    if (!m_watchdogRole) return;
+    Watchdog state = Watchdog::Disabled;
+    if (IsChecked(b.enableWatchdog)) state = IsChecked(b.lockWatchdog) ? Watchdog::Locked : Watchdog::Enabled;
+    ApplyWatchdogEmitRule(b.record, periph, state);
+}
+
+void CPcaModulePage::UpdatePCA0PWM(bool restoreCycle) {
+    UpdateWatchdogEmitFlags();
+    if (restoreCycle) RestoreCycleLength(b.record, periph);
+    UpdateArselCode(b.record, periph);
+}
+
+void CPcaModulePage::OnModeRadio(UINT id) {
+    const int cpm = CpmPos(m_module);
+    const BYTE keep = GetRegValue(cpm) & 0x09;
+    const int i = int(id - ModeRadio(0));
+    switch (i) {
+    case 0:
+    case 1:
+    case 2:
+    case 3: {
+        static const BYTE kCapture[] = {0x00, 0x20, 0x10, 0x30};
+        SetRegField(cpm, 0xFF, BYTE((keep & ~0x08) | kCapture[i]));
+        SetMatchBox(false, false);
+        break;
+    }
+    case 4:
+    case 5:
+        SetRegField(cpm, 0xFF, BYTE(keep | (i == 4 ? 0x40 : 0x44) | 0x08));
+        SetMatchBox(true, false);
+        break;
+    case 6:
+        SetRegField(cpm, 0xFF, BYTE((keep & ~0x08) | 0x46));
+        SetMatchBox(false, false);
+        break;
+    case 11:
+        if (CWnd* w = GetDlgItem(int(b.match))) w->EnableWindow(TRUE);
+        SetRegField(cpm, 0xFF, BYTE(keep | 0xC2));
+        break;
+    default:
+        if (CWnd* w = GetDlgItem(int(b.match))) w->EnableWindow(TRUE);
+        if (!IsChecked(id)) return;
+        OnPwmCycleLength(i - 7);
+        return;
+    }
+    UpdateOutputControls();
+    UpdatePCA0PWM();
+    RefreshPreview();
+}
+
+void CPcaModulePage::OnPwmCycleLength(int cycle) {
+    bool shared = false;
+    for (int m = 0; m < b.record.modules; ++m)
+        if (m != m_module && (GetRegValue(CpmPos(m)) & 0xF6) == 0x42) shared = true;
+    if (shared && cycle != (GetRegValue(kPca0pwm) & 0x03)) {
+        const CString text = CString("Warning:\n") + "\n" +
+                             "This setting is shared for all PCA0 modules for 8, 9, 10, and 11-bit PWM modes.\n" +
+                             "Changing the cycle length selection for this module will also change it for the other "
+                             "modules.\n" +
+                             "Are you sure you wish to continue?";
+        if (MessageBox(text, "", MB_ICONQUESTION | MB_YESNO) == IDNO) {
+            CheckModeRadio();
+            return;
+        }
+    }
+    const int cpm = CpmPos(m_module);
+    SetRegField(cpm, 0xFF, BYTE((GetRegValue(cpm) & 0x09) | 0x42));
+    SetRegField(kPca0pwm, 0x03, BYTE(cycle));
+    UpdateOutputControls();
+    UpdatePCA0PWM();
+    RefreshPreview();
+}
+
+void CPcaModulePage::OnHexBox(UINT id) {
+    if (m_refreshing) return;
+    StoreHex(*this, id, id == m_binding.cphBox ? CphPos(m_module) : CplPos(m_module));
+    UpdateOutputValue();
+    UpdatePCA0PWM();
+    RefreshPreview();
+}
+
+void CPcaModulePage::OnChangeOutput() {
+    const BYTE mode = Mode();
+    if (mode == 0x46) {
+        CCexFrequencyDlg dlg(b);
+        dlg.periph = periph;
+        dlg.moduleNumber = m_module;
+        dlg.pcaClock = PcaClock(0);
+        if (dlg.DoModal() != IDOK) return;
+        SetDlgItemText(int(m_binding.cphBox), FormatRegField(CphPos(m_module), 0xFF, 0));
+    } else if (mode == 0x42 || mode == 0xC2) {
+        CDutyCycleDlg dlg(b);
+        dlg.periph = periph;
+        dlg.moduleNumber = m_module;
+        dlg.cycleLength = mode == 0xC2 ? 65536 : 256 << (GetRegValue(kPca0pwm) & 0x03);
+        if (dlg.DoModal() != IDOK) return;
+        SetDlgItemText(int(m_binding.cphBox), FormatRegField(CphPos(m_module), 0xFF, 0));
+        SetDlgItemText(int(m_binding.cplBox), FormatRegField(CplPos(m_module), 0xFF, 0));
+    } else if (mode == 0x00 && ShowsTimeout()) {
+        CTimeoutIntervalDlg dlg(b, Context());
+        dlg.periph = periph;
+        dlg.sysclkHz = Clock(sysclk);
+        dlg.externalHz = Clock(externalFrequency);
+        dlg.eciHz = Clock(eciFrequency);
+        dlg.timer0Hz = GetTimer0OverflowRate();
+        if (dlg.DoModal() != IDOK) return;
+        SetDlgItemText(int(m_binding.cplBox), FormatRegField(b.record.WatchdogPos(), 0xFF, 0));
+    } else {
+        return;
+    }
+    UpdateOutputValue();
+    UpdatePCA0PWM();
+    RefreshPreview();
+}
+
+void CPcaModulePage::OnEnableWatchdog() {
+    const int cpm = CpmPos(b.record.watchdogModule);
+    if (IsChecked(b.enableWatchdog)) {
+        SetWatchdogState(b.record, periph, Watchdog::Enabled);
+        SetRegField(cpm, 0xFF, GetRegValue(cpm) & 0x09);
+        CheckRadioButton(int(ModeRadio(0)), int(ModeRadio(11)), int(ModeRadio(0)));
+        EnableModeRadios(false);
+        if (CWnd* w = GetDlgItem(int(b.lockWatchdog))) w->EnableWindow(TRUE);
+    } else {
+        SetWatchdogState(b.record, periph, Watchdog::Disabled);
+        EnableModeRadios(true);
+        SetRegBits(FALSE, kPca0md, 0x20);
+        SetCheck(b.lockWatchdog, false);
+        if (CWnd* w = GetDlgItem(int(b.lockWatchdog))) w->EnableWindow(FALSE);
+    }
+    UpdateOutputControls();
+    UpdatePCA0PWM();
+    RefreshPreview();
+}
+
+void CPcaModulePage::OnLockWatchdog() {
+    SetWatchdogState(b.record, periph, IsChecked(b.lockWatchdog) ? Watchdog::Locked : Watchdog::Enabled);
+    UpdateWatchdogEmitFlags();
+    RefreshPreview();
+}
+
+// =============================================================================================
+// Calculators
+
+void CCexFrequencyDlg::DoDataExchange(CDataExchange* dx) {
+    DDX_Text(dx, int(b.cexTarget), targetFrequency);
+    DDX_Text(dx, int(b.cexPcaClock), pcaClock);
+}
+
+void CCexFrequencyDlg::OnOK() {
+    if (!UpdateData(TRUE)) return;
+    if (pcaClock != 0 && targetFrequency != 0) {
+        const long long value = CexValue(pcaClock, targetFrequency);
+        computedValue = int(value);
+        if (value > 255 || value < 0) {
+            Warn("Error: Invalid CEX Frequency Value Using Current PCA Clock Frequency.");
+        } else if (Ask(FormatString("Change PCA0 Data to:\n\n PCA0CPHN%d = %02X", moduleNumber, int(value))) == IDYES) {
+            // A module the record lacks has no register to write (bounds-checked).
+            if (moduleNumber >= 0 && moduleNumber <= 5) SetRegField(CphPos(moduleNumber), 0xFF, BYTE(value));
+            CDialog::OnOK();
+            return;
+        }
+    }
+    UpdateData(FALSE);
+}
+
+void CDutyCycleDlg::DoDataExchange(CDataExchange* dx) { DDX_Text(dx, int(b.dutyBox), dutyCycle); }
+
+void CDutyCycleDlg::OnOK() {
+    if (!UpdateData(TRUE)) return;
+    if (dutyCycle >= 0) {
+        const long long value = DutyValue(dutyCycle, cycleLength);
+        computedValue = int(value);
+        const bool eightBit = cycleLength == 256;
+        const int high = int(eightBit ? (value & 0xFF) : ((value >> 8) & 0xFF)), low = int(eightBit ? 0 : (value & 0xFF));
+        const CString question = FormatString("Change PCA0 Data to:\n\n PCA0CPH%d = %02X\n PCA0CPL%d = %02X",
+                                              moduleNumber, high, moduleNumber, low);
+        // A duty cycle of 0 would write the value of 100 %.
+        if (value < 0 || value > cycleLength || dutyCycle == 0) {
+            Warn("Error: Invalid Duty Cycle.");
+        } else if (Ask(question) == IDYES) {
+            if (moduleNumber >= 0 && moduleNumber <= 5) {
+                SetRegField(CphPos(moduleNumber), 0xFF, BYTE(high));
+                SetRegField(CplPos(moduleNumber), 0xFF, BYTE(low));
+            }
+            CDialog::OnOK();
+            return;
+        }
+    }
+    UpdateData(FALSE);
+}
+
+void CEciFrequencyDlg::DoDataExchange(CDataExchange* dx) { DDX_Text(dx, int(b.eciBox), value); }
+
+BOOL CEciFrequencyDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    UpdateData(TRUE);
+    value = frequency ? UINT(*frequency) : 0;
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CEciFrequencyDlg::OnOK() {
+    if (!UpdateData(TRUE)) return;
+    if (frequency && *frequency != int(value)) {
+        *frequency = int(value);
+        if (CDeviceDocument* doc = GetDeviceDocument()) doc->SetModifiedFlag();
+    }
+    UpdateData(FALSE);
+    CDialog::OnOK();
+}
+
+CTimeoutIntervalDlg::CTimeoutIntervalDlg(const PcaBinding& binding, const FamilyContext& context)
+    : CPcaCalculator(binding.timeout.dialogId, binding), m_context(context) {}
+
+BOOL CTimeoutIntervalDlg::OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query) {
+    if (code == BN_CLICKED && (id == b.timeout.changeClocks || id == b.timeout.eciRadio)) {
+        if (!query) id == b.timeout.changeClocks ? OnChangeClockFrequencies() : OnSourceEci();
+        return TRUE;
+    }
+    return CDialog::OnCmdMsg(id, code, args, query);
+}
+
+void CTimeoutIntervalDlg::DoDataExchange(CDataExchange* dx) {
+    const PcaTimeoutBinding& t = b.timeout;
+    DDX_Text(dx, int(t.sysclkBox), sysclkHz);
+    DDX_Text(dx, int(t.externalBox), externalHz);
+    DDX_Text(dx, int(t.eciBox), eciHz);
+    DDX_Text(dx, int(t.target), targetMs);
+    DDX_Text(dx, int(t.timer0Box), timer0Hz);
+    DDX_Text(dx, int(t.rtcBox), realTimeClockHz);
+}
+
+BOOL CTimeoutIntervalDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    const PcaTimeoutBinding& t = b.timeout;
+    UINT radio = 0;
+    switch (GetRegValue(kPca0md) & 0x0E) {
+    case 0:
+    case 2:
+    case 8: radio = t.sysclkRadio; break;
+    case 4: radio = t.timer0Radio; break;
+    case 6: radio = t.eciRadio; break;
+    case 10: radio = t.externalRadio; break;
+    case 12: radio = t.rtcRadio; break;
+    default: break;
+    }
+    if (radio) CheckRadioButton(int(t.sysclkRadio), int(t.rtcRadio), int(radio));
+    return TRUE;
+}
+
+void CTimeoutIntervalDlg::OnOK() {
+    if (!UpdateData(TRUE)) return;
+    const PcaTimeoutBinding& t = b.timeout;
+    TimeoutProposal p;
+    bool chosen = true;
+    const UINT radio = UINT(GetCheckedRadioButton(int(t.sysclkRadio), int(t.rtcRadio)));
+    if (radio == t.sysclkRadio)
+        p = TimeoutValue(TimeoutSource::Sysclk, targetMs, sysclkHz);
+    else if (radio == t.externalRadio)
+        p = TimeoutValue(TimeoutSource::External, targetMs, externalHz);
+    else if (radio == t.eciRadio)
+        p = TimeoutValue(TimeoutSource::Eci, targetMs, eciHz);
+    else if (radio == t.timer0Radio)
+        p = TimeoutValue(TimeoutSource::Timer0, targetMs, timer0Hz);
+    else if (radio == t.rtcRadio)
+        p = TimeoutValue(TimeoutSource::RealTimeClock, targetMs, realTimeClockHz);
+    else
+        chosen = false;
+    // No source chosen: nothing computed, so nothing may be written.
+    if (!chosen || p.value > 255 || p.value < 0) {
+        Warn("Error: Invalid Timeout Interval Using Current Frequency.");
+        UpdateData(FALSE);
+        return;
+    }
+    computedValue = int(p.value);
+    const char* source = "SYSCLK";
+    switch (p.code) {
+    case 2: source = "SYSCLK / 4"; break;
+    case 0: source = "SYSCLK / 12"; break;
+    case 10: source = "External Oscillator / 8"; break;
+    case 6: source = "High to Low Transitions on ECI"; break;
+    case 4: source = "Timer 0 Overflow"; break;
+    case 12: source = "Real Time Clock / 8"; break;
+    default: break;
+    }
+    if (Ask(FormatString("Change PCA0's Data to:\n\n PCA0CPL5 = %02X\n Clock Source: %s", int(p.value), source)) ==
+        IDYES) {
+        SetRegField(b.record.WatchdogPos(), 0xFF, BYTE(p.value));
+        SetRegField(kPca0md, 0x0E, BYTE(p.code));
+        CDialog::OnOK();
+        return;
+    }
+    UpdateData(FALSE);
+}
+
+UINT CTimeoutIntervalDlg::GetTimer0OverflowRate() const {
+    CDeviceDocument* doc = GetDeviceDocument();
+    if (!doc) return 0;
+    Periph timers;
+    doc->GetPeripheral(&timers, b.timersId);
+    return pca::Timer0OverflowRate(UINT(doc->clocks[0]), UINT(doc->clocks[3]), ValueAt(&timers, b.ckcon),
+                                   ValueAt(&timers, b.th0));
+}
+
+void CTimeoutIntervalDlg::OnChangeClockFrequencies() {
+    CDeviceDocument* doc = GetDeviceDocument();
+    if (!doc || !m_context.runOscillators || m_context.runOscillators(doc) != IDOK) return;
+    sysclkHz = UINT(doc->clocks[0]);
+    externalHz = UINT(doc->clocks[3]);
+    timer0Hz = GetTimer0OverflowRate();
+    SetDlgItemText(int(b.timeout.sysclkBox), FormatString("%d", doc->clocks[0]));
+    SetDlgItemText(int(b.timeout.externalBox), FormatString("%d", doc->clocks[3]));
+    SetDlgItemText(int(b.timeout.timer0Box), FormatString("%d", int(timer0Hz)));
+}
+
+void CTimeoutIntervalDlg::OnSourceEci() {
+    if (IsDlgButtonChecked(int(b.timeout.eciRadio)) != BST_CHECKED) return;
+    CDeviceDocument* doc = GetDeviceDocument();
+    if (!doc) return;
+    CEciFrequencyDlg dlg(b);
+    dlg.periph = periph;
+    dlg.frequency = &doc->clocks[4];
+    if (dlg.DoModal() != IDOK) return;
+    UpdateData(TRUE);
+    eciHz = UINT(doc->clocks[4]);
+    UpdateData(FALSE);
+}
+
+INT_PTR RunPcaSheet(CPeripheralCommand& command, const PcaBinding& b, CPcaCounterPage& pca0,
+                    const std::vector<CPcaModulePage*>& modules) {
+    Periph* pca = command.Copy(b.pcaId);
+    pca0.periph = pca;
+    pca0.interruptPeriph = command.Copy(pca0.Context().interruptsId);
+    pca0.eciFrequency = command.Clock(4);
+    command.AddPage(&pca0);
+    Periph* portIO = command.Copy(pca0.Context().portIOId);
+    Periph* timers = command.Copy(b.timersId);
+    for (CPcaModulePage* page : modules) {
+        page->periph = pca;
+        page->portIOPeriph = portIO;
+        page->timerPeriph = timers;
+        page->sysclk = command.Clock(0);
+        page->externalFrequency = command.Clock(3);
+        page->eciFrequency = command.Clock(4);
+        command.AddPage(page);
+    }
+    return command.Run({b.pcaId});
+}
+
+// =============================================================================================
+// Templates
+
+namespace {
+
+using namespace dlg;
+
+constexpr int kPageCx = 296, kPageCy = 316;
+constexpr int kTitle = 14, kInset = 8;
+constexpr int kPreviewY = 262;
+using layout::kButtonCy;
+using layout::kHexStyle;
+using layout::kPitch;
+using layout::kRowCy;
+
+struct Column {
+    int x, cx;
+    int Inner() const { return x + kInset; }
+    int InnerCx() const { return cx - 2 * kInset + 2; }
+};
+constexpr Column kLeft = {7, 138}, kRight = {150, 139};
+// Module pages need room for the capture radio captions.
+constexpr Column kModuleLeft = {7, 150}, kModuleRight = {160, 129};
+
+int GroupHeight(int contentCy) { return kTitle + contentCy + 4; }
+
+DlgItem PreviewBox(UINT previewId) { return At(Preview(previewId), 7, kPreviewY, 282, kPageCy - 7 - kPreviewY); }
+
+// Two hex boxes, each right of its label.
+DlgItem HexPair(const char* caption, const char* label1, UINT box1, const char* label2, UINT box2, Column c, int y) {
+    const int x = c.Inner(), boxX = c.x + c.cx - 38;
+    return At(Group(caption, {At(Label(label1), x, y + kTitle + 2, boxX - x - 2, 8),
+                              At(Edit(box1, kHexStyle), boxX, y + kTitle, 30, 12),
+                              At(Label(label2), x, y + kTitle + 20, boxX - x - 2, 8),
+                              At(Edit(box2, kHexStyle), boxX, y + kTitle + 18, 30, 12)}),
+              c.x, y, c.cx, GroupHeight(30));
+}
+
+DlgTemplate Pca0Template(const PcaBinding& b, UINT previewId) {
+    DlgTemplate d;
+    d.id = b.pca0Dialog;
+    d.caption = "PCA0";
+    d.cx = kPageCx;
+    d.cy = kPageCy;
+    auto& items = d.items;
+    const Column l = kLeft, r = kRight;
+    int y = 4;
+    items.push_back(At(Group("PCA Counter/Timer Run",
+                             {At(Check(b.enable, "Enable PCA0"), l.Inner(), y + kTitle, l.InnerCx(), kRowCy)}),
+                       l.x, y, l.cx, GroupHeight(kPitch)));
+    y += items.back().cy + 2;
+    items.push_back(At(Group("PCA Counter/Timer Idle Control",
+                             {At(Check(b.idleSuspend, "Suspend PCA operation while system controller is in Idle Mode",
+                                       BS_AUTOCHECKBOX | BS_MULTILINE),
+                                 l.Inner(), y + kTitle, l.InnerCx(), 26)}),
+                       l.x, y, l.cx, GroupHeight(28)));
+    y += items.back().cy + 2;
+    items.push_back(HexPair("PCA Counter/Timer Initial Value (Hex)", "PCA0H (High Byte):", b.pca0hBox,
+                            "PCA0L (Low Byte):", b.pca0lBox, l, y));
+    y += items.back().cy + 2;
+    static const char* const kTimebases[] = {"SYSCLK / 12", "SYSCLK / 4", "Timer 0 Overflow",
+                                             "High to Low Transitions on ECI", "SYSCLK", "External Oscillator / 8",
+                                             "Real Time Clock / 8"};
+    std::vector<DlgItem> radios;
+    for (int i = 0; i < b.timebaseCount && i < 7; ++i)
+        radios.push_back(At(Radio(b.timebaseFirst + UINT(i), kTimebases[i], layout::RadioStyle(i == 0)), l.Inner(),
+                            y + kTitle + i * kPitch, l.InnerCx(), kRowCy));
+    items.push_back(
+        At(Group("PCA Timebase Input", std::move(radios)), l.x, y, l.cx, GroupHeight(b.timebaseCount * kPitch)));
+
+    y = 4;
+    const int x = r.Inner(), cx = r.InnerCx();
+    const int top = y + kTitle;
+    items.push_back(At(
+        Group("PCA Interrupt",
+              {At(Check(b.overflowInterrupt,
+                        "Enable PCA 16-Bit Counter/Timer Overflow Interrupt\n(occurs when CF is set)",
+                        BS_AUTOCHECKBOX | BS_MULTILINE),
+                  x, top, cx, 38),
+               At(Check(b.covfInterrupt,
+                        "Enable PCA 8, 9, 10, or 11-Bit Counter/Timer Overflow Interrupt\n(occurs when COVF is set)",
+                        BS_AUTOCHECKBOX | BS_MULTILINE),
+                  x, top + 42, cx, 46),
+               At(Label("PCA0 Interrupt is Disabled", b.interruptText, SS_CENTER), x, top + 94, cx, 8),
+               At(Push(b.configureInterrupts, "Configure PCA Interrupts"), x + 6, top + 106, cx - 12, kButtonCy)}),
+        r.x, y, r.cx, GroupHeight(106 + kButtonCy)));
+    items.push_back(PreviewBox(previewId));
+    return d;
+}
+
+DlgTemplate ModuleTemplate(const PcaBinding& b, int n, UINT previewId) {
+    const PcaModuleBinding& m = b.modules[n];
+    DlgTemplate d;
+    d.id = m.dialogId;
+    d.caption = m.caption;
+    d.cx = kPageCx;
+    d.cy = kPageCy;
+    auto& items = d.items;
+    const Column l = kModuleLeft, r = kModuleRight;
+    const bool watchdogBoxes = n == b.record.watchdogModule || n == b.sharedWatchdogModule;
+    const std::string cex = "CEX" + std::to_string(n);
+    const std::string captions[12] = {n == b.record.watchdogModule ? "Watchdog Timer" : "None",
+                                      "Capture on positive edge of " + cex,
+                                      "Capture on negative edge of " + cex,
+                                      "Capture on transition of " + cex,
+                                      "Software Timer",
+                                      "High Speed Output",
+                                      "Frequency Output",
+                                      "8-Bit Pulse Width Modulator",
+                                      "9-Bit Pulse Width Modulator",
+                                      "10-Bit Pulse Width Modulator",
+                                      "11-Bit Pulse Width Modulator",
+                                      "16-Bit Pulse Width Modulator"};
+    int y = 4;
+    const int x = l.Inner(), cx = l.InnerCx();
+    std::vector<DlgItem> module;
+    int row = 0;
+    if (watchdogBoxes) {
+        module.push_back(At(Check(b.enableWatchdog, "Enable Watchdog Timer"), x, y + kTitle, cx, kRowCy));
+        module.push_back(At(Check(b.lockWatchdog, "Lock Watchdog Timer Enable"), x, y + kTitle + kPitch, cx, kRowCy));
+        row = 2;
+    }
+    for (int i = 0; i < 12; ++i, ++row)
+        module.push_back(At(Radio(b.modeFirst + UINT(i), captions[i].c_str(), layout::RadioStyle(i == 0)), x,
+                            y + kTitle + row * kPitch, cx, kRowCy));
+    const int out = y + kTitle + row * kPitch + 3;
+    const std::string frequency = cex + " Frequency:", change = "Change " + cex + " Frequency";
+    module.push_back(At(Label(frequency.c_str(), b.outputLabel), x, out + 2, 62, 8));
+    module.push_back(At(Edit(b.outputBox, ES_AUTOHSCROLL | ES_READONLY | WS_DISABLED), x + 64, out, 46, 12));
+    module.push_back(At(Label("Hz", b.outputUnit), x + 113, out + 2, cx - 113, 8));
+    module.push_back(At(Push(b.outputButton, change.c_str()), x + 6, out + 16, cx - 12, kButtonCy));
+    items.push_back(At(Group("Capture/Compare Modules", std::move(module)), l.x, y, l.cx,
+                       GroupHeight(row * kPitch + 3 + 16 + kButtonCy)));
+    // The crossbar status runs across the page below the modules group.
+    const int crossY = y + items.back().cy + 2;
+    const std::string crossbar = cex + " is Disabled on the Crossbar", group = cex + " on the Crossbar";
+    items.push_back(At(Group(group.c_str(), {At(Label(crossbar.c_str(), b.crossbarText, SS_CENTER), x,
+                                                crossY + kTitle + 3, 170, 8),
+                                             At(Push(b.configurePortIO, "Configure Port I/O"), 196, crossY + kTitle,
+                                                84, kButtonCy)}),
+                       l.x, crossY, 282, GroupHeight(kButtonCy)));
+
+    const int rx = r.Inner(), rcx = r.InnerCx();
+    const std::string cph = "PCA0CPH" + std::to_string(n) + " (High Byte):",
+                      cpl = "PCA0CPL" + std::to_string(n) + " (Low Byte):";
+    items.push_back(HexPair("PCA Capture/Compare Register (Hex)", cph.c_str(), m.cphBox, cpl.c_str(), m.cplBox, r, y));
+    y += items.back().cy + 2;
+    items.push_back(At(Group("Capture/Compare Interrupt Enable",
+                             {At(Check(b.ccfInterrupt, "Enable CCF Interrupt"), rx, y + kTitle, rcx, kRowCy)}),
+                       r.x, y, r.cx, GroupHeight(kPitch)));
+    y += items.back().cy + 2;
+    items.push_back(At(Group("Match Function Enable",
+                             {At(Check(b.match,
+                                       "Enable Match Function (PCA Counter and Capture/Compare Match sets the CCF Bit)",
+                                       BS_AUTOCHECKBOX | BS_MULTILINE),
+                                 rx, y + kTitle, rcx, 38)}),
+                       r.x, y, r.cx, GroupHeight(40)));
+    items.push_back(PreviewBox(previewId));
+    return d;
+}
+
+DlgTemplate SmallCalculator(UINT id, const char* caption, int cy, const char* group, UINT box, DWORD style,
+                            const char* unit) {
+    DlgTemplate d;
+    d.id = id;
+    d.caption = caption;
+    d.cx = 132;
+    d.cy = cy;
+    d.items = {
+        At(Group(group, {At(Edit(box, style), 15, 16, 80, 12), At(Label(unit), 99, 18, 20, 8)}), 7, 2, 118, 32),
+        At(Push(IDOK, "OK", BS_DEFPUSHBUTTON), 10, 44, 54, kButtonCy),
+        At(Push(IDCANCEL, "Cancel"), 68, 44, 54, kButtonCy),
+    };
+    return d;
+}
+
+DlgTemplate TimeoutTemplate(const PcaTimeoutBinding& t) {
+    DlgTemplate d;
+    d.id = t.dialogId;
+    d.caption = "Calculate Timeout Interval";
+    d.cx = 259;
+    d.cy = 175;
+    const struct {
+        UINT radio, box;
+        const char* text;
+    } rows[] = {{t.sysclkRadio, t.sysclkBox, "SYSCLK:"},
+                {t.externalRadio, t.externalBox, "External Oscillator:"},
+                {t.eciRadio, t.eciBox, "ECI Source:"},
+                {t.timer0Radio, t.timer0Box, "Timer 0:"},
+                {t.rtcRadio, t.rtcBox, "Real Time Clock"}};
+    std::vector<DlgItem> frequencies;
+    int i = 0;
+    for (const auto& row : rows) {
+        const int y = 16 + i * 18;
+        frequencies.push_back(At(Radio(row.radio, row.text, layout::RadioStyle(i == 0)), 15, y + 1, 84, kRowCy));
+        frequencies.push_back(At(Edit(row.box, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED), 101, y, 60, 12));
+        frequencies.push_back(At(Label("Hz"), 165, y + 2, 14, 8));
+        ++i;
+    }
+    d.items = {
+        At(Group("Frequencies", std::move(frequencies)), 7, 2, 182, 106),
+        At(Group("Target Timeout Interval",
+                 {At(Edit(t.target, ES_AUTOHSCROLL), 15, 126, 84, 12), At(Label("ms"), 103, 128, 14, 8)}),
+           7, 112, 182, 32),
+        At(Push(t.changeClocks, "Change Clock Frequencies"), 7, 152, 110, kButtonCy),
+        At(Push(IDOK, "OK", BS_DEFPUSHBUTTON), 196, 7, 56, kButtonCy),
+        At(Push(IDCANCEL, "Cancel"), 196, 25, 56, kButtonCy),
+    };
+    return d;
+}
+
+} // namespace
+
+void AddPcaTemplates(CResourceModule& module, const PcaBinding& b, UINT previewId) {
+    module.AddDialog(Pca0Template(b, previewId));
+    for (int n = 0; n < 6; ++n)
+        if (b.modules[n].dialogId) module.AddDialog(ModuleTemplate(b, n, previewId));
+    module.AddDialog(CalculatorTemplate(b.cexDialog, "Calculate CEX Frequency",
+                                        {"PCA Frequency", b.cexPcaClock, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED},
+                                        {"Target CEX Frequency", b.cexTarget, ES_NUMBER | ES_AUTOHSCROLL}, 0));
+    module.AddDialog(SmallCalculator(b.dutyDialog, "Duty Cycle", 69, "Target Duty Cycle", b.dutyBox, ES_AUTOHSCROLL, "%"));
+    module.AddDialog(SmallCalculator(b.eciDialog, "ECI Pin Frequency", 68, "ECI Pin Frequency", b.eciBox,
+                                     ES_NUMBER | ES_AUTOHSCROLL, "Hz"));
+    if (b.timeout.dialogId) module.AddDialog(TimeoutTemplate(b.timeout));
+}
+
+} // namespace pages

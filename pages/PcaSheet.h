@@ -1,0 +1,259 @@
+// The programmable counter array pages: PCA0 (counter/timer), the capture/compare module pages
+// (one of them the watchdog) and the PCA calculators. All pages of a sheet edit one shared PCA
+// copy laid out alike in every family: PCA0CN 0, PCA0MD 1, PCA0CPMn 2 + n, PCA0PWM 8, PCA0L 9,
+// PCA0H 10, PCA0CPLn 11 + 2n, PCA0CPHn 12 + 2n.
+#pragma once
+
+#include "BoundPage.h"
+
+#include <vector>
+
+class CPeripheralCommand;
+class CResourceModule;
+
+namespace pages {
+
+namespace pca {
+
+enum : int { kPca0cn = 0, kPca0md = 1, kPca0cpm0 = 2, kPca0pwm = 8, kPca0l = 9, kPca0h = 10, kPca0cpl0 = 11 };
+inline int CpmPos(int n) { return kPca0cpm0 + n; }
+inline int CplPos(int n) { return kPca0cpl0 + 2 * n; }
+inline int CphPos(int n) { return kPca0cpl0 + 2 * n + 1; }
+
+// What a family's record holds: the modules its record-wide rules walk and the module whose
+// PCA0CPLn carries the watchdog state in its after-texts.
+struct Record {
+    int modules = 6;
+    int watchdogModule = 5;
+    int WatchdogPos() const { return CplPos(watchdogModule); }
+    int CompareEnd() const { return kPca0cpl0 + 2 * modules; } // one past the last compare register
+};
+
+enum class Watchdog { Enabled, Locked, Disabled };
+Watchdog WatchdogState(const Record& rec, const Periph* p);
+void SetWatchdogState(const Record& rec, Periph* p, Watchdog state);
+// Always-emit flags of PCA0MD and the watchdog register for the state.
+void ApplyWatchdogEmitRule(const Record& rec, Periph* p, Watchdog state);
+// The record's registers back to reset, no ARSEL lines, the watchdog enabled and nothing emitted.
+void ResetPca(const Record& rec, Periph* p);
+// With no module in 8 to 11-bit PWM the shared cycle length returns to its reset value.
+void RestoreCycleLength(const Record& rec, Periph* p);
+// Rebuilds the ARSEL = 1 / ARSEL = 0 lines around runs of emitted 9 to 11-bit PWM compare registers.
+void UpdateArselCode(const Record& rec, Periph* p);
+
+// Clock arithmetic (Hz). A clock of 0 gives 0.
+// The "External Oscillator / 8" prescaler counts the external oscillator's frequency.
+UINT Timer0OverflowRate(UINT sysclk, UINT external, BYTE ckcon, BYTE th0);
+// PCA clock of a timebase code; code 14 (no source) gives `noSource`.
+UINT PcaClock(int code, UINT sysclk, UINT external, UINT eci, UINT timer0, UINT noSource);
+UINT CexFrequency(UINT pcaClock, BYTE cph);
+// Duty cycle in percent of a module in mode 0x42 (cycle field 0..3) or 0xC2.
+double DutyCycle(BYTE mode, int cycle, BYTE cpl, BYTE cph);
+// Watchdog timeout in ms; 0 for a zero clock or timebase code 14.
+double WatchdogTimeoutMs(int code, UINT sysclk, UINT external, UINT eci, UINT timer0, BYTE cpl, BYTE pca0l);
+
+// Calculator results: the register value before its range check.
+long long CexValue(UINT pcaClock, UINT target);
+long long DutyValue(double percent, int cycleLength);
+struct TimeoutProposal {
+    long long value = 0;
+    int code = 0; // timebase code of PCA0MD
+};
+enum class TimeoutSource { Sysclk, External, Eci, Timer0, RealTimeClock };
+TimeoutProposal TimeoutValue(TimeoutSource source, double ms, UINT frequency);
+
+} // namespace pca
+
+struct PcaModuleBinding {
+    UINT dialogId = 0; // 0: the family has no such module page
+    const char* caption = "";
+    UINT cphBox = 0, cplBox = 0;
+    int crossbarFirst = 0, crossbarLast = 0; // CEX on the crossbar for these values of XBR1 & 7
+};
+
+// "Calculate Timeout Interval"; a family without it (dialog 0) shows no timeout on its watchdog page.
+struct PcaTimeoutBinding {
+    UINT dialogId = 0;
+    UINT sysclkRadio = 0, sysclkBox = 0, externalRadio = 0, externalBox = 0, eciRadio = 0, eciBox = 0;
+    UINT timer0Radio = 0, timer0Box = 0, rtcRadio = 0, rtcBox = 0, target = 0, changeClocks = 0;
+};
+
+struct PcaBinding {
+    pca::Record record;
+    // PCA0 page.
+    UINT pca0Dialog;
+    UINT enable, idleSuspend, pca0hBox, pca0lBox, overflowInterrupt, covfInterrupt, interruptText, configureInterrupts;
+    UINT timebaseFirst; // the radios of the timebase codes 0, 2, 4, ... in order (ECI is the fourth)
+    int timebaseCount;
+    // Module pages.
+    PcaModuleBinding modules[6];
+    UINT modeFirst; // the twelve mode radios
+    UINT ccfInterrupt, match, outputLabel, outputBox, outputUnit, outputButton, crossbarText, configurePortIO;
+    UINT enableWatchdog, lockWatchdog;
+    // The module page that takes the watchdog boxes over on the parts `sharedWatchdog` names (-1: none).
+    int sharedWatchdogModule = -1;
+    bool (*sharedWatchdog)(int deviceId) = nullptr;
+    // Calculators.
+    UINT cexDialog, cexPcaClock, cexTarget;
+    UINT dutyDialog, dutyBox;
+    UINT eciDialog, eciBox;
+    PcaTimeoutBinding timeout;
+    // Positions in the other records the pages read, and the ids of the timers and PCA records.
+    int eie1 = 1, xbr1 = 13, ckcon = 2, th0 = 5;
+    int timersId = 3;
+    int pcaId = 2;
+    // Parts whose PCA function starts on the legacy SFR page (module 0's OK; null: none).
+    bool (*legacyPaged)(int deviceId) = nullptr;
+};
+
+class CPcaCounterPage : public CBoundPage {
+    DECLARE_DYNAMIC(CPcaCounterPage)
+public:
+    CPcaCounterPage(const PcaBinding& binding, const FamilyContext& context);
+
+    Periph* interruptPeriph = nullptr;
+    int* eciFrequency = nullptr;
+
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+
+    void UpdateControls();
+    void UpdateInterruptStatus();
+    void UpdateWatchdogEmitFlags();
+
+private:
+    void OnClockEci();
+    void StoreHexBox(UINT box, int reg);
+
+    const PcaBinding& b;
+};
+
+// One capture/compare module page; the record's watchdog module adds the watchdog, and the
+// family's shared watchdog module takes the watchdog boxes over on the parts it names.
+class CPcaModulePage : public CBoundPage {
+    DECLARE_DYNAMIC(CPcaModulePage)
+public:
+    CPcaModulePage(const PcaBinding& binding, const FamilyContext& context, int module);
+
+    Periph* portIOPeriph = nullptr;
+    Periph* timerPeriph = nullptr;
+    int* sysclk = nullptr;
+    int* externalFrequency = nullptr;
+    int* eciFrequency = nullptr;
+
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    void OnOK() override;
+
+    BYTE Mode() const;
+    void UpdateControls();
+    void UpdateCrossbarStatus();
+    void UpdateOutputControls();
+    void UpdateOutputValue();
+    // Cycle restore (only after a user's change) and the ARSEL lines, after the watchdog rule.
+    void UpdatePCA0PWM(bool restoreCycle = true);
+    void UpdateWatchdogEmitFlags();
+    UINT GetTimer0OverflowRate() const;
+    UINT GetCexFrequency() const;
+    double GetDutyCycle() const;
+    double GetWatchdogTimeout() const;
+
+private:
+    bool IsWatchdogModule() const { return m_module == b.record.watchdogModule; }
+    bool ShowsTimeout() const { return IsWatchdogModule() && b.timeout.dialogId != 0; }
+    UINT Clock(const int* p) const { return p ? UINT(*p) : 0; }
+    UINT PcaClock(UINT noSource) const;
+    UINT ModeRadio(int i) const { return b.modeFirst + UINT(i); }
+    void CheckModeRadio();
+    void OnModeRadio(UINT id);
+    void OnPwmCycleLength(int cycle);
+    void OnHexBox(UINT id);
+    void OnChangeOutput();
+    void OnEnableWatchdog();
+    void OnLockWatchdog();
+    void EnableModeRadios(bool enable);
+    void SetMatchBox(bool checked, bool enabled);
+
+    const PcaBinding& b;
+    const PcaModuleBinding& m_binding;
+    int m_module;
+    bool m_watchdogRole = false;
+    bool m_refreshing = false;
+};
+
+// The base of the PCA calculators: a dialog on the binding's ids whose register base edits the
+// PCA copy the opener sets.
+class CPcaCalculator : public CDialog, public CRegisterPageHelper {
+public:
+    CPcaCalculator(UINT dialogId, const PcaBinding& binding) : CDialog(dialogId), b(binding) {}
+
+protected:
+    const PcaBinding& b;
+};
+
+// "Calculate CEX Frequency": PCA0CPHn for a frequency output.
+class CCexFrequencyDlg : public CPcaCalculator {
+public:
+    explicit CCexFrequencyDlg(const PcaBinding& binding) : CPcaCalculator(binding.cexDialog, binding) {}
+    int moduleNumber = 0;
+    int computedValue = 0;
+    UINT targetFrequency = 0;
+    UINT pcaClock = 0;
+    void DoDataExchange(CDataExchange* dx) override;
+    void OnOK() override;
+};
+
+// "Duty Cycle": the compare value of a PWM module.
+class CDutyCycleDlg : public CPcaCalculator {
+public:
+    explicit CDutyCycleDlg(const PcaBinding& binding) : CPcaCalculator(binding.dutyDialog, binding) {}
+    int computedValue = 0;
+    int cycleLength = 256;
+    int moduleNumber = 0;
+    double dutyCycle = 0.0;
+    void DoDataExchange(CDataExchange* dx) override;
+    void OnOK() override;
+};
+
+// "ECI Pin Frequency": edits the document's ECI input frequency.
+class CEciFrequencyDlg : public CPcaCalculator {
+public:
+    explicit CEciFrequencyDlg(const PcaBinding& binding) : CPcaCalculator(binding.eciDialog, binding) {}
+    int* frequency = nullptr;
+    UINT value = 0;
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+};
+
+// "Calculate Timeout Interval": the watchdog register and the PCA timebase for a watchdog timeout.
+class CTimeoutIntervalDlg : public CPcaCalculator {
+public:
+    CTimeoutIntervalDlg(const PcaBinding& binding, const FamilyContext& context);
+    int computedValue = 0;
+    UINT sysclkHz = 0, externalHz = 0, eciHz = 0;
+    double targetMs = 0.0;
+    UINT timer0Hz = 0;
+    UINT realTimeClockHz = 32768;
+
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    BOOL OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query = false) override;
+    void OnChangeClockFrequencies();
+    void OnSourceEci();
+    UINT GetTimer0OverflowRate() const;
+
+private:
+    const FamilyContext& m_context;
+};
+
+// Puts the PCA0 page and the module pages on the command's copies (PCA, interrupts, port I/O,
+// timers) and clocks, then runs the sheet; OK stores the PCA copy.
+INT_PTR RunPcaSheet(CPeripheralCommand& command, const PcaBinding& b, CPcaCounterPage& pca0,
+                    const std::vector<CPcaModulePage*>& modules);
+
+// The templates of the PCA0 page, the family's module pages and its calculators.
+void AddPcaTemplates(CResourceModule& module, const PcaBinding& b, UINT previewId);
+
+} // namespace pages
