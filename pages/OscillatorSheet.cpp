@@ -476,7 +476,7 @@ DlgTemplate SysclkSelectTemplate(const SysclkSelectBinding& b, UINT previewId) {
     const int pitch = (gcx - 6) / 4;
     for (int n = 0; n < 8; ++n)
         dividers.push_back(At(Radio(b.divider[n], kDividerTexts[n], RadioStyle(n == 0)), 17 + pitch * (n % 4),
-                              96 + 16 * (n / 4), pitch - 10, 10));
+                              96 + 16 * (n / 4), pitch - 4, 10));
     if (b.speedGroup) {
         items.push_back(At(Group("SYSCLK Select", std::move(sources)), 7, 7, 212, 70));
         items.push_back(At(Group(b.speedGroup,
@@ -485,9 +485,9 @@ DlgTemplate SysclkSelectTemplate(const SysclkSelectBinding& b, UINT previewId) {
                            225, 7, gcx - 218, 70));
     } else {
         const int y = 21 + 13 * count + 6;
-        sources.push_back(At(Label("SYSCLK Speed"), 17, y + 2, 50, 8));
-        sources.push_back(At(Edit(b.speedBox, ES_AUTOHSCROLL | ES_NUMBER | WS_DISABLED | WS_GROUP), 70, y, 70, 13));
-        sources.push_back(At(Label("Hz"), 145, y + 2, 18, 8));
+        sources.push_back(At(Label("SYSCLK Speed"), 17, y + 2, 64, 8));
+        sources.push_back(At(Edit(b.speedBox, ES_AUTOHSCROLL | ES_NUMBER | WS_DISABLED | WS_GROUP), 84, y, 70, 13));
+        sources.push_back(At(Label("Hz"), 159, y + 2, 18, 8));
         items.push_back(At(Group("SYSCLK Select", std::move(sources)), 7, 7, gcx, 70));
     }
     items.push_back(At(Group("Output /SYSCLK Divide Value", std::move(dividers)), 7, 83, gcx, 52));
