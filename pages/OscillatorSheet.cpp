@@ -68,7 +68,32 @@ const RangeLabels kStandardRanges = {
 IMPLEMENT_DYNAMIC(COscillatorPage, CBoundPage)
 
 COscillatorPage::COscillatorPage(UINT dialogId, const OscillatorClock& clock, const FamilyContext& context)
-    : CBoundPage(dialogId, context), m_clock(clock) {}
+    : CBoundPage(dialogId, context), m_clock(clock) {
+    // The sheet's Reset: OSCXCN, OSCICN, CLKSEL and OSCICL to their reset values, SYSCLK 2500000
+    // and the external frequency 0.
+    OnClicked(kResetCommand, [this] {
+        if (!ConfirmReset()) return;
+        for (int pos : {m_clock.oscxcn, m_clock.oscicn, m_clock.clksel, m_clock.oscicl})
+            if (Reg* r = RegAt(pos)) r->value = r->resetValue;
+        if (sysclk) *sysclk = kResetSysclk;
+        if (externalFrequency) *externalFrequency = 0;
+        UpdateControls();
+        RefreshPreview();
+    });
+}
+
+BOOL COscillatorPage::OnInitDialog() {
+    CPropertyPage::OnInitDialog();
+    UpdateControls();
+    return TRUE;
+}
+
+BOOL COscillatorPage::OnSetActive() {
+    UpdateControls();
+    ClearRegisterTexts();
+    RefreshPreview();
+    return CPropertyPage::OnSetActive();
+}
 
 UINT COscillatorPage::ExternalSource() const {
     const UINT f = externalFrequency ? UINT(*externalFrequency) : 0;
@@ -94,15 +119,6 @@ void COscillatorPage::StoreSysclk(UINT f) {
 void COscillatorPage::ClearRegisterTexts() {
     if (!m_clock.clearOtherTexts) return;
     for (int pos : {m_clock.clksel, m_clock.oscicn, m_clock.oscicl}) ClearTexts(RegAt(pos));
-}
-
-bool COscillatorPage::ResetOscillators() {
-    if (!ConfirmReset()) return false;
-    for (int pos : {m_clock.oscxcn, m_clock.oscicn, m_clock.clksel, m_clock.oscicl})
-        if (Reg* r = RegAt(pos)) r->value = r->resetValue;
-    if (sysclk) *sysclk = kResetSysclk;
-    if (externalFrequency) *externalFrequency = 0;
-    return true;
 }
 
 // =============================================================================================
@@ -134,29 +150,15 @@ CExternalOscillatorPage::CExternalOscillatorPage(const ExternalOscillatorBinding
         ConfigurePortIO(portIOPeriph);
         UpdatePinStatus();
     });
-    OnClicked(kResetCommand, [this] {
-        if (!ResetOscillators()) return;
-        UpdateControls();
-        RefreshPreview();
-    });
 }
 
 UINT CExternalOscillatorPage::ModeRadio(int mode) const {
     return mode == 1 ? 0 : b.modeFirst + UINT(mode == 0 ? 0 : mode - 1);
 }
 
-BOOL CExternalOscillatorPage::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
-    UpdateControls();
-    return TRUE;
-}
-
 BOOL CExternalOscillatorPage::OnSetActive() {
     UpdatePinStatus();
-    UpdateControls();
-    ClearRegisterTexts();
-    RefreshPreview();
-    return CPropertyPage::OnSetActive();
+    return COscillatorPage::OnSetActive();
 }
 
 void CExternalOscillatorPage::OnOK() {
@@ -306,23 +308,6 @@ CPrecisionOscillatorPage::CPrecisionOscillatorPage(const PrecisionOscillatorBind
             ComputeSysclk();
             RefreshPreview();
         });
-    OnClicked(kResetCommand, [this] {
-        if (!ResetOscillators()) return;
-        UpdateControls();
-        RefreshPreview();
-    });
-}
-
-BOOL CPrecisionOscillatorPage::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
-    UpdateControls();
-    return TRUE;
-}
-
-BOOL CPrecisionOscillatorPage::OnSetActive() {
-    UpdateControls();
-    RefreshPreview();
-    return CPropertyPage::OnSetActive();
 }
 
 void CPrecisionOscillatorPage::UpdateControls() {
@@ -400,11 +385,6 @@ CSysclkSelectPage::CSysclkSelectPage(const SysclkSelectBinding& binding, const F
             ClearRegisterTexts();
             RefreshPreview();
         });
-    OnClicked(kResetCommand, [this] {
-        if (!ResetOscillators()) return;
-        UpdateControls();
-        RefreshPreview();
-    });
 }
 
 UINT CSysclkSelectPage::LastSource() const {
@@ -415,19 +395,6 @@ UINT CSysclkSelectPage::LastSource() const {
 
 UINT CSysclkSelectPage::FirstDivider() const { return *std::min_element(std::begin(b.divider), std::end(b.divider)); }
 UINT CSysclkSelectPage::LastDivider() const { return *std::max_element(std::begin(b.divider), std::end(b.divider)); }
-
-BOOL CSysclkSelectPage::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
-    UpdateControls();
-    return TRUE;
-}
-
-BOOL CSysclkSelectPage::OnSetActive() {
-    UpdateControls();
-    ClearRegisterTexts();
-    RefreshPreview();
-    return CPropertyPage::OnSetActive();
-}
 
 void CSysclkSelectPage::UpdateControls() {
     const int source = SysclkSource();

@@ -26,6 +26,11 @@ class COscillatorPage : public CBoundPage {
 public:
     COscillatorPage(UINT dialogId, const OscillatorClock& clock, const FamilyContext& context);
 
+    // Both refresh the controls from the shared copy; activation also writes the preview.
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    virtual void UpdateControls() = 0;
+
     int* sysclk = nullptr;            // the document's SYSCLK (clock 0)
     int* externalFrequency = nullptr; // the document's external oscillator frequency (clock 3)
     int internalFrequency = 0;        // clock 1
@@ -45,10 +50,6 @@ public:
     void ClearRegisterTexts();
 
 protected:
-    // The sheet's Reset: on Yes OSCXCN, OSCICN, CLKSEL and OSCICL get their reset values, SYSCLK
-    // 2500000 and the external frequency 0. True on Yes.
-    bool ResetOscillators();
-
     const OscillatorClock& m_clock;
 };
 
@@ -86,11 +87,10 @@ public:
 
     enum LabelSet { kCrystal = 0, kRC = 1, kCapacitor = 2, kNone = 3 };
 
-    BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
     void OnOK() override;
 
-    void UpdateControls();
+    void UpdateControls() override;
     // Labels and enables of the frequency-control radios; the set "none" also clears the field.
     void UpdateFrequencyRangeLabels(int set);
     void ComputeSysclk();
@@ -129,10 +129,7 @@ class CPrecisionOscillatorPage : public COscillatorPage {
 public:
     CPrecisionOscillatorPage(const PrecisionOscillatorBinding& binding, const FamilyContext& context);
 
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
-
-    void UpdateControls();
+    void UpdateControls() override;
     void ComputeSysclk();
 
 private:
@@ -173,10 +170,7 @@ class CSysclkSelectPage : public COscillatorPage {
 public:
     CSysclkSelectPage(const SysclkSelectBinding& binding, const FamilyContext& context);
 
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
-
-    void UpdateControls();
+    void UpdateControls() override;
     void UpdateSysclkFrequency();
 
 private:

@@ -4,7 +4,6 @@
 #include "CalvetView.h"
 #include "Context.h"
 #include "Layout.h"
-#include "SheetCommon.h"
 
 namespace calvet {
 
@@ -129,24 +128,6 @@ COscIntPrecPropPage::COscIntPrecPropPage() : COscillatorPage(kInternalDialog, kC
             ClearRegisterTexts();
             RefreshPreview();
         });
-    OnClicked(pages::kResetCommand, [this] {
-        if (!ResetOscillators()) return;
-        UpdateControls();
-        RefreshPreview();
-    });
-}
-
-BOOL COscIntPrecPropPage::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
-    UpdateControls();
-    return TRUE;
-}
-
-BOOL COscIntPrecPropPage::OnSetActive() {
-    UpdateControls();
-    ClearRegisterTexts();
-    RefreshPreview();
-    return CPropertyPage::OnSetActive();
 }
 
 void COscIntPrecPropPage::UpdateControls() {

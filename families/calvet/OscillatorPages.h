@@ -18,10 +18,7 @@ class COscIntPrecPropPage : public pages::COscillatorPage {
 public:
     COscIntPrecPropPage();
 
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
-
-    void UpdateControls();
+    void UpdateControls() override;
     void UpdateSysclkFrequency();
 
 private:
