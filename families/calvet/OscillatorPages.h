@@ -1,0 +1,40 @@
+// The Calvet Oscillators sheet: its own internal oscillator page (HF enable, divider, "use as
+// SYSCLK") and the external oscillator and SYSCLK select pages bound to the shared engines.
+#pragma once
+
+#include "DeviceDocument.h"
+#include "OscillatorSheet.h"
+
+namespace calvet {
+
+// The sheet on a document: OK stores the oscillator copy, anything else puts SYSCLK and the
+// external frequency back. Returns the sheet's result.
+INT_PTR RunOscillatorsSheet(CDeviceDocument* doc);
+
+// The high-frequency oscillator's enable and divider; its box selects it as SYSCLK and cannot be
+// cleared (the external source is chosen on the SYSCLK page).
+class COscIntPrecPropPage : public pages::COscillatorPage {
+    DECLARE_DYNCREATE(COscIntPrecPropPage)
+public:
+    COscIntPrecPropPage();
+
+    void UpdateControls() override;
+    void UpdateSysclkFrequency();
+
+private:
+    void OnUseAsSysclk();
+};
+
+class COscExtPropPage : public pages::CExternalOscillatorPage {
+    DECLARE_DYNCREATE(COscExtPropPage)
+public:
+    COscExtPropPage();
+};
+
+class COscSysPropPage : public pages::CSysclkSelectPage {
+    DECLARE_DYNCREATE(COscSysPropPage)
+public:
+    COscSysPropPage();
+};
+
+} // namespace calvet

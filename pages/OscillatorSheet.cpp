@@ -1,0 +1,495 @@
+#include "OscillatorSheet.h"
+
+#include "DeviceDlg.h"
+#include "DeviceDocument.h"
+#include "Layout.h"
+#include "PinStatus.h"
+#include "SheetCommon.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace pages {
+
+namespace {
+
+constexpr BYTE kFlashSpeedBit = 0x40;
+constexpr UINT kFlashSpeedLimit = 10000000;
+constexpr int kResetSysclk = 2500000;
+
+const char* const kOscWaitC = "    while ((OSCXCN & 0x80) == 0);\r\n";
+const char* const kOscWaitAsm = "Osc_Wait:\r\n"
+                                "    mov  A,         OSCXCN\r\n"
+                                "    jnb  ACC.7,     Osc_Wait\r\n";
+
+// Leading decimal digits; none give 0. Values beyond 32 bits stop at the largest unsigned one.
+UINT ParseFrequency(const CString& text) {
+    std::uint64_t v = 0;
+    for (int i = 0; i < text.GetLength() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        v = v * 10 + std::uint64_t(text[i] - '0');
+        if (v > 0xFFFFFFFFu) return 0xFFFFFFFFu;
+    }
+    return UINT(v);
+}
+
+void EnableItem(CWnd& page, UINT id, bool enable) {
+    if (CWnd* w = page.GetDlgItem(int(id))) w->EnableWindow(enable);
+}
+
+void ClearTexts(Reg* r) {
+    if (!r) return;
+    r->cBefore.Empty();
+    r->asmBefore.Empty();
+    r->cAfter.Empty();
+    r->asmAfter.Empty();
+}
+
+// Label set of each mode (OSCXCN bits 6-4); mode 1 has none.
+constexpr int kModeLabels[8] = {CExternalOscillatorPage::kNone,    -1,
+                                CExternalOscillatorPage::kNone,    CExternalOscillatorPage::kNone,
+                                CExternalOscillatorPage::kRC,      CExternalOscillatorPage::kCapacitor,
+                                CExternalOscillatorPage::kCrystal, CExternalOscillatorPage::kCrystal};
+
+} // namespace
+
+const RangeLabels kStandardRanges = {
+    .crystal = {"f <= 20kHz", "20kHz   < f <= 58kHz", "58kHz   < f <= 155kHz", "155kHz < f <= 415kHz",
+                "415kHz   < f <= 1.1MHz", "1.1MHz < f <= 3.1MHz", "3.1MHz    < f <= 8.2MHz", "8.2MHz  < f <= 25MHz"},
+    .rc = {"f <= 25kHz", "25kHz   < f <= 50kHz", "50kHz   < f <= 100kHz", "100kHz < f <= 200kHz",
+           "200kHz < f <= 400kHz", "400kHz < f <= 800kHz", "800kHz < f <= 1.6MHz", "1.6MHz < f <= 3.2MHz"},
+    .capacitor = {"K Factor = 0.87", "K Factor = 2.6", "K Factor = 7.7", "K Factor = 22", "K Factor = 65",
+                  "K Factor = 180", "K Factor = 664", "K Factor = 1590"},
+    .notUsed = "      Not Used",
+};
+
+// =============================================================================================
+// Shared clock arithmetic
+
+IMPLEMENT_DYNAMIC(COscillatorPage, CBoundPage)
+
+COscillatorPage::COscillatorPage(UINT dialogId, const OscillatorClock& clock, const FamilyContext& context)
+    : CBoundPage(dialogId, context), m_clock(clock) {
+    // The sheet's Reset: OSCXCN, OSCICN, CLKSEL and OSCICL to their reset values, SYSCLK 2500000
+    // and the external frequency 0.
+    OnClicked(kResetCommand, [this] {
+        if (!ConfirmReset()) return;
+        for (int pos : {m_clock.oscxcn, m_clock.oscicn, m_clock.clksel, m_clock.oscicl})
+            if (Reg* r = RegAt(pos)) r->value = r->resetValue;
+        if (sysclk) *sysclk = kResetSysclk;
+        if (externalFrequency) *externalFrequency = 0;
+        UpdateControls();
+        RefreshPreview();
+    });
+}
+
+BOOL COscillatorPage::OnInitDialog() {
+    CPropertyPage::OnInitDialog();
+    UpdateControls();
+    return TRUE;
+}
+
+BOOL COscillatorPage::OnSetActive() {
+    UpdateControls();
+    ClearRegisterTexts();
+    RefreshPreview();
+    return CPropertyPage::OnSetActive();
+}
+
+UINT COscillatorPage::ExternalSource() const {
+    const UINT f = externalFrequency ? UINT(*externalFrequency) : 0;
+    switch (ExternalMode()) {
+    case 3:
+    case 4:
+    case 5:
+    case 7: return f / 2;
+    default: return f;
+    }
+}
+
+UINT COscillatorPage::InternalSource() const {
+    return UINT(internalFrequency) >> (3 - (GetRegValue(m_clock.oscicn) & 0x03));
+}
+
+void COscillatorPage::StoreSysclk(UINT f) {
+    if (m_clock.flscl >= 0 && !(m_clock.paged && m_clock.paged(DeviceId())))
+        SetRegBits(f > kFlashSpeedLimit, m_clock.flscl, kFlashSpeedBit);
+    if (sysclk) *sysclk = int(f);
+}
+
+void COscillatorPage::ClearRegisterTexts() {
+    if (!m_clock.clearOtherTexts) return;
+    for (int pos : {m_clock.clksel, m_clock.oscicn, m_clock.oscicl}) ClearTexts(RegAt(pos));
+}
+
+// =============================================================================================
+// External oscillator page
+
+IMPLEMENT_DYNAMIC(CExternalOscillatorPage, COscillatorPage)
+
+CExternalOscillatorPage::CExternalOscillatorPage(const ExternalOscillatorBinding& binding, const FamilyContext& context)
+    : COscillatorPage(binding.dialogId, *binding.clock, context), b(binding) {
+    On(BN_CLICKED, b.modeFirst, b.modeFirst + 6, [this](UINT id) {
+        for (int mode = 0; mode < 8; ++mode)
+            if (mode != 1 && ModeRadio(mode) == id) OnMode(mode);
+    });
+    On(BN_CLICKED, b.frequencyControlFirst, b.frequencyControlFirst + 7, [this](UINT id) {
+        SetRegField(m_clock.oscxcn, 0x07, BYTE(id - b.frequencyControlFirst));
+        ClearRegisterTexts();
+        RefreshPreview();
+    });
+    OnChanged(b.frequencyBox, [this] {
+        CString text;
+        GetDlgItemText(int(b.frequencyBox), text);
+        if (externalFrequency) *externalFrequency = int(ParseFrequency(text));
+        ComputeSysclk();
+        ClearRegisterTexts();
+        RefreshPreview();
+    });
+    // The nested sheet works on the document's current port I/O state.
+    OnClicked(b.configurePortIO, [this] {
+        ConfigurePortIO(portIOPeriph);
+        UpdatePinStatus();
+    });
+}
+
+UINT CExternalOscillatorPage::ModeRadio(int mode) const {
+    return mode == 1 ? 0 : b.modeFirst + UINT(mode == 0 ? 0 : mode - 1);
+}
+
+BOOL CExternalOscillatorPage::OnSetActive() {
+    UpdatePinStatus();
+    return COscillatorPage::OnSetActive();
+}
+
+void CExternalOscillatorPage::OnOK() {
+    if (b.zeroSysclkWarning && SysclkSource() == 1 && (!externalFrequency || *externalFrequency == 0))
+        MessageBox(b.zeroSysclkWarning, "", MB_OK | MB_ICONQUESTION);
+    if (b.legacyPaged) SetLegacyPrefix(periph, b.legacyPaged(DeviceId()));
+    CPropertyPage::OnOK();
+}
+
+// A refresh only reads the registers: a frequency-control value that the mode does not use stays.
+void CExternalOscillatorPage::UpdateControls() {
+    const int mode = ExternalMode();
+    if (UINT radio = ModeRadio(mode)) {
+        CheckRadioButton(int(b.modeFirst), int(b.modeFirst + 6), int(radio));
+        ShowLabelSet(kModeLabels[mode]);
+        if (mode == 0) EnableItem(*this, b.configurePortIO, false);
+    }
+    CheckRadioButton(int(b.frequencyControlFirst), int(b.frequencyControlFirst + 7),
+                     int(b.frequencyControlFirst + (GetRegValue(m_clock.oscxcn) & 0x07)));
+    ClearRegisterTexts();
+    SetDlgItemText(int(b.frequencyBox), FormatString("%u", externalFrequency ? UINT(*externalFrequency) : 0u));
+    ComputeSysclk();
+    UpdatePinStatus();
+}
+
+void CExternalOscillatorPage::ShowLabelSet(int set) {
+    if (set < kCrystal || set > kNone) return;
+    const RangeLabels& r = *b.ranges;
+    const char* const* labels = set == kCrystal ? r.crystal : set == kRC ? r.rc : r.capacitor;
+    for (int v = 0; v < 8; ++v) {
+        const UINT id = b.frequencyControlFirst + UINT(v);
+        EnableItem(*this, id, set != kNone);
+        SetDlgItemText(int(id), set == kNone ? (v == 3 ? r.notUsed : "") : labels[v]);
+    }
+}
+
+void CExternalOscillatorPage::UpdateFrequencyRangeLabels(int set) {
+    if (set < kCrystal || set > kNone) return;
+    ShowLabelSet(set);
+    if (set == kNone) {
+        SetRegField(m_clock.oscxcn, 0x07, 0);
+        CheckRadioButton(int(b.frequencyControlFirst), int(b.frequencyControlFirst + 7), int(b.frequencyControlFirst));
+    }
+}
+
+void CExternalOscillatorPage::ComputeSysclk() {
+    if (SysclkSource() != 1) return;
+    StoreSysclk(ExternalSource() >> SysclkExponent());
+}
+
+void CExternalOscillatorPage::UpdatePinStatus() {
+    switch (ExternalMode()) {
+    case 0:
+        SetDlgItemText(int(b.xtal1Status), "");
+        SetDlgItemText(int(b.xtal2Status), "");
+        EnableItem(*this, b.configurePortIO, false);
+        return;
+    case 1: return;
+    case 2:
+    case 3:
+        SetDlgItemText(int(b.xtal1Status), "");
+        ShowXtalPinStatus(b.xtal2Status, 3, true);
+        break;
+    case 4:
+    case 5:
+        SetDlgItemText(int(b.xtal1Status), "");
+        ShowXtalPinStatus(b.xtal2Status, 3, false);
+        break;
+    default:
+        ShowXtalPinStatus(b.xtal1Status, 2, false);
+        ShowXtalPinStatus(b.xtal2Status, 3, false);
+        break;
+    }
+    EnableItem(*this, b.configurePortIO, true);
+}
+
+void CExternalOscillatorPage::ShowXtalPinStatus(UINT control, int pin, bool expectDigital) {
+    const PinMode mode = GetPinMode(portIOPeriph, b.p0mdin, b.p0skip, pin);
+    CString text = pin == 2 ? "P0.2 for XTAL1" : "P0.3 for XTAL2";
+    text += mode.analog ? " is Analog and " : " is Digital and ";
+    text += mode.skipped ? "Skipped: " : "Not Skipped: ";
+    const bool proper = mode.skipped && mode.analog != expectDigital;
+    text += proper ? "Configured Properly" : "NOT Configured Properly";
+    SetDlgItemText(int(control), text);
+}
+
+void CExternalOscillatorPage::OnMode(int mode) {
+    SetRegField(m_clock.oscxcn, 0x70, BYTE(mode << 4));
+    if (b.startupClearsPrefix && periph) periph->cPrefix.Empty();
+    if (Reg* r = RegAt(m_clock.oscxcn)) {
+        if (b.waitModes & (1u << mode)) {
+            r->cAfter = kOscWaitC;
+            r->asmAfter = kOscWaitAsm;
+        } else {
+            ClearTexts(r);
+        }
+    }
+    UpdateFrequencyRangeLabels(kModeLabels[mode]);
+    ComputeSysclk();
+    UpdatePinStatus();
+    ClearRegisterTexts();
+    RefreshPreview();
+}
+
+DlgTemplate ExternalOscillatorTemplate(const ExternalOscillatorBinding& b, UINT previewId) {
+    using namespace dlg;
+    using namespace layout;
+    // The mode column and the range column share the width; the Abrel size gives 164 and 156.
+    const int left = b.cx * 164 / 340, rx = 7 + left + 6, rcx = b.cx - 7 - rx;
+    std::vector<DlgItem> modes, ranges;
+    for (int i = 0; i < 7; ++i)
+        modes.push_back(At(Radio(b.modeFirst + UINT(i), b.modeTexts[i], RadioStyle(i == 0)), 17, 21 + 13 * i, left - 18, 10));
+    for (int v = 0; v < 8; ++v)
+        ranges.push_back(At(Radio(b.frequencyControlFirst + UINT(v), b.ranges->crystal[v], RadioStyle(v == 0)), rx + 10,
+                            20 + 12 * v, rcx - 16, 10));
+    const int statusCx = b.cx - 14;
+    return Page(b.dialogId, b.caption, b.cx, b.cy,
+                {At(Group("External Oscillator Mode", std::move(modes)), 7, 7, left, 111),
+                 At(Group("Frequency Control Bits", std::move(ranges)), rx, 7, rcx, 111),
+                 At(Group("External Oscillator Frequency",
+                          {At(Edit(b.frequencyBox, ES_AUTOHSCROLL | ES_NUMBER | WS_GROUP), 17, 137, left - 54, 13),
+                           At(Label("Hz"), left - 32, 139, 20, 8)}),
+                    7, 124, left, 34),
+                 At(Push(b.configurePortIO, "Configure Port I/O"), rx + (rcx - 120) / 2, 133, 120, 16),
+                 At(Label("P1.0 for XTAL1 is Analog and NOT skipped: NOT configured properly", b.xtal1Status, SS_CENTER), 7,
+                    164, statusCx, 9),
+                 At(Label("P1.1 for XTAL2 is Analog and NOT skipped: NOT configured properly", b.xtal2Status, SS_CENTER), 7,
+                    176, statusCx, 9)},
+                previewId, 190);
+}
+
+// =============================================================================================
+// Internal precision oscillator page
+
+IMPLEMENT_DYNAMIC(CPrecisionOscillatorPage, COscillatorPage)
+
+CPrecisionOscillatorPage::CPrecisionOscillatorPage(const PrecisionOscillatorBinding& binding, const FamilyContext& context)
+    : COscillatorPage(binding.dialogId, *binding.clock, context), b(binding) {
+    OnClicked(b.enable, [this] { OnEnable(); });
+    OnClicked(b.dithering, [this] {
+        SetRegBits(IsChecked(b.dithering), m_clock.oscicl, 0x80);
+        RefreshPreview();
+    });
+    for (int d = 0; d < 4; ++d)
+        OnClicked(b.divider[d], [this, d] {
+            SetRegField(m_clock.oscicn, 0x03, BYTE(d));
+            ComputeSysclk();
+            RefreshPreview();
+        });
+}
+
+void CPrecisionOscillatorPage::UpdateControls() {
+    SetCheck(b.enable, TestRegBits(m_clock.oscicn, 0x80));
+    SetCheck(b.dithering, TestRegBits(m_clock.oscicl, 0x80));
+    CheckRadioButton(int(b.divider[0]), int(b.divider[3]), int(b.divider[GetRegValue(m_clock.oscicn) & 0x03]));
+    // The divider is kept in step but not offered.
+    ShowItem(b.dividerGroup, false);
+    for (UINT id : b.divider) ShowItem(id, false);
+    ComputeSysclk();
+}
+
+void CPrecisionOscillatorPage::ComputeSysclk() {
+    if (SysclkSource() != 0) return;
+    StoreSysclk(InternalSource() >> SysclkExponent());
+}
+
+void CPrecisionOscillatorPage::OnEnable() {
+    SetRegBits(IsChecked(b.enable), m_clock.oscicn, 0x80);
+    if (Reg* r = RegAt(m_clock.oscicn)) {
+        if (r->value & 0x80) {
+            r->cBefore = b.biasC;
+            r->asmBefore = b.biasAsm;
+            if (b.biasWait && b.biasWait(DeviceId())) {
+                r->cBefore += b.biasWaitC;
+                r->asmBefore += b.biasWaitAsm;
+            }
+        } else {
+            r->cBefore.Empty();
+            r->asmBefore.Empty();
+        }
+    }
+    RefreshPreview();
+}
+
+DlgTemplate PrecisionOscillatorTemplate(const PrecisionOscillatorBinding& b, UINT previewId) {
+    using namespace dlg;
+    using namespace layout;
+    static const char* const kDividers[4] = {
+        "Precision Oscillator / 8  (3.0625 MHz)", "Precision Oscillator / 4  (6.125 MHz)",
+        "Precision Oscillator / 2  (12.25 MHz)", "Precision Oscillator / 1  (24.5 MHz)"};
+    const int gcx = b.cx - 14, in = gcx - 76;
+    std::vector<DlgItem> dividers;
+    for (int d = 0; d < 4; ++d)
+        dividers.push_back(At(Radio(b.divider[d], kDividers[d], RadioStyle(d == 0)), 17, 95 + 13 * d, in, 10));
+    return Page(b.dialogId, b.caption, b.cx, b.cy,
+                {At(Group("Internal Precision Oscillator Enable",
+                          {At(Check(b.enable, "Enable Precision Oscillator"), 17, 21, in, 10)}),
+                    7, 7, gcx, 32),
+                 At(Group("Spread Spectrum Clock Dithering Enable",
+                          {At(Check(b.dithering, "Enable Spread Spectrum Clock Dithering"), 17, 59, in, 10)}),
+                    7, 45, gcx, 32),
+                 At(Group("Frequency Derived From", std::move(dividers), b.dividerGroup), 7, 83, gcx, 68)},
+                previewId, 190);
+}
+
+// =============================================================================================
+// SYSCLK select page
+
+IMPLEMENT_DYNAMIC(CSysclkSelectPage, COscillatorPage)
+
+CSysclkSelectPage::CSysclkSelectPage(const SysclkSelectBinding& binding, const FamilyContext& context)
+    : COscillatorPage(binding.dialogId, *binding.clock, context), b(binding) {
+    for (const SysclkSourceEntry& s : b.sources)
+        OnClicked(s.radio, [this, code = s.code] {
+            SetRegField(m_clock.clksel, 0x07, code);
+            UpdateSysclkFrequency();
+            ClearRegisterTexts();
+            RefreshPreview();
+        });
+    for (int n = 0; n < 8; ++n)
+        OnClicked(b.divider[n], [this, n] {
+            SetRegField(m_clock.clksel, 0x70, BYTE(n << 4));
+            UpdateSysclkFrequency();
+            ClearRegisterTexts();
+            RefreshPreview();
+        });
+}
+
+UINT CSysclkSelectPage::LastSource() const {
+    UINT last = 0;
+    for (const SysclkSourceEntry& s : b.sources) last = s.radio ? s.radio : last;
+    return last;
+}
+
+UINT CSysclkSelectPage::FirstDivider() const { return *std::min_element(std::begin(b.divider), std::end(b.divider)); }
+UINT CSysclkSelectPage::LastDivider() const { return *std::max_element(std::begin(b.divider), std::end(b.divider)); }
+
+void CSysclkSelectPage::UpdateControls() {
+    const int source = SysclkSource();
+    for (const SysclkSourceEntry& s : b.sources)
+        if (s.radio && s.code == source) CheckRadioButton(int(FirstSource()), int(LastSource()), int(s.radio));
+    CheckRadioButton(int(FirstDivider()), int(LastDivider()), int(b.divider[SysclkExponent()]));
+    UpdateSysclkFrequency();
+}
+
+// From the checked source radio, not from the register.
+void CSysclkSelectPage::UpdateSysclkFrequency() {
+    const int checked = GetCheckedRadioButton(int(FirstSource()), int(LastSource()));
+    const SysclkSourceEntry* source = nullptr;
+    for (const SysclkSourceEntry& s : b.sources)
+        if (s.radio && int(s.radio) == checked) source = &s;
+    UINT f = 0;
+    if (!source) {
+        f = b.unknownKeepsSysclk ? Sysclk() : (externalFrequency ? UINT(*externalFrequency) : 0u);
+        if (!b.unknownKeepsSysclk) StoreSysclk(f);
+    } else {
+        switch (source->kind) {
+        case SysclkSourceEntry::Internal: f = InternalSource(); break;
+        case SysclkSourceEntry::LowPower: f = UINT(lowPowerFrequency); break;
+        case SysclkSourceEntry::External: f = ExternalSource(); break;
+        case SysclkSourceEntry::Fixed: f = source->hz; break;
+        }
+        f >>= SysclkExponent();
+        StoreSysclk(f);
+    }
+    SetDlgItemText(int(b.speedBox), FormatString("%u", f));
+}
+
+DlgTemplate SysclkSelectTemplate(const SysclkSelectBinding& b, UINT previewId) {
+    using namespace dlg;
+    using namespace layout;
+    static const char* const kDividerTexts[8] = {"SYSCLK / 1",  "SYSCLK / 2",  "SYSCLK / 4",  "SYSCLK / 8",
+                                                 "SYSCLK / 16", "SYSCLK / 32", "SYSCLK / 64", "SYSCLK / 128"};
+    const int gcx = b.cx - 14;
+    std::vector<DlgItem> sources, dividers, items;
+    int count = 0;
+    for (const SysclkSourceEntry& s : b.sources)
+        if (s.radio) {
+            sources.push_back(At(Radio(s.radio, s.text, RadioStyle(count == 0)), 17, 21 + 13 * count, 190, 10));
+            ++count;
+        }
+    const int pitch = (gcx - 6) / 4;
+    for (int n = 0; n < 8; ++n)
+        dividers.push_back(At(Radio(b.divider[n], kDividerTexts[n], RadioStyle(n == 0)), 17 + pitch * (n % 4),
+                              96 + 16 * (n / 4), pitch - 4, 10));
+    if (b.speedGroup) {
+        items.push_back(At(Group("SYSCLK Select", std::move(sources)), 7, 7, 212, 70));
+        items.push_back(At(Group(b.speedGroup,
+                                 {At(Edit(b.speedBox, ES_AUTOHSCROLL | WS_DISABLED | WS_GROUP), 233, 33, 70, 13),
+                                  At(Label("Hz"), 308, 35, 18, 8)}),
+                           225, 7, gcx - 218, 70));
+    } else {
+        const int y = 21 + 13 * count + 6;
+        sources.push_back(At(Label("SYSCLK Speed"), 17, y + 2, 64, 8));
+        sources.push_back(At(Edit(b.speedBox, ES_AUTOHSCROLL | ES_NUMBER | WS_DISABLED | WS_GROUP), 84, y, 70, 13));
+        sources.push_back(At(Label("Hz"), 159, y + 2, 18, 8));
+        items.push_back(At(Group("SYSCLK Select", std::move(sources)), 7, 7, gcx, 70));
+    }
+    items.push_back(At(Group("Output /SYSCLK Divide Value", std::move(dividers)), 7, 83, gcx, 52));
+    return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, 190);
+}
+
+// =============================================================================================
+// The sheet
+
+INT_PTR RunOscillatorSheet(CDeviceDocument* doc, const FamilyContext& context,
+                           std::initializer_list<COscillatorPage*> pages) {
+    if (!doc) return IDCANCEL;
+    Periph oscillators, portIO;
+    doc->GetPeripheral(&oscillators, context.oscillatorsId);
+    doc->GetPeripheral(&portIO, context.portIOId);
+    CDeviceDlg sheet("Oscillators");
+    for (COscillatorPage* page : pages) {
+        page->periph = &oscillators;
+        page->sysclk = &doc->clocks[0];
+        page->externalFrequency = &doc->clocks[3];
+        page->internalFrequency = doc->clocks[1];
+        page->lowPowerFrequency = doc->clocks[2];
+        page->portIOPeriph = &portIO;
+        sheet.AddPage(page);
+    }
+    const int savedSysclk = doc->clocks[0], savedExternal = doc->clocks[3];
+    const INT_PTR result = sheet.DoModal();
+    if (result == IDOK) {
+        doc->SetPeripheral(&oscillators, context.oscillatorsId);
+        doc->SetModifiedFlag();
+    } else {
+        doc->clocks[0] = savedSysclk;
+        doc->clocks[3] = savedExternal;
+    }
+    return result;
+}
+
+} // namespace pages

@@ -1,0 +1,195 @@
+// The Oscillators sheet: the external oscillator page, the precision internal oscillator page and
+// the SYSCLK select page over one copy of a family's oscillator record. The pages keep the
+// document's SYSCLK and external frequency in step with the registers; the opener puts both back
+// when the sheet is cancelled.
+#pragma once
+
+#include "BoundPage.h"
+
+#include <initializer_list>
+
+class CResourceModule;
+
+namespace pages {
+
+// Where a family's oscillator record keeps its registers, and the family's SYSCLK rules.
+struct OscillatorClock {
+    int oscxcn, clksel, oscicn, oscicl;
+    int flscl = -1;                        // FLSCL bit 6 follows SYSCLK > 10 MHz; -1: no such rule
+    bool (*paged)(int deviceId) = nullptr; // parts that leave FLSCL alone
+    bool clearOtherTexts = false;          // every visit empties the texts of CLKSEL, OSCICN, OSCICL
+};
+
+// What the three pages share: the clocks they were handed and the SYSCLK arithmetic.
+class COscillatorPage : public CBoundPage {
+    DECLARE_DYNAMIC(COscillatorPage)
+public:
+    COscillatorPage(UINT dialogId, const OscillatorClock& clock, const FamilyContext& context);
+
+    // Both refresh the controls from the shared copy; activation also writes the preview.
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    virtual void UpdateControls() = 0;
+
+    int* sysclk = nullptr;            // the document's SYSCLK (clock 0)
+    int* externalFrequency = nullptr; // the document's external oscillator frequency (clock 3)
+    int internalFrequency = 0;        // clock 1
+    int lowPowerFrequency = 0;        // clock 2
+    Periph* portIOPeriph = nullptr;   // the sheet's port I/O copy (external page)
+
+    int ExternalMode() const { return (GetRegValue(m_clock.oscxcn) >> 4) & 0x07; }
+    int SysclkSource() const { return GetRegValue(m_clock.clksel) & 0x07; }
+    int SysclkExponent() const { return (GetRegValue(m_clock.clksel) >> 4) & 0x07; }
+    // The external frequency as a source: CMOS / 2, RC, capacitor and crystal / 2 halve it.
+    UINT ExternalSource() const;
+    // The internal oscillator divided by 8, 4, 2 or 1 (OSCICN bits 1-0 = 0 to 3).
+    UINT InternalSource() const;
+    UINT Sysclk() const { return sysclk ? UINT(*sysclk) : 0; }
+    // SYSCLK into the document; FLSCL follows it where the family has that rule.
+    void StoreSysclk(UINT f);
+    void ClearRegisterTexts();
+
+protected:
+    const OscillatorClock& m_clock;
+};
+
+// ---- External oscillator ----------------------------------------------------------------------
+
+struct RangeLabels {
+    const char* crystal[8];
+    const char* rc[8];
+    const char* capacitor[8];
+    const char* notUsed; // the fourth radio while the mode uses no range
+};
+extern const RangeLabels kStandardRanges;
+
+struct ExternalOscillatorBinding {
+    UINT dialogId;
+    const char* caption = "External Oscillator";
+    int cx = 340, cy = 262;
+    UINT modeFirst;             // seven radios: off, CMOS, CMOS / 2, RC, capacitor, crystal, crystal / 2
+    const char* modeTexts[7];
+    UINT frequencyControlFirst; // eight radios for the values 0 to 7
+    UINT frequencyBox, xtal1Status, xtal2Status, configurePortIO;
+    const OscillatorClock* clock;
+    int p0mdin = 0, p0skip = 6; // in the port I/O record
+    const RangeLabels* ranges = &kStandardRanges;
+    unsigned waitModes = 0xF0;  // modes (bit per mode) whose OSCXCN texts wait for the oscillator
+    bool startupClearsPrefix = false; // a mode click also empties the record's C prefix
+    const char* zeroSysclkWarning = nullptr; // OK with the external source at 0 Hz
+    bool (*legacyPaged)(int deviceId) = nullptr; // OK gives these the legacy page prologue (null: none)
+};
+
+class CExternalOscillatorPage : public COscillatorPage {
+    DECLARE_DYNAMIC(CExternalOscillatorPage)
+public:
+    CExternalOscillatorPage(const ExternalOscillatorBinding& binding, const FamilyContext& context);
+
+    enum LabelSet { kCrystal = 0, kRC = 1, kCapacitor = 2, kNone = 3 };
+
+    BOOL OnSetActive() override;
+    void OnOK() override;
+
+    void UpdateControls() override;
+    // Labels and enables of the frequency-control radios; the set "none" also clears the field.
+    void UpdateFrequencyRangeLabels(int set);
+    void ComputeSysclk();
+    void UpdatePinStatus();
+    void ShowXtalPinStatus(UINT control, int pin, bool expectDigital);
+
+private:
+    UINT ModeRadio(int mode) const;
+    void ShowLabelSet(int set);
+    void OnMode(int mode);
+
+    const ExternalOscillatorBinding& b;
+};
+
+DlgTemplate ExternalOscillatorTemplate(const ExternalOscillatorBinding& b, UINT previewId);
+
+// ---- Internal precision oscillator ------------------------------------------------------------
+
+struct PrecisionOscillatorBinding {
+    UINT dialogId;
+    const char* caption = "Internal Precision Oscillator";
+    int cx = 340, cy = 262;
+    UINT enable, dithering, dividerGroup;
+    UINT divider[4]; // by OSCICN bits 1-0
+    const OscillatorClock* clock;
+    const char* biasC;
+    const char* biasAsm;
+    const char* biasWaitC;
+    const char* biasWaitAsm;
+    bool (*biasWait)(int deviceId) = nullptr; // parts that wait after the bias line
+};
+
+// Enable (with the bias lines before OSCICN) and dithering; the divider is kept in step but hidden.
+class CPrecisionOscillatorPage : public COscillatorPage {
+    DECLARE_DYNAMIC(CPrecisionOscillatorPage)
+public:
+    CPrecisionOscillatorPage(const PrecisionOscillatorBinding& binding, const FamilyContext& context);
+
+    void UpdateControls() override;
+    void ComputeSysclk();
+
+private:
+    void OnEnable();
+
+    const PrecisionOscillatorBinding& b;
+};
+
+DlgTemplate PrecisionOscillatorTemplate(const PrecisionOscillatorBinding& b, UINT previewId);
+
+// ---- SYSCLK select ----------------------------------------------------------------------------
+
+struct SysclkSourceEntry {
+    enum Kind { Internal, LowPower, External, Fixed };
+    UINT radio;
+    BYTE code; // CLKSEL bits 2-0
+    Kind kind;
+    const char* text;
+    UINT hz = 0; // Fixed
+};
+
+struct SysclkSelectBinding {
+    UINT dialogId;
+    const char* caption = "SYSCLK Select";
+    int cx = 340, cy = 262;
+    SysclkSourceEntry sources[4]; // in radio order; radio 0 ends the list
+    UINT speedBox;
+    const char* speedGroup = "SYSCLK Speed"; // null: the box sits in the source group, labelled
+    UINT divider[8];                         // by CLKSEL bits 6-4
+    const OscillatorClock* clock;
+    // With a CLKSEL source that has no radio: false shows the undivided external frequency,
+    // true keeps SYSCLK as it is.
+    bool unknownKeepsSysclk = false;
+};
+
+class CSysclkSelectPage : public COscillatorPage {
+    DECLARE_DYNAMIC(CSysclkSelectPage)
+public:
+    CSysclkSelectPage(const SysclkSelectBinding& binding, const FamilyContext& context);
+
+    void UpdateControls() override;
+    void UpdateSysclkFrequency();
+
+private:
+    UINT FirstSource() const { return b.sources[0].radio; }
+    UINT LastSource() const;
+    UINT FirstDivider() const;
+    UINT LastDivider() const;
+
+    const SysclkSelectBinding& b;
+};
+
+DlgTemplate SysclkSelectTemplate(const SysclkSelectBinding& b, UINT previewId);
+
+// ---- The sheet --------------------------------------------------------------------------------
+
+// The "Oscillators" sheet on a document with these pages in tab order: each gets the oscillator
+// copy, the port I/O copy and the clocks; OK stores the oscillator copy, anything else puts SYSCLK
+// and the external frequency back. Returns the sheet's result.
+INT_PTR RunOscillatorSheet(CDeviceDocument* doc, const FamilyContext& context,
+                           std::initializer_list<COscillatorPage*> pages);
+
+} // namespace pages
