@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-using namespace abrel::serialrate;
+using namespace pages::serialrate;
 
 namespace {
 
