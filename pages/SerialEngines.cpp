@@ -14,14 +14,48 @@ namespace {
 
 bool ValueBit(const Periph* p, int position, BYTE mask) { return (ValueAt(p, position) & mask) != 0; }
 
-UINT ClockValue(const int* clock) { return clock ? UINT(*clock) : 0; }
+} // namespace
 
-void ResetRegisters(CRegisterPageHelper& helper, int first, int last) {
-    for (int pos = first; pos <= last; ++pos)
-        if (Reg* r = helper.RegAt(pos)) r->value = r->resetValue;
+// =============================================================================================
+// What the pages share
+
+IMPLEMENT_DYNAMIC(CSerialPage, CBoundPage)
+
+CSerialPage::CSerialPage(UINT dialogId, const FamilyContext& context, bool (*legacyPaged)(int),
+                         UINT configureInterrupts, UINT configurePortIO, int resetFirst, int resetLast)
+    : CBoundPage(dialogId, context), m_legacyPaged(legacyPaged) {
+    OnClicked(configureInterrupts, [this] {
+        if (ConfigureInterrupts(interruptPeriph)) UpdateStatus();
+    });
+    OnClicked(configurePortIO, [this] {
+        if (ConfigurePortIO(portIOPeriph)) UpdateStatus();
+    });
+    OnClicked(kResetCommand, [this, resetFirst, resetLast] {
+        if (!ConfirmReset()) return;
+        for (int pos = resetFirst; pos <= resetLast; ++pos)
+            if (Reg* r = RegAt(pos)) r->value = r->resetValue;
+        UpdateControls();
+        RefreshPreview();
+    });
 }
 
-} // namespace
+BOOL CSerialPage::OnInitDialog() {
+    CPropertyPage::OnInitDialog();
+    m_paged = m_legacyPaged && m_legacyPaged(DeviceId());
+    UpdateControls();
+    return TRUE;
+}
+
+BOOL CSerialPage::OnSetActive() {
+    UpdateControls();
+    RefreshPreview();
+    return CPropertyPage::OnSetActive();
+}
+
+void CSerialPage::OnOK() {
+    if (m_legacyPaged) SetLegacyPrefix(periph, m_paged);
+    CPropertyPage::OnOK();
+}
 
 // =============================================================================================
 // Rate arithmetic
@@ -63,10 +97,12 @@ int UartBaudRate(UINT clock, BYTE th1) { return int(clock / UINT(256 - th1) / 2)
 // =============================================================================================
 // UART0
 
-IMPLEMENT_DYNAMIC(CUartPage, CBoundPage)
+IMPLEMENT_DYNAMIC(CUartPage, CSerialPage)
 
 CUartPage::CUartPage(const UartBinding& binding, const FamilyContext& context)
-    : CBoundPage(binding.dialogId, context), b(binding) {
+    : CSerialPage(binding.dialogId, context, binding.legacyPaged, binding.configureInterrupts,
+                  binding.configurePortIO, binding.scon0, binding.scon0),
+      b(binding) {
     OnClicked(b.bit8, [this] {
         SetRegBits(FALSE, b.scon0, 0x80);
         ShowMode(false);
@@ -90,36 +126,6 @@ CUartPage::CUartPage(const UartBinding& binding, const FamilyContext& context)
         if (!run || run(1, timerPeriph, interruptPeriph, portIOPeriph) != IDOK) return;
         UpdateStatus();
     });
-    OnClicked(b.configureInterrupts, [this] {
-        if (ConfigureInterrupts(interruptPeriph)) UpdateStatus();
-    });
-    OnClicked(b.configurePortIO, [this] {
-        if (ConfigurePortIO(portIOPeriph)) UpdateStatus();
-    });
-    OnClicked(kResetCommand, [this] {
-        if (!ConfirmReset()) return;
-        ResetRegisters(*this, b.scon0, b.scon0);
-        UpdateControls();
-        RefreshPreview();
-    });
-}
-
-BOOL CUartPage::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
-    m_paged = b.legacyPaged && b.legacyPaged(DeviceId());
-    UpdateControls();
-    return TRUE;
-}
-
-BOOL CUartPage::OnSetActive() {
-    UpdateControls();
-    RefreshPreview();
-    return CPropertyPage::OnSetActive();
-}
-
-void CUartPage::OnOK() {
-    if (b.legacyPaged) SetLegacyPrefix(periph, m_paged);
-    CPropertyPage::OnOK();
 }
 
 void CUartPage::ShowMode(bool nineBit) {
@@ -150,8 +156,7 @@ void CUartPage::UpdateControls() {
 
 int CUartPage::GetBaudRate() const {
     const SerialRecords& r = b.records;
-    const UINT clock = serialrate::Timer01Clock(ClockValue(sysclk), ClockValue(externalFrequency),
-                                                ValueAt(timerPeriph, r.ckcon), 0x08);
+    const UINT clock = serialrate::Timer01Clock(Sysclk(), External(), ValueAt(timerPeriph, r.ckcon), 0x08);
     return serialrate::UartBaudRate(clock, ValueAt(timerPeriph, r.th1));
 }
 
@@ -180,10 +185,11 @@ int Warn(const char* text) { return ::MessageBox(nullptr, text, "", MB_OK | MB_I
 
 } // namespace
 
-IMPLEMENT_DYNAMIC(CSpiPage, CBoundPage)
+IMPLEMENT_DYNAMIC(CSpiPage, CSerialPage)
 
 CSpiPage::CSpiPage(const SpiBinding& binding, const FamilyContext& context)
-    : CBoundPage(binding.dialogId, context), b(binding) {
+    : CSerialPage(binding.dialogId, context, nullptr, binding.configureInt, 0, binding.resetFirst, binding.resetLast),
+      b(binding) {
     OnClicked(b.enable, [this] {
         SetRegBits(IsChecked(b.enable), b.cn, kSpiEnable);
         AfterChange();
@@ -212,28 +218,7 @@ CSpiPage::CSpiPage(const SpiBinding& binding, const FamilyContext& context)
     });
     OnChanged(b.ckrBox, [this] { OnChangeCkr(); });
     OnClicked(b.changeSck, [this] { OnChangeSck(); });
-    OnClicked(b.configureInt, [this] {
-        if (ConfigureInterrupts(interruptPeriph)) UpdateStatus();
-    });
     OnClicked(b.configurePortIO, [this] { OnConfigurePortIO(); });
-    OnClicked(kResetCommand, [this] {
-        if (!ConfirmReset()) return;
-        ResetRegisters(*this, b.resetFirst, b.resetLast);
-        UpdateControls();
-        RefreshPreview();
-    });
-}
-
-BOOL CSpiPage::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
-    UpdateControls();
-    return TRUE;
-}
-
-BOOL CSpiPage::OnSetActive() {
-    UpdateControls();
-    RefreshPreview();
-    return CPropertyPage::OnSetActive();
 }
 
 void CSpiPage::EnableItem(UINT id, bool enable) {
@@ -268,7 +253,7 @@ void CSpiPage::UpdateControls() {
 
 bool CSpiPage::CanChangeWireMode() const { return !ValueBit(portIOPeriph, b.xbarReg, b.xbarMask); }
 
-UINT CSpiPage::GetSckRate() const { return serialrate::SckRate(ClockValue(sysclk), GetRegValue(b.ckr)); }
+UINT CSpiPage::GetSckRate() const { return serialrate::SckRate(Sysclk(), GetRegValue(b.ckr)); }
 
 void CSpiPage::UpdateSckDisplay() { SetDlgItemText(int(b.sckRate), FormatString("%d", int(GetSckRate()))); }
 
@@ -338,7 +323,7 @@ void CSpiPage::OnChangeSck() {
     dlg.registerPosition = b.ckr;
     const std::string name = std::string(b.name) + "CKR";
     dlg.registerName = name.c_str();
-    dlg.sysclkHz = ClockValue(sysclk);
+    dlg.sysclkHz = Sysclk();
     if (dlg.DoModal() == IDOK) {
         SetDlgItemText(int(b.ckrBox), FormatRegField(b.ckr, 0xFF, 0));
         AfterChange();
@@ -405,10 +390,12 @@ void CSckCalculatorDlg::OnChangeClockFrequency() {
 // =============================================================================================
 // SMBus
 
-IMPLEMENT_DYNAMIC(CSmbusPage, CBoundPage)
+IMPLEMENT_DYNAMIC(CSmbusPage, CSerialPage)
 
 CSmbusPage::CSmbusPage(const SmbusBinding& binding, const FamilyContext& context)
-    : CBoundPage(binding.dialogId, context), b(binding) {
+    : CSerialPage(binding.dialogId, context, binding.legacyPaged, binding.configureInterrupts,
+                  binding.configurePortIO, binding.smb0cf, binding.smb0adm),
+      b(binding) {
     const std::pair<UINT, BYTE> bits[] = {
         {b.enable, 0x80}, {b.inhibitSlave, 0x40}, {b.extendedHold, 0x10}, {b.freeTimeout, 0x04}};
     for (const auto& [id, mask] : bits) OnClicked(id, [this, id = id, mask = mask] { SetBit(id, mask); });
@@ -437,25 +424,6 @@ CSmbusPage::CSmbusPage(const SmbusBinding& binding, const FamilyContext& context
             auto run = Context().runTimers;
             if (run && run(b.timeoutTimerPage, timerPeriph, interruptPeriph, nullptr) == IDOK) UpdateTimeoutStatus();
         });
-    OnClicked(b.configureInterrupts, [this] {
-        if (ConfigureInterrupts(interruptPeriph)) UpdateStatus();
-    });
-    OnClicked(b.configurePortIO, [this] {
-        if (ConfigurePortIO(portIOPeriph)) UpdateStatus();
-    });
-    OnClicked(kResetCommand, [this] {
-        if (!ConfirmReset()) return;
-        ResetRegisters(*this, b.smb0cf, b.smb0adm);
-        UpdateControls();
-        RefreshPreview();
-    });
-}
-
-BOOL CSmbusPage::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
-    UpdateControls();
-    m_paged = b.legacyPaged && b.legacyPaged(DeviceId());
-    return TRUE;
 }
 
 BOOL CSmbusPage::OnSetActive() {
@@ -463,11 +431,6 @@ BOOL CSmbusPage::OnSetActive() {
     UpdateStatus();
     RefreshPreview();
     return CPropertyPage::OnSetActive();
-}
-
-void CSmbusPage::OnOK() {
-    if (b.legacyPaged) SetLegacyPrefix(periph, m_paged);
-    CPropertyPage::OnOK();
 }
 
 BYTE CSmbusPage::Timer(int position) const { return ValueAt(timerPeriph, position); }
@@ -501,7 +464,7 @@ void CSmbusPage::UpdateControls() {
 int CSmbusPage::GetBitRate(int source) {
     const SerialRecords& r = b.records;
     const BYTE ckcon = Timer(r.ckcon);
-    const UINT s = Sysclk(), external = ClockValue(externalFrequency);
+    const UINT s = Sysclk(), external = External();
     // Timer 0, Timer 1, Timer 2 low byte, Timer 2 high byte: CKCON clock bit and reload position.
     static const BYTE kClockBit[4] = {0x04, 0x08, 0x10, 0x20};
     if (source < 0 || source > 3) return 0;

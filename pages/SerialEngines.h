@@ -41,6 +41,39 @@ struct SerialRecords {
     int xbr0 = 12;
 };
 
+// What the serial pages share: the copies of the other records they read, SYSCLK, the
+// legacy-page prologue, the interrupt and Port I/O buttons and Reset of their own registers.
+class CSerialPage : public CBoundPage {
+    DECLARE_DYNAMIC(CSerialPage)
+public:
+    Periph* timerPeriph = nullptr;
+    Periph* interruptPeriph = nullptr;
+    Periph* portIOPeriph = nullptr;
+    int* sysclk = nullptr;
+    int* externalFrequency = nullptr; // "External Oscillator / 8" of the Timer 0/1 prescaler
+
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    void OnOK() override;
+
+    virtual void UpdateControls() = 0;
+
+protected:
+    // `legacyPaged`: parts whose function starts on the legacy SFR page (null: none, and OK adds
+    // no prologue). Port I/O 0 binds no Port I/O button.
+    CSerialPage(UINT dialogId, const FamilyContext& context, bool (*legacyPaged)(int deviceId),
+                UINT configureInterrupts, UINT configurePortIO, int resetFirst, int resetLast);
+
+    // The rate and status texts.
+    virtual void UpdateStatus() = 0;
+    UINT Sysclk() const { return sysclk ? UINT(*sysclk) : 0; }
+    UINT External() const { return externalFrequency ? UINT(*externalFrequency) : 0; }
+
+private:
+    bool (*m_legacyPaged)(int deviceId);
+    bool m_paged = false;
+};
+
 // ---------------------------------------------------------------------------------------------
 // UART0
 
@@ -59,31 +92,20 @@ struct UartBinding {
 
 // "UART0": 8 or 9 bit mode, multiprocessor option and receive enable of SCON0; the Timer 1 baud
 // rate, interrupt and crossbar status.
-class CUartPage : public CBoundPage {
+class CUartPage : public CSerialPage {
     DECLARE_DYNAMIC(CUartPage)
 public:
     CUartPage(const UartBinding& binding, const FamilyContext& context);
 
-    Periph* timerPeriph = nullptr;
-    Periph* interruptPeriph = nullptr;
-    Periph* portIOPeriph = nullptr;
-    int* sysclk = nullptr;
-    int* externalFrequency = nullptr; // "External Oscillator / 8" of the Timer 1 prescaler
-
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
-    void OnOK() override;
-
-    void UpdateControls();
+    void UpdateControls() override;
     int GetBaudRate() const;
 
 private:
     void ShowMode(bool nineBit);
     void SetMultiprocessor(bool on);
-    void UpdateStatus();
+    void UpdateStatus() override;
 
     const UartBinding& b;
-    bool m_paged = false;
 };
 
 DlgTemplate UartTemplate(const UartBinding& b, UINT previewId);
@@ -113,25 +135,18 @@ struct SpiBinding {
     void (*paging)(CRegisterPageHelper& page, int deviceId) = nullptr;
 };
 
-class CSpiPage : public CBoundPage {
+class CSpiPage : public CSerialPage {
     DECLARE_DYNAMIC(CSpiPage)
 public:
     CSpiPage(const SpiBinding& binding, const FamilyContext& context);
 
-    Periph* interruptPeriph = nullptr;
-    Periph* portIOPeriph = nullptr;
-    int* sysclk = nullptr;
-
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
-
-    void UpdateControls();
+    void UpdateControls() override;
     bool CanChangeWireMode() const;
     UINT GetSckRate() const;
 
 private:
     void UpdateSckDisplay();
-    void UpdateStatus();
+    void UpdateStatus() override;
     void AfterChange();
     void EnableItem(UINT id, bool enable);
     void OnSlaveMode();
@@ -191,29 +206,20 @@ struct SmbusBinding {
 
 // "SMBus": SMB0CF, the slave address and mask (three-state address bits), the bit rate of the
 // chosen timer, the SCL low timeout check, interrupt and crossbar status.
-class CSmbusPage : public CBoundPage {
+class CSmbusPage : public CSerialPage {
     DECLARE_DYNAMIC(CSmbusPage)
 public:
     CSmbusPage(const SmbusBinding& binding, const FamilyContext& context);
 
-    Periph* timerPeriph = nullptr;
-    Periph* portIOPeriph = nullptr;
-    Periph* interruptPeriph = nullptr;
-    int* sysclk = nullptr;
-    int* externalFrequency = nullptr; // "External Oscillator / 8" of the Timer 0/1 prescaler
-
-    BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
-    void OnOK() override;
-
-    void UpdateControls();
+    void UpdateControls() override;
     // Source 0 Timer 0, 1 Timer 1, 2 Timer 2 low byte, 3 Timer 2 high byte; others give 0.
     int GetBitRate(int source);
 
 private:
     void UpdateBitRateDisplay();
     void UpdateTimeoutStatus();
-    void UpdateStatus();
+    void UpdateStatus() override;
     void LoadAddressButton(UINT id);
     void ToggleAddressButton(UINT id);
     void EnableAddressControls(bool enable);
@@ -223,10 +229,8 @@ private:
     void OnConfigureBitRate();
     BYTE AddressMask(UINT id) const { return BYTE(0x80 >> (id - b.addressBit7)); }
     BYTE Timer(int position) const;
-    UINT Sysclk() const { return sysclk ? UINT(*sysclk) : 0; }
 
     const SmbusBinding& b;
-    bool m_paged = false;
 };
 
 DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId);
