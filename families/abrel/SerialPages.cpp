@@ -45,21 +45,10 @@ void SpiPaging(CRegisterPageHelper& page, int deviceId) {
 }
 
 const pages::UartBinding kUart0 = {
-    .dialogId = 23073,
-    .bit8 = 23348,
-    .bit9 = 23349,
-    .stopIgnored = 23406,
-    .stopChecked = 23408,
-    .ninthIgnored = 23410,
-    .ninthChecked = 23412,
-    .reception = 23413,
-    .configureInterrupts = 23414,
-    .configureBaudRate = 23416,
-    .configurePortIO = kConfigurePortIO,
-    .baudRateBox = 23421,
-    .interruptText = 23507,
-    .crossbarText = 23543,
-    .legacyPaged = IsPaged,
+    .dialogId = 23073, .bit8 = 23348, .bit9 = 23349,
+    .stopIgnored = 23406, .stopChecked = 23408, .ninthIgnored = 23410, .ninthChecked = 23412, .reception = 23413,
+    .configureInterrupts = 23414, .configureBaudRate = 23416, .configurePortIO = kConfigurePortIO,
+    .baudRateBox = 23421, .interruptText = 23507, .crossbarText = 23543, .legacyPaged = IsPaged,
 };
 
 const pages::SckCalculatorBinding kSckCalculator = {
@@ -86,32 +75,14 @@ const pages::SpiBinding kSpi1 = {
 };
 
 const pages::SmbusBinding kSmbus = {
-    .dialogId = 23086,
-    .enable = 23762,
-    .inhibitSlave = 23763,
-    .extendedHold = 23764,
-    .sclTimeout = 23765,
-    .freeTimeout = 23766,
-    .timeoutText = 23726,
-    .configureTimeoutTimer = 23768,
-    .crossbarText = 23767,
-    .configurePortIO = kConfigurePortIO,
-    .interruptText = 23769,
-    .configureInterrupts = 23771,
-    .sourceFirst = 23772,
-    .sourceLast = 23775,
-    .bitRateBox = 23423,
-    .minSclText = 23776,
-    .configureBitRate = 23770,
-    .hardwareAck = 23712,
-    .ignoreGeneralCall = 23779,
-    .recognizeGeneralCall = 23780,
-    .addressBit7 = 23713,
-    .addressBit1 = 23719,
-    .timeoutReloadLow = kTmr3rll,
-    .timeoutReloadHigh = kTmr3rlh,
-    .timeoutTimer = "Timer 3",
-    .timeoutTimerPage = 3,
+    .dialogId = 23086, .enable = 23762, .inhibitSlave = 23763, .extendedHold = 23764,
+    .sclTimeout = 23765, .freeTimeout = 23766,
+    .timeoutText = 23726, .configureTimeoutTimer = 23768, .crossbarText = 23767, .configurePortIO = kConfigurePortIO,
+    .interruptText = 23769, .configureInterrupts = 23771, .sourceFirst = 23772, .sourceLast = 23775,
+    .bitRateBox = 23423, .minSclText = 23776, .configureBitRate = 23770,
+    .hardwareAck = 23712, .ignoreGeneralCall = 23779, .recognizeGeneralCall = 23780,
+    .addressBit7 = 23713, .addressBit1 = 23719,
+    .timeoutReloadLow = kTmr3rll, .timeoutReloadHigh = kTmr3rlh, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3,
     .legacyPaged = IsPaged,
 };
 
