@@ -2,6 +2,7 @@
 
 #include "DeviceDocument.h"
 #include "Host.h"
+#include "PeripheralCommand.h"
 #include "PinStatus.h"
 #include "SheetCommon.h"
 
@@ -55,6 +56,16 @@ BOOL CSerialPage::OnSetActive() {
 void CSerialPage::OnOK() {
     if (m_legacyPaged) SetLegacyPrefix(periph, m_paged);
     CPropertyPage::OnOK();
+}
+
+void BindSerialPage(CPeripheralCommand& command, CSerialPage& page, int own, int timersId) {
+    page.periph = command.Copy(own);
+    page.timerPeriph = command.Copy(timersId);
+    page.interruptPeriph = command.Copy(page.Context().interruptsId);
+    page.portIOPeriph = command.Copy(page.Context().portIOId);
+    page.sysclk = command.Clock(0);
+    page.externalFrequency = command.Clock(3);
+    command.AddPage(&page);
 }
 
 // =============================================================================================

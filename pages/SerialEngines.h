@@ -5,6 +5,7 @@
 
 #include "BoundPage.h"
 
+class CPeripheralCommand;
 class CResourceModule;
 
 namespace pages {
@@ -73,6 +74,11 @@ private:
     bool (*m_legacyPaged)(int deviceId);
     bool m_paged = false;
 };
+
+// Gives a serial page the command's copies of its own record `own`, the timers record `timersId`
+// and the family's interrupts and port I/O records, SYSCLK and the external oscillator frequency,
+// and adds it to the command's sheet. Pages bound on one command share the copies.
+void BindSerialPage(CPeripheralCommand& command, CSerialPage& page, int own, int timersId);
 
 // ---------------------------------------------------------------------------------------------
 // UART0

@@ -49,19 +49,12 @@ const pages::SmbusBinding kSmbus = {
     .timeoutReloadLow = 8, .timeoutReloadHigh = 9, .timeoutTimer = "Timer 2", .timeoutTimerPage = -1,
 };
 
-// A sheet with one serial page on copies of its own record, the timers, interrupts and port I/O,
-// SYSCLK and the external oscillator frequency; OK stores the page's own record.
+// A sheet with one serial page; OK stores the page's own record.
 template <class Page>
 void RunSheet(CDeviceView& view, const char* title, int own) {
     CPeripheralCommand command(view, title);
     Page page;
-    page.periph = command.Copy(own);
-    page.timerPeriph = command.Copy(kTimers);
-    page.interruptPeriph = command.Copy(kInterrupts);
-    page.portIOPeriph = command.Copy(kPortIO);
-    page.sysclk = command.Clock(0);
-    page.externalFrequency = command.Clock(3);
-    command.AddPage(&page);
+    pages::BindSerialPage(command, page, own, kTimers);
     command.Run({own});
 }
 
