@@ -87,13 +87,13 @@ double MinSclLowMs(UINT clock, BYTE reload) {
     return double(256 - reload) / clock * 1000;
 }
 
-double Timer3OverflowMs(UINT sysclk, bool onSysclk, int reload) {
+double TimeoutOverflowMs(UINT sysclk, bool onSysclk, int reload) {
     const double counts = 65535 - reload;
     const double clock = onSysclk ? double(sysclk) : sysclk * (1.0 / 12);
     return counts / clock * 1000;
 }
 
-bool Timer3At25ms(double ms) { return ms >= 24 && ms <= 26; }
+bool At25ms(double ms) { return ms >= 24 && ms <= 26; }
 
 UINT Timer01Clock(UINT sysclk, UINT external, BYTE ckcon, BYTE sysclkBit) {
     if (ckcon & sysclkBit) return sysclk;
@@ -497,8 +497,8 @@ void CSmbusPage::UpdateBitRateDisplay() {
 
 void CSmbusPage::UpdateTimeoutStatus() {
     const int reload = Timer(b.timeoutReloadHigh) * 256 + Timer(b.timeoutReloadLow);
-    const double ms = serialrate::Timer3OverflowMs(Sysclk(), (Timer(b.records.ckcon) & 0x40) != 0, reload);
-    SetDlgItemText(int(b.timeoutText), CString(b.timeoutTimer) + (serialrate::Timer3At25ms(ms)
+    const double ms = serialrate::TimeoutOverflowMs(Sysclk(), (Timer(b.records.ckcon) & 0x40) != 0, reload);
+    SetDlgItemText(int(b.timeoutText), CString(b.timeoutTimer) + (serialrate::At25ms(ms)
                                                                        ? " overflows at 25 ms, Configured Properly"
                                                                        : " does not overflow at 25 ms, NOT Configured Properly"));
 }

@@ -24,9 +24,9 @@ int SmbusBitRate(UINT clock, BYTE reload);
 double MinSclLowMs(UINT clock, BYTE reload);
 // Milliseconds to a 16-bit timer overflow for the SCL low timeout: 65535 - reload counts of SYSCLK
 // or SYSCLK / 12 (infinite or not a number at a clock of 0).
-double Timer3OverflowMs(UINT sysclk, bool onSysclk, int reload);
+double TimeoutOverflowMs(UINT sysclk, bool onSysclk, int reload);
 // Whether that time is within 24 to 26 ms.
-bool Timer3At25ms(double ms);
+bool At25ms(double ms);
 // Clock of Timer 0 or 1: SYSCLK when its CKCON bit is set, else by CKCON bits 1-0 SYSCLK / 12,
 // SYSCLK / 4, SYSCLK / 48 or the external oscillator / 8.
 UINT Timer01Clock(UINT sysclk, UINT external, BYTE ckcon, BYTE sysclkBit);

@@ -49,14 +49,14 @@ TEST(SerialRates, SmbusBitRateAndMinimumSclLowTime) {
 
 TEST(SerialRates, Timer3TimeoutCountsFrom65535) {
     // 65535 - 0x389E = 51041 counts of 24.5 MHz / 12.
-    EXPECT_NEAR(Timer3OverflowMs(24500000, false, 0x389E), 24.9997, 1e-4);
-    EXPECT_TRUE(Timer3At25ms(Timer3OverflowMs(24500000, false, 0x389E)));
-    EXPECT_NEAR(Timer3OverflowMs(24500000, false, 0), 32.1, 0.01);
-    EXPECT_FALSE(Timer3At25ms(Timer3OverflowMs(24500000, false, 0)));
-    EXPECT_FALSE(Timer3At25ms(Timer3OverflowMs(24500000, true, 0x389E)));
+    EXPECT_NEAR(TimeoutOverflowMs(24500000, false, 0x389E), 24.9997, 1e-4);
+    EXPECT_TRUE(At25ms(TimeoutOverflowMs(24500000, false, 0x389E)));
+    EXPECT_NEAR(TimeoutOverflowMs(24500000, false, 0), 32.1, 0.01);
+    EXPECT_FALSE(At25ms(TimeoutOverflowMs(24500000, false, 0)));
+    EXPECT_FALSE(At25ms(TimeoutOverflowMs(24500000, true, 0x389E)));
     // No clock: no valid time, never "Configured Properly".
-    EXPECT_FALSE(Timer3At25ms(Timer3OverflowMs(0, false, 0)));
-    EXPECT_FALSE(Timer3At25ms(Timer3OverflowMs(0, true, 65535)));
+    EXPECT_FALSE(At25ms(TimeoutOverflowMs(0, false, 0)));
+    EXPECT_FALSE(At25ms(TimeoutOverflowMs(0, true, 65535)));
 }
 
 TEST(SerialRates, Timer01ClockByCkcon) {
