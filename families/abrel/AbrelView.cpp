@@ -193,13 +193,7 @@ void CAbrelView::OnPeripheralsEncoder() {
 void CAbrelView::OnPeripheralsUart() {
     CPeripheralCommand command(*this, "UARTs");
     CUART0PropPage uart;
-    uart.periph = command.Copy(kUART);
-    uart.timerPeriph = command.Copy(kTimers);
-    uart.portIOPeriph = command.Copy(kPortIO);
-    uart.interruptPeriph = command.Copy(kInterrupts);
-    uart.sysclk = command.Clock(0);
-    uart.externalFrequency = command.Clock(3);
-    command.AddPage(&uart);
+    pages::BindSerialPage(command, uart, kUART, kTimers);
     command.Run({kUART});
 }
 
@@ -209,30 +203,15 @@ void CAbrelView::OnPeripheralsSpi() {
     const bool small = doc && doc->deviceId >= 0x02000000 && doc->deviceId <= 0x02000009;
     CSPI0PropPage spi0;
     CSPI1PropPage spi1;
-    Periph* spi = command.Copy(kSPI);
-    Periph* portIO = command.Copy(kPortIO);
-    Periph* interrupts = command.Copy(kInterrupts);
-    for (CSPIPage* page : {static_cast<CSPIPage*>(&spi0), static_cast<CSPIPage*>(&spi1)}) {
-        page->periph = spi;
-        page->portIOPeriph = portIO;
-        page->interruptPeriph = interrupts;
-        page->sysclk = command.Clock(0);
-    }
-    command.AddPage(&spi0);
-    if (!small) command.AddPage(&spi1);
+    pages::BindSerialPage(command, spi0, kSPI, kTimers);
+    if (!small) pages::BindSerialPage(command, spi1, kSPI, kTimers);
     command.Run({kSPI});
 }
 
 void CAbrelView::OnPeripheralsSmbus() {
     CPeripheralCommand command(*this, "SMBus");
     CSMBusPropPage smbus;
-    smbus.periph = command.Copy(kSMBus);
-    smbus.timerPeriph = command.Copy(kTimers);
-    smbus.portIOPeriph = command.Copy(kPortIO);
-    smbus.interruptPeriph = command.Copy(kInterrupts);
-    smbus.sysclk = command.Clock(0);
-    smbus.externalFrequency = command.Clock(3);
-    command.AddPage(&smbus);
+    pages::BindSerialPage(command, smbus, kSMBus, kTimers);
     command.Run({kSMBus});
 }
 

@@ -5,6 +5,8 @@
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
 #include "PageCommon.h"
+#include "SerialPages.h"
+#include "TimerPages.h"
 
 namespace abrel {
 
@@ -17,6 +19,10 @@ const pages::FamilyContext kContext = {
     .runCrossbar = RunNestedCrossbar,
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
+    .runTimers = [](int timer, Periph* timers, Periph* interrupts, Periph* portIO) {
+        return RunNestedTimers(TimerPageKind(timer), timers, interrupts, portIO);
+    },
+    .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
 };
 
 } // namespace abrel

@@ -1,10 +1,10 @@
-#include "SerialPages.h"
+#include "SerialEngines.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-using namespace abrel::serialrate;
+using namespace pages::serialrate;
 
 namespace {
 
@@ -49,14 +49,40 @@ TEST(SerialRates, SmbusBitRateAndMinimumSclLowTime) {
 
 TEST(SerialRates, Timer3TimeoutCountsFrom65535) {
     // 65535 - 0x389E = 51041 counts of 24.5 MHz / 12.
-    EXPECT_NEAR(Timer3OverflowMs(24500000, false, 0x389E), 24.9997, 1e-4);
-    EXPECT_TRUE(Timer3At25ms(Timer3OverflowMs(24500000, false, 0x389E)));
-    EXPECT_NEAR(Timer3OverflowMs(24500000, false, 0), 32.1, 0.01);
-    EXPECT_FALSE(Timer3At25ms(Timer3OverflowMs(24500000, false, 0)));
-    EXPECT_FALSE(Timer3At25ms(Timer3OverflowMs(24500000, true, 0x389E)));
+    EXPECT_NEAR(TimeoutOverflowMs(24500000, false, 0x389E), 24.9997, 1e-4);
+    EXPECT_TRUE(At25ms(TimeoutOverflowMs(24500000, false, 0x389E)));
+    EXPECT_NEAR(TimeoutOverflowMs(24500000, false, 0), 32.1, 0.01);
+    EXPECT_FALSE(At25ms(TimeoutOverflowMs(24500000, false, 0)));
+    EXPECT_FALSE(At25ms(TimeoutOverflowMs(24500000, true, 0x389E)));
     // No clock: no valid time, never "Configured Properly".
-    EXPECT_FALSE(Timer3At25ms(Timer3OverflowMs(0, false, 0)));
-    EXPECT_FALSE(Timer3At25ms(Timer3OverflowMs(0, true, 65535)));
+    EXPECT_FALSE(At25ms(TimeoutOverflowMs(0, false, 0)));
+    EXPECT_FALSE(At25ms(TimeoutOverflowMs(0, true, 65535)));
+}
+
+TEST(SerialRates, Timer01ClockByCkcon) {
+    struct Case {
+        BYTE ckcon, sysclkBit;
+        UINT clock;
+    } cases[] = {
+        {0x00, 0x08, 2041666},  // SYSCLK / 12
+        {0x01, 0x08, 6125000},  // SYSCLK / 4
+        {0x02, 0x08, 510416},   // SYSCLK / 48
+        {0x03, 0x08, 1382400},  // external oscillator / 8
+        {0x08, 0x08, 24500000}, // Timer 1 on SYSCLK
+        {0x0B, 0x04, 1382400},  // Timer 1's bit does not move Timer 0
+        {0x04, 0x04, 24500000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Timer01Clock(24500000, 11059200, c.ckcon, c.sysclkBit), c.clock) << int(c.ckcon);
+    EXPECT_EQ(Timer01Clock(24500000, 0, 0x03, 0x08), 0u);
+    EXPECT_EQ(Timer01Clock(0, 11059200, 0x00, 0x08), 0u);
+}
+
+TEST(SerialRates, UartBaudRateHalvesTheTimer1Overflows) {
+    EXPECT_EQ(UartBaudRate(24500000 / 12, 0xFF), 1020833);
+    EXPECT_EQ(UartBaudRate(24500000, 0x96), 115566);
+    EXPECT_EQ(UartBaudRate(2500000 / 12, 0x00), 406);
+    EXPECT_EQ(UartBaudRate(0, 0x96), 0);
 }
 
 } // namespace

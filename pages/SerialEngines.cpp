@@ -1,0 +1,824 @@
+#include "SerialEngines.h"
+
+#include "DeviceDocument.h"
+#include "Host.h"
+#include "PeripheralCommand.h"
+#include "PinStatus.h"
+#include "SheetCommon.h"
+
+#include <algorithm>
+#include <string>
+
+namespace pages {
+
+namespace {
+
+bool ValueBit(const Periph* p, int position, BYTE mask) { return (ValueAt(p, position) & mask) != 0; }
+
+} // namespace
+
+// =============================================================================================
+// What the pages share
+
+IMPLEMENT_DYNAMIC(CSerialPage, CBoundPage)
+
+CSerialPage::CSerialPage(UINT dialogId, const FamilyContext& context, bool (*legacyPaged)(int),
+                         UINT configureInterrupts, UINT configurePortIO, int resetFirst, int resetLast)
+    : CBoundPage(dialogId, context), m_legacyPaged(legacyPaged) {
+    OnClicked(configureInterrupts, [this] {
+        if (ConfigureInterrupts(interruptPeriph)) UpdateStatus();
+    });
+    OnClicked(configurePortIO, [this] {
+        if (ConfigurePortIO(portIOPeriph)) UpdateStatus();
+    });
+    OnClicked(kResetCommand, [this, resetFirst, resetLast] {
+        if (!ConfirmReset()) return;
+        for (int pos = resetFirst; pos <= resetLast; ++pos)
+            if (Reg* r = RegAt(pos)) r->value = r->resetValue;
+        UpdateControls();
+        RefreshPreview();
+    });
+}
+
+BOOL CSerialPage::OnInitDialog() {
+    CPropertyPage::OnInitDialog();
+    m_paged = m_legacyPaged && m_legacyPaged(DeviceId());
+    UpdateControls();
+    return TRUE;
+}
+
+BOOL CSerialPage::OnSetActive() {
+    UpdateControls();
+    RefreshPreview();
+    return CPropertyPage::OnSetActive();
+}
+
+void CSerialPage::OnOK() {
+    if (m_legacyPaged) SetLegacyPrefix(periph, m_paged);
+    CPropertyPage::OnOK();
+}
+
+void BindSerialPage(CPeripheralCommand& command, CSerialPage& page, int own, int timersId) {
+    page.periph = command.Copy(own);
+    page.timerPeriph = command.Copy(timersId);
+    page.interruptPeriph = command.Copy(page.Context().interruptsId);
+    page.portIOPeriph = command.Copy(page.Context().portIOId);
+    page.sysclk = command.Clock(0);
+    page.externalFrequency = command.Clock(3);
+    command.AddPage(&page);
+}
+
+// =============================================================================================
+// Rate arithmetic
+
+namespace serialrate {
+
+UINT SckRate(UINT sysclk, BYTE ckr) { return sysclk / (2u * ckr + 2u); }
+
+long long SckRegisterValue(UINT sysclk, UINT target) {
+    if (target == 0) return -1;
+    return (long long)(sysclk / (2ull * target)) - 1;
+}
+
+int SmbusBitRate(UINT clock, BYTE reload) { return int(double(clock) / (256 - reload) / 3); }
+
+double MinSclLowMs(UINT clock, BYTE reload) {
+    if (clock == 0) return 0;
+    return double(256 - reload) / clock * 1000;
+}
+
+double TimeoutOverflowMs(UINT sysclk, bool onSysclk, int reload) {
+    const double counts = 65535 - reload;
+    const double clock = onSysclk ? double(sysclk) : sysclk * (1.0 / 12);
+    return counts / clock * 1000;
+}
+
+bool At25ms(double ms) { return ms >= 24 && ms <= 26; }
+
+UINT Timer01Clock(UINT sysclk, UINT external, BYTE ckcon, BYTE sysclkBit) {
+    if (ckcon & sysclkBit) return sysclk;
+    static const UINT kDivider[3] = {12, 4, 48};
+    return (ckcon & 0x03) == 3 ? external / 8 : sysclk / kDivider[ckcon & 0x03];
+}
+
+int UartBaudRate(UINT clock, BYTE th1) { return int(clock / UINT(256 - th1) / 2); }
+
+} // namespace serialrate
+
+// =============================================================================================
+// UART0
+
+IMPLEMENT_DYNAMIC(CUartPage, CSerialPage)
+
+CUartPage::CUartPage(const UartBinding& binding, const FamilyContext& context)
+    : CSerialPage(binding.dialogId, context, binding.legacyPaged, binding.configureInterrupts,
+                  binding.configurePortIO, binding.scon0, binding.scon0),
+      b(binding) {
+    OnClicked(b.bit8, [this] {
+        SetRegBits(FALSE, b.scon0, 0x80);
+        ShowMode(false);
+        RefreshPreview();
+    });
+    OnClicked(b.bit9, [this] {
+        SetRegBits(TRUE, b.scon0, 0x80);
+        ShowMode(true);
+        RefreshPreview();
+    });
+    OnClicked(b.stopIgnored, [this] { SetMultiprocessor(false); });
+    OnClicked(b.stopChecked, [this] { SetMultiprocessor(true); });
+    OnClicked(b.ninthIgnored, [this] { SetMultiprocessor(false); });
+    OnClicked(b.ninthChecked, [this] { SetMultiprocessor(true); });
+    OnClicked(b.reception, [this] {
+        SetRegBits(IsChecked(b.reception), b.scon0, 0x10);
+        RefreshPreview();
+    });
+    OnClicked(b.configureBaudRate, [this] {
+        auto run = Context().runTimers;
+        if (!run || run(1, timerPeriph, interruptPeriph, portIOPeriph) != IDOK) return;
+        UpdateStatus();
+    });
+}
+
+void CUartPage::ShowMode(bool nineBit) {
+    for (UINT id : {b.stopIgnored, b.stopChecked})
+        if (CWnd* w = GetDlgItem(int(id))) w->EnableWindow(!nineBit);
+    for (UINT id : {b.ninthIgnored, b.ninthChecked})
+        if (CWnd* w = GetDlgItem(int(id))) w->EnableWindow(nineBit);
+}
+
+// One bit backs both groups, so both always show the same choice.
+void CUartPage::SetMultiprocessor(bool on) {
+    SetRegBits(on, b.scon0, 0x20);
+    CheckRadioButton(int(b.stopIgnored), int(b.stopChecked), int(on ? b.stopChecked : b.stopIgnored));
+    CheckRadioButton(int(b.ninthIgnored), int(b.ninthChecked), int(on ? b.ninthChecked : b.ninthIgnored));
+    RefreshPreview();
+}
+
+void CUartPage::UpdateControls() {
+    const bool nineBit = TestRegBits(b.scon0, 0x80);
+    CheckRadioButton(int(b.bit8), int(b.bit9), int(nineBit ? b.bit9 : b.bit8));
+    ShowMode(nineBit);
+    const bool mp = TestRegBits(b.scon0, 0x20);
+    CheckRadioButton(int(b.stopIgnored), int(b.stopChecked), int(mp ? b.stopChecked : b.stopIgnored));
+    CheckRadioButton(int(b.ninthIgnored), int(b.ninthChecked), int(mp ? b.ninthChecked : b.ninthIgnored));
+    SetCheck(b.reception, TestRegBits(b.scon0, 0x10));
+    UpdateStatus();
+}
+
+int CUartPage::GetBaudRate() const {
+    const SerialRecords& r = b.records;
+    const UINT clock = serialrate::Timer01Clock(Sysclk(), External(), ValueAt(timerPeriph, r.ckcon), 0x08);
+    return serialrate::UartBaudRate(clock, ValueAt(timerPeriph, r.th1));
+}
+
+void CUartPage::UpdateStatus() {
+    SetDlgItemText(int(b.baudRateBox), FormatString("%d", GetBaudRate()));
+    SetDlgItemText(int(b.interruptText), ValueBit(interruptPeriph, b.records.ie, 0x10) ? "UART0 Interrupt is Enabled"
+                                                                                         : "UART0 Interrupt is Disabled");
+    SetDlgItemText(int(b.crossbarText), ValueBit(portIOPeriph, b.records.xbr0, 0x01) ? "UART0 is Enabled on the Crossbar"
+                                                                                       : "UART0 is Disabled on the Crossbar");
+}
+
+// =============================================================================================
+// SPI
+
+namespace {
+
+constexpr BYTE kMaster = 0x40, kSecondEdge = 0x20, kIdleHigh = 0x10, kSpiEnable = 0x01, kWireMask = 0x0C,
+               kNssHigh = 0x04;
+constexpr BYTE kThreeWire = 0x00, kFourWireSlave = 0x04, kSingleMaster = 0x08;
+
+const char* const kWireModeRefusal = "Error:\n\nTo change a wire mode, disable the  \nSPI in the Port I/O Dialog. Once "
+                                     "it  \nis disabled you can change wire  \nmodes in the SPI Dialog. This is so  "
+                                     "\nthe pins do not get misnumbered in  \nthe Crossbar.";
+
+int Warn(const char* text) { return ::MessageBox(nullptr, text, "", MB_OK | MB_ICONWARNING); }
+
+} // namespace
+
+IMPLEMENT_DYNAMIC(CSpiPage, CSerialPage)
+
+CSpiPage::CSpiPage(const SpiBinding& binding, const FamilyContext& context)
+    : CSerialPage(binding.dialogId, context, nullptr, binding.configureInt, 0, binding.resetFirst, binding.resetLast),
+      b(binding) {
+    OnClicked(b.enable, [this] {
+        SetRegBits(IsChecked(b.enable), b.cn, kSpiEnable);
+        AfterChange();
+    });
+    OnClicked(b.slave, [this] { OnSlaveMode(); });
+    OnClicked(b.master, [this] {
+        SetRegBits(TRUE, b.cfg, kMaster);
+        EnableItem(b.singleMaster, true);
+        AfterChange();
+    });
+    // The clock phase and polarity radios: each sets or clears its CFG bit.
+    const std::pair<UINT, std::pair<BYTE, bool>> cfgRadios[] = {{b.firstEdge, {kSecondEdge, false}},
+                                                                {b.secondEdge, {kSecondEdge, true}},
+                                                                {b.idleLow, {kIdleHigh, false}},
+                                                                {b.idleHigh, {kIdleHigh, true}}};
+    for (const auto& [id, bit] : cfgRadios)
+        OnClicked(id, [this, bit = bit] {
+            SetRegBits(bit.second, b.cfg, bit.first);
+            AfterChange();
+        });
+    for (UINT id : {b.threeWire, b.fourWireSlave, b.singleMaster})
+        On(BN_CLICKED, id, id, [this](UINT clicked) { OnWireMode(clicked); });
+    OnClicked(b.nss, [this] {
+        SetRegBits(IsChecked(b.nss), b.cn, kNssHigh);
+        AfterChange();
+    });
+    OnChanged(b.ckrBox, [this] { OnChangeCkr(); });
+    OnClicked(b.changeSck, [this] { OnChangeSck(); });
+    OnClicked(b.configurePortIO, [this] { OnConfigurePortIO(); });
+}
+
+void CSpiPage::EnableItem(UINT id, bool enable) {
+    if (CWnd* w = GetDlgItem(int(id))) w->EnableWindow(enable);
+}
+
+void CSpiPage::UpdateControls() {
+    if (TestRegBits(b.cfg, kMaster)) {
+        CheckRadioButton(int(b.slave), int(b.master), int(b.master));
+    } else {
+        CheckRadioButton(int(b.slave), int(b.master), int(b.slave));
+        EnableItem(b.singleMaster, false);
+        EnableItem(b.nss, false);
+    }
+    CheckRadioButton(int(b.firstEdge), int(b.secondEdge), int(TestRegBits(b.cfg, kSecondEdge) ? b.secondEdge : b.firstEdge));
+    CheckRadioButton(int(b.idleLow), int(b.idleHigh), int(TestRegBits(b.cfg, kIdleHigh) ? b.idleHigh : b.idleLow));
+    SetCheck(b.enable, TestRegBits(b.cn, kSpiEnable));
+    const BYTE wire = GetRegValue(b.cn) & kWireMask;
+    const UINT checked = wire == kThreeWire ? b.threeWire : wire == kFourWireSlave ? b.fourWireSlave : b.singleMaster;
+    CheckRadioButton(int(b.threeWire), int(b.singleMaster), int(checked));
+    if (wire != kSingleMaster + kNssHigh) {
+        EnableItem(b.nss, wire == kSingleMaster);
+        SetCheck(b.nss, false);
+    } else {
+        SetCheck(b.nss, true);
+    }
+    SetDlgItemText(int(b.ckrBox), FormatRegField(b.ckr, 0xFF, 0));
+    if (b.paging) b.paging(*this, DeviceId());
+    UpdateSckDisplay();
+    UpdateStatus();
+}
+
+bool CSpiPage::CanChangeWireMode() const { return !ValueBit(portIOPeriph, b.xbarReg, b.xbarMask); }
+
+UINT CSpiPage::GetSckRate() const { return serialrate::SckRate(Sysclk(), GetRegValue(b.ckr)); }
+
+void CSpiPage::UpdateSckDisplay() { SetDlgItemText(int(b.sckRate), FormatString("%d", int(GetSckRate()))); }
+
+void CSpiPage::UpdateStatus() {
+    const bool onCrossbar = ValueBit(portIOPeriph, b.xbarReg, b.xbarMask);
+    SetDlgItemText(int(b.xbarText),
+                   CString(b.name) + (onCrossbar ? " is Enabled on the Crossbar" : " is Disabled on the Crossbar"));
+    const bool interrupt = ValueBit(interruptPeriph, b.intReg, b.intMask);
+    SetDlgItemText(int(b.intText), CString(b.name) + (interrupt ? " Interrupt is Enabled" : " Interrupt is Disabled"));
+}
+
+void CSpiPage::AfterChange() {
+    if (b.paging) b.paging(*this, DeviceId());
+    RefreshPreview();
+}
+
+void CSpiPage::OnSlaveMode() {
+    SetRegBits(FALSE, b.cfg, kMaster);
+    if (GetCheckedRadioButton(int(b.threeWire), int(b.singleMaster)) == int(b.singleMaster)) {
+        SetRegField(b.cn, kWireMask, kFourWireSlave);
+        CheckRadioButton(int(b.threeWire), int(b.singleMaster), int(b.fourWireSlave));
+    }
+    SetCheck(b.nss, false);
+    EnableItem(b.singleMaster, false);
+    EnableItem(b.nss, false);
+    AfterChange();
+}
+
+// Changes to or from three-wire move the NSS pin, so they wait until the SPI is off the crossbar.
+void CSpiPage::OnWireMode(UINT id) {
+    const UINT before = UINT(GetCheckedRadioButton(int(b.threeWire), int(b.singleMaster)));
+    if (id == before) return;
+    if ((id == b.threeWire || before == b.threeWire) && !CanChangeWireMode()) {
+        MessageBox(kWireModeRefusal, "", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (id == b.threeWire) {
+        SetRegField(b.cn, kWireMask, kThreeWire);
+    } else if (id == b.fourWireSlave) {
+        SetRegField(b.cn, kWireMask, kFourWireSlave);
+    } else {
+        SetRegField(b.cn, kWireMask, kSingleMaster);
+        EnableItem(b.nss, true);
+    }
+    if (before == b.singleMaster) {
+        SetCheck(b.nss, false);
+        EnableItem(b.nss, false);
+    }
+    CheckRadioButton(int(b.threeWire), int(b.singleMaster), int(id));
+    AfterChange();
+}
+
+void CSpiPage::OnChangeCkr() {
+    CString text;
+    GetDlgItemText(int(b.ckrBox), text);
+    if (!ValidateHex(text, 2)) SetDlgItemText(int(b.ckrBox), text);
+    GetDlgItemText(int(b.ckrBox), text);
+    SetRegField(b.ckr, 0xFF, BYTE(HexToInt(text, 2)));
+    UpdateSckDisplay();
+    AfterChange();
+}
+
+void CSpiPage::OnChangeSck() {
+    if (!b.calculator) return;
+    CSckCalculatorDlg dlg(*b.calculator, Context());
+    dlg.periph = periph;
+    dlg.registerPosition = b.ckr;
+    const std::string name = std::string(b.name) + "CKR";
+    dlg.registerName = name.c_str();
+    dlg.sysclkHz = Sysclk();
+    if (dlg.DoModal() == IDOK) {
+        SetDlgItemText(int(b.ckrBox), FormatRegField(b.ckr, 0xFF, 0));
+        AfterChange();
+    }
+    UpdateSckDisplay();
+    // The calculator's oscillator sheet may have stored the port I/O peripheral.
+    CDeviceDocument* doc = GetDeviceDocument();
+    if (doc && portIOPeriph) doc->GetPeripheral(portIOPeriph, Context().portIOId);
+}
+
+// The crossbar page sees the wire mode being edited here.
+void CSpiPage::OnConfigurePortIO() {
+    auto run = Context().runCrossbarWithSpi;
+    if (run ? run(portIOPeriph, periph) == IDOK : ConfigurePortIO(portIOPeriph)) UpdateStatus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// SCK calculator
+
+CSckCalculatorDlg::CSckCalculatorDlg(const SckCalculatorBinding& binding, const FamilyContext& context, CWnd* parent)
+    : CDialog(binding.dialogId, parent), b(binding), m_context(context) {}
+
+BOOL CSckCalculatorDlg::OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query) {
+    if (code == BN_CLICKED && id == b.changeClock) {
+        if (!query) OnChangeClockFrequency();
+        return TRUE;
+    }
+    return CDialog::OnCmdMsg(id, code, args, query);
+}
+
+void CSckCalculatorDlg::DoDataExchange(CDataExchange* dx) {
+    DDX_Text(dx, int(b.sysclkBox), sysclkHz);
+    DDX_Text(dx, int(b.targetBox), targetSck);
+}
+
+void CSckCalculatorDlg::OnOK() {
+    UpdateData(TRUE);
+    if (sysclkHz == 0 || targetSck == 0) {
+        Warn("Error: Invalid Input Values.");
+    } else {
+        const long long value = serialrate::SckRegisterValue(sysclkHz, targetSck);
+        if (value < 0 || value > 255) {
+            Warn("Error: Invalid SCK Value Using Current SYSCLK Frequency.");
+        } else {
+            registerValue = int(value);
+            const CString question =
+                FormatString("Change %s Data to:\n\n %s = %02X", registerName, registerName, registerValue);
+            if (::MessageBox(nullptr, question, "", MB_ICONQUESTION | MB_YESNO) == IDYES) {
+                SetRegField(registerPosition, 0xFF, BYTE(registerValue));
+                EndDialog(IDOK);
+            }
+        }
+    }
+    UpdateData(FALSE);
+}
+
+void CSckCalculatorDlg::OnChangeClockFrequency() {
+    CDeviceDocument* doc = GetDeviceDocument();
+    if (!doc || !m_context.runOscillators || m_context.runOscillators(doc) != IDOK) return;
+    sysclkHz = UINT(doc->clocks[0]);
+    SetDlgItemText(int(b.sysclkBox), FormatString("%d", doc->clocks[0]));
+}
+
+// =============================================================================================
+// SMBus
+
+IMPLEMENT_DYNAMIC(CSmbusPage, CSerialPage)
+
+CSmbusPage::CSmbusPage(const SmbusBinding& binding, const FamilyContext& context)
+    : CSerialPage(binding.dialogId, context, binding.legacyPaged, binding.configureInterrupts,
+                  binding.configurePortIO, binding.smb0cf, binding.smb0adm),
+      b(binding) {
+    const std::pair<UINT, BYTE> bits[] = {
+        {b.enable, 0x80}, {b.inhibitSlave, 0x40}, {b.extendedHold, 0x10}, {b.freeTimeout, 0x04}};
+    for (const auto& [id, mask] : bits) OnClicked(id, [this, id = id, mask = mask] { SetBit(id, mask); });
+    OnClicked(b.sclTimeout, [this] { OnSclTimeout(); });
+    On(BN_CLICKED, b.sourceFirst, b.sourceLast, [this](UINT id) {
+        SetRegField(b.smb0cf, 0x03, BYTE(id - b.sourceFirst));
+        UpdateBitRateDisplay();
+        RefreshPreview();
+    });
+    OnClicked(b.hardwareAck, [this] { OnHardwareAck(); });
+    OnClicked(b.ignoreGeneralCall, [this] {
+        SetRegField(b.smb0adr, 0x01, 0x00);
+        RefreshPreview();
+    });
+    OnClicked(b.recognizeGeneralCall, [this] {
+        SetRegField(b.smb0adr, 0x01, 0x01);
+        RefreshPreview();
+    });
+    On(BN_CLICKED, b.addressBit7, b.addressBit1, [this](UINT id) {
+        ToggleAddressButton(id);
+        RefreshPreview();
+    });
+    OnClicked(b.configureBitRate, [this] { OnConfigureBitRate(); });
+    if (b.timeoutTimerPage >= 0)
+        OnClicked(b.configureTimeoutTimer, [this] {
+            auto run = Context().runTimers;
+            if (run && run(b.timeoutTimerPage, timerPeriph, interruptPeriph, nullptr) == IDOK) UpdateTimeoutStatus();
+        });
+}
+
+BOOL CSmbusPage::OnSetActive() {
+    UpdateTimeoutStatus();
+    UpdateStatus();
+    RefreshPreview();
+    return CPropertyPage::OnSetActive();
+}
+
+BYTE CSmbusPage::Timer(int position) const { return ValueAt(timerPeriph, position); }
+
+void CSmbusPage::EnableAddressControls(bool enable) {
+    for (UINT id = b.addressBit7; id <= b.addressBit1; ++id)
+        if (CWnd* w = GetDlgItem(int(id))) w->EnableWindow(enable);
+    for (UINT id : {b.ignoreGeneralCall, b.recognizeGeneralCall})
+        if (CWnd* w = GetDlgItem(int(id))) w->EnableWindow(enable);
+}
+
+void CSmbusPage::UpdateControls() {
+    SetCheck(b.enable, TestRegBits(b.smb0cf, 0x80));
+    SetCheck(b.inhibitSlave, TestRegBits(b.smb0cf, 0x40));
+    SetCheck(b.extendedHold, TestRegBits(b.smb0cf, 0x10));
+    SetCheck(b.freeTimeout, TestRegBits(b.smb0cf, 0x04));
+    const bool timeout = TestRegBits(b.smb0cf, 0x08);
+    SetCheck(b.sclTimeout, timeout);
+    if (CWnd* w = GetDlgItem(int(b.configureTimeoutTimer))) w->EnableWindow(timeout);
+    CheckRadioButton(int(b.sourceFirst), int(b.sourceLast), int(b.sourceFirst + (GetRegValue(b.smb0cf) & 0x03)));
+    const bool ack = TestRegBits(b.smb0adm, 0x01);
+    SetCheck(b.hardwareAck, ack);
+    CheckRadioButton(int(b.ignoreGeneralCall), int(b.recognizeGeneralCall),
+                     int(TestRegBits(b.smb0adr, 0x01) ? b.recognizeGeneralCall : b.ignoreGeneralCall));
+    for (UINT id = b.addressBit7; id <= b.addressBit1; ++id) LoadAddressButton(id);
+    EnableAddressControls(ack);
+    UpdateTimeoutStatus();
+    UpdateStatus();
+}
+
+int CSmbusPage::GetBitRate(int source) {
+    const SerialRecords& r = b.records;
+    const BYTE ckcon = Timer(r.ckcon);
+    const UINT s = Sysclk(), external = External();
+    // Timer 0, Timer 1, Timer 2 low byte, Timer 2 high byte: CKCON clock bit and reload position.
+    static const BYTE kClockBit[4] = {0x04, 0x08, 0x10, 0x20};
+    if (source < 0 || source > 3) return 0;
+    const int reloads[4] = {r.th0, r.th1, r.tmr2rll, r.tmr2rlh};
+    const UINT clock = source < 2 ? serialrate::Timer01Clock(s, external, ckcon, kClockBit[source])
+                                  : (ckcon & kClockBit[source]) ? s : s / 12;
+    const BYTE reload = Timer(reloads[source]);
+    SetDlgItemText(int(b.minSclText),
+                   FormatString("Minimum SCL Low Time is %.4f ms", serialrate::MinSclLowMs(clock, reload)));
+    return serialrate::SmbusBitRate(clock, reload);
+}
+
+void CSmbusPage::UpdateBitRateDisplay() {
+    // SMB0CF bits 1-0: 2 is the Timer 2 high byte, 3 the low byte.
+    static const int kSourceOfField[4] = {0, 1, 3, 2};
+    const int rate = GetBitRate(kSourceOfField[GetRegValue(b.smb0cf) & 0x03]);
+    SetDlgItemText(int(b.bitRateBox), FormatString("%d", rate));
+}
+
+void CSmbusPage::UpdateTimeoutStatus() {
+    const int reload = Timer(b.timeoutReloadHigh) * 256 + Timer(b.timeoutReloadLow);
+    const double ms = serialrate::TimeoutOverflowMs(Sysclk(), (Timer(b.records.ckcon) & 0x40) != 0, reload);
+    SetDlgItemText(int(b.timeoutText), CString(b.timeoutTimer) + (serialrate::At25ms(ms)
+                                                                       ? " overflows at 25 ms, Configured Properly"
+                                                                       : " does not overflow at 25 ms, NOT Configured Properly"));
+}
+
+void CSmbusPage::UpdateStatus() {
+    UpdateBitRateDisplay();
+    SetDlgItemText(int(b.interruptText), ValueBit(interruptPeriph, b.records.eie1, 0x01) ? "SMBus Interrupt is Enabled"
+                                                                                           : "SMBus Interrupt is Disabled");
+    SetDlgItemText(int(b.crossbarText), ValueBit(portIOPeriph, b.records.xbr0, 0x04) ? "SMBus is Enabled on the Crossbar"
+                                                                                       : "SMBus is Disabled on the Crossbar");
+}
+
+// The button shows X (address bit masked out), 1 or 0.
+void CSmbusPage::LoadAddressButton(UINT id) {
+    CButton* button = static_cast<CButton*>(GetDlgItem(int(id)));
+    if (!button) return;
+    const BYTE mask = AddressMask(id);
+    if (!TestRegBits(b.smb0adm, mask)) {
+        button->SetWindowText("X");
+        button->SetCheck(BST_INDETERMINATE);
+    } else if (TestRegBits(b.smb0adr, mask)) {
+        button->SetWindowText("1");
+        button->SetCheck(BST_CHECKED);
+    } else {
+        button->SetWindowText("0");
+        button->SetCheck(BST_UNCHECKED);
+    }
+}
+
+void CSmbusPage::ToggleAddressButton(UINT id) {
+    CButton* button = static_cast<CButton*>(GetDlgItem(int(id)));
+    if (!button) return;
+    const BYTE mask = AddressMask(id);
+    switch (button->GetCheck()) {
+    case BST_UNCHECKED:
+        button->SetWindowText("0");
+        SetRegBits(FALSE, b.smb0adr, mask);
+        SetRegBits(TRUE, b.smb0adm, mask);
+        break;
+    case BST_CHECKED:
+        button->SetWindowText("1");
+        SetRegBits(TRUE, b.smb0adr, mask);
+        SetRegBits(TRUE, b.smb0adm, mask);
+        break;
+    default: {
+        button->SetWindowText("X");
+        const Reg* r = RegAt(b.smb0adr);
+        SetRegBits(r && (r->resetValue & mask), b.smb0adr, mask);
+        SetRegBits(FALSE, b.smb0adm, mask);
+        break;
+    }
+    }
+}
+
+void CSmbusPage::SetBit(UINT box, BYTE mask) {
+    SetRegBits(IsChecked(box), b.smb0cf, mask);
+    RefreshPreview();
+}
+
+void CSmbusPage::OnSclTimeout() {
+    const bool on = IsChecked(b.sclTimeout);
+    SetRegBits(on, b.smb0cf, 0x08);
+    if (on)
+        UpdateTimeoutStatus();
+    else
+        SetDlgItemText(int(b.timeoutText), "");
+    if (CWnd* w = GetDlgItem(int(b.configureTimeoutTimer))) w->EnableWindow(on);
+    RefreshPreview();
+}
+
+void CSmbusPage::OnHardwareAck() {
+    const bool on = IsChecked(b.hardwareAck);
+    EnableAddressControls(on);
+    SetRegBits(on, b.smb0adm, 0x01);
+    RefreshPreview();
+}
+
+void CSmbusPage::OnConfigureBitRate() {
+    static const int kPageOfField[4] = {0, 1, 2, 2};
+    // The copies of port I/O and interrupts come back from the document whatever the result.
+    if (auto run = Context().runTimers) run(kPageOfField[GetRegValue(b.smb0cf) & 0x03], timerPeriph, interruptPeriph, portIOPeriph);
+    UpdateStatus();
+}
+
+// =============================================================================================
+// Templates
+
+namespace {
+
+using namespace dlg;
+
+constexpr int kTitle = 12, kPitch = 12, kRowCy = 10, kButtonCy = 14;
+constexpr DWORD kCentred = SS_CENTER;
+constexpr DWORD kFirstRadio = BS_AUTORADIOBUTTON | WS_GROUP;
+constexpr DWORD kRateStyle = ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED;
+constexpr DWORD kHexStyle = ES_CENTER | ES_UPPERCASE | ES_AUTOHSCROLL;
+
+struct Column {
+    int x, cx;
+    int Inner() const { return x + 8; }
+    int InnerCx() const { return cx - 16; }
+};
+
+DlgItem GroupAt(const char* caption, std::vector<DlgItem> items, Column c, int y, int cy) {
+    return At(Group(caption, std::move(items)), c.x, y, c.cx, cy);
+}
+
+// A group with a centred status text and a push button under it; returns the next free y.
+int StatusGroup(std::vector<DlgItem>& out, const char* caption, UINT text, const char* initial, UINT button,
+                const char* buttonText, Column c, int y, int textCy = 8) {
+    const int top = y + kTitle;
+    out.push_back(GroupAt(caption,
+                          {At(Label(initial, text, kCentred), c.Inner(), top, c.InnerCx(), textCy),
+                           At(Push(button, buttonText), c.Inner() + 8, top + textCy + 3, c.InnerCx() - 16, kButtonCy)},
+                          c, y, kTitle + textCy + 3 + kButtonCy + 6));
+    return y + kTitle + textCy + 3 + kButtonCy + 6 + 4;
+}
+
+DlgTemplate Frame(UINT id, const char* caption, int cy) {
+    DlgTemplate t;
+    t.id = id;
+    t.caption = caption;
+    t.cx = 296;
+    t.cy = cy;
+    return t;
+}
+
+} // namespace
+
+DlgTemplate UartTemplate(const UartBinding& b, UINT previewId) {
+    DlgTemplate t = Frame(b.dialogId, "UART0", 274);
+    auto& items = t.items;
+    const Column l = {7, 138}, r = {151, 138}, full = {7, 282};
+
+    int y = 4;
+    items.push_back(GroupAt("UART Mode",
+                            {At(Radio(b.bit8, "8 Bit UART", kFirstRadio), l.Inner(), y + kTitle, l.InnerCx(), kRowCy),
+                             At(Radio(b.bit9, "9 Bit UART"), l.Inner(), y + kTitle + kPitch, l.InnerCx(), kRowCy)},
+                            l, y, kTitle + 2 * kPitch + 4));
+    items.push_back(GroupAt("Receive Enable",
+                            {At(Check(b.reception, "Enable UART0 Reception", BS_AUTOCHECKBOX | WS_GROUP), r.Inner(),
+                                y + kTitle + 6, r.InnerCx(), kRowCy)},
+                            r, y, kTitle + 2 * kPitch + 4));
+    y += kTitle + 2 * kPitch + 8;
+
+    const int x = full.Inner(), cx = full.InnerCx(), top = y + kTitle;
+    items.push_back(GroupAt(
+        "Multiprocessor Communications Enable",
+        {At(Label("8 Bit UART - Checks for valid stop bit:"), x, top, cx, 8),
+         At(Radio(b.stopIgnored, "Logic level of stop bit ignored", kFirstRadio), x + 8, top + 10, cx - 8, kRowCy),
+         At(Radio(b.stopChecked, "RI0 will only be activated if stop bit is logic level 1",
+                  BS_AUTORADIOBUTTON | BS_MULTILINE),
+            x + 8, top + 21, cx - 8, kRowCy),
+         At(Label("9 Bit UART - MP Comm Enable:"), x, top + 35, cx, 8),
+         At(Radio(b.ninthIgnored, "Logic level of ninth bit is ignored", kFirstRadio), x + 8, top + 45, cx - 8, kRowCy),
+         At(Radio(b.ninthChecked, "RI0 is set and an interrupt is generated only when the ninth bit is logic 1",
+                  BS_AUTORADIOBUTTON | BS_MULTILINE),
+            x + 8, top + 56, cx - 8, kRowCy)},
+        full, y, kTitle + 56 + kRowCy + 5));
+    y += kTitle + 56 + kRowCy + 5 + 4;
+
+    StatusGroup(items, "UART Interrupt", b.interruptText, "UART Interrupt is Disabled", b.configureInterrupts,
+                "Configure UART Interrupts", l, y);
+    y = StatusGroup(items, "UART on the Crossbar", b.crossbarText, "UART0 is Disabled on the Crossbar",
+                    b.configurePortIO, "Configure Port I/O", r, y);
+
+    items.push_back(GroupAt("UART Baud Rate",
+                            {At(Push(b.configureBaudRate, "Configure UART Baud Rate", WS_GROUP), x, y + kTitle, 110,
+                                kButtonCy),
+                             At(Edit(b.baudRateBox, kRateStyle), x + 130, y + kTitle + 1, 60, 12),
+                             At(Label("bps"), x + 194, y + kTitle + 3, 20, 8)},
+                            full, y, kTitle + kButtonCy + 5));
+    y += kTitle + kButtonCy + 5 + 6;
+    items.push_back(At(Preview(previewId), 7, y, 282, t.cy - 7 - y));
+    return t;
+}
+
+DlgTemplate SpiTemplate(const SpiBinding& s, UINT previewId) {
+    const std::string n = s.name;
+    const std::string enable = "Enable " + n, ckrLabel = n + "CKR Value (Hex)";
+    DlgTemplate t = Frame(s.dialogId, s.name, 322);
+    auto& items = t.items;
+    const Column l = {7, 138}, r = {151, 138}, full = {7, 282};
+    const int x = full.Inner(), cx = full.InnerCx();
+    const int pairCy = kTitle + kRowCy + 5;
+    int y = 4;
+    const Column enableColumn = {7, 80}, modeColumn = {91, 198};
+    items.push_back(GroupAt("SPI Enable",
+                            {At(Check(s.enable, enable.c_str(), BS_AUTOCHECKBOX | WS_GROUP), enableColumn.Inner(),
+                                y + kTitle, enableColumn.InnerCx(), kRowCy)},
+                            enableColumn, y, pairCy + 11));
+    items.push_back(GroupAt("Master/Slave Mode",
+                            {At(Radio(s.slave, "Operate in Slave Mode", kFirstRadio), modeColumn.Inner(), y + kTitle,
+                                modeColumn.InnerCx(), kRowCy),
+                             At(Radio(s.master, "Operate in Master Mode"), modeColumn.Inner(), y + kTitle + 11,
+                                modeColumn.InnerCx(), kRowCy)},
+                            modeColumn, y, pairCy + 11));
+    y += pairCy + 11 + 4;
+    items.push_back(GroupAt("Clock Phase",
+                            {At(Radio(s.firstEdge, "Data Centered on First Edge of SCK", kFirstRadio), x, y + kTitle,
+                                cx, kRowCy),
+                             At(Radio(s.secondEdge, "Data Centered on Second Edge of SCK"), x, y + kTitle + 11, cx,
+                                kRowCy)},
+                            full, y, pairCy + 11));
+    y += pairCy + 11 + 4;
+    const int half = full.InnerCx() / 2;
+    items.push_back(GroupAt("Clock Polarity",
+                            {At(Radio(s.idleLow, "SCK Line Low in Idle State", kFirstRadio), x, y + kTitle, half - 4, kRowCy),
+                             At(Radio(s.idleHigh, "SCK Line High in Idle State"), x + half, y + kTitle, half, kRowCy)},
+                            full, y, pairCy));
+    y += pairCy + 4;
+
+    const DWORD wire = BS_RADIOBUTTON | BS_MULTILINE;
+    const int top = y + kTitle;
+    items.push_back(GroupAt("Wire Mode",
+                            {At(Radio(s.threeWire, "3 Wire Slave or 3 Wire Master Mode", wire | WS_GROUP), x, top, 150,
+                                kRowCy),
+                             At(Radio(s.fourWireSlave, "4 Wire Slave or Multi Master Mode", wire), x, top + 11, 150, kRowCy),
+                             At(Radio(s.singleMaster, "4 Wire Single Master Mode", wire), x, top + 22, 150, kRowCy),
+                             At(Check(s.nss, "Set NSS Signal to 1", BS_AUTOCHECKBOX | WS_GROUP), x + 160, top + 22,
+                                cx - 160, kRowCy)},
+                            full, y, kTitle + 22 + kRowCy + 5));
+    y += kTitle + 22 + kRowCy + 5 + 4;
+
+    items.push_back(GroupAt("Clock Rate for SPI",
+                            {At(Edit(s.sckRate, kRateStyle), x, y + kTitle + 1, 56, 12),
+                             At(Label("Hz"), x + 59, y + kTitle + 3, 12, 8),
+                             At(Push(s.changeSck, "Change SCK"), x + 76, y + kTitle, 52, kButtonCy),
+                             At(Label(ckrLabel.c_str()), x + 150, y + kTitle + 3, 76, 8),
+                             At(Edit(s.ckrBox, kHexStyle), x + 230, y + kTitle + 1, 30, 12)},
+                            full, y, kTitle + kButtonCy + 5));
+    y += kTitle + kButtonCy + 5 + 4;
+
+    StatusGroup(items, "SPI Interrupt", s.intText, (n + " Interrupt is Disabled").c_str(), s.configureInt,
+                "Configure SPI Interrupts", l, y);
+    y = StatusGroup(items, "SPI on the Crossbar", s.xbarText, (n + " is Disabled on the Crossbar").c_str(),
+                    s.configurePortIO, "Configure Port I/O", r, y);
+    y += 2;
+    items.push_back(At(Preview(previewId), 7, y, 282, t.cy - 7 - y));
+    return t;
+}
+
+// Two number boxes in groups on the left, OK, Cancel and "Change Clock Frequency" on the right.
+DlgTemplate SckCalculatorTemplate(const SckCalculatorBinding& b) {
+    auto box = [](const char* group, UINT id, DWORD style, int y) {
+        return At(Group(group, {At(Edit(id, style), 15, y + 14, 84, 12), At(Label("Hz"), 103, y + 16, 18, 8)}), 7, y,
+                  122, 31);
+    };
+    DlgTemplate d;
+    d.id = b.dialogId;
+    d.caption = "Calculate SCK";
+    d.cx = 259;
+    d.cy = 69;
+    d.items = {box("SYSCLK Frequency", b.sysclkBox, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED, 2),
+               box("Target SCK Frequency", b.targetBox, ES_NUMBER | ES_AUTOHSCROLL, 36),
+               At(Push(IDOK, "OK", BS_DEFPUSHBUTTON), 137, 16, 56, kButtonCy),
+               At(Push(IDCANCEL, "Cancel"), 196, 16, 56, kButtonCy),
+               At(Push(b.changeClock, "Change Clock Frequency"), 137, 49, 115, kButtonCy)};
+    return d;
+}
+
+DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
+    DlgTemplate t = Frame(b.dialogId, "SMBus", 319);
+    auto& items = t.items;
+    const Column l = {7, 138}, r = {151, 138}, full = {7, 282};
+    const int x = full.Inner(), cx = full.InnerCx(), half = cx / 2;
+
+    int y = 4;
+    const int right = x + half - 34, rightCx = half + 34, timeoutRow = y + kTitle + 2 * kPitch;
+    const CString initialTimeout = CString(b.timeoutTimer) + " overflows at 0 ms, NOT Configured Properly";
+    items.push_back(GroupAt(
+        "SMBus Configuration",
+        {At(Check(b.enable, "Enable SMBus", BS_AUTOCHECKBOX | WS_GROUP), x, y + kTitle, half - 24, kRowCy),
+         At(Check(b.inhibitSlave, "Inhibit Slave"), x, y + kTitle + kPitch, half - 24, kRowCy),
+         At(Check(b.extendedHold, "Enable SDA Extended Setup and Hold Times"), right, y + kTitle, rightCx, kRowCy),
+         At(Check(b.freeTimeout, "Enable Free Timeout Detection"), right, y + kTitle + kPitch, rightCx, kRowCy),
+         At(Check(b.sclTimeout, "Enable SCL Timeout Detection"), x, timeoutRow + 2, 150, kRowCy),
+         At(Push(b.configureTimeoutTimer, "Configure Timer 3"), x + cx - 90, timeoutRow, 90, kButtonCy),
+         At(Label(initialTimeout, b.timeoutText, kCentred), x, timeoutRow + kButtonCy + 3, cx, 8)},
+        full, y, timeoutRow + kButtonCy + 3 + 8 + 5 - y));
+    y = timeoutRow + kButtonCy + 3 + 8 + 5 + 4;
+
+    const int sourceCy = kTitle + 4 * kPitch + 4, rateCy = kTitle + 38 + kButtonCy + 4;
+    const int lx = l.Inner(), lcx = l.InnerCx(), rx = r.Inner(), rcx = r.InnerCx();
+    items.push_back(GroupAt("SMBus Clock Source Select",
+                            {At(Radio(b.sourceFirst, "Timer 0 Overflow", kFirstRadio), lx, y + kTitle, lcx, kRowCy),
+                             At(Radio(b.sourceFirst + 1, "Timer 1 Overflow"), lx, y + kTitle + kPitch, lcx, kRowCy),
+                             At(Radio(b.sourceFirst + 2, "Timer 2 High Byte Overflow"), lx, y + kTitle + 2 * kPitch, lcx,
+                                kRowCy),
+                             At(Radio(b.sourceLast, "Timer 2 Low Byte Overflow"), lx, y + kTitle + 3 * kPitch, lcx,
+                                kRowCy)},
+                            l, y, rateCy));
+    items.push_back(GroupAt("SMBus Bit Rate",
+                            {At(Label("Bit Rate from Clock Source:"), rx, y + kTitle, rcx, 8),
+                             At(Edit(b.bitRateBox, kRateStyle), rx + 20, y + kTitle + 10, 60, 12),
+                             At(Label("Hz"), rx + 84, y + kTitle + 12, 14, 8),
+                             At(Label("Minimum SCL Low Time is ", b.minSclText, kCentred), rx, y + kTitle + 26, rcx, 8),
+                             At(Push(b.configureBitRate, "Configure SMBus Bit Rate"), rx + 8, y + kTitle + 38, rcx - 16,
+                                kButtonCy)},
+                            r, y, rateCy));
+    y += std::max(sourceCy, rateCy) + 4;
+
+    StatusGroup(items, "SMBus Interrupt", b.interruptText, "SMBus Interrupt is Disabled", b.configureInterrupts,
+                "Configure SMBus Interrupts", l, y);
+    y = StatusGroup(items, "SMBus on the Crossbar", b.crossbarText, "SMBUS is Disabled on the Crossbar",
+                    b.configurePortIO, "Configure Port I/O", r, y);
+
+    const int top = y + kTitle;
+    std::vector<DlgItem> address = {
+        At(Check(b.hardwareAck, "Enable Hardware Acknowledge", BS_AUTOCHECKBOX | WS_GROUP), x, top, cx, kRowCy),
+        At(Radio(b.ignoreGeneralCall, "Ignore General Call Addr (0x00)", kFirstRadio), x, top + kPitch, half - 4, kRowCy),
+        At(Radio(b.recognizeGeneralCall, "Recognize General Call Addr (0x00)"), x + half, top + kPitch, half, kRowCy),
+        At(Label("Slave Address(es):"), x, top + 2 * kPitch + 5, 64, 8)};
+    for (UINT id = b.addressBit7; id <= b.addressBit1; ++id)
+        address.push_back(At(Check(id, "1", BS_AUTO3STATE | BS_PUSHLIKE | (id == b.addressBit7 ? DWORD(WS_GROUP) : DWORD(0))),
+                             x + 70 + int(id - b.addressBit7) * 18, top + 2 * kPitch + 2, 15, 14));
+    items.push_back(GroupAt("Slave Address and Mask", std::move(address), full, y, kTitle + 2 * kPitch + 2 + 14 + 5));
+    y += kTitle + 2 * kPitch + 2 + 14 + 5 + 6;
+    items.push_back(At(Preview(previewId), 7, y, 282, t.cy - 7 - y));
+    return t;
+}
+
+} // namespace pages

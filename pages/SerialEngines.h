@@ -1,0 +1,244 @@
+// The serial pages: UART0 on SCON0, SPI on SPInCFG/SPInCN/SPInCKR with the SCK calculator, and
+// SMBus on SMB0CF/SMB0ADR/SMB0ADM. Each edits the opener's copy of its peripheral and reads copies
+// of the timers, interrupts and port I/O peripherals for its rate and status texts.
+#pragma once
+
+#include "BoundPage.h"
+
+class CPeripheralCommand;
+class CResourceModule;
+
+namespace pages {
+
+// Rate arithmetic of the serial pages. Clocks in Hz; a clock of 0 gives 0.
+namespace serialrate {
+
+// SCK of an SPI: SYSCLK / (2 x SPInCKR + 2).
+UINT SckRate(UINT sysclk, BYTE ckr);
+// The SPInCKR value for a wanted SCK: SYSCLK / (2 x target) - 1, not range-checked (-1 when the
+// target is above SYSCLK / 2). The target must be non-zero.
+long long SckRegisterValue(UINT sysclk, UINT target);
+// SMBus bit rate of an 8-bit auto-reload timer: clock / (256 - reload) / 3.
+int SmbusBitRate(UINT clock, BYTE reload);
+// Minimum SCL low time in ms: (256 - reload) / clock x 1000.
+double MinSclLowMs(UINT clock, BYTE reload);
+// Milliseconds to a 16-bit timer overflow for the SCL low timeout: 65535 - reload counts of SYSCLK
+// or SYSCLK / 12 (infinite or not a number at a clock of 0).
+double TimeoutOverflowMs(UINT sysclk, bool onSysclk, int reload);
+// Whether that time is within 24 to 26 ms.
+bool At25ms(double ms);
+// Clock of Timer 0 or 1: SYSCLK when its CKCON bit is set, else by CKCON bits 1-0 SYSCLK / 12,
+// SYSCLK / 4, SYSCLK / 48 or the external oscillator / 8.
+UINT Timer01Clock(UINT sysclk, UINT external, BYTE ckcon, BYTE sysclkBit);
+// UART baud rate of Timer 1: clock / (256 - TH1) / 2.
+int UartBaudRate(UINT clock, BYTE th1);
+
+} // namespace serialrate
+
+// Positions in the timers, interrupts and port I/O records (the same in every family so far).
+struct SerialRecords {
+    int ckcon = 2, th0 = 5, th1 = 6, tmr2rll = 8, tmr2rlh = 9;
+    int eie1 = 1, ie = 6;
+    int xbr0 = 12;
+};
+
+// What the serial pages share: the copies of the other records they read, SYSCLK, the
+// legacy-page prologue, the interrupt and Port I/O buttons and Reset of their own registers.
+class CSerialPage : public CBoundPage {
+    DECLARE_DYNAMIC(CSerialPage)
+public:
+    Periph* timerPeriph = nullptr;
+    Periph* interruptPeriph = nullptr;
+    Periph* portIOPeriph = nullptr;
+    int* sysclk = nullptr;
+    int* externalFrequency = nullptr; // "External Oscillator / 8" of the Timer 0/1 prescaler
+
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    void OnOK() override;
+
+    virtual void UpdateControls() = 0;
+
+protected:
+    // `legacyPaged`: parts whose function starts on the legacy SFR page (null: none, and OK adds
+    // no prologue). Port I/O 0 binds no Port I/O button.
+    CSerialPage(UINT dialogId, const FamilyContext& context, bool (*legacyPaged)(int deviceId),
+                UINT configureInterrupts, UINT configurePortIO, int resetFirst, int resetLast);
+
+    // The rate and status texts.
+    virtual void UpdateStatus() = 0;
+    UINT Sysclk() const { return sysclk ? UINT(*sysclk) : 0; }
+    UINT External() const { return externalFrequency ? UINT(*externalFrequency) : 0; }
+
+private:
+    bool (*m_legacyPaged)(int deviceId);
+    bool m_paged = false;
+};
+
+// Gives a serial page the command's copies of its own record `own`, the timers record `timersId`
+// and the family's interrupts and port I/O records, SYSCLK and the external oscillator frequency,
+// and adds it to the command's sheet. Pages bound on one command share the copies.
+void BindSerialPage(CPeripheralCommand& command, CSerialPage& page, int own, int timersId);
+
+// ---------------------------------------------------------------------------------------------
+// UART0
+
+struct UartBinding {
+    UINT dialogId;
+    UINT bit8, bit9;
+    UINT stopIgnored, stopChecked, ninthIgnored, ninthChecked;
+    UINT reception;
+    UINT configureInterrupts, configureBaudRate, configurePortIO;
+    UINT baudRateBox, interruptText, crossbarText;
+    int scon0 = 0;
+    SerialRecords records{};
+    // Parts whose function starts on the legacy SFR page (null: none, and OK adds nothing).
+    bool (*legacyPaged)(int deviceId) = nullptr;
+};
+
+// "UART0": 8 or 9 bit mode, multiprocessor option and receive enable of SCON0; the Timer 1 baud
+// rate, interrupt and crossbar status.
+class CUartPage : public CSerialPage {
+    DECLARE_DYNAMIC(CUartPage)
+public:
+    CUartPage(const UartBinding& binding, const FamilyContext& context);
+
+    void UpdateControls() override;
+    int GetBaudRate() const;
+
+private:
+    void ShowMode(bool nineBit);
+    void SetMultiprocessor(bool on);
+    void UpdateStatus() override;
+
+    const UartBinding& b;
+};
+
+DlgTemplate UartTemplate(const UartBinding& b, UINT previewId);
+
+// ---------------------------------------------------------------------------------------------
+// SPI
+
+// "Calculate SCK": the SPInCKR value for a wanted SCK frequency.
+struct SckCalculatorBinding {
+    UINT dialogId;
+    UINT sysclkBox, targetBox, changeClock;
+};
+
+struct SpiBinding {
+    UINT dialogId;
+    const char* name; // "SPI0" / "SPI1": caption and texts
+    int cfg, cn, ckr;  // positions in the SPI record
+    int resetFirst, resetLast; // the registers Reset restores
+    int intReg;        // interrupt enable register and bit
+    BYTE intMask;
+    int xbarReg;       // crossbar enable register and bit
+    BYTE xbarMask;
+    UINT enable, slave, master, firstEdge, secondEdge, idleLow, idleHigh, intText, configureInt;
+    UINT threeWire, fourWireSlave, singleMaster, nss, sckRate, changeSck, ckrBox, xbarText, configurePortIO;
+    const SckCalculatorBinding* calculator;
+    // The SFR page lines of the SPI record after each change (null: none).
+    void (*paging)(CRegisterPageHelper& page, int deviceId) = nullptr;
+};
+
+class CSpiPage : public CSerialPage {
+    DECLARE_DYNAMIC(CSpiPage)
+public:
+    CSpiPage(const SpiBinding& binding, const FamilyContext& context);
+
+    void UpdateControls() override;
+    bool CanChangeWireMode() const;
+    UINT GetSckRate() const;
+
+private:
+    void UpdateSckDisplay();
+    void UpdateStatus() override;
+    void AfterChange();
+    void EnableItem(UINT id, bool enable);
+    void OnSlaveMode();
+    void OnWireMode(UINT id);
+    void OnChangeCkr();
+    void OnChangeSck();
+    void OnConfigurePortIO();
+
+    const SpiBinding& b;
+};
+
+class CSckCalculatorDlg : public CDialog, public CRegisterPageHelper {
+public:
+    CSckCalculatorDlg(const SckCalculatorBinding& binding, const FamilyContext& context, CWnd* parent = nullptr);
+
+    int registerPosition = 2;
+    const char* registerName = "SPI0CKR";
+    UINT sysclkHz = 0;
+    UINT targetSck = 0;
+    int registerValue = 0;
+
+    BOOL OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query = false) override;
+    void DoDataExchange(CDataExchange* dx) override;
+    void OnOK() override;
+    void OnChangeClockFrequency();
+
+private:
+    const SckCalculatorBinding& b;
+    const FamilyContext& m_context;
+};
+
+DlgTemplate SpiTemplate(const SpiBinding& b, UINT previewId);
+DlgTemplate SckCalculatorTemplate(const SckCalculatorBinding& b);
+
+// ---------------------------------------------------------------------------------------------
+// SMBus
+
+struct SmbusBinding {
+    UINT dialogId;
+    UINT enable, inhibitSlave, extendedHold, sclTimeout, freeTimeout;
+    UINT timeoutText, configureTimeoutTimer, crossbarText, configurePortIO;
+    UINT interruptText, configureInterrupts;
+    UINT sourceFirst, sourceLast; // Timer 0, Timer 1, Timer 2 high byte, Timer 2 low byte
+    UINT bitRateBox, minSclText, configureBitRate;
+    UINT hardwareAck, ignoreGeneralCall, recognizeGeneralCall;
+    UINT addressBit7, addressBit1;
+    int smb0cf = 0, smb0adr = 1, smb0adm = 2;
+    SerialRecords records{};
+    // The 16-bit timer whose overflow times the SCL low timeout: its reload bytes in the timers
+    // record, its name in the status text and the timer page its button opens (-1: the button
+    // opens nothing).
+    int timeoutReloadLow, timeoutReloadHigh;
+    const char* timeoutTimer;
+    int timeoutTimerPage;
+    bool (*legacyPaged)(int deviceId) = nullptr;
+};
+
+// "SMBus": SMB0CF, the slave address and mask (three-state address bits), the bit rate of the
+// chosen timer, the SCL low timeout check, interrupt and crossbar status.
+class CSmbusPage : public CSerialPage {
+    DECLARE_DYNAMIC(CSmbusPage)
+public:
+    CSmbusPage(const SmbusBinding& binding, const FamilyContext& context);
+
+    BOOL OnSetActive() override;
+    void UpdateControls() override;
+    // Source 0 Timer 0, 1 Timer 1, 2 Timer 2 low byte, 3 Timer 2 high byte; others give 0.
+    int GetBitRate(int source);
+
+private:
+    void UpdateBitRateDisplay();
+    void UpdateTimeoutStatus();
+    void UpdateStatus() override;
+    void LoadAddressButton(UINT id);
+    void ToggleAddressButton(UINT id);
+    void EnableAddressControls(bool enable);
+    void SetBit(UINT box, BYTE mask);
+    void OnSclTimeout();
+    void OnHardwareAck();
+    void OnConfigureBitRate();
+    BYTE AddressMask(UINT id) const { return BYTE(0x80 >> (id - b.addressBit7)); }
+    BYTE Timer(int position) const;
+
+    const SmbusBinding& b;
+};
+
+DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId);
+
+} // namespace pages
