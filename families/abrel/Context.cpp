@@ -5,6 +5,7 @@
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
 #include "PageCommon.h"
+#include "TimerPages.h"
 
 namespace abrel {
 
@@ -17,6 +18,8 @@ const pages::FamilyContext kContext = {
     .runCrossbar = RunNestedCrossbar,
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
+    .runInt01Config = RunNestedInt01Config,
+    .runTimers = RunTimersSheet,
 };
 
 } // namespace abrel

@@ -1,6 +1,6 @@
-#include "CalculatorTemplate.h"
+#include "CalculatorFrame.h"
 
-namespace abrel {
+namespace pages {
 
 using namespace dlg;
 
@@ -12,7 +12,7 @@ DlgItem BoxGroup(const CalculatorBox& b, int y) {
 } // namespace
 
 DlgTemplate CalculatorTemplate(UINT id, const char* caption, const CalculatorBox& top, const CalculatorBox& bottom,
-                               bool changeClock) {
+                               UINT changeClock) {
     constexpr int kButtonCy = 14;
     DlgTemplate d;
     d.id = id;
@@ -25,8 +25,8 @@ DlgTemplate CalculatorTemplate(UINT id, const char* caption, const CalculatorBox
         At(Push(IDOK, "OK", BS_DEFPUSHBUTTON), 137, 16, 56, kButtonCy),
         At(Push(IDCANCEL, "Cancel"), 196, 16, 56, kButtonCy),
     };
-    if (changeClock) d.items.push_back(At(Push(23424, "Change Clock Frequency"), 137, 49, 115, kButtonCy));
+    if (changeClock) d.items.push_back(At(Push(changeClock, "Change Clock Frequency"), 137, 49, 115, kButtonCy));
     return d;
 }
 
-} // namespace abrel
+} // namespace pages
