@@ -208,6 +208,7 @@ struct SplitTimerBinding {
     UINT capture;
     const char* captureGroup;
     const char* captureCaption;
+    int captureLines = 1;               // rows the capture check box's caption takes
     UINT captureSource[2] = {};         // 0: no capture-source radios
     const char* captureSources[2] = {};
     UINT hBox, lBox, rlhBox, rllBox;

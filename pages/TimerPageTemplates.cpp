@@ -162,8 +162,11 @@ DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
     y += items.back().cy + 2;
     items.push_back(clockGroup("TMR" + n + "H Clock Source", b.high, y));
     y += items.back().cy + 2;
-    items.push_back(At(Group(b.captureGroup, {At(Check(b.capture, b.captureCaption), l.Inner(), y + kTitle, l.InnerCx(), kRadioCy)}),
-                       l.x, y, l.cx, GroupHeight(kPitch)));
+    const int captureCy = kRadioCy + (b.captureLines - 1) * 8;
+    const DWORD captureStyle = BS_AUTOCHECKBOX | (b.captureLines > 1 ? DWORD(BS_MULTILINE) : 0);
+    items.push_back(At(Group(b.captureGroup, {At(Check(b.capture, b.captureCaption, captureStyle), l.Inner(), y + kTitle,
+                                                 l.InnerCx(), captureCy)}),
+                       l.x, y, l.cx, GroupHeight(kPitch + captureCy - kRadioCy)));
     y += items.back().cy + 2;
     if (b.captureSource[0])
         items.push_back(RadioGroup("RTC Capture Source",

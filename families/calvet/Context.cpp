@@ -1,6 +1,7 @@
 #include "Context.h"
 
 #include "CalvetDocs.h"
+#include "TimerPages.h"
 
 namespace calvet {
 
@@ -10,6 +11,7 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runTimers = RunTimersSheet,
 };
 
 } // namespace calvet
