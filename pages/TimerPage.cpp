@@ -3,6 +3,7 @@
 #include "DeviceDlg.h"
 #include "DeviceDocument.h"
 #include "Host.h"
+#include "PeripheralCommand.h"
 #include "PinStatus.h"
 #include "SheetCommon.h"
 
@@ -443,13 +444,13 @@ CSplitReloadTimerPage::CSplitReloadTimerPage(const SplitTimerBinding& binding, c
         for (UINT id : {radios.sysclk, radios.div12, radios.alt0, radios.alt1})
             OnClicked(id, [this, high, id] { OnByteClock(high, id); });
     }
-    const std::pair<UINT, int> counts[] = {{b.hBox, b.h}, {b.lBox, b.l}};
+    const std::pair<UINT, int> counts[] = {{b.hBox, b.t.h}, {b.lBox, b.t.l}};
     for (auto [box, reg] : counts)
         OnChanged(box, [this, box, reg] {
             StoreHexBox(box, reg);
             RefreshPreview();
         });
-    const std::pair<UINT, int> reloads[] = {{b.rlhBox, b.rlh}, {b.rllBox, b.rll}};
+    const std::pair<UINT, int> reloads[] = {{b.rlhBox, b.t.rlh}, {b.rllBox, b.t.rll}};
     for (auto [box, reg] : reloads)
         OnChanged(box, [this, box, reg] {
             StoreHexBox(box, reg);
@@ -484,8 +485,8 @@ void CSplitReloadTimerPage::UpdateClockSourceRadios() {
         if (!TestControlBits(kAltClock)) return radios.div12;
         return FourWay() && TestControlBits(kAltSource) ? radios.alt1 : radios.alt0;
     };
-    CheckByteRadio(b.high, pick(b.highSysclk, b.high));
-    CheckByteRadio(b.low, pick(b.lowSysclk, b.low));
+    CheckByteRadio(b.high, pick(b.t.highSysclk, b.high));
+    CheckByteRadio(b.low, pick(b.t.lowSysclk, b.low));
     if (b.captureSource[0])
         CheckRadioButton(int(b.captureSource[0]), int(b.captureSource[1]),
                          int(TestControlBits(kAltSource) ? b.captureSource[1] : b.captureSource[0]));
@@ -508,31 +509,31 @@ void CSplitReloadTimerPage::UpdateControls() {
     SetCheck(b.overflow, TestControlBits(kLowInterrupt));
     UpdateCaptureControls();
     UpdateClockSourceRadios();
-    ShowHexBox(b.lBox, b.l);
-    ShowHexBox(b.hBox, b.h);
-    ShowHexBox(b.rllBox, b.rll);
-    ShowHexBox(b.rlhBox, b.rlh);
+    ShowHexBox(b.lBox, b.t.l);
+    ShowHexBox(b.hBox, b.t.h);
+    ShowHexBox(b.rllBox, b.t.rll);
+    ShowHexBox(b.rlhBox, b.t.rlh);
     UpdateInterruptStatus();
     UpdateClockDisplays();
 }
 
 void CSplitReloadTimerPage::UpdateInterruptStatus() {
-    ShowInterruptStatus(b.interruptText, b.timer, b.interruptReg, b.interruptBit);
+    ShowInterruptStatus(b.interruptText, b.timer, b.t.interruptReg, b.t.interruptBit);
 }
 
 int CSplitReloadTimerPage::GetBitRate(int selector) const {
     if (selector != 2 && selector != 3) return 0;
     const bool high = selector == 3;
-    const UINT clock = timerrate::Timer2ByteClock(Sysclk(), TestRegBits(r.ckcon, high ? b.highSysclk : b.lowSysclk));
-    return timerrate::SmbusBitRate(clock, GetRegValue(high ? b.rlh : b.rll));
+    const UINT clock = timerrate::Timer2ByteClock(Sysclk(), TestRegBits(r.ckcon, high ? b.t.highSysclk : b.t.lowSysclk));
+    return timerrate::SmbusBitRate(clock, GetRegValue(high ? b.t.rlh : b.t.rll));
 }
 
 void CSplitReloadTimerPage::UpdateClockDisplays() {
     if (b.highRateBox) SetDlgItemText(int(b.highRateBox), FormatString("%d", GetBitRate(3)));
     if (b.lowRateBox) SetDlgItemText(int(b.lowRateBox), FormatString("%d", GetBitRate(2)));
     if (b.timeoutText) {
-        const int reload = GetRegValue(b.rlh) * 256 + GetRegValue(b.rll);
-        const bool at25 = timerrate::OverflowsAt25ms(Sysclk(), TestRegBits(r.ckcon, b.lowSysclk), reload);
+        const int reload = GetRegValue(b.t.rlh) * 256 + GetRegValue(b.t.rll);
+        const bool at25 = timerrate::OverflowsAt25ms(Sysclk(), TestRegBits(r.ckcon, b.t.lowSysclk), reload);
         SetDlgItemText(int(b.timeoutText), FormatString(at25 ? "Timer %d will overflow at 25 ms"
                                                              : "Timer %d will NOT overflow at 25 ms",
                                                         b.timer));
@@ -547,7 +548,7 @@ void CSplitReloadTimerPage::OnSixteenBit() {
         SetControlBits(false, kAltClock);
         if (FourWay() && !IsChecked(b.capture)) SetControlBits(false, kAltSource);
     }
-    SetRegBits(FALSE, r.ckcon, b.highSysclk);
+    SetRegBits(FALSE, r.ckcon, b.t.highSysclk);
     UpdateClockSourceRadios();
     UpdateClockDisplays();
     RefreshPreview();
@@ -574,7 +575,7 @@ void CSplitReloadTimerPage::OnCapture() {
 
 void CSplitReloadTimerPage::OnByteClock(bool high, UINT id) {
     const ByteClockRadios& radios = high ? b.high : b.low;
-    const BYTE own = high ? b.highSysclk : b.lowSysclk, other = high ? b.lowSysclk : b.highSysclk;
+    const BYTE own = high ? b.t.highSysclk : b.t.lowSysclk, other = high ? b.t.lowSysclk : b.t.highSysclk;
     const bool capture = TestControlBits(kCaptureOn);
     if (id == radios.sysclk) {
         SetRegBits(TRUE, r.ckcon, own);
@@ -610,10 +611,10 @@ void CSplitReloadTimerPage::OnChangeBitRate(bool high) {
     dlg.sysclkHz = Sysclk();
     dlg.timerSelector = high ? 3 : 2;
     if (dlg.DoModal() == IDOK) {
-        ShowHexBox(high ? b.rlhBox : b.rllBox, high ? b.rlh : b.rll);
+        ShowHexBox(high ? b.rlhBox : b.rllBox, high ? b.t.rlh : b.t.rll);
         const ByteClockRadios& own = high ? b.high : b.low;
         const ByteClockRadios& other = high ? b.low : b.high;
-        CheckByteRadio(own, TestRegBits(r.ckcon, high ? b.highSysclk : b.lowSysclk) ? own.sysclk : own.div12);
+        CheckByteRadio(own, TestRegBits(r.ckcon, high ? b.t.highSysclk : b.t.lowSysclk) ? own.sysclk : own.div12);
         SetControlBits(true, kSplitMode);
         CheckRadioButton(int(b.sixteenBit), int(b.split), int(b.split));
         EnableHighRadios(true);
@@ -647,27 +648,50 @@ void CSplitReloadTimerPage::OnSetOverflow25ms() {
     const UINT low = CheckedRadio(b.low);
     if (low == b.low.sysclk || low == b.low.div12) SetControlBits(false, kAltClock);
     CheckByteRadio(b.high, b.high.div12);
-    SetRegBits(FALSE, r.ckcon, b.highSysclk);
+    SetRegBits(FALSE, r.ckcon, b.t.highSysclk);
     EnableHighRadios(false);
     if (onSysclk) {
-        SetRegBits(TRUE, r.ckcon, b.lowSysclk);
+        SetRegBits(TRUE, r.ckcon, b.t.lowSysclk);
         CheckByteRadio(b.low, b.low.sysclk);
     } else {
-        SetRegBits(FALSE, r.ckcon, b.lowSysclk);
+        SetRegBits(FALSE, r.ckcon, b.t.lowSysclk);
         SetControlBits(false, kAltClock);
         CheckByteRadio(b.low, b.low.div12);
     }
     UpdateClockSourceRadios();
-    SetRegField(b.rlh, 0xFF, BYTE(v >> 8));
-    ShowHexBox(b.rlhBox, b.rlh);
-    SetRegField(b.rll, 0xFF, BYTE(v & 0xFF));
-    ShowHexBox(b.rllBox, b.rll);
+    SetRegField(b.t.rlh, 0xFF, BYTE(v >> 8));
+    ShowHexBox(b.rlhBox, b.t.rlh);
+    SetRegField(b.t.rll, 0xFF, BYTE(v & 0xFF));
+    ShowHexBox(b.rllBox, b.t.rll);
     UpdateClockDisplays();
     RefreshPreview();
 }
 
 // =============================================================================================
 // Nested sheet
+
+void AttachTimerPage(CTimerPage& page, Periph* timers, Periph* interrupts, Periph* portIO, int* sysclk, int* external) {
+    page.periph = timers;
+    page.interruptPeriph = interrupts;
+    page.sysclk = sysclk;
+    if (auto* t01 = dynamic_cast<CTimer01Page*>(&page)) {
+        t01->portIOPeriph = portIO;
+        t01->externalFrequency = external;
+    }
+}
+
+void RunTimersCommand(CDeviceView& view, int timersId, const FamilyContext& context,
+                      std::initializer_list<CTimerPage*> pages) {
+    CPeripheralCommand command(view, "Timers");
+    Periph* timers = command.Copy(timersId);
+    Periph* interrupts = command.Copy(context.interruptsId);
+    Periph* portIO = command.Copy(context.portIOId);
+    for (CTimerPage* page : pages) {
+        AttachTimerPage(*page, timers, interrupts, portIO, command.Clock(0), command.Clock(3));
+        command.AddPage(page);
+    }
+    command.Run({timersId});
+}
 
 INT_PTR RunTimerSheet(CTimerPage& page, int timersId, const FamilyContext& context, Periph* timers,
                       Periph* interrupts, Periph* portIO) {
@@ -681,13 +705,7 @@ INT_PTR RunTimerSheet(CTimerPage& page, int timersId, const FamilyContext& conte
     doc->GetPeripheral(portIO, context.portIOId);
     const Periph before = *timers;
 
-    page.periph = timers;
-    page.interruptPeriph = interrupts;
-    page.sysclk = &doc->clocks[0];
-    if (auto* t01 = dynamic_cast<CTimer01Page*>(&page)) {
-        t01->portIOPeriph = portIO;
-        t01->externalFrequency = &doc->clocks[3];
-    }
+    AttachTimerPage(page, timers, interrupts, portIO, &doc->clocks[0], &doc->clocks[3]);
     CDeviceDlg sheet("Timers");
     sheet.AddPage(&page);
     const INT_PTR result = sheet.DoModal();

@@ -12,6 +12,10 @@
 #include "BoundPage.h"
 #include "TimerRates.h"
 
+#include <initializer_list>
+#include <tuple>
+
+class CDeviceView;
 class CResourceModule;
 
 namespace pages {
@@ -197,6 +201,14 @@ struct ByteClockRadios {
     UINT sysclk, div12, alt0, alt1 = 0;
 };
 
+// Positions and bits of one split timer; the defaults are Timer 2's.
+struct SplitTimerRegisters {
+    int control = 7, rll = 8, rlh = 9, l = 10, h = 11; // TMRnCN and the four bytes
+    BYTE lowSysclk = 0x10, highSysclk = 0x20;          // CKCON bits of TMRnL and TMRnH
+    int interruptReg = 6;                              // the enable bit in the interrupt record
+    BYTE interruptBit = 0x20;
+};
+
 struct SplitTimerBinding {
     UINT dialogId;
     int timer; // 2 or 3
@@ -214,10 +226,7 @@ struct SplitTimerBinding {
     UINT hBox, lBox, rlhBox, rllBox;
     UINT highRateBox = 0, lowRateBox = 0, changeHighRate = 0, changeLowRate = 0; // SMBus bit rates
     UINT timeoutText = 0, setOverflow25ms = 0;                                  // SMBus timeout
-    int control, rll, rlh, l, h;  // TMRnCN and the four bytes
-    BYTE lowSysclk, highSysclk;   // CKCON bits of TMRnL and TMRnH
-    int interruptReg;             // the enable bit in the interrupt record
-    BYTE interruptBit;
+    SplitTimerRegisters t = {};
     TimerRegisters regs = {};
     const RateCalculatorBinding* bitRateCalculator = nullptr;
     bool (*legacyPaged)(int deviceId) = nullptr;
@@ -238,8 +247,8 @@ public:
 
 private:
     bool FourWay() const { return b.clocks == SplitClocks::FourWay; }
-    void SetControlBits(bool on, BYTE mask) { SetRegBits(on, b.control, mask); }
-    bool TestControlBits(BYTE mask) const { return TestRegBits(b.control, mask); }
+    void SetControlBits(bool on, BYTE mask) { SetRegBits(on, b.t.control, mask); }
+    bool TestControlBits(BYTE mask) const { return TestRegBits(b.t.control, mask); }
     void CheckByteRadio(const ByteClockRadios& radios, UINT id);
     UINT CheckedRadio(const ByteClockRadios& radios) const;
     void EnableHighRadios(bool enable);
@@ -258,6 +267,15 @@ private:
 DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId);
 DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId);
 
+// Gives a timer page its copies and the document's clocks; Timer 0/1 pages also get the port I/O
+// copy and the external oscillator frequency.
+void AttachTimerPage(CTimerPage& page, Periph* timers, Periph* interrupts, Periph* portIO, int* sysclk, int* external);
+
+// A view's "Timers" command: the pages in this order on copies of the timers, interrupt and port
+// I/O records of the document; OK stores the timers record.
+void RunTimersCommand(CDeviceView& view, int timersId, const FamilyContext& context,
+                      std::initializer_list<CTimerPage*> pages);
+
 // A nested "Timers" sheet with one page, for pages that edit a timer from elsewhere (UART, SMBus).
 // The timers, interrupt and port I/O copies are read afresh from the active document first (the
 // page gets the document's SYSCLK and external oscillator); OK stores the timers copy there,
@@ -265,5 +283,16 @@ DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId);
 // sheet ends, since the page's own nested sheets store them. Returns the sheet's result.
 INT_PTR RunTimerSheet(CTimerPage& page, int timersId, const FamilyContext& context, Periph* timers,
                       Periph* interrupts, Periph* portIO);
+
+// RunTimerSheet on page number `page` of a family's timer page classes; IDCANCEL for a number the
+// family does not have.
+template <typename... Pages>
+INT_PTR RunTimerSheetOf(int page, int timersId, const FamilyContext& context, Periph* timers, Periph* interrupts,
+                        Periph* portIO) {
+    if (page < 0 || page >= int(sizeof...(Pages))) return IDCANCEL;
+    std::tuple<Pages...> all;
+    CTimerPage* list[] = {&std::get<Pages>(all)...};
+    return RunTimerSheet(*list[page], timersId, context, timers, interrupts, portIO);
+}
 
 } // namespace pages

@@ -97,15 +97,6 @@ const pages::SplitTimerBinding kTimer2 = {
     .lowRateBox = 23653,
     .changeHighRate = 23418,
     .changeLowRate = 23654,
-    .control = 7,
-    .rll = 8,
-    .rlh = 9,
-    .l = 10,
-    .h = 11,
-    .lowSysclk = 0x10,
-    .highSysclk = 0x20,
-    .interruptReg = 6, // IE
-    .interruptBit = 0x20,
     .bitRateCalculator = &kBitRateCalculator,
     .legacyPaged = Paged,
 };
@@ -134,15 +125,8 @@ const pages::SplitTimerBinding kTimer3 = {
     .rllBox = 23396,
     .timeoutText = 23652,
     .setOverflow25ms = 23373,
-    .control = 12,
-    .rll = 13,
-    .rlh = 14,
-    .l = 15,
-    .h = 16,
-    .lowSysclk = 0x40,
-    .highSysclk = 0x80,
-    .interruptReg = 1, // EIE1
-    .interruptBit = 0x80,
+    .t = {.control = 12, .rll = 13, .rlh = 14, .l = 15, .h = 16, .lowSysclk = 0x40, .highSysclk = 0x80,
+          .interruptReg = 1, .interruptBit = 0x80}, // EIE1 bit 7
     .legacyPaged = Paged,
 };
 
@@ -161,13 +145,8 @@ IMPLEMENT_DYNCREATE(CTimer3PropPage, CSplitReloadTimerPage)
 CTimer3PropPage::CTimer3PropPage() : CSplitReloadTimerPage(kTimer3, kContext) {}
 
 INT_PTR RunTimersSheet(int page, Periph* timers, Periph* interrupts, Periph* portIO) {
-    CTimer0PropPage timer0;
-    CTimer1PropPage timer1;
-    CTimer2PropPage timer2;
-    CTimer3PropPage timer3;
-    CTimerPage* pages[] = {&timer0, &timer1, &timer2, &timer3};
-    if (page < 0 || page > 3) return IDCANCEL;
-    return pages::RunTimerSheet(*pages[page], kTimers, kContext, timers, interrupts, portIO);
+    return pages::RunTimerSheetOf<CTimer0PropPage, CTimer1PropPage, CTimer2PropPage, CTimer3PropPage>(
+        page, kTimers, kContext, timers, interrupts, portIO);
 }
 
 INT_PTR RunNestedTimers(TimerPageKind page, Periph* timers, Periph* interrupts, Periph* portIO) {

@@ -3,7 +3,6 @@
 #include "CalvetDocs.h"
 #include "CalvetView.h"
 #include "Context.h"
-#include "PeripheralCommand.h"
 
 namespace calvet {
 
@@ -101,39 +100,15 @@ const pages::SplitTimerBinding kTimer2 = {
     .lowRateBox = 20131,
     .changeHighRate = 19910,
     .changeLowRate = 20132,
-    .control = 7,
-    .rll = 8,
-    .rlh = 9,
-    .l = 10,
-    .h = 11,
-    .lowSysclk = 0x10,
-    .highSysclk = 0x20,
-    .interruptReg = 6, // IE
-    .interruptBit = 0x20,
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
 };
 
 void RunTimers(CDeviceView& view) {
-    CPeripheralCommand command(view, "Timers");
     CTimer0PropPage timer0;
     CTimer1PropPage timer1;
     CTimer2PropPage timer2;
-    Periph* timers = command.Copy(kTimers);
-    Periph* interrupts = command.Copy(kInterrupts);
-    Periph* portIO = command.Copy(kPortIO);
-    for (pages::CTimerPage* page : {static_cast<pages::CTimerPage*>(&timer0), static_cast<pages::CTimerPage*>(&timer1),
-                                    static_cast<pages::CTimerPage*>(&timer2)}) {
-        page->periph = timers;
-        page->interruptPeriph = interrupts;
-        page->sysclk = command.Clock(0);
-        command.AddPage(page);
-    }
-    for (CTimer01Page* page : {static_cast<CTimer01Page*>(&timer0), static_cast<CTimer01Page*>(&timer1)}) {
-        page->portIOPeriph = portIO;
-        page->externalFrequency = command.Clock(3);
-    }
-    command.Run({kTimers});
+    pages::RunTimersCommand(view, kTimers, kContext, {&timer0, &timer1, &timer2});
 }
 
 void AddTemplates(CResourceModule& module) {
@@ -161,12 +136,8 @@ IMPLEMENT_DYNCREATE(CTimer2PropPage, CSplitReloadTimerPage)
 CTimer2PropPage::CTimer2PropPage() : CSplitReloadTimerPage(kTimer2, kContext) {}
 
 INT_PTR RunTimersSheet(int page, Periph* timers, Periph* interrupts, Periph* portIO) {
-    CTimer0PropPage timer0;
-    CTimer1PropPage timer1;
-    CTimer2PropPage timer2;
-    pages::CTimerPage* pages[] = {&timer0, &timer1, &timer2};
-    if (page < 0 || page > 2) return IDCANCEL;
-    return pages::RunTimerSheet(*pages[page], kTimers, kContext, timers, interrupts, portIO);
+    return pages::RunTimerSheetOf<CTimer0PropPage, CTimer1PropPage, CTimer2PropPage>(page, kTimers, kContext, timers,
+                                                                                      interrupts, portIO);
 }
 
 } // namespace calvet
