@@ -464,8 +464,8 @@ CSplitReloadTimerPage::CSplitReloadTimerPage(const SplitTimerBinding& binding, c
 
 void CSplitReloadTimerPage::CheckByteRadio(const ByteClockRadios& radios, UINT id) {
     UINT first = radios.sysclk, last = radios.sysclk;
-    for (UINT r : {radios.div12, radios.alt0, radios.alt1})
-        if (r) first = std::min(first, r), last = std::max(last, r);
+    for (UINT other : {radios.div12, radios.alt0, radios.alt1})
+        if (other) first = std::min(first, other), last = std::max(last, other);
     CheckRadioButton(int(first), int(last), int(id));
 }
 
