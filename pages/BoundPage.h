@@ -27,10 +27,11 @@ struct FamilyContext {
     INT_PTR (*runInterrupts)(Periph* interrupts) = nullptr;
     // The Oscillators sheet of the document (a calculator's "Change Clock Frequency").
     INT_PTR (*runOscillators)(CDeviceDocument* doc) = nullptr;
-    // A "Timers" sheet with one timer page (0 to 3) on the timers copy: read afresh first, stored
-    // on OK, put back on Cancel; the interrupt and port I/O copies (either may be null) are read
-    // back from the document afterwards.
-    INT_PTR (*runTimers)(int timer, Periph* timers, Periph* interrupts, Periph* portIO) = nullptr;
+    // The /INT0-/INT1 configuration page alone on an interrupt copy.
+    INT_PTR (*runInt01Config)(Periph* interrupts) = nullptr;
+    // A "Timers" sheet with one timer page (0, 1, 2 ...) on a timers copy, for pages that
+    // configure a timer they use; the interrupt and port I/O copies are read back afterwards.
+    INT_PTR (*runTimers)(int page, Periph* timers, Periph* interrupts, Periph* portIO) = nullptr;
     // The crossbar page alone on a port I/O copy that shows the given SPI record's wire mode: read
     // afresh first, stored on OK, put back on Cancel. Null: runCrossbar.
     INT_PTR (*runCrossbarWithSpi)(Periph* portIO, Periph* spi) = nullptr;

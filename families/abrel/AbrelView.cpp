@@ -3,6 +3,7 @@
 #include "AbrelDocs.h"
 #include "AnalogPages.h"
 #include "ComparatorPages.h"
+#include "Context.h"
 #include "CrossbarPages.h"
 #include "ImportFixup.h"
 #include "InterruptPages.h"
@@ -96,26 +97,11 @@ void CAbrelView::OnPeripheralsOscillators() {
 }
 
 void CAbrelView::OnPeripheralsTimers() {
-    CPeripheralCommand command(*this, "Timers");
     CTimer0PropPage timer0;
     CTimer1PropPage timer1;
     CTimer2PropPage timer2;
     CTimer3PropPage timer3;
-    Periph* timers = command.Copy(kTimers);
-    Periph* interrupts = command.Copy(kInterrupts);
-    Periph* portIO = command.Copy(kPortIO);
-    for (CTimerPage* page : {static_cast<CTimerPage*>(&timer0), static_cast<CTimerPage*>(&timer1),
-                             static_cast<CTimerPage*>(&timer2), static_cast<CTimerPage*>(&timer3)}) {
-        page->periph = timers;
-        page->interruptPeriph = interrupts;
-        page->sysclk = command.Clock(0);
-        command.AddPage(page);
-    }
-    for (CTimer01Page* page : {static_cast<CTimer01Page*>(&timer0), static_cast<CTimer01Page*>(&timer1)}) {
-        page->portIOPeriph = portIO;
-        page->externalFrequency = command.Clock(3);
-    }
-    command.Run({kTimers});
+    pages::RunTimersCommand(*this, kTimers, kContext, {&timer0, &timer1, &timer2, &timer3});
 }
 
 void CAbrelView::OnPeripheralsAdc() {

@@ -1,5 +1,5 @@
 #pragma once
-// The small calculator dialogs: two number boxes in groups on the left, OK and Cancel on the right.
+// The small calculator dialogs of this module, on the shared frame.
 #include "CalculatorFrame.h"
 
 namespace abrel {
@@ -7,7 +7,9 @@ namespace abrel {
 using pages::CalculatorBox;
 
 // With changeClock the dialog also carries "Change Clock Frequency" (id 23424).
-DlgTemplate CalculatorTemplate(UINT id, const char* caption, const CalculatorBox& top, const CalculatorBox& bottom,
-                               bool changeClock = true);
+inline DlgTemplate CalculatorTemplate(UINT id, const char* caption, const CalculatorBox& top,
+                                      const CalculatorBox& bottom, bool changeClock = true) {
+    return pages::CalculatorTemplate(id, caption, top, bottom, changeClock ? 23424 : 0);
+}
 
 } // namespace abrel

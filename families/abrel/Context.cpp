@@ -19,9 +19,8 @@ const pages::FamilyContext kContext = {
     .runCrossbar = RunNestedCrossbar,
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
-    .runTimers = [](int timer, Periph* timers, Periph* interrupts, Periph* portIO) {
-        return RunNestedTimers(TimerPageKind(timer), timers, interrupts, portIO);
-    },
+    .runInt01Config = RunNestedInt01Config,
+    .runTimers = RunTimersSheet,
     .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
 };
 

@@ -2,6 +2,7 @@
 
 #include "CalvetDocs.h"
 #include "OscillatorPages.h"
+#include "TimerPages.h"
 
 namespace calvet {
 
@@ -12,6 +13,7 @@ const pages::FamilyContext kContext = {
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
     .runOscillators = RunOscillatorsSheet,
+    .runTimers = RunTimersSheet,
 };
 
 } // namespace calvet

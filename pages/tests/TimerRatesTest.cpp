@@ -1,9 +1,9 @@
 // Rate and reload arithmetic of the timer pages and the baud-rate and bit-rate calculators.
-#include "TimerPages.h"
+#include "TimerRates.h"
 
 #include <gtest/gtest.h>
 
-using namespace abrel::timerrate;
+using namespace pages::timerrate;
 
 namespace {
 

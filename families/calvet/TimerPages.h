@@ -1,0 +1,32 @@
+// The Calvet "Timers" sheet: Timer 0, Timer 1 and the Calvet Timer 2 (SYSCLK / 12, external
+// oscillator / 8 or SYSCLK per byte, Comparator 0 capture), and the baud-rate and bit-rate
+// calculators.
+#pragma once
+
+#include "TimerPage.h"
+
+namespace calvet {
+
+class CTimer0PropPage : public pages::CTimer01Page {
+    DECLARE_DYNCREATE(CTimer0PropPage)
+public:
+    CTimer0PropPage();
+};
+
+class CTimer1PropPage : public pages::CTimer01Page {
+    DECLARE_DYNCREATE(CTimer1PropPage)
+public:
+    CTimer1PropPage();
+};
+
+class CTimer2PropPage : public pages::CSplitReloadTimerPage {
+    DECLARE_DYNCREATE(CTimer2PropPage)
+public:
+    CTimer2PropPage();
+};
+
+// A nested "Timers" sheet with page 0 (Timer 0), 1 (Timer 1) or 2 (Timer 2) on the timers record
+// (pages::RunTimerSheet); any other page opens nothing.
+INT_PTR RunTimersSheet(int page, Periph* timers, Periph* interrupts, Periph* portIO);
+
+} // namespace calvet

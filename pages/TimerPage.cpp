@@ -1,0 +1,724 @@
+#include "TimerPage.h"
+
+#include "DeviceDlg.h"
+#include "DeviceDocument.h"
+#include "Host.h"
+#include "PeripheralCommand.h"
+#include "PinStatus.h"
+#include "SheetCommon.h"
+
+#include <algorithm>
+
+namespace pages {
+
+namespace {
+
+// TMRnCN bits.
+constexpr BYTE kAltClock = 0x01, kAltSource = 0x02, kRun = 0x04, kSplitMode = 0x08, kCaptureOn = 0x10,
+               kLowInterrupt = 0x20;
+
+int Warn(const char* text) { return ::MessageBox(nullptr, text, "", MB_OK | MB_ICONWARNING); }
+
+} // namespace
+
+// =============================================================================================
+// Calculators
+
+CRateCalculatorDlg::CRateCalculatorDlg(const RateCalculatorBinding& binding, const FamilyContext& context, CWnd* parent)
+    : CDialog(binding.dialogId, parent), b(binding), m_context(context) {}
+
+BOOL CRateCalculatorDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SetDlgItemText(int(b.sysclkBox), FormatString("%d", int(sysclkHz)));
+    return TRUE;
+}
+
+BOOL CRateCalculatorDlg::OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query) {
+    if (b.changeClock && id == b.changeClock && code == BN_CLICKED) {
+        if (!query) OnChangeClockFrequency();
+        return TRUE;
+    }
+    return CDialog::OnCmdMsg(id, code, args, query);
+}
+
+void CRateCalculatorDlg::OnOK() {
+    UpdateData(TRUE);
+    if (sysclkHz == 0 || targetRate == 0) {
+        Warn("Error: Invalid Input Values.");
+    } else {
+        const timerrate::Proposal p = Propose();
+        if (p.reload < 0 || p.reload > 255) {
+            Warn(RangeError());
+        } else {
+            reloadValue = int(p.reload);
+            if (::MessageBox(nullptr, ProposalText(p), "", MB_ICONQUESTION | MB_YESNO) == IDYES) {
+                Write(p);
+                EndDialog(IDOK);
+            }
+        }
+    }
+    UpdateData(FALSE);
+}
+
+void CRateCalculatorDlg::OnChangeClockFrequency() {
+    CDeviceDocument* doc = GetDeviceDocument();
+    if (!doc || !m_context.runOscillators || m_context.runOscillators(doc) != IDOK) return;
+    sysclkHz = UINT(doc->clocks[0]);
+    SetDlgItemText(int(b.sysclkBox), FormatString("%d", doc->clocks[0]));
+}
+
+void CRateCalculatorDlg::WriteTimer01(timerrate::Proposal p, int thReg, BYTE sysclkBit, BYTE externalInputBit) {
+    SetRegField(thReg, 0xFF, BYTE(p.reload));
+    // Every accepted clock is the timer's own clock, not its input pin.
+    SetRegBits(FALSE, b.regs.tmod, externalInputBit);
+    SetRegBits(p.clock == timerrate::Clock::Sysclk, b.regs.ckcon, sysclkBit);
+    BYTE prescaler = 0;
+    if (p.clock == timerrate::Clock::Div4) prescaler = 1;
+    if (p.clock == timerrate::Clock::Div48) prescaler = 2;
+    SetRegField(b.regs.ckcon, 0x03, prescaler);
+}
+
+void CCalculateBaudRateDlg::DoDataExchange(CDataExchange* dx) {
+    DDX_Text(dx, int(b.targetBox), targetRate);
+    DDX_Text(dx, int(b.sysclkBox), sysclkHz);
+}
+
+timerrate::Proposal CCalculateBaudRateDlg::Propose() const { return timerrate::BaudReload(sysclkHz, targetRate); }
+
+CString CCalculateBaudRateDlg::ProposalText(timerrate::Proposal p) const {
+    return FormatString("Change T1's Data to:\n\n T1H = %02X\n Clock Source: SYSCLK%s", unsigned(p.reload),
+                        timerrate::ClockSuffix(p.clock));
+}
+
+void CCalculateBaudRateDlg::Write(timerrate::Proposal p) { WriteTimer01(p, b.regs.th1, 0x08, 0x40); }
+
+void CCalculateBitRateDlg::DoDataExchange(CDataExchange* dx) {
+    DDX_Text(dx, int(b.sysclkBox), sysclkHz);
+    DDX_Text(dx, int(b.targetBox), targetRate);
+}
+
+timerrate::Proposal CCalculateBitRateDlg::Propose() const {
+    return timerrate::BitReload(sysclkHz, targetRate, timerSelector >= 2);
+}
+
+CString CCalculateBitRateDlg::ProposalText(timerrate::Proposal p) const {
+    static const char* const kTimer[4] = {"0", "1", "2", "2"};
+    static const char* const kRegister[4] = {"H0", "H1", "MR2RLL", "MR2RLH"};
+    const int s = timerSelector >= 0 && timerSelector <= 3 ? timerSelector : 0;
+    return FormatString("Change T%s's Data to:\n\n T%s = %02X\n Clock Source: SYSCLK%s", kTimer[s], kRegister[s],
+                        unsigned(p.reload), timerrate::ClockSuffix(p.clock));
+}
+
+void CCalculateBitRateDlg::Write(timerrate::Proposal p) {
+    switch (timerSelector) {
+    case 0: WriteTimer01(p, b.regs.th0, 0x04, 0x04); break;
+    case 1: WriteTimer01(p, b.regs.th1, 0x08, 0x40); break;
+    case 2:
+    case 3: {
+        const bool high = timerSelector == 3;
+        SetRegField(high ? b.regs.tmr2rlh : b.regs.tmr2rll, 0xFF, BYTE(p.reload));
+        SetRegBits(p.clock == timerrate::Clock::Sysclk, b.regs.ckcon, high ? 0x20 : 0x10);
+        SetRegBits(FALSE, b.regs.tmr2cn, kAltClock);
+        break;
+    }
+    default: break;
+    }
+}
+
+// =============================================================================================
+// Common page
+
+IMPLEMENT_DYNAMIC(CTimerPage, CBoundPage)
+
+CTimerPage::CTimerPage(UINT dialogId, const FamilyContext& context, const TimerRegisters& regs,
+                       UINT configureInterrupts, bool (*legacyPaged)(int))
+    : CBoundPage(dialogId, context), r(regs), m_legacyPaged(legacyPaged) {
+    OnClicked(configureInterrupts, [this] {
+        if (ConfigureInterrupts(interruptPeriph)) UpdateInterruptStatus();
+    });
+    OnClicked(kResetCommand, [this] {
+        if (!ConfirmReset()) return;
+        for (int pos = 0; pos < r.count; ++pos)
+            if (Reg* reg = RegAt(pos)) reg->value = reg->resetValue;
+        UpdateControls();
+        RefreshPreview();
+    });
+}
+
+BOOL CTimerPage::OnInitDialog() {
+    CPropertyPage::OnInitDialog();
+    UpdateControls();
+    return TRUE;
+}
+
+BOOL CTimerPage::OnSetActive() {
+    UpdateControls();
+    RefreshPreview();
+    return CPropertyPage::OnSetActive();
+}
+
+void CTimerPage::OnOK() {
+    if (m_legacyPaged) SetLegacyPrefix(periph, m_legacyPaged(DeviceId()));
+    CPropertyPage::OnOK();
+}
+
+void CTimerPage::StoreHexBox(UINT box, int reg) {
+    CString text;
+    GetDlgItemText(int(box), text);
+    if (!ValidateHex(text, 2)) SetDlgItemText(int(box), text);
+    GetDlgItemText(int(box), text);
+    SetRegField(reg, 0xFF, BYTE(HexToInt(text, 2)));
+}
+
+void CTimerPage::ShowHexBox(UINT box, int reg) { SetDlgItemText(int(box), FormatRegField(reg, 0xFF, 0)); }
+
+void CTimerPage::EnableItems(std::initializer_list<UINT> ids, bool enable) {
+    for (UINT id : ids)
+        if (CWnd* w = id ? GetDlgItem(int(id)) : nullptr) w->EnableWindow(enable);
+}
+
+void CTimerPage::ShowInterruptStatus(UINT text, int timer, int position, BYTE bit) {
+    const bool on = (ValueAt(interruptPeriph, position) & bit) != 0;
+    SetDlgItemText(int(text), FormatString(on ? "Timer %d Interrupt is Enabled" : "Timer %d Interrupt is Disabled", timer));
+}
+
+// =============================================================================================
+// Timer 0 and Timer 1
+
+IMPLEMENT_DYNAMIC(CTimer01Page, CTimerPage)
+
+CTimer01Page::CTimer01Page(const Timer01Binding& binding, const FamilyContext& context)
+    : CTimerPage(binding.dialogId, context, binding.regs, binding.configureInterrupts, binding.legacyPaged),
+      b(binding) {
+    On(BN_CLICKED, b.modeFirst, b.modeFirst + 3, [this](UINT id) { OnMode(id); });
+    On(BN_CLICKED, b.prescalerFirst, b.prescalerFirst + 3, [this](UINT id) { OnPrescaler(id); });
+    OnClicked(b.sourceSysclk, [this] { OnClockSysclk(); });
+    OnClicked(b.sourcePrescaled, [this] { OnClockPrescaled(); });
+    OnClicked(b.sourceExternal, [this] { OnClockExternal(); });
+    OnClicked(b.enable, [this] {
+        SetRegBits(IsChecked(b.enable), r.tcon, Bit(0x10, 0x40));
+        RefreshPreview();
+    });
+    OnClicked(b.gate, [this] {
+        SetRegBits(IsChecked(b.gate), r.tmod, GateBit());
+        RefreshPreview();
+    });
+    OnClicked(b.level, [this] {
+        SetRegBits(FALSE, r.tcon, Bit(0x01, 0x04));
+        RefreshPreview();
+    });
+    OnClicked(b.edge, [this] {
+        SetRegBits(TRUE, r.tcon, Bit(0x01, 0x04));
+        RefreshPreview();
+    });
+    OnClicked(b.enableTH0, [this] {
+        const bool on = IsChecked(b.enableTH0);
+        SetRegBits(on, r.tcon, 0x40);
+        EnableItems({b.th0Sysclk, b.th0Prescaled}, on);
+        RefreshPreview();
+    });
+    OnClicked(b.th0Sysclk, [this] { OnTH0Sysclk(); });
+    OnClicked(b.th0Prescaled, [this] { OnTH0Prescaled(); });
+    OnChanged(b.tlBox, [this] {
+        StoreHexBox(b.tlBox, IsTimer1() ? r.tl1 : r.tl0);
+        UpdateRates();
+        RefreshPreview();
+    });
+    OnChanged(b.thBox, [this] {
+        StoreHexBox(b.thBox, ThReg());
+        UpdateRates();
+        RefreshPreview();
+    });
+    OnClicked(b.configureInt, [this] { OnConfigureInt(); });
+    OnClicked(b.configureExternal, [this] { ConfigurePortIO(portIOPeriph); });
+    OnClicked(b.changeBitRate, [this] {
+        if (!b.bitRateCalculator) return;
+        CCalculateBitRateDlg dlg(*b.bitRateCalculator, Context());
+        dlg.timerSelector = b.timer;
+        RunCalculator(dlg);
+    });
+    OnClicked(b.changeBaud, [this] {
+        if (!b.baudRateCalculator) return;
+        CCalculateBaudRateDlg dlg(*b.baudRateCalculator, Context());
+        RunCalculator(dlg);
+    });
+}
+
+UINT CTimer01Page::TimerClock() const {
+    const UINT external = externalFrequency ? UINT(*externalFrequency) : 0;
+    return timerrate::Timer01Clock(Sysclk(), external, GetRegValue(r.ckcon), SysclkBit());
+}
+
+int CTimer01Page::GetBitRate() const { return timerrate::SmbusBitRate(TimerClock(), GetRegValue(ThReg())); }
+
+int CTimer01Page::GetBaudRate() const { return timerrate::UartBaudRate(TimerClock(), GetRegValue(r.th1)); }
+
+void CTimer01Page::UpdateRates() {
+    if (b.baudBox) SetDlgItemText(int(b.baudBox), FormatString("%d", GetBaudRate()));
+    SetDlgItemText(int(b.bitRateBox), FormatString("%d", GetBitRate()));
+}
+
+void CTimer01Page::UpdatePinStatus() {
+    const int pin = (ValueAt(interruptPeriph, b.it01cf) >> (IsTimer1() ? 4 : 0)) & 0x07;
+    SetDlgItemText(int(b.pinText), FormatString("/INT%d is on P0.%d", b.timer, pin));
+}
+
+void CTimer01Page::UpdateInterruptStatus() { ShowInterruptStatus(b.interruptText, b.timer, b.ie, Bit(0x02, 0x08)); }
+
+void CTimer01Page::CheckPrescalerRadio() {
+    CheckRadioButton(int(b.prescalerFirst), int(b.prescalerFirst + 3), int(b.prescalerFirst + (GetRegValue(r.ckcon) & 0x03)));
+}
+
+void CTimer01Page::EnablePrescalerRadios(bool enable) {
+    for (UINT id = b.prescalerFirst; id <= b.prescalerFirst + 3; ++id) EnableItems({id}, enable);
+}
+
+void CTimer01Page::UpdateControls() {
+    const BYTE tcon = GetRegValue(r.tcon), tmod = GetRegValue(r.tmod), ckcon = GetRegValue(r.ckcon);
+    const int mode = (tmod >> (IsTimer1() ? 4 : 0)) & 0x03;
+    CheckRadioButton(int(b.modeFirst), int(b.modeFirst + 3), int(b.modeFirst) + mode);
+    CheckPrescalerRadio();
+    const UINT source = (tmod & ExternalBit()) ? b.sourceExternal : (ckcon & SysclkBit()) ? b.sourceSysclk : b.sourcePrescaled;
+    CheckSource(source);
+    EnablePrescalerRadios(source == b.sourcePrescaled);
+    SetCheck(b.enable, tcon & Bit(0x10, 0x40));
+    // In Timer 0's mode 3 the gate of Timer 1 has no effect.
+    SetCheck(b.gate, (tmod & GateBit()) && !(IsTimer1() && (tmod & 0x03) == 3));
+    CheckRadioButton(int(b.level), int(b.edge), (tcon & Bit(0x01, 0x04)) ? int(b.edge) : int(b.level));
+    if (b.enableTH0) {
+        if (mode == 3) {
+            SetCheck(b.enableTH0, tcon & 0x40);
+            CheckTH0Clock((ckcon & 0x04) ? b.th0Sysclk : b.th0Prescaled);
+        } else {
+            CheckTH0Clock(b.th0Prescaled);
+            EnableItems({b.enableTH0, b.th0Sysclk, b.th0Prescaled}, false);
+        }
+    }
+    ShowHexBox(b.tlBox, IsTimer1() ? r.tl1 : r.tl0);
+    ShowHexBox(b.thBox, ThReg());
+    if (b.enableTH0) SetCheck(b.enableTH0, TestRegBits(r.tcon, 0x40));
+    UpdatePinStatus();
+    UpdateInterruptStatus();
+    UpdateRates();
+}
+
+void CTimer01Page::OnMode(UINT id) {
+    const int mode = int(id - b.modeFirst);
+    SetRegField(r.tmod, IsTimer1() ? 0x30 : 0x03, BYTE(mode << (IsTimer1() ? 4 : 0)));
+    if (b.enableTH0) {
+        if (mode == 0) {
+            EnableItems({b.enableTH0, b.th0Sysclk, b.th0Prescaled}, false);
+        } else if (mode == 3) {
+            EnableItems({b.enableTH0, b.th0Sysclk, b.th0Prescaled}, true);
+        } else {
+            EnableItems({b.enableTH0}, false);
+            CheckTH0Clock(b.th0Prescaled);
+            EnableItems({b.th0Sysclk, b.th0Prescaled}, false);
+        }
+    }
+    RefreshPreview();
+}
+
+void CTimer01Page::OnPrescaler(UINT id) {
+    SetRegField(r.ckcon, 0x03, BYTE(id - b.prescalerFirst));
+    UpdateRates();
+    RefreshPreview();
+}
+
+void CTimer01Page::OnClockSysclk() {
+    SetRegBits(FALSE, r.tmod, ExternalBit());
+    SetRegBits(TRUE, r.ckcon, SysclkBit());
+    SetRegField(r.ckcon, 0x03, 0);
+    if (b.th0Sysclk) CheckTH0Clock(b.th0Sysclk);
+    CheckRadioButton(int(b.prescalerFirst), int(b.prescalerFirst + 3), int(b.prescalerFirst));
+    EnablePrescalerRadios(false);
+    UpdateRates();
+    RefreshPreview();
+}
+
+void CTimer01Page::OnClockPrescaled() {
+    SetRegBits(FALSE, r.tmod, ExternalBit());
+    SetRegBits(FALSE, r.ckcon, SysclkBit());
+    if (b.th0Prescaled) CheckTH0Clock(b.th0Prescaled);
+    EnablePrescalerRadios(true);
+    UpdateRates();
+    RefreshPreview();
+}
+
+void CTimer01Page::OnClockExternal() {
+    SetRegBits(TRUE, r.tmod, ExternalBit());
+    SetRegBits(FALSE, r.ckcon, SysclkBit());
+    // Timer 1 always falls back to SYSCLK / 12; Timer 0 only while TH0 does not need the prescaler.
+    bool resetPrescaler = true;
+    if (!IsTimer1()) {
+        if (!IsChecked(b.modeFirst + 3)) CheckTH0Clock(b.th0Prescaled);
+        resetPrescaler = IsChecked(b.th0Prescaled) && !IsChecked(b.enableTH0);
+    }
+    if (resetPrescaler) {
+        CheckRadioButton(int(b.prescalerFirst), int(b.prescalerFirst + 3), int(b.prescalerFirst));
+        SetRegField(r.ckcon, 0x03, 0);
+        EnablePrescalerRadios(false);
+    }
+    UpdateRates();
+    RefreshPreview();
+}
+
+void CTimer01Page::OnTH0Sysclk() {
+    SetRegBits(TRUE, r.ckcon, 0x04);
+    SetRegField(r.ckcon, 0x03, 0);
+    if (!IsChecked(b.sourceExternal)) CheckSource(b.sourceSysclk);
+    CheckRadioButton(int(b.prescalerFirst), int(b.prescalerFirst + 3), int(b.prescalerFirst));
+    EnablePrescalerRadios(false);
+    UpdateRates();
+    RefreshPreview();
+}
+
+void CTimer01Page::OnTH0Prescaled() {
+    SetRegBits(FALSE, r.ckcon, 0x04);
+    if (!IsChecked(b.sourceExternal)) CheckSource(b.sourcePrescaled);
+    EnablePrescalerRadios(true);
+    UpdateRates();
+    RefreshPreview();
+}
+
+void CTimer01Page::OnConfigureInt() {
+    INT_PTR (*run)(Periph*) = Context().runInt01Config;
+    if (!run || !interruptPeriph) return;
+    CDeviceDocument* doc = GetDeviceDocument();
+    if (doc) doc->GetPeripheral(interruptPeriph, Context().interruptsId);
+    const Periph before = *interruptPeriph;
+    const bool stored = run(interruptPeriph) == IDOK;
+    if (!stored) *interruptPeriph = before;
+    // The /INT page's own port sheet may have stored the port I/O record.
+    if (doc && portIOPeriph) doc->GetPeripheral(portIOPeriph, Context().portIOId);
+    if (!stored) return;
+    UpdateInterruptStatus();
+    UpdatePinStatus();
+}
+
+void CTimer01Page::RunCalculator(CRateCalculatorDlg& dlg) {
+    dlg.periph = periph;
+    dlg.sysclkHz = Sysclk();
+    if (dlg.DoModal() == IDOK) {
+        ShowHexBox(b.thBox, ThReg());
+        CheckPrescalerRadio();
+        const bool onSysclk = TestRegBits(r.ckcon, SysclkBit());
+        CheckSource(onSysclk ? b.sourceSysclk : b.sourcePrescaled);
+        EnablePrescalerRadios(!onSysclk);
+        SetRegField(r.tmod, IsTimer1() ? 0x30 : 0x03, IsTimer1() ? 0x20 : 0x02);
+        CheckRadioButton(int(b.modeFirst), int(b.modeFirst + 3), int(b.modeFirst + 2));
+        SetCheck(b.gate, false);
+        SetRegBits(FALSE, r.tmod, GateBit());
+        RefreshPreview();
+    }
+    UpdateRates();
+}
+
+// =============================================================================================
+// Split auto-reload timer
+
+IMPLEMENT_DYNAMIC(CSplitReloadTimerPage, CTimerPage)
+
+CSplitReloadTimerPage::CSplitReloadTimerPage(const SplitTimerBinding& binding, const FamilyContext& context)
+    : CTimerPage(binding.dialogId, context, binding.regs, binding.configureInterrupts, binding.legacyPaged),
+      b(binding) {
+    OnClicked(b.sixteenBit, [this] { OnSixteenBit(); });
+    OnClicked(b.split, [this] { OnSplit(); });
+    OnClicked(b.enable, [this] {
+        SetControlBits(IsChecked(b.enable), kRun);
+        RefreshPreview();
+    });
+    OnClicked(b.overflow, [this] {
+        SetControlBits(IsChecked(b.overflow), kLowInterrupt);
+        RefreshPreview();
+    });
+    OnClicked(b.capture, [this] { OnCapture(); });
+    for (int i = 0; i < 2; ++i)
+        OnClicked(b.captureSource[i], [this, i] {
+            SetControlBits(i == 1, kAltSource);
+            UpdateClockSourceRadios();
+            RefreshPreview();
+        });
+    for (bool high : {false, true}) {
+        const ByteClockRadios& radios = high ? b.high : b.low;
+        for (UINT id : {radios.sysclk, radios.div12, radios.alt0, radios.alt1})
+            OnClicked(id, [this, high, id] { OnByteClock(high, id); });
+    }
+    const std::pair<UINT, int> counts[] = {{b.hBox, b.t.h}, {b.lBox, b.t.l}};
+    for (auto [box, reg] : counts)
+        OnChanged(box, [this, box, reg] {
+            StoreHexBox(box, reg);
+            RefreshPreview();
+        });
+    const std::pair<UINT, int> reloads[] = {{b.rlhBox, b.t.rlh}, {b.rllBox, b.t.rll}};
+    for (auto [box, reg] : reloads)
+        OnChanged(box, [this, box, reg] {
+            StoreHexBox(box, reg);
+            UpdateClockDisplays();
+            RefreshPreview();
+        });
+    OnClicked(b.changeHighRate, [this] { OnChangeBitRate(true); });
+    OnClicked(b.changeLowRate, [this] { OnChangeBitRate(false); });
+    OnClicked(b.setOverflow25ms, [this] { OnSetOverflow25ms(); });
+}
+
+void CSplitReloadTimerPage::CheckByteRadio(const ByteClockRadios& radios, UINT id) {
+    UINT first = radios.sysclk, last = radios.sysclk;
+    for (UINT other : {radios.div12, radios.alt0, radios.alt1})
+        if (other) first = std::min(first, other), last = std::max(last, other);
+    CheckRadioButton(int(first), int(last), int(id));
+}
+
+UINT CSplitReloadTimerPage::CheckedRadio(const ByteClockRadios& radios) const {
+    for (UINT id : {radios.sysclk, radios.div12, radios.alt0, radios.alt1})
+        if (id && IsChecked(id)) return id;
+    return 0;
+}
+
+void CSplitReloadTimerPage::EnableHighRadios(bool enable) {
+    EnableItems({b.high.sysclk, b.high.div12, b.high.alt0, b.high.alt1}, enable);
+}
+
+void CSplitReloadTimerPage::UpdateClockSourceRadios() {
+    auto pick = [this](BYTE sysclkBit, const ByteClockRadios& radios) {
+        if (TestRegBits(r.ckcon, sysclkBit)) return radios.sysclk;
+        if (!TestControlBits(kAltClock)) return radios.div12;
+        return FourWay() && TestControlBits(kAltSource) ? radios.alt1 : radios.alt0;
+    };
+    CheckByteRadio(b.high, pick(b.t.highSysclk, b.high));
+    CheckByteRadio(b.low, pick(b.t.lowSysclk, b.low));
+    if (b.captureSource[0])
+        CheckRadioButton(int(b.captureSource[0]), int(b.captureSource[1]),
+                         int(TestControlBits(kAltSource) ? b.captureSource[1] : b.captureSource[0]));
+}
+
+void CSplitReloadTimerPage::UpdateCaptureControls() {
+    const bool on = TestControlBits(kCaptureOn);
+    SetCheck(b.capture, on);
+    EnableItems({b.captureSource[0], b.captureSource[1]}, on);
+}
+
+void CSplitReloadTimerPage::UpdateControls() {
+    if (TestControlBits(kSplitMode)) {
+        CheckRadioButton(int(b.sixteenBit), int(b.split), int(b.split));
+    } else {
+        CheckRadioButton(int(b.sixteenBit), int(b.split), int(b.sixteenBit));
+        EnableHighRadios(false);
+    }
+    SetCheck(b.enable, TestControlBits(kRun));
+    SetCheck(b.overflow, TestControlBits(kLowInterrupt));
+    UpdateCaptureControls();
+    UpdateClockSourceRadios();
+    ShowHexBox(b.lBox, b.t.l);
+    ShowHexBox(b.hBox, b.t.h);
+    ShowHexBox(b.rllBox, b.t.rll);
+    ShowHexBox(b.rlhBox, b.t.rlh);
+    UpdateInterruptStatus();
+    UpdateClockDisplays();
+}
+
+void CSplitReloadTimerPage::UpdateInterruptStatus() {
+    ShowInterruptStatus(b.interruptText, b.timer, b.t.interruptReg, b.t.interruptBit);
+}
+
+int CSplitReloadTimerPage::GetBitRate(int selector) const {
+    if (selector != 2 && selector != 3) return 0;
+    const bool high = selector == 3;
+    const UINT clock = timerrate::Timer2ByteClock(Sysclk(), TestRegBits(r.ckcon, high ? b.t.highSysclk : b.t.lowSysclk));
+    return timerrate::SmbusBitRate(clock, GetRegValue(high ? b.t.rlh : b.t.rll));
+}
+
+void CSplitReloadTimerPage::UpdateClockDisplays() {
+    if (b.highRateBox) SetDlgItemText(int(b.highRateBox), FormatString("%d", GetBitRate(3)));
+    if (b.lowRateBox) SetDlgItemText(int(b.lowRateBox), FormatString("%d", GetBitRate(2)));
+    if (b.timeoutText) {
+        const int reload = GetRegValue(b.t.rlh) * 256 + GetRegValue(b.t.rll);
+        const bool at25 = timerrate::OverflowsAt25ms(Sysclk(), TestRegBits(r.ckcon, b.t.lowSysclk), reload);
+        SetDlgItemText(int(b.timeoutText), FormatString(at25 ? "Timer %d will overflow at 25 ms"
+                                                             : "Timer %d will NOT overflow at 25 ms",
+                                                        b.timer));
+    }
+}
+
+void CSplitReloadTimerPage::OnSixteenBit() {
+    SetControlBits(false, kSplitMode);
+    EnableHighRadios(false);
+    const UINT low = CheckedRadio(b.low);
+    if (low == b.low.sysclk || low == b.low.div12) {
+        SetControlBits(false, kAltClock);
+        if (FourWay() && !IsChecked(b.capture)) SetControlBits(false, kAltSource);
+    }
+    SetRegBits(FALSE, r.ckcon, b.t.highSysclk);
+    UpdateClockSourceRadios();
+    UpdateClockDisplays();
+    RefreshPreview();
+}
+
+void CSplitReloadTimerPage::OnSplit() {
+    SetControlBits(true, kSplitMode);
+    EnableHighRadios(true);
+    RefreshPreview();
+}
+
+void CSplitReloadTimerPage::OnCapture() {
+    const bool on = IsChecked(b.capture);
+    SetControlBits(on, kCaptureOn);
+    if (FourWay()) {
+        EnableItems({b.captureSource[0], b.captureSource[1]}, on);
+        if (!on && !TestControlBits(kAltClock)) {
+            SetControlBits(false, kAltSource);
+            UpdateClockSourceRadios();
+        }
+    }
+    RefreshPreview();
+}
+
+void CSplitReloadTimerPage::OnByteClock(bool high, UINT id) {
+    const ByteClockRadios& radios = high ? b.high : b.low;
+    const BYTE own = high ? b.t.highSysclk : b.t.lowSysclk, other = high ? b.t.lowSysclk : b.t.highSysclk;
+    const bool capture = TestControlBits(kCaptureOn);
+    if (id == radios.sysclk) {
+        SetRegBits(TRUE, r.ckcon, own);
+        // The four-way form gives up the alternative clock when neither byte needs it; in 16-bit
+        // mode the low byte's SYSCLK gives it up at once.
+        if (FourWay()) {
+            if (!high && !TestControlBits(kSplitMode)) {
+                SetControlBits(false, kAltClock);
+                if (!capture) SetControlBits(false, kAltSource);
+            } else if (!capture && TestRegBits(r.ckcon, other)) {
+                SetControlBits(false, kAltClock | kAltSource);
+            }
+        }
+    } else {
+        SetRegBits(FALSE, r.ckcon, own);
+        if (id == radios.div12) {
+            SetControlBits(false, kAltClock);
+            if (FourWay() && !capture) SetControlBits(false, kAltSource);
+        } else {
+            SetControlBits(true, kAltClock);
+            if (FourWay()) SetControlBits(id == radios.alt1, kAltSource);
+        }
+    }
+    UpdateClockSourceRadios();
+    UpdateClockDisplays();
+    RefreshPreview();
+}
+
+void CSplitReloadTimerPage::OnChangeBitRate(bool high) {
+    if (!b.bitRateCalculator) return;
+    CCalculateBitRateDlg dlg(*b.bitRateCalculator, Context());
+    dlg.periph = periph;
+    dlg.sysclkHz = Sysclk();
+    dlg.timerSelector = high ? 3 : 2;
+    if (dlg.DoModal() == IDOK) {
+        ShowHexBox(high ? b.rlhBox : b.rllBox, high ? b.t.rlh : b.t.rll);
+        const ByteClockRadios& own = high ? b.high : b.low;
+        const ByteClockRadios& other = high ? b.low : b.high;
+        CheckByteRadio(own, TestRegBits(r.ckcon, high ? b.t.highSysclk : b.t.lowSysclk) ? own.sysclk : own.div12);
+        SetControlBits(true, kSplitMode);
+        CheckRadioButton(int(b.sixteenBit), int(b.split), int(b.split));
+        EnableHighRadios(true);
+        const UINT otherRadio = CheckedRadio(other);
+        if (!FourWay()) {
+            // The calculator cleared the shared alternative-clock bit: both bytes show it.
+            UpdateClockSourceRadios();
+        } else if (!TestControlBits(kCaptureOn) && (otherRadio == other.sysclk || otherRadio == other.div12)) {
+            SetControlBits(false, kAltSource);
+            UpdateClockSourceRadios();
+        }
+        RefreshPreview();
+    }
+    UpdateClockDisplays();
+}
+
+void CSplitReloadTimerPage::OnSetOverflow25ms() {
+    const timerrate::Proposal p = timerrate::Reload25ms(Sysclk());
+    if (p.reload < 0 || p.reload > 65535) {
+        Warn("Error: Invalid SMBus Timeout Using Current Frequency.");
+        return;
+    }
+    const int v = int(p.reload);
+    const bool onSysclk = p.clock == timerrate::Clock::Sysclk;
+    const CString text = FormatString("Change Timer %d's Data to:\n\n TMR%dRLH = %02X\n TMR%dRLL = %02X\n "
+                                      "Clock Source: SYSCLK%s",
+                                      b.timer, b.timer, v >> 8, b.timer, v & 0xFF, onSysclk ? "" : " / 12");
+    if (::MessageBox(nullptr, text, "", (onSysclk ? MB_ICONWARNING : MB_ICONQUESTION) | MB_YESNO) != IDYES) return;
+    SetControlBits(false, kSplitMode);
+    CheckRadioButton(int(b.sixteenBit), int(b.split), int(b.sixteenBit));
+    const UINT low = CheckedRadio(b.low);
+    if (low == b.low.sysclk || low == b.low.div12) SetControlBits(false, kAltClock);
+    CheckByteRadio(b.high, b.high.div12);
+    SetRegBits(FALSE, r.ckcon, b.t.highSysclk);
+    EnableHighRadios(false);
+    if (onSysclk) {
+        SetRegBits(TRUE, r.ckcon, b.t.lowSysclk);
+        CheckByteRadio(b.low, b.low.sysclk);
+    } else {
+        SetRegBits(FALSE, r.ckcon, b.t.lowSysclk);
+        SetControlBits(false, kAltClock);
+        CheckByteRadio(b.low, b.low.div12);
+    }
+    UpdateClockSourceRadios();
+    SetRegField(b.t.rlh, 0xFF, BYTE(v >> 8));
+    ShowHexBox(b.rlhBox, b.t.rlh);
+    SetRegField(b.t.rll, 0xFF, BYTE(v & 0xFF));
+    ShowHexBox(b.rllBox, b.t.rll);
+    UpdateClockDisplays();
+    RefreshPreview();
+}
+
+// =============================================================================================
+// Nested sheet
+
+void AttachTimerPage(CTimerPage& page, Periph* timers, Periph* interrupts, Periph* portIO, int* sysclk, int* external) {
+    page.periph = timers;
+    page.interruptPeriph = interrupts;
+    page.sysclk = sysclk;
+    if (auto* t01 = dynamic_cast<CTimer01Page*>(&page)) {
+        t01->portIOPeriph = portIO;
+        t01->externalFrequency = external;
+    }
+}
+
+void RunTimersCommand(CDeviceView& view, int timersId, const FamilyContext& context,
+                      std::initializer_list<CTimerPage*> pages) {
+    CPeripheralCommand command(view, "Timers");
+    Periph* timers = command.Copy(timersId);
+    Periph* interrupts = command.Copy(context.interruptsId);
+    Periph* portIO = command.Copy(context.portIOId);
+    for (CTimerPage* page : pages) {
+        AttachTimerPage(*page, timers, interrupts, portIO, command.Clock(0), command.Clock(3));
+        command.AddPage(page);
+    }
+    command.Run({timersId});
+}
+
+INT_PTR RunTimerSheet(CTimerPage& page, int timersId, const FamilyContext& context, Periph* timers,
+                      Periph* interrupts, Periph* portIO) {
+    CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
+    if (!doc || !timers) return IDCANCEL;
+    Periph localInterrupts, localPortIO;
+    if (!interrupts) interrupts = &localInterrupts;
+    if (!portIO) portIO = &localPortIO;
+    doc->GetPeripheral(timers, timersId);
+    doc->GetPeripheral(interrupts, context.interruptsId);
+    doc->GetPeripheral(portIO, context.portIOId);
+    const Periph before = *timers;
+
+    AttachTimerPage(page, timers, interrupts, portIO, &doc->clocks[0], &doc->clocks[3]);
+    CDeviceDlg sheet("Timers");
+    sheet.AddPage(&page);
+    const INT_PTR result = sheet.DoModal();
+    if (result == IDOK) {
+        doc->SetPeripheral(timers, timersId);
+        doc->SetModifiedFlag();
+    } else {
+        *timers = before;
+    }
+    // The page's own nested sheets store these into the document.
+    doc->GetPeripheral(interrupts, context.interruptsId);
+    doc->GetPeripheral(portIO, context.portIOId);
+    return result;
+}
+
+} // namespace pages

@@ -1,0 +1,298 @@
+// The timer pages of a "Timers" sheet and the baud-rate and bit-rate calculators. All pages of one
+// sheet edit one copy of the timers record; a family binds them to its dialog and control ids and
+// register positions.
+//
+// - Timer 0 / Timer 1 on TCON, TMOD, CKCON and the count bytes: modes, prescaler, clock source,
+//   /INTn trigger and pin, the SMBus bit rate and (Timer 1) the UART baud rate.
+// - The split auto-reload timer (Timer 2, Timer 3) on TMRnCN and its reload and count bytes: 16-bit
+//   or two 8-bit timers, a clock per byte, capture, and either the two SMBus bit rates or the
+//   SMBus 25 ms timeout check.
+#pragma once
+
+#include "BoundPage.h"
+#include "TimerRates.h"
+
+#include <initializer_list>
+#include <tuple>
+
+class CDeviceView;
+class CResourceModule;
+
+namespace pages {
+
+// Positions in the timers record.
+struct TimerRegisters {
+    int tcon = 0, tmod = 1, ckcon = 2, tl0 = 3, tl1 = 4, th0 = 5, th1 = 6;
+    int tmr2cn = 7, tmr2rll = 8, tmr2rlh = 9;
+    int count = 17; // the registers that the Reset command restores (positions 0 .. count - 1)
+};
+
+// A calculator dialog: SYSCLK box, wanted-rate box, "Change Clock Frequency" (through the
+// family's Oscillators sheet; 0: no such button) and the timers record it writes.
+struct RateCalculatorBinding {
+    UINT dialogId;
+    UINT sysclkBox, targetBox, changeClock;
+    TimerRegisters regs = {};
+};
+
+// What both calculators share: on OK a proposal for the current SYSCLK, written into the timers
+// copy on Yes.
+class CRateCalculatorDlg : public CDialog, public CRegisterPageHelper {
+public:
+    CRateCalculatorDlg(const RateCalculatorBinding& binding, const FamilyContext& context, CWnd* parent);
+
+    int reloadValue = 0;
+    UINT targetRate = 0;
+    UINT sysclkHz = 0;
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    BOOL OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query = false) override;
+    void OnChangeClockFrequency();
+
+protected:
+    virtual timerrate::Proposal Propose() const = 0;
+    virtual CString ProposalText(timerrate::Proposal p) const = 0;
+    virtual const char* RangeError() const = 0;
+    virtual void Write(timerrate::Proposal p) = 0;
+    // Timer 0 or Timer 1 on the proposed clock, counting that clock and not its pin.
+    void WriteTimer01(timerrate::Proposal p, int thReg, BYTE sysclkBit, BYTE externalInputBit);
+
+    const RateCalculatorBinding& b;
+    const FamilyContext& m_context;
+};
+
+// "Calculate Baud Rate": TH1 and the Timer 1 clock for a UART baud rate.
+class CCalculateBaudRateDlg : public CRateCalculatorDlg {
+public:
+    CCalculateBaudRateDlg(const RateCalculatorBinding& binding, const FamilyContext& context, CWnd* parent = nullptr)
+        : CRateCalculatorDlg(binding, context, parent) {}
+
+    void DoDataExchange(CDataExchange* dx) override;
+
+protected:
+    timerrate::Proposal Propose() const override;
+    CString ProposalText(timerrate::Proposal p) const override;
+    const char* RangeError() const override { return "Error: Invalid Baud Rate Using Current Frequency."; }
+    void Write(timerrate::Proposal p) override;
+};
+
+// "Calculate Bit Rate": an SMBus bit rate on TH0 (selector 0), TH1 (1), TMR2RLL (2) or TMR2RLH (3).
+class CCalculateBitRateDlg : public CRateCalculatorDlg {
+public:
+    CCalculateBitRateDlg(const RateCalculatorBinding& binding, const FamilyContext& context, CWnd* parent = nullptr)
+        : CRateCalculatorDlg(binding, context, parent) {}
+
+    int timerSelector = 0;
+
+    void DoDataExchange(CDataExchange* dx) override;
+
+protected:
+    timerrate::Proposal Propose() const override;
+    CString ProposalText(timerrate::Proposal p) const override;
+    const char* RangeError() const override { return "Error: Invalid Bit Rate Using Current Frequency."; }
+    void Write(timerrate::Proposal p) override;
+};
+
+DlgTemplate BaudRateCalculatorTemplate(const RateCalculatorBinding& b);
+DlgTemplate BitRateCalculatorTemplate(const RateCalculatorBinding& b);
+
+// What every timer page shares: the interrupt copy, SYSCLK, the Reset command over the timer
+// registers, the interrupt sheet, the hex boxes and, on parts that want it, the legacy-page line.
+class CTimerPage : public CBoundPage {
+    DECLARE_DYNAMIC(CTimerPage)
+public:
+    Periph* interruptPeriph = nullptr;
+    int* sysclk = nullptr;
+
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    void OnOK() override;
+
+    virtual void UpdateControls() = 0;
+    virtual void UpdateInterruptStatus() = 0;
+    UINT Sysclk() const { return sysclk ? UINT(*sysclk) : 0; }
+
+protected:
+    CTimerPage(UINT dialogId, const FamilyContext& context, const TimerRegisters& regs, UINT configureInterrupts,
+               bool (*legacyPaged)(int deviceId));
+
+    // Validates the box as two hex digits (writing a corrected text back) and stores it.
+    void StoreHexBox(UINT box, int reg);
+    void ShowHexBox(UINT box, int reg);
+    void EnableItems(std::initializer_list<UINT> ids, bool enable);
+    // "Timer n Interrupt is Enabled" or "... Disabled" by a bit of the interrupt record.
+    void ShowInterruptStatus(UINT text, int timer, int position, BYTE bit);
+
+    const TimerRegisters& r;
+
+private:
+    bool (*m_legacyPaged)(int deviceId);
+};
+
+struct Timer01Binding {
+    UINT dialogId;
+    int timer; // 0 or 1
+    UINT modeFirst, prescalerFirst; // four radios each, consecutive ids
+    UINT sourceSysclk, sourcePrescaled, sourceExternal;
+    UINT configureExternal;
+    UINT configureInterrupts, interruptText;
+    UINT enable, gate, level, edge;
+    UINT pinText, configureInt;
+    UINT enableTH0 = 0, th0Sysclk = 0, th0Prescaled = 0; // Timer 0 only
+    UINT thBox, tlBox;
+    UINT baudBox = 0, changeBaud = 0; // Timer 1 only
+    UINT bitRateBox, changeBitRate;
+    TimerRegisters regs = {};
+    int it01cf = 5, ie = 6; // in the interrupt record
+    const RateCalculatorBinding* bitRateCalculator = nullptr;
+    const RateCalculatorBinding* baudRateCalculator = nullptr;
+    bool (*legacyPaged)(int deviceId) = nullptr;
+};
+
+// Timer 0 or Timer 1; the two share the prescaler field and the nested port sheets.
+class CTimer01Page : public CTimerPage {
+    DECLARE_DYNAMIC(CTimer01Page)
+public:
+    CTimer01Page(const Timer01Binding& binding, const FamilyContext& context);
+
+    Periph* portIOPeriph = nullptr;
+    int* externalFrequency = nullptr; // the external oscillator, for "External Oscillator / 8"
+
+    void UpdateControls() override;
+    void UpdateInterruptStatus() override;
+    int GetBitRate() const;
+    int GetBaudRate() const;
+    void UpdateRates();
+    void UpdatePinStatus();
+
+private:
+    bool IsTimer1() const { return b.timer == 1; }
+    BYTE Bit(BYTE timer0, BYTE timer1) const { return IsTimer1() ? timer1 : timer0; }
+    BYTE SysclkBit() const { return Bit(0x04, 0x08); }
+    BYTE ExternalBit() const { return Bit(0x04, 0x40); }
+    BYTE GateBit() const { return Bit(0x08, 0x80); }
+    int ThReg() const { return IsTimer1() ? r.th1 : r.th0; }
+    UINT TimerClock() const;
+    void CheckPrescalerRadio();
+    void EnablePrescalerRadios(bool enable);
+    void CheckSource(UINT id) { CheckRadioButton(int(b.sourceSysclk), int(b.sourceExternal), int(id)); }
+    void CheckTH0Clock(UINT id) { CheckRadioButton(int(b.th0Sysclk), int(b.th0Prescaled), int(id)); }
+
+    void OnMode(UINT id);
+    void OnPrescaler(UINT id);
+    void OnClockSysclk();
+    void OnClockPrescaled();
+    void OnClockExternal();
+    void OnTH0Sysclk();
+    void OnTH0Prescaled();
+    void OnConfigureInt();
+    void RunCalculator(CRateCalculatorDlg& dlg);
+
+    const Timer01Binding& b;
+};
+
+// The clock radios of one byte of a split timer. Abrel form: SYSCLK, SYSCLK / 12 and two
+// alternative clocks chosen by control bits 0 and 1 (bit 1 also picks the capture source). Calvet
+// form: SYSCLK / 12, the one alternative clock (control bit 0) and SYSCLK, a SYSCLK choice leaving
+// the shared bit 0 as it is.
+enum class SplitClocks { FourWay, ThreeWay };
+struct ByteClockRadios {
+    UINT sysclk, div12, alt0, alt1 = 0;
+};
+
+// Positions and bits of one split timer; the defaults are Timer 2's.
+struct SplitTimerRegisters {
+    int control = 7, rll = 8, rlh = 9, l = 10, h = 11; // TMRnCN and the four bytes
+    BYTE lowSysclk = 0x10, highSysclk = 0x20;          // CKCON bits of TMRnL and TMRnH
+    int interruptReg = 6;                              // the enable bit in the interrupt record
+    BYTE interruptBit = 0x20;
+};
+
+struct SplitTimerBinding {
+    UINT dialogId;
+    int timer; // 2 or 3
+    SplitClocks clocks;
+    UINT sixteenBit, split;
+    ByteClockRadios low, high;
+    const char* altClocks[2] = {};
+    UINT enable, overflow, interruptText, configureInterrupts;
+    UINT capture;
+    const char* captureGroup;
+    const char* captureCaption;
+    int captureLines = 1;               // rows the capture check box's caption takes
+    UINT captureSource[2] = {};         // 0: no capture-source radios
+    const char* captureSources[2] = {};
+    UINT hBox, lBox, rlhBox, rllBox;
+    UINT highRateBox = 0, lowRateBox = 0, changeHighRate = 0, changeLowRate = 0; // SMBus bit rates
+    UINT timeoutText = 0, setOverflow25ms = 0;                                  // SMBus timeout
+    SplitTimerRegisters t = {};
+    TimerRegisters regs = {};
+    const RateCalculatorBinding* bitRateCalculator = nullptr;
+    bool (*legacyPaged)(int deviceId) = nullptr;
+};
+
+// Timers 2 and 3: 16-bit auto-reload or two 8-bit auto-reload bytes, each byte with its clock.
+class CSplitReloadTimerPage : public CTimerPage {
+    DECLARE_DYNAMIC(CSplitReloadTimerPage)
+public:
+    CSplitReloadTimerPage(const SplitTimerBinding& binding, const FamilyContext& context);
+
+    void UpdateControls() override;
+    void UpdateInterruptStatus() override;
+    void UpdateClockSourceRadios();
+    // Selector 2: the low byte, 3: the high byte; any other gives 0.
+    int GetBitRate(int selector) const;
+    void UpdateClockDisplays();
+
+private:
+    bool FourWay() const { return b.clocks == SplitClocks::FourWay; }
+    void SetControlBits(bool on, BYTE mask) { SetRegBits(on, b.t.control, mask); }
+    bool TestControlBits(BYTE mask) const { return TestRegBits(b.t.control, mask); }
+    void CheckByteRadio(const ByteClockRadios& radios, UINT id);
+    UINT CheckedRadio(const ByteClockRadios& radios) const;
+    void EnableHighRadios(bool enable);
+    void UpdateCaptureControls();
+
+    void OnSixteenBit();
+    void OnSplit();
+    void OnCapture();
+    void OnByteClock(bool high, UINT id);
+    void OnChangeBitRate(bool high);
+    void OnSetOverflow25ms();
+
+    const SplitTimerBinding& b;
+};
+
+DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId);
+DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId);
+
+// Gives a timer page its copies and the document's clocks; Timer 0/1 pages also get the port I/O
+// copy and the external oscillator frequency.
+void AttachTimerPage(CTimerPage& page, Periph* timers, Periph* interrupts, Periph* portIO, int* sysclk, int* external);
+
+// A view's "Timers" command: the pages in this order on copies of the timers, interrupt and port
+// I/O records of the document; OK stores the timers record.
+void RunTimersCommand(CDeviceView& view, int timersId, const FamilyContext& context,
+                      std::initializer_list<CTimerPage*> pages);
+
+// A nested "Timers" sheet with one page, for pages that edit a timer from elsewhere (UART, SMBus).
+// The timers, interrupt and port I/O copies are read afresh from the active document first (the
+// page gets the document's SYSCLK and external oscillator); OK stores the timers copy there,
+// Cancel puts it back as it was read. The interrupt and port I/O copies are read again when the
+// sheet ends, since the page's own nested sheets store them. Returns the sheet's result.
+INT_PTR RunTimerSheet(CTimerPage& page, int timersId, const FamilyContext& context, Periph* timers,
+                      Periph* interrupts, Periph* portIO);
+
+// RunTimerSheet on page number `page` of a family's timer page classes; IDCANCEL for a number the
+// family does not have.
+template <typename... Pages>
+INT_PTR RunTimerSheetOf(int page, int timersId, const FamilyContext& context, Periph* timers, Periph* interrupts,
+                        Periph* portIO) {
+    if (page < 0 || page >= int(sizeof...(Pages))) return IDCANCEL;
+    std::tuple<Pages...> all;
+    CTimerPage* list[] = {&std::get<Pages>(all)...};
+    return RunTimerSheet(*list[page], timersId, context, timers, interrupts, portIO);
+}
+
+} // namespace pages

@@ -1,0 +1,237 @@
+// Dialog templates of the timer pages and the rate calculators, built from their bindings.
+#include "CalculatorFrame.h"
+#include "Layout.h"
+#include "TimerPage.h"
+
+#include <string>
+
+namespace pages {
+
+namespace {
+
+using namespace dlg;
+
+constexpr int kPageCx = 296, kPageCy = 316;
+// Group boxes in two columns; a group's first row sits below its title, rows 12 units apart.
+constexpr int kTitle = 14, kPitch = 12, kRadioCy = 10, kButtonCy = 14, kInset = 8;
+constexpr int kPreviewY = 262;
+constexpr DWORD kHexStyle = layout::kHexStyle;
+constexpr DWORD kRateStyle = ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED;
+
+struct Column {
+    int x, cx;
+    int Inner() const { return x + kInset; }
+    int InnerCx() const { return cx - 2 * kInset + 2; }
+};
+// Timer 0 and Timer 1 need room for the long mode texts on the left, Timers 2 and 3 on the right.
+constexpr Column kLeft01 = {7, 142}, kRight01 = {154, 135};
+constexpr Column kLeft23 = {7, 128}, kRight23 = {140, 149};
+
+int GroupHeight(int contentCy) { return kTitle + contentCy + 4; }
+
+// A group of radios one per row; the first starts the radio group. More controls may follow.
+DlgItem RadioGroup(const char* caption, std::vector<std::pair<UINT, std::string>> radios, Column c, int y,
+                   std::vector<DlgItem> more = {}, int moreCy = 0) {
+    std::vector<DlgItem> items;
+    int row = 0;
+    for (const auto& [id, text] : radios) {
+        items.push_back(At(Radio(id, text.c_str(), layout::RadioStyle(row == 0)), c.Inner(), y + kTitle + row * kPitch,
+                           c.InnerCx(), kRadioCy));
+        ++row;
+    }
+    for (DlgItem& m : more) items.push_back(std::move(m));
+    return At(Group(caption, std::move(items)), c.x, y, c.cx, GroupHeight(row * kPitch + moreCy));
+}
+
+// A rate box with its unit and the calculator button on one row.
+void RateRow(std::vector<DlgItem>& items, Column c, UINT box, const char* unit, int unitCx, UINT button,
+             const char* caption, int y) {
+    const int x = c.Inner(), buttonCx = 62;
+    items.push_back(At(Edit(box, kRateStyle), x, y, 36, 12));
+    items.push_back(At(Label(unit), x + 39, y + 2, unitCx, 8));
+    items.push_back(At(Push(button, caption), x + c.InnerCx() - buttonCx, y - 1, buttonCx, kButtonCy));
+}
+
+DlgItem RateGroup(const char* caption, Column c, int y, UINT box, const char* unit, UINT button, const char* buttonCaption) {
+    std::vector<DlgItem> items;
+    RateRow(items, c, box, unit, 16, button, buttonCaption, y + kTitle + 1);
+    return At(Group(caption, std::move(items)), c.x, y, c.cx, GroupHeight(16));
+}
+
+DlgTemplate TimerPage(UINT id, const std::string& caption, std::vector<DlgItem> items, UINT previewId) {
+    return layout::Page(id, caption.c_str(), kPageCx, kPageCy, std::move(items), previewId, kPreviewY);
+}
+
+} // namespace
+
+DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
+    const bool timer1 = b.timer == 1;
+    const std::string n = std::to_string(b.timer), t = "T" + n, intName = "/INT" + n;
+    const Column l = kLeft01, r = kRight01;
+    std::vector<DlgItem> items;
+
+    int y = 4;
+    items.push_back(RadioGroup("Timer Mode",
+                               {{b.modeFirst, "13 Bit Counter/Timer"},
+                                {b.modeFirst + 1, "16 Bit Counter/Timer"},
+                                {b.modeFirst + 2, "8 Bit Counter/Timer Auto-Reload"},
+                                {b.modeFirst + 3, timer1 ? "Timer 1 Disabled" : "Two 8 Bit Counter/Timers"}},
+                               l, y));
+    y += items.back().cy + 2;
+    items.push_back(RadioGroup("Prescaled Clock Inputs",
+                               {{b.prescalerFirst, "SYSCLK / 12"},
+                                {b.prescalerFirst + 1, "SYSCLK / 4"},
+                                {b.prescalerFirst + 2, "SYSCLK / 48"},
+                                {b.prescalerFirst + 3, "External Oscillator / 8"}},
+                               l, y));
+    y += items.back().cy + 2;
+    items.push_back(RadioGroup(
+        timer1 ? "Clock Source" : "Clock Source (TL0 in Mode 3)",
+        {{b.sourceSysclk, "SYSCLK"}, {b.sourcePrescaled, "Prescaled Clock Input (Above)"}, {b.sourceExternal, "External " + t}},
+        l, y,
+        {At(Push(b.configureExternal, ("Configure External " + t).c_str()), l.Inner(), y + kTitle + 3 * kPitch + 2,
+            l.InnerCx() - 4, kButtonCy)},
+        kButtonCy + 4));
+    y += items.back().cy + 2;
+    items.push_back(At(Group("Timer Interrupt",
+                             {At(Label("", b.interruptText), l.Inner(), y + kTitle + 1, l.InnerCx(), 8),
+                              At(Push(b.configureInterrupts, "Configure Timer Interrupts"), l.Inner(), y + kTitle + kPitch,
+                                 l.InnerCx() - 4, kButtonCy)}),
+                       l.x, y, l.cx, GroupHeight(kPitch + kButtonCy)));
+
+    const int x = r.Inner(), cx = r.InnerCx();
+    y = 4;
+    const int top = y + kTitle;
+    std::vector<DlgItem> control = {
+        At(Check(b.enable, timer1 ? "Enable Timer" : "Enable Timer (TL0 in Mode 3)"), x, top, cx, kRadioCy),
+        At(Check(b.gate, ("Gate Timer Depending on " + intName).c_str()), x, top + kPitch, cx, kRadioCy),
+        At(Radio(b.level, (intName + " is Level Triggered").c_str(), layout::RadioStyle(true)), x, top + 2 * kPitch, cx,
+           kRadioCy),
+        At(Radio(b.edge, (intName + " is Edge Triggered").c_str()), x, top + 3 * kPitch, cx, kRadioCy),
+        At(Label("", b.pinText), x, top + 4 * kPitch + 1, cx, 8),
+        At(Push(b.configureInt, ("Configure " + intName + " Ports").c_str()), x, top + 5 * kPitch, cx - 4, kButtonCy)};
+    int controlCy = 5 * kPitch + kButtonCy;
+    if (b.enableTH0) {
+        const int th0 = top + controlCy + 4;
+        control.push_back(At(Check(b.enableTH0, "Enable Timer TH0 (Mode 3 Only)"), x, th0, cx, kRadioCy));
+        control.push_back(At(Radio(b.th0Sysclk, "SYSCLK", layout::RadioStyle(true)), x + 10, th0 + kPitch, cx - 10, kRadioCy));
+        control.push_back(At(Radio(b.th0Prescaled, "Prescaled Clock Input (Left)"), x + 10, th0 + 2 * kPitch, cx - 10, kRadioCy));
+        controlCy += 4 + 3 * kPitch;
+    }
+    items.push_back(At(Group("Timer Control", std::move(control)), r.x, y, r.cx, GroupHeight(controlCy)));
+    y += items.back().cy + 2;
+    if (b.baudBox) {
+        items.push_back(RateGroup("Baud Rate for UART", r, y, b.baudBox, "bps", b.changeBaud, "Change Baud Rate"));
+        y += items.back().cy + 2;
+    }
+    // The hex boxes line up right of their labels; the TH label takes two lines.
+    const int boxX = x + cx - 32;
+    items.push_back(At(Group("Timer Initial Value (Hex)",
+                             {At(Label(("TH" + n + " (High Byte - Reload\nVal in Mode 2):").c_str()), x, y + kTitle,
+                                 boxX - x - 2, 16),
+                              At(Edit(b.thBox, kHexStyle), boxX, y + kTitle + 2, 30, 12),
+                              At(Label(("TL" + n + " (Low Byte):").c_str()), x, y + kTitle + 22, boxX - x - 2, 8),
+                              At(Edit(b.tlBox, kHexStyle), boxX, y + kTitle + 20, 30, 12)}),
+                       r.x, y, r.cx, GroupHeight(34)));
+    y += items.back().cy + 2;
+    items.push_back(RateGroup("Bit Rate for SMBus", r, y, b.bitRateBox, "Hz", b.changeBitRate, "Change Bit Rate"));
+    return TimerPage(b.dialogId, "Timer " + n, std::move(items), previewId);
+}
+
+DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
+    const std::string n = std::to_string(b.timer);
+    const Column l = kLeft23, r = kRight23;
+    const bool fourWay = b.clocks == SplitClocks::FourWay;
+    std::vector<DlgItem> items;
+    auto clockGroup = [&](const std::string& caption, const ByteClockRadios& radios, int y) {
+        if (fourWay)
+            return RadioGroup(caption.c_str(),
+                              {{radios.sysclk, "SYSCLK"},
+                               {radios.div12, "SYSCLK / 12"},
+                               {radios.alt0, b.altClocks[0]},
+                               {radios.alt1, b.altClocks[1]}},
+                              l, y);
+        return RadioGroup(caption.c_str(), {{radios.div12, "SYSCLK / 12"}, {radios.alt0, b.altClocks[0]}, {radios.sysclk, "SYSCLK"}},
+                          l, y);
+    };
+    int y = 4;
+    items.push_back(RadioGroup("Timer Mode",
+                               {{b.sixteenBit, "16 Bit Auto Reload Timer"}, {b.split, "Two 8 Bit Auto Reload Timers"}}, l, y));
+    y += items.back().cy + 2;
+    items.push_back(clockGroup("Clock Source (TMR" + n + "L in Mode 2)", b.low, y));
+    y += items.back().cy + 2;
+    items.push_back(clockGroup("TMR" + n + "H Clock Source", b.high, y));
+    y += items.back().cy + 2;
+    const int captureCy = kRadioCy + (b.captureLines - 1) * 8;
+    const DWORD captureStyle = BS_AUTOCHECKBOX | (b.captureLines > 1 ? DWORD(BS_MULTILINE) : 0);
+    items.push_back(At(Group(b.captureGroup, {At(Check(b.capture, b.captureCaption, captureStyle), l.Inner(), y + kTitle,
+                                                 l.InnerCx(), captureCy)}),
+                       l.x, y, l.cx, GroupHeight(kPitch + captureCy - kRadioCy)));
+    y += items.back().cy + 2;
+    if (b.captureSource[0])
+        items.push_back(RadioGroup("RTC Capture Source",
+                                   {{b.captureSource[0], b.captureSources[0]}, {b.captureSource[1], b.captureSources[1]}},
+                                   l, y));
+
+    const int x = r.Inner(), cx = r.InnerCx();
+    y = 4;
+    const std::string note = "(Only enables TMR" + n + "H in Mode " + n + ",\nTMR" + n + "L is always running)";
+    items.push_back(At(Group("Timer Control", {At(Check(b.enable, "Enable Timer"), x, y + kTitle, cx, kRadioCy),
+                                               At(Label(note.c_str()), x, y + kTitle + kPitch + 1, cx, 17)}),
+                       r.x, y, r.cx, GroupHeight(kPitch + 18)));
+    y += items.back().cy + 2;
+    const std::string overflow = "Enable Timer " + n + " Low Byte Overflow";
+    items.push_back(At(Group("Timer Interrupt",
+                             {At(Check(b.overflow, overflow.c_str()), x, y + kTitle, cx, kRadioCy),
+                              At(Label("", b.interruptText), x, y + kTitle + kPitch + 1, cx, 8),
+                              At(Push(b.configureInterrupts, "Configure Timer Interrupts"), x, y + kTitle + 2 * kPitch,
+                                 cx - 30, kButtonCy)}),
+                       r.x, y, r.cx, GroupHeight(2 * kPitch + kButtonCy)));
+    y += items.back().cy + 2;
+    // Two hex boxes side by side, each right of its label.
+    auto pair = [&](const char* caption, const char* first, UINT firstBox, const char* second, UINT secondBox, int gy) {
+        std::vector<DlgItem> fields;
+        const std::pair<std::string, UINT> boxes[2] = {{"TMR" + n + first + ":", firstBox}, {"TMR" + n + second + ":", secondBox}};
+        for (int i = 0; i < 2; ++i) {
+            const int fx = x + i * 71;
+            fields.push_back(At(Label(boxes[i].first.c_str()), fx, gy + kTitle + 2, 38, 8));
+            fields.push_back(At(Edit(boxes[i].second, kHexStyle), fx + 38, gy + kTitle, 25, 12));
+        }
+        return At(Group(caption, std::move(fields)), r.x, gy, r.cx, GroupHeight(12));
+    };
+    items.push_back(pair("Timer Initial Value (Hex)", "H", b.hBox, "L", b.lBox, y));
+    y += items.back().cy + 2;
+    items.push_back(pair("Timer Reload Value (Hex)", "RLH", b.rlhBox, "RLL", b.rllBox, y));
+    y += items.back().cy + 2;
+    if (b.highRateBox) {
+        std::vector<DlgItem> rates;
+        RateRow(rates, r, b.highRateBox, "Hz (High)", 34, b.changeHighRate, "Change Bit Rate", y + kTitle + 1);
+        RateRow(rates, r, b.lowRateBox, "Hz (Low)", 34, b.changeLowRate, "Change Bit Rate", y + kTitle + 19);
+        items.push_back(At(Group("Bit Rate for SMBus", std::move(rates)), r.x, y, r.cx, GroupHeight(34)));
+    } else if (b.timeoutText) {
+        items.push_back(At(Group("Configure for SMBus Timeout",
+                                 {At(Label("", b.timeoutText), x, y + kTitle + 1, cx, 8),
+                                  At(Push(b.setOverflow25ms, "Set Overflow to 25 ms"), x, y + kTitle + kPitch, cx - 30,
+                                     kButtonCy)}),
+                           r.x, y, r.cx, GroupHeight(kPitch + kButtonCy)));
+    }
+    return TimerPage(b.dialogId, "Timer " + n, std::move(items), previewId);
+}
+
+namespace {
+DlgTemplate RateCalculatorTemplate(const RateCalculatorBinding& b, const char* caption, const char* target,
+                                   const char* unit) {
+    return CalculatorTemplate(b.dialogId, caption, {"SYSCLK Frequency", b.sysclkBox, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED},
+                              {target, b.targetBox, ES_NUMBER | ES_AUTOHSCROLL, unit}, b.changeClock);
+}
+} // namespace
+
+DlgTemplate BaudRateCalculatorTemplate(const RateCalculatorBinding& b) {
+    return RateCalculatorTemplate(b, "Calculate Baud Rate", "Target Baud Rate", "bps");
+}
+
+DlgTemplate BitRateCalculatorTemplate(const RateCalculatorBinding& b) {
+    return RateCalculatorTemplate(b, "Calculate Bit Rate", "Target Bit Rate", "Hz");
+}
+
+} // namespace pages

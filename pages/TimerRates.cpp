@@ -1,0 +1,103 @@
+#include "TimerRates.h"
+
+namespace pages::timerrate {
+
+namespace {
+
+long long RoundHalfUp(double r) {
+    long long v = (long long)r;
+    if (r - double(v) >= 0.5) v = (long long)(r + 1);
+    return v;
+}
+
+double ClockFactor(Clock c) {
+    switch (c) {
+    case Clock::Sysclk: return 1.0;
+    case Clock::Div4: return 0.25;
+    case Clock::Div12: return 1.0 / 12;
+    case Clock::Div48: return 1.0 / 48;
+    }
+    return 1.0;
+}
+
+} // namespace
+
+const char* ClockSuffix(Clock c) {
+    switch (c) {
+    case Clock::Sysclk: return "";
+    case Clock::Div4: return " / 4";
+    case Clock::Div12: return " / 12";
+    case Clock::Div48: return " / 48";
+    }
+    return "";
+}
+
+UINT Timer01Clock(UINT sysclk, UINT external, BYTE ckcon, BYTE sysclkBit) {
+    if (ckcon & sysclkBit) return sysclk;
+    switch (ckcon & 0x03) {
+    case 0: return sysclk / 12;
+    case 1: return UINT(sysclk * 0.25);
+    case 2: return sysclk / 48;
+    default: return UINT(external * 0.125);
+    }
+}
+
+UINT Timer2ByteClock(UINT sysclk, bool onSysclk) { return onSysclk ? sysclk : sysclk / 12; }
+
+int SmbusBitRate(UINT clock, BYTE reload) {
+    if (clock == 0) return 0;
+    return int(1.0 / ((256 - reload) * (1.0 / clock)) * (1.0 / 3));
+}
+
+int UartBaudRate(UINT clock, BYTE th1) {
+    const UINT perOverflow = clock / UINT(256 - th1);
+    return int(perOverflow * 0.5);
+}
+
+bool OverflowsAt25ms(UINT sysclk, bool onSysclk, int reload) {
+    const double clock = onSysclk ? double(sysclk) : sysclk * (1.0 / 12);
+    if (clock <= 0) return false;
+    const double ms = (1 / clock) * (65536 - reload) * 1000;
+    return ms >= 24 && ms <= 26;
+}
+
+Proposal BaudReload(UINT sysclk, UINT baud) {
+    Proposal p;
+    if (sysclk == 0 || baud == 0) return p;
+    const UINT q = sysclk / baud;
+    p.clock = q < 512 ? Clock::Sysclk : q < 2048 ? Clock::Div4 : q < 6144 ? Clock::Div12 : Clock::Div48;
+    p.reload = RoundHalfUp(256 - (sysclk * ClockFactor(p.clock)) / (2.0 * baud));
+    return p;
+}
+
+Proposal BitReload(UINT sysclk, UINT bitRate, bool timer2) {
+    Proposal p;
+    if (sysclk == 0 || bitRate == 0) return p;
+    const unsigned long long q = sysclk / (3ull * bitRate);
+    if (q < 512)
+        p.clock = Clock::Sysclk;
+    else if (timer2)
+        p.clock = Clock::Div12;
+    else
+        p.clock = q < 2048 ? Clock::Div4 : q < 6144 ? Clock::Div12 : Clock::Div48;
+    p.reload = RoundHalfUp(256 - 1 / ((3.0 * bitRate) / (sysclk * ClockFactor(p.clock))));
+    return p;
+}
+
+Proposal Reload25ms(UINT sysclk) {
+    Proposal p;
+    const double clock = sysclk;
+    // SYSCLK periods in 25 ms, divided out as the period (0.025 * clock rounds differently).
+    const double ticks = clock > 0 ? 0.025 / (1 / clock) : 0;
+    double r;
+    if (ticks <= 65535) {
+        r = 65536 - ticks;
+    } else {
+        p.clock = Clock::Div12;
+        r = 65536 - 0.025 / (1 / (clock * (1.0 / 12)));
+    }
+    p.reload = RoundHalfUp(r);
+    return p;
+}
+
+} // namespace pages::timerrate

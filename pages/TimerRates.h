@@ -1,0 +1,37 @@
+// Rate arithmetic of the timers, shared by the timer pages, the calculators and the pages that
+// show a rate a timer gives. Clocks are in Hz; a clock of 0 gives a rate of 0.
+#pragma once
+
+#include "afxtypes.h"
+
+namespace pages::timerrate {
+
+// Clock of Timer 0 or Timer 1: SYSCLK when its CKCON bit (0x04 or 0x08) is set, else the prescaler
+// of CKCON bits 1-0 (SYSCLK / 12, / 4, / 48, external oscillator / 8).
+UINT Timer01Clock(UINT sysclk, UINT external, BYTE ckcon, BYTE sysclkBit);
+// Clock of a Timer 2 byte: SYSCLK when its CKCON bit is set, else SYSCLK / 12.
+UINT Timer2ByteClock(UINT sysclk, bool onSysclk);
+// SMBus bit rate of an 8-bit auto-reload timer: clock / (256 - reload) / 3.
+int SmbusBitRate(UINT clock, BYTE reload);
+// UART baud rate of Timer 1: clock / (256 - TH1) / 2.
+int UartBaudRate(UINT clock, BYTE th1);
+// Whether 65536 - reload ticks of the clock (SYSCLK, or SYSCLK / 12) last 24 to 26 ms.
+bool OverflowsAt25ms(UINT sysclk, bool onSysclk, int reload);
+
+// A reload computed by a calculator and the clock it needs. The reload is not range-checked.
+enum class Clock { Sysclk, Div4, Div12, Div48 };
+struct Proposal {
+    Clock clock = Clock::Sysclk;
+    long long reload = 0;
+};
+// " / 4", " / 12", " / 48" after "SYSCLK", or nothing.
+const char* ClockSuffix(Clock c);
+// The reload that gives the wanted baud rate on Timer 1. Both inputs must be non-zero.
+Proposal BaudReload(UINT sysclk, UINT baud);
+// The reload that gives the wanted SMBus bit rate on TH0 or TH1 (timer2 false) or on a Timer 2
+// byte (timer2 true: SYSCLK or SYSCLK / 12 only). Both inputs must be non-zero.
+Proposal BitReload(UINT sysclk, UINT bitRate, bool timer2);
+// The 16-bit Timer 3 reload for a 25 ms period, on SYSCLK when that fits, else on SYSCLK / 12.
+Proposal Reload25ms(UINT sysclk);
+
+} // namespace pages::timerrate
