@@ -27,6 +27,11 @@ struct FamilyContext {
     INT_PTR (*runInterrupts)(Periph* interrupts) = nullptr;
     // The Oscillators sheet of the document (a calculator's "Change Clock Frequency").
     INT_PTR (*runOscillators)(CDeviceDocument* doc) = nullptr;
+    // The INT0/INT1 page alone in an "Interrupts" sheet on an interrupt copy ("Configure /INT0 Ports").
+    INT_PTR (*runInt01Config)(Periph* interrupts) = nullptr;
+    // The "Comparator" sheet with comparator 0 on a comparators copy ("Configure Comparator0").
+    int comparatorsId = -1;
+    INT_PTR (*runComparator0)(Periph* comparators) = nullptr;
 };
 
 class CBoundPage : public CPropertyPage, public CRegisterPageHelper {

@@ -17,6 +17,9 @@ const pages::FamilyContext kContext = {
     .runCrossbar = RunNestedCrossbar,
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
+    .runInt01Config = RunNestedInt01Config,
+    .comparatorsId = kComparators,
+    .runComparator0 = RunComparator0Sheet,
 };
 
 } // namespace abrel

@@ -1,6 +1,8 @@
 #include "InterruptPages.h"
 
 #include "AbrelDocs.h"
+#include "ComparatorPages.h"
+#include "DeviceDlg.h"
 #include "Context.h"
 #include "PageCommon.h"
 
@@ -73,6 +75,25 @@ const pages::InterruptsBinding kInterruptsBinding = {
     .pinsEndOnPort1 = IsBriskoId,
 };
 
+bool HasEarlyWarning(int deviceId) { return deviceId == 231 || deviceId == 233; }
+
+const pages::ResetSourcesBinding kResetSourcesBinding = {
+    .dialogId = 23065,
+    .cx = 222,
+    .cy = 294,
+    .compReset = 23480,
+    .compStatus = 23530,
+    .configureComparator = 23529,
+    .vddMonitor = 23486,
+    .vddReset = 23484,
+    .missingClock = 23482,
+    .rtcReset = 23485,
+    .vbatWarning = 23488,
+    .vddWarning = 23490,
+    .vbatAbove = 23492,
+    .hasEarlyWarning = HasEarlyWarning,
+};
+
 } // namespace
 
 IMPLEMENT_DYNCREATE(CIntEnablePropPage, CInterruptBoxesPage)
@@ -83,6 +104,29 @@ CIntPriorityPropPage::CIntPriorityPropPage() : CInterruptBoxesPage(kInterruptsBi
 
 IMPLEMENT_DYNCREATE(CInt01ConfigPropPage, CInt01ConfigPage)
 CInt01ConfigPropPage::CInt01ConfigPropPage() : CInt01ConfigPage(kInterruptsBinding, kContext) {}
+
+IMPLEMENT_DYNCREATE(CResetSourcesPropPage, CResetSourcesPage)
+CResetSourcesPropPage::CResetSourcesPropPage() : CResetSourcesPage(kResetSourcesBinding, kContext) {}
+
+INT_PTR RunComparator0Sheet(Periph* comparators) {
+    CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
+    if (!doc || !comparators) return IDCANCEL;
+    Periph portIO, interrupts;
+    doc->GetPeripheral(&portIO, kPortIO);
+    doc->GetPeripheral(&interrupts, kInterrupts);
+    CDeviceDlg sheet("Comparator");
+    CComparator0PropPage page;
+    page.periph = comparators;
+    page.portIOPeriph = &portIO;
+    page.interruptPeriph = &interrupts;
+    sheet.AddPage(&page);
+    const INT_PTR result = sheet.DoModal();
+    if (result == IDOK) {
+        doc->SetPeripheral(comparators, kComparators);
+        doc->SetModifiedFlag();
+    }
+    return result;
+}
 
 INT_PTR RunNestedInterrupts(Periph* interruptPeriph) {
     CIntEnablePropPage enable;
@@ -95,6 +139,9 @@ INT_PTR RunNestedInt01Config(Periph* interruptPeriph) {
     return pages::RunInterruptsSheet(interruptPeriph, kInterrupts, {&config});
 }
 
-void AddInterruptTemplates(CResourceModule& module) { pages::AddInterruptTemplates(module, kInterruptsBinding, kPreview); }
+void AddInterruptTemplates(CResourceModule& module) {
+    pages::AddInterruptTemplates(module, kInterruptsBinding, kPreview);
+    module.AddDialog(pages::ResetSourcesTemplate(kResetSourcesBinding, kPreview));
+}
 
 } // namespace abrel

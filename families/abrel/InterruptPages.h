@@ -1,14 +1,16 @@
 // The pages of the "Interrupts" sheet of the Abrel and Brisko parts, bound to the shared
-// interrupt pages: enables, priorities and the /INT0 and /INT1 inputs on one copy of the
-// interrupt peripheral.
+// interrupt pages (enables, priorities and the /INT0 and /INT1 inputs on one copy of the
+// interrupt peripheral), and their reset sources page.
 #pragma once
 
 #include "InterruptSheetPages.h"
+#include "ResetSourcesPage.h"
 
 namespace abrel {
 
 using pages::CInt01ConfigPage;
 using pages::CInterruptBoxesPage;
+using pages::CResetSourcesPage;
 
 void AddInterruptTemplates(CResourceModule& module);
 
@@ -30,6 +32,13 @@ public:
     CInt01ConfigPropPage();
 };
 
+// Reset sources: comparator 0, VDD monitor, missing clock detector, RTC, early warnings.
+class CResetSourcesPropPage : public CResetSourcesPage {
+    DECLARE_DYNCREATE(CResetSourcesPropPage)
+public:
+    CResetSourcesPropPage();
+};
+
 // A nested "Interrupts" sheet with the enable and priority pages on a page's interrupt copy. The
 // copy is read afresh from the active document first; OK stores it there as peripheral 15 (marked
 // modified), Cancel leaves the copy as the document has it. Returns the sheet's result.
@@ -37,5 +46,9 @@ INT_PTR RunNestedInterrupts(Periph* interruptPeriph);
 
 // The same with the INT0/INT1 page alone (the timer pages' "Configure /INT0 Ports").
 INT_PTR RunNestedInt01Config(Periph* interruptPeriph);
+
+// The "Comparator" sheet with comparator 0 on a comparators copy, with fresh port I/O and
+// interrupt copies; OK stores the comparators as peripheral 9 (marked modified).
+INT_PTR RunComparator0Sheet(Periph* comparators);
 
 } // namespace abrel
