@@ -1,6 +1,7 @@
 #include "Context.h"
 
 #include "CalvetDocs.h"
+#include "InterruptPages.h"
 
 namespace calvet {
 
@@ -10,6 +11,9 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runInterrupts = RunNestedInterrupts,
+    .runInt01Config = RunNestedInt01Config,
+    .comparatorsId = kComparators,
 };
 
 } // namespace calvet
