@@ -51,7 +51,7 @@ CInterruptBoxesPage::CInterruptBoxesPage(const InterruptsBinding& binding, bool 
     for (const InterruptSource& s : b.sources)
         OnClicked(BoxOf(s), [this, &s] {
             SetRegBits(IsChecked(BoxOf(s)), PositionOf(s.reg), s.mask);
-            if (m_priority && b.clearsPagingTexts && !s.keepsTexts) ClearPagingTexts(b, *this);
+            if (m_priority && b.pagingRule && !s.keepsTexts) b.pagingRule(b, *this);
             RefreshPreview();
         });
     OnClicked(kResetCommand, [this] {
@@ -155,7 +155,7 @@ void CInt01ConfigPage::UpdateControls() {
 }
 
 void CInt01ConfigPage::Changed() {
-    if (b.clearsPagingTexts) ClearPagingTexts(b, *this);
+    if (b.pagingRule) b.pagingRule(b, *this);
     RefreshPreview();
 }
 

@@ -24,7 +24,7 @@ struct InterruptSource {
     IntReg reg;
     BYTE mask;
     bool optional = false;   // hidden on the parts the binding's hidesOptional names
-    bool keepsTexts = false; // its priority box leaves the page switch texts alone
+    bool keepsTexts = false; // its priority box does not run the paging rule
 };
 
 // A group box of sources (by enable id, 0-terminated); column 0 spans the page, 1 left, 2 right.
@@ -47,8 +47,8 @@ struct InterruptsBinding {
     bool (*hidesOptional)(int deviceId) = nullptr;
     // Parts whose pin lists end in "P1.6", "P1.7" (null: none).
     bool (*pinsEndOnPort1)(int deviceId) = nullptr;
-    // A priority or INT0/INT1 change empties the page switch texts of EIP1, EIP2 and IT01CF.
-    bool clearsPagingTexts = false;
+    // Run after a priority or INT0/INT1 change on the page switch texts (null: none).
+    void (*pagingRule)(const InterruptsBinding& b, CRegisterPageHelper& helper) = nullptr;
 };
 
 // The enable page or the priority page of a binding.
@@ -88,7 +88,7 @@ private:
     const InterruptsBinding& b;
 };
 
-// Empties the page switch texts of EIP1, EIP2 and IT01CF.
+// A paging rule: empties the page switch texts of EIP1, EIP2 and IT01CF.
 void ClearPagingTexts(const InterruptsBinding& b, CRegisterPageHelper& helper);
 
 // A nested "Interrupts" sheet with these pages on a page's interrupt copy, read afresh from the

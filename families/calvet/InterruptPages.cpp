@@ -58,7 +58,7 @@ const pages::InterruptsBinding kInterruptsBinding = {
     .int1Pin = 20095,
     .int0PortIO = 20025,
     .int1PortIO = 20023,
-    .clearsPagingTexts = true,
+    .pagingRule = pages::ClearPagingTexts,
 };
 
 const pages::ResetSourcesBinding kResetSourcesBinding = {
