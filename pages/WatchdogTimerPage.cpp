@@ -171,7 +171,7 @@ DlgTemplate WatchdogTimerTemplate(const WatchdogTimerBinding& b, UINT previewId)
            7, 36, gcx, 26),
         At(Group("Watchdog Timer Interval",
                  {At(Label("Set Timeout Interval to:"), i, 81, 82, 8),
-                  At(Combo(b.interval), 100, 79, 70, 100),
+                  At(Combo(b.interval), 100, 79, 70, 12),
                   At(Label("ms"), 174, 81, 20, 8),
                   At(Label("SYSCLK Frequency:"), i, 97, 82, 8),
                   At(Edit(b.sysclkBox, ES_AUTOHSCROLL | WS_DISABLED), 100, 95, 70, 12),
