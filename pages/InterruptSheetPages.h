@@ -5,6 +5,7 @@
 #pragma once
 
 #include "BoundPage.h"
+#include "PeripheralCommand.h"
 
 #include <initializer_list>
 #include <span>
@@ -95,6 +96,33 @@ void ClearPagingTexts(const InterruptsBinding& b, CRegisterPageHelper& helper);
 // active document first; OK stores it there (marked modified), Cancel leaves the copy as the
 // document has it. Returns the sheet's result.
 INT_PTR RunInterruptsSheet(Periph* interrupts, int interruptsId, std::initializer_list<CPropertyPage*> pages);
+
+// The nested sheets of a family's page classes: enables and priorities, or INT0/INT1 alone.
+template <class Enable, class Priority>
+INT_PTR RunNestedInterruptsSheet(Periph* interrupts, int interruptsId) {
+    Enable enable;
+    Priority priority;
+    return RunInterruptsSheet(interrupts, interruptsId, {&enable, &priority});
+}
+template <class Int01>
+INT_PTR RunNestedInt01Sheet(Periph* interrupts, int interruptsId) {
+    Int01 config;
+    return RunInterruptsSheet(interrupts, interruptsId, {&config});
+}
+
+// The view's "Interrupts" command: the three pages on one copy, stored back on OK.
+template <class Enable, class Priority, class Int01>
+void RunInterruptsCommand(CDeviceView& view, int interruptsId) {
+    CPeripheralCommand command(view, "Interrupts");
+    Enable enable;
+    Priority priority;
+    Int01 config;
+    enable.periph = priority.periph = config.periph = command.Copy(interruptsId);
+    command.AddPage(&enable);
+    command.AddPage(&priority);
+    command.AddPage(&config);
+    command.Run({interruptsId});
+}
 
 // The three dialog templates of a binding.
 void AddInterruptTemplates(CResourceModule& module, const InterruptsBinding& b, UINT previewId);

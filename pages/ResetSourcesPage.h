@@ -5,6 +5,7 @@
 #pragma once
 
 #include "BoundPage.h"
+#include "PeripheralCommand.h"
 
 class CResourceModule;
 
@@ -50,6 +51,19 @@ private:
 // Moves the comparator-reset bit out of RSTSRC of the reset sources: the comparator reset-source
 // RSTSRC takes the whole value when the bit is set (and the bit leaves the reset sources), else 0.
 void HandOverComparatorReset(Reg* rstsrc, Reg* compRstsrc);
+
+// The view's "Reset Sources" command: the page on copies of the reset sources, comparators and
+// comparator reset source; OK stores the reset sources and then the comparator reset source.
+template <class Page>
+void RunResetSourcesCommand(CDeviceView& view, int resetSourcesId, int comparatorsId, int compResetId) {
+    CPeripheralCommand command(view, "Reset Sources");
+    Page page;
+    page.periph = command.Copy(resetSourcesId);
+    page.compResetPeriph = command.Copy(compResetId);
+    page.comparatorPeriph = command.Copy(comparatorsId);
+    command.AddPage(&page);
+    command.Run({resetSourcesId, compResetId});
+}
 
 DlgTemplate ResetSourcesTemplate(const ResetSourcesBinding& b, UINT previewId);
 

@@ -129,14 +129,11 @@ INT_PTR RunComparator0Sheet(Periph* comparators) {
 }
 
 INT_PTR RunNestedInterrupts(Periph* interruptPeriph) {
-    CIntEnablePropPage enable;
-    CIntPriorityPropPage priority;
-    return pages::RunInterruptsSheet(interruptPeriph, kInterrupts, {&enable, &priority});
+    return pages::RunNestedInterruptsSheet<CIntEnablePropPage, CIntPriorityPropPage>(interruptPeriph, kInterrupts);
 }
 
 INT_PTR RunNestedInt01Config(Periph* interruptPeriph) {
-    CInt01ConfigPropPage config;
-    return pages::RunInterruptsSheet(interruptPeriph, kInterrupts, {&config});
+    return pages::RunNestedInt01Sheet<CInt01ConfigPropPage>(interruptPeriph, kInterrupts);
 }
 
 void AddInterruptTemplates(CResourceModule& module) {

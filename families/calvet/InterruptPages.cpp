@@ -3,7 +3,6 @@
 #include "CalvetDocs.h"
 #include "CalvetView.h"
 #include "Context.h"
-#include "PeripheralCommand.h"
 
 namespace calvet {
 
@@ -83,25 +82,11 @@ const pages::WatchdogTimerBinding kWatchdogTimerBinding = {
 };
 
 void RunInterrupts(CDeviceView& view) {
-    CPeripheralCommand command(view, "Interrupts");
-    CIntEnablePropPage enable;
-    CIntPriorityPropPage priority;
-    CInt01ConfigPropPage config;
-    enable.periph = priority.periph = config.periph = command.Copy(kInterrupts);
-    command.AddPage(&enable);
-    command.AddPage(&priority);
-    command.AddPage(&config);
-    command.Run({kInterrupts});
+    pages::RunInterruptsCommand<CIntEnablePropPage, CIntPriorityPropPage, CInt01ConfigPropPage>(view, kInterrupts);
 }
 
 void RunResetSources(CDeviceView& view) {
-    CPeripheralCommand command(view, "Reset Sources");
-    CResetSourcesPropPage page;
-    page.periph = command.Copy(kResetSources);
-    page.comparatorPeriph = command.Copy(kComparators);
-    page.compResetPeriph = command.Copy(kCompResetSource);
-    command.AddPage(&page);
-    command.Run({kResetSources, kCompResetSource});
+    pages::RunResetSourcesCommand<CResetSourcesPropPage>(view, kResetSources, kComparators, kCompResetSource);
 }
 
 const pages::PageRegistry::Entry kRegistered[] = {
@@ -128,14 +113,11 @@ IMPLEMENT_DYNCREATE(CWatchdogTimerPropPage, CWatchdogTimerPage)
 CWatchdogTimerPropPage::CWatchdogTimerPropPage() : CWatchdogTimerPage(kWatchdogTimerBinding, kContext) {}
 
 INT_PTR RunNestedInterrupts(Periph* interruptPeriph) {
-    CIntEnablePropPage enable;
-    CIntPriorityPropPage priority;
-    return pages::RunInterruptsSheet(interruptPeriph, kInterrupts, {&enable, &priority});
+    return pages::RunNestedInterruptsSheet<CIntEnablePropPage, CIntPriorityPropPage>(interruptPeriph, kInterrupts);
 }
 
 INT_PTR RunNestedInt01Config(Periph* interruptPeriph) {
-    CInt01ConfigPropPage config;
-    return pages::RunInterruptsSheet(interruptPeriph, kInterrupts, {&config});
+    return pages::RunNestedInt01Sheet<CInt01ConfigPropPage>(interruptPeriph, kInterrupts);
 }
 
 void AddInterruptTemplates(CResourceModule& module) {
