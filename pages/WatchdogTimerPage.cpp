@@ -24,6 +24,11 @@ bool EndsWith(const CString& text, const char* tail) {
 
 } // namespace
 
+void EndPrefixOnConfigPage(Periph& oscillators) {
+    if (!EndsWith(oscillators.cPrefix, kConfigPageC)) oscillators.cPrefix += kConfigPageC;
+    if (!EndsWith(oscillators.asmPrefix, kConfigPageAsm)) oscillators.asmPrefix += kConfigPageAsm;
+}
+
 double WatchdogTimeoutMs(int interval, unsigned sysclk) {
     if (sysclk == 0) return 0.0;
     return std::pow(4.0, interval + 3) * (1.0 / sysclk) * 1000.0;
@@ -149,8 +154,7 @@ void CWatchdogTimerPage::OnChangeClockFrequency() {
     doc->GetPeripheral(&portIO, Context().portIOId);
     const int savedSysclk = doc->clocks[0], savedExternal = doc->clocks[3];
     if (b.runClockPages(&oscillators, &portIO, doc) == IDOK) {
-        if (!EndsWith(oscillators.cPrefix, kConfigPageC)) oscillators.cPrefix += kConfigPageC;
-        if (!EndsWith(oscillators.asmPrefix, kConfigPageAsm)) oscillators.asmPrefix += kConfigPageAsm;
+        EndPrefixOnConfigPage(oscillators);
         doc->SetPeripheral(&oscillators, Context().oscillatorsId);
         doc->SetModifiedFlag();
     } else {

@@ -25,6 +25,10 @@ double WatchdogTimeoutMs(int interval, unsigned sysclk);
 
 constexpr BYTE kWatchdogDisabled = 0xDE;
 
+// The oscillator prefix after "Change Clock Frequency": it ends with the configuration page
+// switch, added once (C and assembler).
+void EndPrefixOnConfigPage(Periph& oscillators);
+
 class CWatchdogTimerPage : public CBoundPage {
     DECLARE_DYNAMIC(CWatchdogTimerPage)
 public:

@@ -32,6 +32,29 @@ TEST(WatchdogTimeout, FourToTheIntervalPlusThreeClocks) {
     for (const auto& c : cases) EXPECT_EQ(Shown(pages::WatchdogTimeoutMs(c.interval, c.sysclk)), c.shown) << c.interval << " at " << c.sysclk;
 }
 
+TEST(WatchdogClockChange, TheOscillatorPrefixEndsOnTheConfigurationPageOnce) {
+    const char* const c = "    SFRPAGE   = CONFIG_PAGE;\r\n";
+    const char* const a = "    mov  SFRPAGE,   #CONFIG_PAGE\r\n";
+    const struct {
+        const char *cBefore, *cAfter, *asmBefore, *asmAfter;
+    } cases[] = {
+        {"", c, "", a},
+        {"    int i = 0;\r\n", "    int i = 0;\r\n    SFRPAGE   = CONFIG_PAGE;\r\n", "", a},
+        {c, c, a, a}, // already there: nothing added
+        // A switch that is not the last line: added again at the end.
+        {"    SFRPAGE   = CONFIG_PAGE;\r\n    int i = 0;\r\n",
+         "    SFRPAGE   = CONFIG_PAGE;\r\n    int i = 0;\r\n    SFRPAGE   = CONFIG_PAGE;\r\n", "", a},
+    };
+    for (const auto& k : cases) {
+        Periph oscillators;
+        oscillators.cPrefix = k.cBefore;
+        oscillators.asmPrefix = k.asmBefore;
+        pages::EndPrefixOnConfigPage(oscillators);
+        EXPECT_EQ(oscillators.cPrefix.str(), k.cAfter);
+        EXPECT_EQ(oscillators.asmPrefix.str(), k.asmAfter);
+    }
+}
+
 TEST(ComparatorResetHandOver, TheComparatorRecordTakesTheWholeValueOrNothing) {
     const struct {
         BYTE rstsrc, compBefore;
