@@ -35,6 +35,9 @@ struct FamilyContext {
     // The crossbar page alone on a port I/O copy that shows the given SPI record's wire mode: read
     // afresh first, stored on OK, put back on Cancel. Null: runCrossbar.
     INT_PTR (*runCrossbarWithSpi)(Periph* portIO, Periph* spi) = nullptr;
+    // The "Comparator" sheet with comparator 0 on a comparators copy ("Configure Comparator0").
+    int comparatorsId = -1;
+    INT_PTR (*runComparator0)(Periph* comparators) = nullptr;
 };
 
 class CBoundPage : public CPropertyPage, public CRegisterPageHelper {

@@ -80,15 +80,7 @@ void CAbrelView::OnPeripheralsPortio() {
 }
 
 void CAbrelView::OnPeripheralsInterrupts() {
-    CPeripheralCommand command(*this, "Interrupts");
-    CIntEnablePropPage enable;
-    CIntPriorityPropPage priority;
-    CInt01ConfigPropPage config;
-    enable.periph = priority.periph = config.periph = command.Copy(kInterrupts);
-    command.AddPage(&enable);
-    command.AddPage(&priority);
-    command.AddPage(&config);
-    command.Run({kInterrupts});
+    pages::RunInterruptsCommand<CIntEnablePropPage, CIntPriorityPropPage, CInt01ConfigPropPage>(*this, kInterrupts);
 }
 
 void CAbrelView::OnPeripheralsOscillators() {
@@ -230,13 +222,7 @@ void CAbrelView::OnPeripheralsTactara() {
 }
 
 void CAbrelView::OnPeripheralsResetsources() {
-    CPeripheralCommand command(*this, "Reset Sources");
-    CResetSourcesPropPage page;
-    page.periph = command.Copy(kResetSources);
-    page.compResetPeriph = command.Copy(kCompResetSource);
-    page.comparatorPeriph = command.Copy(kComparators);
-    command.AddPage(&page);
-    command.Run({kResetSources, kCompResetSource});
+    pages::RunResetSourcesCommand<CResetSourcesPropPage>(*this, kResetSources, kComparators, kCompResetSource);
 }
 
 void CAbrelView::OnPeripheralsPca() {

@@ -16,21 +16,12 @@ BYTE ValueAt(const Periph* p, int pos) {
     return p->regs[size_t(pos)].value;
 }
 
-Reg* RegOf(Periph* p, int pos) {
-    if (!p || pos < 0 || pos >= int(p->regs.size())) return nullptr;
-    return &p->regs[size_t(pos)];
-}
-
 int DeviceId() {
     CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
     return doc ? doc->deviceId : 0;
 }
 
 bool IsSmallAbrelId(int id) { return id >= 0x02000000 && id <= 0x02000009; }
-
-void EnableItem(CWnd& page, UINT id, BOOL enable) {
-    if (CWnd* w = page.GetDlgItem(int(id))) w->EnableWindow(enable);
-}
 
 } // namespace
 
@@ -266,204 +257,10 @@ IMPLEMENT_DYNCREATE(CCS0PropPage, CCapacitiveSensePage)
 
 CCS0PropPage::CCS0PropPage() : CCapacitiveSensePage(kCapacitiveSense, kContext) {}
 
-// =============================================================================================
-// Reset sources page
-
-namespace {
-
-enum : int { kVDM0CN = 0, kRSTSRC = 1 };
-
-constexpr UINT kCompReset = 23480, kCompStatus = 23530, kConfigureComparator = 23529, kVddMonitor = 23486,
-               kVddReset = 23484, kMissingClock = 23482, kRtcReset = 23485, kVbatWarning = 23488,
-               kVddWarning = 23490, kVbatAbove = 23492;
-
-bool HasEarlyWarning(int deviceId) { return deviceId == 231 || deviceId == 233; }
-
-} // namespace
-
-IMPLEMENT_DYNCREATE(CResetSourcesPropPage, CPropertyPage)
-
-BEGIN_MESSAGE_MAP(CResetSourcesPropPage, CPropertyPage)
-ON_BN_CLICKED(kCompReset, &CResetSourcesPropPage::OnComparatorReset)
-ON_BN_CLICKED(kMissingClock, &CResetSourcesPropPage::OnMissingClock)
-ON_BN_CLICKED(kVddReset, &CResetSourcesPropPage::OnVddReset)
-ON_BN_CLICKED(kRtcReset, &CResetSourcesPropPage::OnRtcReset)
-ON_BN_CLICKED(kVddMonitor, &CResetSourcesPropPage::OnEnableVddMonitor)
-ON_BN_CLICKED(kVbatWarning, &CResetSourcesPropPage::OnVbatWarning)
-ON_BN_CLICKED(kVddWarning, &CResetSourcesPropPage::OnVddWarning)
-ON_BN_CLICKED(kVbatAbove, &CResetSourcesPropPage::OnVbatAbove)
-ON_BN_CLICKED(kConfigureComparator, &CResetSourcesPropPage::OnConfigureComparator0)
-ON_COMMAND(kResetCommand, &CResetSourcesPropPage::OnResetDefaults)
-END_MESSAGE_MAP()
-
-CResetSourcesPropPage::CResetSourcesPropPage() : CPropertyPage(23065) {}
-
-BOOL CResetSourcesPropPage::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
-    UpdateControls();
-    return TRUE;
-}
-
-BOOL CResetSourcesPropPage::OnSetActive() {
-    UpdateControls();
-    SetDlgItemText(kPreview, GetCodePreview());
-    return CPropertyPage::OnSetActive();
-}
-
-// While the page is open the comparator-reset bit sits in RSTSRC of the reset sources.
-void CResetSourcesPropPage::UpdateControls() {
-    const bool compReset = (ValueAt(compResetPeriph, kRSTSRC) & 0x20) != 0;
-    SetRegBits(compReset, kRSTSRC, 0x20);
-    CheckDlgButton(kCompReset, compReset ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(kMissingClock, TestRegBits(kRSTSRC, 0x04) ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(kRtcReset, TestRegBits(kRSTSRC, 0x80) ? BST_CHECKED : BST_UNCHECKED);
-    const BOOL monitor = TestRegBits(kVDM0CN, 0x80);
-    CheckDlgButton(kVddMonitor, monitor ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(kVddReset, TestRegBits(kRSTSRC, 0x02) ? BST_CHECKED : BST_UNCHECKED);
-    EnableItem(*this, kVddReset, monitor);
-    const BOOL warnings = HasEarlyWarning(DeviceId());
-    const std::pair<UINT, BYTE> boxes[] = {{kVbatWarning, 0x04}, {kVddWarning, 0x08}, {kVbatAbove, 0x10}};
-    for (const auto& [box, mask] : boxes) {
-        CheckDlgButton(int(box), TestRegBits(kVDM0CN, mask) ? BST_CHECKED : BST_UNCHECKED);
-        EnableItem(*this, box, warnings);
-    }
-    UpdateComparatorStatus();
-}
-
-void CResetSourcesPropPage::UpdateComparatorStatus() {
-    SetDlgItemText(kCompStatus,
-                   (ValueAt(comparatorPeriph, 0) & 0x80) ? "Comparator0 is Enabled" : "Comparator0 is Disabled");
-}
-
-void CResetSourcesPropPage::SetBit(UINT box, int reg, BYTE mask) {
-    SetRegBits(IsDlgButtonChecked(int(box)) == BST_CHECKED, reg, mask);
-    SetDlgItemText(kPreview, GetCodePreview());
-}
-
-void CResetSourcesPropPage::OnComparatorReset() {
-    const BOOL on = IsDlgButtonChecked(kCompReset) == BST_CHECKED;
-    if (Reg* r = RegOf(compResetPeriph, kRSTSRC)) r->value = on ? BYTE(r->value | 0x20) : BYTE(r->value & ~0x20);
-    SetBit(kCompReset, kRSTSRC, 0x20);
-}
-
-void CResetSourcesPropPage::OnMissingClock() { SetBit(kMissingClock, kRSTSRC, 0x04); }
-
-void CResetSourcesPropPage::OnVddReset() { SetBit(kVddReset, kRSTSRC, 0x02); }
-
-void CResetSourcesPropPage::OnRtcReset() { SetBit(kRtcReset, kRSTSRC, 0x80); }
-
-void CResetSourcesPropPage::OnVbatWarning() { SetBit(kVbatWarning, kVDM0CN, 0x04); }
-
-void CResetSourcesPropPage::OnVddWarning() { SetBit(kVddWarning, kVDM0CN, 0x08); }
-
-void CResetSourcesPropPage::OnVbatAbove() { SetBit(kVbatAbove, kVDM0CN, 0x10); }
-
-void CResetSourcesPropPage::OnEnableVddMonitor() {
-    if (IsDlgButtonChecked(kVddMonitor) == BST_CHECKED) {
-        if (periph) periph->cPrefix = kLoopDeclaration;
-        SetRegBits(TRUE, kVDM0CN, 0x80);
-        EnableItem(*this, kVddReset, TRUE);
-        CheckDlgButton(kVddReset, TestRegBits(kRSTSRC, 0x02) ? BST_CHECKED : BST_UNCHECKED);
-    } else {
-        if (periph) periph->cPrefix.Empty();
-        SetRegBits(FALSE, kVDM0CN, 0x80);
-        SetRegBits(FALSE, kRSTSRC, 0x02);
-        CheckDlgButton(kVddReset, BST_UNCHECKED);
-        EnableItem(*this, kVddReset, FALSE);
-    }
-    SetDlgItemText(kPreview, GetCodePreview());
-}
-
-// The comparator reset source is written after the comparator: it takes the whole RSTSRC then.
-void CResetSourcesPropPage::OnOK() {
-    const BYTE rstsrc = GetRegValue(kRSTSRC);
-    Reg* compReset = RegOf(compResetPeriph, kRSTSRC);
-    if (rstsrc & 0x20) {
-        if (compReset) compReset->value = rstsrc;
-        SetRegBits(FALSE, kRSTSRC, 0x20);
-    } else if (compReset) {
-        compReset->value = 0x00;
-    }
-    CPropertyPage::OnOK();
-}
-
-// A "Comparator" sheet on the comparators copy read afresh; OK stores it, Cancel puts it back.
-void CResetSourcesPropPage::OnConfigureComparator0() {
-    CDeviceDocument* doc = GetDeviceDocument();
-    if (!doc || !comparatorPeriph) return;
-    doc->GetPeripheral(comparatorPeriph, kComparators);
-    const Periph before = *comparatorPeriph;
-    Periph portIO, interrupts;
-    doc->GetPeripheral(&portIO, kPortIO);
-    doc->GetPeripheral(&interrupts, kInterrupts);
-    CDeviceDlg sheet("Comparator");
-    CComparator0PropPage page;
-    page.periph = comparatorPeriph;
-    page.portIOPeriph = &portIO;
-    page.interruptPeriph = &interrupts;
-    sheet.AddPage(&page);
-    if (sheet.DoModal() == IDOK) {
-        doc->SetPeripheral(comparatorPeriph, kComparators);
-        doc->SetModifiedFlag();
-    } else {
-        *comparatorPeriph = before;
-    }
-    UpdateComparatorStatus();
-}
-
-void CResetSourcesPropPage::OnResetDefaults() {
-    if (!ConfirmReset(*this)) return;
-    for (int pos : {kVDM0CN, kRSTSRC})
-        if (Reg* r = RegAt(pos)) r->value = r->resetValue;
-    if (Reg* r = RegOf(compResetPeriph, kRSTSRC)) r->value = r->resetValue;
-    UpdateControls();
-    SetDlgItemText(kPreview, GetCodePreview());
-}
-
-// =============================================================================================
-// Templates
-
-namespace {
-
-using namespace dlg;
-
-DlgTemplate ResetSourcesTemplate() {
-    DlgTemplate t;
-    t.id = 23065;
-    t.caption = "Reset Sources";
-    t.cx = 222;
-    t.cy = 294;
-    const DWORD multiLine = BS_AUTOCHECKBOX | BS_MULTILINE;
-    auto single = [](const char* caption, UINT id, const char* text, int y) {
-        return At(Group(caption, {At(Check(id, text), 15, y + 11, 196, 10)}), 7, y, 208, 24);
-    };
-    t.items = {
-        At(Group("Comparator",
-                 {At(Check(kCompReset, "Enable Comparator 0 as an Active-Low Reset Source", multiLine), 15, 18, 196, 10),
-                  At(Label("Comparator0 is Disabled", kCompStatus, SS_CENTER), 15, 31, 192, 8),
-                  At(Push(kConfigureComparator, "Configure Comparator0"), 56, 42, 110, 14)}),
-           7, 7, 208, 55),
-        At(Group("VDD Monitor",
-                 {At(Check(kVddMonitor, "Enable VDD Monitor", multiLine), 15, 77, 196, 10),
-                  At(Check(kVddReset, "Enable VDD Monitor as a Reset Source"), 15, 89, 196, 10)}),
-           7, 66, 208, 35),
-        single("Missing Clock Detector", kMissingClock, "Enable Missing Clock Detector", 105),
-        single("RTC Resets", kRtcReset, "Enable RTC as a Reset Source", 131),
-        single("VBAT Early Warning Interrupt Enable", kVbatWarning, "Enable VBAT Early Warning Interrupt", 157),
-        single("VDD/DC+ Early Warning Interrupt Enable", kVddWarning, "Enable VDD/DC+ Early Warning Interrupt", 183),
-        single("VBAT Supply Status", kVbatAbove, "VBAT is above the VBATWARN threshold", 209),
-        At(Preview(kPreview), 7, 238, 208, 49),
-    };
-    return t;
-}
-
-} // namespace
-
 void AddComparatorTemplates(CResourceModule& module) {
     module.AddDialog(pages::ComparatorTemplate(kComparator0, kPreview));
     module.AddDialog(pages::ComparatorTemplate(kComparator1, kPreview));
     module.AddDialog(pages::CapacitiveSenseTemplate(kCapacitiveSense, kPreview));
-    module.AddDialog(ResetSourcesTemplate());
 }
 
 } // namespace abrel

@@ -65,36 +65,4 @@ public:
     CCS0PropPage();
 };
 
-// Reset sources: comparator 0, VDD monitor, missing clock detector, RTC, early warnings.
-class CResetSourcesPropPage : public CPropertyPage, public CRegisterPageHelper {
-    DECLARE_DYNCREATE(CResetSourcesPropPage)
-public:
-    CResetSourcesPropPage();
-
-    Periph* comparatorPeriph = nullptr;
-    Periph* compResetPeriph = nullptr;
-
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
-    void OnOK() override;
-
-    void UpdateControls();
-    void UpdateComparatorStatus();
-
-    void OnComparatorReset();
-    void OnMissingClock();
-    void OnVddReset();
-    void OnRtcReset();
-    void OnEnableVddMonitor();
-    void OnVbatWarning();
-    void OnVddWarning();
-    void OnVbatAbove();
-    void OnConfigureComparator0();
-    void OnResetDefaults();
-
-private:
-    void SetBit(UINT box, int reg, BYTE mask);
-    DECLARE_MESSAGE_MAP()
-};
-
 } // namespace abrel

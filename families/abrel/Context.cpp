@@ -22,6 +22,8 @@ const pages::FamilyContext kContext = {
     .runInt01Config = RunNestedInt01Config,
     .runTimers = RunTimersSheet,
     .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
+    .comparatorsId = kComparators,
+    .runComparator0 = RunComparator0Sheet,
 };
 
 } // namespace abrel

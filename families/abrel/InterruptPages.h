@@ -1,67 +1,42 @@
-// The pages of the "Interrupts" sheet: interrupt enables, priorities and the /INT0 and /INT1
-// inputs. All three edit one shared copy of the interrupt peripheral (IP, EIE1, EIP1, EIE2, EIP2,
-// IT01CF, IE at positions 0 to 6) and keep no state of their own.
+// The pages of the "Interrupts" sheet of the Abrel and Brisko parts, bound to the shared
+// interrupt pages (enables, priorities and the /INT0 and /INT1 inputs on one copy of the
+// interrupt peripheral), and their reset sources page.
 #pragma once
 
-#include "RegisterPageHelper.h"
-#include "afxwin.h"
+#include "InterruptSheetPages.h"
+#include "ResetSourcesPage.h"
 
 namespace abrel {
 
+using pages::CInt01ConfigPage;
+using pages::CInterruptBoxesPage;
+using pages::CResetSourcesPage;
+
 void AddInterruptTemplates(CResourceModule& module);
 
-// One check box per enable bit of IE, EIE1 and EIE2.
-class CIntEnablePropPage : public CPropertyPage, public CRegisterPageHelper {
+class CIntEnablePropPage : public CInterruptBoxesPage {
     DECLARE_DYNCREATE(CIntEnablePropPage)
 public:
     CIntEnablePropPage();
-
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
-
-    void UpdateControls();
-    void OnEnableBox(UINT id);
-    void OnResetDefaults();
-    DECLARE_MESSAGE_MAP()
 };
 
-// One check box per priority bit of IP, EIP1 and EIP2.
-class CIntPriorityPropPage : public CPropertyPage, public CRegisterPageHelper {
+class CIntPriorityPropPage : public CInterruptBoxesPage {
     DECLARE_DYNCREATE(CIntPriorityPropPage)
 public:
     CIntPriorityPropPage();
-
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
-
-    void UpdateControls();
-    void OnPriorityBox(UINT id);
-    void OnResetDefaults();
-    DECLARE_MESSAGE_MAP()
 };
 
-// Polarity and pin of /INT0 (IT01CF bits 3, 2-0) and /INT1 (bits 7, 6-4).
-class CInt01ConfigPropPage : public CPropertyPage, public CRegisterPageHelper {
+class CInt01ConfigPropPage : public CInt01ConfigPage {
     DECLARE_DYNCREATE(CInt01ConfigPropPage)
 public:
     CInt01ConfigPropPage();
+};
 
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
-
-    void UpdateControls();
-    void OnInt0ActiveLow();
-    void OnInt0ActiveHigh();
-    void OnInt1ActiveLow();
-    void OnInt1ActiveHigh();
-    void OnSelchangeInt0Pin();
-    void OnSelchangeInt1Pin();
-    void OnConfigurePortIO();
-    void OnResetDefaults();
-
-private:
-    void SetPinField(int combo, BYTE mask, int shift);
-    DECLARE_MESSAGE_MAP()
+// Reset sources: comparator 0, VDD monitor, missing clock detector, RTC, early warnings.
+class CResetSourcesPropPage : public CResetSourcesPage {
+    DECLARE_DYNCREATE(CResetSourcesPropPage)
+public:
+    CResetSourcesPropPage();
 };
 
 // A nested "Interrupts" sheet with the enable and priority pages on a page's interrupt copy. The
@@ -71,5 +46,9 @@ INT_PTR RunNestedInterrupts(Periph* interruptPeriph);
 
 // The same with the INT0/INT1 page alone (the timer pages' "Configure /INT0 Ports").
 INT_PTR RunNestedInt01Config(Periph* interruptPeriph);
+
+// The "Comparator" sheet with comparator 0 on a comparators copy, with fresh port I/O and
+// interrupt copies; OK stores the comparators as peripheral 9 (marked modified).
+INT_PTR RunComparator0Sheet(Periph* comparators);
 
 } // namespace abrel

@@ -3,6 +3,7 @@
 #include "CalvetDocs.h"
 #include "OscillatorPages.h"
 #include "TimerPages.h"
+#include "InterruptPages.h"
 
 namespace calvet {
 
@@ -12,8 +13,11 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
+    .runInt01Config = RunNestedInt01Config,
     .runTimers = RunTimersSheet,
+    .comparatorsId = kComparators,
 };
 
 } // namespace calvet

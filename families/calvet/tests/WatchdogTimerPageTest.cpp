@@ -1,0 +1,175 @@
+// The watchdog timer page, which no Calvet command opens: its template built from the Calvet
+// binding and the page driven in a "Reset Sources" sheet through a host that plays the user.
+#include "CalvetDocs.h"
+#include "CalvetView.h"
+#include "DeviceDlg.h"
+#include "Host.h"
+#include "InterruptPages.h"
+#include "Resources.h"
+#include "SheetCommon.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace calvet;
+
+namespace {
+
+constexpr UINT kDisable = 19749, kLockout = 19750, kInterval = 19751, kSysclk = 19912, kPreviewBox = 19872;
+constexpr int kWdtcn = 2, kRstsrc = 1;
+
+// Runs the sheet's script, answers Yes to every question, then ends the sheet with OK.
+class ScriptHost : public CHost {
+public:
+    ScriptHost() { CHost::Set(this); }
+    ~ScriptHost() override { CHost::Set(nullptr); }
+    int MessageBox(const CString& text, const CString&, UINT) override {
+        questions.push_back(text.str());
+        return IDYES;
+    }
+    void RunModal(CWnd& dialog) override {
+        auto& sheet = dynamic_cast<CPropertySheet&>(dialog);
+        current = &sheet;
+        script(*sheet.GetActivePage());
+        sheet.PressButton(IDOK);
+        if (!sheet.IsEnded()) sheet.EndDialog(IDCANCEL);
+    }
+    CPropertySheet* current = nullptr;
+    std::function<void(CPropertyPage&)> script;
+    std::vector<std::string> questions;
+};
+
+WndState& Item(CPropertyPage& page, UINT id) {
+    WndState* w = page.m_hWnd ? page.m_hWnd->Child(id) : nullptr;
+    if (!w) throw std::runtime_error("no control " + std::to_string(id));
+    return *w;
+}
+
+std::vector<std::string> Items(CPropertyPage& page, UINT id) {
+    std::vector<std::string> out;
+    for (const CString& s : Item(page, id).items) out.push_back(s.str());
+    return out;
+}
+
+struct WatchdogSheet : ::testing::Test {
+    CResourceModule module{"WatchdogTest"};
+    ScriptHost host;
+    std::unique_ptr<CCalvetFamilyDoc> doc;
+    Periph resetSources, compReset;
+    int sysclk = 2500000;
+
+    void SetUp() override {
+        Registry().AddTemplates(module);
+        CResourceModule::Register(&module);
+        doc = std::make_unique<CCalvetFamilyDoc>(0);
+        ASSERT_TRUE(doc->OnNewDocument());
+        doc->GetPeripheral(&resetSources, kResetSources);
+        doc->GetPeripheral(&compReset, kCompResetSource);
+    }
+    void TearDown() override { CResourceModule::Unregister(&module); }
+
+    INT_PTR Run(std::function<void(CPropertyPage&)> script) {
+        CResourceScope scope(&module);
+        CDeviceDlg sheet("Reset Sources");
+        CWatchdogTimerPropPage page;
+        page.periph = &resetSources;
+        page.compResetPeriph = &compReset;
+        page.sysclk = &sysclk;
+        sheet.AddPage(&page);
+        host.script = std::move(script);
+        const INT_PTR result = sheet.DoModal();
+        EXPECT_EQ(result, IDOK);
+        return result;
+    }
+    Reg& Wdtcn() { return resetSources.regs[kWdtcn]; }
+};
+
+} // namespace
+
+TEST_F(WatchdogSheet, IntervalsFollowSysclkAndAFreshPageShowsTheResetInterval) {
+    Run([&](CPropertyPage& page) {
+        EXPECT_EQ(Items(page, kInterval), (std::vector<std::string>{"0.0256", "0.1024", "0.4096", "1.6384", "6.5536",
+                                                                    "26.2144", "104.8576", "419.4304"}));
+        EXPECT_EQ(Item(page, kInterval).curSel, 7);
+        EXPECT_EQ(Item(page, kSysclk).text.str(), "2500000");
+        EXPECT_FALSE(Item(page, kSysclk).enabled);
+        EXPECT_EQ(Item(page, kDisable).check, BST_UNCHECKED);
+        EXPECT_TRUE(Item(page, kLockout).enabled);
+        EXPECT_EQ(Item(page, kPreviewBox).text.str(), "");
+    });
+    sysclk = 24500000;
+    Run([&](CPropertyPage& page) {
+        EXPECT_EQ(Items(page, kInterval), (std::vector<std::string>{"0.0026", "0.0104", "0.0418", "0.1672", "0.6687",
+                                                                    "2.6749", "10.6998", "42.7990"}));
+        EXPECT_EQ(Item(page, kSysclk).text.str(), "24500000");
+    });
+}
+
+TEST_F(WatchdogSheet, DisableWritesDeThenAdAndGreysTheOtherControls) {
+    Run([&](CPropertyPage& page) {
+        ASSERT_TRUE(afxuser::Click(&Item(page, kDisable)));
+        EXPECT_EQ(Item(page, kPreviewBox).text.str(), "    WDTCN     = 0xDE;\r\n    WDTCN     = 0xAD;\r\n");
+        EXPECT_FALSE(Item(page, kLockout).enabled);
+        EXPECT_FALSE(Item(page, kInterval).enabled);
+    });
+    EXPECT_EQ(Wdtcn().value, 0xDE);
+    EXPECT_EQ(Wdtcn().asmAfter.str(), "    mov  WDTCN,     #0ADh\r\n");
+    EXPECT_EQ(Wdtcn().alwaysEmit, 0);
+    // Reopened on a disabled watchdog: the reset value's interval, greyed; enabling writes it.
+    Run([&](CPropertyPage& page) {
+        EXPECT_EQ(Item(page, kInterval).curSel, 7);
+        EXPECT_FALSE(Item(page, kInterval).enabled);
+        ASSERT_TRUE(afxuser::Click(&Item(page, kDisable)));
+        EXPECT_TRUE(Item(page, kInterval).enabled);
+    });
+    EXPECT_EQ(Wdtcn().value, 0x07);
+    EXPECT_EQ(Wdtcn().cAfter.str(), "");
+}
+
+TEST_F(WatchdogSheet, LockoutGoesBeforeTheIntervalAndSurvivesDisabling) {
+    Run([&](CPropertyPage& page) {
+        // At the reset interval the lock-out still emits both lines.
+        ASSERT_TRUE(afxuser::Click(&Item(page, kLockout)));
+        EXPECT_EQ(Item(page, kPreviewBox).text.str(), "    WDTCN     = 0xFF;\r\n    WDTCN     = 0x17;\r\n");
+        ASSERT_TRUE(afxuser::Select(&Item(page, kInterval), 3));
+        EXPECT_EQ(Item(page, kPreviewBox).text.str(), "    WDTCN     = 0xFF;\r\n    WDTCN     = 0x03;\r\n");
+        ASSERT_TRUE(afxuser::Click(&Item(page, kDisable)));
+        EXPECT_EQ(Item(page, kPreviewBox).text.str(), "    WDTCN     = 0xDE;\r\n    WDTCN     = 0xAD;\r\n");
+        ASSERT_TRUE(afxuser::Click(&Item(page, kDisable)));
+        EXPECT_EQ(Item(page, kPreviewBox).text.str(), "    WDTCN     = 0xFF;\r\n    WDTCN     = 0x03;\r\n");
+    });
+    EXPECT_EQ(Wdtcn().asmBefore.str(), "    mov  WDTCN,     #0FFh\r\n");
+    EXPECT_EQ(Wdtcn().alwaysEmit, 1);
+    Run([&](CPropertyPage& page) {
+        EXPECT_EQ(Item(page, kLockout).check, BST_CHECKED);
+        EXPECT_EQ(Item(page, kInterval).curSel, 3);
+        ASSERT_TRUE(afxuser::Click(&Item(page, kLockout)));
+        EXPECT_EQ(Item(page, kPreviewBox).text.str(), "    WDTCN     = 0x03;\r\n");
+    });
+    EXPECT_EQ(Wdtcn().cBefore.str(), "");
+    EXPECT_EQ(Wdtcn().alwaysEmit, 0);
+}
+
+TEST_F(WatchdogSheet, ResetRestoresWdtcnAndClearsBothResetSources) {
+    resetSources.regs[kRstsrc].value = 0x06;
+    compReset.regs[kRstsrc].value = 0x26;
+    Run([&](CPropertyPage& page) {
+        ASSERT_TRUE(afxuser::Click(&Item(page, kLockout)));
+        ASSERT_TRUE(afxuser::Click(&Item(page, kDisable)));
+        ASSERT_TRUE(host.current->PressButton(pages::kResetCommand));
+        EXPECT_EQ(Item(page, kDisable).check, BST_UNCHECKED);
+        EXPECT_EQ(Item(page, kLockout).check, BST_UNCHECKED);
+        EXPECT_EQ(Item(page, kInterval).curSel, 7);
+    });
+    EXPECT_EQ(host.questions, (std::vector<std::string>{"Reset all registers to default for this peripheral?"}));
+    EXPECT_EQ(Wdtcn().value, 0x17);
+    EXPECT_EQ(Wdtcn().cBefore.str() + Wdtcn().asmBefore.str() + Wdtcn().cAfter.str() + Wdtcn().asmAfter.str(), "");
+    EXPECT_EQ(Wdtcn().alwaysEmit, 0);
+    EXPECT_EQ(resetSources.regs[kRstsrc].value, 0x00);
+    EXPECT_EQ(compReset.regs[kRstsrc].value, 0x00);
+}

@@ -1,0 +1,269 @@
+#include "InterruptSheetPages.h"
+
+#include "DeviceDlg.h"
+#include "DeviceDocument.h"
+#include "Layout.h"
+#include "SheetCommon.h"
+
+namespace pages {
+
+namespace {
+
+const char* const kGlobalCaption = "Enable All Interrupts   (If not checked, all interrupts are ignored)";
+
+CString EnableCaption(const InterruptSource& s) {
+    return s.name ? "Enable " + CString(s.name) + " Interrupt" : CString(kGlobalCaption);
+}
+
+CString PriorityCaption(const InterruptSource& s) { return "Set " + CString(s.name) + " Priority High"; }
+
+const InterruptSource* FindSource(const InterruptsBinding& b, UINT enableId) {
+    for (const InterruptSource& s : b.sources)
+        if (s.enableId == enableId) return &s;
+    return nullptr;
+}
+
+// The seven registers of the interrupt peripheral back to their reset values.
+void ResetInterrupts(const InterruptsBinding& b, CRegisterPageHelper& helper) {
+    for (int pos : {b.ip, b.eie1, b.eip1, b.eie2, b.eip2, b.it01cf, b.ie})
+        if (Reg* r = helper.RegAt(pos)) r->value = r->resetValue;
+}
+
+} // namespace
+
+void ClearPagingTexts(const InterruptsBinding& b, CRegisterPageHelper& helper) {
+    for (int pos : {b.eip1, b.eip2, b.it01cf})
+        if (Reg* r = helper.RegAt(pos)) {
+            r->cBefore.Empty();
+            r->asmBefore.Empty();
+            r->cAfter.Empty();
+            r->asmAfter.Empty();
+        }
+}
+
+// =============================================================================================
+// Enable and priority pages
+
+IMPLEMENT_DYNAMIC(CInterruptBoxesPage, CBoundPage)
+
+CInterruptBoxesPage::CInterruptBoxesPage(const InterruptsBinding& binding, bool priority, const FamilyContext& context)
+    : CBoundPage(priority ? binding.priorityDialog : binding.enableDialog, context), b(binding), m_priority(priority) {
+    for (const InterruptSource& s : b.sources)
+        OnClicked(BoxOf(s), [this, &s] {
+            SetRegBits(IsChecked(BoxOf(s)), PositionOf(s.reg), s.mask);
+            if (m_priority && b.pagingRule && !s.keepsTexts) b.pagingRule(b, *this);
+            RefreshPreview();
+        });
+    OnClicked(kResetCommand, [this] {
+        if (!ConfirmReset()) return;
+        ResetInterrupts(b, *this);
+        UpdateControls();
+        RefreshPreview();
+    });
+}
+
+int CInterruptBoxesPage::PositionOf(IntReg reg) const {
+    switch (reg) {
+    case IntReg::IE: return m_priority ? b.ip : b.ie;
+    case IntReg::EIE1: return m_priority ? b.eip1 : b.eie1;
+    case IntReg::EIE2: return m_priority ? b.eip2 : b.eie2;
+    }
+    return -1;
+}
+
+BOOL CInterruptBoxesPage::OnInitDialog() {
+    CPropertyPage::OnInitDialog();
+    UpdateControls();
+    return TRUE;
+}
+
+BOOL CInterruptBoxesPage::OnSetActive() {
+    UpdateControls();
+    RefreshPreview();
+    return CPropertyPage::OnSetActive();
+}
+
+// Hidden boxes stay hidden for the life of the page and are set like the others.
+void CInterruptBoxesPage::UpdateControls() {
+    const bool hide = b.hidesOptional && b.hidesOptional(DeviceId());
+    for (const InterruptSource& s : b.sources) {
+        const UINT id = BoxOf(s);
+        if (!id) continue;
+        if (hide && s.optional) ShowItem(id, false);
+        SetCheck(id, TestRegBits(PositionOf(s.reg), s.mask));
+    }
+}
+
+// =============================================================================================
+// INT0/INT1 page
+
+IMPLEMENT_DYNAMIC(CInt01ConfigPage, CBoundPage)
+
+CInt01ConfigPage::CInt01ConfigPage(const InterruptsBinding& binding, const FamilyContext& context)
+    : CBoundPage(binding.int01Dialog, context), b(binding) {
+    const struct {
+        UINT id;
+        BYTE mask;
+        bool on;
+    } polarity[] = {{b.int0Low, 0x08, false}, {b.int0High, 0x08, true}, {b.int1Low, 0x80, false}, {b.int1High, 0x80, true}};
+    for (const auto& p : polarity)
+        OnClicked(p.id, [this, mask = p.mask, on = p.on] {
+            SetRegBits(on, b.it01cf, mask);
+            Changed();
+        });
+    OnSelChanged(b.int0Pin, [this] { SetPinField(b.int0Pin, 0x07, 0); });
+    OnSelChanged(b.int1Pin, [this] { SetPinField(b.int1Pin, 0x70, 4); });
+    // The crossbar page alone on a port I/O copy read from the document; its OK stores it there.
+    for (UINT button : {b.int0PortIO, b.int1PortIO})
+        OnClicked(button, [this] {
+            Periph portIO;
+            ConfigurePortIO(&portIO);
+        });
+    OnClicked(kResetCommand, [this] {
+        if (!ConfirmReset()) return;
+        ResetInterrupts(b, *this);
+        UpdateControls();
+        RefreshPreview();
+    });
+}
+
+BOOL CInt01ConfigPage::OnInitDialog() {
+    CPropertyPage::OnInitDialog();
+    if (b.pinsEndOnPort1 && b.pinsEndOnPort1(DeviceId()))
+        for (UINT combo : {b.int0Pin, b.int1Pin}) {
+            SendDlgItemMessage(int(combo), CB_DELETESTRING, 7);
+            SendDlgItemMessage(int(combo), CB_DELETESTRING, 6);
+            SendDlgItemMessage(int(combo), CB_ADDSTRING, 0, LPARAM("P1.6"));
+            SendDlgItemMessage(int(combo), CB_ADDSTRING, 0, LPARAM("P1.7"));
+        }
+    UpdateControls();
+    return TRUE;
+}
+
+BOOL CInt01ConfigPage::OnSetActive() {
+    UpdateControls();
+    RefreshPreview();
+    return CPropertyPage::OnSetActive();
+}
+
+void CInt01ConfigPage::UpdateControls() {
+    const BYTE it01cf = GetRegValue(b.it01cf);
+    CheckRadioButton(int(b.int0Low), int(b.int0High), int((it01cf & 0x08) ? b.int0High : b.int0Low));
+    CheckRadioButton(int(b.int1Low), int(b.int1High), int((it01cf & 0x80) ? b.int1High : b.int1Low));
+    SendDlgItemMessage(int(b.int0Pin), CB_SETCURSEL, it01cf & 0x07);
+    SendDlgItemMessage(int(b.int1Pin), CB_SETCURSEL, (it01cf & 0x70) >> 4);
+}
+
+void CInt01ConfigPage::Changed() {
+    if (b.pagingRule) b.pagingRule(b, *this);
+    RefreshPreview();
+}
+
+// The field takes the selected index; no selection leaves it 0.
+void CInt01ConfigPage::SetPinField(UINT combo, BYTE mask, int shift) {
+    const LRESULT index = SendDlgItemMessage(int(combo), CB_GETCURSEL);
+    SetRegField(b.it01cf, mask, index > 0 ? BYTE((index << shift) & mask) : 0);
+    Changed();
+}
+
+// =============================================================================================
+// Nested sheet
+
+INT_PTR RunInterruptsSheet(Periph* interrupts, int interruptsId, std::initializer_list<CPropertyPage*> pages) {
+    CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
+    if (!interrupts || !doc) return IDCANCEL;
+    doc->GetPeripheral(interrupts, interruptsId);
+    const Periph before = *interrupts;
+    CDeviceDlg sheet("Interrupts");
+    for (CPropertyPage* page : pages) {
+        dynamic_cast<CRegisterPageHelper&>(*page).periph = interrupts;
+        sheet.AddPage(page);
+    }
+    const INT_PTR result = sheet.DoModal();
+    if (result == IDOK) {
+        doc->SetPeripheral(interrupts, interruptsId);
+        doc->SetModifiedFlag();
+    } else {
+        *interrupts = before;
+    }
+    return result;
+}
+
+// =============================================================================================
+// Templates
+
+namespace {
+
+using namespace dlg;
+
+constexpr int kPreviewCy = 64;
+constexpr int kLeftX = 7, kLeftCx = 122, kRightX = 133, kRightCx = 156, kFullCx = 282;
+
+DlgTemplate BoxesTemplate(const InterruptsBinding& b, bool priority, UINT previewId) {
+    DlgTemplate t;
+    t.id = priority ? b.priorityDialog : b.enableDialog;
+    t.caption = priority ? "Interrupt Priority" : "Enable Interrupts";
+    t.cx = 296;
+    t.cy = priority ? 311 : b.enableCy;
+    int top = 7;
+    // The spanning groups first, then both columns below them.
+    for (int column : {0, 1, 2}) {
+        int y = top;
+        const int x = column == 2 ? kRightX : kLeftX, cx = column == 0 ? kFullCx : column == 1 ? kLeftCx : kRightCx;
+        for (const InterruptGroup& g : b.groups) {
+            const char* caption = priority ? g.priorityCaption : g.enableCaption;
+            if (g.column != column || !caption) continue;
+            std::vector<DlgItem> boxes;
+            for (const UINT* id = g.sources; *id && id < std::end(g.sources); ++id) {
+                const InterruptSource* s = FindSource(b, *id);
+                if (!s || !(priority ? s->priorityId : s->enableId)) continue;
+                const int row = int(boxes.size());
+                boxes.push_back(At(Check(priority ? s->priorityId : s->enableId,
+                                         priority ? PriorityCaption(*s) : EnableCaption(*s)),
+                                   x + 8, y + 12 + row * layout::kPitch, cx - 12, layout::kRowCy));
+            }
+            const int height = 14 + int(boxes.size()) * layout::kPitch;
+            t.items.push_back(At(Group(caption, std::move(boxes)), x, y, cx, height));
+            y += height + 3;
+        }
+        if (column == 0) top = y;
+    }
+    t.items.push_back(At(Preview(previewId), kLeftX, t.cy - 7 - kPreviewCy, kFullCx, kPreviewCy));
+    return t;
+}
+
+DlgTemplate Int01Template(const InterruptsBinding& b, UINT previewId) {
+    const std::vector<CString> pins = {"P0.0", "P0.1", "P0.2", "P0.3", "P0.4", "P0.5", "P0.6", "P0.7"};
+    auto polarity = [](const char* caption, UINT low, const char* lowText, UINT high, const char* highText, int x) {
+        const DWORD first = BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP;
+        return At(Group(caption, {At(Radio(low, lowText, first), x + 8, 19, 120, 10),
+                                  At(Radio(high, highText), x + 8, 31, 120, 10)}),
+                  x, 7, 138, 38);
+    };
+    auto pinGroup = [&](const char* caption, UINT combo, UINT button, int x) {
+        return At(Group(caption, {At(Combo(combo, pins), x + 8, 66, 50, 12),
+                                  At(Push(button, "Configure Port I/O"), x + 64, 65, 68, 14)}),
+                  x, 52, 138, 36);
+    };
+    DlgTemplate t;
+    t.id = b.int01Dialog;
+    t.caption = "INT0/INT1 Configuration";
+    t.cx = 297;
+    t.cy = 311;
+    t.items = {polarity("/INT0 Polarity", b.int0Low, "/INT0 Active Low", b.int0High, "/INT0 Active High", 7),
+               pinGroup("/INT0 Port Pin Selection", b.int0Pin, b.int0PortIO, 7),
+               polarity("/INT1 Polarity", b.int1Low, "/INT1 Active Low", b.int1High, "/INT1 Active High", 151),
+               pinGroup("/INT1 Port Pin Selection", b.int1Pin, b.int1PortIO, 151),
+               At(Preview(previewId), kLeftX, t.cy - 7 - kPreviewCy, kFullCx, kPreviewCy)};
+    return t;
+}
+
+} // namespace
+
+void AddInterruptTemplates(CResourceModule& module, const InterruptsBinding& b, UINT previewId) {
+    module.AddDialog(BoxesTemplate(b, false, previewId));
+    module.AddDialog(BoxesTemplate(b, true, previewId));
+    module.AddDialog(Int01Template(b, previewId));
+}
+
+} // namespace pages

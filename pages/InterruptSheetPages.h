@@ -1,0 +1,130 @@
+// The pages of the "Interrupts" sheet: one check box per interrupt source on the enable page
+// (IE, EIE1, EIE2) and the same table read again on the priority page (IP, EIP1, EIP2), and the
+// /INT0 and /INT1 page (IT01CF). All three edit one shared copy of the interrupt peripheral and
+// keep no state of their own.
+#pragma once
+
+#include "BoundPage.h"
+#include "PeripheralCommand.h"
+
+#include <initializer_list>
+#include <span>
+
+class CResourceModule;
+
+namespace pages {
+
+// The enable register of a source; its priority register is the one paired with it.
+enum class IntReg { IE, EIE1, EIE2 };
+
+// One interrupt source: "Enable <name> Interrupt" and "Set <name> Priority High". The global
+// enable has no name and no priority box; an id of 0 means the page has no box for the source.
+struct InterruptSource {
+    const char* name;
+    UINT enableId, priorityId;
+    IntReg reg;
+    BYTE mask;
+    bool optional = false;   // hidden on the parts the binding's hidesOptional names
+    bool keepsTexts = false; // its priority box does not run the paging rule
+};
+
+// A group box of sources (by enable id, 0-terminated); column 0 spans the page, 1 left, 2 right.
+struct InterruptGroup {
+    const char* enableCaption;
+    const char* priorityCaption; // null: the priority page has no such group
+    int column;
+    UINT sources[7];
+};
+
+struct InterruptsBinding {
+    UINT enableDialog, priorityDialog, int01Dialog;
+    int enableCy = 311;
+    std::span<const InterruptSource> sources;
+    std::span<const InterruptGroup> groups;
+    int ip = 0, eie1 = 1, eip1 = 2, eie2 = 3, eip2 = 4, it01cf = 5, ie = 6;
+    // The INT0/INT1 page.
+    UINT int0Low, int0High, int1Low, int1High, int0Pin, int1Pin, int0PortIO, int1PortIO;
+    // Parts on which the optional boxes are hidden (null: none).
+    bool (*hidesOptional)(int deviceId) = nullptr;
+    // Parts whose pin lists end in "P1.6", "P1.7" (null: none).
+    bool (*pinsEndOnPort1)(int deviceId) = nullptr;
+    // Run after a priority or INT0/INT1 change on the page switch texts (null: none).
+    void (*pagingRule)(const InterruptsBinding& b, CRegisterPageHelper& helper) = nullptr;
+};
+
+// The enable page or the priority page of a binding.
+class CInterruptBoxesPage : public CBoundPage {
+    DECLARE_DYNAMIC(CInterruptBoxesPage)
+public:
+    CInterruptBoxesPage(const InterruptsBinding& binding, bool priority, const FamilyContext& context);
+
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+
+    void UpdateControls();
+
+private:
+    UINT BoxOf(const InterruptSource& s) const { return m_priority ? s.priorityId : s.enableId; }
+    int PositionOf(IntReg reg) const;
+
+    const InterruptsBinding& b;
+    const bool m_priority;
+};
+
+// Polarity and pin of /INT0 (IT01CF bits 3, 2-0) and /INT1 (bits 7, 6-4).
+class CInt01ConfigPage : public CBoundPage {
+    DECLARE_DYNAMIC(CInt01ConfigPage)
+public:
+    CInt01ConfigPage(const InterruptsBinding& binding, const FamilyContext& context);
+
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+
+    void UpdateControls();
+
+private:
+    void SetPinField(UINT combo, BYTE mask, int shift);
+    void Changed();
+
+    const InterruptsBinding& b;
+};
+
+// A paging rule: empties the page switch texts of EIP1, EIP2 and IT01CF.
+void ClearPagingTexts(const InterruptsBinding& b, CRegisterPageHelper& helper);
+
+// A nested "Interrupts" sheet with these pages on a page's interrupt copy, read afresh from the
+// active document first; OK stores it there (marked modified), Cancel leaves the copy as the
+// document has it. Returns the sheet's result.
+INT_PTR RunInterruptsSheet(Periph* interrupts, int interruptsId, std::initializer_list<CPropertyPage*> pages);
+
+// The nested sheets of a family's page classes: enables and priorities, or INT0/INT1 alone.
+template <class Enable, class Priority>
+INT_PTR RunNestedInterruptsSheet(Periph* interrupts, int interruptsId) {
+    Enable enable;
+    Priority priority;
+    return RunInterruptsSheet(interrupts, interruptsId, {&enable, &priority});
+}
+template <class Int01>
+INT_PTR RunNestedInt01Sheet(Periph* interrupts, int interruptsId) {
+    Int01 config;
+    return RunInterruptsSheet(interrupts, interruptsId, {&config});
+}
+
+// The view's "Interrupts" command: the three pages on one copy, stored back on OK.
+template <class Enable, class Priority, class Int01>
+void RunInterruptsCommand(CDeviceView& view, int interruptsId) {
+    CPeripheralCommand command(view, "Interrupts");
+    Enable enable;
+    Priority priority;
+    Int01 config;
+    enable.periph = priority.periph = config.periph = command.Copy(interruptsId);
+    command.AddPage(&enable);
+    command.AddPage(&priority);
+    command.AddPage(&config);
+    command.Run({interruptsId});
+}
+
+// The three dialog templates of a binding.
+void AddInterruptTemplates(CResourceModule& module, const InterruptsBinding& b, UINT previewId);
+
+} // namespace pages

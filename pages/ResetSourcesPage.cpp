@@ -1,0 +1,157 @@
+#include "ResetSourcesPage.h"
+
+#include "DeviceDocument.h"
+#include "Layout.h"
+#include "PinStatus.h"
+#include "SheetCommon.h"
+
+namespace pages {
+
+namespace {
+
+const char* const kLoopDeclaration = "    int i = 0;\r\n";
+
+Reg* RegOf(Periph* p, int pos) {
+    if (!p || pos < 0 || pos >= int(p->regs.size())) return nullptr;
+    return &p->regs[size_t(pos)];
+}
+
+} // namespace
+
+void HandOverComparatorReset(Reg* rstsrc, Reg* compRstsrc) {
+    const BYTE value = rstsrc ? rstsrc->value : 0;
+    if (compRstsrc) compRstsrc->value = (value & 0x20) ? value : 0x00;
+    if (rstsrc) rstsrc->value &= BYTE(~0x20);
+}
+
+IMPLEMENT_DYNAMIC(CResetSourcesPage, CBoundPage)
+
+CResetSourcesPage::CResetSourcesPage(const ResetSourcesBinding& binding, const FamilyContext& context)
+    : CBoundPage(binding.dialogId, context), b(binding) {
+    OnClicked(b.compReset, [this] {
+        if (Reg* r = RegOf(compResetPeriph, b.compRstsrc))
+            r->value = IsChecked(b.compReset) ? BYTE(r->value | 0x20) : BYTE(r->value & ~0x20);
+        SetRegBits(IsChecked(b.compReset), b.rstsrc, 0x20);
+        RefreshPreview();
+    });
+    BindBit(b.missingClock, b.rstsrc, 0x04);
+    BindBit(b.vddReset, b.rstsrc, 0x02);
+    BindBit(b.rtcReset, b.rstsrc, 0x80);
+    BindBit(b.vbatWarning, b.vdm0cn, 0x04);
+    BindBit(b.vddWarning, b.vdm0cn, 0x08);
+    BindBit(b.vbatAbove, b.vdm0cn, 0x10);
+    OnClicked(b.vddMonitor, [this] { OnEnableVddMonitor(); });
+    OnClicked(b.configureComparator, [this] { OnConfigureComparator0(); });
+    // The prefix that the VDD monitor box set stays.
+    OnClicked(kResetCommand, [this] {
+        if (!ConfirmReset()) return;
+        for (Reg* r : {RegAt(b.vdm0cn), RegAt(b.rstsrc), RegOf(compResetPeriph, b.compRstsrc)})
+            if (r) r->value = r->resetValue;
+        UpdateControls();
+        RefreshPreview();
+    });
+}
+
+void CResetSourcesPage::BindBit(UINT box, int reg, BYTE mask) {
+    OnClicked(box, [this, box, reg, mask] {
+        SetRegBits(IsChecked(box), reg, mask);
+        RefreshPreview();
+    });
+}
+
+BOOL CResetSourcesPage::OnInitDialog() {
+    CPropertyPage::OnInitDialog();
+    UpdateControls();
+    return TRUE;
+}
+
+BOOL CResetSourcesPage::OnSetActive() {
+    UpdateControls();
+    RefreshPreview();
+    return CPropertyPage::OnSetActive();
+}
+
+// While the page is open the comparator-reset bit sits in RSTSRC of the reset sources.
+void CResetSourcesPage::UpdateControls() {
+    const bool compReset = (ValueAt(compResetPeriph, b.compRstsrc) & 0x20) != 0;
+    SetRegBits(compReset, b.rstsrc, 0x20);
+    SetCheck(b.compReset, compReset);
+    SetCheck(b.missingClock, TestRegBits(b.rstsrc, 0x04));
+    if (b.rtcReset) SetCheck(b.rtcReset, TestRegBits(b.rstsrc, 0x80));
+    const BOOL monitor = TestRegBits(b.vdm0cn, 0x80);
+    SetCheck(b.vddMonitor, monitor);
+    SetCheck(b.vddReset, TestRegBits(b.rstsrc, 0x02));
+    if (CWnd* w = GetDlgItem(int(b.vddReset))) w->EnableWindow(monitor);
+    const BOOL warnings = b.hasEarlyWarning && b.hasEarlyWarning(DeviceId());
+    const std::pair<UINT, BYTE> boxes[] = {{b.vbatWarning, 0x04}, {b.vddWarning, 0x08}, {b.vbatAbove, 0x10}};
+    for (const auto& [box, mask] : boxes) {
+        if (!box) continue;
+        SetCheck(box, TestRegBits(b.vdm0cn, mask));
+        if (CWnd* w = GetDlgItem(int(box))) w->EnableWindow(warnings);
+    }
+    UpdateComparatorStatus();
+}
+
+void CResetSourcesPage::UpdateComparatorStatus() {
+    SetDlgItemText(int(b.compStatus),
+                   (ValueAt(comparatorPeriph, b.cpt0cn) & 0x80) ? "Comparator0 is Enabled" : "Comparator0 is Disabled");
+}
+
+void CResetSourcesPage::OnEnableVddMonitor() {
+    const bool on = IsChecked(b.vddMonitor);
+    if (periph) periph->cPrefix = on ? kLoopDeclaration : "";
+    SetRegBits(on, b.vdm0cn, 0x80);
+    if (!on) SetRegBits(FALSE, b.rstsrc, 0x02);
+    SetCheck(b.vddReset, TestRegBits(b.rstsrc, 0x02));
+    if (CWnd* w = GetDlgItem(int(b.vddReset))) w->EnableWindow(on);
+    RefreshPreview();
+}
+
+// The comparator reset source is written after the comparator: it takes the whole RSTSRC then.
+void CResetSourcesPage::OnOK() {
+    HandOverComparatorReset(RegAt(b.rstsrc), RegOf(compResetPeriph, b.compRstsrc));
+    CPropertyPage::OnOK();
+}
+
+// The "Comparator" sheet on the comparators copy read afresh; OK stores it (the sheet does),
+// Cancel puts the copy back as it was read.
+void CResetSourcesPage::OnConfigureComparator0() {
+    CDeviceDocument* doc = GetDeviceDocument();
+    if (!doc || !comparatorPeriph || !Context().runComparator0) return;
+    doc->GetPeripheral(comparatorPeriph, Context().comparatorsId);
+    const Periph before = *comparatorPeriph;
+    if (Context().runComparator0(comparatorPeriph) != IDOK) *comparatorPeriph = before;
+    UpdateComparatorStatus();
+}
+
+DlgTemplate ResetSourcesTemplate(const ResetSourcesBinding& b, UINT previewId) {
+    using namespace dlg;
+    const DWORD multiLine = BS_AUTOCHECKBOX | BS_MULTILINE;
+    const int gcx = b.cx - 14, in = gcx - 12;
+    int y = 7;
+    std::vector<DlgItem> items = {
+        At(Group("Comparator",
+                 {At(Check(b.compReset, "Enable Comparator 0 as an Active-Low Reset Source", multiLine), 15, 18, in, 10),
+                  At(Label("Comparator0 is Disabled", b.compStatus, SS_CENTER), 15, 31, in - 4, 8),
+                  At(Push(b.configureComparator, "Configure Comparator0"), (b.cx - 110) / 2, 42, 110, 14)}),
+           7, y, gcx, 55),
+        At(Group("VDD Monitor",
+                 {At(Check(b.vddMonitor, "Enable VDD Monitor", multiLine), 15, 77, in, 10),
+                  At(Check(b.vddReset, "Enable VDD Monitor as a Reset Source"), 15, 89, in, 10)}),
+           7, 66, gcx, 35),
+    };
+    y = 105;
+    auto single = [&](const char* caption, UINT id, const char* text) {
+        if (!id) return;
+        items.push_back(At(Group(caption, {At(Check(id, text), 15, y + 11, in, 10)}), 7, y, gcx, 24));
+        y += 26;
+    };
+    single("Missing Clock Detector", b.missingClock, "Enable Missing Clock Detector");
+    single("RTC Resets", b.rtcReset, "Enable RTC as a Reset Source");
+    single("VBAT Early Warning Interrupt Enable", b.vbatWarning, "Enable VBAT Early Warning Interrupt");
+    single("VDD/DC+ Early Warning Interrupt Enable", b.vddWarning, "Enable VDD/DC+ Early Warning Interrupt");
+    single("VBAT Supply Status", b.vbatAbove, "VBAT is above the VBATWARN threshold");
+    return layout::Page(b.dialogId, "Reset Sources", b.cx, b.cy, std::move(items), previewId, y + 3);
+}
+
+} // namespace pages

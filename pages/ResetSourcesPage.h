@@ -1,0 +1,70 @@
+// The reset sources page: comparator 0, the VDD monitor, the missing clock detector and, where the
+// dialog has them, the RTC reset and the supply early-warning bits. The comparator-reset bit
+// lives in RSTSRC of the reset sources while the page is open and moves to the comparator
+// reset-source record on OK, which the generated file writes after the comparator.
+#pragma once
+
+#include "BoundPage.h"
+#include "PeripheralCommand.h"
+
+class CResourceModule;
+
+namespace pages {
+
+struct ResetSourcesBinding {
+    UINT dialogId;
+    int cx, cy;
+    UINT compReset, compStatus, configureComparator;
+    UINT vddMonitor, vddReset, missingClock;
+    // 0: the dialog has no such box.
+    UINT rtcReset = 0, vbatWarning = 0, vddWarning = 0, vbatAbove = 0;
+    int vdm0cn = 0, rstsrc = 1; // in the reset sources record
+    int compRstsrc = 1;         // in the comparator reset-source record
+    int cpt0cn = 0;             // in the comparators record
+    // Parts on which the early-warning boxes are enabled (null: none).
+    bool (*hasEarlyWarning)(int deviceId) = nullptr;
+};
+
+class CResetSourcesPage : public CBoundPage {
+    DECLARE_DYNAMIC(CResetSourcesPage)
+public:
+    CResetSourcesPage(const ResetSourcesBinding& binding, const FamilyContext& context);
+
+    Periph* comparatorPeriph = nullptr;
+    Periph* compResetPeriph = nullptr;
+
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    void OnOK() override;
+
+    void UpdateControls();
+    void UpdateComparatorStatus();
+    void OnEnableVddMonitor();
+    void OnConfigureComparator0();
+
+private:
+    void BindBit(UINT box, int reg, BYTE mask);
+
+    const ResetSourcesBinding& b;
+};
+
+// Moves the comparator-reset bit out of RSTSRC of the reset sources: the comparator reset-source
+// RSTSRC takes the whole value when the bit is set (and the bit leaves the reset sources), else 0.
+void HandOverComparatorReset(Reg* rstsrc, Reg* compRstsrc);
+
+// The view's "Reset Sources" command: the page on copies of the reset sources, comparators and
+// comparator reset source; OK stores the reset sources and then the comparator reset source.
+template <class Page>
+void RunResetSourcesCommand(CDeviceView& view, int resetSourcesId, int comparatorsId, int compResetId) {
+    CPeripheralCommand command(view, "Reset Sources");
+    Page page;
+    page.periph = command.Copy(resetSourcesId);
+    page.compResetPeriph = command.Copy(compResetId);
+    page.comparatorPeriph = command.Copy(comparatorsId);
+    command.AddPage(&page);
+    command.Run({resetSourcesId, compResetId});
+}
+
+DlgTemplate ResetSourcesTemplate(const ResetSourcesBinding& b, UINT previewId);
+
+} // namespace pages

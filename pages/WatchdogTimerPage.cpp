@@ -1,0 +1,189 @@
+#include "WatchdogTimerPage.h"
+
+#include "DeviceDocument.h"
+#include "Layout.h"
+#include "SheetCommon.h"
+
+#include <cmath>
+
+namespace pages {
+
+namespace {
+
+const char* const kLockoutC = "    WDTCN     = 0xFF;\r\n";
+const char* const kLockoutAsm = "    mov  WDTCN,     #0FFh\r\n";
+const char* const kDisableC = "    WDTCN     = 0xAD;\r\n";
+const char* const kDisableAsm = "    mov  WDTCN,     #0ADh\r\n";
+const char* const kConfigPageC = "    SFRPAGE   = CONFIG_PAGE;\r\n";
+const char* const kConfigPageAsm = "    mov  SFRPAGE,   #CONFIG_PAGE\r\n";
+
+bool EndsWith(const CString& text, const char* tail) {
+    const CString t(tail);
+    return text.GetLength() >= t.GetLength() && text.Right(t.GetLength()) == t;
+}
+
+} // namespace
+
+void EndPrefixOnConfigPage(Periph& oscillators) {
+    if (!EndsWith(oscillators.cPrefix, kConfigPageC)) oscillators.cPrefix += kConfigPageC;
+    if (!EndsWith(oscillators.asmPrefix, kConfigPageAsm)) oscillators.asmPrefix += kConfigPageAsm;
+}
+
+double WatchdogTimeoutMs(int interval, unsigned sysclk) {
+    if (sysclk == 0) return 0.0;
+    return std::pow(4.0, interval + 3) * (1.0 / sysclk) * 1000.0;
+}
+
+IMPLEMENT_DYNAMIC(CWatchdogTimerPage, CBoundPage)
+
+CWatchdogTimerPage::CWatchdogTimerPage(const WatchdogTimerBinding& binding, const FamilyContext& context)
+    : CBoundPage(binding.dialogId, context), b(binding) {
+    OnClicked(b.disable, [this] { OnDisableWatchdog(); });
+    OnClicked(b.lockout, [this] { OnLockoutWatchdog(); });
+    OnSelChanged(b.interval, [this] { OnSelchangeTimeoutInterval(); });
+    OnClicked(b.changeClock, [this] { OnChangeClockFrequency(); });
+    OnClicked(kResetCommand, [this] {
+        if (!ConfirmReset()) return;
+        if (Reg* r = RegAt(b.wdtcn)) {
+            r->value = r->resetValue;
+            r->cBefore.Empty();
+            r->asmBefore.Empty();
+            r->cAfter.Empty();
+            r->asmAfter.Empty();
+            r->alwaysEmit = 0;
+        }
+        if (Reg* r = RegAt(b.rstsrc)) r->value = r->resetValue;
+        if (compResetPeriph && b.compRstsrc >= 0 && b.compRstsrc < int(compResetPeriph->regs.size())) {
+            Reg& r = compResetPeriph->regs[size_t(b.compRstsrc)];
+            r.value = r.resetValue;
+        }
+        UpdateControls();
+        RefreshPreview();
+    });
+}
+
+BOOL CWatchdogTimerPage::OnInitDialog() {
+    CPropertyPage::OnInitDialog();
+    UpdateControls();
+    return TRUE;
+}
+
+BOOL CWatchdogTimerPage::OnSetActive() {
+    UpdateControls();
+    RefreshPreview();
+    return CPropertyPage::OnSetActive();
+}
+
+double CWatchdogTimerPage::GetTimeoutMs(int interval) const {
+    return WatchdogTimeoutMs(interval, sysclk ? unsigned(*sysclk) : 0u);
+}
+
+void CWatchdogTimerPage::UpdateTimeoutDisplay() {
+    const bool disabled = IsDisabled();
+    SetCheck(b.disable, disabled);
+    for (UINT id : {b.lockout, b.interval})
+        if (CWnd* w = GetDlgItem(int(id))) w->EnableWindow(!disabled);
+    SetDlgItemText(int(b.sysclkBox), FormatString("%d", sysclk ? *sysclk : 0));
+    const LRESULT remembered = SendDlgItemMessage(int(b.interval), CB_GETCURSEL);
+    SendDlgItemMessage(int(b.interval), CB_RESETCONTENT);
+    for (int i = 0; i < 8; ++i) {
+        const CString text = FormatString("%.4f", GetTimeoutMs(i));
+        SendDlgItemMessage(int(b.interval), CB_INSERTSTRING, WPARAM(i), LPARAM(static_cast<const char*>(text)));
+    }
+    SendDlgItemMessage(int(b.interval), CB_SETCURSEL, disabled ? WPARAM(remembered) : WPARAM(GetRegValue(b.wdtcn) & 0x07));
+    RefreshPreview();
+}
+
+void CWatchdogTimerPage::UpdateControls() {
+    UpdateTimeoutDisplay();
+    const Reg* r = RegAt(b.wdtcn);
+    SetCheck(b.lockout, r && !r->cBefore.IsEmpty());
+    // A disabled watchdog shows the interval of the reset value.
+    if (IsDisabled() && r) SendDlgItemMessage(int(b.interval), CB_SETCURSEL, r->resetValue & 0x07);
+}
+
+void CWatchdogTimerPage::SetLockout(bool on) {
+    Reg* r = RegAt(b.wdtcn);
+    if (!r) return;
+    r->cBefore = on ? kLockoutC : "";
+    r->asmBefore = on ? kLockoutAsm : "";
+    r->alwaysEmit = on ? 1 : 0;
+}
+
+void CWatchdogTimerPage::OnDisableWatchdog() {
+    Reg* r = RegAt(b.wdtcn);
+    if (!r) return;
+    if (IsChecked(b.disable)) {
+        r->value = kWatchdogDisabled;
+        r->cBefore.Empty();
+        r->asmBefore.Empty();
+        r->cAfter = kDisableC;
+        r->asmAfter = kDisableAsm;
+        r->alwaysEmit = 0;
+    } else {
+        const LRESULT index = SendDlgItemMessage(int(b.interval), CB_GETCURSEL);
+        r->value = BYTE(index > 0 ? index & 0x07 : 0);
+        if (IsChecked(b.lockout))
+            SetLockout(true);
+        else
+            r->alwaysEmit = 0;
+        r->cAfter.Empty();
+        r->asmAfter.Empty();
+    }
+    UpdateTimeoutDisplay();
+}
+
+void CWatchdogTimerPage::OnLockoutWatchdog() {
+    SetLockout(IsChecked(b.lockout));
+    UpdateTimeoutDisplay();
+}
+
+void CWatchdogTimerPage::OnSelchangeTimeoutInterval() {
+    const LRESULT index = SendDlgItemMessage(int(b.interval), CB_GETCURSEL);
+    if (Reg* r = RegAt(b.wdtcn)) r->value = BYTE(index > 0 ? index & 0x07 : 0);
+    UpdateTimeoutDisplay();
+}
+
+// The oscillator pages on fresh copies; OK stores the oscillators at once (starting on the
+// configuration page), any other end puts the document's clocks back.
+void CWatchdogTimerPage::OnChangeClockFrequency() {
+    CDeviceDocument* doc = GetDeviceDocument();
+    if (!doc || !b.runClockPages) return;
+    Periph oscillators, portIO;
+    doc->GetPeripheral(&oscillators, Context().oscillatorsId);
+    doc->GetPeripheral(&portIO, Context().portIOId);
+    const int savedSysclk = doc->clocks[0], savedExternal = doc->clocks[3];
+    if (b.runClockPages(&oscillators, &portIO, doc) == IDOK) {
+        EndPrefixOnConfigPage(oscillators);
+        doc->SetPeripheral(&oscillators, Context().oscillatorsId);
+        doc->SetModifiedFlag();
+    } else {
+        doc->clocks[0] = savedSysclk;
+        doc->clocks[3] = savedExternal;
+    }
+    UpdateTimeoutDisplay();
+}
+
+DlgTemplate WatchdogTimerTemplate(const WatchdogTimerBinding& b, UINT previewId) {
+    using namespace dlg;
+    using namespace layout;
+    const int cx = 221, gcx = cx - 14, i = 15;
+    std::vector<DlgItem> items = {
+        At(Group("Disable Watchdog Timer", {At(Check(b.disable, "Disable Watchdog Timer"), i, 18, 180, kRowCy)}), 7, 7, gcx, 26),
+        At(Group("Watchdog Timer Lockout",
+                 {At(Check(b.lockout, "Lockout Watchdog Timer", BS_AUTOCHECKBOX | BS_MULTILINE), i, 47, 180, kRowCy)}),
+           7, 36, gcx, 26),
+        At(Group("Watchdog Timer Interval",
+                 {At(Label("Set Timeout Interval to:"), i, 81, 82, 8),
+                  At(Combo(b.interval), 100, 79, 70, 12),
+                  At(Label("ms"), 174, 81, 20, 8),
+                  At(Label("SYSCLK Frequency:"), i, 97, 82, 8),
+                  At(Edit(b.sysclkBox, ES_AUTOHSCROLL | WS_DISABLED), 100, 95, 70, 12),
+                  At(Label("Hz"), 174, 97, 20, 8),
+                  At(Push(b.changeClock, "Change Clock Frequency"), (cx - 100) / 2, 112, 100, kButtonCy)}),
+           7, 65, gcx, 66),
+    };
+    return Page(b.dialogId, "Watchdog Timer", cx, 180, std::move(items), previewId, 135);
+}
+
+} // namespace pages

@@ -1,0 +1,60 @@
+// The watchdog timer page on WDTCN (in the reset sources record): disabled by the writes 0xDE,
+// 0xAD, locked out by a write of 0xFF before the interval, or one of eight timeout intervals shown
+// in milliseconds for the document's SYSCLK.
+#pragma once
+
+#include "BoundPage.h"
+
+class CDeviceDocument;
+class CResourceModule;
+
+namespace pages {
+
+struct WatchdogTimerBinding {
+    UINT dialogId;
+    UINT disable, lockout, interval, sysclkBox, changeClock;
+    int rstsrc = 1, wdtcn = 2; // in the reset sources record
+    int compRstsrc = 1;        // in the comparator reset-source record
+    // The oscillator pages of "Change Clock Frequency" in an "Oscillators" sheet on these copies
+    // and the document's clocks; returns the sheet's result (null: the button does nothing).
+    INT_PTR (*runClockPages)(Periph* oscillators, Periph* portIO, CDeviceDocument* doc) = nullptr;
+};
+
+// The timeout of interval 0..7 in milliseconds: 4^(interval + 3) / SYSCLK * 1000; 0 without a clock.
+double WatchdogTimeoutMs(int interval, unsigned sysclk);
+
+constexpr BYTE kWatchdogDisabled = 0xDE;
+
+// The oscillator prefix after "Change Clock Frequency": it ends with the configuration page
+// switch, added once (C and assembler).
+void EndPrefixOnConfigPage(Periph& oscillators);
+
+class CWatchdogTimerPage : public CBoundPage {
+    DECLARE_DYNAMIC(CWatchdogTimerPage)
+public:
+    CWatchdogTimerPage(const WatchdogTimerBinding& binding, const FamilyContext& context);
+
+    Periph* compResetPeriph = nullptr;
+    int* sysclk = nullptr;
+
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+
+    double GetTimeoutMs(int interval) const;
+    void UpdateTimeoutDisplay();
+    void UpdateControls();
+    void OnDisableWatchdog();
+    void OnLockoutWatchdog();
+    void OnSelchangeTimeoutInterval();
+    void OnChangeClockFrequency();
+
+private:
+    bool IsDisabled() const { return GetRegValue(b.wdtcn) == kWatchdogDisabled; }
+    void SetLockout(bool on);
+
+    const WatchdogTimerBinding& b;
+};
+
+DlgTemplate WatchdogTimerTemplate(const WatchdogTimerBinding& b, UINT previewId);
+
+} // namespace pages
