@@ -2,6 +2,7 @@
 
 #include "DeviceDocument.h"
 #include "PinStatus.h"
+#include "Resources.h"
 #include "SheetCommon.h"
 
 #include <algorithm>
@@ -36,6 +37,19 @@ std::vector<CString> CrossbarRowLabels(const CrossbarBinding& b, bool spi0FourWi
     for (int k = 0; k < b.cexCount; ++k) labels.push_back(FormatString("CEX%d", k));
     for (int i = 0; i < b.afterPcaCount; ++i) labels.push_back(b.afterPca[i].label);
     return labels;
+}
+
+BitmapResource FramedBitmap(UINT id, int cx, int cy, const std::function<COLORREF(int, int)>& pixel) {
+    BitmapResource b{id, cx, cy, {}};
+    for (int y = 0; y < cy; ++y)
+        for (int x = 0; x < cx; ++x)
+            b.pixels.push_back(x == 0 || y == 0 || x == cx - 1 || y == cy - 1 ? RGB(0, 0, 0) : pixel(x, y));
+    return b;
+}
+
+void AddLegendBitmaps(CResourceModule& module, UINT assigned, UINT skipped) {
+    module.AddBitmap(FramedBitmap(assigned, 16, 12, [](int, int) { return CCrossbarPage::kMarked; }));
+    module.AddBitmap(FramedBitmap(skipped, 16, 12, [](int, int) { return CCrossbarPage::kSkippedColor; }));
 }
 
 void ClearRegisterTexts(Periph& portIO, std::initializer_list<int> positions) {
@@ -121,7 +135,6 @@ void CCrossbarPage::Enable(UINT id, bool enable) {
 
 void CCrossbarPage::SelectPart() {
     part = b.selectPart ? b.selectPart(DeviceId()) : CrossbarPart{};
-    if (pinCountOverride > 0) part.pinCount = pinCountOverride;
     if (part.pinCount <= 0 || part.pinCount > b.columns) part.pinCount = b.columns;
     pinCount = part.pinCount;
 }

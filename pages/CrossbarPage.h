@@ -6,6 +6,7 @@
 #include "BoundPage.h"
 #include "MSHFlexGrid.h"
 
+#include <functional>
 #include <vector>
 
 class CResourceModule;
@@ -93,8 +94,6 @@ public:
     int skippedPins = 0;
     int neededPins = 0;
     int pinCount = 0;
-    // Set by the opener: the pin count replaces the part's (0: the part's).
-    int pinCountOverride = 0;
 
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
@@ -184,6 +183,10 @@ protected:
 
 // The grid labels of column 0, rows 2 on, as the binding orders them.
 std::vector<CString> CrossbarRowLabels(const CrossbarBinding& b, bool spi0FourWire, bool spi1FourWire);
+
+// A framed picture whose pixels come from a rule, and the legend's two colour samples.
+BitmapResource FramedBitmap(UINT id, int cx, int cy, const std::function<COLORREF(int, int)>& pixel);
+void AddLegendBitmaps(CResourceModule& module, UINT assigned, UINT skipped);
 
 // Empties the code texts around the registers at these positions.
 void ClearRegisterTexts(Periph& portIO, std::initializer_list<int> positions);

@@ -6,7 +6,6 @@
 #include "PageCommon.h"
 #include "PortIOPaging.h"
 
-#include <functional>
 
 namespace abrel {
 
@@ -168,23 +167,13 @@ INT_PTR RunNestedCrossbar(Periph* portIO) {
 
 namespace {
 
-// A framed picture whose pixels come from a rule.
-BitmapResource FramedBitmap(UINT id, int cx, int cy, const std::function<COLORREF(int, int)>& pixel) {
-    BitmapResource b{id, cx, cy, {}};
-    for (int y = 0; y < cy; ++y)
-        for (int x = 0; x < cx; ++x)
-            b.pixels.push_back(x == 0 || y == 0 || x == cx - 1 || y == cy - 1 ? RGB(0, 0, 0) : pixel(x, y));
-    return b;
-}
-
 // The legend's colour samples and the four pictures of the visible quarter of the crossbar.
 void AddCrossbarBitmaps(CResourceModule& module) {
-    module.AddBitmap(FramedBitmap(23055, 16, 12, [](int, int) { return CCrossbarPage::kMarked; }));
-    module.AddBitmap(FramedBitmap(23056, 16, 12, [](int, int) { return CCrossbarPage::kSkippedColor; }));
+    pages::AddLegendBitmaps(module, 23055, 23056);
     constexpr int kCx = 43, kCy = 30;
     for (int quarter = 0; quarter < 4; ++quarter) {
         const int h = quarter % 2, v = quarter / 2;
-        module.AddBitmap(FramedBitmap(UINT(23020 + quarter), kCx, kCy, [=](int x, int y) {
+        module.AddBitmap(pages::FramedBitmap(UINT(23020 + quarter), kCx, kCy, [=](int x, int y) {
             if (x == kCx / 2 || y == kCy / 2) return RGB(0, 0, 0);
             return (x > kCx / 2) == (h == 1) && (y > kCy / 2) == (v == 1) ? RGB(0, 0, 128) : RGB(255, 255, 255);
         }));
