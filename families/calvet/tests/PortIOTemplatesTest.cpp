@@ -46,7 +46,7 @@ bool Inside(const DlgItem& inner, const DlgItem& outer) {
            inner.y + inner.cy <= outer.y + outer.cy;
 }
 
-struct ModuleFixture : ::testing::Test {
+struct CalvetPortIOTemplates : ::testing::Test {
     CResourceModule module{"calvet-test"};
     void SetUp() override { calvet::Registry().AddTemplates(module); }
 };
@@ -57,7 +57,7 @@ std::vector<UINT> Range(UINT first, UINT last) {
     return ids;
 }
 
-TEST_F(ModuleFixture, CrossbarDialogHoldsEveryControlOnceInsideItsGroup) {
+TEST_F(CalvetPortIOTemplates, CrossbarDialogHoldsEveryControlOnceInsideItsGroup) {
     const DlgTemplate* t = module.FindDialog(19833);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->caption, "Priority Crossbar");
@@ -102,7 +102,7 @@ TEST_F(ModuleFixture, CrossbarDialogHoldsEveryControlOnceInsideItsGroup) {
     EXPECT_FALSE(Inside(*preview.item, *group));
 }
 
-TEST_F(ModuleFixture, LegendSamplesShowTheGridColours) {
+TEST_F(CalvetPortIOTemplates, LegendSamplesShowTheGridColours) {
     const DlgTemplate* t = module.FindDialog(19833);
     ASSERT_NE(t, nullptr);
     const struct {
@@ -125,7 +125,7 @@ TEST_F(ModuleFixture, LegendSamplesShowTheGridColours) {
     }
 }
 
-TEST_F(ModuleFixture, PortMatchDialogHasThreeStateButtonsPerPin) {
+TEST_F(CalvetPortIOTemplates, PortMatchDialogHasThreeStateButtonsPerPin) {
     const DlgTemplate* t = module.FindDialog(19829);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->caption, "Port Match");
