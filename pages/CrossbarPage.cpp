@@ -1,5 +1,6 @@
 #include "CrossbarPage.h"
 
+#include "DeviceDlg.h"
 #include "DeviceDocument.h"
 #include "PinStatus.h"
 #include "Resources.h"
@@ -28,14 +29,51 @@ int PinOf(const UINT* ids, int count, UINT id) {
 
 } // namespace
 
+INT_PTR RunCrossbarAlone(CCrossbarPage& page, Periph* portIO, int spiId) {
+    CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
+    Periph spi;
+    if (doc) doc->GetPeripheral(&spi, spiId);
+    CDeviceDlg sheet("Port I/O");
+    page.periph = portIO;
+    page.spiPeriph = &spi;
+    sheet.AddPage(&page);
+    const INT_PTR result = sheet.DoModal();
+    if (result == IDOK && doc) {
+        doc->SetPeripheral(portIO, page.Context().portIOId);
+        doc->SetModifiedFlag();
+    }
+    return result;
+}
+
+std::vector<CrossbarSignal> CrossbarSignalsBeforePca(const CrossbarBinding& b) {
+    const CrossbarSignal all[] = {
+        {b.cp0, b.xbr0, 0x10, "CP0", "  -  CP0 (Cmp0),  ", false},   {b.cp0a, b.xbr0, 0x20, "CP0A", "  -  CP0A (Cmp0), ", false},
+        {b.cp1, b.xbr0, 0x40, "CP1", "  -  CP1 (Cmp1),  ", true},    {b.cp1a, b.xbr0, 0x80, "CP1A", "  -  CP1A (Cmp1), ", true},
+        {b.sysclk, b.xbr0, 0x08, "SYSCLK", "  -  SYSCLK,      ", false}};
+    std::vector<CrossbarSignal> signals;
+    for (const CrossbarSignal& s : all)
+        if (s.box) signals.push_back(s);
+    return signals;
+}
+
+std::vector<CrossbarSignal> CrossbarSignalsAfterPca(const CrossbarBinding& b) {
+    const CrossbarSignal all[] = {{b.eci, b.xbr1, 0x08, "ECI", "  -  ECI,         ", false},
+                                  {b.t0, b.xbr1, 0x10, "T0", "  -  T0 (Timer0), ", false},
+                                  {b.t1, b.xbr1, 0x20, "T1", "  -  T1 (Timer1), ", false}};
+    std::vector<CrossbarSignal> signals;
+    for (const CrossbarSignal& s : all)
+        if (s.box) signals.push_back(s);
+    return signals;
+}
+
 std::vector<CString> CrossbarRowLabels(const CrossbarBinding& b, bool spi0FourWire, bool spi1FourWire) {
     std::vector<CString> labels = {"TX0", "RX0"};
     if (b.spi1) labels.insert(labels.end(), {"SCK1", "MISO1", "MOSI1", spi1FourWire ? "NSS1" : "NSS1*"});
     labels.insert(labels.end(), {b.spi0Labels[0], b.spi0Labels[1], b.spi0Labels[2],
                                  spi0FourWire ? b.spi0Labels[3] : b.spi0Labels[4], "SDA", "SCL"});
-    for (int i = 0; i < b.beforePcaCount; ++i) labels.push_back(b.beforePca[i].label);
+    for (const CrossbarSignal& s : CrossbarSignalsBeforePca(b)) labels.push_back(s.label);
     for (int k = 0; k < b.cexCount; ++k) labels.push_back(FormatString("CEX%d", k));
-    for (int i = 0; i < b.afterPcaCount; ++i) labels.push_back(b.afterPca[i].label);
+    for (const CrossbarSignal& s : CrossbarSignalsAfterPca(b)) labels.push_back(s.label);
     return labels;
 }
 
@@ -66,7 +104,8 @@ void ClearRegisterTexts(Periph& portIO, std::initializer_list<int> positions) {
 IMPLEMENT_DYNAMIC(CCrossbarPage, CBoundPage)
 
 CCrossbarPage::CCrossbarPage(const CrossbarBinding& binding, const FamilyContext& context, bool lores)
-    : CBoundPage(lores ? binding.loresDialogId : binding.dialogId, context), b(binding), m_lores(lores) {
+    : CBoundPage(lores ? binding.loresDialogId : binding.dialogId, context), b(binding), m_lores(lores),
+      m_before(CrossbarSignalsBeforePca(binding)), m_after(CrossbarSignalsAfterPca(binding)) {
     for (UINT box : SignalBoxes()) {
         if (std::find(b.cexBoxes, b.cexBoxes + b.cexCount, box) != b.cexBoxes + b.cexCount) continue;
         On(BN_CLICKED, box, box, [this](UINT id) { OnSignal(id); });
@@ -92,9 +131,9 @@ std::vector<UINT> CCrossbarPage::SignalBoxes() const {
     std::vector<UINT> boxes;
     for (UINT id : {b.uart0, b.spi1, b.spi0, b.smbus})
         if (id) boxes.push_back(id);
-    for (int i = 0; i < b.beforePcaCount; ++i) boxes.push_back(b.beforePca[i].box);
+    for (const CrossbarSignal& s : m_before) boxes.push_back(s.box);
     boxes.insert(boxes.end(), b.cexBoxes, b.cexBoxes + b.cexCount);
-    for (int i = 0; i < b.afterPcaCount; ++i) boxes.push_back(b.afterPca[i].box);
+    for (const CrossbarSignal& s : m_after) boxes.push_back(s.box);
     return boxes;
 }
 
@@ -191,7 +230,7 @@ void CCrossbarPage::UpdateControls() {
     LoadPeripheralCheck(b.spi1, b.xbr1, 0x40, spi1Pins);
     LoadPeripheralCheck(b.spi0, b.xbr0, 0x02, IsSPI0FourWire() ? 4 : 3);
     LoadPeripheralCheck(b.smbus, b.xbr0, 0x04, 2);
-    for (int i = 0; i < b.beforePcaCount; ++i) LoadPeripheralCheck(b.beforePca[i].box, b.beforePca[i].reg, b.beforePca[i].mask, 1);
+    for (const CrossbarSignal& s : m_before) LoadPeripheralCheck(s.box, s.reg, s.mask, 1);
     if (IsChecked(b.uart0)) fixedPin[b.uartFirstPin] = fixedPin[b.uartFirstPin + 1] = 1;
     if (b.spi1 && IsChecked(b.spi1))
         for (int k = 0; k < spi1Pins; ++k) fixedPin[part.spi1FirstPin + k] = 1;
@@ -203,7 +242,7 @@ void CCrossbarPage::UpdateControls() {
         }
         neededPins += cex;
     }
-    for (int i = 0; i < b.afterPcaCount; ++i) LoadPeripheralCheck(b.afterPca[i].box, b.afterPca[i].reg, b.afterPca[i].mask, 1);
+    for (const CrossbarSignal& s : m_after) LoadPeripheralCheck(s.box, s.reg, s.mask, 1);
     for (int pin = 0; pin < last; ++pin)
         if (b.skipBoxes[pin]) LoadSkipCheck(b.skipBoxes[pin], b.skip + pin / 8, PinMask(pin), pin);
     if (part.lastPinSkipped) {
@@ -277,11 +316,11 @@ void CCrossbarPage::EnableAllCheckboxes() {
     UpdateUartEnable();
     UpdateSpi1Enable();
     for (UINT id : {b.spi0, b.smbus}) Enable(id, true);
-    for (int i = 0; i < b.beforePcaCount; ++i)
-        if (!b.beforePca[i].second || !part.noSpi1) Enable(b.beforePca[i].box, true);
+    for (const CrossbarSignal& s : m_before)
+        if (!s.second || !part.noSpi1) Enable(s.box, true);
     if (b.cexCount > 0) Enable(b.cexBoxes[0], true);
     for (int k = 1; k < b.cexCount; ++k) Enable(b.cexBoxes[k], IsChecked(b.cexBoxes[k - 1]));
-    for (int i = 0; i < b.afterPcaCount; ++i) Enable(b.afterPca[i].box, true);
+    for (const CrossbarSignal& s : m_after) Enable(s.box, true);
     const bool uart = IsChecked(b.uart0);
     const bool spi1 = b.spi1 && !part.noSpi1 && IsChecked(b.spi1);
     for (int pin = 0; pin < LastPin(); ++pin) {
@@ -358,9 +397,9 @@ void CCrossbarPage::OnSignal(UINT id) {
     } else if (id == b.smbus) {
         TogglePeripheral(id, b.xbr0, 0x04, 2);
     } else {
-        for (const auto& [table, count] : {std::pair{b.beforePca, b.beforePcaCount}, std::pair{b.afterPca, b.afterPcaCount}})
-            for (int i = 0; i < count; ++i)
-                if (table[i].box == id) TogglePeripheral(id, table[i].reg, table[i].mask, 1);
+        for (const std::vector<CrossbarSignal>* table : {&m_before, &m_after})
+            for (const CrossbarSignal& s : *table)
+                if (s.box == id) TogglePeripheral(id, s.reg, s.mask, 1);
     }
     AfterSignalChange();
 }
@@ -590,7 +629,7 @@ CString CCrossbarPage::GetPinTableLine(const Periph& port, int pin, int& walk, i
 CString CCrossbarPage::GetNextSignalText(const Periph& port, int& s) const {
     const BYTE xbr0 = ValueAt(&port, b.xbr0), xbr1 = ValueAt(&port, b.xbr1);
     const int cex = xbr1 & 0x07;
-    const int firstCex = 6 + b.beforePcaCount, firstAfter = firstCex + b.cexCount, end = firstAfter + b.afterPcaCount;
+    const int firstCex = 6 + int(m_before.size()), firstAfter = firstCex + b.cexCount, end = firstAfter + int(m_after.size());
     while (s < end) {
         switch (s) {
         case 0:
@@ -615,13 +654,13 @@ CString CCrossbarPage::GetNextSignalText(const Periph& port, int& s) const {
         }
         const int state = s++;
         if (state < firstCex) {
-            const CrossbarSignal& sig = b.beforePca[state - 6];
+            const CrossbarSignal& sig = m_before[size_t(state - 6)];
             if (ValueAt(&port, sig.reg) & sig.mask) return sig.comment;
         } else if (state < firstAfter) {
             const int k = state - firstCex;
             if (cex >= k + 1 && cex <= b.cexCount) return FormatString("  -  CEX%d (PCA),  ", k);
         } else {
-            const CrossbarSignal& sig = b.afterPca[state - firstAfter];
+            const CrossbarSignal& sig = m_after[size_t(state - firstAfter)];
             if (ValueAt(&port, sig.reg) & sig.mask) return sig.comment;
         }
     }
@@ -710,10 +749,10 @@ void CCrossbarLoresPage::ShowPeripheralChecks() {
     row += 4;
     boxes.push_back({b.smbus, row});
     row += 2;
-    for (int i = 0; i < b.beforePcaCount; ++i) boxes.push_back({b.beforePca[i].box, row++});
+    for (const CrossbarSignal& s : m_before) boxes.push_back({s.box, row++});
     const int pcaRow = row;
     for (int k = 0; k < b.cexCount; ++k) boxes.push_back({b.cexBoxes[k], row++});
-    for (int i = 0; i < b.afterPcaCount; ++i) boxes.push_back({b.afterPca[i].box, row++});
+    for (const CrossbarSignal& s : m_after) boxes.push_back({s.box, row++});
     boxes.push_back({b.pcaLabel, pcaRow});
     for (const auto& [box, first] : boxes) Show(box, (first >= 2 + kWindowRows) == (V == 1));
 }

@@ -20,7 +20,7 @@ struct CrossbarSignal {
     BYTE mask;
     const char* label;   // grid row label
     const char* comment; // pin-table text
-    bool second = false; // one of the second comparator's signals: off on parts without SPI1
+    bool second;         // one of the second comparator's signals: off on parts without SPI1
 };
 
 // What a part offers on the crossbar, chosen from its device id by the binding.
@@ -38,28 +38,26 @@ constexpr int kMaxCrossbarPins = 32;
 
 struct CrossbarBinding {
     UINT dialogId;      // high resolution
-    UINT loresDialogId; // 0: no low-resolution form
+    UINT loresDialogId = 0; // 0: no low-resolution form
     UINT grid;
     int columns;        // pin columns of the grid and the dialog
     int gridRows;       // rows of the grid control
     CrossbarPart (*selectPart)(int deviceId);
 
     // Signal boxes; 0 where the family has none.
-    UINT uart0, spi1, spi0, smbus;
+    UINT uart0 = 0, spi1 = 0, spi0 = 0, smbus = 0;
     const char* spi0Labels[5]; // SCK, MISO, MOSI, NSS four-wire, NSS three-wire
-    const CrossbarSignal* beforePca;
-    int beforePcaCount;
-    const UINT* cexBoxes;
+    UINT cp0 = 0, cp0a = 0, cp1 = 0, cp1a = 0, sysclk = 0; // XBR0 bits 4, 5, 6, 7, 3
+    const UINT* cexBoxes;              // XBR1 bits 2-0: the number of PCA outputs
     int cexCount;
-    const CrossbarSignal* afterPca;
-    int afterPcaCount;
+    UINT eci, t0, t1; // XBR1 bits 3, 4, 5
     UINT enableCrossbar, weakPullup;
     // Pin controls by pin; 0 where a pin has none.
     const UINT* skipBoxes;
     const UINT* modeButtons;
     const UINT* outputButtons;
-    std::vector<UINT> hiddenTexts;   // hidden when the page loads
-    std::vector<UINT> secondGroup;   // disabled on parts without SPI1 (SPI1, CP1, CP1A, a label)
+    std::vector<UINT> hiddenTexts = {}; // hidden when the page loads
+    std::vector<UINT> secondGroup = {}; // disabled on parts without SPI1 (SPI1, CP1, CP1A, a label)
 
     // Register positions.
     int mdin = 0, mdout = 3, skip = 6, xbr0 = 12, xbr1 = 13;
@@ -117,6 +115,8 @@ public:
 protected:
     const CrossbarBinding& b;
     const bool m_lores;
+    // The one-pin signals before and after the PCA outputs, in priority order.
+    const std::vector<CrossbarSignal> m_before, m_after;
 
     int LastPin() const { return b.columns - 1; }
     void SelectPart();
@@ -180,6 +180,14 @@ protected:
     CString LegacyPageLine(int asmFlag) const override;
     DECLARE_MESSAGE_MAP()
 };
+
+// "Configure Port I/O": the page alone in a "Port I/O" sheet on portIO, with a copy of the
+// document's SPI record; on OK portIO is stored into the document as the port I/O peripheral.
+INT_PTR RunCrossbarAlone(CCrossbarPage& page, Periph* portIO, int spiId);
+
+// The one-pin signals that the binding has, before and after the PCA outputs.
+std::vector<CrossbarSignal> CrossbarSignalsBeforePca(const CrossbarBinding& b);
+std::vector<CrossbarSignal> CrossbarSignalsAfterPca(const CrossbarBinding& b);
 
 // The grid labels of column 0, rows 2 on, as the binding orders them.
 std::vector<CString> CrossbarRowLabels(const CrossbarBinding& b, bool spi0FourWire, bool spi1FourWire);

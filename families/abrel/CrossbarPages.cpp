@@ -1,7 +1,6 @@
 #include "CrossbarPages.h"
 
 #include "Context.h"
-#include "DeviceDlg.h"
 #include "DeviceView.h"
 #include "PageCommon.h"
 #include "PortIOPaging.h"
@@ -34,8 +33,6 @@ enum : UINT {
     ID_PCA_LABEL = 23793,
 };
 
-enum { kXbr0 = 12, kXbr1 = 13 };
-
 const UINT kSkipBox[24] = {23595, 23596, 23597, 23598, 23622, 23634, 23635, 23636,
                            23569, 23570, 23571, 23572, 23573, 23574, 23575, 23576,
                            23637, 23638, 23639, 23640, 23641, 23642, 23643, 23644};
@@ -47,19 +44,6 @@ const UINT kOutputButton[24] = {23599, 23600, 23601, 23602, 23603, 23604, 23605,
                                 23623, 23625, 23627, 23629, 23630, 23631, 23632, 23633};
 const UINT kCexBox[6] = {23579, 23580, 23581, 23590, 23591, 23592};
 const UINT kRegionBitmaps[4] = {23250, 23247, 23248, 23249}; // (H, V) = (0,0), (1,0), (0,1), (1,1)
-
-const pages::CrossbarSignal kBeforePca[] = {
-    {ID_CP0, kXbr0, 0x10, "CP0", "  -  CP0 (Cmp0),  "},
-    {ID_CP0A, kXbr0, 0x20, "CP0A", "  -  CP0A (Cmp0), "},
-    {ID_CP1, kXbr0, 0x40, "CP1", "  -  CP1 (Cmp1),  ", true},
-    {ID_CP1A, kXbr0, 0x80, "CP1A", "  -  CP1A (Cmp1), ", true},
-    {ID_SYSCLK, kXbr0, 0x08, "SYSCLK", "  -  SYSCLK,      "},
-};
-const pages::CrossbarSignal kAfterPca[] = {
-    {ID_ECI, kXbr1, 0x08, "ECI", "  -  ECI,         "},
-    {ID_T0, kXbr1, 0x10, "T0", "  -  T0 (Timer0), "},
-    {ID_T1, kXbr1, 0x20, "T1", "  -  T1 (Timer1), "},
-};
 
 pages::CrossbarPart SelectPart(int id) {
     pages::CrossbarPart p;
@@ -110,12 +94,16 @@ const pages::CrossbarBinding kCrossbar = {
     .spi0 = ID_SPI0,
     .smbus = ID_SMBUS,
     .spi0Labels = {"SCK0", "MISO0", "MOSI0", "NSS0", "NSS0*"},
-    .beforePca = kBeforePca,
-    .beforePcaCount = int(std::size(kBeforePca)),
+    .cp0 = ID_CP0,
+    .cp0a = ID_CP0A,
+    .cp1 = ID_CP1,
+    .cp1a = ID_CP1A,
+    .sysclk = ID_SYSCLK,
     .cexBoxes = kCexBox,
     .cexCount = 6,
-    .afterPca = kAfterPca,
-    .afterPcaCount = int(std::size(kAfterPca)),
+    .eci = ID_ECI,
+    .t0 = ID_T0,
+    .t1 = ID_T1,
     .enableCrossbar = ID_ENABLE_XBAR,
     .weakPullup = ID_WEAK_PULLUP,
     .skipBoxes = kSkipBox,
@@ -143,23 +131,10 @@ CPortIOCrossbarLoresPropPage::CPortIOCrossbarLoresPropPage() : CCrossbarLoresPag
 // The nested sheet
 
 INT_PTR RunNestedCrossbar(Periph* portIO) {
-    CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
-    Periph spi;
-    if (doc) doc->GetPeripheral(&spi, kSPI);
-    CDeviceDlg sheet("Port I/O");
     CPortIOCrossbarHiresPropPage hires;
     CPortIOCrossbarLoresPropPage lores;
     auto* view = dynamic_cast<CDeviceView*>(CRegisterPageHelper::GetDeviceView());
-    CCrossbarPage& page = view && view->highRes ? static_cast<CCrossbarPage&>(hires) : lores;
-    page.periph = portIO;
-    page.spiPeriph = &spi;
-    sheet.AddPage(&page);
-    INT_PTR result = sheet.DoModal();
-    if (result == IDOK && doc) {
-        doc->SetPeripheral(portIO, kPortIO);
-        doc->SetModifiedFlag();
-    }
-    return result;
+    return pages::RunCrossbarAlone(view && view->highRes ? static_cast<CCrossbarPage&>(hires) : lores, portIO, kSPI);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,7 +3,6 @@
 #include "CalvetDocs.h"
 #include "CalvetView.h"
 #include "Context.h"
-#include "DeviceDlg.h"
 #include "PeripheralCommand.h"
 
 namespace calvet {
@@ -43,17 +42,6 @@ const UINT kOutputButton[kPins] = {20078, 20079, 20080, 20081, 20082, 20083, 200
                                    20087, 20088, 20089, 20090, 20092, 20094, 20097, 20100};
 const UINT kCexBox[3] = {20057, 20058, 20059};
 
-const pages::CrossbarSignal kBeforePca[] = {
-    {ID_CP0, kXbr0, 0x10, "CP0", "  -  CP0 (Cmp0),  "},
-    {ID_CP0A, kXbr0, 0x20, "CP0A", "  -  CP0A (Cmp0), "},
-    {ID_SYSCLK, kXbr0, 0x08, "SYSCLK", "  -  SYSCLK,      "},
-};
-const pages::CrossbarSignal kAfterPca[] = {
-    {ID_ECI, kXbr1, 0x08, "ECI", "  -  ECI,         "},
-    {ID_T0, kXbr1, 0x10, "T0", "  -  T0 (Timer0), "},
-    {ID_T1, kXbr1, 0x20, "T1", "  -  T1 (Timer1), "},
-};
-
 // 17 or 13 pins by part; every column keeps its controls.
 pages::CrossbarPart SelectPart(int deviceId) {
     pages::CrossbarPart p;
@@ -69,29 +57,28 @@ void ClearPortTexts(Periph& portIO, const pages::CrossbarPart&, bool) {
 
 const pages::CrossbarBinding kCrossbar = {
     .dialogId = 19833,
-    .loresDialogId = 0,
     .grid = ID_GRID,
     .columns = kPins,
     .gridRows = 28,
     .selectPart = SelectPart,
     .uart0 = ID_UART0,
-    .spi1 = 0,
     .spi0 = ID_SPI0,
     .smbus = ID_SMBUS,
     .spi0Labels = {"SCK", "MISO", "MOSI", "NSS", "NSS*"},
-    .beforePca = kBeforePca,
-    .beforePcaCount = int(std::size(kBeforePca)),
+    .cp0 = ID_CP0,
+    .cp0a = ID_CP0A,
+    .sysclk = ID_SYSCLK,
     .cexBoxes = kCexBox,
     .cexCount = 3,
-    .afterPca = kAfterPca,
-    .afterPcaCount = int(std::size(kAfterPca)),
+    .eci = ID_ECI,
+    .t0 = ID_T0,
+    .t1 = ID_T1,
     .enableCrossbar = ID_ENABLE_XBAR,
     .weakPullup = ID_WEAK_PULLUP,
     .skipBoxes = kSkipBox,
     .modeButtons = kModeButton,
     .outputButtons = kOutputButton,
     .hiddenTexts = {ID_PIN_FUNCTIONS},
-    .secondGroup = {},
     .enableReg = kXbr1,
     .resetCount = 18,
     .loadDisablesPcaChain = true,
@@ -195,20 +182,8 @@ IMPLEMENT_DYNCREATE(CPortIOMatchPropPage, CPortMatchPage)
 CPortIOMatchPropPage::CPortIOMatchPropPage() : CPortMatchPage(kPortMatch, kContext) {}
 
 INT_PTR RunNestedCrossbar(Periph* portIO) {
-    CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
-    Periph spi;
-    if (doc) doc->GetPeripheral(&spi, kSPI);
-    CDeviceDlg sheet("Port I/O");
     CPortIOCrossbarHiresPropPage page;
-    page.periph = portIO;
-    page.spiPeriph = &spi;
-    sheet.AddPage(&page);
-    const INT_PTR result = sheet.DoModal();
-    if (result == IDOK && doc) {
-        doc->SetPeripheral(portIO, kPortIO);
-        doc->SetModifiedFlag();
-    }
-    return result;
+    return pages::RunCrossbarAlone(page, portIO, kSPI);
 }
 
 } // namespace calvet

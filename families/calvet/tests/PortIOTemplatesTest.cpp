@@ -33,17 +33,30 @@ Found FindOnce(const DlgTemplate& t, UINT id) {
     return f;
 }
 
+bool Inside(const DlgItem& inner, const DlgItem& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.cx <= outer.x + outer.cx &&
+           inner.y + inner.cy <= outer.y + outer.cy;
+}
+
+// The control exists exactly once, with this caption (null: any) and inside `frame`.
+const DlgItem* ExpectControl(const DlgTemplate& t, UINT id, const char* caption, const DlgItem& frame) {
+    SCOPED_TRACE(id);
+    const Found f = FindOnce(t, id);
+    EXPECT_EQ(f.count, 1);
+    if (f.count != 1) return nullptr;
+    if (caption) {
+        EXPECT_EQ(f.item->text, caption);
+    }
+    EXPECT_TRUE(Inside(*f.item, frame));
+    return f.item;
+}
+
 const DlgItem* FindText(const std::vector<DlgItem>& items, const char* text) {
     for (const DlgItem& i : items) {
         if (i.text == text) return &i;
         if (const DlgItem* c = FindText(i.children, text)) return c;
     }
     return nullptr;
-}
-
-bool Inside(const DlgItem& inner, const DlgItem& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.cx <= outer.x + outer.cx &&
-           inner.y + inner.cy <= outer.y + outer.cy;
 }
 
 struct CalvetPortIOTemplates : ::testing::Test {
@@ -86,43 +99,28 @@ TEST_F(CalvetPortIOTemplates, CrossbarDialogHoldsEveryControlOnceInsideItsGroup)
         {{20009, 19827}, nullptr, false},
     };
     for (const Kind& k : kinds)
-        for (UINT id : k.ids) {
-            SCOPED_TRACE(id);
-            const Found f = FindOnce(*t, id);
-            ASSERT_EQ(f.count, 1);
-            if (k.caption) EXPECT_EQ(f.item->text, k.caption);
-            EXPECT_EQ((f.item->style & BS_PUSHLIKE) != 0, k.pushLike);
-            EXPECT_TRUE(Inside(*f.item, *group));
-        }
+        for (UINT id : k.ids)
+            if (const DlgItem* item = ExpectControl(*t, id, k.caption, *group)) {
+                EXPECT_EQ((item->style & BS_PUSHLIKE) != 0, k.pushLike) << id;
+            }
+    // The legend's samples are pictures in the grid's colours: assigned 234, skipped 8421440.
+    const std::pair<UINT, COLORREF> samples[] = {{17001, 234}, {17000, 8421440}};
+    for (const auto& [bitmap, color] : samples) {
+        const DlgItem* picture = FindText(t->items, std::to_string(bitmap).c_str());
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->style & SS_TYPEMASK, DWORD(SS_BITMAP));
+        EXPECT_TRUE(Inside(*picture, *group));
+        const BitmapResource* b = module.FindBitmap(bitmap);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->pixels[b->pixels.size() / 2 + size_t(b->cx / 2)], color);
+    }
     const Found grid = FindOnce(*t, 20009);
+    ASSERT_NE(grid.item, nullptr);
     EXPECT_EQ(grid.item->cx, 296);
     EXPECT_EQ(grid.item->cy, 188);
     const Found preview = FindOnce(*t, 19872);
     ASSERT_EQ(preview.count, 1);
     EXPECT_FALSE(Inside(*preview.item, *group));
-}
-
-TEST_F(CalvetPortIOTemplates, LegendSamplesShowTheGridColours) {
-    const DlgTemplate* t = module.FindDialog(19833);
-    ASSERT_NE(t, nullptr);
-    const struct {
-        UINT bitmap;
-        const char* caption;
-        COLORREF color;
-    } samples[] = {{17001, "Assigned", 234}, {17000, "Skipped", 8421440}};
-    for (const auto& s : samples) {
-        SCOPED_TRACE(s.caption);
-        const DlgItem* picture = FindText(t->items, std::to_string(s.bitmap).c_str());
-        const DlgItem* label = FindText(t->items, s.caption);
-        ASSERT_NE(picture, nullptr);
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(picture->style & SS_TYPEMASK, DWORD(SS_BITMAP));
-        EXPECT_EQ(picture->y, label->y);
-        EXPECT_LE(picture->x + picture->cx, label->x);
-        const BitmapResource* b = module.FindBitmap(s.bitmap);
-        ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->pixels[size_t(b->cy / 2) * size_t(b->cx) + size_t(b->cx / 2)], s.color);
-    }
 }
 
 TEST_F(CalvetPortIOTemplates, PortMatchDialogHasThreeStateButtonsPerPin) {
@@ -140,15 +138,12 @@ TEST_F(CalvetPortIOTemplates, PortMatchDialogHasThreeStateButtonsPerPin) {
         ASSERT_NE(group, nullptr);
         int lastX = -1;
         for (UINT id = p.bit7; id < p.bit7 + 8; ++id) {
-            SCOPED_TRACE(id);
-            const Found f = FindOnce(*t, id);
-            ASSERT_EQ(f.count, 1);
-            EXPECT_EQ(f.item->text, "0");
-            EXPECT_EQ(f.item->style & BS_TYPEMASK, DWORD(BS_AUTO3STATE));
-            EXPECT_NE(f.item->style & BS_PUSHLIKE, 0u);
-            EXPECT_TRUE(Inside(*f.item, *group));
-            EXPECT_GT(f.item->x, lastX); // bit 7 on the left
-            lastX = f.item->x;
+            const DlgItem* item = ExpectControl(*t, id, "0", *group);
+            if (!item) continue;
+            EXPECT_EQ(item->style & BS_TYPEMASK, DWORD(BS_AUTO3STATE)) << id;
+            EXPECT_NE(item->style & BS_PUSHLIKE, 0u) << id;
+            EXPECT_GT(item->x, lastX) << id; // bit 7 on the left
+            lastX = item->x;
         }
     }
     EXPECT_NE(FindText(t->items, "Port Match Event"), nullptr);
