@@ -27,6 +27,9 @@ struct FamilyContext {
     INT_PTR (*runInterrupts)(Periph* interrupts) = nullptr;
     // The Oscillators sheet of the document (a calculator's "Change Clock Frequency").
     INT_PTR (*runOscillators)(CDeviceDocument* doc) = nullptr;
+    // The crossbar page alone with the caller's SPI record (the SPI page's own) instead of the
+    // document's.
+    INT_PTR (*runCrossbarWithSpi)(Periph* portIO, Periph* spi) = nullptr;
 };
 
 class CBoundPage : public CPropertyPage, public CRegisterPageHelper {

@@ -29,13 +29,13 @@ int PinOf(const UINT* ids, int count, UINT id) {
 
 } // namespace
 
-INT_PTR RunCrossbarAlone(CCrossbarPage& page, Periph* portIO, int spiId) {
+INT_PTR RunCrossbarAlone(CCrossbarPage& page, Periph* portIO, int spiId, Periph* spi) {
     CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
-    Periph spi;
-    if (doc) doc->GetPeripheral(&spi, spiId);
+    Periph documentSpi;
+    if (doc && !spi) doc->GetPeripheral(&documentSpi, spiId);
     CDeviceDlg sheet("Port I/O");
     page.periph = portIO;
-    page.spiPeriph = &spi;
+    page.spiPeriph = spi ? spi : &documentSpi;
     sheet.AddPage(&page);
     const INT_PTR result = sheet.DoModal();
     if (result == IDOK && doc) {

@@ -181,9 +181,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-// "Configure Port I/O": the page alone in a "Port I/O" sheet on portIO, with a copy of the
-// document's SPI record; on OK portIO is stored into the document as the port I/O peripheral.
-INT_PTR RunCrossbarAlone(CCrossbarPage& page, Periph* portIO, int spiId);
+// "Configure Port I/O": the page alone in a "Port I/O" sheet on portIO, with `spi` or else a copy
+// of the document's SPI record; on OK portIO is stored into the document as the port I/O peripheral.
+INT_PTR RunCrossbarAlone(CCrossbarPage& page, Periph* portIO, int spiId, Periph* spi = nullptr);
 
 // The one-pin signals that the binding has, before and after the PCA outputs.
 std::vector<CrossbarSignal> CrossbarSignalsBeforePca(const CrossbarBinding& b);

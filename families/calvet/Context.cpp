@@ -12,6 +12,7 @@ const pages::FamilyContext kContext = {
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
     .runCrossbar = RunNestedCrossbar,
+    .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
 };
 
 } // namespace calvet

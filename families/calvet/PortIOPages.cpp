@@ -181,9 +181,11 @@ IMPLEMENT_DYNCREATE(CPortIOMatchPropPage, CPortMatchPage)
 
 CPortIOMatchPropPage::CPortIOMatchPropPage() : CPortMatchPage(kPortMatch, kContext) {}
 
-INT_PTR RunNestedCrossbar(Periph* portIO) {
+INT_PTR RunNestedCrossbar(Periph* portIO) { return RunNestedCrossbarWithSpi(portIO, nullptr); }
+
+INT_PTR RunNestedCrossbarWithSpi(Periph* portIO, Periph* spi) {
     CPortIOCrossbarHiresPropPage page;
-    return pages::RunCrossbarAlone(page, portIO, kSPI);
+    return pages::RunCrossbarAlone(page, portIO, kSPI, spi);
 }
 
 } // namespace calvet

@@ -21,5 +21,7 @@ public:
 // "Configure Port I/O": the crossbar page alone on the caller's port I/O record; stored into the
 // document as the port I/O peripheral on OK.
 INT_PTR RunNestedCrossbar(Periph* portIO);
+// The same with the SPI page's own SPI record.
+INT_PTR RunNestedCrossbarWithSpi(Periph* portIO, Periph* spi);
 
 } // namespace calvet
