@@ -49,7 +49,7 @@ void CBoundPage::ShowItem(UINT id, bool show) {
     if (CWnd* w = GetDlgItem(int(id))) w->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
-bool CBoundPage::RunNested(Periph* copy, int id, INT_PTR (*run)(Periph*)) {
+bool CBoundPage::RunNested(Periph* copy, int id, const std::function<INT_PTR(Periph*)>& run) {
     if (!copy || !run) return false;
     if (CDeviceDocument* doc = GetDeviceDocument()) doc->GetPeripheral(copy, id);
     const Periph before = *copy;
@@ -58,7 +58,11 @@ bool CBoundPage::RunNested(Periph* copy, int id, INT_PTR (*run)(Periph*)) {
     return false;
 }
 
-bool CBoundPage::ConfigurePortIO(Periph* portIO) { return RunNested(portIO, m_context.portIOId, m_context.runCrossbar); }
+bool CBoundPage::ConfigurePortIO(Periph* portIO, Periph* spi) {
+    if (spi && m_context.runCrossbarWithSpi)
+        return RunNested(portIO, m_context.portIOId, [&](Periph* p) { return m_context.runCrossbarWithSpi(p, spi); });
+    return RunNested(portIO, m_context.portIOId, m_context.runCrossbar);
+}
 
 bool CBoundPage::ConfigureInterrupts(Periph* interrupts) {
     return RunNested(interrupts, m_context.interruptsId, m_context.runInterrupts);

@@ -32,8 +32,8 @@ struct FamilyContext {
     // A "Timers" sheet with one timer page (0, 1, 2 ...) on a timers copy, for pages that
     // configure a timer they use; the interrupt and port I/O copies are read back afterwards.
     INT_PTR (*runTimers)(int page, Periph* timers, Periph* interrupts, Periph* portIO) = nullptr;
-    // The crossbar page alone on a port I/O copy that shows the given SPI record's wire mode: read
-    // afresh first, stored on OK, put back on Cancel. Null: runCrossbar.
+    // The crossbar page alone on a port I/O copy, showing the caller's SPI record (the SPI page's
+    // own) instead of the document's. Null: runCrossbar.
     INT_PTR (*runCrossbarWithSpi)(Periph* portIO, Periph* spi) = nullptr;
     // The "Comparator" sheet with comparator 0 on a comparators copy ("Configure Comparator0").
     int comparatorsId = -1;
@@ -71,7 +71,8 @@ protected:
 
     // A nested sheet on a copy the page holds, read afresh from the document before it opens and
     // put back as it was read when the sheet is cancelled. True on OK.
-    bool ConfigurePortIO(Periph* portIO);
+    // With an SPI record, the crossbar shows it instead of the document's.
+    bool ConfigurePortIO(Periph* portIO, Periph* spi = nullptr);
     bool ConfigureInterrupts(Periph* interrupts);
 
 private:
@@ -80,7 +81,7 @@ private:
         UINT first, last;
         std::function<void(UINT)> fn;
     };
-    bool RunNested(Periph* copy, int id, INT_PTR (*run)(Periph*));
+    bool RunNested(Periph* copy, int id, const std::function<INT_PTR(Periph*)>& run);
 
     const FamilyContext& m_context;
     std::vector<Handler> m_handlers;

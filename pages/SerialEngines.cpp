@@ -347,8 +347,7 @@ void CSpiPage::OnChangeSck() {
 
 // The crossbar page sees the wire mode being edited here.
 void CSpiPage::OnConfigurePortIO() {
-    auto run = Context().runCrossbarWithSpi;
-    if (run ? run(portIOPeriph, periph) == IDOK : ConfigurePortIO(portIOPeriph)) UpdateStatus();
+    if (ConfigurePortIO(portIOPeriph, periph)) UpdateStatus();
 }
 
 // ---------------------------------------------------------------------------------------------

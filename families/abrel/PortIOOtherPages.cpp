@@ -2,6 +2,7 @@
 
 #include "PageCommon.h"
 #include "AbrelDocs.h"
+#include "Context.h"
 #include "PortIOPaging.h"
 
 namespace abrel {
@@ -28,9 +29,6 @@ enum : BYTE {
     kP2Drv = 11,
     kXbr0 = 12,
     kXbr1 = 13,
-    kP0Mat = 15,
-    kP1Mat = 16,
-    kP0Mask = 17,
     kP1Mask = 18,
     kP3Mdin = 19,
     kP6Mdin = 22,
@@ -79,12 +77,18 @@ const char* const kReturnAsm = "    mov  SFRPAGE,   #LEGACY_PAGE\r\n";
 
 // ---- Port match -----------------------------------------------------------------------------
 
-struct MatchRow {
-    UINT bit7;
-    int matchPosition;
-    int maskPosition;
+// The paged parts keep the page lines of their paged port registers.
+void MatchPaging(Periph& portIO, int deviceId) {
+    if (IsBriskoId(deviceId)) UpdateSfrPaging(portIO, false);
+}
+
+const pages::PortMatchBinding kPortMatch = {
+    .dialogId = 23053,
+    .cx = 379,
+    .cy = 290,
+    .bit7Buttons = {23663, 23671},
+    .afterEdit = MatchPaging,
 };
-constexpr MatchRow kMatchRows[] = {{23663, kP0Mat, kP0Mask}, {23671, kP1Mat, kP1Mask}};
 
 // ---- Ports 3 to 7 ---------------------------------------------------------------------------
 
@@ -233,94 +237,9 @@ void CPortIODriveStrengthPropPage::OnResetDefaults() {
 // =============================================================================================
 // Port match page
 
-IMPLEMENT_DYNCREATE(CPortIOMatchPropPage, CPropertyPage)
+IMPLEMENT_DYNCREATE(CPortIOMatchPropPage, CPortMatchPage)
 
-BEGIN_MESSAGE_MAP(CPortIOMatchPropPage, CPropertyPage)
-ON_CONTROL_RANGE(BN_CLICKED, 23663, 23678, &CPortIOMatchPropPage::OnMatchButton)
-ON_COMMAND(kResetCommand, &CPortIOMatchPropPage::OnResetDefaults)
-END_MESSAGE_MAP()
-
-CPortIOMatchPropPage::CPortIOMatchPropPage() : CPropertyPage(23053) {}
-
-BOOL CPortIOMatchPropPage::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
-    UpdateControls();
-    return TRUE;
-}
-
-BOOL CPortIOMatchPropPage::OnSetActive() {
-    UpdateControls();
-    return CPropertyPage::OnSetActive();
-}
-
-void CPortIOMatchPropPage::UpdateControls() {
-    pagedDevice = IsBriskoId(DeviceId());
-    for (const MatchRow& row : kMatchRows)
-        for (int bit = 0; bit < 8; ++bit)
-            LoadTriStateButton(int(row.bit7 + UINT(7 - bit)), row.matchPosition, row.maskPosition, BYTE(1u << bit),
-                               BYTE(1u << bit));
-    SetDlgItemText(kPreview, GetCodePreview());
-}
-
-void CPortIOMatchPropPage::LoadTriStateButton(int control, int matchPosition, int maskPosition, BYTE matchBit,
-                                              BYTE maskBit) {
-    if (!TestRegBits(maskPosition, maskBit)) {
-        SetDlgItemText(control, "X");
-        CheckDlgButton(control, BST_INDETERMINATE);
-    } else if (TestRegBits(matchPosition, matchBit)) {
-        SetDlgItemText(control, "1");
-        CheckDlgButton(control, BST_CHECKED);
-    } else {
-        SetDlgItemText(control, "0");
-        CheckDlgButton(control, BST_UNCHECKED);
-    }
-}
-
-void CPortIOMatchPropPage::ToggleTriStateButton(int control, int matchPosition, int maskPosition, BYTE matchBit,
-                                                BYTE maskBit) {
-    switch (IsDlgButtonChecked(control)) {
-    case BST_UNCHECKED:
-        SetDlgItemText(control, "0");
-        SetRegBits(FALSE, matchPosition, matchBit);
-        SetRegBits(TRUE, maskPosition, maskBit);
-        break;
-    case BST_CHECKED:
-        SetDlgItemText(control, "1");
-        SetRegBits(TRUE, matchPosition, matchBit);
-        SetRegBits(TRUE, maskPosition, maskBit);
-        break;
-    default: {
-        SetDlgItemText(control, "X");
-        const Reg* match = RegAt(matchPosition);
-        SetRegBits(match && (match->resetValue & matchBit), matchPosition, matchBit);
-        SetRegBits(FALSE, maskPosition, maskBit);
-        break;
-    }
-    }
-    UpdateSfrPaging();
-    SetDlgItemText(kPreview, GetCodePreview());
-}
-
-void CPortIOMatchPropPage::UpdateSfrPaging() {
-    if (pagedDevice && periph) abrel::UpdateSfrPaging(*periph, false);
-}
-
-void CPortIOMatchPropPage::OnMatchButton(UINT id) {
-    for (const MatchRow& row : kMatchRows)
-        if (id >= row.bit7 && id <= row.bit7 + 7) {
-            const BYTE bit = BYTE(1u << (7 - (id - row.bit7)));
-            ToggleTriStateButton(int(id), row.matchPosition, row.maskPosition, bit, bit);
-            return;
-        }
-}
-
-void CPortIOMatchPropPage::OnResetDefaults() {
-    if (!ConfirmReset(*this)) return;
-    for (int pos = 0; pos <= kP1Mask; ++pos)
-        if (Reg* r = RegAt(pos)) r->value = r->resetValue;
-    UpdateSfrPaging();
-    UpdateControls();
-}
+CPortIOMatchPropPage::CPortIOMatchPropPage() : CPortMatchPage(kPortMatch, kContext) {}
 
 // =============================================================================================
 // Ports 3 to 7 page
@@ -461,32 +380,6 @@ DlgTemplate DriveStrengthTemplate() {
     return t;
 }
 
-DlgTemplate MatchTemplate() {
-    constexpr int kStep = 28, kWidth = 24, kGroupCx = 254;
-    auto portGroup = [&](const char* caption, int port, int x, int y) {
-        static const char* const kPins[2][8] = {{"P0.0", "P0.1", "P0.2", "P0.3", "P0.4", "P0.5", "P0.6", "P0.7"},
-                                                {"P1.0", "P1.1", "P1.2", "P1.3", "P1.4", "P1.5", "P1.6", "P1.7"}};
-        std::vector<DlgItem> items;
-        for (int bit = 7; bit >= 0; --bit) {
-            const int bx = x + 17 + kStep * (7 - bit);
-            items.push_back(At(Label(kPins[port][bit], 0xFFFF, SS_CENTER), bx, y + 16, kWidth, 8));
-            items.push_back(At(Check(kMatchRows[port].bit7 + UINT(7 - bit), "0", BS_AUTO3STATE | BS_PUSHLIKE), bx,
-                               y + 28, kWidth, 16));
-        }
-        return At(Group(caption, std::move(items)), x, y, kGroupCx, 56);
-    };
-    DlgTemplate t;
-    t.id = 23053;
-    t.caption = "Port Match";
-    t.cx = kPageCx;
-    t.cy = kPageCy;
-    t.items = {At(Group("Port Match Event",
-                        {portGroup("When P0 Is Not Equal To", 0, 19, 22), portGroup("When P1 Is Not Equal To", 1, 19, 84)}),
-                  7, 7, 365, 146),
-               PreviewBox()};
-    return t;
-}
-
 DlgTemplate PortsTemplate() {
     constexpr int kFirstX = 146, kStep = 20, kWidth = 18, kHeight = 13, kTop = 30, kPortStep = 34, kModeStep = 15;
     auto columnX = [](int bit) { return kFirstX + kStep * (7 - bit); };
@@ -528,7 +421,7 @@ DlgTemplate PortsTemplate() {
 
 void AddPortIOPageTemplates(CResourceModule& module) {
     module.AddDialog(DriveStrengthTemplate());
-    module.AddDialog(MatchTemplate());
+    module.AddDialog(pages::PortMatchTemplate(kPortMatch, kPreview));
     module.AddDialog(PortsTemplate());
 }
 

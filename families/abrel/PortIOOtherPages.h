@@ -2,12 +2,15 @@
 // sheet's shared port I/O copy and keep the SFR page lines of the paged port registers current.
 #pragma once
 
+#include "PortMatchPage.h"
 #include "RegisterPageHelper.h"
 #include "afxwin.h"
 
 namespace abrel {
 
 void AddPortIOPageTemplates(CResourceModule& module);
+
+using pages::CPortMatchPage;
 
 // One push-like "High"/"Low" button per pin, bit of the port's PnDRV register.
 class CPortIODriveStrengthPropPage : public CPropertyPage, public CRegisterPageHelper {
@@ -39,24 +42,10 @@ private:
 };
 
 // Three-state buttons of P0 and P1: "0" or "1" compared (mask bit set), "X" ignored (mask bit clear).
-class CPortIOMatchPropPage : public CPropertyPage, public CRegisterPageHelper {
+class CPortIOMatchPropPage : public CPortMatchPage {
     DECLARE_DYNCREATE(CPortIOMatchPropPage)
 public:
     CPortIOMatchPropPage();
-
-    BOOL pagedDevice = FALSE;
-
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
-
-    void UpdateControls();
-    void LoadTriStateButton(int control, int matchPosition, int maskPosition, BYTE matchBit, BYTE maskBit);
-    void ToggleTriStateButton(int control, int matchPosition, int maskPosition, BYTE matchBit, BYTE maskBit);
-    void UpdateSfrPaging();
-
-    void OnMatchButton(UINT id);
-    void OnResetDefaults();
-    DECLARE_MESSAGE_MAP()
 };
 
 // Input mode ("D"/"A", PnMDIN) of ports 3 to 6 and output mode ("P"/"O", PnMDOUT) of ports 3 to 6

@@ -88,34 +88,6 @@ const pages::SmbusBinding kSmbus = {
 
 } // namespace
 
-INT_PTR RunNestedCrossbarWithSpi(Periph* portIO, Periph* spi) {
-    CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
-    if (!doc || !portIO) return IDCANCEL;
-    doc->GetPeripheral(portIO, kPortIO);
-    const Periph before = *portIO;
-    Periph localSpi;
-    if (!spi) {
-        doc->GetPeripheral(&localSpi, kSPI);
-        spi = &localSpi;
-    }
-    CPortIOCrossbarHiresPropPage hires;
-    CPortIOCrossbarLoresPropPage lores;
-    auto* view = dynamic_cast<CDeviceView*>(CRegisterPageHelper::GetDeviceView());
-    CCrossbarPage& page = view && view->highRes ? static_cast<CCrossbarPage&>(hires) : lores;
-    page.periph = portIO;
-    page.spiPeriph = spi;
-    CDeviceDlg sheet("Port I/O");
-    sheet.AddPage(&page);
-    const INT_PTR result = sheet.DoModal();
-    if (result == IDOK) {
-        doc->SetPeripheral(portIO, kPortIO);
-        doc->SetModifiedFlag();
-    } else {
-        *portIO = before;
-    }
-    return result;
-}
-
 IMPLEMENT_DYNCREATE(CUART0PropPage, CUartPage)
 CUART0PropPage::CUART0PropPage() : CUartPage(kUart0, kContext) {}
 

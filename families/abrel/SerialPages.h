@@ -10,11 +10,6 @@ void AddSerialTemplates(CResourceModule& module);
 
 namespace serialrate = pages::serialrate;
 
-// The "Port I/O" sheet with the crossbar page of the active view's resolution on a port I/O copy,
-// read afresh from the document first; the crossbar page reads `spi` for NSS, or a fresh copy of
-// the document's SPI when none is given. OK stores the copy into the document; Cancel puts it back
-// as it was read.
-INT_PTR RunNestedCrossbarWithSpi(Periph* portIO, Periph* spi);
 
 using pages::CUartPage;
 using pages::CSpiPage;

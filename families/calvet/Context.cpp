@@ -4,6 +4,7 @@
 #include "OscillatorPages.h"
 #include "TimerPages.h"
 #include "InterruptPages.h"
+#include "PortIOPages.h"
 
 namespace calvet {
 
@@ -13,10 +14,12 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runCrossbar = RunNestedCrossbar,
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
     .runTimers = RunTimersSheet,
+    .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
     .comparatorsId = kComparators,
 };
 

@@ -1,0 +1,27 @@
+// The Calvet Port I/O sheet: the 17-pin priority crossbar page and the port match page of P0/P1.
+#pragma once
+
+#include "CrossbarPage.h"
+#include "PortMatchPage.h"
+
+namespace calvet {
+
+class CPortIOCrossbarHiresPropPage : public pages::CCrossbarPage {
+    DECLARE_DYNCREATE(CPortIOCrossbarHiresPropPage)
+public:
+    CPortIOCrossbarHiresPropPage();
+};
+
+class CPortIOMatchPropPage : public pages::CPortMatchPage {
+    DECLARE_DYNCREATE(CPortIOMatchPropPage)
+public:
+    CPortIOMatchPropPage();
+};
+
+// "Configure Port I/O": the crossbar page alone on the caller's port I/O record; stored into the
+// document as the port I/O peripheral on OK.
+INT_PTR RunNestedCrossbar(Periph* portIO);
+// The same with the SPI page's own SPI record.
+INT_PTR RunNestedCrossbarWithSpi(Periph* portIO, Periph* spi);
+
+} // namespace calvet

@@ -1,0 +1,202 @@
+// The priority crossbar page with the counting rule: the enabled signals take the free pins in
+// priority order, skipped pins and fixed-pin signals are passed over, and a signal or skip box
+// that would need more pins than the part has is unchecked again. High- and low-resolution forms.
+#pragma once
+
+#include "BoundPage.h"
+#include "MSHFlexGrid.h"
+
+#include <functional>
+#include <vector>
+
+class CResourceModule;
+
+namespace pages {
+
+// A signal with one box and one pin, walked in priority order.
+struct CrossbarSignal {
+    UINT box;
+    int reg; // enable register position in the port I/O record
+    BYTE mask;
+    const char* label;   // grid row label
+    const char* comment; // pin-table text
+    bool second;         // one of the second comparator's signals: off on parts without SPI1
+};
+
+// What a part offers on the crossbar, chosen from its device id by the binding.
+struct CrossbarPart {
+    int pinCount = 0;
+    bool paged = false;          // SFR paging pass, legacy-page line, SPI1 on port 2
+    bool lastPinSkipped = false; // the last pin has no skip box and counts as skipped
+    bool noSpi1 = false;         // SPI1 and the second comparator are disabled
+    int absentFirst = -1, absentLast = -1; // pins the package lacks: hidden, columns grey
+    int spi1FirstPin = 8;
+    unsigned long long lockedSkips = 0; // pins whose skip boxes stay disabled (high resolution)
+};
+
+constexpr int kMaxCrossbarPins = 32;
+
+struct CrossbarBinding {
+    UINT dialogId;      // high resolution
+    UINT loresDialogId = 0; // 0: no low-resolution form
+    UINT grid;
+    int columns;        // pin columns of the grid and the dialog
+    int gridRows;       // rows of the grid control
+    CrossbarPart (*selectPart)(int deviceId);
+
+    // Signal boxes; 0 where the family has none.
+    UINT uart0 = 0, spi1 = 0, spi0 = 0, smbus = 0;
+    const char* spi0Labels[5]; // SCK, MISO, MOSI, NSS four-wire, NSS three-wire
+    UINT cp0 = 0, cp0a = 0, cp1 = 0, cp1a = 0, sysclk = 0; // XBR0 bits 4, 5, 6, 7, 3
+    const UINT* cexBoxes;              // XBR1 bits 2-0: the number of PCA outputs
+    int cexCount;
+    UINT eci, t0, t1; // XBR1 bits 3, 4, 5
+    UINT enableCrossbar, weakPullup;
+    // Pin controls by pin; 0 where a pin has none.
+    const UINT* skipBoxes;
+    const UINT* modeButtons;
+    const UINT* outputButtons;
+    std::vector<UINT> hiddenTexts = {}; // hidden when the page loads
+    std::vector<UINT> secondGroup = {}; // disabled on parts without SPI1 (SPI1, CP1, CP1A, a label)
+
+    // Register positions.
+    int mdin = 0, mdout = 3, skip = 6, xbr0 = 12, xbr1 = 13;
+    int enableReg = 14; // crossbar enable (bit 6) and weak pull-up disable (bit 7)
+    int spi0cn = 1, spi1cn = 4; // in the SPI record
+    int uartFirstPin = 4;
+    int resetCount = 19; // positions 0.. that Reset returns to their reset values
+    // The loaded PCA count also disables the boxes past the chain.
+    bool loadDisablesPcaChain = false;
+    // After every edit of a register (not Reset), and after Reset.
+    void (*afterEdit)(Periph& portIO, const CrossbarPart& part, bool lores) = nullptr;
+    void (*afterReset)(Periph& portIO, const CrossbarPart& part, bool lores) = nullptr;
+
+    // Low resolution: the window of 12 pins by 13 rows.
+    UINT hscroll = 0, vscroll = 0, pcaLabel = 0;
+    UINT regionPictures[4] = {}; // (H, V) = (0,0), (1,0), (0,1), (1,1)
+};
+
+class CCrossbarPage : public CBoundPage {
+    DECLARE_DYNAMIC(CCrossbarPage)
+public:
+    CCrossbarPage(const CrossbarBinding& binding, const FamilyContext& context, bool lores = false);
+
+    static constexpr COLORREF kMarked = 234, kSkippedColor = 0x808040, kAbsentColor = 0x999999;
+
+    Periph* spiPeriph = nullptr;
+    CMSHFlexGrid grid;
+    CrossbarPart part;
+    int fixedPin[kMaxCrossbarPins] = {};
+    int skipPin[kMaxCrossbarPins] = {};
+    int reservedColumn[kMaxCrossbarPins + 1] = {};
+    int skippedPins = 0;
+    int neededPins = 0;
+    int pinCount = 0;
+
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    void OnOK() override;
+
+    BOOL IsSPI0FourWire() const;
+    BOOL IsSPI1FourWire() const;
+
+    virtual void UpdateControls();
+    virtual void UpdateSignalEnables();
+    virtual void EnableAllCheckboxes();
+    void DisableUncheckedCheckboxes();
+
+    // The pin-table comment block.
+    CString GetPinTableLine(const Periph& port, int pin, int& walk, int asmFlag) const;
+    CString GetNextSignalText(const Periph& port, int& walk) const;
+    CString GetOutputModeText(const Periph& port, int pin) const;
+    CString GetInputModeText(const Periph& port, int pin) const;
+
+protected:
+    const CrossbarBinding& b;
+    const bool m_lores;
+    // The one-pin signals before and after the PCA outputs, in priority order.
+    const std::vector<CrossbarSignal> m_before, m_after;
+
+    int LastPin() const { return b.columns - 1; }
+    void SelectPart();
+    void LoadPeripheralCheck(UINT box, int reg, BYTE mask, int pins);
+    void LoadSkipCheck(UINT box, int reg, BYTE mask, int pin);
+    void LoadPinButtons();
+    void TogglePeripheral(UINT box, int reg, BYTE mask, int pins);
+    void ToggleSkip(UINT box, int reg, BYTE mask, int pin);
+    void UpdateUartEnable();
+    void UpdateSpi1Enable();
+    void Enable(UINT id, bool enable);
+    void Show(UINT id, bool show);
+    std::vector<UINT> SignalBoxes() const;
+
+    virtual void InitGrid();
+    void UpdateGrid();
+    void AssignPins(int& row, int& column, int count);
+    virtual void MarkCell(int row, int column);
+    virtual void PaintColumn(int column, COLORREF color);
+
+    virtual CString LegacyPageLine(int asmFlag) const;
+    void WritePinTables();
+    void AskToEnableCrossbar();
+
+    void AfterSignalChange();
+    void AfterModeChange();
+
+private:
+    void OnSignal(UINT id);
+    void OnCex(int k);
+    void OnSkip(UINT id);
+    void OnPinMode(UINT id);
+    void OnOutputMode(UINT id);
+    void OnResetDefaults();
+};
+
+// The low-resolution form: a quarter of the crossbar at a time, chosen by two scroll bars.
+class CCrossbarLoresPage : public CCrossbarPage {
+    DECLARE_DYNAMIC(CCrossbarLoresPage)
+public:
+    CCrossbarLoresPage(const CrossbarBinding& binding, const FamilyContext& context);
+
+    CScrollBar horizontal, vertical;
+    int H = 0, V = 0; // the visible quarter: the first or second 12 pins, the first or second 13 rows
+
+    void DoDataExchange(CDataExchange* dx) override;
+    void UpdateControls() override;
+    void UpdateSignalEnables() override;
+    void EnableAllCheckboxes() override;
+
+    void ShowPeripheralChecks();
+    void ShowPortControls();
+    void ShowPortBitmap();
+    void OnHScroll(UINT code, UINT pos, CScrollBar* bar);
+    void OnVScroll(UINT code, UINT pos, CScrollBar* bar);
+
+protected:
+    void InitGrid() override;
+    void MarkCell(int row, int column) override;
+    void PaintColumn(int column, COLORREF color) override;
+    CString LegacyPageLine(int asmFlag) const override;
+    DECLARE_MESSAGE_MAP()
+};
+
+// "Configure Port I/O": the page alone in a "Port I/O" sheet on portIO, with `spi` or else a copy
+// of the document's SPI record; on OK portIO is stored into the document as the port I/O peripheral.
+INT_PTR RunCrossbarAlone(CCrossbarPage& page, Periph* portIO, int spiId, Periph* spi = nullptr);
+
+// The one-pin signals that the binding has, before and after the PCA outputs.
+std::vector<CrossbarSignal> CrossbarSignalsBeforePca(const CrossbarBinding& b);
+std::vector<CrossbarSignal> CrossbarSignalsAfterPca(const CrossbarBinding& b);
+
+// The grid labels of column 0, rows 2 on, as the binding orders them.
+std::vector<CString> CrossbarRowLabels(const CrossbarBinding& b, bool spi0FourWire, bool spi1FourWire);
+
+// A framed picture whose pixels come from a rule, and the legend's two colour samples.
+BitmapResource FramedBitmap(UINT id, int cx, int cy, const std::function<COLORREF(int, int)>& pixel);
+void AddLegendBitmaps(CResourceModule& module, UINT assigned, UINT skipped);
+
+// Empties the code texts around the registers at these positions.
+void ClearRegisterTexts(Periph& portIO, std::initializer_list<int> positions);
+
+} // namespace pages
