@@ -36,11 +36,37 @@
 
 namespace qthost {
 
-QString ToQt(const CString& s) { return QString::fromLatin1(s.c_str(), s.GetLength()); }
+// Text is 8-bit in the Windows code page: bytes 0x80-0x9F are typographic characters (curly
+// quotes, dashes, the euro sign); the five it leaves undefined stand for themselves.
+namespace {
+constexpr char16_t kHighControls[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+} // namespace
+
+QString ToQt(const CString& s) {
+    QString out;
+    out.reserve(s.GetLength());
+    for (unsigned char c : s.str()) out.append(c >= 0x80 && c < 0xA0 ? QChar(kHighControls[c - 0x80]) : QChar(c));
+    return out;
+}
 
 CString FromQt(const QString& s) {
-    QByteArray b = s.toLatin1();
-    return CString(std::string(b.constData(), size_t(b.size())));
+    std::string out;
+    out.reserve(size_t(s.size()));
+    for (QChar q : s) {
+        const char16_t u = q.unicode();
+        char byte = '?';
+        if (u < 0x100 && (u < 0x80 || u >= 0xA0)) {
+            byte = char(u);
+        } else {
+            for (int i = 0; i < 32; ++i)
+                if (kHighControls[i] == u) byte = char(0x80 + i);
+        }
+        out += byte;
+    }
+    return CString(out);
 }
 
 QFont DialogFont(const DlgTemplate* t) {

@@ -180,6 +180,17 @@ struct QtWindowTest : ::testing::Test {
     }
 };
 
+// Captions are 8-bit text of the Windows code page: its curly quotes and dashes show as such, and
+// every byte comes back as it went in.
+TEST(TextConversion, WindowsCodePageBothWays) {
+    EXPECT_EQ(qthost::ToQt(CString("write of \x91" "1\x92 \x96 \x80 \xE9")),
+              QString::fromUtf8("write of \u20181\u2019 \u2013 \u20AC \u00E9"));
+    std::string all;
+    for (int b = 1; b < 256; ++b) all += char(b);
+    EXPECT_EQ(qthost::FromQt(qthost::ToQt(CString(all))).str(), all);
+    EXPECT_EQ(qthost::FromQt(QString::fromUtf8("\u4E2D")).str(), "?");
+}
+
 TEST_F(QtWindowTest, CodeWindowCopiesTheUsersSelectionWhileCutAndPasteStayDisabled) {
     tmpl->OpenDocumentFile(nullptr);
     qthost::FrameWindow w(main);
