@@ -1,5 +1,7 @@
 #include "ComparatorPage.h"
 
+#include "DeviceDlg.h"
+#include "DeviceDocument.h"
 #include "Layout.h"
 #include "SheetCommon.h"
 
@@ -269,6 +271,26 @@ DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId) {
            7, 188, 346, 104),
     };
     return layout::Page(b.dialogId, b.name, 360, 352, std::move(items), previewId, 297);
+}
+
+INT_PTR RunComparatorSheet(CComparatorPage& page, Periph* comparators) {
+    CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
+    if (!doc || !comparators) return IDCANCEL;
+    const FamilyContext& context = page.Context();
+    Periph portIO, interrupts;
+    doc->GetPeripheral(&portIO, context.portIOId);
+    doc->GetPeripheral(&interrupts, context.interruptsId);
+    CDeviceDlg sheet("Comparator");
+    page.periph = comparators;
+    page.portIOPeriph = &portIO;
+    page.interruptPeriph = &interrupts;
+    sheet.AddPage(&page);
+    const INT_PTR result = sheet.DoModal();
+    if (result == IDOK) {
+        doc->SetPeripheral(comparators, context.comparatorsId);
+        doc->SetModifiedFlag();
+    }
+    return result;
 }
 
 } // namespace pages

@@ -97,4 +97,8 @@ private:
 
 DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId);
 
+// The "Comparator" sheet with the page on a comparators copy and fresh port I/O and interrupt
+// copies of the document ("Configure Comparator0"); OK stores the comparators copy.
+INT_PTR RunComparatorSheet(CComparatorPage& page, Periph* comparators);
+
 } // namespace pages

@@ -464,24 +464,30 @@ DlgTemplate SysclkSelectTemplate(const SysclkSelectBinding& b, UINT previewId) {
 // =============================================================================================
 // The sheet
 
+INT_PTR RunOscillatorPages(CDeviceDocument* doc, Periph* oscillators, Periph* portIO,
+                           std::initializer_list<COscillatorPage*> pages) {
+    if (!doc || !oscillators) return IDCANCEL;
+    CDeviceDlg sheet("Oscillators");
+    for (COscillatorPage* page : pages) {
+        page->periph = oscillators;
+        page->sysclk = &doc->clocks[0];
+        page->externalFrequency = &doc->clocks[3];
+        page->internalFrequency = doc->clocks[1];
+        page->lowPowerFrequency = doc->clocks[2];
+        page->portIOPeriph = portIO;
+        sheet.AddPage(page);
+    }
+    return sheet.DoModal();
+}
+
 INT_PTR RunOscillatorSheet(CDeviceDocument* doc, const FamilyContext& context,
                            std::initializer_list<COscillatorPage*> pages) {
     if (!doc) return IDCANCEL;
     Periph oscillators, portIO;
     doc->GetPeripheral(&oscillators, context.oscillatorsId);
     doc->GetPeripheral(&portIO, context.portIOId);
-    CDeviceDlg sheet("Oscillators");
-    for (COscillatorPage* page : pages) {
-        page->periph = &oscillators;
-        page->sysclk = &doc->clocks[0];
-        page->externalFrequency = &doc->clocks[3];
-        page->internalFrequency = doc->clocks[1];
-        page->lowPowerFrequency = doc->clocks[2];
-        page->portIOPeriph = &portIO;
-        sheet.AddPage(page);
-    }
     const int savedSysclk = doc->clocks[0], savedExternal = doc->clocks[3];
-    const INT_PTR result = sheet.DoModal();
+    const INT_PTR result = RunOscillatorPages(doc, &oscillators, &portIO, pages);
     if (result == IDOK) {
         doc->SetPeripheral(&oscillators, context.oscillatorsId);
         doc->SetModifiedFlag();

@@ -186,6 +186,11 @@ DlgTemplate SysclkSelectTemplate(const SysclkSelectBinding& b, UINT previewId);
 
 // ---- The sheet --------------------------------------------------------------------------------
 
+// The "Oscillators" sheet with these pages in tab order on the caller's copies and the document's
+// clocks; stores nothing. Returns the sheet's result.
+INT_PTR RunOscillatorPages(CDeviceDocument* doc, Periph* oscillators, Periph* portIO,
+                           std::initializer_list<COscillatorPage*> pages);
+
 // The "Oscillators" sheet on a document with these pages in tab order: each gets the oscillator
 // copy, the port I/O copy and the clocks; OK stores the oscillator copy, anything else puts SYSCLK
 // and the external frequency back. Returns the sheet's result.

@@ -109,23 +109,8 @@ IMPLEMENT_DYNCREATE(CResetSourcesPropPage, CResetSourcesPage)
 CResetSourcesPropPage::CResetSourcesPropPage() : CResetSourcesPage(kResetSourcesBinding, kContext) {}
 
 INT_PTR RunComparator0Sheet(Periph* comparators) {
-    CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
-    if (!doc || !comparators) return IDCANCEL;
-    Periph portIO, interrupts;
-    doc->GetPeripheral(&portIO, kPortIO);
-    doc->GetPeripheral(&interrupts, kInterrupts);
-    CDeviceDlg sheet("Comparator");
     CComparator0PropPage page;
-    page.periph = comparators;
-    page.portIOPeriph = &portIO;
-    page.interruptPeriph = &interrupts;
-    sheet.AddPage(&page);
-    const INT_PTR result = sheet.DoModal();
-    if (result == IDOK) {
-        doc->SetPeripheral(comparators, kComparators);
-        doc->SetModifiedFlag();
-    }
-    return result;
+    return pages::RunComparatorSheet(page, comparators);
 }
 
 INT_PTR RunNestedInterrupts(Periph* interruptPeriph) {

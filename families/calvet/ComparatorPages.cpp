@@ -169,6 +169,11 @@ std::vector<int> Cs0MuxCodes(int deviceId) {
     return codes;
 }
 
+INT_PTR RunComparator0Sheet(Periph* comparators) {
+    CComparator0PropPage page;
+    return pages::RunComparatorSheet(page, comparators);
+}
+
 IMPLEMENT_DYNCREATE(CComparator0PropPage, CComparatorPage)
 
 CComparator0PropPage::CComparator0PropPage() : CComparatorPage(kComparator0, kContext) {}

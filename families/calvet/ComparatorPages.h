@@ -18,6 +18,9 @@ public:
     CCS0PropPage();
 };
 
+// The "Comparator" sheet of the reset sources page's "Configure Comparator0".
+INT_PTR RunComparator0Sheet(Periph* comparators);
+
 // The input lists of a part and the entry a stored CPT0MX field selects.
 const pages::ComparatorInputs& ComparatorInputs(int deviceId, bool negative);
 int ComparatorEntryOfCode(int deviceId, bool negative, int code);

@@ -1,6 +1,7 @@
 #include "Context.h"
 
 #include "CalvetDocs.h"
+#include "ComparatorPages.h"
 #include "OscillatorPages.h"
 #include "TimerPages.h"
 #include "InterruptPages.h"
@@ -21,6 +22,7 @@ const pages::FamilyContext kContext = {
     .runTimers = RunTimersSheet,
     .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
     .comparatorsId = kComparators,
+    .runComparator0 = RunComparator0Sheet,
 };
 
 } // namespace calvet

@@ -3,6 +3,7 @@
 #include "CalvetDocs.h"
 #include "CalvetView.h"
 #include "Context.h"
+#include "OscillatorPages.h"
 
 namespace calvet {
 
@@ -79,6 +80,7 @@ const pages::WatchdogTimerBinding kWatchdogTimerBinding = {
     .interval = 19751,
     .sysclkBox = 19912,
     .changeClock = 19916,
+    .runClockPages = RunClockPages,
 };
 
 void RunInterrupts(CDeviceView& view) {

@@ -105,6 +105,12 @@ INT_PTR RunOscillatorsSheet(CDeviceDocument* doc) {
     return pages::RunOscillatorSheet(doc, kContext, {&internal, &external, &select});
 }
 
+INT_PTR RunClockPages(Periph* oscillators, Periph* portIO, CDeviceDocument* doc) {
+    COscIntPrecPropPage internal;
+    COscExtPropPage external;
+    return pages::RunOscillatorPages(doc, oscillators, portIO, {&internal, &external});
+}
+
 // =============================================================================================
 // Internal oscillator page
 

@@ -11,6 +11,10 @@ namespace calvet {
 // external frequency back. Returns the sheet's result.
 INT_PTR RunOscillatorsSheet(CDeviceDocument* doc);
 
+// The internal and external oscillator pages in an "Oscillators" sheet on the caller's copies and
+// the document's clocks (the watchdog page's "Change Clock Frequency"); stores nothing.
+INT_PTR RunClockPages(Periph* oscillators, Periph* portIO, CDeviceDocument* doc);
+
 // The high-frequency oscillator's enable and divider; its box selects it as SYSCLK and cannot be
 // cleared (the external source is chosen on the SYSCLK page).
 class COscIntPrecPropPage : public pages::COscillatorPage {

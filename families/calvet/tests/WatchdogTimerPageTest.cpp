@@ -22,6 +22,7 @@ namespace {
 
 constexpr UINT kDisable = 19749, kLockout = 19750, kInterval = 19751, kSysclk = 19912, kPreviewBox = 19872;
 constexpr int kWdtcn = 2, kRstsrc = 1;
+constexpr UINT kChangeClock = 19916, kInternalDivider1 = 19822, kOscicn = 2;
 
 // Runs the sheet's script, answers Yes to every question, then ends the sheet with OK.
 class ScriptHost : public CHost {
@@ -34,13 +35,20 @@ public:
     }
     void RunModal(CWnd& dialog) override {
         auto& sheet = dynamic_cast<CPropertySheet&>(dialog);
+        if (current) { // a sheet opened from the page: its own script ends it
+            nested(sheet);
+            if (!sheet.IsEnded()) sheet.EndDialog(IDCANCEL);
+            return;
+        }
         current = &sheet;
         script(*sheet.GetActivePage());
         sheet.PressButton(IDOK);
         if (!sheet.IsEnded()) sheet.EndDialog(IDCANCEL);
+        current = nullptr;
     }
     CPropertySheet* current = nullptr;
     std::function<void(CPropertyPage&)> script;
+    std::function<void(CPropertySheet&)> nested = [](CPropertySheet&) { FAIL() << "no sheet expected"; };
     std::vector<std::string> questions;
 };
 
@@ -62,6 +70,7 @@ struct WatchdogSheet : ::testing::Test {
     std::unique_ptr<CCalvetFamilyDoc> doc;
     Periph resetSources, compReset;
     int sysclk = 2500000;
+    int* pageSysclk = &sysclk;
 
     void SetUp() override {
         Registry().AddTemplates(module);
@@ -79,7 +88,7 @@ struct WatchdogSheet : ::testing::Test {
         CWatchdogTimerPropPage page;
         page.periph = &resetSources;
         page.compResetPeriph = &compReset;
-        page.sysclk = &sysclk;
+        page.sysclk = pageSysclk;
         sheet.AddPage(&page);
         host.script = std::move(script);
         const INT_PTR result = sheet.DoModal();
@@ -172,4 +181,78 @@ TEST_F(WatchdogSheet, ResetRestoresWdtcnAndClearsBothResetSources) {
     EXPECT_EQ(Wdtcn().alwaysEmit, 0);
     EXPECT_EQ(resetSources.regs[kRstsrc].value, 0x00);
     EXPECT_EQ(compReset.regs[kRstsrc].value, 0x00);
+}
+
+namespace {
+
+// The document as the active view's, where the page looks for it.
+struct ActiveDocument {
+    explicit ActiveDocument(CDocument* doc) {
+        view.m_pDocument = doc;
+        frame.SetActiveView(&view);
+        app.m_pMainWnd = &frame;
+    }
+    ~ActiveDocument() {
+        frame.SetActiveView(nullptr);
+        view.m_pDocument = nullptr;
+    }
+    CWinApp app;
+    CFrameWnd frame;
+    CView view;
+};
+
+} // namespace
+
+// "Change Clock Frequency": an "Oscillators" sheet with the internal and external oscillator
+// pages. OK stores the oscillator record at once, its prefix ending on the configuration page
+// switch once; Cancel puts SYSCLK back. The intervals follow the document's SYSCLK either way.
+TEST_F(WatchdogSheet, ChangeClockFrequencyRunsTheOscillatorPages) {
+    ActiveDocument active(doc.get());
+    pageSysclk = &doc->clocks[0];
+    ASSERT_EQ(doc->clocks[0], 2500000);
+    const std::vector<std::string> at2500000 = {"0.0256", "0.1024", "0.4096", "1.6384", "6.5536",
+                                                "26.2144", "104.8576", "419.4304"};
+    const std::vector<std::string> at24500000 = {"0.0026", "0.0104", "0.0418", "0.1672",
+                                                 "0.6687", "2.6749", "10.6998", "42.7990"};
+    struct Case {
+        const char* label;
+        int end; // how the oscillator sheet is left
+        int sysclk;
+        std::vector<std::string> intervals;
+        int dividerBits;
+    };
+    const Case cases[] = {
+        {"cancelled", IDCANCEL, 2500000, at2500000, 0},
+        {"accepted", IDOK, 24500000, at24500000, 3},
+        {"accepted again", IDOK, 24500000, at24500000, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::vector<std::string> pagesSeen;
+        std::string title;
+        host.nested = [&](CPropertySheet& sheet) {
+            title = sheet.GetTitle().str();
+            for (int i = 0; i < sheet.GetPageCount(); ++i) pagesSeen.push_back(sheet.GetPage(i)->GetCaption().str());
+            ASSERT_TRUE(afxuser::Click(&Item(*sheet.GetActivePage(), kInternalDivider1)));
+            EXPECT_EQ(doc->clocks[0], 24500000);
+            sheet.PressButton(c.end);
+        };
+        Run([&](CPropertyPage& page) {
+            ASSERT_TRUE(afxuser::Click(&Item(page, kChangeClock)));
+            EXPECT_EQ(Items(page, kInterval), c.intervals);
+            EXPECT_EQ(Item(page, kSysclk).text.str(), std::to_string(c.sysclk));
+        });
+        EXPECT_EQ(title, "Oscillators");
+        EXPECT_EQ(pagesSeen, (std::vector<std::string>{"Internal Oscillator", "External Oscillator"}));
+        EXPECT_EQ(doc->clocks[0], c.sysclk);
+        Periph oscillators;
+        doc->GetPeripheral(&oscillators, kOscillators);
+        EXPECT_EQ(oscillators.regs[kOscicn].value & 0x03, c.dividerBits);
+        const std::string cPrefix = oscillators.cPrefix.str();
+        EXPECT_EQ(cPrefix.find("    SFRPAGE   = CONFIG_PAGE;\r\n") == std::string::npos, c.end != IDOK);
+        if (c.end == IDOK) {
+            EXPECT_EQ(cPrefix.find("    SFRPAGE   = CONFIG_PAGE;\r\n"), cPrefix.size() - 30);
+            EXPECT_EQ(cPrefix.find("CONFIG_PAGE"), cPrefix.rfind("CONFIG_PAGE"));
+        }
+    }
 }
