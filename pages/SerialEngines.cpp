@@ -132,9 +132,12 @@ CUartPage::CUartPage(const UartBinding& binding, const FamilyContext& context)
         SetRegBits(IsChecked(b.reception), b.scon0, 0x10);
         RefreshPreview();
     });
+    // The Timer 1 page's own nested sheets store SYSCLK, interrupts and port I/O whatever the
+    // Timers sheet's result, and the copies come back from the document in every case.
     OnClicked(b.configureBaudRate, [this] {
         auto run = Context().runTimers;
-        if (!run || run(1, timerPeriph, interruptPeriph, portIOPeriph) != IDOK) return;
+        if (!run) return;
+        run(1, timerPeriph, interruptPeriph, portIOPeriph);
         UpdateStatus();
     });
 }
@@ -343,6 +346,7 @@ void CSpiPage::OnChangeSck() {
     // The calculator's oscillator sheet may have stored the port I/O peripheral.
     CDeviceDocument* doc = GetDeviceDocument();
     if (doc && portIOPeriph) doc->GetPeripheral(portIOPeriph, Context().portIOId);
+    UpdateStatus();
 }
 
 // The crossbar page sees the wire mode being edited here.
@@ -580,6 +584,8 @@ void CSmbusPage::OnConfigureBitRate() {
     // The copies of port I/O and interrupts come back from the document whatever the result.
     if (auto run = Context().runTimers) run(kPageOfField[GetRegValue(b.smb0cf) & 0x03], timerPeriph, interruptPeriph, portIOPeriph);
     UpdateStatus();
+    // The sheet may have changed the timeout timer's reload or SYSCLK.
+    if (TestRegBits(b.smb0cf, 0x08)) UpdateTimeoutStatus();
 }
 
 // =============================================================================================
