@@ -12,6 +12,20 @@
 
 namespace {
 
+// A label's line break only wraps it to its box: compared as a blank.
+std::string Flat(std::string s) {
+    for (char& c : s)
+        if (c == '\n') c = ' ';
+    return s;
+}
+
+void CollectTexts(const std::vector<DlgItem>& items, std::vector<std::string>& out) {
+    for (const DlgItem& item : items) {
+        out.push_back(Flat(item.text.c_str()));
+        CollectTexts(item.children, out);
+    }
+}
+
 void Collect(const std::vector<DlgItem>& items, std::map<UINT, std::vector<std::string>>& out) {
     for (const DlgItem& item : items) {
         if (item.id != 0 && item.id != 0xFFFF) out[item.id].push_back(item.text.c_str());
@@ -191,6 +205,52 @@ TEST(CalvetPageTemplates, EveryControlOnceWithItsCaption) {
             if (control.caption && ids[control.id].size() == 1) {
                 EXPECT_EQ(ids[control.id][0], control.caption) << "dialog " << c.id << " control " << control.id;
             }
+        }
+    }
+}
+
+// Group boxes and labels that carry no id of their own (line breaks that wrap a label aside).
+TEST(CalvetPageTemplates, GroupsAndLabels) {
+    const std::vector<std::pair<UINT, std::vector<const char*>>> cases = {
+        {20202, {"Input:", "Greater Than:", "Less Than:"}},
+        {20235, {"High Byte:", "Low Byte:", "Start:", "End:", "CS0 Auto-Scan"}},
+        {20356, {"SMBus Clock Source Select", "Slave Address(es):"}},
+        {19838, {"Capacitive Touch Sense Interrupts"}},
+        {19839, {"Capacitive Touch Sense Int Priority"}},
+        {19845, {"Comparator", "VDD Monitor", "Missing Clock Detector"}},
+        {19748,
+         {"Disable Watchdog Timer", "Watchdog Timer Lockout", "Watchdog Timer Interval", "Set Timeout Interval to:",
+          "ms", "SYSCLK Frequency:", "Hz"}},
+        {19826, {"Internal HF Oscillator Enable", "Frequency Derived From", "SYSCLK Source", "Hz"}},
+        {19840,
+         {"External Oscillator Mode", "Frequency Control Bits", "External Oscillator Frequency", "Hz"}},
+        {19841, {"SYSCLK Select", "Output /SYSCLK Divide Value", "SYSCLK Speed", "Hz"}},
+        {19848,
+         {"Prescaled Clock Inputs", "Clock Source (TL0 in Mode 3)", "Bit Rate for SMBus",
+          "TH0 (High Byte - Reload Val in Mode 2):", "TL0 (Low Byte):"}},
+        {19849, {"Clock Source", "Baud Rate for UART", "Bit Rate for SMBus", "bps"}},
+        {19850,
+         {"Clock Source (TMR2L in Mode 2)", "TMR2H Clock Source", "Bit Rate for SMBus", "Hz (High)", "Hz (Low)",
+          "(Only enables TMR2H in Mode 2, TMR2L is always running)"}},
+        {19829, {"Port Match Event", "When P0 Is Not Equal To", "When P1 Is Not Equal To"}},
+        {19833, {"Crossbar Priority Decoder Setup", "CP0", "PCA", "Pin Skip -->", "Analog / Digital -->",
+                 "Push-Pull / Open Drain -->", "Assigned", "Skipped", "D - Digital\nA - Analog",
+                 "O- Open Drain\nP - Push-Pull"}},
+    };
+    CResourceModule module("calvet-pages-labels-test");
+    calvet::Registry().AddTemplates(module);
+    for (const auto& [id, texts] : cases) {
+        const DlgTemplate* t = module.FindDialog(id);
+        if (!t) {
+            ADD_FAILURE() << "no dialog " << id;
+            continue;
+        }
+        std::vector<std::string> all;
+        CollectTexts(t->items, all);
+        for (const char* text : texts) {
+            int count = 0;
+            for (const std::string& s : all) count += s == Flat(text) ? 1 : 0;
+            EXPECT_GE(count, 1) << "dialog " << id << " lacks \"" << text << "\"";
         }
     }
 }
