@@ -254,3 +254,25 @@ TEST(CalvetPageTemplates, GroupsAndLabels) {
         }
     }
 }
+
+// The dialog sizes (dialog units) stated for the Calvet pages.
+TEST(CalvetPageTemplates, DialogSizes) {
+    struct Size {
+        UINT id;
+        int cx, cy;
+    };
+    const Size sizes[] = {{19838, 296, 311}, {19839, 296, 311}, {19851, 297, 311}, {19845, 221, 169},
+                          {19748, 221, 180}, {19826, 296, 266}, {19840, 296, 278}, {19841, 296, 278},
+                          {19848, 296, 316}, {19833, 454, 353}, {19829, 371, 290}};
+    CResourceModule module("calvet-pages-sizes-test");
+    calvet::Registry().AddTemplates(module);
+    for (const Size& size : sizes) {
+        const DlgTemplate* t = module.FindDialog(size.id);
+        if (!t) {
+            ADD_FAILURE() << "no dialog " << size.id;
+            continue;
+        }
+        EXPECT_EQ(t->cx, size.cx) << size.id;
+        EXPECT_EQ(t->cy, size.cy) << size.id;
+    }
+}
