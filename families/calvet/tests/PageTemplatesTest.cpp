@@ -1,14 +1,6 @@
 // Every Calvet dialog outside the timer and port I/O areas carries each control its page uses once,
 // with its caption, and has its own caption.
-#include "CalvetView.h"
-
-#include "Resources.h"
-
-#include <gtest/gtest.h>
-
-#include <map>
-#include <string>
-#include <vector>
+#include "TemplateCases.h"
 
 namespace {
 
@@ -26,23 +18,7 @@ void CollectTexts(const std::vector<DlgItem>& items, std::vector<std::string>& o
     }
 }
 
-void Collect(const std::vector<DlgItem>& items, std::map<UINT, std::vector<std::string>>& out) {
-    for (const DlgItem& item : items) {
-        if (item.id != 0 && item.id != 0xFFFF) out[item.id].push_back(item.text.c_str());
-        Collect(item.children, out);
-    }
-}
-
-struct Control {
-    UINT id;
-    const char* caption; // null: any text
-};
-
-struct DialogCase {
-    UINT id;
-    const char* caption;
-    std::vector<Control> controls;
-};
+using calvet_tests::DialogCase;
 
 const std::vector<DialogCase>& Cases() {
     static const std::vector<DialogCase> cases = {
@@ -188,26 +164,7 @@ const std::vector<DialogCase>& Cases() {
 
 } // namespace
 
-TEST(CalvetPageTemplates, EveryControlOnceWithItsCaption) {
-    CResourceModule module("calvet-pages-test");
-    calvet::Registry().AddTemplates(module);
-    for (const DialogCase& c : Cases()) {
-        const DlgTemplate* t = module.FindDialog(c.id);
-        if (!t) {
-            ADD_FAILURE() << "no dialog " << c.id;
-            continue;
-        }
-        EXPECT_EQ(std::string(t->caption.c_str()), c.caption) << c.id;
-        std::map<UINT, std::vector<std::string>> ids;
-        Collect(t->items, ids);
-        for (const Control& control : c.controls) {
-            EXPECT_EQ(ids[control.id].size(), 1u) << "dialog " << c.id << " control " << control.id;
-            if (control.caption && ids[control.id].size() == 1) {
-                EXPECT_EQ(ids[control.id][0], control.caption) << "dialog " << c.id << " control " << control.id;
-            }
-        }
-    }
-}
+TEST(CalvetPageTemplates, EveryControlOnceWithItsCaption) { calvet_tests::ExpectDialogs(Cases()); }
 
 // Group boxes and labels that carry no id of their own (line breaks that wrap a label aside).
 TEST(CalvetPageTemplates, GroupsAndLabels) {
@@ -237,14 +194,9 @@ TEST(CalvetPageTemplates, GroupsAndLabels) {
                  "Push-Pull / Open Drain -->", "Assigned", "Skipped", "D - Digital\nA - Analog",
                  "O- Open Drain\nP - Push-Pull"}},
     };
-    CResourceModule module("calvet-pages-labels-test");
-    calvet::Registry().AddTemplates(module);
     for (const auto& [id, texts] : cases) {
-        const DlgTemplate* t = module.FindDialog(id);
-        if (!t) {
-            ADD_FAILURE() << "no dialog " << id;
-            continue;
-        }
+        const DlgTemplate* t = calvet_tests::Template(id);
+        if (!t) continue;
         std::vector<std::string> all;
         CollectTexts(t->items, all);
         for (const char* text : texts) {
@@ -264,14 +216,9 @@ TEST(CalvetPageTemplates, DialogSizes) {
     const Size sizes[] = {{19838, 296, 311}, {19839, 296, 311}, {19851, 297, 311}, {19845, 221, 169},
                           {19748, 221, 180}, {19826, 296, 266}, {19840, 296, 278}, {19841, 296, 278},
                           {19848, 296, 316}, {19833, 454, 353}, {19829, 371, 290}};
-    CResourceModule module("calvet-pages-sizes-test");
-    calvet::Registry().AddTemplates(module);
     for (const Size& size : sizes) {
-        const DlgTemplate* t = module.FindDialog(size.id);
-        if (!t) {
-            ADD_FAILURE() << "no dialog " << size.id;
-            continue;
-        }
+        const DlgTemplate* t = calvet_tests::Template(size.id);
+        if (!t) continue;
         EXPECT_EQ(t->cx, size.cx) << size.id;
         EXPECT_EQ(t->cy, size.cy) << size.id;
     }
