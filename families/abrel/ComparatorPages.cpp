@@ -213,7 +213,7 @@ const pages::CapacitiveSenseBinding kCapacitiveSense = {
     .enable = 23224,
     .digitalComparator = 23225,
     .disconnect = 23226,
-    .starts = {{23227, 0, "Initiated on every write of ‘1’ to CS0BUSY."},
+    .starts = {{23227, 0, "Initiated on every write of '1' to CS0BUSY."},
                {23228, 1, "Initiated on overflow of Timer 0."},
                {23229, 2, "Initiated on overflow of Timer 2."},
                {23230, 3, "Initiated on overflow of Timer 1."},

@@ -80,7 +80,7 @@ const pages::CapacitiveSenseBinding kCapacitiveSense = {
     .enable = 19710,
     .digitalComparator = 19712,
     .disconnect = 19714,
-    .starts = {{19725, 0, "Initiated on every write of ‘1’ to CS0BUSY."},
+    .starts = {{19725, 0, "Initiated on every write of '1' to CS0BUSY."},
                {19727, 1, "Initiated on overflow of Timer 0."},
                {19729, 2, "Initiated on overflow of Timer 2."},
                {19730, 3, "Initiated on overflow of Timer 1."},
