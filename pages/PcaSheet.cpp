@@ -606,7 +606,8 @@ void CPcaModulePage::OnModeRadio(UINT id) {
 
 void CPcaModulePage::OnPwmCycleLength(int cycle) {
     bool shared = false;
-    for (int m = 0; m < b.record.modules; ++m)
+    const int end = m_binding.cycleModulesEnd ? m_binding.cycleModulesEnd : b.record.modules;
+    for (int m = 0; m < end; ++m)
         if (m != m_module && (GetRegValue(CpmPos(m)) & 0xF6) == 0x42) shared = true;
     if (shared && cycle != (GetRegValue(kPca0pwm) & 0x03)) {
         const CString text = CString("Warning:\n") + "\n" +

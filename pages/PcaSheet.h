@@ -69,6 +69,9 @@ struct PcaModuleBinding {
     const char* caption = "";
     UINT cphBox = 0, cplBox = 0;
     int crossbarFirst = 0, crossbarLast = 0; // CEX on the crossbar for these values of XBR1 & 7
+    // One past the last module whose PWM mode shares the cycle length with this one (0: every
+    // module of the record).
+    int cycleModulesEnd = 0;
 };
 
 // "Calculate Timeout Interval"; a family without it (dialog 0) shows no timeout on its watchdog page.

@@ -27,7 +27,8 @@ const pages::PcaBinding kPca = {
     .configureInterrupts = 20241,
     .timebaseFirst = 20244,
     .timebaseCount = 6,
-    .modules = {{20220, "Module 0", 20257, 20258, 1, 7},
+    // Module 0 also minds the PWM modes that a project gives PCA0CPM3 to PCA0CPM5.
+    .modules = {{20220, "Module 0", 20257, 20258, 1, 7, 6},
                 {20222, "Module 1", 20261, 20262, 2, 3},
                 {20228, "Module 2", 19811, 19812, 3, 3}},
     .modeFirst = 20274,

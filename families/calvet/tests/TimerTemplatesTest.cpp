@@ -1,33 +1,9 @@
 // The Calvet timer pages and calculators carry each of their controls once, with its caption.
-#include "CalvetView.h"
-
-#include "Resources.h"
-
-#include <gtest/gtest.h>
-
-#include <map>
-#include <string>
-#include <vector>
+#include "TemplateCases.h"
 
 namespace {
 
-void Collect(const std::vector<DlgItem>& items, std::map<UINT, std::vector<std::string>>& out) {
-    for (const DlgItem& item : items) {
-        if (item.id != 0 && item.id != 0xFFFF) out[item.id].push_back(item.text.c_str());
-        Collect(item.children, out);
-    }
-}
-
-struct Control {
-    UINT id;
-    const char* caption; // null: any text
-};
-
-struct DialogCase {
-    UINT id;
-    const char* caption;
-    std::vector<Control> controls;
-};
+using calvet_tests::DialogCase;
 
 TEST(CalvetTimerTemplates, EveryControlOnceWithItsCaption) {
     const std::vector<DialogCase> cases = {
@@ -60,19 +36,7 @@ TEST(CalvetTimerTemplates, EveryControlOnceWithItsCaption) {
         {19853, "Calculate Baud Rate", {{19912, nullptr}, {19913, nullptr}, {19916, "Change Clock Frequency"}, {1, "OK"}, {2, "Cancel"}}},
         {19852, "Calculate Bit Rate", {{19912, nullptr}, {19913, nullptr}, {19916, "Change Clock Frequency"}, {1, "OK"}, {2, "Cancel"}}},
     };
-    CResourceModule module("calvet-test");
-    calvet::Registry().AddTemplates(module);
-    for (const DialogCase& c : cases) {
-        const DlgTemplate* t = module.FindDialog(c.id);
-        ASSERT_NE(t, nullptr) << c.id;
-        EXPECT_EQ(std::string(t->caption.c_str()), c.caption) << c.id;
-        std::map<UINT, std::vector<std::string>> ids;
-        Collect(t->items, ids);
-        for (const Control& control : c.controls) {
-            ASSERT_EQ(ids[control.id].size(), 1u) << "dialog " << c.id << " control " << control.id;
-            if (control.caption) EXPECT_EQ(ids[control.id][0], control.caption) << "dialog " << c.id << " control " << control.id;
-        }
-    }
+    calvet_tests::ExpectDialogs(cases);
 }
 
 TEST(CalvetTimerTemplates, TimersCommandHasAHandler) {
