@@ -77,8 +77,8 @@ const std::vector<DialogCase>& Cases() {
           {20006, nullptr}, {19872, nullptr}}},
         {20235, "Capacitive Sense",
          {{19710, "Enable CS0"}, {19712, "CS0 digital comparator enabled"}, {19714, "CS0 disconnected from port pins"},
-          // Control texts are 8-bit Latin-1: the typographic quotes around the 1 are plain ones.
-          {19725, "Initiated on every write of '1' to CS0BUSY."},
+          // Control texts are 8-bit in the Windows code page: 0x91 and 0x92 are the curly quotes.
+          {19725, "Initiated on every write of \x91" "1\x92 to CS0BUSY."},
           {19727, "Initiated on overflow of Timer 0."}, {19729, "Initiated on overflow of Timer 2."},
           {19730, "Initiated on overflow of Timer 1."}, {19732, "Initiated continuously after writing 1 to CS0BUSY"},
           {19733, "Initiated continuously after writing 1 to CS0BUSY, auto-scan enabled."}, {19734, "1 sample"},
