@@ -222,16 +222,12 @@ std::vector<int> AdcInputCodes(int deviceId) {
 // =============================================================================================
 // ADC0 page
 
-IMPLEMENT_DYNCREATE(CADC0PropPage, CAdc0Page)
-
-CADC0PropPage::CADC0PropPage() : CAdc0Page(kAdc0, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CADC0PropPage, CAdc0Page, kAdc0, kContext)
 
 // =============================================================================================
 // Voltage reference page
 
-IMPLEMENT_DYNCREATE(CVoltageReferencePropPage, CVoltageReferencePage)
-
-CVoltageReferencePropPage::CVoltageReferencePropPage() : CVoltageReferencePage(kVoltageReference, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CVoltageReferencePropPage, CVoltageReferencePage, kVoltageReference, kContext)
 
 // =============================================================================================
 // Current reference page

@@ -2,6 +2,7 @@
 // with its Reference Current dialog.
 #pragma once
 
+#include "FamilyClass.h"
 #include "Adc0Page.h"
 #include "RegisterPageHelper.h"
 #include "VoltageReferencePage.h"
@@ -26,18 +27,10 @@ std::vector<int> AdcInputCodes(int deviceId);
 } // namespace analog
 
 // The ADC0 page of the Abrel and Brisko parts.
-class CADC0PropPage : public pages::CAdc0Page {
-    DECLARE_DYNCREATE(CADC0PropPage)
-public:
-    CADC0PropPage();
-};
+FAMILY_CLASS(CADC0PropPage, pages::CAdc0Page);
 
 // The voltage reference page of the Abrel and Brisko parts.
-class CVoltageReferencePropPage : public pages::CVoltageReferencePage {
-    DECLARE_DYNCREATE(CVoltageReferencePropPage)
-public:
-    CVoltageReferencePropPage();
-};
+FAMILY_CLASS(CVoltageReferencePropPage, pages::CVoltageReferencePage);
 
 class CCurrentReference0PropPage : public CPropertyPage, public CRegisterPageHelper {
     DECLARE_DYNCREATE(CCurrentReference0PropPage)

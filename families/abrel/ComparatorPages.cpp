@@ -176,9 +176,7 @@ const pages::ComparatorBinding kComparator1 =
 
 } // namespace
 
-IMPLEMENT_DYNCREATE(CComparator0PropPage, CComparatorPage)
-
-CComparator0PropPage::CComparator0PropPage() : CComparatorPage(kComparator0, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CComparator0PropPage, CComparatorPage, kComparator0, kContext)
 
 // Analog when no mask bit of the input-mode register is set, skipped when any mask bit of the
 // skip register is set.
@@ -193,9 +191,7 @@ void CComparator0PropPage::GetPinMode(BOOL& analog, BOOL& skipped, int modeRegis
     }
 }
 
-IMPLEMENT_DYNCREATE(CComparator1PropPage, CComparatorPage)
-
-CComparator1PropPage::CComparator1PropPage() : CComparatorPage(kComparator1, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CComparator1PropPage, CComparatorPage, kComparator1, kContext)
 
 // =============================================================================================
 // Capacitive sense page
@@ -253,9 +249,7 @@ std::vector<int> Cs0MuxCodes(bool alt, int deviceId) {
 
 void UpdateCs0SfrPaging(Periph& cs0) { pages::UpdateScanPaging(cs0, kCapacitiveSense); }
 
-IMPLEMENT_DYNCREATE(CCS0PropPage, CCapacitiveSensePage)
-
-CCS0PropPage::CCS0PropPage() : CCapacitiveSensePage(kCapacitiveSense, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CCS0PropPage, CCapacitiveSensePage, kCapacitiveSense, kContext)
 
 void AddComparatorTemplates(CResourceModule& module) {
     module.AddDialog(pages::ComparatorTemplate(kComparator0, kPreview));

@@ -4,6 +4,7 @@
 // Reset sources: VDM0CN, RSTSRC at positions 0 and 1 (RSTSRC also at 1 of the comparator reset source).
 #pragma once
 
+#include "FamilyClass.h"
 #include "CapacitiveSensePage.h"
 #include "ComparatorPage.h"
 #include "RegisterPageHelper.h"
@@ -52,17 +53,9 @@ public:
                            BYTE skipMask, const Periph* portIO);
 };
 
-class CComparator1PropPage : public CComparatorPage {
-    DECLARE_DYNCREATE(CComparator1PropPage)
-public:
-    CComparator1PropPage();
-};
+FAMILY_CLASS(CComparator1PropPage, CComparatorPage);
 
 // Capacitive sense CS0: enable, comparator, conversion start, accumulator, channels, threshold.
-class CCS0PropPage : public CCapacitiveSensePage {
-    DECLARE_DYNCREATE(CCS0PropPage)
-public:
-    CCS0PropPage();
-};
+FAMILY_CLASS(CCS0PropPage, CCapacitiveSensePage);
 
 } // namespace abrel

@@ -2,6 +2,7 @@
 // skipped pins are passed over; UART0 and SPI1 sit on fixed pins.
 #pragma once
 
+#include "FamilyClass.h"
 #include "AbrelDocs.h"
 #include "CrossbarPage.h"
 
@@ -18,17 +19,9 @@ CrossbarPartKind SelectCrossbarPartKind(int deviceId);
 
 extern const pages::CrossbarBinding kCrossbar;
 
-class CPortIOCrossbarHiresPropPage : public CCrossbarPage {
-    DECLARE_DYNCREATE(CPortIOCrossbarHiresPropPage)
-public:
-    CPortIOCrossbarHiresPropPage();
-};
+FAMILY_CLASS(CPortIOCrossbarHiresPropPage, CCrossbarPage);
 
-class CPortIOCrossbarLoresPropPage : public CCrossbarLoresPage {
-    DECLARE_DYNCREATE(CPortIOCrossbarLoresPropPage)
-public:
-    CPortIOCrossbarLoresPropPage();
-};
+FAMILY_CLASS(CPortIOCrossbarLoresPropPage, CCrossbarLoresPage);
 
 // Opens the crossbar page alone in a "Port I/O" sheet on a port I/O copy, in the resolution of the
 // active view; stores the copy into the document when the sheet ends with OK. Returns the result.

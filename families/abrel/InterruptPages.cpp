@@ -96,17 +96,13 @@ const pages::ResetSourcesBinding kResetSourcesBinding = {
 
 } // namespace
 
-IMPLEMENT_DYNCREATE(CIntEnablePropPage, CInterruptBoxesPage)
-CIntEnablePropPage::CIntEnablePropPage() : CInterruptBoxesPage(kInterruptsBinding, false, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CIntEnablePropPage, CInterruptBoxesPage, kInterruptsBinding, false, kContext)
 
-IMPLEMENT_DYNCREATE(CIntPriorityPropPage, CInterruptBoxesPage)
-CIntPriorityPropPage::CIntPriorityPropPage() : CInterruptBoxesPage(kInterruptsBinding, true, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CIntPriorityPropPage, CInterruptBoxesPage, kInterruptsBinding, true, kContext)
 
-IMPLEMENT_DYNCREATE(CInt01ConfigPropPage, CInt01ConfigPage)
-CInt01ConfigPropPage::CInt01ConfigPropPage() : CInt01ConfigPage(kInterruptsBinding, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CInt01ConfigPropPage, CInt01ConfigPage, kInterruptsBinding, kContext)
 
-IMPLEMENT_DYNCREATE(CResetSourcesPropPage, CResetSourcesPage)
-CResetSourcesPropPage::CResetSourcesPropPage() : CResetSourcesPage(kResetSourcesBinding, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CResetSourcesPropPage, CResetSourcesPage, kResetSourcesBinding, kContext)
 
 INT_PTR RunComparator0Sheet(Periph* comparators) {
     CComparator0PropPage page;

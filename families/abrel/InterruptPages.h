@@ -3,6 +3,7 @@
 // interrupt peripheral), and their reset sources page.
 #pragma once
 
+#include "FamilyClass.h"
 #include "InterruptSheetPages.h"
 #include "ResetSourcesPage.h"
 
@@ -14,30 +15,14 @@ using pages::CResetSourcesPage;
 
 void AddInterruptTemplates(CResourceModule& module);
 
-class CIntEnablePropPage : public CInterruptBoxesPage {
-    DECLARE_DYNCREATE(CIntEnablePropPage)
-public:
-    CIntEnablePropPage();
-};
+FAMILY_CLASS(CIntEnablePropPage, CInterruptBoxesPage);
 
-class CIntPriorityPropPage : public CInterruptBoxesPage {
-    DECLARE_DYNCREATE(CIntPriorityPropPage)
-public:
-    CIntPriorityPropPage();
-};
+FAMILY_CLASS(CIntPriorityPropPage, CInterruptBoxesPage);
 
-class CInt01ConfigPropPage : public CInt01ConfigPage {
-    DECLARE_DYNCREATE(CInt01ConfigPropPage)
-public:
-    CInt01ConfigPropPage();
-};
+FAMILY_CLASS(CInt01ConfigPropPage, CInt01ConfigPage);
 
 // Reset sources: comparator 0, VDD monitor, missing clock detector, RTC, early warnings.
-class CResetSourcesPropPage : public CResetSourcesPage {
-    DECLARE_DYNCREATE(CResetSourcesPropPage)
-public:
-    CResetSourcesPropPage();
-};
+FAMILY_CLASS(CResetSourcesPropPage, CResetSourcesPage);
 
 // A nested "Interrupts" sheet with the enable and priority pages on a page's interrupt copy. The
 // copy is read afresh from the active document first; OK stores it there as peripheral 15 (marked

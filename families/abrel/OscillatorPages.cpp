@@ -67,14 +67,11 @@ const pages::SysclkSelectBinding kSysclk = {
 
 } // namespace
 
-IMPLEMENT_DYNCREATE(COscIntPrecPropPage, CPrecisionOscillatorPage)
-COscIntPrecPropPage::COscIntPrecPropPage() : CPrecisionOscillatorPage(kPrecision, kContext) {}
+IMPLEMENT_FAMILY_CLASS(COscIntPrecPropPage, CPrecisionOscillatorPage, kPrecision, kContext)
 
-IMPLEMENT_DYNCREATE(COscExtPropPage, CExternalOscillatorPage)
-COscExtPropPage::COscExtPropPage() : CExternalOscillatorPage(kExternal, kContext) {}
+IMPLEMENT_FAMILY_CLASS(COscExtPropPage, CExternalOscillatorPage, kExternal, kContext)
 
-IMPLEMENT_DYNCREATE(COscSysPropPage, CSysclkSelectPage)
-COscSysPropPage::COscSysPropPage() : CSysclkSelectPage(kSysclk, kContext) {}
+IMPLEMENT_FAMILY_CLASS(COscSysPropPage, CSysclkSelectPage, kSysclk, kContext)
 
 void AddOscillatorTemplates(CResourceModule& module) {
     module.AddDialog(pages::PrecisionOscillatorTemplate(kPrecision, kPreview));

@@ -3,6 +3,7 @@
 // the document's clocks.
 #pragma once
 
+#include "FamilyClass.h"
 #include "DeviceDocument.h"
 #include "OscillatorSheet.h"
 
@@ -17,25 +18,13 @@ INT_PTR RunOscillatorsSheet(CDeviceDocument* doc);
 
 // Precision oscillator enable (with the regulator bias and wait lines before OSCICN) and clock
 // dithering; keeps SYSCLK while the precision oscillator is its source.
-class COscIntPrecPropPage : public pages::CPrecisionOscillatorPage {
-    DECLARE_DYNCREATE(COscIntPrecPropPage)
-public:
-    COscIntPrecPropPage();
-};
+FAMILY_CLASS(COscIntPrecPropPage, pages::CPrecisionOscillatorPage);
 
 // External oscillator mode and frequency-control bits, its frequency, and the XTAL pin status of
 // the port I/O copy, which "Configure Port I/O" edits in a nested sheet.
-class COscExtPropPage : public pages::CExternalOscillatorPage {
-    DECLARE_DYNCREATE(COscExtPropPage)
-public:
-    COscExtPropPage();
-};
+FAMILY_CLASS(COscExtPropPage, pages::CExternalOscillatorPage);
 
 // SYSCLK source and divider; computes and shows SYSCLK for every source.
-class COscSysPropPage : public pages::CSysclkSelectPage {
-    DECLARE_DYNCREATE(COscSysPropPage)
-public:
-    COscSysPropPage();
-};
+FAMILY_CLASS(COscSysPropPage, pages::CSysclkSelectPage);
 
 } // namespace abrel

@@ -87,9 +87,7 @@ void RunPcaSheet(CPeripheralCommand& command) {
     pages::RunPcaSheet(command, kPca, pca0, modules);
 }
 
-IMPLEMENT_DYNCREATE(CPCA0PropPage, CPcaCounterPage)
-
-CPCA0PropPage::CPCA0PropPage() : CPcaCounterPage(kPca, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CPCA0PropPage, CPcaCounterPage, kPca, kContext)
 
 #define ABREL_PCA_MODULE_PAGE(n)                                                                                       \
     IMPLEMENT_DYNCREATE(CPCA0Module##n##PropPage, CPcaModulePage)                                                      \

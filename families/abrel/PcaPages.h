@@ -3,6 +3,7 @@
 // calculators, on the shared PCA engine.
 #pragma once
 
+#include "FamilyClass.h"
 #include "PcaSheet.h"
 
 namespace abrel {
@@ -32,11 +33,7 @@ inline void UpdateArselCode(Periph* p) { pages::pca::UpdateArselCode(kRecord, p)
 using pages::CPcaCounterPage;
 using pages::CPcaModulePage;
 
-class CPCA0PropPage : public CPcaCounterPage {
-    DECLARE_DYNCREATE(CPCA0PropPage)
-public:
-    CPCA0PropPage();
-};
+FAMILY_CLASS(CPCA0PropPage, CPcaCounterPage);
 
 #define ABREL_PCA_MODULES(X) X(0) X(1) X(2) X(3) X(4) X(5)
 #define ABREL_PCA_MODULE_PAGE(n)                                                                                       \

@@ -237,9 +237,7 @@ void CPortIODriveStrengthPropPage::OnResetDefaults() {
 // =============================================================================================
 // Port match page
 
-IMPLEMENT_DYNCREATE(CPortIOMatchPropPage, CPortMatchPage)
-
-CPortIOMatchPropPage::CPortIOMatchPropPage() : CPortMatchPage(kPortMatch, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CPortIOMatchPropPage, CPortMatchPage, kPortMatch, kContext)
 
 // =============================================================================================
 // Ports 3 to 7 page

@@ -2,6 +2,7 @@
 // sheet's shared port I/O copy and keep the SFR page lines of the paged port registers current.
 #pragma once
 
+#include "FamilyClass.h"
 #include "PortMatchPage.h"
 #include "RegisterPageHelper.h"
 #include "afxwin.h"
@@ -42,11 +43,7 @@ private:
 };
 
 // Three-state buttons of P0 and P1: "0" or "1" compared (mask bit set), "X" ignored (mask bit clear).
-class CPortIOMatchPropPage : public CPortMatchPage {
-    DECLARE_DYNCREATE(CPortIOMatchPropPage)
-public:
-    CPortIOMatchPropPage();
-};
+FAMILY_CLASS(CPortIOMatchPropPage, CPortMatchPage);
 
 // Input mode ("D"/"A", PnMDIN) of ports 3 to 6 and output mode ("P"/"O", PnMDOUT) of ports 3 to 6
 // and P7.0; paged parts only.

@@ -2,6 +2,7 @@
 // calculator, and the SMBus page, bound to the serial engines.
 #pragma once
 
+#include "FamilyClass.h"
 #include "SerialEngines.h"
 
 namespace abrel {
@@ -16,28 +17,12 @@ using pages::CSpiPage;
 using pages::CSmbusPage;
 using CSPIPage = pages::CSpiPage;
 
-class CUART0PropPage : public CUartPage {
-    DECLARE_DYNCREATE(CUART0PropPage)
-public:
-    CUART0PropPage();
-};
+FAMILY_CLASS(CUART0PropPage, CUartPage);
 
-class CSPI0PropPage : public CSpiPage {
-    DECLARE_DYNCREATE(CSPI0PropPage)
-public:
-    CSPI0PropPage();
-};
+FAMILY_CLASS(CSPI0PropPage, CSpiPage);
 
-class CSPI1PropPage : public CSpiPage {
-    DECLARE_DYNCREATE(CSPI1PropPage)
-public:
-    CSPI1PropPage();
-};
+FAMILY_CLASS(CSPI1PropPage, CSpiPage);
 
-class CSMBusPropPage : public CSmbusPage {
-    DECLARE_DYNCREATE(CSMBusPropPage)
-public:
-    CSMBusPropPage();
-};
+FAMILY_CLASS(CSMBusPropPage, CSmbusPage);
 
 } // namespace abrel

@@ -132,17 +132,13 @@ const pages::SplitTimerBinding kTimer3 = {
 
 } // namespace
 
-IMPLEMENT_DYNCREATE(CTimer0PropPage, CTimer01Page)
-CTimer0PropPage::CTimer0PropPage() : CTimer01Page(kTimer0, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CTimer0PropPage, CTimer01Page, kTimer0, kContext)
 
-IMPLEMENT_DYNCREATE(CTimer1PropPage, CTimer01Page)
-CTimer1PropPage::CTimer1PropPage() : CTimer01Page(kTimer1, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CTimer1PropPage, CTimer01Page, kTimer1, kContext)
 
-IMPLEMENT_DYNCREATE(CTimer2PropPage, CSplitReloadTimerPage)
-CTimer2PropPage::CTimer2PropPage() : CSplitReloadTimerPage(kTimer2, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CTimer2PropPage, CSplitReloadTimerPage, kTimer2, kContext)
 
-IMPLEMENT_DYNCREATE(CTimer3PropPage, CSplitReloadTimerPage)
-CTimer3PropPage::CTimer3PropPage() : CSplitReloadTimerPage(kTimer3, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CTimer3PropPage, CSplitReloadTimerPage, kTimer3, kContext)
 
 INT_PTR RunTimersSheet(int page, Periph* timers, Periph* interrupts, Periph* portIO) {
     return pages::RunTimerSheetOf<CTimer0PropPage, CTimer1PropPage, CTimer2PropPage, CTimer3PropPage>(

@@ -3,6 +3,7 @@
 // TH0, TH1, TMR2CN .. TMR2H, TMR3CN .. TMR3H at positions 0 to 16).
 #pragma once
 
+#include "FamilyClass.h"
 #include "TimerPage.h"
 
 namespace abrel {
@@ -14,29 +15,13 @@ using pages::CTimerPage;
 
 void AddTimerTemplates(CResourceModule& module);
 
-class CTimer0PropPage : public CTimer01Page {
-    DECLARE_DYNCREATE(CTimer0PropPage)
-public:
-    CTimer0PropPage();
-};
+FAMILY_CLASS(CTimer0PropPage, CTimer01Page);
 
-class CTimer1PropPage : public CTimer01Page {
-    DECLARE_DYNCREATE(CTimer1PropPage)
-public:
-    CTimer1PropPage();
-};
+FAMILY_CLASS(CTimer1PropPage, CTimer01Page);
 
-class CTimer2PropPage : public CSplitReloadTimerPage {
-    DECLARE_DYNCREATE(CTimer2PropPage)
-public:
-    CTimer2PropPage();
-};
+FAMILY_CLASS(CTimer2PropPage, CSplitReloadTimerPage);
 
-class CTimer3PropPage : public CSplitReloadTimerPage {
-    DECLARE_DYNCREATE(CTimer3PropPage)
-public:
-    CTimer3PropPage();
-};
+FAMILY_CLASS(CTimer3PropPage, CSplitReloadTimerPage);
 
 // A nested "Timers" sheet with one timer page, for pages that edit a timer from elsewhere (UART,
 // SMBus): pages::RunTimerSheet on the timers peripheral 3 (port I/O may be null).

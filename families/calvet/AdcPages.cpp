@@ -99,8 +99,6 @@ const pages::PageRegistry::Entry kRegistered[] = {
 
 } // namespace
 
-IMPLEMENT_DYNCREATE(CADC0PropPage, CAdc0Page)
-
-CADC0PropPage::CADC0PropPage() : CAdc0Page(kAdc0, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CADC0PropPage, CAdc0Page, kAdc0, kContext)
 
 } // namespace calvet

@@ -1,14 +1,11 @@
 // The Calvet ADC0 page (parts of sets A and B).
 #pragma once
 
+#include "FamilyClass.h"
 #include "Adc0Page.h"
 
 namespace calvet {
 
-class CADC0PropPage : public pages::CAdc0Page {
-    DECLARE_DYNCREATE(CADC0PropPage)
-public:
-    CADC0PropPage();
-};
+FAMILY_CLASS(CADC0PropPage, pages::CAdc0Page);
 
 } // namespace calvet

@@ -71,9 +71,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
 
 } // namespace
 
-IMPLEMENT_DYNCREATE(CVoltageReferencePropPage, CVoltageReferencePage)
-
-CVoltageReferencePropPage::CVoltageReferencePropPage() : CVoltageReferencePage(kVoltageReference, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CVoltageReferencePropPage, CVoltageReferencePage, kVoltageReference, kContext)
 
 IMPLEMENT_DYNCREATE(CVoltageRegPropPage, CBoundPage)
 

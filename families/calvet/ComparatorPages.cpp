@@ -174,12 +174,8 @@ INT_PTR RunComparator0Sheet(Periph* comparators) {
     return pages::RunComparatorSheet(page, comparators);
 }
 
-IMPLEMENT_DYNCREATE(CComparator0PropPage, CComparatorPage)
+IMPLEMENT_FAMILY_CLASS(CComparator0PropPage, CComparatorPage, kComparator0, kContext)
 
-CComparator0PropPage::CComparator0PropPage() : CComparatorPage(kComparator0, kContext) {}
-
-IMPLEMENT_DYNCREATE(CCS0PropPage, CCapacitiveSensePage)
-
-CCS0PropPage::CCS0PropPage() : CCapacitiveSensePage(kCapacitiveSense, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CCS0PropPage, CCapacitiveSensePage, kCapacitiveSense, kContext)
 
 } // namespace calvet

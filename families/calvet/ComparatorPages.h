@@ -1,22 +1,15 @@
 // The Calvet comparator page (one comparator) and the capacitive sense page.
 #pragma once
 
+#include "FamilyClass.h"
 #include "CapacitiveSensePage.h"
 #include "ComparatorPage.h"
 
 namespace calvet {
 
-class CComparator0PropPage : public pages::CComparatorPage {
-    DECLARE_DYNCREATE(CComparator0PropPage)
-public:
-    CComparator0PropPage();
-};
+FAMILY_CLASS(CComparator0PropPage, pages::CComparatorPage);
 
-class CCS0PropPage : public pages::CCapacitiveSensePage {
-    DECLARE_DYNCREATE(CCS0PropPage)
-public:
-    CCS0PropPage();
-};
+FAMILY_CLASS(CCS0PropPage, pages::CCapacitiveSensePage);
 
 // The "Comparator" sheet of the reset sources page's "Configure Comparator0".
 INT_PTR RunComparator0Sheet(Periph* comparators);

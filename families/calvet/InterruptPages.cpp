@@ -99,20 +99,15 @@ const pages::PageRegistry::Entry kRegistered[] = {
 
 } // namespace
 
-IMPLEMENT_DYNCREATE(CIntEnablePropPage, CInterruptBoxesPage)
-CIntEnablePropPage::CIntEnablePropPage() : CInterruptBoxesPage(kInterruptsBinding, false, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CIntEnablePropPage, CInterruptBoxesPage, kInterruptsBinding, false, kContext)
 
-IMPLEMENT_DYNCREATE(CIntPriorityPropPage, CInterruptBoxesPage)
-CIntPriorityPropPage::CIntPriorityPropPage() : CInterruptBoxesPage(kInterruptsBinding, true, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CIntPriorityPropPage, CInterruptBoxesPage, kInterruptsBinding, true, kContext)
 
-IMPLEMENT_DYNCREATE(CInt01ConfigPropPage, CInt01ConfigPage)
-CInt01ConfigPropPage::CInt01ConfigPropPage() : CInt01ConfigPage(kInterruptsBinding, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CInt01ConfigPropPage, CInt01ConfigPage, kInterruptsBinding, kContext)
 
-IMPLEMENT_DYNCREATE(CResetSourcesPropPage, CResetSourcesPage)
-CResetSourcesPropPage::CResetSourcesPropPage() : CResetSourcesPage(kResetSourcesBinding, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CResetSourcesPropPage, CResetSourcesPage, kResetSourcesBinding, kContext)
 
-IMPLEMENT_DYNCREATE(CWatchdogTimerPropPage, CWatchdogTimerPage)
-CWatchdogTimerPropPage::CWatchdogTimerPropPage() : CWatchdogTimerPage(kWatchdogTimerBinding, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CWatchdogTimerPropPage, CWatchdogTimerPage, kWatchdogTimerBinding, kContext)
 
 INT_PTR RunNestedInterrupts(Periph* interruptPeriph) {
     return pages::RunNestedInterruptsSheet<CIntEnablePropPage, CIntPriorityPropPage>(interruptPeriph, kInterrupts);

@@ -2,6 +2,7 @@
 // the watchdog timer page, bound to the shared page engines.
 #pragma once
 
+#include "FamilyClass.h"
 #include "InterruptSheetPages.h"
 #include "ResetSourcesPage.h"
 #include "WatchdogTimerPage.h"
@@ -13,36 +14,16 @@ using pages::CInterruptBoxesPage;
 using pages::CResetSourcesPage;
 using pages::CWatchdogTimerPage;
 
-class CIntEnablePropPage : public CInterruptBoxesPage {
-    DECLARE_DYNCREATE(CIntEnablePropPage)
-public:
-    CIntEnablePropPage();
-};
+FAMILY_CLASS(CIntEnablePropPage, CInterruptBoxesPage);
 
-class CIntPriorityPropPage : public CInterruptBoxesPage {
-    DECLARE_DYNCREATE(CIntPriorityPropPage)
-public:
-    CIntPriorityPropPage();
-};
+FAMILY_CLASS(CIntPriorityPropPage, CInterruptBoxesPage);
 
-class CInt01ConfigPropPage : public CInt01ConfigPage {
-    DECLARE_DYNCREATE(CInt01ConfigPropPage)
-public:
-    CInt01ConfigPropPage();
-};
+FAMILY_CLASS(CInt01ConfigPropPage, CInt01ConfigPage);
 
-class CResetSourcesPropPage : public CResetSourcesPage {
-    DECLARE_DYNCREATE(CResetSourcesPropPage)
-public:
-    CResetSourcesPropPage();
-};
+FAMILY_CLASS(CResetSourcesPropPage, CResetSourcesPage);
 
 // WDTCN at position 2 of the reset sources; no Calvet command opens it.
-class CWatchdogTimerPropPage : public CWatchdogTimerPage {
-    DECLARE_DYNCREATE(CWatchdogTimerPropPage)
-public:
-    CWatchdogTimerPropPage();
-};
+FAMILY_CLASS(CWatchdogTimerPropPage, CWatchdogTimerPage);
 
 // The nested "Interrupts" sheets on a page's interrupt copy (peripheral 16): enable and priority
 // pages, or the INT0/INT1 page alone. OK stores the copy into the document.

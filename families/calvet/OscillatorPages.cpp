@@ -162,10 +162,8 @@ void COscIntPrecPropPage::OnUseAsSysclk() {
     SetRegBits(TRUE, kClock.oscicn, 0x80);
 }
 
-IMPLEMENT_DYNCREATE(COscExtPropPage, CExternalOscillatorPage)
-COscExtPropPage::COscExtPropPage() : CExternalOscillatorPage(kExternal, kContext) {}
+IMPLEMENT_FAMILY_CLASS(COscExtPropPage, CExternalOscillatorPage, kExternal, kContext)
 
-IMPLEMENT_DYNCREATE(COscSysPropPage, CSysclkSelectPage)
-COscSysPropPage::COscSysPropPage() : CSysclkSelectPage(kSysclk, kContext) {}
+IMPLEMENT_FAMILY_CLASS(COscSysPropPage, CSysclkSelectPage, kSysclk, kContext)
 
 } // namespace calvet

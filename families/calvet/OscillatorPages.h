@@ -2,6 +2,7 @@
 // SYSCLK") and the external oscillator and SYSCLK select pages bound to the shared engines.
 #pragma once
 
+#include "FamilyClass.h"
 #include "DeviceDocument.h"
 #include "OscillatorSheet.h"
 
@@ -29,16 +30,8 @@ private:
     void OnUseAsSysclk();
 };
 
-class COscExtPropPage : public pages::CExternalOscillatorPage {
-    DECLARE_DYNCREATE(COscExtPropPage)
-public:
-    COscExtPropPage();
-};
+FAMILY_CLASS(COscExtPropPage, pages::CExternalOscillatorPage);
 
-class COscSysPropPage : public pages::CSysclkSelectPage {
-    DECLARE_DYNCREATE(COscSysPropPage)
-public:
-    COscSysPropPage();
-};
+FAMILY_CLASS(COscSysPropPage, pages::CSysclkSelectPage);
 
 } // namespace calvet

@@ -71,9 +71,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
 
 } // namespace
 
-IMPLEMENT_DYNCREATE(CPCA0PropPage, CPcaCounterPage)
-
-CPCA0PropPage::CPCA0PropPage() : CPcaCounterPage(kPca, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CPCA0PropPage, CPcaCounterPage, kPca, kContext)
 
 #define CALVET_PCA_MODULE_PAGE(n)                                                                                      \
     IMPLEMENT_DYNCREATE(CPCA0Module##n##PropPage, CPcaModulePage)                                                      \

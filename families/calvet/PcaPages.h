@@ -1,15 +1,12 @@
 // The Calvet PCA sheet: the PCA0 page and three module pages, module 2 being the watchdog.
 #pragma once
 
+#include "FamilyClass.h"
 #include "PcaSheet.h"
 
 namespace calvet {
 
-class CPCA0PropPage : public pages::CPcaCounterPage {
-    DECLARE_DYNCREATE(CPCA0PropPage)
-public:
-    CPCA0PropPage();
-};
+FAMILY_CLASS(CPCA0PropPage, pages::CPcaCounterPage);
 
 #define CALVET_PCA_MODULE_PAGE(n)                                                                                      \
     class CPCA0Module##n##PropPage : public pages::CPcaModulePage {                                                    \

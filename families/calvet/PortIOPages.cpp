@@ -173,13 +173,9 @@ const pages::PageRegistry::Entry kRegistered[] = {
 
 } // namespace
 
-IMPLEMENT_DYNCREATE(CPortIOCrossbarHiresPropPage, CCrossbarPage)
+IMPLEMENT_FAMILY_CLASS(CPortIOCrossbarHiresPropPage, CCrossbarPage, kCrossbar, kContext)
 
-CPortIOCrossbarHiresPropPage::CPortIOCrossbarHiresPropPage() : CCrossbarPage(kCrossbar, kContext) {}
-
-IMPLEMENT_DYNCREATE(CPortIOMatchPropPage, CPortMatchPage)
-
-CPortIOMatchPropPage::CPortIOMatchPropPage() : CPortMatchPage(kPortMatch, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CPortIOMatchPropPage, CPortMatchPage, kPortMatch, kContext)
 
 INT_PTR RunNestedCrossbar(Periph* portIO) { return RunNestedCrossbarWithSpi(portIO, nullptr); }
 

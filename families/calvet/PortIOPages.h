@@ -1,22 +1,15 @@
 // The Calvet Port I/O sheet: the 17-pin priority crossbar page and the port match page of P0/P1.
 #pragma once
 
+#include "FamilyClass.h"
 #include "CrossbarPage.h"
 #include "PortMatchPage.h"
 
 namespace calvet {
 
-class CPortIOCrossbarHiresPropPage : public pages::CCrossbarPage {
-    DECLARE_DYNCREATE(CPortIOCrossbarHiresPropPage)
-public:
-    CPortIOCrossbarHiresPropPage();
-};
+FAMILY_CLASS(CPortIOCrossbarHiresPropPage, pages::CCrossbarPage);
 
-class CPortIOMatchPropPage : public pages::CPortMatchPage {
-    DECLARE_DYNCREATE(CPortIOMatchPropPage)
-public:
-    CPortIOMatchPropPage();
-};
+FAMILY_CLASS(CPortIOMatchPropPage, pages::CPortMatchPage);
 
 // "Configure Port I/O": the crossbar page alone on the caller's port I/O record; stored into the
 // document as the port I/O peripheral on OK.

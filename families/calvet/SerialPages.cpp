@@ -78,13 +78,10 @@ const pages::PageRegistry::Entry kRegistered[] = {
 
 } // namespace
 
-IMPLEMENT_DYNCREATE(CUART0PropPage, CUartPage)
-CUART0PropPage::CUART0PropPage() : CUartPage(kUart0, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CUART0PropPage, CUartPage, kUart0, kContext)
 
-IMPLEMENT_DYNCREATE(CSPI0PropPage, CSpiPage)
-CSPI0PropPage::CSPI0PropPage() : CSpiPage(kSpi0, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CSPI0PropPage, CSpiPage, kSpi0, kContext)
 
-IMPLEMENT_DYNCREATE(CSMBusPropPage, CSmbusPage)
-CSMBusPropPage::CSMBusPropPage() : CSmbusPage(kSmbus, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CSMBusPropPage, CSmbusPage, kSmbus, kContext)
 
 } // namespace calvet

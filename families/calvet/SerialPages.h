@@ -1,26 +1,15 @@
 // The Calvet serial pages: UART0, SPI0 (no SPI1) and SMBus on the serial engines.
 #pragma once
 
+#include "FamilyClass.h"
 #include "SerialEngines.h"
 
 namespace calvet {
 
-class CUART0PropPage : public pages::CUartPage {
-    DECLARE_DYNCREATE(CUART0PropPage)
-public:
-    CUART0PropPage();
-};
+FAMILY_CLASS(CUART0PropPage, pages::CUartPage);
 
-class CSPI0PropPage : public pages::CSpiPage {
-    DECLARE_DYNCREATE(CSPI0PropPage)
-public:
-    CSPI0PropPage();
-};
+FAMILY_CLASS(CSPI0PropPage, pages::CSpiPage);
 
-class CSMBusPropPage : public pages::CSmbusPage {
-    DECLARE_DYNCREATE(CSMBusPropPage)
-public:
-    CSMBusPropPage();
-};
+FAMILY_CLASS(CSMBusPropPage, pages::CSmbusPage);
 
 } // namespace calvet

@@ -126,14 +126,11 @@ const pages::PageRegistry::Entry kRegistered[] = {
 
 } // namespace
 
-IMPLEMENT_DYNCREATE(CTimer0PropPage, CTimer01Page)
-CTimer0PropPage::CTimer0PropPage() : CTimer01Page(kTimer0, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CTimer0PropPage, CTimer01Page, kTimer0, kContext)
 
-IMPLEMENT_DYNCREATE(CTimer1PropPage, CTimer01Page)
-CTimer1PropPage::CTimer1PropPage() : CTimer01Page(kTimer1, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CTimer1PropPage, CTimer01Page, kTimer1, kContext)
 
-IMPLEMENT_DYNCREATE(CTimer2PropPage, CSplitReloadTimerPage)
-CTimer2PropPage::CTimer2PropPage() : CSplitReloadTimerPage(kTimer2, kContext) {}
+IMPLEMENT_FAMILY_CLASS(CTimer2PropPage, CSplitReloadTimerPage, kTimer2, kContext)
 
 INT_PTR RunTimersSheet(int page, Periph* timers, Periph* interrupts, Periph* portIO) {
     return pages::RunTimerSheetOf<CTimer0PropPage, CTimer1PropPage, CTimer2PropPage>(page, kTimers, kContext, timers,

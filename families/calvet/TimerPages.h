@@ -3,27 +3,16 @@
 // calculators.
 #pragma once
 
+#include "FamilyClass.h"
 #include "TimerPage.h"
 
 namespace calvet {
 
-class CTimer0PropPage : public pages::CTimer01Page {
-    DECLARE_DYNCREATE(CTimer0PropPage)
-public:
-    CTimer0PropPage();
-};
+FAMILY_CLASS(CTimer0PropPage, pages::CTimer01Page);
 
-class CTimer1PropPage : public pages::CTimer01Page {
-    DECLARE_DYNCREATE(CTimer1PropPage)
-public:
-    CTimer1PropPage();
-};
+FAMILY_CLASS(CTimer1PropPage, pages::CTimer01Page);
 
-class CTimer2PropPage : public pages::CSplitReloadTimerPage {
-    DECLARE_DYNCREATE(CTimer2PropPage)
-public:
-    CTimer2PropPage();
-};
+FAMILY_CLASS(CTimer2PropPage, pages::CSplitReloadTimerPage);
 
 // A nested "Timers" sheet with page 0 (Timer 0), 1 (Timer 1) or 2 (Timer 2) on the timers record
 // (pages::RunTimerSheet); any other page opens nothing.
