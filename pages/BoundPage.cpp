@@ -19,6 +19,18 @@ BOOL CBoundPage::OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query) {
     return CPropertyPage::OnCmdMsg(id, code, args, query);
 }
 
+BOOL CBoundPage::OnInitDialog() {
+    CPropertyPage::OnInitDialog();
+    UpdateControls();
+    return TRUE;
+}
+
+BOOL CBoundPage::OnSetActive() {
+    UpdateControls();
+    RefreshPreview();
+    return CPropertyPage::OnSetActive();
+}
+
 int CBoundPage::DeviceId() {
     CDeviceDocument* doc = GetDeviceDocument();
     return doc ? doc->deviceId : 0;

@@ -50,6 +50,12 @@ public:
     // The handlers bound to ids first, then the class's message map.
     BOOL OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query = false) override;
 
+    // Shows the registers in the controls: on the page's first showing and on every activation
+    // (then with the preview).
+    virtual void UpdateControls() {}
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+
     // The device id of the active document (0 without one).
     static int DeviceId();
 

@@ -142,18 +142,6 @@ void CCrossbarPage::DoDataExchange(CDataExchange* dx) {
     DDX_Control(dx, int(b.grid), grid);
 }
 
-BOOL CCrossbarPage::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
-    UpdateControls();
-    return TRUE;
-}
-
-BOOL CCrossbarPage::OnSetActive() {
-    UpdateControls();
-    RefreshPreview();
-    return CPropertyPage::OnSetActive();
-}
-
 void CCrossbarPage::OnOK() {
     AskToEnableCrossbar();
     WritePinTables();

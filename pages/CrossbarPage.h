@@ -94,8 +94,6 @@ public:
     int pinCount = 0;
 
     void DoDataExchange(CDataExchange* dx) override;
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
     void OnOK() override;
 
     BOOL IsSPI0FourWire() const;

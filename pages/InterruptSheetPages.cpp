@@ -71,18 +71,6 @@ int CInterruptBoxesPage::PositionOf(IntReg reg) const {
     return -1;
 }
 
-BOOL CInterruptBoxesPage::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
-    UpdateControls();
-    return TRUE;
-}
-
-BOOL CInterruptBoxesPage::OnSetActive() {
-    UpdateControls();
-    RefreshPreview();
-    return CPropertyPage::OnSetActive();
-}
-
 // Hidden boxes stay hidden for the life of the page and are set like the others.
 void CInterruptBoxesPage::UpdateControls() {
     const bool hide = b.hidesOptional && b.hidesOptional(DeviceId());
@@ -138,12 +126,6 @@ BOOL CInt01ConfigPage::OnInitDialog() {
         }
     UpdateControls();
     return TRUE;
-}
-
-BOOL CInt01ConfigPage::OnSetActive() {
-    UpdateControls();
-    RefreshPreview();
-    return CPropertyPage::OnSetActive();
 }
 
 void CInt01ConfigPage::UpdateControls() {

@@ -58,8 +58,6 @@ class CInterruptBoxesPage : public CBoundPage {
 public:
     CInterruptBoxesPage(const InterruptsBinding& binding, bool priority, const FamilyContext& context);
 
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
 
     void UpdateControls();
 
@@ -78,7 +76,6 @@ public:
     CInt01ConfigPage(const InterruptsBinding& binding, const FamilyContext& context);
 
     BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
 
     void UpdateControls();
 

@@ -82,12 +82,6 @@ COscillatorPage::COscillatorPage(UINT dialogId, const OscillatorClock& clock, co
     });
 }
 
-BOOL COscillatorPage::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
-    UpdateControls();
-    return TRUE;
-}
-
 BOOL COscillatorPage::OnSetActive() {
     UpdateControls();
     ClearRegisterTexts();

@@ -27,7 +27,6 @@ public:
     COscillatorPage(UINT dialogId, const OscillatorClock& clock, const FamilyContext& context);
 
     // Both refresh the controls from the shared copy; activation also writes the preview.
-    BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
     virtual void UpdateControls() = 0;
 

@@ -315,12 +315,6 @@ CPcaCounterPage::CPcaCounterPage(const PcaBinding& binding, const FamilyContext&
     });
 }
 
-BOOL CPcaCounterPage::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
-    UpdateControls();
-    return TRUE;
-}
-
 BOOL CPcaCounterPage::OnSetActive() {
     RefreshPreview();
     UpdateWatchdogEmitFlags();

@@ -100,7 +100,7 @@ struct PcaBinding {
     UINT cexDialog, cexPcaClock, cexTarget;
     UINT dutyDialog, dutyBox;
     UINT eciDialog, eciBox;
-    PcaTimeoutBinding timeout;
+    PcaTimeoutBinding timeout = {};
     // Positions in the other records the pages read, and the ids of the timers and PCA records.
     int eie1 = 1, xbr1 = 13, ckcon = 2, th0 = 5;
     int timersId = 3;
@@ -117,7 +117,6 @@ public:
     Periph* interruptPeriph = nullptr;
     int* eciFrequency = nullptr;
 
-    BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
 
     void UpdateControls();

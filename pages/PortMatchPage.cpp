@@ -25,12 +25,6 @@ CPortMatchPage::CPortMatchPage(const PortMatchBinding& binding, const FamilyCont
     });
 }
 
-BOOL CPortMatchPage::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
-    UpdateControls();
-    return TRUE;
-}
-
 BOOL CPortMatchPage::OnSetActive() {
     UpdateControls();
     return CPropertyPage::OnSetActive();

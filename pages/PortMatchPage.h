@@ -21,7 +21,6 @@ class CPortMatchPage : public CBoundPage {
 public:
     CPortMatchPage(const PortMatchBinding& binding, const FamilyContext& context);
 
-    BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
 
     void UpdateControls();

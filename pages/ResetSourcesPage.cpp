@@ -59,18 +59,6 @@ void CResetSourcesPage::BindBit(UINT box, int reg, BYTE mask) {
     });
 }
 
-BOOL CResetSourcesPage::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
-    UpdateControls();
-    return TRUE;
-}
-
-BOOL CResetSourcesPage::OnSetActive() {
-    UpdateControls();
-    RefreshPreview();
-    return CPropertyPage::OnSetActive();
-}
-
 // While the page is open the comparator-reset bit sits in RSTSRC of the reset sources.
 void CResetSourcesPage::UpdateControls() {
     const bool compReset = (ValueAt(compResetPeriph, b.compRstsrc) & 0x20) != 0;

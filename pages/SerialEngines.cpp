@@ -47,12 +47,6 @@ BOOL CSerialPage::OnInitDialog() {
     return TRUE;
 }
 
-BOOL CSerialPage::OnSetActive() {
-    UpdateControls();
-    RefreshPreview();
-    return CPropertyPage::OnSetActive();
-}
-
 void CSerialPage::OnOK() {
     if (m_legacyPaged) SetLegacyPrefix(periph, m_paged);
     CPropertyPage::OnOK();

@@ -54,7 +54,6 @@ public:
     int* externalFrequency = nullptr; // "External Oscillator / 8" of the Timer 0/1 prescaler
 
     BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
     void OnOK() override;
 
     virtual void UpdateControls() = 0;

@@ -145,18 +145,6 @@ CTimerPage::CTimerPage(UINT dialogId, const FamilyContext& context, const TimerR
     });
 }
 
-BOOL CTimerPage::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
-    UpdateControls();
-    return TRUE;
-}
-
-BOOL CTimerPage::OnSetActive() {
-    UpdateControls();
-    RefreshPreview();
-    return CPropertyPage::OnSetActive();
-}
-
 void CTimerPage::OnOK() {
     if (m_legacyPaged) SetLegacyPrefix(periph, m_legacyPaged(DeviceId()));
     CPropertyPage::OnOK();

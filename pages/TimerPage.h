@@ -105,8 +105,6 @@ public:
     Periph* interruptPeriph = nullptr;
     int* sysclk = nullptr;
 
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
     void OnOK() override;
 
     virtual void UpdateControls() = 0;

@@ -42,18 +42,6 @@ CVoltageReferencePage::CVoltageReferencePage(const VoltageReferenceBinding& bind
     OnClicked(kResetCommand, [this] { OnResetDefaults(); });
 }
 
-BOOL CVoltageReferencePage::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
-    UpdateControls();
-    return TRUE;
-}
-
-BOOL CVoltageReferencePage::OnSetActive() {
-    UpdateControls();
-    RefreshPreview();
-    return CPropertyPage::OnSetActive();
-}
-
 void CVoltageReferencePage::OnOK() {
     if (b.legacyPaged) SetLegacyPrefix(periph, b.legacyPaged(DeviceId()));
     CPropertyPage::OnOK();

@@ -33,8 +33,6 @@ public:
 
     Periph* portIOPeriph = nullptr;
 
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
     void OnOK() override;
 
     void UpdateControls();

@@ -62,18 +62,6 @@ CWatchdogTimerPage::CWatchdogTimerPage(const WatchdogTimerBinding& binding, cons
     });
 }
 
-BOOL CWatchdogTimerPage::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
-    UpdateControls();
-    return TRUE;
-}
-
-BOOL CWatchdogTimerPage::OnSetActive() {
-    UpdateControls();
-    RefreshPreview();
-    return CPropertyPage::OnSetActive();
-}
-
 double CWatchdogTimerPage::GetTimeoutMs(int interval) const {
     return WatchdogTimeoutMs(interval, sysclk ? unsigned(*sysclk) : 0u);
 }

@@ -37,8 +37,6 @@ public:
     Periph* compResetPeriph = nullptr;
     int* sysclk = nullptr;
 
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
 
     double GetTimeoutMs(int interval) const;
     void UpdateTimeoutDisplay();

@@ -11,16 +11,6 @@ namespace {
 
 const char* const kLoopDeclaration = "    int i = 0;\r\n";
 
-BYTE ValueAt(const Periph* p, int pos) {
-    if (!p || pos < 0 || pos >= int(p->regs.size())) return 0;
-    return p->regs[size_t(pos)].value;
-}
-
-int DeviceId() {
-    CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
-    return doc ? doc->deviceId : 0;
-}
-
 bool IsSmallAbrelId(int id) { return id >= 0x02000000 && id <= 0x02000009; }
 
 } // namespace

@@ -92,18 +92,6 @@ CVoltageRegPropPage::CVoltageRegPropPage() : CBoundPage(kRegulatorDialog, kConte
     });
 }
 
-BOOL CVoltageRegPropPage::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
-    UpdateControls();
-    return TRUE;
-}
-
-BOOL CVoltageRegPropPage::OnSetActive() {
-    UpdateControls();
-    RefreshPreview();
-    return CPropertyPage::OnSetActive();
-}
-
 void CVoltageRegPropPage::UpdateControls() {
     CheckRadioButton(kRegulatorActive, kRegulatorShutDown,
                      TestRegBits(kReg0cn, 0x80) ? kRegulatorShutDown : kRegulatorActive);

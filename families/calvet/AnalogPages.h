@@ -15,8 +15,6 @@ class CVoltageRegPropPage : public pages::CBoundPage {
 public:
     CVoltageRegPropPage();
 
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
     void UpdateControls();
 };
 

@@ -54,7 +54,9 @@ TEST(PcaThreeModuleRecord, ResetKeepsTheRegistersOfNoPage) {
     for (int pos = 0; pos < kCount; ++pos) {
         const bool kept = (pos >= 5 && pos <= 7) || pos >= 17;
         EXPECT_EQ(p.regs[size_t(pos)].value, kept ? 0x5A : 0x00) << pos;
-        if (!kept) EXPECT_FALSE(p.regs[size_t(pos)].IsEmitted()) << pos;
+        if (!kept) {
+            EXPECT_FALSE(p.regs[size_t(pos)].IsEmitted()) << pos;
+        }
     }
     EXPECT_EQ(p.regs[13].cBefore, "");
     EXPECT_EQ(p.regs[17].alwaysEmit, 1);

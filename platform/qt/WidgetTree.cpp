@@ -278,7 +278,6 @@ bool SameCaption(const QAbstractButton* b, const CString& text) {
     return QString(b->text()).replace('\n', ' ') == ToQt(text);
 }
 
-CDialog* OwnerDialog(WndState* s) { return s && s->owner ? dynamic_cast<CDialog*>(s->owner) : nullptr; }
 CPropertySheet* OwnerSheet(WndState* s) { return s && s->owner ? dynamic_cast<CPropertySheet*>(s->owner) : nullptr; }
 
 int TwipsToPixels(int twips, int dpi) { return int(qint64(twips) * dpi / 1440); }

@@ -213,8 +213,9 @@ TEST(AppModules, EveryFamilyBindsItsOwnModuleAndEntry) {
             EXPECT_STREQ(bound ? bound : "", row.entry) << row.family;
             EXPECT_NE(app.familyDll[slot], nullptr) << row.family;
             Dl_info info{};
-            if (app.familyDll[slot] && dladdr(GetProcAddress(app.familyDll[slot], row.entry), &info))
+            if (app.familyDll[slot] && dladdr(GetProcAddress(app.familyDll[slot], row.entry), &info)) {
                 EXPECT_EQ(fs::path(info.dli_fname).filename(), std::string(row.module) + ".so") << row.family;
+            }
         }
         for (const auto& shown : host.shown) ADD_FAILURE() << shown.text;
         app.ExitInstance();

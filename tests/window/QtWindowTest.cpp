@@ -247,11 +247,11 @@ TEST_F(QtWindowTest, StatusBarShowsThePromptUnderThePointerAndReadyAfterwards) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
     QAction* open = file->actions().at(1);
     file->setActiveAction(open); // what the pointer over the item does
-    QTest::qWaitFor([&] { return !w.statusBar()->currentMessage().isEmpty(); }, 2000);
+    (void)QTest::qWaitFor([&] { return !w.statusBar()->currentMessage().isEmpty(); }, 2000);
     EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), "Open an existing document");
     EXPECT_FALSE(ready->isVisible());
     file->hide();
-    QTest::qWaitFor([&] { return w.statusBar()->currentMessage().isEmpty(); }, 2000);
+    (void)QTest::qWaitFor([&] { return w.statusBar()->currentMessage().isEmpty(); }, 2000);
     EXPECT_TRUE(w.statusBar()->currentMessage().isEmpty());
     EXPECT_TRUE(ready->isVisible());
     // A toolbar button under the pointer: the prompt, and its short text as the tool tip.
@@ -260,11 +260,11 @@ TEST_F(QtWindowTest, StatusBarShowsThePromptUnderThePointerAndReadyAfterwards) {
     ASSERT_TRUE(newTool);
     QWidget* button = w.findChild<QToolBar*>()->widgetForAction(newTool);
     QTest::mouseMove(button);
-    QTest::qWaitFor([&] { return !w.statusBar()->currentMessage().isEmpty(); }, 2000);
+    (void)QTest::qWaitFor([&] { return !w.statusBar()->currentMessage().isEmpty(); }, 2000);
     EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), "Create a new document");
     EXPECT_EQ(newTool->toolTip().toStdString(), "New");
     QTest::mouseMove(w.statusBar());
-    QTest::qWaitFor([&] { return w.statusBar()->currentMessage().isEmpty(); }, 2000);
+    (void)QTest::qWaitFor([&] { return w.statusBar()->currentMessage().isEmpty(); }, 2000);
     EXPECT_TRUE(w.statusBar()->currentMessage().isEmpty());
     EXPECT_TRUE(ready->isVisible());
 }

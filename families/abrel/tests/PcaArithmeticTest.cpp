@@ -165,7 +165,9 @@ TEST(PcaRecord, ArselRunsAreSplitByOtherEmittedCompareRegisters) {
     UpdateArselCode(&p);
     for (int pos = kPca0cpl0; pos < kRegisterCount; ++pos) {
         EXPECT_EQ(p.regs[size_t(pos)].cBefore, "") << pos;
-        if (pos != kPca0cpl5) EXPECT_EQ(p.regs[size_t(pos)].alwaysEmit, 0) << pos;
+        if (pos != kPca0cpl5) {
+            EXPECT_EQ(p.regs[size_t(pos)].alwaysEmit, 0) << pos;
+        }
     }
 }
 
