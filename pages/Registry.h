@@ -3,6 +3,7 @@
 // handler, so its menu item is greyed.
 #pragma once
 
+#include "afxmsg.h"
 #include "afxtypes.h"
 
 #include <map>
@@ -27,6 +28,14 @@ public:
     Command Find(UINT id) const {
         auto it = m_commands.find(id);
         return it == m_commands.end() ? nullptr : it->second;
+    }
+    // A view's command routing: a registered command `id` runs on `view` (only reported when
+    // `query`); false when none is registered, so the view's own map comes next.
+    bool Dispatch(UINT id, int code, CDeviceView& view, bool query) const {
+        if (code != CN_COMMAND) return false;
+        Command run = Find(id);
+        if (run && !query) run(view);
+        return run != nullptr;
     }
     void AddTemplates(CResourceModule& module) const {
         for (Templates add : m_templates) add(module);

@@ -20,12 +20,14 @@ void CPartDocument::ClearPeripherals() {
     std::copy(defaults, defaults + 5, clocks);
 }
 
-void CPartDocument::InsertResetSources(std::vector<RegDef> regs, int resetId, int compResetId, int extraIndex) {
+void CPartDocument::InsertResetSources(std::vector<RegDef> regs, int resetId, int compResetId, int extraIndex,
+                                       bool vddWait) {
     Periph resetSources = BuildPeriph(resetId, "Reset_Sources_Init", regs);
     regs.push_back({"RSTSRC", 0x00});
     Periph compReset = BuildPeriph(compResetId, "Comparator_Reset_Source_Init", regs);
     compReset.regs.back().index = extraIndex;
     for (Periph* p : {&resetSources, &compReset}) {
+        if (!vddWait) continue;
         p->regs[0].cAfter = Lines({"    for (i = 0; i < 350; i++);  // Wait 100us for initialization"});
         p->regs[0].asmAfter = Lines({"    clr  A                     ; Wait 100us for initialization",
                                      "    djnz ACC,       $"});

@@ -20,8 +20,9 @@ protected:
     // Adds a peripheral; an id already present keeps its entry.
     void Insert(Periph p) { deviceData.periphs.emplace(p.id, std::move(p)); }
     // Peripheral `resetId` and, with one more RSTSRC (of index `extraIndex`), `compResetId`; the
-    // first register (VDM0CN) is followed by the VDD monitor's wait.
-    void InsertResetSources(std::vector<RegDef> regs, int resetId, int compResetId, int extraIndex);
+    // first register (VDM0CN) is followed by the VDD monitor's wait when `vddWait` is set.
+    void InsertResetSources(std::vector<RegDef> regs, int resetId, int compResetId, int extraIndex,
+                            bool vddWait = true);
 
 private:
     int m_partId;

@@ -2,6 +2,7 @@
 
 const PageSwitch kToConfigPage = {"    SFRPAGE   = CONFIG_PAGE;", "    mov  SFRPAGE,   #CONFIG_PAGE"};
 const PageSwitch kToLegacyPage = {"    SFRPAGE   = LEGACY_PAGE;", "    mov  SFRPAGE,   #LEGACY_PAGE"};
+const PageSwitch kToActivePage = {"    SFRPAGE   = ACTIVE_PAGE;", "    mov  SFRPAGE,   #ACTIVE_PAGE"};
 
 void ClearTexts(Reg& r) {
     r.cBefore.Empty();

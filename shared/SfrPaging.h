@@ -12,6 +12,7 @@ struct PageSwitch {
 
 extern const PageSwitch kToConfigPage;
 extern const PageSwitch kToLegacyPage;
+extern const PageSwitch kToActivePage;
 
 // Empties a register's before and after texts.
 void ClearTexts(Reg& r);

@@ -27,11 +27,7 @@ void CCalvetView::FixImport(CDeviceDocument* doc) {
 }
 
 BOOL CCalvetView::OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query) {
-    if (code == CN_COMMAND)
-        if (pages::PageRegistry::Command run = Registry().Find(id)) {
-            if (!query) run(*this);
-            return TRUE;
-        }
+    if (Registry().Dispatch(id, code, *this, query)) return TRUE;
     return CDeviceView::OnCmdMsg(id, code, args, query);
 }
 
