@@ -205,35 +205,36 @@ TEST(CrossbarDecode, SkippedPinsComeFirstAndFixedPinsDoNotMove) {
     EXPECT_EQ(page.Label(5), "UART_RX (UART0), ");
     for (int pin : {0, 1, 2, 3, 6, 7}) EXPECT_EQ(page.Label(pin), "Unassigned,  ") << pin;
     EXPECT_EQ(marks, (GridMarks{{4}, {{1, 5}}}));
-    // Skipped pins are passed over by the priority search.
-    Page cp(dunmar::Pins24);
-    cp.Skip(0, 2);
-    cp.io.regs[XBR0].value = 0x10 | 0x20; // CP0, CP0A
-    cp.model.Decode(cp.io);
-    EXPECT_EQ(cp.Label(3), "CP0  (Cmp0), ");
-    EXPECT_EQ(cp.Label(4), "CP0A (Cmp0), ");
 }
 
-TEST(CrossbarDecode, ThreeWireNssTakesNoPin) {
-    Page page(dunmar::Pins24, false, true);
-    page.io.regs[XBR0].value = 0x04 | 0x10;
-    const GridMarks marks = page.model.Decode(page.io);
-    EXPECT_EQ(page.list.signals[7].name, "NSS*");
-    EXPECT_EQ(page.Label(2), "MOSI (SPI0), ");
-    EXPECT_EQ(page.Label(3), "CP0  (Cmp0), ");
-    EXPECT_EQ(marks.assigned.size(), 4u);
-    for (auto [row, pin] : marks.assigned) EXPECT_NE(row, 7);
-}
-
-TEST(CrossbarDecode, CountFieldRoutesTheFirstOutputs) {
-    Page page(dunmar::Pins24);
-    page.io.regs[XBR1].value = 12; // CEX0-CEX2
-    page.Skip(1, 1);
-    page.model.Decode(page.io);
-    EXPECT_EQ(page.Label(0), "CEX0  (PCA), ");
-    EXPECT_EQ(page.Label(2), "CEX1  (PCA), ");
-    EXPECT_EQ(page.Label(3), "CEX2  (PCA), ");
-    EXPECT_EQ(page.Label(4), "Unassigned,  ");
+TEST(CrossbarDecode, WalkCases) {
+    // Skipped pins are passed over; three-wire NSS* takes no pin; a count field routes CEX0 up.
+    const struct {
+        const char* what;
+        bool threeWire;
+        BYTE xbr0, xbr1;
+        int skipFirst, skipLast;
+        std::vector<std::pair<int, const char*>> labels;
+    } cases[] = {
+        {"skips", false, 0x30, 0x00, 0, 2, {{2, "Skipped,     "}, {3, "CP0  (Cmp0), "}, {4, "CP0A (Cmp0), "}}},
+        {"three-wire", false, 0x14, 0x00, -1, -1, {{3, "NSS  (SPI0), "}, {4, "CP0  (Cmp0), "}}},
+        {"three-wire", true, 0x14, 0x00, -1, -1, {{2, "MOSI (SPI0), "}, {3, "CP0  (Cmp0), "}, {4, "Unassigned,  "}}},
+        {"field 12", false, 0x00, 12, 1, 1,
+         {{0, "CEX0  (PCA), "}, {2, "CEX1  (PCA), "}, {3, "CEX2  (PCA), "}, {4, "Unassigned,  "}}},
+    };
+    for (const auto& c : cases) {
+        Page page(dunmar::Pins24, false, c.threeWire);
+        page.io.regs[XBR0].value = c.xbr0;
+        page.io.regs[XBR1].value = c.xbr1;
+        if (c.skipFirst >= 0) page.Skip(c.skipFirst, c.skipLast);
+        const GridMarks marks = page.model.Decode(page.io);
+        for (auto [pin, label] : c.labels) EXPECT_EQ(page.Label(pin), label) << c.what << " " << pin;
+        if (c.threeWire) {
+            EXPECT_EQ(page.list.signals[7].name, "NSS*");
+            EXPECT_EQ(marks.assigned.size(), 4u);
+            for (auto [row, pin] : marks.assigned) EXPECT_NE(row, 7);
+        }
+    }
 }
 
 TEST(CrossbarDecode, RangesEndWhereThePartsSay) {
@@ -318,6 +319,13 @@ TEST(CrossbarEnables, AtResetEveryBoxButMissingCanAndLin) {
         EXPECT_EQ(e.size(), 19u + 18u); // 19 signal boxes, 18 skip boxes
         for (auto [id, on] : e) EXPECT_EQ(on, has || (id != kCan0 && id != kLin0)) << id;
     }
+    // One entry per box: the UART0, CAN0, SPI0, SMBus and LIN0 boxes are tested by their first record.
+    Page page(dunmar::Pins24);
+    EXPECT_EQ(page.model.SignalEnables(page.io, [](int) { return false; }).size(), 19u + 18u);
+    // Three-wire NSS* takes no pin and fails nothing.
+    Page tw(dunmar::Pins24, false, true);
+    tw.io.regs[XBR0].value = 0x04;
+    for (auto [id, on] : tw.Enables()) EXPECT_TRUE(on) << id;
     Page canOnly(dunmar::Pins24, false, false, true, false);
     EXPECT_TRUE(canOnly.Enables()[kCan0]);
     EXPECT_FALSE(canOnly.Enables()[kLin0]);
