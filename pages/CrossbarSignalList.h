@@ -114,10 +114,10 @@ struct ControlState {
 // record (registers by position, D2: a missing position reads 0 and is never written).
 class CrossbarModel {
 public:
-    CrossbarModel(CrossbarSignalList& list, const CrossbarRules& rules) : list(list), rules(rules) {}
+    CrossbarModel(CrossbarSignalList& list, CrossbarRules rules) : list(list), rules(std::move(rules)) {}
 
     CrossbarSignalList& list;
-    const CrossbarRules& rules;
+    const CrossbarRules rules;
 
     // The decode: skipped pins first, then each signal that is on takes the first free pin of its
     // range in priority order; a signal without a free pin gets none. Refills list.pins.

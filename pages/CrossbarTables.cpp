@@ -94,10 +94,10 @@ const CrossbarPackage& PackageTable(Package package, bool lores) {
     static const CrossbarPackage k32Lores = {25, 24, 25, 25, 25, 19512, 19544, 19576,
                                              {{12, 19458, 19456, 19457}},
                                              {{19458, 19461}, {19456, 19459}, {19457, 19460}}};
-    static const CrossbarPackage k40 = {33, 32, 32, 32, 33, 19512, 19544, 19576, {{32, 0, 0, 19622}}, {}};
+    static const CrossbarPackage k40 = {33, 32, 32, 32, 33, 19512, 19544, 19576, {{32, 0, 0, 19622}}, {}, 250};
     static const CrossbarPackage k40Lores = {33, 32, 32, 32, 33, 19512, 19544, 19576,
                                              {{16, 19627, 19621, 19626}, {32, 0, 0, 19622}},
-                                             {{19627, 19625}, {19621, 19623}, {19626, 19624}}};
+                                             {{19627, 19625}, {19621, 19623}, {19626, 19624}}, 250};
     switch (package) {
     case Pins24: return lores ? k24Lores : k24;
     case Pins32: return lores ? k32Lores : k32;

@@ -36,6 +36,7 @@ struct CrossbarPackage {
     int skipBase, modeBase, outputBase;  // control of pin i = base + i
     std::vector<PinControls> overrides;  // pins bound to other controls
     std::vector<std::pair<int, int>> twins; // low resolution: (first-half control, second-half twin)
+    int pinColumnTwips = 320;               // grid width of a pin column
 };
 
 // Register positions of the pin bits: port p at base + p.
@@ -54,6 +55,9 @@ bool IsSPI0ThreeWire(const Periph* spi, int spi0cnPos);
 namespace dunmar {
 
 enum Package { Pins24, Pins32, Pins40 };
+
+// Grid width of the caption column (column 0), in twips.
+constexpr int kCaptionTwips = 850;
 
 // The 26 signal rows, UART_TX to LIN_RX.
 const std::vector<SignalRow>& SignalRows();

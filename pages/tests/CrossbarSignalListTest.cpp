@@ -29,11 +29,10 @@ Periph PortIO() {
 // The page's list and model for a package, four-wire SPI unless asked.
 struct Page {
     explicit Page(dunmar::Package pkg, bool lores = false, bool threeWire = false, bool can = true, bool lin = true)
-        : rules(dunmar::Rules(can, lin)), model(list, rules) {
+        : model(list, dunmar::Rules(can, lin)) {
         InitSignalTables(list, dunmar::SignalRows(), dunmar::PackageTable(pkg, lores), dunmar::PinRegs(), threeWire);
     }
     CrossbarSignalList list;
-    CrossbarRules rules;
     CrossbarModel model;
     Periph io = PortIO();
 
@@ -111,9 +110,12 @@ TEST(CrossbarRecords, CountFieldIsOnFromItsMinimum) {
 }
 
 TEST(CrossbarTables, PackagesBuildTheirPinRecordsAndRanges) {
-    const struct { dunmar::Package pkg; int pins, skips, inputs, outputs; } counts[] = {
-        {dunmar::Pins24, 18, 18, 18, 18}, {dunmar::Pins32, 25, 25, 25, 25}, {dunmar::Pins40, 33, 32, 32, 33}};
+    const struct { dunmar::Package pkg; int pins, skips, inputs, outputs, twips; } counts[] = {
+        {dunmar::Pins24, 18, 18, 18, 18, 320}, {dunmar::Pins32, 25, 25, 25, 25, 320},
+        {dunmar::Pins40, 33, 32, 32, 33, 250}};
     for (const auto& c : counts) {
+        for (bool lores : {false, true})
+            EXPECT_EQ(dunmar::PackageTable(c.pkg, lores).pinColumnTwips, c.twips) << c.pkg << lores;
         Page page(c.pkg);
         EXPECT_EQ(page.list.pinCount, c.pins);
         EXPECT_EQ(page.list.pins.size(), size_t(c.pins));
