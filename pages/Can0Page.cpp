@@ -9,26 +9,12 @@ namespace pages {
 
 unsigned CanClock(unsigned sysclk, int divider) { return sysclk >> (divider & 0x03); }
 
-IMPLEMENT_DYNAMIC(CCan0Page, CBoundPage)
+IMPLEMENT_DYNAMIC(CCan0Page, CStatusPage)
 
 CCan0Page::CCan0Page(const Can0Binding& binding, const FamilyContext& context)
-    : CBoundPage(binding.dialogId, context), b(binding) {
+    : CStatusPage(binding.dialogId, binding.status, binding.cfg, context), b(binding) {
     for (int d = 0; d < 4; ++d) OnClicked(b.divider[d], [this, d] { OnDivider(d); });
     OnClicked(b.changeSysclk, [this] { OnChangeSysclk(); });
-    OnClicked(b.configureInterrupts, [this] {
-        ConfigureInterrupts(interruptPeriph);
-        UpdateInterruptStatus();
-    });
-    OnClicked(b.configurePortIO, [this] {
-        ConfigurePortIO(portIOPeriph);
-        UpdateCrossbarStatus();
-    });
-    OnClicked(kResetCommand, [this] {
-        if (!ConfirmReset()) return;
-        if (Reg* r = RegAt(b.cfg)) r->value = r->resetValue;
-        UpdateControls();
-        RefreshPreview();
-    });
 }
 
 unsigned CCan0Page::GetCanClock() const {
@@ -43,18 +29,6 @@ void CCan0Page::UpdateControls() {
 }
 
 void CCan0Page::UpdateCanClockDisplay() { SetDlgItemText(int(b.clockBox), FormatString("%u", GetCanClock())); }
-
-void CCan0Page::UpdateInterruptStatus() {
-    const bool on = interruptPeriph && b.interruptEnable < int(interruptPeriph->regs.size()) &&
-                    (interruptPeriph->regs[size_t(b.interruptEnable)].value & b.interruptMask);
-    SetDlgItemText(int(b.interruptStatus), on ? "CAN0 Interrupt is Enabled" : "CAN0 Interrupt is Disabled");
-}
-
-void CCan0Page::UpdateCrossbarStatus() {
-    const bool on = portIOPeriph && b.crossbar < int(portIOPeriph->regs.size()) &&
-                    (portIOPeriph->regs[size_t(b.crossbar)].value & b.crossbarMask);
-    SetDlgItemText(int(b.crossbarStatus), on ? "CAN0 is Enabled on the Crossbar" : "CAN0 is Disabled on the Crossbar");
-}
 
 // A warning only: the sheet is accepted with the divider shown.
 void CCan0Page::OnOK() {
@@ -95,11 +69,8 @@ DlgTemplate Can0Template(const Can0Binding& b, UINT previewId) {
                   At(Label("Hz"), 253, 26, 16, 8),
                   At(Push(b.changeSysclk, "Change SYSCLK Frequency"), 165, 46, 112, kButtonCy)}),
            153, 7, 136, 66),
-        At(Label("CAN0 Interrupt is Disabled", b.interruptStatus, SS_CENTER), 7, 81, 140, 8),
-        At(Push(b.configureInterrupts, "Configure CAN Interrupts"), 21, 93, 112, kButtonCy),
-        At(Label("CAN0 is Disabled on the Crossbar", b.crossbarStatus, SS_CENTER), 153, 81, 136, 8),
-        At(Push(b.configurePortIO, "Configure Port I/O"), 165, 93, 112, kButtonCy),
     };
+    for (DlgItem& item : StatusRow(b.status, "Configure CAN Interrupts", 81)) items.push_back(std::move(item));
     return Page(b.dialogId, "CAN0", 296, 199, std::move(items), previewId, 115);
 }
 

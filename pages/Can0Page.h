@@ -4,7 +4,7 @@
 // the register's page-switch texts come from the family's register table and stay as they are.
 #pragma once
 
-#include "BoundPage.h"
+#include "StatusPage.h"
 
 class CResourceModule;
 
@@ -15,13 +15,8 @@ struct Can0Binding {
     UINT divider[4];        // radios "/ 1", "/ 2", "/ 4", "/ 8"
     UINT clockBox;          // the CAN clock in Hz (read-only)
     UINT changeSysclk;      // "Change SYSCLK Frequency"
-    UINT interruptStatus, configureInterrupts;
-    UINT crossbarStatus, configurePortIO;
+    PeripheralStatus status;
     int cfg = 0;            // CAN0CFG in the CAN record; bits 1-0 the divider
-    int interruptEnable;    // register and bit of the CAN0 interrupt enable in the interrupt record
-    BYTE interruptMask;
-    int crossbar;           // register and bit of CAN0 on the crossbar in the port I/O record
-    BYTE crossbarMask;
 };
 
 constexpr unsigned kCanClockLimit = 25000000;
@@ -31,20 +26,16 @@ unsigned CanClock(unsigned sysclk, int divider);
 // Strictly above 25 MHz.
 inline bool CanClockTooHigh(unsigned canClock) { return canClock > kCanClockLimit; }
 
-class CCan0Page : public CBoundPage {
+class CCan0Page : public CStatusPage {
     DECLARE_DYNAMIC(CCan0Page)
 public:
     CCan0Page(const Can0Binding& binding, const FamilyContext& context);
 
-    Periph* interruptPeriph = nullptr;
-    Periph* portIOPeriph = nullptr;
     int* sysclk = nullptr;
 
     unsigned GetCanClock() const;
     void UpdateControls() override;
     void UpdateCanClockDisplay();
-    void UpdateInterruptStatus();
-    void UpdateCrossbarStatus();
     void OnOK() override;
 
 private:

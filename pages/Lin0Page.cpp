@@ -14,10 +14,10 @@ BYTE LinModeValue(BYTE cf, bool master, bool modeBitIsMaster) {
     return cf;
 }
 
-IMPLEMENT_DYNAMIC(CLin0Page, CBoundPage)
+IMPLEMENT_DYNAMIC(CLin0Page, CStatusPage)
 
 CLin0Page::CLin0Page(const Lin0Binding& binding, const FamilyContext& context)
-    : CBoundPage(binding.dialogId, context), b(binding) {
+    : CStatusPage(binding.dialogId, binding.status, binding.cfg, context), b(binding) {
     OnClicked(b.enable, [this] {
         SetRegBits(IsChecked(b.enable), b.cfg, kLinEnable);
         RefreshPreview();
@@ -30,20 +30,6 @@ CLin0Page::CLin0Page(const Lin0Binding& binding, const FamilyContext& context)
     });
     OnClicked(b.automaticBaud, [this] {
         SetRegBits(TRUE, b.cfg, kLinAutoBaud);
-        RefreshPreview();
-    });
-    OnClicked(b.configureInterrupts, [this] {
-        ConfigureInterrupts(interruptPeriph);
-        UpdateInterruptStatus();
-    });
-    OnClicked(b.configurePortIO, [this] {
-        ConfigurePortIO(portIOPeriph);
-        UpdateCrossbarStatus();
-    });
-    OnClicked(kResetCommand, [this] {
-        if (!ConfirmReset()) return;
-        if (Reg* r = RegAt(b.cfg)) r->value = r->resetValue;
-        UpdateControls();
         RefreshPreview();
     });
 }
@@ -63,18 +49,6 @@ void CLin0Page::UpdateControls() {
     CheckRadioButton(int(b.manualBaud), int(b.automaticBaud), int(cf & kLinAutoBaud ? b.automaticBaud : b.manualBaud));
     UpdateInterruptStatus();
     UpdateCrossbarStatus();
-}
-
-void CLin0Page::UpdateInterruptStatus() {
-    const bool on = interruptPeriph && b.interruptEnable < int(interruptPeriph->regs.size()) &&
-                    (interruptPeriph->regs[size_t(b.interruptEnable)].value & b.interruptMask);
-    SetDlgItemText(int(b.interruptStatus), on ? "LIN0 Interrupt is Enabled" : "LIN0 Interrupt is Disabled");
-}
-
-void CLin0Page::UpdateCrossbarStatus() {
-    const bool on = portIOPeriph && b.crossbar < int(portIOPeriph->regs.size()) &&
-                    (portIOPeriph->regs[size_t(b.crossbar)].value & b.crossbarMask);
-    SetDlgItemText(int(b.crossbarStatus), on ? "LIN0 is Enabled on the Crossbar" : "LIN0 is Disabled on the Crossbar");
 }
 
 void CLin0Page::OnMode(bool master) {
@@ -98,11 +72,8 @@ DlgTemplate Lin0Template(const Lin0Binding& b, UINT previewId) {
                   At(Radio(b.automaticBaud, "Automatic baud rate selection", RadioStyle(false)), 161, 54 + kPitch, 122,
                      kRowCy)}),
            153, 41, 136, 42),
-        At(Label("LIN0 Interrupt is Disabled", b.interruptStatus, SS_CENTER), 7, 91, 140, 8),
-        At(Push(b.configureInterrupts, "Configure LIN Interrupts"), 21, 103, 112, kButtonCy),
-        At(Label("LIN0 is Disabled on the Crossbar", b.crossbarStatus, SS_CENTER), 153, 91, 136, 8),
-        At(Push(b.configurePortIO, "Configure Port I/O"), 165, 103, 112, kButtonCy),
     };
+    for (DlgItem& item : StatusRow(b.status, "Configure LIN Interrupts", 91)) items.push_back(std::move(item));
     return Page(b.dialogId, "LIN0", 296, 199, std::move(items), previewId, 125);
 }
 

@@ -4,7 +4,7 @@
 // table and stay as they are.
 #pragma once
 
-#include "BoundPage.h"
+#include "StatusPage.h"
 
 class CResourceModule;
 
@@ -15,13 +15,8 @@ struct Lin0Binding {
     UINT enable;
     UINT master, slave;
     UINT manualBaud, automaticBaud;
-    UINT interruptStatus, configureInterrupts;
-    UINT crossbarStatus, configurePortIO;
+    PeripheralStatus status;
     int cfg = 0;            // LIN0CF in the LIN record
-    int interruptEnable;    // register and bit of the LIN0 interrupt enable in the interrupt record
-    BYTE interruptMask;
-    int crossbar;           // register and bit of LIN0 on the crossbar in the port I/O record
-    BYTE crossbarMask;
     // The mode bit (0x40) set means master mode (else it means slave mode).
     bool modeBitIsMaster = false;
 };
@@ -32,17 +27,12 @@ constexpr BYTE kLinEnable = 0x80, kLinMode = 0x40, kLinAutoBaud = 0x20;
 BYTE LinModeValue(BYTE cf, bool master, bool modeBitIsMaster);
 bool LinIsMaster(BYTE cf, bool modeBitIsMaster);
 
-class CLin0Page : public CBoundPage {
+class CLin0Page : public CStatusPage {
     DECLARE_DYNAMIC(CLin0Page)
 public:
     CLin0Page(const Lin0Binding& binding, const FamilyContext& context);
 
-    Periph* interruptPeriph = nullptr;
-    Periph* portIOPeriph = nullptr;
-
     void UpdateControls() override;
-    void UpdateInterruptStatus();
-    void UpdateCrossbarStatus();
 
 private:
     void OnMode(bool master);

@@ -19,15 +19,16 @@ const pages::Can0Binding kCan0 = {
     .divider = {19400, 19401, 19402, 19403},
     .clockBox = 19421,
     .changeSysclk = 19404,
-    .interruptStatus = 19405,
-    .configureInterrupts = 19407,
-    .crossbarStatus = 19406,
-    .configurePortIO = kConfigurePortIO,
+    .status = {.name = "CAN0",
+               .interruptStatus = 19405,
+               .configureInterrupts = 19407,
+               .crossbarStatus = 19406,
+               .configurePortIO = kConfigurePortIO,
+               .interruptEnable = 3, // EIE2
+               .interruptMask = 0x02,
+               .crossbar = 13, // XBR0
+               .crossbarMask = 0x02},
     .cfg = 0,
-    .interruptEnable = 3, // EIE2
-    .interruptMask = 0x02,
-    .crossbar = 13, // XBR0
-    .crossbarMask = 0x02,
 };
 
 const pages::Lin0Binding kLin0 = {
@@ -37,15 +38,16 @@ const pages::Lin0Binding kLin0 = {
     .slave = 19413,
     .manualBaud = 19414,
     .automaticBaud = 19415,
-    .interruptStatus = 19410,
-    .configureInterrupts = 19409,
-    .crossbarStatus = 19411,
-    .configurePortIO = kConfigurePortIO,
+    .status = {.name = "LIN0",
+               .interruptStatus = 19410,
+               .configureInterrupts = 19409,
+               .crossbarStatus = 19411,
+               .configurePortIO = kConfigurePortIO,
+               .interruptEnable = 1, // EIE1
+               .interruptMask = 0x80,
+               .crossbar = 15, // XBR2
+               .crossbarMask = 0x01},
     .cfg = 0,
-    .interruptEnable = 1, // EIE1
-    .interruptMask = 0x80,
-    .crossbar = 15, // XBR2
-    .crossbarMask = 0x01,
 };
 
 void RunCan(CDeviceView& view) {
