@@ -55,6 +55,9 @@ struct ComparatorBinding {
     int eie1 = 1;
     int p0mdin = 0, p0skip = 6, xbr0 = 12; // in the port I/O record
     bool listsInTemplate = false;          // the dialog's own lists are those of device id 0
+    // Lists chosen by the opener's package flag instead of the device id (null: `inputs`); a
+    // stored code then selects by name in the full list (FindInputByCode).
+    const ComparatorInputs& (*packageInputs)(bool smallPackage, bool negative) = nullptr;
 };
 
 class CComparatorPage : public CBoundPage {
@@ -64,6 +67,7 @@ public:
 
     Periph* interruptPeriph = nullptr;
     Periph* portIOPeriph = nullptr;
+    BOOL smallPackage = FALSE; // set by the opener; read where the binding has packageInputs
     CSliderCtrl responseTimeSlider;
 
     void DoDataExchange(CDataExchange* dx) override;
