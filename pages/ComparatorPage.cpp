@@ -3,6 +3,7 @@
 #include "DeviceDlg.h"
 #include "DeviceDocument.h"
 #include "Layout.h"
+#include "PeripheralCommand.h"
 #include "SheetCommon.h"
 
 namespace pages {
@@ -228,6 +229,13 @@ void CComparatorPage::OnResetDefaults() {
     }
     UpdateControls();
     RefreshPreview();
+}
+
+void BindComparatorPage(CPeripheralCommand& command, CComparatorPage& page) {
+    const FamilyContext& context = page.Context();
+    page.periph = command.Copy(context.comparatorsId);
+    page.portIOPeriph = command.Copy(context.portIOId);
+    page.interruptPeriph = command.Copy(context.interruptsId);
 }
 
 DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId) {

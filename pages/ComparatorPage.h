@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class CPeripheralCommand;
 class CResourceModule;
 
 namespace pages {
@@ -98,6 +99,10 @@ private:
     int m_deviceId = 0;
     DECLARE_MESSAGE_MAP()
 };
+
+// Points the page at the command's copies of the comparator, port I/O and interrupt records
+// (every comparator page of one command shares them); the caller adds the page.
+void BindComparatorPage(CPeripheralCommand& command, CComparatorPage& page);
 
 DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId);
 

@@ -77,13 +77,8 @@ void RunComparators(CDeviceView& view) {
     const BOOL small = command.Document() && Is24PinPackage(command.Document()->deviceId);
     CComparator0PropPage page0;
     CComparator1PropPage page1;
-    Periph* comparators = command.Copy(kComparators);
-    Periph* portIO = command.Copy(kPortIO);
-    Periph* interrupts = command.Copy(kInterrupts);
     for (CComparatorPage* page : {static_cast<CComparatorPage*>(&page0), static_cast<CComparatorPage*>(&page1)}) {
-        page->periph = comparators;
-        page->interruptPeriph = interrupts;
-        page->portIOPeriph = portIO;
+        pages::BindComparatorPage(command, *page);
         page->smallPackage = small;
         command.AddPage(page);
     }
