@@ -3,6 +3,7 @@
 #include "DeviceDlg.h"
 #include "DeviceDocument.h"
 #include "Layout.h"
+#include "PeripheralCommand.h"
 #include "SheetCommon.h"
 
 namespace pages {
@@ -72,7 +73,10 @@ void CComparatorPage::DoDataExchange(CDataExchange* dx) {
     DDX_Control(dx, int(b.slider), responseTimeSlider);
 }
 
-const ComparatorInputs& CComparatorPage::List(bool negative) const { return b.inputs(m_deviceId, negative); }
+const ComparatorInputs& CComparatorPage::List(bool negative) const {
+    if (b.packageInputs) return b.packageInputs(smallPackage, negative);
+    return b.inputs(m_deviceId, negative);
+}
 
 BOOL CComparatorPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
@@ -122,7 +126,8 @@ void CComparatorPage::UpdateControls() {
 }
 
 void CComparatorPage::ShowStoredInput(bool negative, int code) {
-    const int entry = b.entryOfCode(m_deviceId, negative, code);
+    const int entry = b.packageInputs ? FindInputByCode(b.packageInputs(false, negative), List(negative), code)
+                                      : b.entryOfCode(m_deviceId, negative, code);
     if (entry == kKeepSelection) return;
     SendDlgItemMessage(int(negative ? b.negativeList : b.positiveList), CB_SETCURSEL, WPARAM(entry < 0 ? -1 : entry));
 }
@@ -226,6 +231,13 @@ void CComparatorPage::OnResetDefaults() {
     RefreshPreview();
 }
 
+void BindComparatorPage(CPeripheralCommand& command, CComparatorPage& page) {
+    const FamilyContext& context = page.Context();
+    page.periph = command.Copy(context.comparatorsId);
+    page.portIOPeriph = command.Copy(context.portIOId);
+    page.interruptPeriph = command.Copy(context.interruptsId);
+}
+
 DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId) {
     using namespace dlg;
     using layout::RadioStyle;
@@ -237,8 +249,11 @@ DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId) {
     }
     std::vector<CString> positiveItems, negativeItems;
     if (b.listsInTemplate) {
-        for (const ComparatorInput& e : b.inputs(0, false)) positiveItems.push_back(e.text);
-        for (const ComparatorInput& e : b.inputs(0, true)) negativeItems.push_back(e.text);
+        auto inputs = [&b](bool negative) -> const ComparatorInputs& {
+            return b.packageInputs ? b.packageInputs(false, negative) : b.inputs(0, negative);
+        };
+        for (const ComparatorInput& e : inputs(false)) positiveItems.push_back(e.text);
+        for (const ComparatorInput& e : inputs(true)) negativeItems.push_back(e.text);
     }
     const CString enable = CString("Enable ") + b.name;
     std::vector<DlgItem> items = {

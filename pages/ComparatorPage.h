@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class CPeripheralCommand;
 class CResourceModule;
 
 namespace pages {
@@ -55,6 +56,9 @@ struct ComparatorBinding {
     int eie1 = 1;
     int p0mdin = 0, p0skip = 6, xbr0 = 12; // in the port I/O record
     bool listsInTemplate = false;          // the dialog's own lists are those of device id 0
+    // Lists chosen by the opener's package flag instead of the device id (null: `inputs`); a
+    // stored code then selects by name in the full list (FindInputByCode).
+    const ComparatorInputs& (*packageInputs)(bool smallPackage, bool negative) = nullptr;
 };
 
 class CComparatorPage : public CBoundPage {
@@ -64,6 +68,7 @@ public:
 
     Periph* interruptPeriph = nullptr;
     Periph* portIOPeriph = nullptr;
+    BOOL smallPackage = FALSE; // set by the opener; read where the binding has packageInputs
     CSliderCtrl responseTimeSlider;
 
     void DoDataExchange(CDataExchange* dx) override;
@@ -94,6 +99,10 @@ private:
     int m_deviceId = 0;
     DECLARE_MESSAGE_MAP()
 };
+
+// Points the page at the command's copies of the comparator, port I/O and interrupt records
+// (every comparator page of one command shares them); the caller adds the page.
+void BindComparatorPage(CPeripheralCommand& command, CComparatorPage& page);
 
 DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId);
 

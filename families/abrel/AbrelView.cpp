@@ -199,14 +199,8 @@ void CAbrelView::OnPeripheralsComparators() {
     const bool small = doc && doc->deviceId >= 0x02000000 && doc->deviceId <= 0x02000009;
     CComparator0PropPage comparator0;
     CComparator1PropPage comparator1;
-    Periph* comparators = command.Copy(kComparators);
-    Periph* portIO = command.Copy(kPortIO);
-    Periph* interrupts = command.Copy(kInterrupts);
-    for (CComparatorPage* page : {static_cast<CComparatorPage*>(&comparator0), static_cast<CComparatorPage*>(&comparator1)}) {
-        page->periph = comparators;
-        page->portIOPeriph = portIO;
-        page->interruptPeriph = interrupts;
-    }
+    pages::BindComparatorPage(command, comparator0);
+    pages::BindComparatorPage(command, comparator1);
     command.AddPage(&comparator0);
     if (!small) command.AddPage(&comparator1);
     command.Run({kComparators});

@@ -1,5 +1,6 @@
 #include "OtherPages.h"
 
+#include "Context.h"
 #include "PageCommon.h"
 #include "DeviceDocument.h"
 
@@ -96,79 +97,25 @@ void PlacePageSwitches(Periph& periph, int first, int last, const char* pageName
 // EMI0 page
 
 namespace {
-enum : int { kEMI0CF = 0, kEMI0TC = 1 };
-constexpr UINT kInternalOnly = 23348, kSplitNoBank = 23349, kSplitBank = 23350, kExternalOnly = 23351;
-constexpr UINT kAleWidth = 23331, kAddressSetup = 23332, kWrRdWidth = 23333, kAddressHold = 23334;
+const pages::EmiBinding kEmi = {
+    .dialogId = 23052,
+    .caption = "EMI0",
+    .modeGroup = "EMI Mode",
+    .modeFirst = 23348,
+    .aleWidth = 23331,
+    .addressSetup = 23332,
+    .wrRdWidth = 23333,
+    .addressHold = 23334,
+    .setupLabel = "EMI Address Setup Time:",
+    .holdLabel = "EMI Address Hold Time:",
+    .holdClock = "SYSCLK",
+    .cx = 296,
+    .cy = 201,
+};
 } // namespace
 
-IMPLEMENT_DYNCREATE(CEMI0PropPage, CPropertyPage)
-
-BEGIN_MESSAGE_MAP(CEMI0PropPage, CPropertyPage)
-ON_BN_CLICKED(kInternalOnly, &CEMI0PropPage::OnInternalOnly)
-ON_BN_CLICKED(kSplitNoBank, &CEMI0PropPage::OnSplitWithoutBankSelect)
-ON_BN_CLICKED(kSplitBank, &CEMI0PropPage::OnSplitWithBankSelect)
-ON_BN_CLICKED(kExternalOnly, &CEMI0PropPage::OnExternalOnly)
-ON_CBN_SELCHANGE(kAleWidth, &CEMI0PropPage::OnSelchangeAlePulseWidth)
-ON_CBN_SELCHANGE(kAddressSetup, &CEMI0PropPage::OnSelchangeAddressSetup)
-ON_CBN_SELCHANGE(kWrRdWidth, &CEMI0PropPage::OnSelchangeWrRdPulseWidth)
-ON_CBN_SELCHANGE(kAddressHold, &CEMI0PropPage::OnSelchangeAddressHold)
-ON_COMMAND(kResetCommand, &CEMI0PropPage::OnResetDefaults)
-END_MESSAGE_MAP()
-
-CEMI0PropPage::CEMI0PropPage() : CPropertyPage(23052) {}
-
-BOOL CEMI0PropPage::OnSetActive() {
-    UpdateControls();
-    ShowPreview(*this, *this);
-    return CPropertyPage::OnSetActive();
-}
-
-void CEMI0PropPage::UpdateControls() {
-    const BYTE cf = GetRegValue(kEMI0CF), tc = GetRegValue(kEMI0TC);
-    CheckRadioButton(kInternalOnly, kExternalOnly, int(kInternalOnly + ((cf >> 2) & 0x03)));
-    SelectIndex(*this, kAleWidth, cf & 0x03);
-    SelectIndex(*this, kAddressSetup, (tc >> 6) & 0x03);
-    SelectIndex(*this, kWrRdWidth, (tc >> 2) & 0x0F);
-    SelectIndex(*this, kAddressHold, tc & 0x03);
-}
-
-void CEMI0PropPage::OnInternalOnly() {
-    SetRegField(kEMI0CF, 0x0C, 0x00);
-    ShowPreview(*this, *this);
-}
-
-void CEMI0PropPage::OnSplitWithoutBankSelect() {
-    SetRegField(kEMI0CF, 0x0C, 0x04);
-    ShowPreview(*this, *this);
-}
-
-void CEMI0PropPage::OnSplitWithBankSelect() {
-    SetRegField(kEMI0CF, 0x0C, 0x08);
-    ShowPreview(*this, *this);
-}
-
-void CEMI0PropPage::OnExternalOnly() {
-    SetRegField(kEMI0CF, 0x0C, 0x0C);
-    ShowPreview(*this, *this);
-}
-
-void CEMI0PropPage::SetListField(int combo, int reg, BYTE mask, int shift) {
-    const int index = SelectedIndex(*this, combo);
-    if (index < 0) return;
-    SetRegField(reg, mask, BYTE((index << shift) & mask));
-    ShowPreview(*this, *this);
-}
-
-void CEMI0PropPage::OnSelchangeAlePulseWidth() { SetListField(kAleWidth, kEMI0CF, 0x03, 0); }
-void CEMI0PropPage::OnSelchangeAddressSetup() { SetListField(kAddressSetup, kEMI0TC, 0xC0, 6); }
-void CEMI0PropPage::OnSelchangeWrRdPulseWidth() { SetListField(kWrRdWidth, kEMI0TC, 0x3C, 2); }
-void CEMI0PropPage::OnSelchangeAddressHold() { SetListField(kAddressHold, kEMI0TC, 0x03, 0); }
-
-void CEMI0PropPage::OnResetDefaults() {
-    if (!ResetRegisters(*this, *this, kEMI0CF, kEMI0TC)) return;
-    UpdateControls();
-    ShowPreview(*this, *this);
-}
+using pages::CEmiPage;
+IMPLEMENT_FAMILY_CLASS(CEMI0PropPage, CEmiPage, kEmi, kContext)
 
 // =============================================================================================
 // DC-DC converter page (Abrel01 to Abrel08)
@@ -740,49 +687,6 @@ DlgItem ListGroup(const char* caption, DlgItem combo, int comboCx, int x, int cx
 
 DlgItem PreviewAt(int y, int pageCx, int pageCy) { return At(Preview(kPreview), 7, y, pageCx - 14, pageCy - 7 - y); }
 
-std::vector<CString> Cycles(int first, int count) {
-    std::vector<CString> out;
-    for (int n = first; n < first + count; ++n)
-        out.push_back(FormatString("%d SYSCLK Cycle%s", n, n == 1 ? "" : "s"));
-    return out;
-}
-
-DlgTemplate EMITemplate() {
-    DlgTemplate t;
-    t.id = 23052;
-    t.caption = "EMI0";
-    t.cx = 296;
-    t.cy = 201;
-    int y = 7;
-    t.items.push_back(RadioGroup("EMI Mode",
-                                 {{kInternalOnly, "Internal Only"},
-                                  {kSplitNoBank, "Split Mode w/out Bank Select"},
-                                  {kSplitBank, "Split Mode w/ Bank Select"},
-                                  {kExternalOnly, "External Only"}},
-                                 7, 282, y));
-    struct Row {
-        const char* label;
-        UINT id;
-        std::vector<CString> items;
-    };
-    const Row rows[] = {{"ALE High and ALE Low Pulse Width:", kAleWidth, Cycles(1, 4)},
-                        {"EMI Address Setup Time:", kAddressSetup, Cycles(0, 4)},
-                        {"/WR and /RD Pulse Width:", kWrRdWidth, Cycles(1, 16)},
-                        {"EMI Address Hold Time:", kAddressHold, Cycles(0, 4)}};
-    std::vector<DlgItem> timing;
-    int row = 0;
-    for (const Row& r : rows) {
-        const int ry = y + kTitle + row * 16;
-        timing.push_back(At(Label(r.label), 15, ry + 2, 150, 8));
-        timing.push_back(At(Combo(r.id, r.items, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP), 170, ry, 110, kComboCy));
-        ++row;
-    }
-    t.items.push_back(At(Group("Timing", std::move(timing)), 7, y, 282, kTitle + row * 16 + 2));
-    y += t.items.back().cy + 6;
-    t.items.push_back(PreviewAt(y, t.cx, t.cy));
-    return t;
-}
-
 DlgTemplate DCDCTemplate() {
     DlgTemplate t;
     t.id = 23093;
@@ -977,7 +881,7 @@ DlgTemplate EncoderTemplate() {
 } // namespace
 
 void AddOtherPageTemplates(CResourceModule& module) {
-    module.AddDialog(EMITemplate());
+    module.AddDialog(pages::EmiTemplate(kEmi, kPreview));
     module.AddDialog(DCDCTemplate());
     module.AddDialog(BuckTemplate());
     module.AddDialog(DMATemplate());

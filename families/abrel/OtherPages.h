@@ -4,6 +4,8 @@
 #pragma once
 
 #include "DeviceData.h"
+#include "EmiPage.h"
+#include "FamilyClass.h"
 #include "RegisterPageHelper.h"
 #include "afxwin.h"
 
@@ -17,28 +19,7 @@ void AddOtherPageTemplates(CResourceModule& module);
 void PlacePageSwitches(Periph& periph, int first, int last, const char* pageName);
 
 // Memory mode (EMI0CF bits 3-2) and the multiplexed-bus timing fields of EMI0CF and EMI0TC.
-class CEMI0PropPage : public CPropertyPage, public CRegisterPageHelper {
-    DECLARE_DYNCREATE(CEMI0PropPage)
-public:
-    CEMI0PropPage();
-
-    BOOL OnSetActive() override;
-
-    void UpdateControls();
-    void OnInternalOnly();
-    void OnSplitWithoutBankSelect();
-    void OnSplitWithBankSelect();
-    void OnExternalOnly();
-    void OnSelchangeAlePulseWidth();
-    void OnSelchangeAddressSetup();
-    void OnSelchangeWrRdPulseWidth();
-    void OnSelchangeAddressHold();
-    void OnResetDefaults();
-
-private:
-    void SetListField(int combo, int reg, BYTE mask, int shift);
-    DECLARE_MESSAGE_MAP()
-};
+FAMILY_CLASS(CEMI0PropPage, pages::CEmiPage);
 
 // The converter of Abrel01 to Abrel08: DC0CN and DC0CF.
 class CDCDCConverterPropPage : public CPropertyPage, public CRegisterPageHelper {

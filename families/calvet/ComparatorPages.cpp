@@ -111,9 +111,7 @@ const pages::CapacitiveSenseBinding kCapacitiveSense = {
 void RunComparator(CDeviceView& view) {
     CPeripheralCommand command(view, "Comparator");
     CComparator0PropPage page;
-    page.periph = command.Copy(kComparators);
-    page.portIOPeriph = command.Copy(kPortIO);
-    page.interruptPeriph = command.Copy(kInterrupts);
+    pages::BindComparatorPage(command, page);
     command.AddPage(&page);
     command.Run({kComparators});
 }

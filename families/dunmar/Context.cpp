@@ -1,5 +1,6 @@
 #include "Context.h"
 
+#include "ComparatorPages.h"
 #include "DunmarDocs.h"
 
 namespace dunmar {
@@ -11,6 +12,7 @@ const pages::FamilyContext kContext = {
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
     .comparatorsId = kComparators,
+    .runComparator0 = RunComparator0Sheet,
 };
 
 } // namespace dunmar

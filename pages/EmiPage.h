@@ -1,0 +1,45 @@
+// The external memory interface page: memory mode (EMI0CF bits 3-2) and the multiplexed-bus
+// timing fields of EMI0CF and EMI0TC, with the family's page switch lines where it has them.
+#pragma once
+
+#include "BoundPage.h"
+
+namespace pages {
+
+struct EmiBinding {
+    UINT dialogId;
+    const char* caption;
+    const char* modeGroup;   // the group of the four mode radios
+    UINT modeFirst;          // "Internal Only" .. "External Only", consecutive ids
+    UINT aleWidth, addressSetup, wrRdWidth, addressHold;
+    const char* setupLabel;  // "EMI Address Setup Time:"
+    const char* holdLabel;   // "EMI Address Hold Time:"
+    const char* holdClock;   // the clock's name in the hold list's items ("SYSCLK")
+    int cx, cy;              // the dialog's size
+    // Rewrites the page switch lines of the record after every change (null: none).
+    void (*updatePaging)(Periph& emi) = nullptr;
+};
+
+class CEmiPage : public CBoundPage {
+    DECLARE_DYNAMIC(CEmiPage)
+public:
+    CEmiPage(const EmiBinding& binding, const FamilyContext& context);
+
+    Periph* portIOPeriph = nullptr; // set by openers that hand it; not read
+
+    BOOL OnSetActive() override;
+    void UpdateControls() override;
+    void UpdateSfrPaging();
+
+    void OnResetDefaults();
+
+private:
+    void SetField(int position, BYTE mask, BYTE bits);
+    void SetListField(UINT combo, int position, BYTE mask, int shift);
+
+    const EmiBinding& b;
+};
+
+DlgTemplate EmiTemplate(const EmiBinding& b, UINT previewId);
+
+} // namespace pages
