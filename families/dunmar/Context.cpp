@@ -1,6 +1,7 @@
 #include "Context.h"
 
 #include "DunmarDocs.h"
+#include "InterruptPages.h"
 
 namespace dunmar {
 
@@ -10,6 +11,8 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runInterrupts = RunNestedInterrupts,
+    .runInt01Config = RunNestedInt01Config,
     .comparatorsId = kComparators,
 };
 
