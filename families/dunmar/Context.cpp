@@ -2,6 +2,7 @@
 
 #include "DunmarDocs.h"
 #include "InterruptPages.h"
+#include "OscillatorPages.h"
 
 namespace dunmar {
 
@@ -12,6 +13,7 @@ const pages::FamilyContext kContext = {
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
     .runInterrupts = RunNestedInterrupts,
+    .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
     .comparatorsId = kComparators,
 };
