@@ -80,6 +80,14 @@ void CInterruptBoxesPage::UpdateControls() {
         if (hide && s.optional) ShowItem(id, false);
         SetCheck(id, TestRegBits(PositionOf(s.reg), s.mask));
     }
+    for (const InterruptGroup& g : b.groups) {
+        if (!g.present) continue;
+        const bool enable = g.present(DeviceId());
+        if (CWnd* w = GetDlgItem(int(m_priority ? g.priorityGroupId : g.enableGroupId))) w->EnableWindow(enable);
+        for (UINT source : g.sources)
+            if (const InterruptSource* s = source ? FindSource(b, source) : nullptr)
+                if (CWnd* w = GetDlgItem(int(BoxOf(*s)))) w->EnableWindow(enable);
+    }
 }
 
 // =============================================================================================
@@ -178,7 +186,6 @@ namespace {
 
 using namespace dlg;
 
-constexpr int kPreviewCy = 64;
 constexpr int kLeftX = 7, kLeftCx = 122, kRightX = 133, kRightCx = 156, kFullCx = 282;
 
 DlgTemplate BoxesTemplate(const InterruptsBinding& b, bool priority, UINT previewId) {
@@ -186,7 +193,7 @@ DlgTemplate BoxesTemplate(const InterruptsBinding& b, bool priority, UINT previe
     t.id = priority ? b.priorityDialog : b.enableDialog;
     t.caption = priority ? "Interrupt Priority" : "Enable Interrupts";
     t.cx = 296;
-    t.cy = priority ? 311 : b.enableCy;
+    t.cy = priority ? b.priorityCy : b.enableCy;
     int top = 7;
     // The spanning groups first, then both columns below them.
     for (int column : {0, 1, 2}) {
@@ -205,17 +212,19 @@ DlgTemplate BoxesTemplate(const InterruptsBinding& b, bool priority, UINT previe
                                    x + 8, y + 12 + row * layout::kPitch, cx - 12, layout::kRowCy));
             }
             const int height = 14 + int(boxes.size()) * layout::kPitch;
-            t.items.push_back(At(Group(caption, std::move(boxes)), x, y, cx, height));
+            const UINT groupId = priority ? g.priorityGroupId : g.enableGroupId;
+            t.items.push_back(At(Group(caption, std::move(boxes), groupId ? groupId : 0xFFFF), x, y, cx, height));
             y += height + 3;
         }
         if (column == 0) top = y;
     }
-    t.items.push_back(At(Preview(previewId), kLeftX, t.cy - 7 - kPreviewCy, kFullCx, kPreviewCy));
+    t.items.push_back(At(Preview(previewId), kLeftX, t.cy - 7 - b.previewCy, kFullCx, b.previewCy));
     return t;
 }
 
 DlgTemplate Int01Template(const InterruptsBinding& b, UINT previewId) {
-    const std::vector<CString> pins = {"P0.0", "P0.1", "P0.2", "P0.3", "P0.4", "P0.5", "P0.6", "P0.7"};
+    std::vector<CString> pins;
+    for (int n = 0; n < 8; ++n) pins.push_back(FormatString("P%c.%d", b.pinPort, n));
     auto polarity = [](const char* caption, UINT low, const char* lowText, UINT high, const char* highText, int x) {
         const DWORD first = BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP;
         return At(Group(caption, {At(Radio(low, lowText, first), x + 8, 19, 120, 10),
@@ -231,12 +240,12 @@ DlgTemplate Int01Template(const InterruptsBinding& b, UINT previewId) {
     t.id = b.int01Dialog;
     t.caption = "INT0/INT1 Configuration";
     t.cx = 297;
-    t.cy = 311;
+    t.cy = b.int01Cy;
     t.items = {polarity("/INT0 Polarity", b.int0Low, "/INT0 Active Low", b.int0High, "/INT0 Active High", 7),
                pinGroup("/INT0 Port Pin Selection", b.int0Pin, b.int0PortIO, 7),
                polarity("/INT1 Polarity", b.int1Low, "/INT1 Active Low", b.int1High, "/INT1 Active High", 151),
                pinGroup("/INT1 Port Pin Selection", b.int1Pin, b.int1PortIO, 151),
-               At(Preview(previewId), kLeftX, t.cy - 7 - kPreviewCy, kFullCx, kPreviewCy)};
+               At(Preview(previewId), kLeftX, t.cy - 7 - b.previewCy, kFullCx, b.previewCy)};
     return t;
 }
 

@@ -34,6 +34,10 @@ struct InterruptGroup {
     const char* priorityCaption; // null: the priority page has no such group
     int column;
     UINT sources[7];
+    // The group box's own ids on the two pages, and the parts that have the sources; on the
+    // others the group and its boxes are disabled (still showing their bits). Null: all parts.
+    UINT enableGroupId = 0, priorityGroupId = 0;
+    bool (*present)(int deviceId) = nullptr;
 };
 
 struct InterruptsBinding {
@@ -50,6 +54,8 @@ struct InterruptsBinding {
     bool (*pinsEndOnPort1)(int deviceId) = nullptr;
     // Run after a priority or INT0/INT1 change on the page switch texts (null: none).
     void (*pagingRule)(const InterruptsBinding& b, CRegisterPageHelper& helper) = nullptr;
+    int priorityCy = 311, int01Cy = 311, previewCy = 64;
+    char pinPort = '0'; // the pin lists name P<pinPort>.0 to P<pinPort>.7
 };
 
 // The enable page or the priority page of a binding.

@@ -15,7 +15,6 @@ namespace {
 
 constexpr BYTE kFlashSpeedBit = 0x40;
 constexpr UINT kFlashSpeedLimit = 10000000;
-constexpr int kResetSysclk = 2500000;
 
 const char* const kOscWaitC = "    while ((OSCXCN & 0x80) == 0);\r\n";
 const char* const kOscWaitAsm = "Osc_Wait:\r\n"
@@ -73,10 +72,11 @@ COscillatorPage::COscillatorPage(UINT dialogId, const OscillatorClock& clock, co
     // and the external frequency 0.
     OnClicked(kResetCommand, [this] {
         if (!ConfirmReset()) return;
-        for (int pos : {m_clock.oscxcn, m_clock.oscicn, m_clock.clksel, m_clock.oscicl})
-            if (Reg* r = RegAt(pos)) r->value = r->resetValue;
-        if (sysclk) *sysclk = kResetSysclk;
+        for (int pos : {m_clock.oscxcn, m_clock.oscicn, m_clock.clksel, m_clock.oscicl, m_clock.clkmul})
+            if (Reg* r = pos >= 0 ? RegAt(pos) : nullptr) r->value = r->resetValue;
+        if (sysclk) *sysclk = m_clock.resetSysclk;
         if (externalFrequency) *externalFrequency = 0;
+        UpdateOscillatorCode();
         UpdateControls();
         RefreshPreview();
     });
@@ -115,6 +115,82 @@ void COscillatorPage::ClearRegisterTexts() {
     for (int pos : {m_clock.clksel, m_clock.oscicn, m_clock.oscicl}) ClearTexts(RegAt(pos));
 }
 
+namespace {
+
+// CLKMUL bits 4-2; 1 and 2 name no factor and leave the input unscaled.
+constexpr float kMultiplierScale[8] = {1.0f, 1.0f, 1.0f, 2.0f / 3.0f, 0.5f, 2.0f / 5.0f, 1.0f / 3.0f, 2.0f / 7.0f};
+
+const char* const kConfigPageC = "    SFRPAGE   = CONFIG_PAGE;\r\n";
+const char* const kConfigPageAsm = "    mov  SFRPAGE,   #CONFIG_PAGE\r\n";
+const char* const kActivePageC = "    SFRPAGE   = ACTIVE_PAGE;\r\n";
+const char* const kActivePageAsm = "    mov  SFRPAGE,   #ACTIVE_PAGE\r\n";
+const char* const kLoopCounterC = "    int i = 0;\r\n";
+
+} // namespace
+
+UINT COscillatorPage::MultiplierOutput(UINT input) const {
+    const BYTE clkmul = GetRegValue(m_clock.clkmul);
+    const long double f = (long double)kMultiplierScale[(clkmul >> 2) & 0x07] * input * ((clkmul & 0x02) ? 4 : 2);
+    return f >= 4294967295.0L ? 0xFFFFFFFFu : UINT(f);
+}
+
+void COscillatorPage::UpdateOscillatorCode() {
+    if (!HasMultiplier() || !periph) return;
+    int positions[4] = {m_clock.oscxcn, m_clock.clkmul, m_clock.clksel, m_clock.oscicn};
+    std::sort(std::begin(positions), std::end(positions));
+    Reg* last = nullptr;
+    for (int pos : positions) {
+        Reg* r = RegAt(pos);
+        if (!r) continue;
+        const bool first = !last && r->value != r->resetValue;
+        ClearTexts(r);
+        if (first) {
+            r->cBefore = kConfigPageC;
+            r->asmBefore = kConfigPageAsm;
+        }
+        if (r->value != r->resetValue) last = r;
+    }
+    periph->cPrefix.Empty();
+    Reg* oscxcn = RegAt(m_clock.oscxcn);
+    const int mode = ExternalMode();
+    if (oscxcn && (mode == 4 || mode == 5)) {
+        oscxcn->cBefore += "    P0        |= 0x08;\r\n";
+        oscxcn->asmBefore += "    orl  P0,        #008h\r\n";
+    }
+    if (oscxcn && (mode == 6 || mode == 7)) {
+        periph->cPrefix = kLoopCounterC;
+        oscxcn->cBefore += "    P0        |= 0x0C;\r\n";
+        oscxcn->asmBefore += "    orl  P0,        #00Ch\r\n";
+        oscxcn->cAfter += "    for (i = 0; i < 3000; i++);  // Wait 1ms for external oscillator initialization\r\n"
+                          "    while ((OSCXCN & 0x80) == 0);\r\n";
+        oscxcn->asmAfter += "    mov  R0,        #030        ; Wait 1ms for external oscillator initialization\r\n"
+                            "Osc_Wait1:\r\n"
+                            "    clr  A\r\n"
+                            "    djnz ACC,       $\r\n"
+                            "    djnz R0,        Osc_Wait1\r\n"
+                            "Osc_Wait2:\r\n"
+                            "    mov  A,         OSCXCN\r\n"
+                            "    jnb  ACC.7,     Osc_Wait2\r\n";
+    }
+    Reg* clkmul = RegAt(m_clock.clkmul);
+    if (clkmul && (clkmul->value & 0x80)) {
+        periph->cPrefix = kLoopCounterC;
+        clkmul->cAfter += "    for (i = 0; i < 20; i++);    // Wait 5us for clock multiplier initialization\r\n"
+                          "    CLKMUL    |= 0xC0;\r\n"
+                          "    while ((CLKMUL & 0x20) == 0);\r\n";
+        clkmul->asmAfter += "    clr  A                     ; Wait 5us for clock multiplier initialization\r\n"
+                            "    djnz ACC,       $\r\n"
+                            "    orl  CLKMUL,    #0C0h\r\n"
+                            "Osc_Mul_Wait:\r\n"
+                            "    mov  A,         CLKMUL\r\n"
+                            "    jnb  ACC.5,     Osc_Mul_Wait\r\n";
+    }
+    if (last) {
+        last->cAfter += kActivePageC;
+        last->asmAfter += kActivePageAsm;
+    }
+}
+
 // =============================================================================================
 // External oscillator page
 
@@ -128,6 +204,7 @@ CExternalOscillatorPage::CExternalOscillatorPage(const ExternalOscillatorBinding
     });
     On(BN_CLICKED, b.frequencyControlFirst, b.frequencyControlFirst + 7, [this](UINT id) {
         SetRegField(m_clock.oscxcn, 0x07, BYTE(id - b.frequencyControlFirst));
+        UpdateOscillatorCode();
         ClearRegisterTexts();
         RefreshPreview();
     });
@@ -158,6 +235,8 @@ BOOL CExternalOscillatorPage::OnSetActive() {
 void CExternalOscillatorPage::OnOK() {
     if (b.zeroSysclkWarning && SysclkSource() == 1 && (!externalFrequency || *externalFrequency == 0))
         MessageBox(b.zeroSysclkWarning, "", MB_OK | MB_ICONQUESTION);
+    if (b.sysclkLimit && Sysclk() > b.sysclkLimit)
+        MessageBox(b.sysclkLimitText, b.sysclkLimitCaption, MB_OK | MB_ICONWARNING);
     if (b.legacyPaged) SetLegacyPrefix(periph, b.legacyPaged(DeviceId()));
     CPropertyPage::OnOK();
 }
@@ -199,6 +278,14 @@ void CExternalOscillatorPage::UpdateFrequencyRangeLabels(int set) {
 }
 
 void CExternalOscillatorPage::ComputeSysclk() {
+    if (HasMultiplier()) {
+        // The multiplier on the external oscillator takes it undivided.
+        const BYTE input = GetRegValue(m_clock.clkmul) & 0x03;
+        if (SysclkSource() == 1) StoreSysclk(ExternalSource());
+        else if (SysclkSource() == 2 && (input == 1 || input == 3))
+            StoreSysclk(MultiplierOutput(externalFrequency ? UINT(*externalFrequency) : 0u));
+        return;
+    }
     if (SysclkSource() != 1) return;
     StoreSysclk(ExternalSource() >> SysclkExponent());
 }
@@ -251,6 +338,7 @@ void CExternalOscillatorPage::OnMode(int mode) {
         }
     }
     UpdateFrequencyRangeLabels(kModeLabels[mode]);
+    UpdateOscillatorCode();
     ComputeSysclk();
     UpdatePinStatus();
     ClearRegisterTexts();
@@ -355,6 +443,58 @@ DlgTemplate PrecisionOscillatorTemplate(const PrecisionOscillatorBinding& b, UIN
                           {At(Check(b.dithering, "Enable Spread Spectrum Clock Dithering"), 17, 59, in, 10)}),
                     7, 45, gcx, 32),
                  At(Group("Frequency Derived From", std::move(dividers), b.dividerGroup), 7, 83, gcx, 68)},
+                previewId, 190);
+}
+
+// =============================================================================================
+// Internal oscillator page with the eight-step divider
+
+IMPLEMENT_DYNAMIC(CDividedOscillatorPage, COscillatorPage)
+
+CDividedOscillatorPage::CDividedOscillatorPage(const DividedOscillatorBinding& binding, const FamilyContext& context)
+    : COscillatorPage(binding.dialogId, *binding.clock, context), b(binding) {
+    OnClicked(b.enable, [this] {
+        SetRegField(m_clock.oscicn, 0xC0, IsChecked(b.enable) ? 0xC0 : 0x00);
+        UpdateOscillatorCode();
+        RefreshPreview();
+    });
+    for (int k = 0; k < 8; ++k)
+        OnClicked(b.divider[k], [this, k] {
+            SetRegField(m_clock.oscicn, 0x07, BYTE(k));
+            UpdateSysclkFrequency();
+            UpdateOscillatorCode();
+            RefreshPreview();
+        });
+}
+
+void CDividedOscillatorPage::UpdateControls() {
+    SetCheck(b.enable, (GetRegValue(m_clock.oscicn) & 0xC0) == 0xC0);
+    CheckRadioButton(int(b.divider[0]), int(b.divider[7]), int(b.divider[GetRegValue(m_clock.oscicn) & 0x07]));
+    UpdateSysclkFrequency();
+}
+
+// The divider applies to the internal source only; the multiplier takes the oscillator undivided.
+void CDividedOscillatorPage::UpdateSysclkFrequency() {
+    const UINT f = UINT(internalFrequency);
+    if (SysclkSource() == 0) {
+        StoreSysclk(f >> (7 - (GetRegValue(m_clock.oscicn) & 0x07)));
+    } else if (SysclkSource() == 2 && HasMultiplier()) {
+        const BYTE input = GetRegValue(m_clock.clkmul) & 0x03;
+        if (input == 0 || input == 2) StoreSysclk(MultiplierOutput(f));
+    }
+}
+
+DlgTemplate DividedOscillatorTemplate(const DividedOscillatorBinding& b, UINT previewId) {
+    using namespace dlg;
+    using namespace layout;
+    const int gcx = b.cx - 14;
+    std::vector<DlgItem> dividers;
+    for (int k = 0; k < 8; ++k)
+        dividers.push_back(At(Radio(b.divider[k], b.dividerTexts[k], RadioStyle(k == 0)), 17, 58 + 13 * k, gcx - 20, kRowCy));
+    return Page(b.dialogId, b.caption, b.cx, b.cy,
+                {At(Group("Internal Oscillator Enable", {At(Check(b.enable, "Enable Internal Oscillator"), 17, 20, gcx - 20, kRowCy)}),
+                    7, 7, gcx, 30),
+                 At(Group("Frequency Derived From", std::move(dividers)), 7, 43, gcx, 120)},
                 previewId, 190);
 }
 

@@ -18,6 +18,11 @@ struct OscillatorClock {
     int flscl = -1;                        // FLSCL bit 6 follows SYSCLK > 10 MHz; -1: no such rule
     bool (*paged)(int deviceId) = nullptr; // parts that leave FLSCL alone
     bool clearOtherTexts = false;          // every visit empties the texts of CLKSEL, OSCICN, OSCICL
+    // A clock multiplier (CLKMUL) feeding SYSCLK: source 2 of CLKSEL, no SYSCLK divider, and the
+    // pages write the record's code texts (UpdateOscillatorCode). -1: none.
+    int clkmul = -1;
+    BYTE sourceMask = 0x07; // CLKSEL's source field
+    int resetSysclk = 2500000;
 };
 
 // What the three pages share: the clocks they were handed and the SYSCLK arithmetic.
@@ -37,7 +42,7 @@ public:
     Periph* portIOPeriph = nullptr;   // the sheet's port I/O copy (external page)
 
     int ExternalMode() const { return (GetRegValue(m_clock.oscxcn) >> 4) & 0x07; }
-    int SysclkSource() const { return GetRegValue(m_clock.clksel) & 0x07; }
+    int SysclkSource() const { return GetRegValue(m_clock.clksel) & m_clock.sourceMask; }
     int SysclkExponent() const { return (GetRegValue(m_clock.clksel) >> 4) & 0x07; }
     // The external frequency as a source: CMOS / 2, RC, capacitor and crystal / 2 halve it.
     UINT ExternalSource() const;
@@ -47,6 +52,12 @@ public:
     // SYSCLK into the document; FLSCL follows it where the family has that rule.
     void StoreSysclk(UINT f);
     void ClearRegisterTexts();
+    bool HasMultiplier() const { return m_clock.clkmul >= 0; }
+    // The multiplier's output for an input frequency (CLKMUL bits 4-2 scale it, bits 1-0 say x2
+    // or x4), truncated.
+    UINT MultiplierOutput(UINT input) const;
+    // The record's page switches, port latch lines, crystal wait and multiplier start-up.
+    void UpdateOscillatorCode();
 
 protected:
     const OscillatorClock& m_clock;
@@ -77,6 +88,10 @@ struct ExternalOscillatorBinding {
     bool startupClearsPrefix = false; // a mode click also empties the record's C prefix
     const char* zeroSysclkWarning = nullptr; // OK with the external source at 0 Hz
     bool (*legacyPaged)(int deviceId) = nullptr; // OK gives these the legacy page prologue (null: none)
+    // OK with SYSCLK above the limit warns (0: no check).
+    UINT sysclkLimit = 0;
+    const char* sysclkLimitText = nullptr;
+    const char* sysclkLimitCaption = nullptr;
 };
 
 class CExternalOscillatorPage : public COscillatorPage {
@@ -138,6 +153,34 @@ private:
 };
 
 DlgTemplate PrecisionOscillatorTemplate(const PrecisionOscillatorBinding& b, UINT previewId);
+
+// ---- Internal oscillator with an eight-step divider ---------------------------------------------
+
+struct DividedOscillatorBinding {
+    UINT dialogId;
+    const char* caption = "Internal Oscillator";
+    int cx = 296, cy = 278;
+    UINT enable;
+    UINT divider[8]; // by OSCICN bits 2-0: the oscillator / 128 ... / 1
+    const char* dividerTexts[8];
+    const OscillatorClock* clock;
+};
+
+// Enable (OSCICN bits 7-6) and the divider (bits 2-0); SYSCLK follows when the internal oscillator
+// or the multiplier on it is the source.
+class CDividedOscillatorPage : public COscillatorPage {
+    DECLARE_DYNAMIC(CDividedOscillatorPage)
+public:
+    CDividedOscillatorPage(const DividedOscillatorBinding& binding, const FamilyContext& context);
+
+    void UpdateControls() override;
+    void UpdateSysclkFrequency();
+
+private:
+    const DividedOscillatorBinding& b;
+};
+
+DlgTemplate DividedOscillatorTemplate(const DividedOscillatorBinding& b, UINT previewId);
 
 // ---- SYSCLK select ----------------------------------------------------------------------------
 

@@ -2,6 +2,8 @@
 
 #include "ComparatorPages.h"
 #include "DunmarDocs.h"
+#include "InterruptPages.h"
+#include "OscillatorPages.h"
 
 namespace dunmar {
 
@@ -11,6 +13,9 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runInterrupts = RunNestedInterrupts,
+    .runOscillators = RunOscillatorsSheet,
+    .runInt01Config = RunNestedInt01Config,
     .comparatorsId = kComparators,
     .runComparator0 = RunComparator0Sheet,
 };

@@ -21,8 +21,9 @@ PAGES="ACTIVE_PAGE ACTIVE2_PAGE ADC0_PAGE ADC1_PAGE ADC2_PAGE AES0_PAGE CAN0_PAG
        TMR2_PAGE TMR3_PAGE TMR4_PAGE UART0_PAGE UART1_PAGE"
 
 # SFRs that generated texts write outside the register tables: the SFR page register of the page
-# switches and the voltage regulator of the Abrel "Enable OSCBIAS" line.
-EXTRA_SFRS="SFRPAGE REG0CN"
+# switches, the voltage regulator of the Abrel "Enable OSCBIAS" line and the port latch of the
+# Dunmar external oscillator lines.
+EXTRA_SFRS="SFRPAGE REG0CN P0"
 
 work=$(mktemp -d /tmp/setwise-sdcc-XXXXXX)
 trap 'rm -rf "$work"' EXIT

@@ -1,0 +1,78 @@
+#include "OscillatorPages.h"
+
+#include "Context.h"
+#include "DunmarDocs.h"
+#include "DunmarView.h"
+
+namespace dunmar {
+
+namespace {
+
+// OSCXCN, CLKMUL, CLKSEL, OSCICN at 0 to 3; the multiplier feeds SYSCLK as source 2.
+const pages::OscillatorClock kClock = {
+    .oscxcn = 0, .clksel = 2, .oscicn = 3, .oscicl = -1, .clkmul = 1, .sourceMask = 0x03, .resetSysclk = 187500};
+
+const pages::DividedOscillatorBinding kInternal = {
+    .dialogId = 19069,
+    .enable = 19025,
+    .divider = {19037, 19038, 19039, 19040, 19041, 19042, 19043, 19044},
+    .dividerTexts = {"Internal Oscillator / 128  (187500 Hz)", "Internal Oscillator / 64  (375000 Hz)",
+                     "Internal Oscillator / 32  (750000 Hz)", "Internal Oscillator / 16  (1500000 Hz)",
+                     "Internal Oscillator / 8  (3 MHz)", "Internal Oscillator / 4  (6 MHz)",
+                     "Internal Oscillator / 2  (12 MHz)", "Internal Oscillator / 1  (24 MHz)"},
+    .clock = &kClock,
+};
+
+const pages::ExternalOscillatorBinding kExternal = {
+    .dialogId = 19068,
+    .cx = 296,
+    .cy = 278,
+    .modeFirst = 19030,
+    .modeTexts = {"External Oscillator Off", "External CMOS", "External CMOS / 2 ", "RC Oscillator / 2",
+                  "Capacitor Oscillator / 2", "Crystal Oscillator", "Crystal Oscillator / 2"},
+    .frequencyControlFirst = 19058,
+    .frequencyBox = 19027,
+    .xtal1Status = 19066,
+    .xtal2Status = 19067,
+    .configurePortIO = 19110,
+    .clock = &kClock,
+    .p0mdin = 0,
+    .p0skip = 9,
+    .waitModes = 0, // the crystal wait is part of the oscillator code
+    .zeroSysclkWarning = "Error: Invalid Frequency for SYSCLK.\n\nData was saved anyway, please open the\n"
+                         "Oscillators dialog again from the Peripherals\nmenu to enter a valid frequency.",
+    .sysclkLimit = 50000000,
+    .sysclkLimitText = "System Clock should not exceed 50 MHz.\n\nSettings saved anyway; reopen oscillator\n"
+                       "settings to reduce the SYSCLK frequency.",
+    .sysclkLimitCaption = "Safe System Clock Speed Exceeded",
+};
+
+void RunOscillators(CDeviceView& view) {
+    RunOscillatorsSheet(CDeviceView::GetDeviceDocument());
+    view.UpdateCodeWindow();
+}
+
+void AddTemplates(CResourceModule& module) {
+    module.AddDialog(pages::DividedOscillatorTemplate(kInternal, kPreview));
+    module.AddDialog(pages::ExternalOscillatorTemplate(kExternal, kPreview));
+}
+
+const pages::PageRegistry::Entry kRegistered[] = {
+    {Registry(), ID_DUNMAR_OSCILLATORS, &RunOscillators},
+    {Registry(), &AddTemplates},
+};
+
+} // namespace
+
+IMPLEMENT_FAMILY_CLASS(COscIntPropPage, CDividedOscillatorPage, kInternal, kContext)
+
+IMPLEMENT_FAMILY_CLASS(COscExtPropPage, CExternalOscillatorPage, kExternal, kContext)
+
+// The clock multiplier and SYSCLK select pages join these two when they exist.
+INT_PTR RunOscillatorsSheet(CDeviceDocument* doc) {
+    COscIntPropPage internal;
+    COscExtPropPage external;
+    return pages::RunOscillatorSheet(doc, kContext, {&internal, &external});
+}
+
+} // namespace dunmar

@@ -1,0 +1,22 @@
+// The Dunmar internal and external oscillator pages and the Oscillators sheet they make up.
+#pragma once
+
+#include "FamilyClass.h"
+#include "OscillatorSheet.h"
+
+class CDeviceDocument;
+
+namespace dunmar {
+
+using pages::CDividedOscillatorPage;
+using pages::CExternalOscillatorPage;
+
+FAMILY_CLASS(COscIntPropPage, CDividedOscillatorPage);
+
+FAMILY_CLASS(COscExtPropPage, CExternalOscillatorPage);
+
+// The "Oscillators" sheet on the document (oscillator record 15); OK stores it, anything else
+// puts SYSCLK and the external frequency back.
+INT_PTR RunOscillatorsSheet(CDeviceDocument* doc);
+
+} // namespace dunmar
