@@ -213,8 +213,6 @@ void CAdc0Page::UpdateControls() {
     const auto found = std::find(m_inputs.codes.begin(), m_inputs.codes.end(), code);
     if (found != m_inputs.codes.end())
         SendDlgItemMessage(int(b.inputList), CB_SETCURSEL, WPARAM(found - m_inputs.codes.begin()));
-    else
-        SendDlgItemMessage(int(b.inputList), CB_SETCURSEL, WPARAM(-1));
     if (b.powerUpList)
         SendDlgItemMessage(int(b.powerUpList), CB_SETCURSEL, (GetRegValue(PowerUpReg()) >> b.powerUpShift) & 0x0F);
     if (b.repeatList)
