@@ -2,6 +2,7 @@
 
 #include "DeviceDocument.h"
 #include "Layout.h"
+#include "PeripheralCommand.h"
 #include "PinStatus.h"
 #include "SheetCommon.h"
 
@@ -408,6 +409,17 @@ void CAdc0Page::OnResetDefaults() {
         if (Reg* r = RegAt(pos)) r->value = r->resetValue;
     UpdateControls();
     RefreshPreview();
+}
+
+void RunAdc0Sheet(CDeviceView& view, CAdc0Page& page, const Adc0Records& ids) {
+    CPeripheralCommand command(view, "ADC");
+    page.periph = command.Copy(ids.adc);
+    if (ids.reference >= 0) page.referencePeriph = command.Copy(ids.reference);
+    page.portIOPeriph = command.Copy(ids.portIO);
+    page.interruptPeriph = command.Copy(ids.interrupts);
+    page.sysclk = command.Clock(0);
+    command.AddPage(&page);
+    command.Run({ids.adc});
 }
 
 // =============================================================================================

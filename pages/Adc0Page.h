@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class CDeviceView;
+
 namespace pages {
 
 // The input list of a part: the text and mux code of each entry.
@@ -130,6 +132,15 @@ private:
     const Adc0Binding& b;
     AdcInputList m_inputs;
 };
+
+// The family's peripheral ids for the "ADC" sheet (reference -1: the page has no reference copy).
+struct Adc0Records {
+    int adc, portIO, interrupts, reference = -1;
+};
+
+// The "ADC" command: the page on copies of the records and the SYSCLK value; OK stores only the
+// ADC record (the others reach the document through their nested sheets).
+void RunAdc0Sheet(CDeviceView& view, CAdc0Page& page, const Adc0Records& ids);
 
 DlgTemplate Adc0Template(const Adc0Binding& b, UINT previewId);
 

@@ -3,7 +3,6 @@
 #include "Context.h"
 #include "DunmarDocs.h"
 #include "DunmarView.h"
-#include "PeripheralCommand.h"
 
 namespace dunmar {
 
@@ -118,18 +117,9 @@ const pages::Adc0Binding kAdc0 = {
     .ref0cn = 0,
 };
 
-// OK stores the ADC record only; the reference and interrupt records reach the document through
-// their own nested sheets.
 void RunAdc(CDeviceView& view) {
-    CPeripheralCommand command(view, "ADC");
     CADC0PropPage page;
-    page.periph = command.Copy(kADC);
-    page.referencePeriph = command.Copy(kVoltageRef);
-    page.portIOPeriph = command.Copy(kPortIO);
-    page.interruptPeriph = command.Copy(kInterrupts);
-    page.sysclk = command.Clock(0);
-    command.AddPage(&page);
-    command.Run({kADC});
+    pages::RunAdc0Sheet(view, page, {kADC, kPortIO, kInterrupts, kVoltageRef});
 }
 
 void AddTemplates(CResourceModule& module) {
