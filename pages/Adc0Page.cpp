@@ -2,10 +2,12 @@
 
 #include "DeviceDocument.h"
 #include "Layout.h"
+#include "PeripheralCommand.h"
 #include "PinStatus.h"
 #include "SheetCommon.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace pages {
 
@@ -45,6 +47,8 @@ const std::vector<CString> kRepeatCounts = {"1 conversion performed",
                                             "16 conversions performed and accumulated",
                                             "32 conversions performed and accumulated",
                                             "64 conversions performed and accumulated"};
+const std::vector<CString> kPostTrackTimes = {"2 SAR clock cycles", "4 SAR clock cycles", "8 SAR clock cycles",
+                                              "16 SAR clock cycles"};
 const std::vector<CString> kShifts = {"Right Justified, No Shifting Applied", "Right Justified, Shifted Right by 1 Bit",
                                       "Right Justified, Shifted Right by 2 Bits",
                                       "Right Justified, Shifted Right by 3 Bits", "Left Justified, No Shifting Applied"};
@@ -71,7 +75,7 @@ CAdc0Page::CAdc0Page(const Adc0Binding& binding, const FamilyContext& context)
     });
     for (int source = 0; source < 5; ++source)
         OnClicked(b.startRadios[source], [this, source] {
-            SetRegField(b.adc0cn, 0x07, BYTE(source));
+            SetRegField(b.adc0cn, b.startMask, BYTE(source));
             UpdateInputStatus();
             RefreshPreview();
         });
@@ -85,15 +89,15 @@ CAdc0Page::CAdc0Page(const Adc0Binding& binding, const FamilyContext& context)
     OnSelChanged(b.powerUpList, [this] {
         const int index = ListIndex(b.powerUpList);
         if (index < 0) return;
-        SetRegField(b.adc0pwr, 0x0F, BYTE(index & 0x0F));
-        UpdateSfrPaging();
+        SetRegField(PowerUpReg(), BYTE(0x0F << b.powerUpShift), BYTE((index & 0x0F) << b.powerUpShift));
+        if (b.pagingTexts) UpdateSfrPaging();
         RefreshPreview();
     });
     OnSelChanged(b.trackList, [this] {
         const int index = ListIndex(b.trackList);
         if (index < 0) return;
         SetRegField(b.adc0tk, 0x3F, BYTE((index ^ 0x3F) & 0x3F));
-        UpdateSfrPaging();
+        if (b.pagingTexts) UpdateSfrPaging();
         RefreshPreview();
     });
     OnSelChanged(b.repeatList, [this] { OnRepeatCount(); });
@@ -117,7 +121,7 @@ CAdc0Page::CAdc0Page(const Adc0Binding& binding, const FamilyContext& context)
     OnSelChanged(b.inputList, [this] {
         const int index = ListIndex(b.inputList);
         if (index < 0 || size_t(index) >= m_inputs.codes.size()) return;
-        SetRegField(b.adc0mx, 0x1F, BYTE(m_inputs.codes[size_t(index)]));
+        SetRegField(b.adc0mx, b.inputMask, BYTE(m_inputs.codes[size_t(index)] & b.inputMask));
         UpdateInputStatus();
         RefreshPreview();
     });
@@ -131,6 +135,24 @@ CAdc0Page::CAdc0Page(const Adc0Binding& binding, const FamilyContext& context)
     OnChanged(b.greaterLow, [this] { OnHexValue(b.greaterLow, b.adc0gtl); });
     OnChanged(b.lessHigh, [this] { OnHexValue(b.lessHigh, b.adc0lth); });
     OnChanged(b.lessLow, [this] { OnHexValue(b.lessLow, b.adc0ltl); });
+    OnClicked(b.leftJustify, [this] {
+        SetRegBits(IsChecked(b.leftJustify), b.adc0cn, 0x04);
+        RefreshPreview();
+    });
+    for (int mode = 1; mode <= 3; ++mode)
+        OnClicked(b.trackingRadios[mode - 1], [this, mode] {
+            SetRegField(b.adc0tk, 0x0C, BYTE(mode << 2));
+            RefreshPreview();
+        });
+    OnSelChanged(b.postTrackList, [this] {
+        const int index = ListIndex(b.postTrackList);
+        if (index < 0) return;
+        SetRegField(b.adc0tk, 0x03, BYTE(index & 0x03));
+        RefreshPreview();
+    });
+    OnClicked(b.configureReference, [this] {
+        if (ConfigureVoltageReference(referencePeriph, portIOPeriph)) UpdateReferenceStatus();
+    });
     OnClicked(kResetCommand, [this] { OnResetDefaults(); });
 }
 
@@ -148,6 +170,7 @@ BOOL CAdc0Page::OnSetActive() {
     UpdateInterruptStatus();
     UpdateInputStatus();
     UpdateTrackingText();
+    UpdateReferenceStatus();
     RefreshPreview();
     return CPropertyPage::OnSetActive();
 }
@@ -164,8 +187,9 @@ UINT CAdc0Page::Fclk() const {
 
 // A start value that no radio stands for leaves the group as it is.
 void CAdc0Page::CheckStart(int source) {
-    if (source > 4) return;
-    for (UINT id : b.startRadios) SetCheck(id, false);
+    if (source > 4 || b.startRadios[source] == 0) return;
+    for (UINT id : b.startRadios)
+        if (id) SetCheck(id, false);
     if (b.unusedStart) SetCheck(b.unusedStart, false);
     SetCheck(b.startRadios[source], true);
 }
@@ -179,15 +203,21 @@ void CAdc0Page::UpdateControls() {
     if (b.enableBurst) SetCheck(b.enableBurst, TestRegBits(b.adc0cn, 0x40));
     if (b.enable12Bit) SetCheck(b.enable12Bit, TestRegBits(b.adc0ac, 0x80));
     if (b.lowPower) SetCheck(b.lowPower, TestRegBits(b.adc0pwr, 0x80));
-    CheckStart(GetRegValue(b.adc0cn) & 0x07);
-    const int code = GetRegValue(b.adc0mx) & 0x1F;
-    for (size_t i = 0; i < m_inputs.codes.size(); ++i)
-        if (m_inputs.codes[i] == code) {
-            SendDlgItemMessage(int(b.inputList), CB_SETCURSEL, WPARAM(i));
-            break;
-        }
-    if (b.powerUpList) SendDlgItemMessage(int(b.powerUpList), CB_SETCURSEL, GetRegValue(b.adc0pwr) & 0x0F);
-    if (b.repeatList) SendDlgItemMessage(int(b.repeatList), CB_SETCURSEL, GetRegValue(b.adc0ac) & 0x07);
+    if (b.leftJustify) SetCheck(b.leftJustify, TestRegBits(b.adc0cn, 0x04));
+    CheckStart(GetRegValue(b.adc0cn) & b.startMask);
+    if (b.trackingRadios[0]) {
+        const int mode = (GetRegValue(b.adc0tk) >> 2) & 0x03;
+        for (int m = 1; m <= 3; ++m) SetCheck(b.trackingRadios[m - 1], m == mode);
+    }
+    if (b.postTrackList) SendDlgItemMessage(int(b.postTrackList), CB_SETCURSEL, GetRegValue(b.adc0tk) & 0x03);
+    const int code = GetRegValue(b.adc0mx) & b.inputMask;
+    const auto found = std::find(m_inputs.codes.begin(), m_inputs.codes.end(), code);
+    if (found != m_inputs.codes.end())
+        SendDlgItemMessage(int(b.inputList), CB_SETCURSEL, WPARAM(found - m_inputs.codes.begin()));
+    if (b.powerUpList)
+        SendDlgItemMessage(int(b.powerUpList), CB_SETCURSEL, (GetRegValue(PowerUpReg()) >> b.powerUpShift) & 0x0F);
+    if (b.repeatList)
+        SendDlgItemMessage(int(b.repeatList), CB_SETCURSEL, (GetRegValue(RepeatReg()) & RepeatMask()) >> b.repeatShift);
     if (b.shiftList) SendDlgItemMessage(int(b.shiftList), CB_SETCURSEL, (GetRegValue(b.adc0ac) >> 3) & 0x07);
     // Bits 7-6 set put the index past the list: no entry is selected.
     if (b.trackList) SendDlgItemMessage(int(b.trackList), CB_SETCURSEL, GetRegValue(b.adc0tk) ^ 0x3F);
@@ -204,6 +234,7 @@ void CAdc0Page::UpdateControls() {
     UpdateInterruptStatus();
     UpdateInputStatus();
     UpdateTrackingText();
+    UpdateReferenceStatus();
 }
 
 void CAdc0Page::UpdateSarClockDisplay() {
@@ -213,9 +244,9 @@ void CAdc0Page::UpdateSarClockDisplay() {
 
 void CAdc0Page::UpdateInterruptStatus() {
     const BYTE eie1 = ValueAt(interruptPeriph, b.eie1);
-    SetDlgItemText(int(b.interruptText), (eie1 & 0x08) ? "ADC0 Interrupt is Enabled" : "ADC0 Interrupt is Disabled");
+    SetDlgItemText(int(b.interruptText), (eie1 & b.adcInterruptBit) ? "ADC0 Interrupt is Enabled" : "ADC0 Interrupt is Disabled");
     SetDlgItemText(int(b.windowInterruptText),
-                   (eie1 & 0x04) ? "ADC0 Window Interrupt is Enabled" : "ADC0 Window Interrupt is Disabled");
+                   (eie1 & b.windowInterruptBit) ? "ADC0 Window Interrupt is Enabled" : "ADC0 Window Interrupt is Disabled");
 }
 
 void CAdc0Page::UpdateInputStatus() {
@@ -224,21 +255,24 @@ void CAdc0Page::UpdateInputStatus() {
         const CString& name = m_inputs.names[size_t(index)];
         if (name.GetLength() == 4 && name[0] == 'P' && name[2] == '.')
             ShowAnalogPinStatus((name[1] - '0') * 8 + (name[3] - '0'));
+        else if (!b.internalInputTexts)
+            SetDlgItemText(int(b.inputStatus), "");
         else if (name == "Temp Sensor")
             SetDlgItemText(int(b.inputStatus), "Selected: Temperature Sensor");
         else
             SetDlgItemText(int(b.inputStatus), "Selected: " + name);
+    } else if (!b.internalInputTexts) {
+        SetDlgItemText(int(b.inputStatus), "");
     }
-    if ((GetRegValue(b.adc0cn) & 0x07) == 4)
-        SetDlgItemText(int(b.cnvstrStatus), (ValueAt(portIOPeriph, b.p0skip) & 0x40)
-                                                ? "P0.6 is Skipped For CNVSTR: Configured Properly"
-                                                : "P0.6 is NOT Skipped For CNVSTR: NOT Configured Properly");
+    if ((GetRegValue(b.adc0cn) & b.startMask) == b.cnvstrSource)
+        SetDlgItemText(int(b.cnvstrStatus),
+                       (ValueAt(portIOPeriph, b.p0skip) & b.cnvstrSkipBit) ? b.cnvstrSkipped : b.cnvstrNotSkipped);
     else
         SetDlgItemText(int(b.cnvstrStatus), "");
 }
 
 void CAdc0Page::ShowAnalogPinStatus(int pin) {
-    if (pin < 0 || pin > 22) return;
+    if (pin < 0 || pin >= b.pinCount) return;
     const int port = pin / 8;
     const PinMode mode = GetPinMode(portIOPeriph, b.p0mdin + port, b.p0skip + port, pin % 8);
     const char* text = mode.analog ? (mode.skipped ? "Pin is Analog and Skipped: Configured Properly"
@@ -248,7 +282,17 @@ void CAdc0Page::ShowAnalogPinStatus(int pin) {
     SetDlgItemText(int(b.inputStatus), text);
 }
 
+void CAdc0Page::UpdateReferenceStatus() {
+    if (!b.biasText) return;
+    const BYTE ref0cn = ValueAt(referencePeriph, b.ref0cn);
+    SetDlgItemText(int(b.biasText), (ref0cn & 0x02) ? "Internal Bias Generator is On, Configured Properly"
+                                                     : "Internal Bias Generator is Off, NOT Configured Properly");
+    SetDlgItemText(int(b.bufferText),
+                   (ref0cn & 0x01) ? "Internal Reference Buffer is On" : "Internal Reference Buffer is Off");
+}
+
 void CAdc0Page::UpdateTrackingText() {
+    if (!b.delayedTracking) return;
     const UINT cnvstr = b.startRadios[4];
     if (IsChecked(b.delayedTracking)) {
         SetDlgItemText(int(b.trackingHead), "Tracking initiated:");
@@ -329,12 +373,12 @@ void CAdc0Page::OnRepeatCount() {
     const int index = ListIndex(b.repeatList);
     if (index < 0) return;
     const BYTE ac = GetRegValue(b.adc0ac);
-    if (index > 0 && (ac & 0x07) == 0 && ((ac >> 3) & 0x07) == 4 &&
+    if (b.repeatReg < 0 && index > 0 && (ac & 0x07) == 0 && ((ac >> 3) & 0x07) == 4 &&
         MessageBox(kRepeatWarning, "", MB_YESNO | MB_ICONQUESTION) != IDYES) {
         SendDlgItemMessage(int(b.repeatList), CB_SETCURSEL, ac & 0x07);
         return;
     }
-    SetRegField(b.adc0ac, 0x07, BYTE(index & 0x07));
+    SetRegField(RepeatReg(), RepeatMask(), BYTE((index << b.repeatShift) & RepeatMask()));
     RefreshPreview();
 }
 
@@ -367,6 +411,17 @@ void CAdc0Page::OnResetDefaults() {
     RefreshPreview();
 }
 
+void RunAdc0Sheet(CDeviceView& view, CAdc0Page& page, const Adc0Records& ids) {
+    CPeripheralCommand command(view, "ADC");
+    page.periph = command.Copy(ids.adc);
+    if (ids.reference >= 0) page.referencePeriph = command.Copy(ids.reference);
+    page.portIOPeriph = command.Copy(ids.portIO);
+    page.interruptPeriph = command.Copy(ids.interrupts);
+    page.sysclk = command.Clock(0);
+    command.AddPage(&page);
+    command.Run({ids.adc});
+}
+
 // =============================================================================================
 // Template: two columns of groups above the preview. The left column holds the control bits, the
 // start of conversion, the SAR clock and burst mode; the right one the accumulator, gain, input,
@@ -379,23 +434,38 @@ DlgTemplate Adc0Template(const Adc0Binding& b, UINT previewId) {
     const int lx = 7, lcx = 262, li = lx + 8, lin = lcx - 16;
     int y = 4;
     {
-        std::vector<DlgItem> c = {At(Check(b.enableAdc, "Enable ADC0"), li, y + kTitle, 120, kRowCy),
-                                  At(Check(b.enable8Bit, "Enable 8-bit ADC Mode"), li, y + kTitle + kPitch, 120, kRowCy)};
-        if (b.enable12Bit)
-            c.push_back(At(Check(b.enable12Bit, "Enable 12-bit ADC Mode"), li + 124, y + kTitle + kPitch, 120, kRowCy));
-        c.push_back(At(Check(b.delayedTracking, "Enable Delayed Tracking Mode"), li, y + kTitle + 2 * kPitch, 120, kRowCy));
-        if (b.lowPower)
-            c.push_back(At(Check(b.lowPower, "Enable Lower Power Mode"), li + 124, y + kTitle + 2 * kPitch, 120, kRowCy));
-        items.push_back(At(Group("ADC0 Control", std::move(c)), lx, y, lcx, kTitle + 3 * kPitch + 2));
+        // Rows of check boxes, each with an optional second box beside it.
+        struct Row {
+            UINT left;
+            const char* leftText;
+            UINT right;
+            const char* rightText;
+        };
+        const Row rows[] = {{b.enableAdc, "Enable ADC0", 0, ""},
+                            {b.enable8Bit, "Enable 8-bit ADC Mode", b.enable12Bit, "Enable 12-bit ADC Mode"},
+                            {b.delayedTracking, "Enable Delayed Tracking Mode", b.lowPower, "Enable Lower Power Mode"},
+                            {b.leftJustify, "Left justify ADC0H:ADC0L registers", 0, ""}};
+        std::vector<DlgItem> c;
+        int n = 0;
+        for (const Row& row : rows) {
+            if (!row.left) continue;
+            const int ry = y + kTitle + n * kPitch;
+            c.push_back(At(Check(row.left, row.leftText), li, ry, row.right ? 120 : lin, kRowCy));
+            if (row.right) c.push_back(At(Check(row.right, row.rightText), li + 124, ry, 120, kRowCy));
+            ++n;
+        }
+        items.push_back(At(Group("ADC0 Control", std::move(c)), lx, y, lcx, kTitle + n * kPitch + 2));
     }
     y += items.back().cy + 3;
     {
         // The CNVSTR radio stays last, beside the tracking texts.
         std::vector<std::pair<UINT, const char*>> radios;
-        for (int i = 0; i < 4; ++i) radios.push_back({b.startRadios[i], b.startTexts[i]});
+        for (int i = 0; i < 4; ++i)
+            if (b.startRadios[i]) radios.push_back({b.startRadios[i], b.startTexts[i]});
         if (b.unusedStart) radios.push_back({b.unusedStart, b.unusedStartText});
-        radios.push_back({b.startRadios[4], b.startTexts[4]});
+        if (b.startRadios[4]) radios.push_back({b.startRadios[4], b.startTexts[4]});
         const int n = int(radios.size());
+        const int tail = b.trackingTail ? 10 : 0;
         std::vector<DlgItem> c;
         c.push_back(At(Label("ADC conversion initiated:", b.trackingHead), li, y + kTitle, lin, 8));
         for (int i = 0; i < n; ++i) {
@@ -403,9 +473,23 @@ DlgTemplate Adc0Template(const Adc0Binding& b, UINT previewId) {
             if (radios[size_t(i)].first == b.unusedStart) radio.style |= WS_DISABLED;
             c.push_back(At(radio, li + 6, y + kTitle + 10 + kPitch * i, lin - 6, kRowCy));
         }
-        c.push_back(At(Label("", b.trackingTail), li, y + kTitle + 10 + n * kPitch, lin, 8));
-        c.push_back(At(Label("", b.cnvstrStatus), li, y + kTitle + 20 + n * kPitch, lin, 8));
-        items.push_back(At(Group("Start of Conversion", std::move(c)), lx, y, lcx, kTitle + 32 + n * kPitch));
+        if (b.trackingTail) c.push_back(At(Label("", b.trackingTail), li, y + kTitle + 10 + n * kPitch, lin, 8));
+        c.push_back(At(Label("", b.cnvstrStatus), li, y + kTitle + 10 + tail + n * kPitch, lin, 8));
+        items.push_back(At(Group("Start of Conversion", std::move(c)), lx, y, lcx, kTitle + 22 + tail + n * kPitch));
+    }
+    if (b.trackingRadios[0]) {
+        y += items.back().cy + 3;
+        // Listed pre, dual, post; the array holds them by ADC0TK value 01, 10, 11.
+        const std::pair<UINT, const char*> radios[] = {{b.trackingRadios[1], "Pre-Tracking Mode"},
+                                                       {b.trackingRadios[2], "Dual-Tracking Mode"},
+                                                       {b.trackingRadios[0], "Post-Tracking Mode"}};
+        std::vector<DlgItem> c;
+        for (int i = 0; i < 3; ++i)
+            c.push_back(At(Radio(radios[i].first, radios[i].second, RadioStyle(i == 0)), li + 124 * (i % 2),
+                           y + kTitle + kPitch * (i / 2), 120, kRowCy));
+        c.push_back(At(Label("Post-tracking time:"), li, y + kTitle + 2 * kPitch + 4, 72, 8));
+        c.push_back(At(Combo(b.postTrackList, kPostTrackTimes), li + 76, y + kTitle + 2 * kPitch + 2, 100, 12));
+        items.push_back(At(Group("Tracking Mode", std::move(c)), lx, y, lcx, kTitle + 2 * kPitch + 20));
     }
     y += items.back().cy + 3;
     items.push_back(At(Group("SAR Conversion Clock",
@@ -418,13 +502,14 @@ DlgTemplate Adc0Template(const Adc0Binding& b, UINT previewId) {
                        lx, y, lcx, kTitle + 36));
     if (b.enableBurst) {
         y += items.back().cy + 3;
-        items.push_back(At(Group("Burst Mode",
-                                 {At(Check(b.enableBurst, "Enable Burst Mode"), li, y + kTitle, 120, kRowCy),
+        std::vector<DlgItem> c = {At(Check(b.enableBurst, "Enable Burst Mode"), li, y + kTitle, 120, kRowCy),
                                   At(Label("Power-up time:"), li, y + kTitle + kPitch + 4, 60, 8),
-                                  At(Combo(b.powerUpList, PowerUpTimes()), li + 62, y + kTitle + kPitch + 2, 60, 12),
-                                  At(Label("Track time:"), li + 130, y + kTitle + kPitch + 4, 48, 8),
-                                  At(Combo(b.trackList, TrackTimes()), li + 180, y + kTitle + kPitch + 2, 60, 12)}),
-                           lx, y, lcx, kTitle + kPitch + 20));
+                                  At(Combo(b.powerUpList, PowerUpTimes()), li + 62, y + kTitle + kPitch + 2, 60, 12)};
+        if (b.trackList) {
+            c.push_back(At(Label("Track time:"), li + 130, y + kTitle + kPitch + 4, 48, 8));
+            c.push_back(At(Combo(b.trackList, TrackTimes()), li + 180, y + kTitle + kPitch + 2, 60, 12));
+        }
+        items.push_back(At(Group("Burst Mode", std::move(c)), lx, y, lcx, kTitle + kPitch + 20));
     }
     const int leftBottom = y + items.back().cy;
 
@@ -439,14 +524,23 @@ DlgTemplate Adc0Template(const Adc0Binding& b, UINT previewId) {
                                   At(Combo(b.shiftList, kShifts), ri, y + kTitle + 4 * kPitch + 2, rin, 12)}),
                            rx, y, rcx, kTitle + 5 * kPitch + 8));
         y += items.back().cy + 3;
+    } else if (b.repeatList) {
+        items.push_back(At(Group("Repeat Count", {At(Combo(b.repeatList, b.repeatTexts ? *b.repeatTexts : kRepeatCounts),
+                                                     ri, y + kTitle, rin, 12)}),
+                           rx, y, rcx, kTitle + 18));
+        y += items.back().cy + 3;
     }
-    items.push_back(At(Group("Amplifier Gain", {At(Radio(b.gainHalf, "Gain = 0.5", RadioStyle(true)), ri, y + kTitle, 80, kRowCy),
-                                                At(Radio(b.gainOne, "Gain = 1", RadioStyle(false)), ri + 90, y + kTitle, 80, kRowCy)}),
-                       rx, y, rcx, kTitle + kPitch + 2));
-    y += items.back().cy + 3;
+    if (b.gainHalf) {
+        items.push_back(
+            At(Group("Amplifier Gain", {At(Radio(b.gainHalf, "Gain = 0.5", RadioStyle(true)), ri, y + kTitle, 80, kRowCy),
+                                        At(Radio(b.gainOne, "Gain = 1", RadioStyle(false)), ri + 90, y + kTitle, 80, kRowCy)}),
+               rx, y, rcx, kTitle + kPitch + 2));
+        y += items.back().cy + 3;
+    }
+    const int labelCx = std::max(24, 4 * int(std::strlen(b.inputLabel)));
     items.push_back(At(Group("Input Select",
-                             {At(Label("Input:"), ri, y + kTitle + 2, 24, 8),
-                              At(Combo(b.inputList, b.inputs(0).names), ri + 26, y + kTitle, 100, 12),
+                             {At(Label(b.inputLabel), ri, y + kTitle + 2, labelCx, 8),
+                              At(Combo(b.inputList, b.inputs(0).names), ri + labelCx + 2, y + kTitle, 100, 12),
                               At(Label("", b.inputStatus), ri, y + kTitle + 16, rin, 8),
                               At(Push(b.configurePortIO, "Configure Port I/O"), ri, y + kTitle + 28, 90, kButtonCy)}),
                        rx, y, rcx, kTitle + 46));
@@ -466,6 +560,14 @@ DlgTemplate Adc0Template(const Adc0Binding& b, UINT previewId) {
                               At(Label("", b.windowInterruptText), ri, y + kTitle + 11, rin, 8),
                               At(Push(b.configureInterrupts, "Configure ADC Interrupts"), ri, y + kTitle + 23, 100, kButtonCy)}),
                        rx, y, rcx, kTitle + 41));
+    if (b.biasText) {
+        y += items.back().cy + 3;
+        items.push_back(
+            At(Group("Reference Control",
+                     {At(Label("", b.biasText), ri, y + kTitle, rin, 8), At(Label("", b.bufferText), ri, y + kTitle + 11, rin, 8),
+                      At(Push(b.configureReference, "Configure Reference Control"), ri, y + kTitle + 23, 110, kButtonCy)}),
+               rx, y, rcx, kTitle + 41));
+    }
     const int rightBottom = y + items.back().cy;
     const int previewY = std::max(leftBottom, rightBottom) + 5;
     return Page(b.dialogId, "ADC0", rx + rcx + 7, previewY + 62, std::move(items), previewId, previewY);

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class CDeviceView;
+
 namespace pages {
 
 // The input list of a part: the text and mux code of each entry.
@@ -57,6 +59,34 @@ struct Adc0Binding {
     // Parts whose function starts on the legacy SFR page (null: the page leaves the prefix alone).
     bool (*legacyPaged)(int deviceId) = nullptr;
     const SarCalculatorBinding* sar;
+
+    // What moves on the Dunmar form of the page (the defaults are the other families').
+    BYTE startMask = 0x07;   // ADC0CN bits of the start source
+    int cnvstrSource = 4;    // the start value that takes CNVSTR
+    BYTE cnvstrSkipBit = 0x40;
+    const char* cnvstrSkipped = "P0.6 is Skipped For CNVSTR: Configured Properly";
+    const char* cnvstrNotSkipped = "P0.6 is NOT Skipped For CNVSTR: NOT Configured Properly";
+    BYTE inputMask = 0x1F;   // ADC0MX bits of the input code
+    int pinCount = 23;       // pins that the pin check knows
+    bool internalInputTexts = true; // "Selected: ..." for the internal inputs; false: no text
+    const char* inputLabel = "Input:";
+    BYTE adcInterruptBit = 0x08, windowInterruptBit = 0x04; // in EIE1
+    bool burstOwnClock = true; // in burst mode the SAR runs from the 20 MHz oscillator
+    bool pagingTexts = true;   // the burst lists write the SFR page switches
+    UINT leftJustify = 0;      // ADC0CN bit 2
+    // Tracking mode radios for ADC0TK bits 3-2 = 01 (post), 10 (pre), 11 (dual); 0: none.
+    UINT trackingRadios[3] = {};
+    UINT postTrackList = 0;    // ADC0TK bits 1-0
+    // The power-up list's register and shift (-1: ADC0PWR bits 3-0).
+    int powerUpReg = -1, powerUpShift = 0;
+    // The repeat count list's register, shift and texts (-1: ADC0AC bits 2-0 with the
+    // accumulator's texts and justify warning).
+    int repeatReg = -1, repeatShift = 0;
+    const std::vector<CString>* repeatTexts = nullptr;
+    // Bias generator and reference buffer texts from REF0CN bits 1 and 0, and the button that
+    // opens the voltage reference sheet (0: none).
+    UINT biasText = 0, bufferText = 0, configureReference = 0;
+    int ref0cn = 0;
 };
 
 class CAdc0Page : public CBoundPage {
@@ -67,6 +97,7 @@ public:
     Periph* portIOPeriph = nullptr;
     Periph* interruptPeriph = nullptr;
     int* sysclk = nullptr;
+    Periph* referencePeriph = nullptr;
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
@@ -79,11 +110,15 @@ public:
     void UpdateTrackingText();
     void UpdateSfrPaging();
     void ShowAnalogPinStatus(int pin);
+    void UpdateReferenceStatus();
     // The SAR input clock: the 20 MHz burst oscillator in burst mode, else SYSCLK.
     UINT Fclk() const;
 
 private:
-    bool BurstOn() const { return b.enableBurst != 0 && TestRegBits(b.adc0cn, 0x40); }
+    bool BurstOn() const { return b.enableBurst != 0 && b.burstOwnClock && TestRegBits(b.adc0cn, 0x40); }
+    int PowerUpReg() const { return b.powerUpReg >= 0 ? b.powerUpReg : b.adc0pwr; }
+    int RepeatReg() const { return b.repeatReg >= 0 ? b.repeatReg : b.adc0ac; }
+    BYTE RepeatMask() const { return b.repeatReg >= 0 ? BYTE(0x03 << b.repeatShift) : BYTE(0x07); }
     int ListIndex(UINT id) { return int(SendDlgItemMessage(int(id), CB_GETCURSEL)); }
     void CheckStart(int source);
     void OnEightBit();
@@ -97,6 +132,15 @@ private:
     const Adc0Binding& b;
     AdcInputList m_inputs;
 };
+
+// The family's peripheral ids for the "ADC" sheet (reference -1: the page has no reference copy).
+struct Adc0Records {
+    int adc, portIO, interrupts, reference = -1;
+};
+
+// The "ADC" command: the page on copies of the records and the SYSCLK value; OK stores only the
+// ADC record (the others reach the document through their nested sheets).
+void RunAdc0Sheet(CDeviceView& view, CAdc0Page& page, const Adc0Records& ids);
 
 DlgTemplate Adc0Template(const Adc0Binding& b, UINT previewId);
 

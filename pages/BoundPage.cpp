@@ -80,4 +80,10 @@ bool CBoundPage::ConfigureInterrupts(Periph* interrupts) {
     return RunNested(interrupts, m_context.interruptsId, m_context.runInterrupts);
 }
 
+bool CBoundPage::ConfigureVoltageReference(Periph* reference, Periph* portIO) {
+    if (!m_context.runVoltageReference) return false;
+    return RunNested(reference, m_context.voltageReferenceId,
+                     [&](Periph* p) { return m_context.runVoltageReference(p, portIO); });
+}
+
 } // namespace pages

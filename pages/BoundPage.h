@@ -38,6 +38,10 @@ struct FamilyContext {
     // The "Comparator" sheet with comparator 0 on a comparators copy ("Configure Comparator0").
     int comparatorsId = -1;
     INT_PTR (*runComparator0)(Periph* comparators) = nullptr;
+    // The "Voltage Reference" sheet on a reference copy with the caller's port I/O copy; it
+    // stores the reference record on OK ("Configure Reference Control").
+    int voltageReferenceId = -1;
+    INT_PTR (*runVoltageReference)(Periph* reference, Periph* portIO) = nullptr;
 };
 
 class CBoundPage : public CPropertyPage, public CRegisterPageHelper {
@@ -80,6 +84,7 @@ protected:
     // With an SPI record, the crossbar shows it instead of the document's.
     bool ConfigurePortIO(Periph* portIO, Periph* spi = nullptr);
     bool ConfigureInterrupts(Periph* interrupts);
+    bool ConfigureVoltageReference(Periph* reference, Periph* portIO);
 
 private:
     struct Handler {

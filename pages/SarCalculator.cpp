@@ -70,7 +70,7 @@ void CCalculateSARDlg::OnChangeClockFrequency() {
 
 DlgTemplate SarCalculatorTemplate(const SarCalculatorBinding& b) {
     return CalculatorTemplate(b.dialogId, "Calculate SAR", {"Target SAR Frequency", b.targetBox, ES_NUMBER | ES_AUTOHSCROLL},
-                              {"FCLK Frequency", b.fclkBox, ES_NUMBER | ES_AUTOHSCROLL | ES_READONLY}, b.changeClock);
+                              {b.fclkLabel, b.fclkBox, ES_NUMBER | ES_AUTOHSCROLL | ES_READONLY}, b.changeClock);
 }
 
 } // namespace pages

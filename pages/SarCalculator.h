@@ -19,6 +19,7 @@ struct SarCalculatorBinding {
     int adc0cf = 1, adc0cn = 2;
     // ADC0CN bit 6 is burst mode, whose FCLK is not SYSCLK: "Change Clock Frequency" refuses then.
     bool burstMode = false;
+    const char* fclkLabel = "FCLK Frequency";
 };
 
 class CCalculateSARDlg : public CDialog, public CRegisterPageHelper {

@@ -3,7 +3,6 @@
 #include "CalvetDocs.h"
 #include "CalvetView.h"
 #include "Context.h"
-#include "PeripheralCommand.h"
 
 namespace calvet {
 
@@ -77,14 +76,8 @@ const pages::Adc0Binding kAdc0 = {
 };
 
 void RunAdc(CDeviceView& view) {
-    CPeripheralCommand command(view, "ADC");
     CADC0PropPage page;
-    page.periph = command.Copy(kADC);
-    page.portIOPeriph = command.Copy(kPortIO);
-    page.interruptPeriph = command.Copy(kInterrupts);
-    page.sysclk = command.Clock(0);
-    command.AddPage(&page);
-    command.Run({kADC});
+    pages::RunAdc0Sheet(view, page, {kADC, kPortIO, kInterrupts});
 }
 
 void AddTemplates(CResourceModule& module) {
