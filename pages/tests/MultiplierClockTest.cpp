@@ -11,7 +11,9 @@ const pages::FamilyContext kContext = {};
 const pages::OscillatorClock kClock = {
     .oscxcn = 0, .clksel = 2, .oscicn = 3, .oscicl = -1, .clkmul = 1, .sourceMask = 0x03, .resetSysclk = 187500};
 const pages::DividedOscillatorBinding kInternal = {.dialogId = 1, .enable = 0, .divider = {}, .dividerTexts = {}, .clock = &kClock};
-const pages::ExternalOscillatorBinding kExternal = {.dialogId = 2, .clock = &kClock};
+const pages::ExternalOscillatorBinding kExternal = {.dialogId = 2, .modeFirst = 0, .modeTexts = {}, .frequencyControlFirst = 0,
+                                                    .frequencyBox = 0, .xtal1Status = 0, .xtal2Status = 0,
+                                                    .configurePortIO = 0, .clock = &kClock};
 
 constexpr int kUnchanged = -1;
 
