@@ -67,7 +67,7 @@ void CResetSourcesPage::UpdateControls() {
     SetCheck(b.missingClock, TestRegBits(b.rstsrc, 0x04));
     if (b.rtcReset) SetCheck(b.rtcReset, TestRegBits(b.rstsrc, 0x80));
     const BOOL monitor = TestRegBits(b.vdm0cn, 0x80);
-    SetCheck(b.vddMonitor, monitor);
+    if (b.vddMonitor) SetCheck(b.vddMonitor, monitor);
     SetCheck(b.vddReset, TestRegBits(b.rstsrc, 0x02));
     if (CWnd* w = GetDlgItem(int(b.vddReset))) w->EnableWindow(monitor);
     const BOOL warnings = b.hasEarlyWarning && b.hasEarlyWarning(DeviceId());
@@ -123,12 +123,17 @@ DlgTemplate ResetSourcesTemplate(const ResetSourcesBinding& b, UINT previewId) {
                   At(Label("Comparator0 is Disabled", b.compStatus, SS_CENTER), 15, 31, in - 4, 8),
                   At(Push(b.configureComparator, "Configure Comparator0"), (b.cx - 110) / 2, 42, 110, 14)}),
            7, y, gcx, 55),
-        At(Group("VDD Monitor",
-                 {At(Check(b.vddMonitor, "Enable VDD Monitor", multiLine), 15, 77, in, 10),
-                  At(Check(b.vddReset, "Enable VDD Monitor as a Reset Source"), 15, 89, in, 10)}),
-           7, 66, gcx, 35),
     };
-    y = 105;
+    // Without the monitor box (a page of its own) the group holds the reset source alone.
+    if (b.vddMonitor)
+        items.push_back(At(Group("VDD Monitor",
+                                 {At(Check(b.vddMonitor, "Enable VDD Monitor", multiLine), 15, 77, in, 10),
+                                  At(Check(b.vddReset, "Enable VDD Monitor as a Reset Source"), 15, 89, in, 10)}),
+                           7, 66, gcx, 35));
+    else
+        items.push_back(At(Group("VDD Monitor", {At(Check(b.vddReset, "Enable VDD Monitor as a Reset Source"), 15, 77, in, 10)}),
+                           7, 66, gcx, 24));
+    y = b.vddMonitor ? 105 : 94;
     auto single = [&](const char* caption, UINT id, const char* text) {
         if (!id) return;
         items.push_back(At(Group(caption, {At(Check(id, text), 15, y + 11, in, 10)}), 7, y, gcx, 24));

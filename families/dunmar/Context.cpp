@@ -4,6 +4,7 @@
 #include "DunmarDocs.h"
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
+#include "ReferencePages.h"
 
 namespace dunmar {
 
@@ -18,6 +19,8 @@ const pages::FamilyContext kContext = {
     .runInt01Config = RunNestedInt01Config,
     .comparatorsId = kComparators,
     .runComparator0 = RunComparator0Sheet,
+    .voltageReferenceId = kVoltageRef,
+    .runVoltageReference = RunReferenceControl,
 };
 
 } // namespace dunmar

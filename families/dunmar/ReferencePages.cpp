@@ -1,0 +1,60 @@
+#include "ReferencePages.h"
+
+#include "Context.h"
+#include "DunmarDocs.h"
+#include "DunmarView.h"
+#include "PeripheralCommand.h"
+
+namespace dunmar {
+
+using pages::CReferenceControlPage;
+
+namespace {
+
+const pages::ReferenceControlBinding kReferenceControl = {
+    .dialogId = 19187,
+    .vrefPin = 19188,
+    .vdd = 19189,
+    .pinStatus = 19202,
+    .configurePortIO = 19110,
+    .zeroTcAuto = 19193,
+    .zeroTcOn = 19194,
+    .lowLevel = 19198,
+    .highLevel = 19199,
+    .tempSensor = 19190,
+    .bias = 19191,
+    .buffer = 19196,
+    .lowLevelText = "1.5V",
+    .highLevelText = "2.2V",
+    .pinName = "P0.0",
+    .initialStatus = "P0.0 is NOT Skipped For VREF, NOT Configured Properly",
+};
+
+void RunVoltageReference(CDeviceView& view) {
+    CPeripheralCommand command(view, "Voltage Reference");
+    CVoltageRefPropPage page;
+    page.periph = command.Copy(kVoltageRef);
+    page.portIOPeriph = command.Copy(kPortIO);
+    command.AddPage(&page);
+    command.Run({kVoltageRef});
+}
+
+void AddTemplates(CResourceModule& module) {
+    module.AddDialog(pages::ReferenceControlTemplate(kReferenceControl, kPreview));
+}
+
+const pages::PageRegistry::Entry kRegistered[] = {
+    {Registry(), ID_DUNMAR_VOLTAGE_REFERENCE, &RunVoltageReference},
+    {Registry(), &AddTemplates},
+};
+
+} // namespace
+
+IMPLEMENT_FAMILY_CLASS(CVoltageRefPropPage, CReferenceControlPage, kReferenceControl, kContext)
+
+INT_PTR RunReferenceControl(Periph* reference, Periph* portIO) {
+    CVoltageRefPropPage page;
+    return pages::RunReferenceControlSheet(page, reference, portIO, kVoltageRef);
+}
+
+} // namespace dunmar

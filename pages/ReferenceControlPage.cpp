@@ -1,0 +1,139 @@
+#include "ReferenceControlPage.h"
+
+#include "DeviceDlg.h"
+#include "DeviceDocument.h"
+#include "Layout.h"
+#include "PinStatus.h"
+#include "SheetCommon.h"
+
+namespace pages {
+
+CString ReferencePinStatus(const char* pin, bool digital, bool skipped) {
+    CString text = pin;
+    text += digital ? " is Digital and " : " is Analog and ";
+    text += skipped ? "Skipped for VREF: " : "Not Skipped for VREF: ";
+    text += (!digital && skipped) ? "Configured Properly" : "NOT Configured Properly";
+    return text;
+}
+
+IMPLEMENT_DYNAMIC(CReferenceControlPage, CBoundPage)
+
+CReferenceControlPage::CReferenceControlPage(const ReferenceControlBinding& binding, const FamilyContext& context)
+    : CBoundPage(binding.dialogId, context), b(binding) {
+    OnClicked(b.vrefPin, [this] {
+        SetRegBits(FALSE, b.ref0cn, 0x08);
+        UpdatePinStatus();
+        if (CWnd* w = GetDlgItem(int(b.configurePortIO))) w->EnableWindow(TRUE);
+        RefreshPreview();
+    });
+    OnClicked(b.vdd, [this] {
+        SetRegBits(TRUE, b.ref0cn, 0x08);
+        SetDlgItemText(int(b.pinStatus), "");
+        if (CWnd* w = GetDlgItem(int(b.configurePortIO))) w->EnableWindow(FALSE);
+        RefreshPreview();
+    });
+    BindBit(b.zeroTcAuto, 0x20, false);
+    BindBit(b.zeroTcOn, 0x20, true);
+    BindBit(b.lowLevel, 0x10, false);
+    BindBit(b.highLevel, 0x10, true);
+    for (const auto& [box, mask] : {std::pair{b.tempSensor, BYTE(0x04)}, {b.bias, BYTE(0x02)}, {b.buffer, BYTE(0x01)}})
+        OnClicked(box, [this, box, mask] {
+            SetRegBits(IsChecked(box), b.ref0cn, mask);
+            RefreshPreview();
+        });
+    OnClicked(b.configurePortIO, [this] {
+        ConfigurePortIO(portIOPeriph);
+        UpdatePinStatus();
+    });
+    OnClicked(kResetCommand, [this] {
+        if (!ConfirmReset()) return;
+        if (Reg* r = RegAt(b.ref0cn)) r->value = r->resetValue;
+        UpdateControls();
+        RefreshPreview();
+    });
+}
+
+// A radio of a pair: the bit takes the radio's side.
+void CReferenceControlPage::BindBit(UINT id, BYTE mask, bool on) {
+    OnClicked(id, [this, mask, on] {
+        SetRegBits(on, b.ref0cn, mask);
+        RefreshPreview();
+    });
+}
+
+void CReferenceControlPage::UpdateControls() {
+    const bool vdd = TestRegBits(b.ref0cn, 0x08);
+    SetCheck(b.vdd, vdd);
+    SetCheck(b.vrefPin, !vdd);
+    if (CWnd* w = GetDlgItem(int(b.configurePortIO))) w->EnableWindow(!vdd);
+    const bool zeroTc = TestRegBits(b.ref0cn, 0x20);
+    SetCheck(b.zeroTcOn, zeroTc);
+    SetCheck(b.zeroTcAuto, !zeroTc);
+    const bool high = TestRegBits(b.ref0cn, 0x10);
+    SetCheck(b.highLevel, high);
+    SetCheck(b.lowLevel, !high);
+    SetCheck(b.bias, TestRegBits(b.ref0cn, 0x02));
+    SetCheck(b.tempSensor, TestRegBits(b.ref0cn, 0x04));
+    SetCheck(b.buffer, TestRegBits(b.ref0cn, 0x01));
+    UpdatePinStatus();
+}
+
+void CReferenceControlPage::UpdatePinStatus() {
+    if (!IsChecked(b.vrefPin)) {
+        SetDlgItemText(int(b.pinStatus), "");
+        return;
+    }
+    const bool digital = (ValueAt(portIOPeriph, b.pinMdin) & b.pinMask) != 0;
+    const bool skipped = (ValueAt(portIOPeriph, b.pinSkip) & b.pinMask) != 0;
+    SetDlgItemText(int(b.pinStatus), ReferencePinStatus(b.pinName, digital, skipped));
+}
+
+INT_PTR RunReferenceControlSheet(CReferenceControlPage& page, Periph* reference, Periph* portIO, int referenceId) {
+    CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
+    if (!doc || !reference) return IDCANCEL;
+    CDeviceDlg sheet("Voltage Reference");
+    page.periph = reference;
+    page.portIOPeriph = portIO;
+    sheet.AddPage(&page);
+    const INT_PTR result = sheet.DoModal();
+    if (result == IDOK) {
+        doc->SetPeripheral(reference, referenceId);
+        doc->SetModifiedFlag();
+    }
+    return result;
+}
+
+DlgTemplate ReferenceControlTemplate(const ReferenceControlBinding& b, UINT previewId) {
+    using namespace dlg;
+    using namespace layout;
+    const int cx = 250, x = 7, gcx = cx - 14, i = x + 8, in = gcx - 16;
+    int y = 4;
+    std::vector<DlgItem> items;
+    items.push_back(At(Group("Reference Select",
+                             {At(Radio(b.vrefPin, "VREF", RadioStyle(true)), i, y + kTitle, 60, kRowCy),
+                              At(Radio(b.vdd, "VDD", RadioStyle(false)), i + 70, y + kTitle, 60, kRowCy),
+                              At(Label(b.initialStatus, b.pinStatus), i, y + kTitle + 14, in, 8),
+                              At(Push(b.configurePortIO, "Configure Port I/O"), i, y + kTitle + 26, 90, kButtonCy)}),
+                       x, y, gcx, kTitle + 46));
+    y += items.back().cy + 3;
+    const int half = (gcx - 4) / 2;
+    items.push_back(At(Group("ZeroTC",
+                             {At(Radio(b.zeroTcAuto, "ZeroTC auto-enable", RadioStyle(true)), i, y + kTitle, half - 16, kRowCy),
+                              At(Radio(b.zeroTcOn, "ZeroTC is on", RadioStyle(false)), i, y + kTitle + kPitch, half - 16, kRowCy)}),
+                       x, y, half, kTitle + kPitch + 13));
+    items.push_back(At(Group("Output Level",
+                             {At(Radio(b.lowLevel, b.lowLevelText, RadioStyle(true)), x + half + 12, y + kTitle, half - 16, kRowCy),
+                              At(Radio(b.highLevel, b.highLevelText, RadioStyle(false)), x + half + 12, y + kTitle + kPitch,
+                                 half - 16, kRowCy)}),
+                       x + half + 4, y, half, kTitle + kPitch + 13));
+    y += items.back().cy + 3;
+    items.push_back(At(Group("Reference Control",
+                             {At(Check(b.tempSensor, "Enable Temperature Sensor"), i, y + kTitle, in, kRowCy),
+                              At(Check(b.bias, "Enable Internal Bias Generator"), i, y + kTitle + kPitch, in, kRowCy),
+                              At(Check(b.buffer, "Enable Internal Reference Buffer"), i, y + kTitle + 2 * kPitch, in, kRowCy)}),
+                       x, y, gcx, kTitle + 2 * kPitch + 13));
+    y += items.back().cy + 6;
+    return Page(b.dialogId, "Voltage Reference", cx, y + 56, std::move(items), previewId, y);
+}
+
+} // namespace pages

@@ -1,0 +1,53 @@
+// The "Reference Control" voltage reference page: reference select (the VREF pin or VDD) with the
+// VREF pin's status and "Configure Port I/O", ZeroTC mode, output level and the temperature
+// sensor, bias generator and reference buffer bits, all in REF0CN.
+#pragma once
+
+#include "BoundPage.h"
+
+namespace pages {
+
+struct ReferenceControlBinding {
+    UINT dialogId;
+    UINT vrefPin, vdd;          // reference select radios (bit 3 clear / set)
+    UINT pinStatus;
+    UINT configurePortIO;
+    UINT zeroTcAuto, zeroTcOn;  // bit 5
+    UINT lowLevel, highLevel;   // bit 4
+    UINT tempSensor, bias, buffer; // bits 2, 1, 0
+    const char* lowLevelText;   // "1.5V"
+    const char* highLevelText;  // "2.2V"
+    const char* pinName;        // the VREF pin, "P0.0"
+    const char* initialStatus;  // the status text of the template
+    int ref0cn = 0;
+    // The VREF pin in the port I/O record: PnMDIN and PnSKIP positions and the pin's mask.
+    int pinMdin = 0, pinSkip = 9;
+    BYTE pinMask = 0x01;
+};
+
+class CReferenceControlPage : public CBoundPage {
+    DECLARE_DYNAMIC(CReferenceControlPage)
+public:
+    CReferenceControlPage(const ReferenceControlBinding& binding, const FamilyContext& context);
+
+    Periph* portIOPeriph = nullptr;
+
+    void UpdateControls() override;
+    void UpdatePinStatus();
+
+private:
+    void BindBit(UINT id, BYTE mask, bool on);
+
+    const ReferenceControlBinding& b;
+};
+
+// The status of the VREF pin: analog and skipped is the only proper setting.
+CString ReferencePinStatus(const char* pin, bool digital, bool skipped);
+
+// The "Voltage Reference" sheet with `page` on the caller's reference and port I/O copies; OK
+// stores the reference into the active document.
+INT_PTR RunReferenceControlSheet(CReferenceControlPage& page, Periph* reference, Periph* portIO, int referenceId);
+
+DlgTemplate ReferenceControlTemplate(const ReferenceControlBinding& b, UINT previewId);
+
+} // namespace pages
