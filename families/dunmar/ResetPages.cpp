@@ -12,7 +12,7 @@ namespace {
 const pages::ResetSourcesBinding kResetSourcesBinding = {
     .dialogId = 19185,
     .cx = 221,
-    .cy = 158,
+    .cy = 175,
     .compReset = 19192,
     .compStatus = 19201,
     .configureComparator = 19200,
