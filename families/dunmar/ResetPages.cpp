@@ -21,20 +21,41 @@ const pages::ResetSourcesBinding kResetSourcesBinding = {
     .missingClock = 19195,
 };
 
-const pages::VddMonitorBinding kVddMonitorBinding = {
+const pages::SupplyFormBinding kVddMonitorBinding = {
     .dialogId = 19186,
-    .enable = 19271,
-    .low = 19183,
-    .high = 19184,
+    .caption = "Power-Fail Reset/VDD Monitor",
+    .reg = 0,
+    .box = 19271,
+    .boxGroup = "VDD Monitor",
+    .boxText = "Enable VDD Monitor",
+    .boxMask = 0x80,
+    .off = 19183,
+    .on = 19184,
+    .radioGroup = "VDD Level Select",
+    .offText = "VDD Threshold is set to VRST-LOW",
+    .onText = "VDD Threshold is set to VRST-HIGH",
+    .radioMask = 0x20,
+    .clearReg = 1, // RSTSRC: no VDD monitor reset without the monitor
+    .clearMask = 0x02,
+    .resetReg = 1,
+    .compResetReg = 1,
 };
 
-const pages::VoltageRegulatorBinding kVoltageRegulatorBinding = {
+const pages::SupplyFormBinding kVoltageRegulatorBinding = {
     .dialogId = 19203,
-    .lowOutput = 19204,
-    .highOutput = 19205,
-    .disable = 19206,
-    .lowText = "Voltage Regulator Output is 2.1V",
-    .highText = "Voltage Regulator Output is 2.6V",
+    .caption = "Voltage Regulator",
+    .reg = 0,
+    .box = 19206,
+    .boxGroup = "Voltage Regulator",
+    .boxText = "Disable Voltage Regulator",
+    .boxMask = 0x80,
+    .off = 19204,
+    .on = 19205,
+    .radioGroup = "Voltage Regulator Output",
+    .offText = "Voltage Regulator Output is 2.1V",
+    .onText = "Voltage Regulator Output is 2.6V",
+    .radioMask = 0x10,
+    .radiosFirst = true,
 };
 
 // Both pages work on one reset sources copy; OK stores it and then the comparator reset source.
@@ -60,8 +81,8 @@ void RunVoltageRegulator(CDeviceView& view) {
 
 void AddTemplates(CResourceModule& module) {
     module.AddDialog(pages::ResetSourcesTemplate(kResetSourcesBinding, kPreview));
-    module.AddDialog(pages::VddMonitorTemplate(kVddMonitorBinding, kPreview));
-    module.AddDialog(pages::VoltageRegulatorTemplate(kVoltageRegulatorBinding, kPreview));
+    module.AddDialog(pages::SupplyFormTemplate(kVddMonitorBinding, kPreview));
+    module.AddDialog(pages::SupplyFormTemplate(kVoltageRegulatorBinding, kPreview));
 }
 
 const pages::PageRegistry::Entry kRegistered[] = {
@@ -74,8 +95,8 @@ const pages::PageRegistry::Entry kRegistered[] = {
 
 IMPLEMENT_FAMILY_CLASS(CResetSourcesPropPage, CResetSourcesPage, kResetSourcesBinding, kContext)
 
-IMPLEMENT_FAMILY_CLASS(CResetVDDMonPropPage, CVddMonitorPage, kVddMonitorBinding, kContext)
+IMPLEMENT_FAMILY_CLASS(CResetVDDMonPropPage, CSupplyFormPage, kVddMonitorBinding, kContext)
 
-IMPLEMENT_FAMILY_CLASS(CVoltageRegPropPage, CVoltageRegulatorPage, kVoltageRegulatorBinding, kContext)
+IMPLEMENT_FAMILY_CLASS(CVoltageRegPropPage, CSupplyFormPage, kVoltageRegulatorBinding, kContext)
 
 } // namespace dunmar

@@ -3,19 +3,17 @@
 
 #include "FamilyClass.h"
 #include "ResetSourcesPage.h"
-#include "VddMonitorPage.h"
-#include "VoltageRegulatorPage.h"
+#include "SupplyFormPage.h"
 
 namespace dunmar {
 
 using pages::CResetSourcesPage;
-using pages::CVddMonitorPage;
-using pages::CVoltageRegulatorPage;
+using pages::CSupplyFormPage;
 
 FAMILY_CLASS(CResetSourcesPropPage, CResetSourcesPage);
 
-FAMILY_CLASS(CResetVDDMonPropPage, CVddMonitorPage);
+FAMILY_CLASS(CResetVDDMonPropPage, CSupplyFormPage);
 
-FAMILY_CLASS(CVoltageRegPropPage, CVoltageRegulatorPage);
+FAMILY_CLASS(CVoltageRegPropPage, CSupplyFormPage);
 
 } // namespace dunmar
