@@ -47,7 +47,7 @@ void CRateCalculatorDlg::OnOK() {
         Warn("Error: Invalid Input Values.");
     } else {
         const timerrate::Proposal p = Propose();
-        if (p.reload < 0 || p.reload > 255) {
+        if (p.reload < 0 || p.reload > MaxReload()) {
             Warn(RangeError());
         } else {
             reloadValue = int(p.reload);
@@ -105,6 +105,11 @@ CString CCalculateBitRateDlg::ProposalText(timerrate::Proposal p) const {
     static const char* const kTimer[4] = {"0", "1", "2", "2"};
     static const char* const kRegister[4] = {"H0", "H1", "MR2RLL", "MR2RLH"};
     const int s = timerSelector >= 0 && timerSelector <= 3 ? timerSelector : 0;
+    if (b.timerLabels) {
+        const char* label = b.timerLabels[s];
+        return FormatString("Change T%c's Data to:\n\n T%s = %02X\n Clock Source: SYSCLK%s", label[0], label,
+                            unsigned(p.reload), timerrate::ClockSuffix(p.clock));
+    }
     return FormatString("Change T%s's Data to:\n\n T%s = %02X\n Clock Source: SYSCLK%s", kTimer[s], kRegister[s],
                         unsigned(p.reload), timerrate::ClockSuffix(p.clock));
 }

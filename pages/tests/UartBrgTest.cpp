@@ -1,0 +1,49 @@
+// Reload, prescaler and question of the baud-rate generator calculator.
+#include "TimerRates.h"
+#include "UartBrgPage.h"
+
+#include <gtest/gtest.h>
+
+using namespace pages::timerrate;
+
+namespace {
+
+TEST(UartBrg, ReloadAndPrescaler) {
+    struct Case {
+        UINT sysclk, baud;
+        Clock clock;
+        long long reload;
+        BYTE code; // SBCON0 bits 1-0
+    };
+    const Case cases[] = {
+        {24000000, 115200, Clock::Sysclk, 0xFF98, 3},
+        {24000000, 9600, Clock::Sysclk, 0xFB1E, 3},
+        {24000000, 100, Clock::Div4, 0x8AD0, 1},
+        {24000000, 10, Clock::Div48, 0x9E58, 2},
+        {24000000, 1, Clock::Sysclk, 65536 - 12000000, 3}, // above every threshold: refused
+        // SYSCLK div target just below and at 131072.
+        {24000000, 184, Clock::Sysclk, 319, 3},
+        {24000000, 183, Clock::Div4, 49143, 1},
+        // Just below 6291456 after the low 17 bits are cleared, and at it.
+        {24000000, 4, Clock::Div48, 3036, 2},
+        {24000000, 3, Clock::Sysclk, 65536 - 4000000, 3},
+        // 524288 and 1572864.
+        {24000000, 45, Clock::Div12, 43314, 0},
+        {24000000, 15, Clock::Div48, 48869, 2},
+    };
+    for (const Case& c : cases) {
+        const Proposal p = BrgReload(c.sysclk, c.baud);
+        EXPECT_EQ(p.clock, c.clock) << c.sysclk << " " << c.baud;
+        EXPECT_EQ(p.reload, c.reload) << c.sysclk << " " << c.baud;
+        EXPECT_EQ(pages::BrgClockCode(p.clock), c.code) << c.sysclk << " " << c.baud;
+    }
+}
+
+TEST(UartBrg, Question) {
+    EXPECT_STREQ(pages::BrgProposalText({Clock::Sysclk, 0xFF98}),
+                 "Change SBRL0's Data to:\n\n SBRLH0:SBRLL0 = FF98\n Clock Source: BRG Clock / 1");
+    EXPECT_STREQ(pages::BrgProposalText({Clock::Div48, 0x9E58}),
+                 "Change SBRL0's Data to:\n\n SBRLH0:SBRLL0 = 9E58\n Clock Source: BRG Clock / 48");
+}
+
+} // namespace
