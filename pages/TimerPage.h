@@ -98,6 +98,9 @@ protected:
     void Write(timerrate::Proposal p) override;
 };
 
+// The bit-rate calculator's question for a timer selector (labels as in RateCalculatorBinding).
+CString BitRateProposalText(const char* const* labels, int selector, timerrate::Proposal p);
+
 DlgTemplate BaudRateCalculatorTemplate(const RateCalculatorBinding& b);
 DlgTemplate BitRateCalculatorTemplate(const RateCalculatorBinding& b);
 

@@ -47,3 +47,28 @@ TEST(UartBrg, Question) {
 }
 
 } // namespace
+
+namespace {
+
+// The bit-rate calculator's question with the Dunmar register names, and without (the others').
+TEST(UartBrg, BitRateQuestionNamesTheTimerByte) {
+    static const char* const kDunmar[4] = {"0H", "1H", "2L", "2H"};
+    struct Case {
+        const char* const* labels;
+        int selector;
+        Proposal p;
+        const char* text;
+    };
+    const Case cases[] = {
+        {kDunmar, 0, {Clock::Div4, 0x34}, "Change T0's Data to:\n\n T0H = 34\n Clock Source: SYSCLK / 4"},
+        {kDunmar, 1, {Clock::Sysclk, 0xAE}, "Change T1's Data to:\n\n T1H = AE\n Clock Source: SYSCLK"},
+        {kDunmar, 2, {Clock::Div12, 0xBC}, "Change T2's Data to:\n\n T2L = BC\n Clock Source: SYSCLK / 12"},
+        {kDunmar, 3, {Clock::Div48, 0x56}, "Change T2's Data to:\n\n T2H = 56\n Clock Source: SYSCLK / 48"},
+        {nullptr, 0, {Clock::Sysclk, 0xAE}, "Change T0's Data to:\n\n TH0 = AE\n Clock Source: SYSCLK"},
+        {nullptr, 3, {Clock::Div12, 0x01}, "Change T2's Data to:\n\n TMR2RLH = 01\n Clock Source: SYSCLK / 12"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(pages::BitRateProposalText(c.labels, c.selector, c.p), c.text) << c.selector;
+}
+
+} // namespace
