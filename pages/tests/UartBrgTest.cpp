@@ -30,6 +30,8 @@ TEST(UartBrg, ReloadAndPrescaler) {
         // 524288 and 1572864.
         {24000000, 45, Clock::Div12, 43314, 0},
         {24000000, 15, Clock::Div48, 48869, 2},
+        // Twice the rate is past 32 bits: the reload rounds up to 65536 and is refused.
+        {24000000, 2147483648u, Clock::Sysclk, 65536, 3},
     };
     for (const Case& c : cases) {
         const Proposal p = BrgReload(c.sysclk, c.baud);
