@@ -52,6 +52,13 @@ void CSerialPage::OnOK() {
     CPropertyPage::OnOK();
 }
 
+void CSerialPage::ShowUart0Status(UINT interruptText, UINT crossbarText, const SerialRecords& r) {
+    SetDlgItemText(int(interruptText),
+                   ValueBit(interruptPeriph, r.ie, 0x10) ? "UART0 Interrupt is Enabled" : "UART0 Interrupt is Disabled");
+    SetDlgItemText(int(crossbarText), ValueBit(portIOPeriph, r.xbr0, 0x01) ? "UART0 is Enabled on the Crossbar"
+                                                                          : "UART0 is Disabled on the Crossbar");
+}
+
 void BindSerialPage(CPeripheralCommand& command, CSerialPage& page, int own, int timersId) {
     page.periph = command.Copy(own);
     page.timerPeriph = command.Copy(timersId);
@@ -170,10 +177,7 @@ int CUartPage::GetBaudRate() const {
 
 void CUartPage::UpdateStatus() {
     SetDlgItemText(int(b.baudRateBox), FormatString("%d", GetBaudRate()));
-    SetDlgItemText(int(b.interruptText), ValueBit(interruptPeriph, b.records.ie, 0x10) ? "UART0 Interrupt is Enabled"
-                                                                                         : "UART0 Interrupt is Disabled");
-    SetDlgItemText(int(b.crossbarText), ValueBit(portIOPeriph, b.records.xbr0, 0x01) ? "UART0 is Enabled on the Crossbar"
-                                                                                       : "UART0 is Disabled on the Crossbar");
+    ShowUart0Status(b.interruptText, b.crossbarText, b.records);
 }
 
 // =============================================================================================

@@ -68,6 +68,8 @@ protected:
     virtual void UpdateStatus() = 0;
     UINT Sysclk() const { return sysclk ? UINT(*sysclk) : 0; }
     UINT External() const { return externalFrequency ? UINT(*externalFrequency) : 0; }
+    // UART0's interrupt (IE bit 4) and crossbar (XBR0 bit 0) texts.
+    void ShowUart0Status(UINT interruptText, UINT crossbarText, const SerialRecords& r);
 
 private:
     bool (*m_legacyPaged)(int deviceId);

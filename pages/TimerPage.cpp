@@ -47,7 +47,7 @@ void CRateCalculatorDlg::OnOK() {
         Warn("Error: Invalid Input Values.");
     } else {
         const timerrate::Proposal p = Propose();
-        if (p.reload < 0 || p.reload > 255) {
+        if (p.reload < 0 || p.reload > MaxReload()) {
             Warn(RangeError());
         } else {
             reloadValue = int(p.reload);
@@ -101,12 +101,16 @@ timerrate::Proposal CCalculateBitRateDlg::Propose() const {
     return timerrate::BitReload(sysclkHz, targetRate, timerSelector >= 2);
 }
 
+CString BitRateProposalText(const char* const* labels, int selector, timerrate::Proposal p) {
+    static const char* const kDefault[4] = {"H0", "H1", "MR2RLL", "MR2RLH"};
+    static const char kTimer[4] = {'0', '1', '2', '2'};
+    const int s = selector >= 0 && selector <= 3 ? selector : 0;
+    return FormatString("Change T%c's Data to:\n\n T%s = %02X\n Clock Source: SYSCLK%s", labels ? labels[s][0] : kTimer[s],
+                        labels ? labels[s] : kDefault[s], unsigned(p.reload), timerrate::ClockSuffix(p.clock));
+}
+
 CString CCalculateBitRateDlg::ProposalText(timerrate::Proposal p) const {
-    static const char* const kTimer[4] = {"0", "1", "2", "2"};
-    static const char* const kRegister[4] = {"H0", "H1", "MR2RLL", "MR2RLH"};
-    const int s = timerSelector >= 0 && timerSelector <= 3 ? timerSelector : 0;
-    return FormatString("Change T%s's Data to:\n\n T%s = %02X\n Clock Source: SYSCLK%s", kTimer[s], kRegister[s],
-                        unsigned(p.reload), timerrate::ClockSuffix(p.clock));
+    return BitRateProposalText(b.timerLabels, timerSelector, p);
 }
 
 void CCalculateBitRateDlg::Write(timerrate::Proposal p) {

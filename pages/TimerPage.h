@@ -33,6 +33,9 @@ struct RateCalculatorBinding {
     UINT dialogId;
     UINT sysclkBox, targetBox, changeClock;
     TimerRegisters regs = {};
+    // The bit-rate question's register names for selectors 0..3 after "T" (e.g. "0H"); the first
+    // character names the timer. Null: "H0", "H1", "MR2RLL", "MR2RLH".
+    const char* const* timerLabels = nullptr;
 };
 
 // What both calculators share: on OK a proposal for the current SYSCLK, written into the timers
@@ -54,6 +57,7 @@ protected:
     virtual timerrate::Proposal Propose() const = 0;
     virtual CString ProposalText(timerrate::Proposal p) const = 0;
     virtual const char* RangeError() const = 0;
+    virtual long long MaxReload() const { return 255; }
     virtual void Write(timerrate::Proposal p) = 0;
     // Timer 0 or Timer 1 on the proposed clock, counting that clock and not its pin.
     void WriteTimer01(timerrate::Proposal p, int thReg, BYTE sysclkBit, BYTE externalInputBit);
@@ -93,6 +97,9 @@ protected:
     const char* RangeError() const override { return "Error: Invalid Bit Rate Using Current Frequency."; }
     void Write(timerrate::Proposal p) override;
 };
+
+// The bit-rate calculator's question for a timer selector (labels as in RateCalculatorBinding).
+CString BitRateProposalText(const char* const* labels, int selector, timerrate::Proposal p);
 
 DlgTemplate BaudRateCalculatorTemplate(const RateCalculatorBinding& b);
 DlgTemplate BitRateCalculatorTemplate(const RateCalculatorBinding& b);

@@ -84,6 +84,29 @@ Proposal BitReload(UINT sysclk, UINT bitRate, bool timer2) {
     return p;
 }
 
+unsigned Prescaler(Clock c) {
+    switch (c) {
+    case Clock::Sysclk: return 1;
+    case Clock::Div4: return 4;
+    case Clock::Div12: return 12;
+    case Clock::Div48: return 48;
+    }
+    return 1;
+}
+
+Proposal BrgReload(UINT sysclk, UINT baud) {
+    Proposal p;
+    if (sysclk == 0 || baud == 0) return p;
+    const UINT r = (sysclk / baud) & ~0x1FFFFu;
+    p.clock = r < 131072    ? Clock::Sysclk
+              : r < 524288  ? Clock::Div4
+              : r < 1572864 ? Clock::Div12
+              : r < 6291456 ? Clock::Div48
+                            : Clock::Sysclk;
+    p.reload = RoundHalfUp(65536 - (sysclk / double(Prescaler(p.clock))) / (2.0 * baud));
+    return p;
+}
+
 Proposal Reload25ms(UINT sysclk) {
     Proposal p;
     const double clock = sysclk;

@@ -31,6 +31,11 @@ Proposal BaudReload(UINT sysclk, UINT baud);
 // The reload that gives the wanted SMBus bit rate on TH0 or TH1 (timer2 false) or on a Timer 2
 // byte (timer2 true: SYSCLK or SYSCLK / 12 only). Both inputs must be non-zero.
 Proposal BitReload(UINT sysclk, UINT bitRate, bool timer2);
+// The 16-bit reload of a UART's own baud-rate generator and its prescaler (Sysclk: BRG clock / 1).
+// Both inputs must be non-zero; the reload is not range-checked.
+Proposal BrgReload(UINT sysclk, UINT baud);
+// The prescaler of a clock choice: 1, 4, 12 or 48.
+unsigned Prescaler(Clock c);
 // The 16-bit Timer 3 reload for a 25 ms period, on SYSCLK when that fits, else on SYSCLK / 12.
 Proposal Reload25ms(UINT sysclk);
 

@@ -1,0 +1,304 @@
+#include "UartBrgPage.h"
+
+#include "Layout.h"
+#include "PinStatus.h"
+#include "SheetCommon.h"
+
+namespace pages {
+
+namespace {
+constexpr BYTE kBrgEnable = 0x40;
+} // namespace
+
+BYTE BrgClockCode(timerrate::Clock c) {
+    switch (c) {
+    case timerrate::Clock::Sysclk: return 3;
+    case timerrate::Clock::Div4: return 1;
+    case timerrate::Clock::Div12: return 0;
+    case timerrate::Clock::Div48: return 2;
+    }
+    return 3;
+}
+
+CString BrgProposalText(timerrate::Proposal p) {
+    return FormatString("Change SBRL0's Data to:\n\n SBRLH0:SBRLL0 = %04X\n Clock Source: BRG Clock / %u",
+                        unsigned(p.reload), timerrate::Prescaler(p.clock));
+}
+
+void CCalculateBrgBaudRateDlg::DoDataExchange(CDataExchange* dx) {
+    DDX_Text(dx, int(b.targetBox), targetRate);
+    DDX_Text(dx, int(b.sysclkBox), sysclkHz);
+}
+
+timerrate::Proposal CCalculateBrgBaudRateDlg::Propose() const { return timerrate::BrgReload(sysclkHz, targetRate); }
+
+CString CCalculateBrgBaudRateDlg::ProposalText(timerrate::Proposal p) const { return BrgProposalText(p); }
+
+void CCalculateBrgBaudRateDlg::Write(timerrate::Proposal p) {
+    SetRegField(g.sbrlh, 0xFF, BYTE(p.reload >> 8));
+    SetRegField(g.sbrll, 0xFF, BYTE(p.reload & 0xFF));
+    SetRegField(g.sbcon, 0x03, BrgClockCode(p.clock));
+    SetRegBits(TRUE, g.sbcon, kBrgEnable);
+}
+
+DlgTemplate BrgBaudRateCalculatorTemplate(const UartBrgCalculatorBinding& b) { return BaudRateCalculatorTemplate(b.frame); }
+
+namespace {
+constexpr BYTE kReception = 0x10;
+constexpr BYTE kStopLong = 0x01, kExtraBit = 0x02, kDataMask = 0x0C, kParity = 0x10, kParityMask = 0x60,
+               kStopAndExtra = 0x80;
+constexpr BYTE kClockMask = 0x03;
+} // namespace
+
+int BrgBaudRate(UINT sysclk, BYTE sbcon, BYTE sbrlh, BYTE sbrll) {
+    static const UINT kDivider[4] = {12, 4, 48, 1};
+    const UINT clock = sysclk / kDivider[sbcon & kClockMask];
+    const UINT n = 65536u - (UINT(sbrlh) * 256u + sbrll);
+    const double baud = clock / (2.0 * n);
+    int v = int(baud);
+    if (baud - v >= 0.5) ++v;
+    return v;
+}
+
+IMPLEMENT_DYNAMIC(CUartBrgPage, CSerialPage)
+
+CUartBrgPage::CUartBrgPage(const UartBrgBinding& binding, const FamilyContext& context)
+    : CSerialPage(binding.dialogId, context, nullptr, binding.configureInterrupts, binding.configurePortIO,
+                  binding.scon0, binding.sbcon),
+      b(binding) {
+    OnClicked(b.extraBit, [this] {
+        EnableMultiprocessor();
+        SetRegBits(IsChecked(b.extraBit), b.smod0, kExtraBit);
+        Changed();
+    });
+    OnClicked(b.stopOnly, [this] {
+        SetRegBits(!IsChecked(b.stopOnly), b.smod0, kStopAndExtra);
+        Changed();
+    });
+    OnClicked(b.stopAndExtra, [this] {
+        SetRegBits(IsChecked(b.stopAndExtra), b.smod0, kStopAndExtra);
+        Changed();
+    });
+    OnClicked(b.stopShort, [this] {
+        SetRegBits(!IsChecked(b.stopShort), b.smod0, kStopLong);
+        Changed();
+    });
+    OnClicked(b.stopLong, [this] {
+        SetRegBits(IsChecked(b.stopLong), b.smod0, kStopLong);
+        Changed();
+    });
+    On(BN_CLICKED, b.clockFirst, b.clockFirst + 3, [this](UINT id) {
+        SetRegField(b.sbcon, kClockMask, BYTE(id - b.clockFirst));
+        UpdateBaudRateDisplay();
+        Changed();
+    });
+    OnClicked(b.brgEnable, [this] {
+        SetRegBits(IsChecked(b.brgEnable), b.sbcon, 0x40);
+        Changed();
+        UpdateEnableStatus();
+    });
+    OnClicked(b.reception, [this] {
+        SetRegBits(IsChecked(b.reception), b.scon0, kReception);
+        Changed();
+        UpdateStatus();
+    });
+    OnClicked(b.parity, [this] {
+        EnableMultiprocessor();
+        const bool on = IsChecked(b.parity);
+        for (UINT id = b.parityFirst; id <= b.parityFirst + 3; ++id)
+            if (CWnd* w = GetDlgItem(int(id))) w->EnableWindow(on);
+        SetRegBits(on, b.smod0, kParity);
+        Changed();
+    });
+    On(BN_CLICKED, b.parityFirst, b.parityFirst + 3, [this](UINT id) {
+        SetRegField(b.smod0, kParityMask, BYTE((id - b.parityFirst) << 5));
+        Changed();
+    });
+    On(BN_CLICKED, b.dataFirst, b.dataFirst + 3, [this](UINT id) {
+        SetRegField(b.smod0, kDataMask, BYTE((id - b.dataFirst) << 2));
+        Changed();
+    });
+    OnChanged(b.sbrlhBox, [this] {
+        StoreHex(b.sbrlhBox, b.sbrlh);
+        UpdateBaudRateDisplay();
+        Changed();
+    });
+    OnChanged(b.sbrllBox, [this] {
+        StoreHex(b.sbrllBox, b.sbrll);
+        UpdateBaudRateDisplay();
+        Changed();
+    });
+    OnClicked(b.configureBaudRate, [this] {
+        if (b.calculator) {
+            CCalculateBrgBaudRateDlg dlg(*b.calculator, Context());
+            dlg.periph = periph;
+            dlg.sysclkHz = Sysclk();
+            if (dlg.DoModal() == IDOK) {
+                UpdateControls();
+                RefreshPreview();
+            }
+        }
+        UpdateBaudRateDisplay();
+    });
+}
+
+BOOL CUartBrgPage::OnSetActive() {
+    UpdateBaudRateDisplay();
+    UpdateStatus();
+    UpdateSfrPaging();
+    return CSerialPage::OnSetActive();
+}
+
+void CUartBrgPage::UpdateControls() {
+    const bool extra = TestRegBits(b.smod0, kExtraBit);
+    SetCheck(b.extraBit, extra);
+    if (CWnd* w = GetDlgItem(int(b.stopAndExtra))) w->EnableWindow(extra);
+    const bool stopLong = TestRegBits(b.smod0, kStopLong);
+    CheckRadioButton(int(b.stopShort), int(b.stopLong), int(stopLong ? b.stopLong : b.stopShort));
+    SetCheck(b.reception, TestRegBits(b.scon0, kReception));
+    CheckRadioButton(int(b.clockFirst), int(b.clockFirst + 3), int(b.clockFirst + (GetRegValue(b.sbcon) & kClockMask)));
+    const bool both = TestRegBits(b.smod0, kStopAndExtra);
+    CheckRadioButton(int(b.stopOnly), int(b.stopAndExtra), int(both ? b.stopAndExtra : b.stopOnly));
+    const bool parity = TestRegBits(b.smod0, kParity);
+    SetCheck(b.parity, parity);
+    CheckRadioButton(int(b.parityFirst), int(b.parityFirst + 3),
+                     int(b.parityFirst + ((GetRegValue(b.smod0) & kParityMask) >> 5)));
+    for (UINT id = b.parityFirst; id <= b.parityFirst + 3; ++id)
+        if (CWnd* w = GetDlgItem(int(id))) w->EnableWindow(parity);
+    CheckRadioButton(int(b.dataFirst), int(b.dataFirst + 3), int(b.dataFirst + ((GetRegValue(b.smod0) & kDataMask) >> 2)));
+    SetCheck(b.brgEnable, TestRegBits(b.sbcon, 0x40));
+    SetDlgItemText(int(b.sbrllBox), FormatRegField(b.sbrll, 0xFF, 0));
+    SetDlgItemText(int(b.sbrlhBox), FormatRegField(b.sbrlh, 0xFF, 0));
+    UpdateBaudRateDisplay();
+    UpdateStatus();
+    UpdateEnableStatus();
+    UpdateSfrPaging();
+}
+
+int CUartBrgPage::GetBaudRate() const {
+    return BrgBaudRate(Sysclk(), GetRegValue(b.sbcon), GetRegValue(b.sbrlh), GetRegValue(b.sbrll));
+}
+
+void CUartBrgPage::UpdateBaudRateDisplay() { SetDlgItemText(int(b.baudRateBox), FormatString("%d", GetBaudRate())); }
+
+void CUartBrgPage::UpdateStatus() { ShowUart0Status(b.interruptText, b.crossbarText, b.records); }
+
+void CUartBrgPage::UpdateEnableStatus() {
+    SetDlgItemText(int(b.enableText), TestRegBits(b.sbcon, 0x40) ? "UART0 is Enabled" : "UART0 is Disabled");
+}
+
+void CUartBrgPage::UpdateSfrPaging() {
+    if (b.updatePaging && periph) b.updatePaging(*periph);
+}
+
+void CUartBrgPage::Changed() {
+    UpdateSfrPaging();
+    RefreshPreview();
+}
+
+// The "stop bit and extra bit" choice needs the extra bit without parity.
+void CUartBrgPage::EnableMultiprocessor() {
+    const bool allowed = !IsChecked(b.parity) && IsChecked(b.extraBit);
+    if (CWnd* w = GetDlgItem(int(b.stopAndExtra))) w->EnableWindow(allowed);
+    if (allowed) return;
+    CheckRadioButton(int(b.stopOnly), int(b.stopAndExtra), int(b.stopOnly));
+    SetRegBits(FALSE, b.smod0, kStopAndExtra);
+}
+
+void CUartBrgPage::StoreHex(UINT box, int reg) {
+    CString text;
+    GetDlgItemText(int(box), text);
+    if (!ValidateHex(text, 2)) SetDlgItemText(int(box), text);
+    GetDlgItemText(int(box), text);
+    SetRegField(reg, 0xFF, BYTE(HexToInt(text, 2)));
+}
+
+namespace {
+
+using namespace dlg;
+using namespace layout;
+
+DlgItem RadioAt(UINT id, const char* text, bool first, int x, int y, int cx, int cy = kRowCy, DWORD extra = 0) {
+    return At(Radio(id, text, RadioStyle(first) | extra), x, y, cx, cy);
+}
+
+} // namespace
+
+DlgTemplate UartBrgTemplate(const UartBrgBinding& b, UINT previewId) {
+    constexpr int lx = 7, rx = 151, half = 138, full = 282;
+    std::vector<DlgItem> items;
+
+    int y = 4;
+    static const char* const kData[4] = {"5-bit data", "6-bit data", "7-bit data", "8-bit data"};
+    std::vector<DlgItem> data;
+    for (int n = 0; n < 4; ++n)
+        data.push_back(RadioAt(b.dataFirst + UINT(n), kData[n], n == 0, lx + 8 + (n % 2) * 62,
+                               y + kTitle + (n / 2) * kPitch, 58));
+    items.push_back(At(Group("Data Length", std::move(data)), lx, y, half, 49));
+    items.push_back(At(Group("Stop Bits",
+                             {RadioAt(b.stopShort, "Short - one bit time", true, rx + 8, y + kTitle, half - 16),
+                              RadioAt(b.stopLong, "Long - 2 bit times (6-bit, 7-bit, 8-bit) or 1.5 bit times (5-bit)",
+                                      false, rx + 8, y + kTitle + kPitch, half - 16, 18, BS_MULTILINE)}),
+                       rx, y, half, 49));
+    y += 53;
+
+    static const char* const kParityNames[4] = {"Odd", "Even", "Mark", "Space"};
+    std::vector<DlgItem> parity = {At(Check(b.parity, "Enable Parity", BS_AUTOCHECKBOX | WS_GROUP), lx + 8, y + kTitle,
+                                      half - 16, kRowCy)};
+    for (int n = 0; n < 4; ++n)
+        parity.push_back(RadioAt(b.parityFirst + UINT(n), kParityNames[n], n == 0, lx + 16 + (n % 2) * 58,
+                                 y + kTitle + (1 + n / 2) * kPitch, 54));
+    items.push_back(At(Group("Parity", std::move(parity)), lx, y, half, 53));
+    items.push_back(At(Group("Reception",
+                             {At(Check(b.reception, "Enable UART0 Reception", BS_AUTOCHECKBOX | WS_GROUP), rx + 8,
+                                 y + kTitle, half - 16, kRowCy),
+                              At(Check(b.extraBit, "Enable extra bit", BS_AUTOCHECKBOX | WS_GROUP), rx + 8,
+                                 y + kTitle + kPitch, half - 16, kRowCy)}),
+                       rx, y, half, 53));
+    y += 57;
+
+    items.push_back(At(Group("Multiprocessor Communications",
+                             {RadioAt(b.stopOnly, "RI will only be activated if stop bit is logic level 1", true, lx + 8,
+                                      y + kTitle, full - 16),
+                              RadioAt(b.stopAndExtra,
+                                      "RI will only be activated if stop bit and extra bit are logic level 1", false,
+                                      lx + 8, y + kTitle + kPitch, full - 16)}),
+                       lx, y, full, 41));
+    y += 45;
+
+    static const char* const kClocks[4] = {"SYSCLK / 12", "SYSCLK / 4", "SYSCLK / 48", "SYSCLK / 1"};
+    std::vector<DlgItem> brg = {
+        At(Check(b.brgEnable, "Enable Baud Rate Generator", BS_AUTOCHECKBOX | WS_GROUP), lx + 8, y + kTitle, 120,
+           kRowCy),
+        At(Label("UART0 is Disabled", b.enableText), lx + 150, y + kTitle + 1, 120, 8)};
+    for (int n = 0; n < 4; ++n)
+        brg.push_back(RadioAt(b.clockFirst + UINT(n), kClocks[n], n == 0, lx + 8 + n * 66, y + kTitle + kPitch, 62));
+    const int row = y + kTitle + 2 * kPitch + 2;
+    brg.push_back(At(Label("SBRLH0:"), lx + 8, row + 2, 28, 8));
+    brg.push_back(At(Edit(b.sbrlhBox, kHexStyle | WS_GROUP), lx + 38, row, 20, 12));
+    brg.push_back(At(Label("SBRLL0:"), lx + 64, row + 2, 28, 8));
+    brg.push_back(At(Edit(b.sbrllBox, kHexStyle | WS_GROUP), lx + 94, row, 20, 12));
+    brg.push_back(At(Push(b.configureBaudRate, "Configure UART Baud Rate", WS_GROUP), lx + 122, row - 1, 96, kButtonCy));
+    brg.push_back(At(Edit(b.baudRateBox, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED), lx + 222, row, 40, 12));
+    brg.push_back(At(Label("bps"), lx + 265, row + 2, 14, 8));
+    items.push_back(At(Group("Baud Rate Generator", std::move(brg)), lx, y, full, kTitle + 2 * kPitch + 20));
+    y += kTitle + 2 * kPitch + 24;
+
+    constexpr int statusCy = kTitle + 8 + 3 + kButtonCy + 6;
+    items.push_back(At(Group("UART Interrupt",
+                             {At(Label("UART0 Interrupt is Disabled", b.interruptText, SS_CENTER), lx + 8, y + kTitle,
+                                 half - 16, 8),
+                              At(Push(b.configureInterrupts, "Configure UART Interrupts"), lx + 16, y + kTitle + 11,
+                                 half - 32, kButtonCy)}),
+                       lx, y, half, statusCy));
+    items.push_back(At(Group("UART on the Crossbar",
+                             {At(Label("UART0 is Disabled on the Crossbar", b.crossbarText, SS_CENTER), rx + 8,
+                                 y + kTitle, half - 16, 8),
+                              At(Push(b.configurePortIO, "Configure Port I/O"), rx + 16, y + kTitle + 11, half - 32,
+                                 kButtonCy)}),
+                       rx, y, half, statusCy));
+    y += statusCy + 6;
+    return Page(b.dialogId, "UART0", 296, y + 56, std::move(items), previewId, y);
+}
+
+} // namespace pages

@@ -1,0 +1,93 @@
+// The UART with its own 16-bit baud-rate generator (SBRLH0:SBRLL0 with the SBCON0 prescaler):
+// its page (data length, parity, extra bit, stop length, the generator) and the calculator that
+// proposes the reload and prescaler for a wanted baud rate.
+#pragma once
+
+#include "SerialEngines.h"
+#include "TimerPage.h"
+
+namespace pages {
+
+// The calculator frame plus the generator's positions in the UART record.
+struct UartBrgCalculatorBinding {
+    RateCalculatorBinding frame;
+    int sbrll = 2, sbrlh = 3, sbcon = 4;
+};
+
+// "Calculate Baud Rate" of the generator: on Yes SBRLH0:SBRLL0, the SBCON0 clock bits and the
+// generator enable of the UART record.
+class CCalculateBrgBaudRateDlg : public CRateCalculatorDlg {
+public:
+    CCalculateBrgBaudRateDlg(const UartBrgCalculatorBinding& binding, const FamilyContext& context,
+                             CWnd* parent = nullptr)
+        : CRateCalculatorDlg(binding.frame, context, parent), g(binding) {}
+
+    void DoDataExchange(CDataExchange* dx) override;
+
+protected:
+    timerrate::Proposal Propose() const override;
+    CString ProposalText(timerrate::Proposal p) const override;
+    const char* RangeError() const override { return "Error: Invalid Baud Rate Using Current Frequency."; }
+    long long MaxReload() const override { return 65535; }
+    void Write(timerrate::Proposal p) override;
+
+private:
+    const UartBrgCalculatorBinding& g;
+};
+
+// SBCON0 bits 1-0 for a prescaler choice: 3 for / 1, 1 for / 4, 0 for / 12, 2 for / 48.
+BYTE BrgClockCode(timerrate::Clock c);
+// The question the calculator asks before writing a proposal.
+CString BrgProposalText(timerrate::Proposal p);
+
+DlgTemplate BrgBaudRateCalculatorTemplate(const UartBrgCalculatorBinding& b);
+
+// Baud rate of the generator: SYSCLK / 12, / 4, / 48 or / 1 by SBCON0 bits 1-0, over
+// 2 x (65536 - SBRLH0:SBRLL0), rounded half up.
+int BrgBaudRate(UINT sysclk, BYTE sbcon, BYTE sbrlh, BYTE sbrll);
+
+struct UartBrgBinding {
+    UINT dialogId;
+    UINT reception;                              // SCON0 bit 4
+    UINT extraBit;                               // SMOD0 bit 1
+    UINT stopOnly, stopAndExtra;                 // SMOD0 bit 7 radios
+    UINT stopShort, stopLong;                    // SMOD0 bit 0 radios
+    UINT parity, parityFirst;                    // SMOD0 bit 4; odd, even, mark, space
+    UINT dataFirst;                              // 5-bit .. 8-bit
+    UINT brgEnable, clockFirst;                  // SBCON0 bit 6; / 12, / 4, / 48, / 1
+    UINT sbrlhBox, sbrllBox, baudRateBox;
+    UINT interruptText, crossbarText, enableText;
+    UINT configureInterrupts, configureBaudRate, configurePortIO;
+    const UartBrgCalculatorBinding* calculator = nullptr;
+    // The page switches around the generator registers.
+    void (*updatePaging)(Periph& uart) = nullptr;
+    int scon0 = 0, smod0 = 1;
+    int sbrll = 2, sbrlh = 3, sbcon = 4;
+    SerialRecords records{};
+};
+
+// "UART0" with its own baud-rate generator.
+class CUartBrgPage : public CSerialPage {
+    DECLARE_DYNAMIC(CUartBrgPage)
+public:
+    CUartBrgPage(const UartBrgBinding& binding, const FamilyContext& context);
+
+    BOOL OnSetActive() override;
+    void UpdateControls() override;
+    int GetBaudRate() const;
+
+private:
+    void UpdateStatus() override;
+    void UpdateBaudRateDisplay();
+    void UpdateEnableStatus();
+    void UpdateSfrPaging();
+    void Changed();
+    void EnableMultiprocessor();
+    void StoreHex(UINT box, int reg);
+
+    const UartBrgBinding& b;
+};
+
+DlgTemplate UartBrgTemplate(const UartBrgBinding& b, UINT previewId);
+
+} // namespace pages
