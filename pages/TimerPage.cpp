@@ -252,7 +252,7 @@ void CTimer01Page::UpdateRates() {
 
 void CTimer01Page::UpdatePinStatus() {
     const int pin = (ValueAt(interruptPeriph, b.it01cf) >> (IsTimer1() ? 4 : 0)) & 0x07;
-    SetDlgItemText(int(b.pinText), FormatString("/INT%d is on P0.%d", b.timer, pin));
+    SetDlgItemText(int(b.pinText), FormatString("/INT%d is on P%d.%d", b.timer, b.pinPort, pin));
 }
 
 void CTimer01Page::UpdateInterruptStatus() { ShowInterruptStatus(b.interruptText, b.timer, b.ie, Bit(0x02, 0x08)); }
@@ -275,7 +275,7 @@ void CTimer01Page::UpdateControls() {
     EnablePrescalerRadios(source == b.sourcePrescaled);
     SetCheck(b.enable, tcon & Bit(0x10, 0x40));
     // In Timer 0's mode 3 the gate of Timer 1 has no effect.
-    SetCheck(b.gate, (tmod & GateBit()) && !(IsTimer1() && (tmod & 0x03) == 3));
+    SetCheck(b.gate, (tmod & GateBit()) && (b.plainGateBox || !(IsTimer1() && (tmod & 0x03) == 3)));
     CheckRadioButton(int(b.level), int(b.edge), (tcon & Bit(0x01, 0x04)) ? int(b.edge) : int(b.level));
     if (b.enableTH0) {
         if (mode == 3) {
@@ -516,7 +516,12 @@ void CSplitReloadTimerPage::UpdateInterruptStatus() {
 int CSplitReloadTimerPage::GetBitRate(int selector) const {
     if (selector != 2 && selector != 3) return 0;
     const bool high = selector == 3;
-    const UINT clock = timerrate::Timer2ByteClock(Sysclk(), TestRegBits(r.ckcon, high ? b.t.highSysclk : b.t.lowSysclk));
+    const bool onSysclk = TestRegBits(r.ckcon, high ? b.t.highSysclk : b.t.lowSysclk);
+    UINT clock = timerrate::Timer2ByteClock(Sysclk(), onSysclk);
+    if (b.externalByteClock && !onSysclk && TestControlBits(kAltClock)) {
+        CDeviceDocument* doc = GetDeviceDocument();
+        clock = timerrate::ExternalDiv8(doc ? UINT(doc->clocks[3]) : 0);
+    }
     return timerrate::SmbusBitRate(clock, GetRegValue(high ? b.t.rlh : b.t.rll));
 }
 
@@ -525,7 +530,7 @@ void CSplitReloadTimerPage::UpdateClockDisplays() {
     if (b.lowRateBox) SetDlgItemText(int(b.lowRateBox), FormatString("%d", GetBitRate(2)));
     if (b.timeoutText) {
         const int reload = GetRegValue(b.t.rlh) * 256 + GetRegValue(b.t.rll);
-        const bool at25 = timerrate::OverflowsAt25ms(Sysclk(), TestRegBits(r.ckcon, b.t.lowSysclk), reload);
+        const bool at25 = timerrate::OverflowsAt25ms(Sysclk(), TestRegBits(r.ckcon, b.t.lowSysclk), reload, b.timeoutTop);
         SetDlgItemText(int(b.timeoutText), FormatString(at25 ? "Timer %d will overflow at 25 ms"
                                                              : "Timer %d will NOT overflow at 25 ms",
                                                         b.timer));
@@ -542,6 +547,7 @@ void CSplitReloadTimerPage::OnSixteenBit() {
     }
     SetRegBits(FALSE, r.ckcon, b.t.highSysclk);
     UpdateClockSourceRadios();
+    if (b.highDiv12In16Bit) CheckByteRadio(b.high, b.high.div12);
     UpdateClockDisplays();
     RefreshPreview();
 }
@@ -651,6 +657,7 @@ void CSplitReloadTimerPage::OnSetOverflow25ms() {
         CheckByteRadio(b.low, b.low.div12);
     }
     UpdateClockSourceRadios();
+    if (b.highDiv12In16Bit) CheckByteRadio(b.high, b.high.div12);
     SetRegField(b.t.rlh, 0xFF, BYTE(v >> 8));
     ShowHexBox(b.rlhBox, b.t.rlh);
     SetRegField(b.t.rll, 0xFF, BYTE(v & 0xFF));

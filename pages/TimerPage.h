@@ -153,6 +153,8 @@ struct Timer01Binding {
     const RateCalculatorBinding* bitRateCalculator = nullptr;
     const RateCalculatorBinding* baudRateCalculator = nullptr;
     bool (*legacyPaged)(int deviceId) = nullptr;
+    int pinPort = 0;            // the port that the /INTn pin text names ("/INT0 is on P<port>.<pin>")
+    bool plainGateBox = false;  // Timer 1's gate box shows TMOD bit 7 also while Timer 0 is in mode 3
 };
 
 // Timer 0 or Timer 1; the two share the prescaler field and the nested port sheets.
@@ -235,6 +237,14 @@ struct SplitTimerBinding {
     TimerRegisters regs = {};
     const RateCalculatorBinding* bitRateCalculator = nullptr;
     bool (*legacyPaged)(int deviceId) = nullptr;
+    // A byte on the alternative clock (control bit 0) counts the document's external oscillator / 8
+    // in its bit rate; otherwise such a byte counts SYSCLK / 12.
+    bool externalByteClock = false;
+    // The 25 ms status counts timeoutTop - reload ticks.
+    int timeoutTop = 65536;
+    // "16 Bit Auto Reload Timer" and the 25 ms proposal leave the high byte's radio on SYSCLK / 12,
+    // whatever the shared alternative-clock bit keeps for the low byte.
+    bool highDiv12In16Bit = false;
 };
 
 // Timers 2 and 3: 16-bit auto-reload or two 8-bit auto-reload bytes, each byte with its clock.

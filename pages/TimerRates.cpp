@@ -38,11 +38,13 @@ UINT Timer01Clock(UINT sysclk, UINT external, BYTE ckcon, BYTE sysclkBit) {
     case 0: return sysclk / 12;
     case 1: return UINT(sysclk * 0.25);
     case 2: return sysclk / 48;
-    default: return UINT(external * 0.125);
+    default: return ExternalDiv8(external);
     }
 }
 
 UINT Timer2ByteClock(UINT sysclk, bool onSysclk) { return onSysclk ? sysclk : sysclk / 12; }
+
+UINT ExternalDiv8(UINT external) { return UINT(external * 0.125); }
 
 int SmbusBitRate(UINT clock, BYTE reload) {
     if (clock == 0) return 0;
@@ -54,10 +56,10 @@ int UartBaudRate(UINT clock, BYTE th1) {
     return int(perOverflow * 0.5);
 }
 
-bool OverflowsAt25ms(UINT sysclk, bool onSysclk, int reload) {
+bool OverflowsAt25ms(UINT sysclk, bool onSysclk, int reload, int top) {
     const double clock = onSysclk ? double(sysclk) : sysclk * (1.0 / 12);
     if (clock <= 0) return false;
-    const double ms = (1 / clock) * (65536 - reload) * 1000;
+    const double ms = (1 / clock) * (top - reload) * 1000;
     return ms >= 24 && ms <= 26;
 }
 

@@ -11,12 +11,14 @@ namespace pages::timerrate {
 UINT Timer01Clock(UINT sysclk, UINT external, BYTE ckcon, BYTE sysclkBit);
 // Clock of a Timer 2 byte: SYSCLK when its CKCON bit is set, else SYSCLK / 12.
 UINT Timer2ByteClock(UINT sysclk, bool onSysclk);
+// External oscillator / 8, truncated.
+UINT ExternalDiv8(UINT external);
 // SMBus bit rate of an 8-bit auto-reload timer: clock / (256 - reload) / 3.
 int SmbusBitRate(UINT clock, BYTE reload);
 // UART baud rate of Timer 1: clock / (256 - TH1) / 2.
 int UartBaudRate(UINT clock, BYTE th1);
-// Whether 65536 - reload ticks of the clock (SYSCLK, or SYSCLK / 12) last 24 to 26 ms.
-bool OverflowsAt25ms(UINT sysclk, bool onSysclk, int reload);
+// Whether top - reload ticks of the clock (SYSCLK, or SYSCLK / 12) last 24 to 26 ms.
+bool OverflowsAt25ms(UINT sysclk, bool onSysclk, int reload, int top = 65536);
 
 // A reload computed by a calculator and the clock it needs. The reload is not range-checked.
 enum class Clock { Sysclk, Div4, Div12, Div48 };

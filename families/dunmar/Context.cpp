@@ -5,6 +5,7 @@
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
 #include "ReferencePages.h"
+#include "TimerPages.h"
 
 namespace dunmar {
 
@@ -17,6 +18,7 @@ const pages::FamilyContext kContext = {
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
+    .runTimers = RunTimersSheet,
     .comparatorsId = kComparators,
     .runComparator0 = RunComparator0Sheet,
     .voltageReferenceId = kVoltageRef,
