@@ -20,10 +20,22 @@ const char* const kWdtEnableC = "    PCA0MD    |= 0x40;\r\n";
 const char* const kWdtEnableAsm = "    orl  PCA0MD,    #040h\r\n";
 const char* const kWdtLockC = "    PCA0MD    |= 0x20;\r\n";
 const char* const kWdtLockAsm = "    orl  PCA0MD,    #020h\r\n";
-const char* const kArselOnC = "    PCA0PWM   |= 0x80;           // ARSEL = 1\r\n";
-const char* const kArselOnAsm = "    orl  PCA0PWM,   #080h       ; ARSEL = 1\r\n";
-const char* const kArselOffC = "    PCA0PWM   &= ~0x80;          // ARSEL = 0\r\n";
-const char* const kArselOffAsm = "    anl  PCA0PWM,   #07Fh       ; ARSEL = 0\r\n";
+// The ARSEL = 1 / ARSEL = 0 lines, with or without the switch to the configuration page.
+struct ArselTexts {
+    CString onC, onAsm, offC, offAsm;
+};
+
+ArselTexts Arsel(bool paged) {
+    auto c = [paged](const char* line) {
+        return paged ? CString("    SFRPAGE   = CONFIG_PAGE;\r\n") + line + "    SFRPAGE   = ACTIVE_PAGE;\r\n" : CString(line);
+    };
+    auto a = [paged](const char* line) {
+        return paged ? CString("    mov  SFRPAGE,   #CONFIG_PAGE\r\n") + line + "    mov  SFRPAGE,   #ACTIVE_PAGE\r\n"
+                     : CString(line);
+    };
+    return {c("    PCA0PWM   |= 0x80;           // ARSEL = 1\r\n"), a("    orl  PCA0PWM,   #080h       ; ARSEL = 1\r\n"),
+            c("    PCA0PWM   &= ~0x80;          // ARSEL = 0\r\n"), a("    anl  PCA0PWM,   #07Fh       ; ARSEL = 0\r\n")};
+}
 
 int Warn(const char* text) { return ::MessageBox(nullptr, text, "", MB_OK | MB_ICONWARNING); }
 int Ask(const CString& text) { return ::MessageBox(nullptr, text, "", MB_ICONQUESTION | MB_YESNO); }
@@ -121,7 +133,8 @@ void RestoreCycleLength(const Record& rec, Periph* p) {
 
 void UpdateArselCode(const Record& rec, Periph* p) {
     ClearCompareTexts(rec, p);
-    if (Reg* r = RegPtr(p, rec.WatchdogPos()); r && (r->cAfter == kArselOnC || r->cAfter == kArselOffC)) {
+    const ArselTexts t = Arsel(rec.pagedArsel);
+    if (Reg* r = RegPtr(p, rec.WatchdogPos()); r && (r->cAfter == t.onC || r->cAfter == t.offC)) {
         r->cAfter = r->asmAfter = "";
         r->alwaysEmit = 0;
     }
@@ -137,15 +150,15 @@ void UpdateArselCode(const Record& rec, Periph* p) {
         if (!needsArsel(pos)) {
             open = false;
         } else if (!open) {
-            r->cBefore = kArselOnC;
-            r->asmBefore = kArselOnAsm;
-            r->cAfter = kArselOffC;
-            r->asmAfter = kArselOffAsm;
+            r->cBefore = t.onC;
+            r->asmBefore = t.onAsm;
+            r->cAfter = t.offC;
+            r->asmAfter = t.offAsm;
             open = true;
         } else {
             if (last) last->cAfter = last->asmAfter = "";
-            r->cAfter = kArselOffC;
-            r->asmAfter = kArselOffAsm;
+            r->cAfter = t.offC;
+            r->asmAfter = t.offAsm;
         }
         last = r;
     }

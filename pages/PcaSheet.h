@@ -25,6 +25,8 @@ inline int CphPos(int n) { return kPca0cpl0 + 2 * n + 1; }
 struct Record {
     int modules = 6;
     int watchdogModule = 5;
+    // PCA0PWM lies on the configuration SFR page: the ARSEL lines switch to it and back.
+    bool pagedArsel = false;
     int WatchdogPos() const { return CplPos(watchdogModule); }
     int CompareEnd() const { return kPca0cpl0 + 2 * modules; } // one past the last compare register
 };

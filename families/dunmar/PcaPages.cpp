@@ -12,10 +12,10 @@ using pages::CPcaModulePage;
 
 namespace {
 
-// Six modules, module 5 the watchdog; the CEX pin count in XBR1 bits 4-2, the PCA0 interrupt in
+// Six modules, module 5 the watchdog, PCA0PWM on the configuration page; the CEX pin count in XBR1 bits 4-2, the PCA0 interrupt in
 // EIE1 bit 3; timebase codes 12 and 14 are reserved.
 const pages::PcaBinding kPca = {
-    .record = {.modules = 6, .watchdogModule = 5},
+    .record = {.modules = 6, .watchdogModule = 5, .pagedArsel = true},
     .pca0Dialog = 19350,
     .enable = 19359,
     .idleSuspend = 19363,
