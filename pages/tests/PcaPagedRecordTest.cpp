@@ -19,10 +19,10 @@ const CString kOffC = "    SFRPAGE   = CONFIG_PAGE;\r\n    PCA0PWM   &= ~0x80;  
 const CString kOffAsm = "    mov  SFRPAGE,   #CONFIG_PAGE\r\n    anl  PCA0PWM,   #07Fh       ; ARSEL = 0\r\n"
                         "    mov  SFRPAGE,   #ACTIVE_PAGE\r\n";
 
+// The rules address registers by position only.
 Periph NewRecord() {
     Periph p;
     p.regs.resize(kCount);
-    for (int i = 0; i < kCount; ++i) p.regs[size_t(i)].index = i;
     SetWatchdogState(kPaged, &p, Watchdog::Enabled);
     return p;
 }
