@@ -20,10 +20,22 @@ const char* const kWdtEnableC = "    PCA0MD    |= 0x40;\r\n";
 const char* const kWdtEnableAsm = "    orl  PCA0MD,    #040h\r\n";
 const char* const kWdtLockC = "    PCA0MD    |= 0x20;\r\n";
 const char* const kWdtLockAsm = "    orl  PCA0MD,    #020h\r\n";
-const char* const kArselOnC = "    PCA0PWM   |= 0x80;           // ARSEL = 1\r\n";
-const char* const kArselOnAsm = "    orl  PCA0PWM,   #080h       ; ARSEL = 1\r\n";
-const char* const kArselOffC = "    PCA0PWM   &= ~0x80;          // ARSEL = 0\r\n";
-const char* const kArselOffAsm = "    anl  PCA0PWM,   #07Fh       ; ARSEL = 0\r\n";
+// The ARSEL = 1 / ARSEL = 0 lines, with or without the switch to the configuration page.
+struct ArselTexts {
+    CString onC, onAsm, offC, offAsm;
+};
+
+ArselTexts Arsel(bool paged) {
+    auto c = [paged](const char* line) {
+        return paged ? CString("    SFRPAGE   = CONFIG_PAGE;\r\n") + line + "    SFRPAGE   = ACTIVE_PAGE;\r\n" : CString(line);
+    };
+    auto a = [paged](const char* line) {
+        return paged ? CString("    mov  SFRPAGE,   #CONFIG_PAGE\r\n") + line + "    mov  SFRPAGE,   #ACTIVE_PAGE\r\n"
+                     : CString(line);
+    };
+    return {c("    PCA0PWM   |= 0x80;           // ARSEL = 1\r\n"), a("    orl  PCA0PWM,   #080h       ; ARSEL = 1\r\n"),
+            c("    PCA0PWM   &= ~0x80;          // ARSEL = 0\r\n"), a("    anl  PCA0PWM,   #07Fh       ; ARSEL = 0\r\n")};
+}
 
 int Warn(const char* text) { return ::MessageBox(nullptr, text, "", MB_OK | MB_ICONWARNING); }
 int Ask(const CString& text) { return ::MessageBox(nullptr, text, "", MB_ICONQUESTION | MB_YESNO); }
@@ -121,7 +133,8 @@ void RestoreCycleLength(const Record& rec, Periph* p) {
 
 void UpdateArselCode(const Record& rec, Periph* p) {
     ClearCompareTexts(rec, p);
-    if (Reg* r = RegPtr(p, rec.WatchdogPos()); r && (r->cAfter == kArselOnC || r->cAfter == kArselOffC)) {
+    const ArselTexts t = Arsel(rec.pagedArsel);
+    if (Reg* r = RegPtr(p, rec.WatchdogPos()); r && (r->cAfter == t.onC || r->cAfter == t.offC)) {
         r->cAfter = r->asmAfter = "";
         r->alwaysEmit = 0;
     }
@@ -137,15 +150,15 @@ void UpdateArselCode(const Record& rec, Periph* p) {
         if (!needsArsel(pos)) {
             open = false;
         } else if (!open) {
-            r->cBefore = kArselOnC;
-            r->asmBefore = kArselOnAsm;
-            r->cAfter = kArselOffC;
-            r->asmAfter = kArselOffAsm;
+            r->cBefore = t.onC;
+            r->asmBefore = t.onAsm;
+            r->cAfter = t.offC;
+            r->asmAfter = t.offAsm;
             open = true;
         } else {
             if (last) last->cAfter = last->asmAfter = "";
-            r->cAfter = kArselOffC;
-            r->asmAfter = kArselOffAsm;
+            r->cAfter = t.offC;
+            r->asmAfter = t.offAsm;
         }
         last = r;
     }
@@ -336,8 +349,8 @@ void CPcaCounterPage::UpdateControls() {
 }
 
 void CPcaCounterPage::UpdateInterruptStatus() {
-    SetDlgItemText(int(b.interruptText), (ValueAt(interruptPeriph, b.eie1) & 0x10) ? "PCA0 Interrupt is Enabled"
-                                                                                   : "PCA0 Interrupt is Disabled");
+    SetDlgItemText(int(b.interruptText), (ValueAt(interruptPeriph, b.eie1) & b.eie1Mask) ? "PCA0 Interrupt is Enabled"
+                                                                                         : "PCA0 Interrupt is Disabled");
 }
 
 void CPcaCounterPage::UpdateWatchdogEmitFlags() {
@@ -474,7 +487,7 @@ void CPcaModulePage::UpdateControls() {
 }
 
 void CPcaModulePage::UpdateCrossbarStatus() {
-    const int pins = ValueAt(portIOPeriph, b.xbr1) & 0x07;
+    const int pins = (ValueAt(portIOPeriph, b.xbr1) >> b.cexCountShift) & 0x07;
     const bool on = pins >= m_binding.crossbarFirst && pins <= m_binding.crossbarLast;
     SetDlgItemText(int(b.crossbarText),
                    FormatString("CEX%d is %s on the Crossbar", m_module, on ? "Enabled" : "Not Enabled"));
@@ -528,8 +541,13 @@ UINT CPcaModulePage::GetTimer0OverflowRate() const {
                                    ValueAt(timerPeriph, b.th0));
 }
 
-UINT CPcaModulePage::PcaClock(UINT noSource) const {
+int CPcaModulePage::TimebaseCode() const {
     const int code = GetRegValue(kPca0md) & 0x0E;
+    return code == 12 && !b.realTimeClock ? 14 : code;
+}
+
+UINT CPcaModulePage::PcaClock(UINT noSource) const {
+    const int code = TimebaseCode();
     return pca::PcaClock(code, Clock(sysclk), Clock(externalFrequency), Clock(eciFrequency),
                          code == 4 ? GetTimer0OverflowRate() : 0, noSource);
 }
@@ -543,7 +561,7 @@ double CPcaModulePage::GetDutyCycle() const {
 }
 
 double CPcaModulePage::GetWatchdogTimeout() const {
-    return WatchdogTimeoutMs(GetRegValue(kPca0md) & 0x0E, Clock(sysclk), Clock(externalFrequency), Clock(eciFrequency),
+    return WatchdogTimeoutMs(TimebaseCode(), Clock(sysclk), Clock(externalFrequency), Clock(eciFrequency),
                              GetTimer0OverflowRate(), GetRegValue(b.record.WatchdogPos()), GetRegValue(kPca0l));
 }
 
@@ -796,7 +814,7 @@ BOOL CTimeoutIntervalDlg::OnInitDialog() {
     case 12: radio = t.rtcRadio; break;
     default: break;
     }
-    if (radio) CheckRadioButton(int(t.sysclkRadio), int(t.rtcRadio), int(radio));
+    if (radio) CheckRadioButton(int(t.sysclkRadio), int(t.LastRadio()), int(radio));
     return TRUE;
 }
 
@@ -805,7 +823,7 @@ void CTimeoutIntervalDlg::OnOK() {
     const PcaTimeoutBinding& t = b.timeout;
     TimeoutProposal p;
     bool chosen = true;
-    const UINT radio = UINT(GetCheckedRadioButton(int(t.sysclkRadio), int(t.rtcRadio)));
+    const UINT radio = UINT(GetCheckedRadioButton(int(t.sysclkRadio), int(t.LastRadio())));
     if (radio == t.sysclkRadio)
         p = TimeoutValue(TimeoutSource::Sysclk, targetMs, sysclkHz);
     else if (radio == t.externalRadio)
@@ -814,7 +832,7 @@ void CTimeoutIntervalDlg::OnOK() {
         p = TimeoutValue(TimeoutSource::Eci, targetMs, eciHz);
     else if (radio == t.timer0Radio)
         p = TimeoutValue(TimeoutSource::Timer0, targetMs, timer0Hz);
-    else if (radio == t.rtcRadio)
+    else if (t.rtcRadio && radio == t.rtcRadio)
         p = TimeoutValue(TimeoutSource::RealTimeClock, targetMs, realTimeClockHz);
     else
         chosen = false;
@@ -1017,13 +1035,18 @@ DlgTemplate ModuleTemplate(const PcaBinding& b, int n, UINT previewId) {
     std::vector<DlgItem> module;
     int row = 0;
     if (watchdogBoxes) {
-        module.push_back(At(Check(b.enableWatchdog, "Enable Watchdog Timer"), x, y + kTitle, cx, kRowCy));
-        module.push_back(At(Check(b.lockWatchdog, "Lock Watchdog Timer Enable"), x, y + kTitle + kPitch, cx, kRowCy));
-        row = 2;
+        // Above the modes, or indented under the first mode radio.
+        const int first = b.watchdogBoxesUnderTimer ? 1 : 0, indent = b.watchdogBoxesUnderTimer ? 10 : 0;
+        module.push_back(
+            At(Check(b.enableWatchdog, "Enable Watchdog Timer"), x + indent, y + kTitle + first * kPitch, cx - indent, kRowCy));
+        module.push_back(At(Check(b.lockWatchdog, "Lock Watchdog Timer Enable"), x + indent,
+                            y + kTitle + (first + 1) * kPitch, cx - indent, kRowCy));
     }
-    for (int i = 0; i < 12; ++i, ++row)
+    for (int i = 0; i < 12; ++i, ++row) {
+        if (watchdogBoxes && row == (b.watchdogBoxesUnderTimer ? 1 : 0)) row += 2;
         module.push_back(At(Radio(b.modeFirst + UINT(i), captions[i].c_str(), layout::RadioStyle(i == 0)), x,
                             y + kTitle + row * kPitch, cx, kRowCy));
+    }
     const int out = y + kTitle + row * kPitch + 3;
     const std::string frequency = cex + " Frequency:", change = "Change " + cex + " Frequency";
     module.push_back(At(Label(frequency.c_str(), b.outputLabel), x, out + 2, 62, 8));
@@ -1092,18 +1115,20 @@ DlgTemplate TimeoutTemplate(const PcaTimeoutBinding& t) {
     std::vector<DlgItem> frequencies;
     int i = 0;
     for (const auto& row : rows) {
+        if (!row.radio) continue; // a source the family lacks
         const int y = 16 + i * 18;
         frequencies.push_back(At(Radio(row.radio, row.text, layout::RadioStyle(i == 0)), 15, y + 1, 84, kRowCy));
         frequencies.push_back(At(Edit(row.box, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED), 101, y, 60, 12));
         frequencies.push_back(At(Label("Hz"), 165, y + 2, 14, 8));
         ++i;
     }
+    const int groupCy = 16 + i * 18, targetY = 2 + groupCy + 4;
     d.items = {
-        At(Group("Frequencies", std::move(frequencies)), 7, 2, 182, 106),
-        At(Group("Target Timeout Interval",
-                 {At(Edit(t.target, ES_AUTOHSCROLL), 15, 126, 84, 12), At(Label("ms"), 103, 128, 14, 8)}),
-           7, 112, 182, 32),
-        At(Push(t.changeClocks, "Change Clock Frequencies"), 7, 152, 110, kButtonCy),
+        At(Group("Frequencies", std::move(frequencies)), 7, 2, 182, groupCy),
+        At(Group("Target Timeout Interval", {At(Edit(t.target, ES_AUTOHSCROLL), 15, targetY + 14, 84, 12),
+                                             At(Label("ms"), 103, targetY + 16, 14, 8)}),
+           7, targetY, 182, 32),
+        At(Push(t.changeClocks, "Change Clock Frequencies"), 7, targetY + 40, 110, kButtonCy),
         At(Push(IDOK, "OK", BS_DEFPUSHBUTTON), 196, 7, 56, kButtonCy),
         At(Push(IDCANCEL, "Cancel"), 196, 25, 56, kButtonCy),
     };

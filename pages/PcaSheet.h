@@ -25,6 +25,8 @@ inline int CphPos(int n) { return kPca0cpl0 + 2 * n + 1; }
 struct Record {
     int modules = 6;
     int watchdogModule = 5;
+    // PCA0PWM lies on the configuration SFR page: the ARSEL lines switch to it and back.
+    bool pagedArsel = false;
     int WatchdogPos() const { return CplPos(watchdogModule); }
     int CompareEnd() const { return kPca0cpl0 + 2 * modules; } // one past the last compare register
 };
@@ -79,6 +81,8 @@ struct PcaTimeoutBinding {
     UINT dialogId = 0;
     UINT sysclkRadio = 0, sysclkBox = 0, externalRadio = 0, externalBox = 0, eciRadio = 0, eciBox = 0;
     UINT timer0Radio = 0, timer0Box = 0, rtcRadio = 0, rtcBox = 0, target = 0, changeClocks = 0;
+    // The radios run from sysclkRadio to this one; rtcRadio 0: the family has no real-time clock row.
+    UINT LastRadio() const { return rtcRadio ? rtcRadio : timer0Radio; }
 };
 
 struct PcaBinding {
@@ -107,6 +111,15 @@ struct PcaBinding {
     int pcaId = 2;
     // Parts whose PCA function starts on the legacy SFR page (module 0's OK; null: none).
     bool (*legacyPaged)(int deviceId) = nullptr;
+    // The PCA0 interrupt enable of EIE1.
+    BYTE eie1Mask = 0x10;
+    // The number of CEX pins the crossbar routes: (XBR1 >> cexCountShift) & 7.
+    int cexCountShift = 0;
+    // Timebase code 12 is the real-time clock / 8. Without one, codes 12 and 14 are both reserved:
+    // outputs count them as SYSCLK, the CEX calculator gets no clock and the timeout shows 0.
+    bool realTimeClock = true;
+    // The watchdog boxes stand under the "Watchdog Timer" radio instead of above the modes.
+    bool watchdogBoxesUnderTimer = false;
 };
 
 class CPcaCounterPage : public CBoundPage {
@@ -165,6 +178,7 @@ private:
     bool ShowsTimeout() const { return IsWatchdogModule() && b.timeout.dialogId != 0; }
     UINT Clock(const int* p) const { return p ? UINT(*p) : 0; }
     UINT PcaClock(UINT noSource) const;
+    int TimebaseCode() const;
     UINT ModeRadio(int i) const { return b.modeFirst + UINT(i); }
     void CheckModeRadio();
     void OnModeRadio(UINT id);
