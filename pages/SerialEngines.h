@@ -126,6 +126,9 @@ struct SckCalculatorBinding {
     UINT sysclkBox, targetBox, changeClock;
 };
 
+// The wire-mode refusal as the later families word it (no blank after "Dialog.").
+extern const char* const kWireModeRefusalJoined;
+
 struct SpiBinding {
     UINT dialogId;
     const char* name; // "SPI0" / "SPI1": caption and texts
@@ -140,6 +143,8 @@ struct SpiBinding {
     const SckCalculatorBinding* calculator;
     // The SFR page lines of the SPI record after each change (null: none).
     void (*paging)(CRegisterPageHelper& page, int deviceId) = nullptr;
+    // The message of a refused wire-mode change (null: the standard text).
+    const char* wireModeRefusal = nullptr;
 };
 
 class CSpiPage : public CSerialPage {
@@ -209,7 +214,14 @@ struct SmbusBinding {
     const char* timeoutTimer;
     int timeoutTimerPage;
     bool (*legacyPaged)(int deviceId) = nullptr;
+    BYTE xbarMask = 0x04; // the SMBus bit of XBR0
+    // The SFR page lines of the SMBus record after each change (null: none).
+    void (*paging)(Periph& smbus) = nullptr;
 };
+
+// SMB0ADR and SMB0ADM (position 1 on) between the configuration and the active page; SMB0CF
+// keeps its texts.
+void PageSmbusAddressRegisters(Periph& smbus);
 
 // "SMBus": SMB0CF, the slave address and mask (three-state address bits), the bit rate of the
 // chosen timer, the SCL low timeout check, interrupt and crossbar status.
@@ -236,6 +248,8 @@ private:
     void OnConfigureBitRate();
     BYTE AddressMask(UINT id) const { return BYTE(0x80 >> (id - b.addressBit7)); }
     BYTE Timer(int position) const;
+    void UpdatePaging();
+    void AfterChange();
 
     const SmbusBinding& b;
 };
