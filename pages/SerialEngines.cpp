@@ -70,6 +70,12 @@ void BindSerialPage(CPeripheralCommand& command, CSerialPage& page, int own, int
     command.AddPage(&page);
 }
 
+void RunSerialSheet(CDeviceView& view, const char* title, CSerialPage& page, int own, int timersId) {
+    CPeripheralCommand command(view, title);
+    BindSerialPage(command, page, own, timersId);
+    command.Run({own});
+}
+
 // =============================================================================================
 // Rate arithmetic
 

@@ -5,6 +5,7 @@
 
 #include "BoundPage.h"
 
+class CDeviceView;
 class CPeripheralCommand;
 class CResourceModule;
 
@@ -80,6 +81,9 @@ private:
 // and the family's interrupts and port I/O records, SYSCLK and the external oscillator frequency,
 // and adds it to the command's sheet. Pages bound on one command share the copies.
 void BindSerialPage(CPeripheralCommand& command, CSerialPage& page, int own, int timersId);
+
+// A sheet with this one serial page, bound as above; OK stores the page's own record.
+void RunSerialSheet(CDeviceView& view, const char* title, CSerialPage& page, int own, int timersId);
 
 // ---------------------------------------------------------------------------------------------
 // UART0

@@ -3,7 +3,6 @@
 #include "Context.h"
 #include "DunmarDocs.h"
 #include "DunmarView.h"
-#include "PeripheralCommand.h"
 
 namespace dunmar {
 
@@ -46,17 +45,15 @@ const pages::SpiBinding kSpi0 = {
     .wireModeRefusal = pages::kWireModeRefusalJoined,
 };
 
-// A sheet with one serial page; OK stores the page's own record.
-template <class Page>
-void RunSheet(CDeviceView& view, const char* title, int own) {
-    CPeripheralCommand command(view, title);
-    Page page;
-    pages::BindSerialPage(command, page, own, kTimers);
-    command.Run({own});
+void RunSmbus(CDeviceView& view) {
+    CSMBusPropPage page;
+    pages::RunSerialSheet(view, "SMBus", page, kSMBus, kTimers);
 }
 
-void RunSmbus(CDeviceView& view) { RunSheet<CSMBusPropPage>(view, "SMBus", kSMBus); }
-void RunSpi(CDeviceView& view) { RunSheet<CSpi0PropPage>(view, "Enhanced Serial Peripheral Interface", kSPI); }
+void RunSpi(CDeviceView& view) {
+    CSpi0PropPage page;
+    pages::RunSerialSheet(view, "Enhanced Serial Peripheral Interface", page, kSPI, kTimers);
+}
 
 void AddTemplates(CResourceModule& module) {
     module.AddDialog(pages::SmbusTemplate(kSmbus, kPreview));
