@@ -1,5 +1,5 @@
-// The Oscillators sheet: the external oscillator page, the precision internal oscillator page and
-// the SYSCLK select page over one copy of a family's oscillator record. The pages keep the
+// The Oscillators sheet: the external oscillator page, the internal oscillator pages, the clock
+// multiplier page and the SYSCLK select page over one copy of a family's oscillator record. The pages keep the
 // document's SYSCLK and external frequency in step with the registers; the opener puts both back
 // when the sheet is cancelled.
 #pragma once
