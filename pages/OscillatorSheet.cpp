@@ -104,6 +104,10 @@ UINT COscillatorPage::InternalSource() const {
     return UINT(internalFrequency) >> (3 - (GetRegValue(m_clock.oscicn) & 0x03));
 }
 
+UINT COscillatorPage::DividedInternalSource() const {
+    return UINT(internalFrequency) >> (7 - (GetRegValue(m_clock.oscicn) & 0x07));
+}
+
 void COscillatorPage::StoreSysclk(UINT f) {
     if (m_clock.flscl >= 0 && !(m_clock.paged && m_clock.paged(DeviceId())))
         SetRegBits(f > kFlashSpeedLimit, m_clock.flscl, kFlashSpeedBit);
@@ -132,6 +136,11 @@ UINT COscillatorPage::MultiplierOutput(UINT input) const {
     const BYTE clkmul = GetRegValue(m_clock.clkmul);
     const long double f = (long double)kMultiplierScale[(clkmul >> 2) & 0x07] * input * ((clkmul & 0x02) ? 4 : 2);
     return f >= 4294967295.0L ? 0xFFFFFFFFu : UINT(f);
+}
+
+UINT COscillatorPage::MultiplierClock() const {
+    const bool external = (GetRegValue(m_clock.clkmul) & 0x01) != 0;
+    return MultiplierOutput(external ? ExternalSource() : UINT(internalFrequency));
 }
 
 void COscillatorPage::UpdateOscillatorCode() {
@@ -475,12 +484,11 @@ void CDividedOscillatorPage::UpdateControls() {
 
 // The divider applies to the internal source only; the multiplier takes the oscillator undivided.
 void CDividedOscillatorPage::UpdateSysclkFrequency() {
-    const UINT f = UINT(internalFrequency);
     if (SysclkSource() == 0) {
-        StoreSysclk(f >> (7 - (GetRegValue(m_clock.oscicn) & 0x07)));
+        StoreSysclk(DividedInternalSource());
     } else if (SysclkSource() == 2 && HasMultiplier()) {
         const BYTE input = GetRegValue(m_clock.clkmul) & 0x03;
-        if (input == 0 || input == 2) StoreSysclk(MultiplierOutput(f));
+        if (input == 0 || input == 2) StoreSysclk(MultiplierOutput(UINT(internalFrequency)));
     }
 }
 
@@ -506,19 +514,26 @@ IMPLEMENT_DYNAMIC(CSysclkSelectPage, COscillatorPage)
 CSysclkSelectPage::CSysclkSelectPage(const SysclkSelectBinding& binding, const FamilyContext& context)
     : COscillatorPage(binding.dialogId, *binding.clock, context), b(binding) {
     for (const SysclkSourceEntry& s : b.sources)
-        OnClicked(s.radio, [this, code = s.code] {
-            SetRegField(m_clock.clksel, 0x07, code);
-            UpdateSysclkFrequency();
-            ClearRegisterTexts();
-            RefreshPreview();
-        });
-    for (int n = 0; n < 8; ++n)
+        OnClicked(s.radio, [this, &s] { OnSource(s); });
+    for (int n = 0; n < 8 && HasDivider(); ++n)
         OnClicked(b.divider[n], [this, n] {
             SetRegField(m_clock.clksel, 0x70, BYTE(n << 4));
             UpdateSysclkFrequency();
             ClearRegisterTexts();
             RefreshPreview();
         });
+}
+
+void CSysclkSelectPage::OnSource(const SysclkSourceEntry& source) {
+    SetRegField(m_clock.clksel, m_clock.sourceMask, source.code);
+    // Without the multiplier running the system may be unstable: offer to enable it.
+    if (source.kind == SysclkSourceEntry::Multiplier && b.multiplierQuestion && !TestRegBits(m_clock.clkmul, 0x80) &&
+        MessageBox(b.multiplierQuestion, "", MB_YESNO | MB_ICONQUESTION) == IDYES)
+        SetRegBits(TRUE, m_clock.clkmul, 0x80);
+    UpdateSysclkFrequency();
+    UpdateOscillatorCode();
+    ClearRegisterTexts();
+    RefreshPreview();
 }
 
 UINT CSysclkSelectPage::LastSource() const {
@@ -534,7 +549,7 @@ void CSysclkSelectPage::UpdateControls() {
     const int source = SysclkSource();
     for (const SysclkSourceEntry& s : b.sources)
         if (s.radio && s.code == source) CheckRadioButton(int(FirstSource()), int(LastSource()), int(s.radio));
-    CheckRadioButton(int(FirstDivider()), int(LastDivider()), int(b.divider[SysclkExponent()]));
+    if (HasDivider()) CheckRadioButton(int(FirstDivider()), int(LastDivider()), int(b.divider[SysclkExponent()]));
     UpdateSysclkFrequency();
 }
 
@@ -554,8 +569,10 @@ void CSysclkSelectPage::UpdateSysclkFrequency() {
         case SysclkSourceEntry::LowPower: f = UINT(lowPowerFrequency); break;
         case SysclkSourceEntry::External: f = ExternalSource(); break;
         case SysclkSourceEntry::Fixed: f = source->hz; break;
+        case SysclkSourceEntry::DividedInternal: f = DividedInternalSource(); break;
+        case SysclkSourceEntry::Multiplier: f = MultiplierClock(); break;
         }
-        f >>= SysclkExponent();
+        if (HasDivider()) f >>= SysclkExponent();
         StoreSysclk(f);
     }
     SetDlgItemText(int(b.speedBox), FormatString("%u", f));
@@ -589,10 +606,103 @@ DlgTemplate SysclkSelectTemplate(const SysclkSelectBinding& b, UINT previewId) {
         sources.push_back(At(Label("SYSCLK Speed"), 17, y + 2, 64, 8));
         sources.push_back(At(Edit(b.speedBox, ES_AUTOHSCROLL | ES_NUMBER | WS_DISABLED | WS_GROUP), 84, y, 70, 13));
         sources.push_back(At(Label("Hz"), 159, y + 2, 18, 8));
-        items.push_back(At(Group("SYSCLK Select", std::move(sources)), 7, 7, gcx, 70));
+        // The group grows with a third source so the speed box stays inside it.
+        items.push_back(At(Group("SYSCLK Select", std::move(sources)), 7, 7, gcx, std::max(70, y + 13)));
     }
-    items.push_back(At(Group("Output /SYSCLK Divide Value", std::move(dividers)), 7, 83, gcx, 52));
+    if (b.divider[0]) items.push_back(At(Group("Output /SYSCLK Divide Value", std::move(dividers)), 7, 83, gcx, 52));
     return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, 190);
+}
+
+// =============================================================================================
+// Clock multiplier page
+
+namespace {
+
+// CLKMUL bits 4-2 of the six scaling radios.
+constexpr BYTE kScaleField[6] = {0, 3, 4, 5, 6, 7};
+
+} // namespace
+
+IMPLEMENT_DYNAMIC(CClockMultiplierPage, COscillatorPage)
+
+CClockMultiplierPage::CClockMultiplierPage(const ClockMultiplierBinding& binding, const FamilyContext& context)
+    : COscillatorPage(binding.dialogId, *binding.clock, context), b(binding) {
+    OnClicked(b.enable, [this] {
+        SetRegBits(IsChecked(b.enable), m_clock.clkmul, 0x80);
+        AfterChange();
+    });
+    On(BN_CLICKED, b.inputFirst, b.inputFirst + 3, [this](UINT id) {
+        SetRegField(m_clock.clkmul, 0x03, BYTE(id - b.inputFirst));
+        AfterChange();
+    });
+    On(BN_CLICKED, b.scaleFirst, b.scaleFirst + 5, [this](UINT id) {
+        SetRegField(m_clock.clkmul, 0x1C, BYTE(kScaleField[id - b.scaleFirst] << 2));
+        AfterChange();
+    });
+}
+
+void CClockMultiplierPage::AfterChange() {
+    UpdateMultiplierSpeed();
+    UpdateOscillatorCode();
+    RefreshPreview();
+}
+
+// Scaling fields 1 and 2 have no radio and leave the group as it is.
+void CClockMultiplierPage::UpdateControls() {
+    const BYTE clkmul = GetRegValue(m_clock.clkmul);
+    SetCheck(b.enable, (clkmul & 0x80) != 0);
+    CheckRadioButton(int(b.inputFirst), int(b.inputFirst + 3), int(b.inputFirst + (clkmul & 0x03)));
+    for (int i = 0; i < 6; ++i)
+        if (kScaleField[i] == ((clkmul >> 2) & 0x07))
+            CheckRadioButton(int(b.scaleFirst), int(b.scaleFirst + 5), int(b.scaleFirst + UINT(i)));
+    UpdateMultiplierSpeed();
+}
+
+// The selected input's box shows the multiplier's output, the other box its oscillator; with the
+// multiplier as the source SYSCLK follows.
+void CClockMultiplierPage::UpdateMultiplierSpeed() {
+    const int checked = GetCheckedRadioButton(int(b.inputFirst), int(b.inputFirst + 3));
+    if (checked == 0) {
+        SetDlgItemText(int(b.internalBox), "");
+        SetDlgItemText(int(b.externalBox), "");
+        return;
+    }
+    const bool external = ((UINT(checked) - b.inputFirst) & 0x01) != 0;
+    const UINT internal = UINT(internalFrequency), ext = ExternalSource();
+    const UINT output = MultiplierOutput(external ? ext : internal);
+    SetDlgItemText(int(b.internalBox), FormatString("%u", external ? internal : output));
+    SetDlgItemText(int(b.externalBox), FormatString("%u", external ? output : ext));
+    if (SysclkSource() == 2) StoreSysclk(output);
+}
+
+DlgTemplate ClockMultiplierTemplate(const ClockMultiplierBinding& b, UINT previewId) {
+    using namespace dlg;
+    using namespace layout;
+    static const char* const kInputs[4] = {"Internal Oscillator * 2", "External Oscillator * 2",
+                                           "Internal Oscillator * 4", "External Oscillator * 4"};
+    static const char* const kScales[6] = {"Scale by factor of 1",   "Scale by factor of 2/3", "Scale by factor of 1/2",
+                                           "Scale by factor of 2/5", "Scale by factor of 1/3", "Scale by factor of 2/7"};
+    const int gcx = b.cx - 14, half = (gcx - 6) / 2, rx = 7 + half + 6;
+    std::vector<DlgItem> inputs, scales;
+    for (int i = 0; i < 4; ++i)
+        inputs.push_back(At(Radio(b.inputFirst + UINT(i), kInputs[i], RadioStyle(i == 0)), 17, 58 + 13 * i, half - 20, kRowCy));
+    for (int i = 0; i < 6; ++i)
+        scales.push_back(At(Radio(b.scaleFirst + UINT(i), kScales[i], RadioStyle(i == 0)), rx + 10, 58 + 13 * i, half - 20,
+                            kRowCy));
+    // Label, box and unit fill the group's inner width.
+    const int boxX = 17 + 66, hzX = 7 + half - 17, boxCx = hzX - 3 - boxX, y = 58 + 13 * 4 + 6;
+    inputs.push_back(At(Label("Internal Oscillator:"), 17, y + 2, 64, 8));
+    inputs.push_back(At(Edit(b.internalBox, kReadOnly | WS_GROUP), boxX, y, boxCx, 13));
+    inputs.push_back(At(Label("Hz"), hzX, y + 2, 12, 8));
+    inputs.push_back(At(Label("External Oscillator:"), 17, y + 18, 64, 8));
+    inputs.push_back(At(Edit(b.externalBox, kReadOnly), boxX, y + 16, boxCx, 13));
+    inputs.push_back(At(Label("Hz"), hzX, y + 18, 12, 8));
+    return Page(b.dialogId, b.caption, b.cx, b.cy,
+                {At(Group("Clock Multiplier Enable", {At(Check(b.enable, "Enable Clock Multiplier"), 17, 20, gcx - 20, kRowCy)}),
+                    7, 7, gcx, 30),
+                 At(Group("Frequency Derived From", std::move(inputs)), 7, 43, half, 120),
+                 At(Group("Output Scaling", std::move(scales)), rx, 43, gcx - half - 6, 120)},
+                previewId, 190);
 }
 
 // =============================================================================================

@@ -1,5 +1,5 @@
-// The Oscillators sheet: the external oscillator page, the precision internal oscillator page and
-// the SYSCLK select page over one copy of a family's oscillator record. The pages keep the
+// The Oscillators sheet: the external oscillator page, the internal oscillator pages, the clock
+// multiplier page and the SYSCLK select page over one copy of a family's oscillator record. The pages keep the
 // document's SYSCLK and external frequency in step with the registers; the opener puts both back
 // when the sheet is cancelled.
 #pragma once
@@ -48,6 +48,8 @@ public:
     UINT ExternalSource() const;
     // The internal oscillator divided by 8, 4, 2 or 1 (OSCICN bits 1-0 = 0 to 3).
     UINT InternalSource() const;
+    // The internal oscillator divided by 128 ... 1 (OSCICN bits 2-0 = 0 to 7).
+    UINT DividedInternalSource() const;
     UINT Sysclk() const { return sysclk ? UINT(*sysclk) : 0; }
     // SYSCLK into the document; FLSCL follows it where the family has that rule.
     void StoreSysclk(UINT f);
@@ -56,6 +58,9 @@ public:
     // The multiplier's output for an input frequency (CLKMUL bits 4-2 scale it, bits 1-0 say x2
     // or x4), truncated.
     UINT MultiplierOutput(UINT input) const;
+    // The multiplier's output on the input CLKMUL bits 1-0 name: the internal oscillator, or the
+    // external source (halved in its / 2 modes).
+    UINT MultiplierClock() const;
     // The record's page switches, port latch lines, crystal wait and multiplier start-up.
     void UpdateOscillatorCode();
 
@@ -185,7 +190,8 @@ DlgTemplate DividedOscillatorTemplate(const DividedOscillatorBinding& b, UINT pr
 // ---- SYSCLK select ----------------------------------------------------------------------------
 
 struct SysclkSourceEntry {
-    enum Kind { Internal, LowPower, External, Fixed };
+    // DividedInternal: the eight-step internal divider; Multiplier: MultiplierClock().
+    enum Kind { Internal, LowPower, External, Fixed, DividedInternal, Multiplier };
     UINT radio;
     BYTE code; // CLKSEL bits 2-0
     Kind kind;
@@ -200,11 +206,14 @@ struct SysclkSelectBinding {
     SysclkSourceEntry sources[4]; // in radio order; radio 0 ends the list
     UINT speedBox;
     const char* speedGroup = "SYSCLK Speed"; // null: the box sits in the source group, labelled
-    UINT divider[8];                         // by CLKSEL bits 6-4
+    UINT divider[8];                         // by CLKSEL bits 6-4; all 0: no SYSCLK divider
     const OscillatorClock* clock;
     // With a CLKSEL source that has no radio: false shows the undivided external frequency,
     // true keeps SYSCLK as it is.
     bool unknownKeepsSysclk = false;
+    // Choosing the multiplier while CLKMUL bit 7 is clear asks this; Yes enables it (null: no
+    // question).
+    const char* multiplierQuestion = nullptr;
 };
 
 class CSysclkSelectPage : public COscillatorPage {
@@ -220,11 +229,44 @@ private:
     UINT LastSource() const;
     UINT FirstDivider() const;
     UINT LastDivider() const;
+    bool HasDivider() const { return b.divider[0] != 0; }
+    void OnSource(const SysclkSourceEntry& source);
 
     const SysclkSelectBinding& b;
 };
 
 DlgTemplate SysclkSelectTemplate(const SysclkSelectBinding& b, UINT previewId);
+
+// ---- Clock multiplier -------------------------------------------------------------------------
+
+struct ClockMultiplierBinding {
+    UINT dialogId;
+    const char* caption = "Clock Multiplier";
+    int cx = 296, cy = 278;
+    UINT enable;
+    UINT inputFirst; // four radios: internal x 2, external x 2, internal x 4, external x 4
+    UINT scaleFirst; // six radios: factors 1, 2/3, 1/2, 2/5, 1/3, 2/7
+    UINT internalBox, externalBox;
+    const OscillatorClock* clock;
+};
+
+// CLKMUL: enable (bit 7), input (bits 1-0) and output scaling (bits 4-2); shows what the
+// multiplier makes of each oscillator and, while it is the SYSCLK source, keeps SYSCLK on it.
+class CClockMultiplierPage : public COscillatorPage {
+    DECLARE_DYNAMIC(CClockMultiplierPage)
+public:
+    CClockMultiplierPage(const ClockMultiplierBinding& binding, const FamilyContext& context);
+
+    void UpdateControls() override;
+    void UpdateMultiplierSpeed();
+
+private:
+    void AfterChange();
+
+    const ClockMultiplierBinding& b;
+};
+
+DlgTemplate ClockMultiplierTemplate(const ClockMultiplierBinding& b, UINT previewId);
 
 // ---- The sheet --------------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include "Host.h"
 #include "PeripheralCommand.h"
 #include "PinStatus.h"
+#include "SfrPaging.h"
 #include "SheetCommon.h"
 
 #include <algorithm>
@@ -67,6 +68,12 @@ void BindSerialPage(CPeripheralCommand& command, CSerialPage& page, int own, int
     page.sysclk = command.Clock(0);
     page.externalFrequency = command.Clock(3);
     command.AddPage(&page);
+}
+
+void RunSerialSheet(CDeviceView& view, const char* title, CSerialPage& page, int own, int timersId) {
+    CPeripheralCommand command(view, title);
+    BindSerialPage(command, page, own, timersId);
+    command.Run({own});
 }
 
 // =============================================================================================
@@ -197,6 +204,10 @@ int Warn(const char* text) { return ::MessageBox(nullptr, text, "", MB_OK | MB_I
 
 } // namespace
 
+const char* const kWireModeRefusalJoined =
+    "Error:\n\nTo change a wire mode, disable the  \nSPI in the Port I/O Dialog.Once it  \nis disabled you can change "
+    "wire  \nmodes in the SPI Dialog. This is so  \nthe pins do not get misnumbered in  \nthe Crossbar.";
+
 IMPLEMENT_DYNAMIC(CSpiPage, CSerialPage)
 
 CSpiPage::CSpiPage(const SpiBinding& binding, const FamilyContext& context)
@@ -299,7 +310,7 @@ void CSpiPage::OnWireMode(UINT id) {
     const UINT before = UINT(GetCheckedRadioButton(int(b.threeWire), int(b.singleMaster)));
     if (id == before) return;
     if ((id == b.threeWire || before == b.threeWire) && !CanChangeWireMode()) {
-        MessageBox(kWireModeRefusal, "", MB_OK | MB_ICONWARNING);
+        MessageBox(b.wireModeRefusal ? b.wireModeRefusal : kWireModeRefusal, "", MB_OK | MB_ICONWARNING);
         return;
     }
     if (id == b.threeWire) {
@@ -402,6 +413,12 @@ void CSckCalculatorDlg::OnChangeClockFrequency() {
 // =============================================================================================
 // SMBus
 
+void PageSmbusAddressRegisters(Periph& smbus) {
+    std::vector<Reg*> regs;
+    for (size_t n = 1; n < smbus.regs.size(); ++n) regs.push_back(&smbus.regs[n]);
+    SetPageSwitches(regs, kToConfigPage, kToActivePage);
+}
+
 IMPLEMENT_DYNAMIC(CSmbusPage, CSerialPage)
 
 CSmbusPage::CSmbusPage(const SmbusBinding& binding, const FamilyContext& context)
@@ -415,20 +432,20 @@ CSmbusPage::CSmbusPage(const SmbusBinding& binding, const FamilyContext& context
     On(BN_CLICKED, b.sourceFirst, b.sourceLast, [this](UINT id) {
         SetRegField(b.smb0cf, 0x03, BYTE(id - b.sourceFirst));
         UpdateBitRateDisplay();
-        RefreshPreview();
+        AfterChange();
     });
     OnClicked(b.hardwareAck, [this] { OnHardwareAck(); });
     OnClicked(b.ignoreGeneralCall, [this] {
         SetRegField(b.smb0adr, 0x01, 0x00);
-        RefreshPreview();
+        AfterChange();
     });
     OnClicked(b.recognizeGeneralCall, [this] {
         SetRegField(b.smb0adr, 0x01, 0x01);
-        RefreshPreview();
+        AfterChange();
     });
     On(BN_CLICKED, b.addressBit7, b.addressBit1, [this](UINT id) {
         ToggleAddressButton(id);
-        RefreshPreview();
+        AfterChange();
     });
     OnClicked(b.configureBitRate, [this] { OnConfigureBitRate(); });
     if (b.timeoutTimerPage >= 0)
@@ -441,7 +458,7 @@ CSmbusPage::CSmbusPage(const SmbusBinding& binding, const FamilyContext& context
 BOOL CSmbusPage::OnSetActive() {
     UpdateTimeoutStatus();
     UpdateStatus();
-    RefreshPreview();
+    AfterChange();
     return CPropertyPage::OnSetActive();
 }
 
@@ -471,6 +488,16 @@ void CSmbusPage::UpdateControls() {
     EnableAddressControls(ack);
     UpdateTimeoutStatus();
     UpdateStatus();
+    UpdatePaging();
+}
+
+void CSmbusPage::UpdatePaging() {
+    if (b.paging && periph) b.paging(*periph);
+}
+
+void CSmbusPage::AfterChange() {
+    UpdatePaging();
+    RefreshPreview();
 }
 
 int CSmbusPage::GetBitRate(int source) {
@@ -508,7 +535,7 @@ void CSmbusPage::UpdateStatus() {
     UpdateBitRateDisplay();
     SetDlgItemText(int(b.interruptText), ValueBit(interruptPeriph, b.records.eie1, 0x01) ? "SMBus Interrupt is Enabled"
                                                                                            : "SMBus Interrupt is Disabled");
-    SetDlgItemText(int(b.crossbarText), ValueBit(portIOPeriph, b.records.xbr0, 0x04) ? "SMBus is Enabled on the Crossbar"
+    SetDlgItemText(int(b.crossbarText), ValueBit(portIOPeriph, b.records.xbr0, b.xbarMask) ? "SMBus is Enabled on the Crossbar"
                                                                                        : "SMBus is Disabled on the Crossbar");
 }
 
@@ -556,7 +583,7 @@ void CSmbusPage::ToggleAddressButton(UINT id) {
 
 void CSmbusPage::SetBit(UINT box, BYTE mask) {
     SetRegBits(IsChecked(box), b.smb0cf, mask);
-    RefreshPreview();
+    AfterChange();
 }
 
 void CSmbusPage::OnSclTimeout() {
@@ -567,14 +594,14 @@ void CSmbusPage::OnSclTimeout() {
     else
         SetDlgItemText(int(b.timeoutText), "");
     if (CWnd* w = GetDlgItem(int(b.configureTimeoutTimer))) w->EnableWindow(on);
-    RefreshPreview();
+    AfterChange();
 }
 
 void CSmbusPage::OnHardwareAck() {
     const bool on = IsChecked(b.hardwareAck);
     EnableAddressControls(on);
     SetRegBits(on, b.smb0adm, 0x01);
-    RefreshPreview();
+    AfterChange();
 }
 
 void CSmbusPage::OnConfigureBitRate() {
@@ -584,6 +611,7 @@ void CSmbusPage::OnConfigureBitRate() {
     UpdateStatus();
     // The sheet may have changed the timeout timer's reload or SYSCLK.
     if (TestRegBits(b.smb0cf, 0x08)) UpdateTimeoutStatus();
+    UpdatePaging();
 }
 
 // =============================================================================================
@@ -798,7 +826,8 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
                             {At(Label("Bit Rate from Clock Source:"), rx, y + kTitle, rcx, 8),
                              At(Edit(b.bitRateBox, kRateStyle), rx + 20, y + kTitle + 10, 60, 12),
                              At(Label("Hz"), rx + 84, y + kTitle + 12, 14, 8),
-                             At(Label("Minimum SCL Low Time is ", b.minSclText, kCentred), rx, y + kTitle + 26, rcx, 8),
+                             // The time text uses the group's whole width: its longest form fills it.
+                             At(Label("Minimum SCL Low Time is ", b.minSclText, kCentred), r.x + 2, y + kTitle + 26, r.cx - 4, 8),
                              At(Push(b.configureBitRate, "Configure SMBus Bit Rate"), rx + 8, y + kTitle + 38, rcx - 16,
                                 kButtonCy)},
                             r, y, rateCy));

@@ -5,6 +5,7 @@
 
 #include "BoundPage.h"
 
+class CDeviceView;
 class CPeripheralCommand;
 class CResourceModule;
 
@@ -81,6 +82,9 @@ private:
 // and adds it to the command's sheet. Pages bound on one command share the copies.
 void BindSerialPage(CPeripheralCommand& command, CSerialPage& page, int own, int timersId);
 
+// A sheet with this one serial page, bound as above; OK stores the page's own record.
+void RunSerialSheet(CDeviceView& view, const char* title, CSerialPage& page, int own, int timersId);
+
 // ---------------------------------------------------------------------------------------------
 // UART0
 
@@ -126,6 +130,9 @@ struct SckCalculatorBinding {
     UINT sysclkBox, targetBox, changeClock;
 };
 
+// The wire-mode refusal as the later families word it (no blank after "Dialog.").
+extern const char* const kWireModeRefusalJoined;
+
 struct SpiBinding {
     UINT dialogId;
     const char* name; // "SPI0" / "SPI1": caption and texts
@@ -140,6 +147,8 @@ struct SpiBinding {
     const SckCalculatorBinding* calculator;
     // The SFR page lines of the SPI record after each change (null: none).
     void (*paging)(CRegisterPageHelper& page, int deviceId) = nullptr;
+    // The message of a refused wire-mode change (null: the standard text).
+    const char* wireModeRefusal = nullptr;
 };
 
 class CSpiPage : public CSerialPage {
@@ -209,7 +218,14 @@ struct SmbusBinding {
     const char* timeoutTimer;
     int timeoutTimerPage;
     bool (*legacyPaged)(int deviceId) = nullptr;
+    BYTE xbarMask = 0x04; // the SMBus bit of XBR0
+    // The SFR page lines of the SMBus record after each change (null: none).
+    void (*paging)(Periph& smbus) = nullptr;
 };
+
+// SMB0ADR and SMB0ADM (position 1 on) between the configuration and the active page; SMB0CF
+// keeps its texts.
+void PageSmbusAddressRegisters(Periph& smbus);
 
 // "SMBus": SMB0CF, the slave address and mask (three-state address bits), the bit rate of the
 // chosen timer, the SCL low timeout check, interrupt and crossbar status.
@@ -236,6 +252,8 @@ private:
     void OnConfigureBitRate();
     BYTE AddressMask(UINT id) const { return BYTE(0x80 >> (id - b.addressBit7)); }
     BYTE Timer(int position) const;
+    void UpdatePaging();
+    void AfterChange();
 
     const SmbusBinding& b;
 };

@@ -49,13 +49,10 @@ const pages::SmbusBinding kSmbus = {
     .timeoutReloadLow = 8, .timeoutReloadHigh = 9, .timeoutTimer = "Timer 2", .timeoutTimerPage = -1,
 };
 
-// A sheet with one serial page; OK stores the page's own record.
 template <class Page>
 void RunSheet(CDeviceView& view, const char* title, int own) {
-    CPeripheralCommand command(view, title);
     Page page;
-    pages::BindSerialPage(command, page, own, kTimers);
-    command.Run({own});
+    pages::RunSerialSheet(view, title, page, own, kTimers);
 }
 
 void RunUart(CDeviceView& view) { RunSheet<CUART0PropPage>(view, "UARTs", kUART); }

@@ -47,6 +47,34 @@ const pages::ExternalOscillatorBinding kExternal = {
     .sysclkLimitCaption = "Safe System Clock Speed Exceeded",
 };
 
+const pages::ClockMultiplierBinding kMultiplier = {
+    .dialogId = 19070,
+    .enable = 19024,
+    .inputFirst = 19045,
+    .scaleFirst = 19049,
+    .internalBox = 19029,
+    .externalBox = 19028,
+    .clock = &kClock,
+};
+
+using Source = pages::SysclkSourceEntry;
+
+// No SYSCLK divider; CLKSEL 3 has no radio and keeps SYSCLK.
+const pages::SysclkSelectBinding kSysclk = {
+    .dialogId = 19071,
+    .cx = 296,
+    .cy = 278,
+    .sources = {{19055, 0, Source::DividedInternal, "Use Internal Oscillator as SYSCLK"},
+                {19056, 1, Source::External, "Use External Oscillator as SYSCLK"},
+                {19057, 2, Source::Multiplier, "Use Clock Multiplier as SYSCLK"}},
+    .speedBox = 19026,
+    .speedGroup = nullptr,
+    .divider = {},
+    .clock = &kClock,
+    .unknownKeepsSysclk = true,
+    .multiplierQuestion = "Do you want to enable the Clock Multiplier?\nNote: system may be unstable if not enabled.",
+};
+
 void RunOscillators(CDeviceView& view) {
     RunOscillatorsSheet(CDeviceView::GetDeviceDocument());
     view.UpdateCodeWindow();
@@ -55,6 +83,8 @@ void RunOscillators(CDeviceView& view) {
 void AddTemplates(CResourceModule& module) {
     module.AddDialog(pages::DividedOscillatorTemplate(kInternal, kPreview));
     module.AddDialog(pages::ExternalOscillatorTemplate(kExternal, kPreview));
+    module.AddDialog(pages::ClockMultiplierTemplate(kMultiplier, kPreview));
+    module.AddDialog(pages::SysclkSelectTemplate(kSysclk, kPreview));
 }
 
 const pages::PageRegistry::Entry kRegistered[] = {
@@ -68,11 +98,16 @@ IMPLEMENT_FAMILY_CLASS(COscIntPropPage, CDividedOscillatorPage, kInternal, kCont
 
 IMPLEMENT_FAMILY_CLASS(COscExtPropPage, CExternalOscillatorPage, kExternal, kContext)
 
-// The clock multiplier and SYSCLK select pages join these two when they exist.
+IMPLEMENT_FAMILY_CLASS(COscMulPropPage, CClockMultiplierPage, kMultiplier, kContext)
+
+IMPLEMENT_FAMILY_CLASS(COscSysPropPage, CSysclkSelectPage, kSysclk, kContext)
+
 INT_PTR RunOscillatorsSheet(CDeviceDocument* doc) {
     COscIntPropPage internal;
     COscExtPropPage external;
-    return pages::RunOscillatorSheet(doc, kContext, {&internal, &external});
+    COscMulPropPage multiplier;
+    COscSysPropPage select;
+    return pages::RunOscillatorSheet(doc, kContext, {&internal, &external, &multiplier, &select});
 }
 
 } // namespace dunmar

@@ -1,4 +1,5 @@
-// The Dunmar internal and external oscillator pages and the Oscillators sheet they make up.
+// The Dunmar oscillator pages (internal, external, clock multiplier, SYSCLK select) and the
+// Oscillators sheet they make up.
 #pragma once
 
 #include "FamilyClass.h"
@@ -10,10 +11,16 @@ namespace dunmar {
 
 using pages::CDividedOscillatorPage;
 using pages::CExternalOscillatorPage;
+using pages::CClockMultiplierPage;
+using pages::CSysclkSelectPage;
 
 FAMILY_CLASS(COscIntPropPage, CDividedOscillatorPage);
 
 FAMILY_CLASS(COscExtPropPage, CExternalOscillatorPage);
+
+FAMILY_CLASS(COscMulPropPage, CClockMultiplierPage);
+
+FAMILY_CLASS(COscSysPropPage, CSysclkSelectPage);
 
 // The "Oscillators" sheet on the document (oscillator record 15); OK stores it, anything else
 // puts SYSCLK and the external frequency back.

@@ -15,6 +15,8 @@ const pages::ExternalOscillatorBinding kExternal = {.dialogId = 2, .modeFirst = 
                                                     .frequencyBox = 0, .xtal1Status = 0, .xtal2Status = 0,
                                                     .configurePortIO = 0, .clock = &kClock};
 
+const pages::SysclkSelectBinding kSelect = {.dialogId = 3, .sources = {}, .speedBox = 0, .divider = {}, .clock = &kClock};
+
 constexpr int kUnchanged = -1;
 
 template <class Page, class Binding>
@@ -81,6 +83,39 @@ TEST(MultiplierClock, ExternalPage) {
         page.clocks[3] = c.external;
         page.ComputeSysclk();
         EXPECT_EQ(page.clocks[0], c.sysclk) << std::hex << int(c.oscxcn) << " " << int(c.clkmul) << " " << int(c.clksel);
+    }
+}
+
+// What the clock multiplier and SYSCLK select pages compute: the multiplier on the external
+// oscillator takes it after the / 2 stage of its mode (unlike the external page above).
+TEST(MultiplierClock, SelectPageSources) {
+    const struct {
+        BYTE oscxcn, clkmul, oscicn;
+        int external;
+        UINT multiplier, internal;
+    } kCases[] = {
+        // Crystal / 2: halved, then doubled; x 4; x 4 with 1/2.
+        {0x70, 0x01, 0xC0, 12000000, 12000000, 187500},
+        {0x70, 0x03, 0xC1, 12000000, 24000000, 375000},
+        {0x70, 0x13, 0xC7, 12000000, 12000000, 24000000},
+        // CMOS and crystal pass the frequency on; the enable bit does not matter.
+        {0x20, 0x81, 0xC6, 10000000, 20000000, 12000000},
+        {0x60, 0x03, 0xC3, 10000001, 40000004, 1500000},
+        // RC and capacitor modes halve it too (truncated).
+        {0x40, 0x01, 0xC0, 1000001, 1000000, 187500},
+        {0x50, 0x03, 0xC0, 1000001, 2000000, 187500},
+        // The internal inputs, undivided: x 2 with 2/7, x 4 with 2/3 (one hertz over 64 MHz).
+        {0x70, 0x1C, 0xC0, 12000000, 13714286, 187500},
+        {0x70, 0x0E, 0xC0, 12000000, 64000001, 187500},
+        // No external frequency: 0, not a fault.
+        {0x70, 0x03, 0xC0, 0, 0, 187500},
+    };
+    for (const auto& c : kCases) {
+        Fixture<pages::CSysclkSelectPage, pages::SysclkSelectBinding> page(kSelect);
+        page.Set(c.oscxcn, c.clkmul, 2, c.oscicn);
+        page.clocks[3] = c.external;
+        EXPECT_EQ(page.MultiplierClock(), c.multiplier) << std::hex << int(c.oscxcn) << " " << int(c.clkmul);
+        EXPECT_EQ(page.DividedInternalSource(), c.internal) << std::hex << int(c.oscicn);
     }
 }
 
