@@ -1,7 +1,6 @@
 // The module's entries, its part document classes, templates and resources.
 #include "DunmarDocs.h"
 #include "DunmarView.h"
-#include "PartMenu.h"
 
 #define EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -88,25 +87,14 @@ std::vector<MenuItem> PeripheralItems(int deviceId) {
     return items;
 }
 
-CResourceModule& Module() {
-    static CResourceModule module("DevDunmar");
-    static bool filled = false;
-    if (filled) return module;
-    filled = true;
-    const PartMenuIds ids = {ID_DUNMAR_SAVE_SOURCE, ID_DUNMAR_CODEFORMAT_C, ID_DUNMAR_CODEFORMAT_ASM,
-                             ID_DUNMAR_HELP,        ID_DUNMAR_LOWRES,       ID_DUNMAR_HIGHRES};
-    for (const DunmarPart& p : DunmarParts())
-        AddPartResources(module, p.resourceId, p.name, PartMenu(p.resourceId, ids, PeripheralItems(p.deviceId)), true);
-    Registry().AddTemplates(module);
-    CResourceModule::Register(&module);
-    return module;
-}
-
 void Register() {
-    CResourceScope scope(&Module());
-    for (size_t n = 0; n < DunmarParts().size(); ++n)
-        AfxGetApp()->AddDocTemplate(new CMultiDocTemplate(DunmarParts()[n].resourceId, kDocClasses[n],
-                                                          RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CDunmarView)));
+    static CResourceModule module("DevDunmar");
+    std::vector<pages::FamilyPart> parts;
+    for (size_t n = 0; n < DunmarParts().size(); ++n) {
+        const DunmarPart& p = DunmarParts()[n];
+        parts.push_back({p.name, p.resourceId, kDocClasses[n], PeripheralItems(p.deviceId)});
+    }
+    pages::RegisterFamily(module, kViewBinding, parts, RUNTIME_CLASS(CDunmarView));
 }
 
 } // namespace
