@@ -41,6 +41,17 @@ struct FamilyPart {
     std::vector<MenuItem> peripherals;
 };
 
+// The rows of a family's part table (name, resource id, device id) with their document classes
+// (in the same order) and each part's Peripherals items.
+template <class Part>
+std::vector<FamilyPart> FamilyParts(const std::vector<Part>& rows, const CRuntimeClass* const* docClasses,
+                                    std::vector<MenuItem> (*peripherals)(int deviceId)) {
+    std::vector<FamilyPart> parts;
+    for (size_t n = 0; n < rows.size(); ++n)
+        parts.push_back({rows[n].name, rows[n].resourceId, docClasses[n], peripherals(rows[n].deviceId)});
+    return parts;
+}
+
 // Fills `module` on the first call (every part's document string, menu and icon, then the page
 // templates of the registry) and registers it; then adds one template per part with `view` to
 // the application.
@@ -48,3 +59,12 @@ void RegisterFamily(CResourceModule& module, const ViewBinding& binding, const s
                     const CRuntimeClass* view);
 
 } // namespace pages
+
+// A part's document class: the family's document of part `index`, created by the framework.
+#define FAMILY_PART(cls, base, index)                                                                          \
+    class cls : public base {                                                                                  \
+        DECLARE_DYNCREATE(cls)                                                                                 \
+    public:                                                                                                    \
+        cls() : base(index) {}                                                                                 \
+    };                                                                                                         \
+    IMPLEMENT_DYNCREATE(cls, base)
