@@ -18,11 +18,7 @@ using namespace erwold;
 
 namespace {
 
-using regcheck::ExpectedMap;
-using regcheck::ExpectedPart;
-using regcheck::ExpectedPeriph;
-using regcheck::ExpectedReg;
-using regcheck::RegTexts;
+using namespace regcheck;
 
 const char* const kConfigC = "    SFRPAGE   = CONFIG_PAGE;\r\n";
 const char* const kConfigAsm = "    mov  SFRPAGE,   #CONFIG_PAGE\r\n";
@@ -44,40 +40,47 @@ std::vector<ExpectedReg> Zeros(std::initializer_list<const char*> names) {
     return regs;
 }
 
-ExpectedPeriph PcaTable(int id, const char* function, std::initializer_list<const char*> names) {
+// A counter array: control, mode, six module modes, PWM (on the configuration page and back),
+// counter, six compare pairs; every reset value 0x00.
+ExpectedPeriph PcaTable(int id, const char* function, std::initializer_list<const char*> names,
+                        const RegTexts* pwmTexts) {
     ExpectedPeriph p = {id, function, Zeros(names)};
+    p.regs[8].texts = pwmTexts;
     return p;
 }
 
 const ExpectedPeriph kResetSources = {0, "Reset_Sources_Init", {{"VDM0CN", 0x80}, {"RSTSRC", 0x00}}};
 
-ExpectedPeriph MakePCA0() {
-    ExpectedPeriph p = PcaTable(1, "PCA0_Init",
-                                {"PCA0CN",   "PCA0MD",   "PCA0CPM0", "PCA0CPM1", "PCA0CPM2", "PCA0CPM3",
-                                 "PCA0CPM4", "PCA0CPM5", "PCA0PWM",  "PCA0L",    "PCA0H",    "PCA0CPL0",
-                                 "PCA0CPH0", "PCA0CPL1", "PCA0CPH1", "PCA0CPL2", "PCA0CPH2", "PCA0CPL3",
-                                 "PCA0CPH3", "PCA0CPL4", "PCA0CPH4", "PCA0CPL5", "PCA0CPH5"});
+// PCA0: the watchdog goes off before PCA0MD and on again after PCA0CPL5.
+ExpectedPeriph WithWatchdog(ExpectedPeriph p) {
     p.regs[1].texts = &kWatchdogOff;
-    p.regs[8].texts = &kConfigPage;
     p.regs[21].texts = &kWatchdogOn;
     return p;
 }
-const ExpectedPeriph kPCA0 = MakePCA0();
+const ExpectedPeriph kPCA0 =
+    WithWatchdog(PcaTable(1, "PCA0_Init",
+                          {"PCA0CN",   "PCA0MD",   "PCA0CPM0", "PCA0CPM1", "PCA0CPM2", "PCA0CPM3",
+                           "PCA0CPM4", "PCA0CPM5", "PCA0PWM",  "PCA0L",    "PCA0H",    "PCA0CPL0",
+                           "PCA0CPH0", "PCA0CPL1", "PCA0CPH1", "PCA0CPL2", "PCA0CPH2", "PCA0CPL3",
+                           "PCA0CPH3", "PCA0CPL4", "PCA0CPH4", "PCA0CPL5", "PCA0CPH5"},
+                          &kConfigPage));
 
-ExpectedPeriph MakePCA1() {
-    ExpectedPeriph p = PcaTable(2, "PCA1_Init",
-                                {"PCA1CN",    "PCA1MD",    "PCA1CPM6",  "PCA1CPM7",  "PCA1CPM8",  "PCA1CPM9",
-                                 "PCA1CPM10", "PCA1CPM11", "PCA1PWM",   "PCA1L",     "PCA1H",     "PCA1CPL6",
-                                 "PCA1CPH6",  "PCA1CPL7",  "PCA1CPH7",  "PCA1CPL8",  "PCA1CPH8",  "PCA1CPL9",
-                                 "PCA1CPH9",  "PCA1CPL10", "PCA1CPH10", "PCA1CPL11", "PCA1CPH11"});
-    p.regs[8].texts = &kConfigBackTo2;
+// PCA1: the whole function on the second active page, back to the active page at its end.
+ExpectedPeriph OnActive2(ExpectedPeriph p) {
     p.cPrefix = kActive2C;
     p.asmPrefix = kActive2Asm;
     p.cFooter = "    SFRPAGE   = ACTIVE_PAGE;\r\n}";
     p.asmFooter = "    mov  SFRPAGE,   #ACTIVE_PAGE\r\n    ret";
     return p;
 }
-const ExpectedPeriph kPCA1 = MakePCA1();
+const ExpectedPeriph kPCA1 =
+    OnActive2(PcaTable(2, "PCA1_Init",
+                       {"PCA1CN", "PCA1MD",                                                    // control
+                        "PCA1CPM6", "PCA1CPM7", "PCA1CPM8", "PCA1CPM9", "PCA1CPM10", "PCA1CPM11", // modes
+                        "PCA1PWM", "PCA1L", "PCA1H",                                            // PWM, counter
+                        "PCA1CPL6", "PCA1CPH6", "PCA1CPL7", "PCA1CPH7", "PCA1CPL8", "PCA1CPH8", // compare
+                        "PCA1CPL9", "PCA1CPH9", "PCA1CPL10", "PCA1CPH10", "PCA1CPL11", "PCA1CPH11"},
+                       &kConfigBackTo2));
 
 const ExpectedPeriph kTimers = {
     3, "Timer_Init",
