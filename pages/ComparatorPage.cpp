@@ -197,22 +197,26 @@ void CComparatorPage::OnHScroll(UINT code, UINT, CScrollBar*) {
 
 void CComparatorPage::OnEnableComparator() {
     SetRegBits(IsChecked(b.enable), b.control, 0x80);
-    Reg* cn = RegAt(b.control);
-    if (periph && cn) {
-        const CString reg = b.regName;
-        if (cn->value & 0x80) {
-            periph->cPrefix = kLoopDeclaration;
-            cn->cAfter = "    for (i = 0; i < 35; i++);  // Wait 10us for initialization\r\n    " + reg + "    &= ~0x30;\r\n";
-            cn->asmAfter = "    clr  A                     ; Wait 10us for initialization\r\n    djnz ACC, $\r\n    anl  " + reg +
-                           ",    #0CFh\r\n";
-        } else {
-            // The other comparator's wait loop uses the same variable.
-            if (b.otherControl < 0 || !TestRegBits(b.otherControl, 0x80)) periph->cPrefix.Empty();
-            cn->cAfter.Empty();
-            cn->asmAfter.Empty();
-        }
-    }
+    if (periph && RegAt(b.control)) SetComparatorSettling(*periph, b.control, b.regName, {b.otherControl});
     RefreshPreview();
+}
+
+void SetComparatorSettling(Periph& p, int control, const CString& regName, std::initializer_list<int> others) {
+    Reg& cn = p.regs[size_t(control)];
+    if (cn.value & 0x80) {
+        p.cPrefix = kLoopDeclaration;
+        cn.cAfter = "    for (i = 0; i < 35; i++);  // Wait 10us for initialization\r\n    " + regName + "    &= ~0x30;\r\n";
+        cn.asmAfter = "    clr  A                     ; Wait 10us for initialization\r\n    djnz ACC, $\r\n    anl  " + regName +
+                      ",    #0CFh\r\n";
+        return;
+    }
+    // The other comparators' wait loops use the same variable.
+    bool otherOn = false;
+    for (int pos : others)
+        if (pos >= 0 && size_t(pos) < p.regs.size() && (p.regs[size_t(pos)].value & 0x80)) otherOn = true;
+    if (!otherOn) p.cPrefix.Empty();
+    cn.cAfter.Empty();
+    cn.asmAfter.Empty();
 }
 
 // Every register of the record, and the wait texts of both comparators.

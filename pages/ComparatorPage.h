@@ -10,6 +10,8 @@
 class CPeripheralCommand;
 class CResourceModule;
 
+#include <initializer_list>
+
 namespace pages {
 
 // An entry of an input list: a port pin (its status is the pin check) or an internal source.
@@ -109,5 +111,11 @@ DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId);
 // The "Comparator" sheet with the page on a comparators copy and fresh port I/O and interrupt
 // copies of the document ("Configure Comparator0"); OK stores the comparators copy.
 INT_PTR RunComparatorSheet(CComparatorPage& page, Periph* comparators);
+
+// The wait that follows enabling the comparator of control register position `control` (named
+// `regName`): the loop variable in the record's C prefix, the wait and the flag clear after the
+// register. Disabled: nothing after the register, and no loop variable unless a comparator of
+// `others` (control positions, -1 skipped) is enabled.
+void SetComparatorSettling(Periph& p, int control, const CString& regName, std::initializer_list<int> others);
 
 } // namespace pages

@@ -3,6 +3,16 @@
 const PageSwitch kToConfigPage = {"    SFRPAGE   = CONFIG_PAGE;", "    mov  SFRPAGE,   #CONFIG_PAGE"};
 const PageSwitch kToLegacyPage = {"    SFRPAGE   = LEGACY_PAGE;", "    mov  SFRPAGE,   #LEGACY_PAGE"};
 const PageSwitch kToActivePage = {"    SFRPAGE   = ACTIVE_PAGE;", "    mov  SFRPAGE,   #ACTIVE_PAGE"};
+const PageSwitch kToActive2Page = {"    SFRPAGE   = ACTIVE2_PAGE;", "    mov  SFRPAGE,   #ACTIVE2_PAGE"};
+const PageSwitch kToCan0Page = {"    SFRPAGE   = CAN0_PAGE;", "    mov  SFRPAGE,   #CAN0_PAGE"};
+
+RegDef OnPage(RegDef reg, const PageSwitch& open, const PageSwitch& close) {
+    reg.cBefore = open.c;
+    reg.asmBefore = open.asmText;
+    reg.cAfter = close.c;
+    reg.asmAfter = close.asmText;
+    return reg;
+}
 
 void ClearTexts(Reg& r) {
     r.cBefore.Empty();
@@ -26,4 +36,10 @@ void SetPageSwitches(const std::vector<Reg*>& regs, const PageSwitch& open, cons
     first->asmBefore = CString(open.asmText) + "\r\n";
     last->cAfter = CString(close.c) + "\r\n";
     last->asmAfter = CString(close.asmText) + "\r\n";
+}
+
+void SetRangePageSwitches(Periph& p, size_t first, size_t end, const PageSwitch& open, const PageSwitch& close) {
+    std::vector<Reg*> regs;
+    for (size_t n = first; n < end && n < p.regs.size(); ++n) regs.push_back(&p.regs[n]);
+    SetPageSwitches(regs, open, close);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DeviceData.h"
+#include "RegisterTable.h"
 
 #include <vector>
 
@@ -13,6 +14,11 @@ struct PageSwitch {
 extern const PageSwitch kToConfigPage;
 extern const PageSwitch kToLegacyPage;
 extern const PageSwitch kToActivePage;
+extern const PageSwitch kToActive2Page;
+extern const PageSwitch kToCan0Page;
+
+// A table register written on another SFR page: `open` before its line, `close` after it.
+RegDef OnPage(RegDef reg, const PageSwitch& open, const PageSwitch& close = kToActivePage);
 
 // Empties a register's before and after texts.
 void ClearTexts(Reg& r);
@@ -21,3 +27,6 @@ void ClearTexts(Reg& r);
 // whose value differs from its reset value and `close` after the last such one (none when no
 // register differs).
 void SetPageSwitches(const std::vector<Reg*>& regs, const PageSwitch& open, const PageSwitch& close);
+
+// SetPageSwitches over the registers at positions first to end - 1 (those that exist).
+void SetRangePageSwitches(Periph& p, size_t first, size_t end, const PageSwitch& open, const PageSwitch& close);

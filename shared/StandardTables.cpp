@@ -62,6 +62,17 @@ RegDefs PortIORegs(BYTE p2Skip, bool xbr2) {
     return regs;
 }
 
+RegDefs FourPortIORegs(bool xbr3) {
+    RegDefs regs = {{"P0MDIN", 0xFF},  {"P1MDIN", 0xFF},  {"P2MDIN", 0xFF},  {"P3MDIN", 0xFF},  {"P0MDOUT", 0x00},
+                    {"P1MDOUT", 0x00}, {"P2MDOUT", 0x00}, {"P3MDOUT", 0x00}, {"P4MDOUT", 0x00}, {"P0SKIP", 0x00},
+                    {"P1SKIP", 0x00},  {"P2SKIP", 0x00},  {"P3SKIP", 0x00},  {"XBR0", 0x00},    {"XBR1", 0x00},
+                    {"XBR2", 0x00}};
+    if (xbr3) regs.push_back({"XBR3", 0x00});
+    regs.insert(regs.end(), {{"P0MAT", 0xFF}, {"P1MAT", 0xFF}, {"P2MAT", 0xFF}, {"P3MAT", 0xFF},
+                             {"P0MASK", 0x00}, {"P1MASK", 0x00}, {"P2MASK", 0x00}, {"P3MASK", 0x00}});
+    return regs;
+}
+
 RegDefs InterruptRegs() {
     return {{"IP", 0x00},   {"EIE1", 0x00},   {"EIP1", 0x00}, {"EIE2", 0x00},
             {"EIP2", 0x00}, {"IT01CF", 0x01}, {"IE", 0x00}};

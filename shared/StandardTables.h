@@ -23,5 +23,7 @@ RegDefs PcaRegs(int comparePairs, int watchdogModule);
 RegDefs AdcRegs(BYTE adc0cf, const RegDefs& afterControl);
 // PnMDIN, PnMDOUT, PnSKIP, PnDRV of ports 0-2, XBR0, XBR1 (XBR2 when asked), P0/P1 MAT and MASK.
 RegDefs PortIORegs(BYTE p2Skip, bool xbr2);
+// P0-P3MDIN, P0-P4MDOUT, P0-P3SKIP, XBR0-XBR2 (XBR3 when asked), P0-P3MAT, P0-P3MASK.
+RegDefs FourPortIORegs(bool xbr3);
 RegDefs InterruptRegs();
 RegDefs TactaraRegs();

@@ -5,21 +5,6 @@
 
 namespace dunmar {
 
-namespace {
-
-// A register written on another SFR page than the active one, and back.
-RegDef OnPage(RegDef reg, const PageSwitch& page) {
-    reg.cBefore = page.c;
-    reg.asmBefore = page.asmText;
-    reg.cAfter = kToActivePage.c;
-    reg.asmAfter = kToActivePage.asmText;
-    return reg;
-}
-
-const PageSwitch kToCan0Page = {"    SFRPAGE   = CAN0_PAGE;", "    mov  SFRPAGE,   #CAN0_PAGE"};
-
-} // namespace
-
 void CDunmarFamilyDoc::InitOscillator() {
     Insert(BuildPeriph(kOscillators, "Oscillator_Init",
                        {{"OSCXCN", 0x00}, {"CLKMUL", 0x00}, {"CLKSEL", 0x00}, {"OSCICN", 0xC0}}));
@@ -59,14 +44,7 @@ void CDunmarFamilyDoc::InitComparators() {
     Insert(BuildPeriph(kComparators, "Comparator_Init", ComparatorRegs(0xFF, true)));
 }
 
-void CDunmarFamilyDoc::InitPortIO() {
-    Insert(BuildPeriph(kPortIO, "Port_IO_Init",
-                       {{"P0MDIN", 0xFF},  {"P1MDIN", 0xFF},  {"P2MDIN", 0xFF},  {"P3MDIN", 0xFF},  {"P0MDOUT", 0x00},
-                        {"P1MDOUT", 0x00}, {"P2MDOUT", 0x00}, {"P3MDOUT", 0x00}, {"P4MDOUT", 0x00}, {"P0SKIP", 0x00},
-                        {"P1SKIP", 0x00},  {"P2SKIP", 0x00},  {"P3SKIP", 0x00},  {"XBR0", 0x00},    {"XBR1", 0x00},
-                        {"XBR2", 0x00},    {"P0MAT", 0xFF},   {"P1MAT", 0xFF},   {"P2MAT", 0xFF},   {"P3MAT", 0xFF},
-                        {"P0MASK", 0x00},  {"P1MASK", 0x00},  {"P2MASK", 0x00},  {"P3MASK", 0x00}}));
-}
+void CDunmarFamilyDoc::InitPortIO() { Insert(BuildPeriph(kPortIO, "Port_IO_Init", FourPortIORegs(false))); }
 
 void CDunmarFamilyDoc::InitADC() {
     RegDefs regs = AdcRegs(0xF8, {{"ADC0TK", 0xFF}});

@@ -1,8 +1,7 @@
 // The code window of every Dunmar part and the commands of the part menus.
 #pragma once
 
-#include "DeviceView.h"
-#include "Registry.h"
+#include "FamilyView.h"
 
 namespace dunmar {
 
@@ -33,18 +32,16 @@ enum : UINT {
     ID_DUNMAR_SMBUS = 50122,
 };
 
-class CDunmarView : public CDeviceView {
+class CDunmarView : public pages::CFamilyView {
     DECLARE_DYNCREATE(CDunmarView)
 public:
     CDunmarView();
 
-    void HeaderNames(int deviceId, CString& cName, CString& asmName) const override;
     void FixImport(CDeviceDocument* doc) override;
-
-    // The peripheral commands registered by the page files, then the message map.
-    BOOL OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query = false) override;
-    DECLARE_MESSAGE_MAP()
 };
+
+// The view's own commands and header names.
+extern const pages::ViewBinding kViewBinding;
 
 // The peripheral commands and page templates of the module.
 pages::PageRegistry& Registry();

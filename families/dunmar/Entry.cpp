@@ -1,44 +1,35 @@
 // The module's entries, its part document classes, templates and resources.
 #include "DunmarDocs.h"
 #include "DunmarView.h"
-#include "PartMenu.h"
 
 #define EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace dunmar {
 
-#define PART(cls, index)                                                                                       \
-    class cls : public CDunmarFamilyDoc {                                                                      \
-        DECLARE_DYNCREATE(cls)                                                                                 \
-    public:                                                                                                    \
-        cls() : CDunmarFamilyDoc(index) {}                                                                     \
-    };                                                                                                         \
-    IMPLEMENT_DYNCREATE(cls, CDunmarFamilyDoc)
-
-PART(CDunmar01Doc, 0)
-PART(CDunmar02Doc, 1)
-PART(CDunmar03Doc, 2)
-PART(CDunmar04Doc, 3)
-PART(CDunmar05Doc, 4)
-PART(CDunmar06Doc, 5)
-PART(CDunmar07Doc, 6)
-PART(CDunmar08Doc, 7)
-PART(CDunmar09Doc, 8)
-PART(CDunmar10Doc, 9)
-PART(CDunmar11Doc, 10)
-PART(CDunmar12Doc, 11)
-PART(CDunmar13Doc, 12)
-PART(CDunmar14Doc, 13)
-PART(CDunmar15Doc, 14)
-PART(CDunmar16Doc, 15)
-PART(CDunmar17Doc, 16)
-PART(CDunmar18Doc, 17)
-PART(CDunmar19Doc, 18)
-PART(CDunmar20Doc, 19)
-PART(CDunmar21Doc, 20)
-PART(CDunmar22Doc, 21)
-PART(CDunmar23Doc, 22)
-PART(CDunmar24Doc, 23)
+FAMILY_PART(CDunmar01Doc, CDunmarFamilyDoc, 0)
+FAMILY_PART(CDunmar02Doc, CDunmarFamilyDoc, 1)
+FAMILY_PART(CDunmar03Doc, CDunmarFamilyDoc, 2)
+FAMILY_PART(CDunmar04Doc, CDunmarFamilyDoc, 3)
+FAMILY_PART(CDunmar05Doc, CDunmarFamilyDoc, 4)
+FAMILY_PART(CDunmar06Doc, CDunmarFamilyDoc, 5)
+FAMILY_PART(CDunmar07Doc, CDunmarFamilyDoc, 6)
+FAMILY_PART(CDunmar08Doc, CDunmarFamilyDoc, 7)
+FAMILY_PART(CDunmar09Doc, CDunmarFamilyDoc, 8)
+FAMILY_PART(CDunmar10Doc, CDunmarFamilyDoc, 9)
+FAMILY_PART(CDunmar11Doc, CDunmarFamilyDoc, 10)
+FAMILY_PART(CDunmar12Doc, CDunmarFamilyDoc, 11)
+FAMILY_PART(CDunmar13Doc, CDunmarFamilyDoc, 12)
+FAMILY_PART(CDunmar14Doc, CDunmarFamilyDoc, 13)
+FAMILY_PART(CDunmar15Doc, CDunmarFamilyDoc, 14)
+FAMILY_PART(CDunmar16Doc, CDunmarFamilyDoc, 15)
+FAMILY_PART(CDunmar17Doc, CDunmarFamilyDoc, 16)
+FAMILY_PART(CDunmar18Doc, CDunmarFamilyDoc, 17)
+FAMILY_PART(CDunmar19Doc, CDunmarFamilyDoc, 18)
+FAMILY_PART(CDunmar20Doc, CDunmarFamilyDoc, 19)
+FAMILY_PART(CDunmar21Doc, CDunmarFamilyDoc, 20)
+FAMILY_PART(CDunmar22Doc, CDunmarFamilyDoc, 21)
+FAMILY_PART(CDunmar23Doc, CDunmarFamilyDoc, 22)
+FAMILY_PART(CDunmar24Doc, CDunmarFamilyDoc, 23)
 
 namespace {
 
@@ -88,25 +79,10 @@ std::vector<MenuItem> PeripheralItems(int deviceId) {
     return items;
 }
 
-CResourceModule& Module() {
-    static CResourceModule module("DevDunmar");
-    static bool filled = false;
-    if (filled) return module;
-    filled = true;
-    const PartMenuIds ids = {ID_DUNMAR_SAVE_SOURCE, ID_DUNMAR_CODEFORMAT_C, ID_DUNMAR_CODEFORMAT_ASM,
-                             ID_DUNMAR_HELP,        ID_DUNMAR_LOWRES,       ID_DUNMAR_HIGHRES};
-    for (const DunmarPart& p : DunmarParts())
-        AddPartResources(module, p.resourceId, p.name, PartMenu(p.resourceId, ids, PeripheralItems(p.deviceId)), true);
-    Registry().AddTemplates(module);
-    CResourceModule::Register(&module);
-    return module;
-}
-
 void Register() {
-    CResourceScope scope(&Module());
-    for (size_t n = 0; n < DunmarParts().size(); ++n)
-        AfxGetApp()->AddDocTemplate(new CMultiDocTemplate(DunmarParts()[n].resourceId, kDocClasses[n],
-                                                          RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CDunmarView)));
+    static CResourceModule module("DevDunmar");
+    pages::RegisterFamily(module, kViewBinding, pages::FamilyParts(DunmarParts(), kDocClasses, PeripheralItems),
+                          RUNTIME_CLASS(CDunmarView));
 }
 
 } // namespace

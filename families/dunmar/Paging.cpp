@@ -4,20 +4,10 @@
 
 namespace dunmar {
 
-namespace {
+void UpdateUartPaging(Periph& uart) { SetRangePageSwitches(uart, 2, uart.regs.size(), kToConfigPage, kToActivePage); }
 
-void SwitchRange(Periph& p, size_t first, size_t end) {
-    std::vector<Reg*> regs;
-    for (size_t n = first; n < end && n < p.regs.size(); ++n) regs.push_back(&p.regs[n]);
-    SetPageSwitches(regs, kToConfigPage, kToActivePage);
-}
+void UpdateEmiPaging(Periph& emi) { SetRangePageSwitches(emi, 0, emi.regs.size(), kToConfigPage, kToActivePage); }
 
-} // namespace
-
-void UpdateUartPaging(Periph& uart) { SwitchRange(uart, 2, uart.regs.size()); }
-
-void UpdateEmiPaging(Periph& emi) { SwitchRange(emi, 0, emi.regs.size()); }
-
-void UpdatePortIOPaging(Periph& portIO) { SwitchRange(portIO, 0, 16); }
+void UpdatePortIOPaging(Periph& portIO) { SetRangePageSwitches(portIO, 0, 16, kToConfigPage, kToActivePage); }
 
 } // namespace dunmar

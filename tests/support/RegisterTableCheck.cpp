@@ -69,8 +69,8 @@ void ComparePeriph(Differences& d, const std::string& where, const Periph& p, co
     d.Text(at + ":", " asmHeader", p.asmHeader, (f + ":\r\n").c_str());
     d.Text(at + ":", " cPrefix", p.cPrefix, e.cPrefix);
     d.Text(at + ":", " asmPrefix", p.asmPrefix, e.asmPrefix);
-    d.Text(at + ":", " cFooter", p.cFooter, "}");
-    d.Text(at + ":", " asmFooter", p.asmFooter, "    ret");
+    d.Text(at + ":", " cFooter", p.cFooter, e.cFooter);
+    d.Text(at + ":", " asmFooter", p.asmFooter, e.asmFooter);
     const size_t n = std::max(p.regs.size(), e.regs.size());
     for (size_t i = 0; i < n; ++i) {
         if (i >= p.regs.size())

@@ -29,13 +29,15 @@ struct ExpectedReg {
     int index = -1;                  // -1: the register's position
 };
 
-// C head "void FUNCTION()" CR LF "{", label "FUNCTION:" CR LF, footers "}" and "    ret".
+// C head "void FUNCTION()" CR LF "{", label "FUNCTION:" CR LF; footers "}" and "    ret" unless given.
 struct ExpectedPeriph {
     int id;
     const char* function;
     std::vector<ExpectedReg> regs;
     const char* cPrefix = "";
     const char* asmPrefix = "";
+    const char* cFooter = "}";
+    const char* asmFooter = "    ret";
 };
 
 // The peripherals of a new document, in any order; a document must hold exactly these.
