@@ -288,11 +288,11 @@ void CExternalOscillatorPage::UpdateFrequencyRangeLabels(int set) {
 
 void CExternalOscillatorPage::ComputeSysclk() {
     if (HasMultiplier()) {
-        // The multiplier on the external oscillator takes it undivided.
+        // The same multiplier output the multiplier and SYSCLK pages compute, so no page leaves a
+        // SYSCLK another would not (the / 2 modes halve the multiplier's input too).
         const BYTE input = GetRegValue(m_clock.clkmul) & 0x03;
         if (SysclkSource() == 1) StoreSysclk(ExternalSource());
-        else if (SysclkSource() == 2 && (input == 1 || input == 3))
-            StoreSysclk(MultiplierOutput(externalFrequency ? UINT(*externalFrequency) : 0u));
+        else if (SysclkSource() == 2 && (input == 1 || input == 3)) StoreSysclk(MultiplierClock());
         return;
     }
     if (SysclkSource() != 1) return;
