@@ -2,7 +2,9 @@
 #pragma once
 
 #include "DeviceData.h"
+#include "RegisterTable.h"
 
+#include <initializer_list>
 #include <vector>
 
 struct PageSwitch {
@@ -13,6 +15,12 @@ struct PageSwitch {
 extern const PageSwitch kToConfigPage;
 extern const PageSwitch kToLegacyPage;
 extern const PageSwitch kToActivePage;
+
+// A table entry written between `open` and `close`.
+RegDef OnPages(RegDef reg, const PageSwitch& open, const PageSwitch& close);
+
+// The registers of `p` at these positions (those it has), for SetPageSwitches.
+std::vector<Reg*> RegsAt(Periph& p, std::initializer_list<int> positions);
 
 // Empties a register's before and after texts.
 void ClearTexts(Reg& r);
