@@ -44,6 +44,9 @@ const CRuntimeClass* const kDocClasses[] = {
     RUNTIME_CLASS(CFaskin13Doc), RUNTIME_CLASS(CFaskin14Doc), RUNTIME_CLASS(CFaskin15Doc), RUNTIME_CLASS(CFaskin16Doc),
     RUNTIME_CLASS(CFaskin17Doc), RUNTIME_CLASS(CFaskin18Doc)};
 
+const PartMenuIds kMenuIds = {ID_FASKIN_SAVE_SOURCE, ID_FASKIN_CODEFORMAT_C, ID_FASKIN_CODEFORMAT_ASM,
+                               ID_FASKIN_HELP,        ID_FASKIN_LOWRES,       ID_FASKIN_HIGHRES};
+
 // The Peripherals popup: the short form lacks "ADC" and "Voltage Reference"; no EEPROM item.
 std::vector<MenuItem> PeripheralItems(PeripheralSet set) {
     using namespace menu;
@@ -62,25 +65,15 @@ std::vector<MenuItem> PeripheralItems(PeripheralSet set) {
     return items;
 }
 
-CResourceModule& Module() {
-    static CResourceModule module("DevFaskin");
-    static bool filled = false;
-    if (filled) return module;
-    filled = true;
-    const PartMenuIds ids = {ID_FASKIN_SAVE_SOURCE, ID_FASKIN_CODEFORMAT_C, ID_FASKIN_CODEFORMAT_ASM,
-                             ID_FASKIN_HELP,        ID_FASKIN_LOWRES,       ID_FASKIN_HIGHRES};
-    for (const FaskinPart& p : FaskinParts())
-        AddPartResources(module, p.resourceId, p.name, PartMenu(p.resourceId, ids, PeripheralItems(p.set)), true);
-    Registry().AddTemplates(module);
-    CResourceModule::Register(&module);
-    return module;
-}
-
 void Register() {
-    CResourceScope scope(&Module());
-    for (size_t n = 0; n < FaskinParts().size(); ++n)
-        AfxGetApp()->AddDocTemplate(new CMultiDocTemplate(FaskinParts()[n].resourceId, kDocClasses[n],
-                                                          RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CFaskinView)));
+    static CResourceModule module("DevFaskin");
+    std::vector<PartTemplate> parts;
+    for (size_t n = 0; n < FaskinParts().size(); ++n) {
+        const FaskinPart& p = FaskinParts()[n];
+        parts.push_back({p.resourceId, p.name, kDocClasses[n], PeripheralItems(p.set)});
+    }
+    RegisterFamilyParts(module, parts, kMenuIds, RUNTIME_CLASS(CFaskinView),
+                        [](CResourceModule& m) { Registry().AddTemplates(m); });
 }
 
 } // namespace
