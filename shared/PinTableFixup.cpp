@@ -11,7 +11,8 @@ bool CPinTableFixup::PinBit(const Periph& p, int base, int pin) const {
 
 void CPinTableFixup::EnableCrossbarIfUsed(Periph& portIO) const {
     auto changed = [&](int pos) {
-        return pos < int(portIO.regs.size()) && portIO.regs[size_t(pos)].value != portIO.regs[size_t(pos)].resetValue;
+        const Reg* r = pos < int(portIO.regs.size()) ? &portIO.regs[size_t(pos)] : nullptr;
+        return r && r->value != r->resetValue;
     };
     if (m_layout.xbr1 >= int(portIO.regs.size())) return;
     Reg& xbr1 = portIO.regs[size_t(m_layout.xbr1)];

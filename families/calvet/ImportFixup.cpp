@@ -38,6 +38,8 @@ void CImportFixup::UpdatePortIOPaging(Periph& portIO) {
     SetPageSwitches(RegsAt(portIO, {0, 1, 2, 3, 4, 5, 6, 7, 8, kXbr0, kXbr1}), kToConfigPage, kToLegacyPage);
 }
 
-void CImportFixup::FixCS0(Periph& cs0) { SetPageSwitches(RegsAt(cs0, {kCS0SS, kCS0SE}), kToConfigPage, kToLegacyPage); }
+void CImportFixup::FixCS0(Periph& cs0) {
+    SetPageSwitches(RegsAt(cs0, {kCS0SS, kCS0SE}), kToConfigPage, kToLegacyPage);
+}
 
 } // namespace calvet

@@ -13,7 +13,8 @@ const std::vector<FaskinPart>& FaskinParts() {
         {"Faskin11", 17045, 138, S::C, Package::Full},       {"Faskin12", 17047, 139, S::D, Package::Full},
         {"Faskin13", 17048, 140, S::A, Package::Full},       {"Faskin14", 17049, 141, S::B, Package::Full},
         {"Faskin15", 17051, 142, S::C, Package::Full},       {"Faskin16", 17053, 143, S::D, Package::Full},
-        {"Faskin17", 17669, 0x3000000, S::D, Package::Faskin17}, {"Faskin18", 17670, 0x3000001, S::D, Package::Faskin18},
+        {"Faskin17", 17669, 0x3000000, S::D, Package::Faskin17},
+        {"Faskin18", 17670, 0x3000001, S::D, Package::Faskin18},
     };
     return parts;
 }

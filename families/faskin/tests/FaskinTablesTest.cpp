@@ -177,7 +177,8 @@ const std::vector<PartRow> kPartRows = {
     {"Faskin07", 17040, 134, &kSetC},       {"Faskin08", 17041, 135, &kSetD},       {"Faskin09", 17042, 136, &kSetA},
     {"Faskin10", 17043, 137, &kSetB},       {"Faskin11", 17045, 138, &kSetC},       {"Faskin12", 17047, 139, &kSetD},
     {"Faskin13", 17048, 140, &kSetA},       {"Faskin14", 17049, 141, &kSetB},       {"Faskin15", 17051, 142, &kSetC},
-    {"Faskin16", 17053, 143, &kSetD},       {"Faskin17", 17669, 0x3000000, &kSetD}, {"Faskin18", 17670, 0x3000001, &kSetD},
+    {"Faskin16", 17053, 143, &kSetD},       {"Faskin17", 17669, 0x3000000, &kSetD},
+    {"Faskin18", 17670, 0x3000001, &kSetD},
 };
 
 std::unique_ptr<CFaskinFamilyDoc> NewDoc(int partIndex) {
