@@ -1,5 +1,9 @@
 #include "PartMenu.h"
 
+#include "afxdoc.h"
+
+#include <set>
+
 MenuResource PartMenu(UINT id, const PartMenuIds& ids, std::vector<MenuItem> peripherals) {
     using namespace menu;
     std::vector<MenuItem> view = {Item(59392, "&Toolbar"), Item(59393, "&Status Bar")};
@@ -20,4 +24,18 @@ void AddPartResources(CResourceModule& module, UINT id, const char* part, MenuRe
     menu.id = id;
     module.AddMenu(std::move(menu));
     if (icon) module.AddIcon(id, part);
+}
+
+void RegisterFamilyParts(CResourceModule& module, const std::vector<PartTemplate>& parts, const PartMenuIds& ids,
+                         const CRuntimeClass* view, void (*addPageTemplates)(CResourceModule& module)) {
+    static std::set<const CResourceModule*> filled;
+    if (filled.insert(&module).second) {
+        for (const PartTemplate& p : parts)
+            AddPartResources(module, p.id, p.name, PartMenu(p.id, ids, p.peripherals), true);
+        if (addPageTemplates) addPageTemplates(module);
+        CResourceModule::Register(&module);
+    }
+    CResourceScope scope(&module);
+    for (const PartTemplate& p : parts)
+        AfxGetApp()->AddDocTemplate(new CMultiDocTemplate(p.id, p.docClass, RUNTIME_CLASS(CMDIChildWnd), view));
 }

@@ -1,6 +1,7 @@
 // The resources every part of every family module carries: its document string and its menu.
 #pragma once
 
+#include "CObject.h"
 #include "Resources.h"
 
 #include <vector>
@@ -17,3 +18,19 @@ MenuResource PartMenu(UINT id, const PartMenuIds& ids, std::vector<MenuItem> per
 // The part's document string ("\nPART \nPART": no window title, document name with one trailing
 // blank, File New name), its menu and, when asked, its child-frame icon, all under `id`.
 void AddPartResources(CResourceModule& module, UINT id, const char* part, MenuResource menu, bool icon);
+
+// One part of a family module: template id (menu, document string and icon), part number,
+// document class and Peripherals popup.
+struct PartTemplate {
+    UINT id;
+    const char* name;
+    const CRuntimeClass* docClass;
+    std::vector<MenuItem> peripherals;
+};
+
+// A family module's init entry: the first time for `module`, fills it with every part's
+// resources (PartMenu, AddPartResources with the icon) and what `addPageTemplates` adds, and
+// registers it; then, with the module's resources in scope, hands the application one document
+// template per part (the part's document class, an MDI child frame and `view`), in order.
+void RegisterFamilyParts(CResourceModule& module, const std::vector<PartTemplate>& parts, const PartMenuIds& ids,
+                         const CRuntimeClass* view, void (*addPageTemplates)(CResourceModule& module));

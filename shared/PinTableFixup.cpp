@@ -1,15 +1,25 @@
 #include "PinTableFixup.h"
 
-namespace {
-
 // A position the peripheral lacks reads as 0.
-BYTE Value(const Periph& p, int pos) { return pos >= 0 && pos < int(p.regs.size()) ? p.regs[size_t(pos)].value : 0; }
+BYTE CPinTableFixup::Value(const Periph& p, int pos) const {
+    return pos >= 0 && pos < int(p.regs.size()) ? p.regs[size_t(pos)].value : 0;
+}
 
-enum { kMdin = 0, kMdout = 3, kSkip = 6, kXbr0 = 12, kXbr1 = 13 };
+bool CPinTableFixup::PinBit(const Periph& p, int base, int pin) const {
+    return (Value(p, base + pin / 8) & (1 << (pin % 8))) != 0;
+}
 
-bool PinBit(const Periph& p, int base, int pin) { return (Value(p, base + pin / 8) & (1 << (pin % 8))) != 0; }
-
-} // namespace
+void CPinTableFixup::EnableCrossbarIfUsed(Periph& portIO) const {
+    auto changed = [&](int pos) {
+        const Reg* r = pos < int(portIO.regs.size()) ? &portIO.regs[size_t(pos)] : nullptr;
+        return r && r->value != r->resetValue;
+    };
+    if (m_layout.xbr1 >= int(portIO.regs.size())) return;
+    Reg& xbr1 = portIO.regs[size_t(m_layout.xbr1)];
+    bool used = ((xbr1.value ^ xbr1.resetValue) & 0x7F) != 0 || changed(m_layout.xbr0);
+    for (int port = 0; port < 3; ++port) used = used || changed(m_layout.mdout + port);
+    if (used) xbr1.value |= 0x40;
+}
 
 void CPinTableFixup::FixPinTable(int portIOId, int spiId) {
     if (!m_doc) return;
@@ -36,8 +46,8 @@ CString CPinTableFixup::GetPinLine(const Periph& portIO, const Periph& spi, int 
     CString marker = asmFlag ? "    ; " : "    // ";
     CString line = (pin == 8 || pin == 16) ? CString("\r\n") : CString();
     line += marker + FormatString("P%d.%d", pin / 8, pin % 8);
-    bool uart = (Value(portIO, kXbr0) & 0x01) != 0;
-    if (PinBit(portIO, kSkip, pin))
+    bool uart = (Value(portIO, m_layout.xbr0) & 0x01) != 0;
+    if (PinBit(portIO, m_layout.skip, pin))
         line += "  -  Skipped,     ";
     else if (pin == 4 && uart)
         line += "  -  TX0 (UART0), ";
@@ -49,15 +59,15 @@ CString CPinTableFixup::GetPinLine(const Periph& portIO, const Periph& spi, int 
 }
 
 CString CPinTableFixup::GetOutputModeText(const Periph& portIO, int pin) {
-    return PinBit(portIO, kMdout, pin) ? "Push-Pull,  " : "Open-Drain, ";
+    return PinBit(portIO, m_layout.mdout, pin) ? "Push-Pull,  " : "Open-Drain, ";
 }
 
 CString CPinTableFixup::PinModeText(const Periph& portIO, int pin) {
-    return PinBit(portIO, kMdin, pin) ? "Digital" : "Analog";
+    return PinBit(portIO, m_layout.mdin, pin) ? "Digital" : "Analog";
 }
 
 CString CPinTableFixup::GetNextSignalText(const Periph& portIO, const Periph& spi, int& walk) {
-    BYTE xbr0 = Value(portIO, kXbr0), xbr1 = Value(portIO, kXbr1);
+    BYTE xbr0 = Value(portIO, m_layout.xbr0), xbr1 = Value(portIO, m_layout.xbr1);
     int cex = xbr1 & 0x07;
     while (walk != End) {
         switch (walk) {
@@ -121,4 +131,6 @@ CString CPinTableFixup::GetNextSignalText(const Periph& portIO, const Periph& sp
     return "  -  Unassigned,  ";
 }
 
-int CPinTableFixup::IsSpi4WireMode(const Periph& spi) { return (Value(spi, 1) & 0x0C) != 0 ? 1 : 0; }
+int CPinTableFixup::IsSpi4WireMode(const Periph& spi) {
+    return spi.regs.size() > 1 && (spi.regs[1].value & 0x0C) != 0 ? 1 : 0;
+}

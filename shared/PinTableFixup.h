@@ -1,13 +1,19 @@
 // What an XML import leaves out of the port I/O function: the pin-assignment comment block that
 // the crossbar page writes, rebuilt from the register values by the crossbar's priority walk.
-// Registers by position: PnMDIN 0-2, PnMDOUT 3-5, PnSKIP 6-8, XBR0 12, XBR1 13; SPI0CN at 1.
+// SPI0CN is at position 1 of the SPI record.
 #pragma once
 
 #include "DeviceDocument.h"
 
+// Where a family's port I/O record keeps the registers of ports 0 to 2 and the crossbar (by
+// default PnMDIN 0-2, PnMDOUT 3-5, PnSKIP 6-8, XBR0 12, XBR1 13).
+struct PinTableLayout {
+    int mdin = 0, mdout = 3, skip = 6, xbr0 = 12, xbr1 = 13;
+};
+
 class CPinTableFixup {
 public:
-    explicit CPinTableFixup(CDeviceDocument* doc) : m_doc(doc) {}
+    explicit CPinTableFixup(CDeviceDocument* doc, PinTableLayout layout = {}) : m_doc(doc), m_layout(layout) {}
     virtual ~CPinTableFixup() = default;
 
     // The steps of the priority walk over the crossbar signals.
@@ -17,6 +23,10 @@ public:
     // back; nothing without a document.
     void FixPinTable(int portIOId, int spiId);
     virtual void UpdatePinTable(Periph& portIO, const Periph& spi) = 0;
+
+    // Sets the crossbar enable (XBR1 bit 6) when XBR0, XBR1 outside bit 7 or the output mode of
+    // ports 0 to 2 differ from their reset values, as the crossbar page offers to.
+    void EnableCrossbarIfUsed(Periph& portIO) const;
 
     // The C (asmFlag 0) or assembler comment block of the first `pinCount` pins, each with a
     // fresh walk, into the peripheral's prefixes.
@@ -28,5 +38,9 @@ public:
     static int IsSpi4WireMode(const Periph& spi);
 
 protected:
+    BYTE Value(const Periph& p, int pos) const;
+    bool PinBit(const Periph& p, int base, int pin) const;
+
     CDeviceDocument* m_doc;
+    PinTableLayout m_layout;
 };

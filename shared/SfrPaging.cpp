@@ -14,6 +14,21 @@ RegDef OnPage(RegDef reg, const PageSwitch& open, const PageSwitch& close) {
     return reg;
 }
 
+RegDef OnPages(RegDef reg, const PageSwitch& open, const PageSwitch& close) {
+    reg.cBefore = open.c;
+    reg.asmBefore = open.asmText;
+    reg.cAfter = close.c;
+    reg.asmAfter = close.asmText;
+    return reg;
+}
+
+std::vector<Reg*> RegsAt(Periph& p, std::initializer_list<int> positions) {
+    std::vector<Reg*> regs;
+    for (int pos : positions)
+        if (pos >= 0 && pos < int(p.regs.size())) regs.push_back(&p.regs[size_t(pos)]);
+    return regs;
+}
+
 void ClearTexts(Reg& r) {
     r.cBefore.Empty();
     r.asmBefore.Empty();

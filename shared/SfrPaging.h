@@ -4,6 +4,7 @@
 #include "DeviceData.h"
 #include "RegisterTable.h"
 
+#include <initializer_list>
 #include <vector>
 
 struct PageSwitch {
@@ -19,6 +20,12 @@ extern const PageSwitch kToCan0Page;
 
 // A table register written on another SFR page: `open` before its line, `close` after it.
 RegDef OnPage(RegDef reg, const PageSwitch& open, const PageSwitch& close = kToActivePage);
+
+// A table entry written between `open` and `close`.
+RegDef OnPages(RegDef reg, const PageSwitch& open, const PageSwitch& close);
+
+// The registers of `p` at these positions (those it has), for SetPageSwitches.
+std::vector<Reg*> RegsAt(Periph& p, std::initializer_list<int> positions);
 
 // Empties a register's before and after texts.
 void ClearTexts(Reg& r);

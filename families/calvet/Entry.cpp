@@ -66,6 +66,9 @@ const CRuntimeClass* const kDocClasses[] = {
     RUNTIME_CLASS(CCalvet29Doc), RUNTIME_CLASS(CCalvet30Doc), RUNTIME_CLASS(CCalvet31Doc), RUNTIME_CLASS(CCalvet32Doc),
     RUNTIME_CLASS(CCalvet33Doc), RUNTIME_CLASS(CCalvet34Doc), RUNTIME_CLASS(CCalvet35Doc), RUNTIME_CLASS(CCalvet36Doc)};
 
+const PartMenuIds kMenuIds = {ID_CALVET_SAVE_SOURCE, ID_CALVET_CODEFORMAT_C, ID_CALVET_CODEFORMAT_ASM,
+                               ID_CALVET_HELP};
+
 // The Peripherals popup of a set: B lacks Capacitive Sense, C lacks ADC, D both.
 std::vector<MenuItem> PeripheralItems(PeripheralSet set) {
     using namespace menu;
@@ -84,24 +87,15 @@ std::vector<MenuItem> PeripheralItems(PeripheralSet set) {
     return items;
 }
 
-CResourceModule& Module() {
-    static CResourceModule module("DevCalvet");
-    static bool filled = false;
-    if (filled) return module;
-    filled = true;
-    const PartMenuIds ids = {ID_CALVET_SAVE_SOURCE, ID_CALVET_CODEFORMAT_C, ID_CALVET_CODEFORMAT_ASM, ID_CALVET_HELP};
-    for (const CalvetPart& p : CalvetParts())
-        AddPartResources(module, p.resourceId, p.name, PartMenu(p.resourceId, ids, PeripheralItems(p.set)), true);
-    Registry().AddTemplates(module);
-    CResourceModule::Register(&module);
-    return module;
-}
-
 void Register() {
-    CResourceScope scope(&Module());
-    for (size_t n = 0; n < CalvetParts().size(); ++n)
-        AfxGetApp()->AddDocTemplate(new CMultiDocTemplate(CalvetParts()[n].resourceId, kDocClasses[n],
-                                                          RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CCalvetView)));
+    static CResourceModule module("DevCalvet");
+    std::vector<PartTemplate> parts;
+    for (size_t n = 0; n < CalvetParts().size(); ++n) {
+        const CalvetPart& p = CalvetParts()[n];
+        parts.push_back({p.resourceId, p.name, kDocClasses[n], PeripheralItems(p.set)});
+    }
+    RegisterFamilyParts(module, parts, kMenuIds, RUNTIME_CLASS(CCalvetView),
+                        [](CResourceModule& m) { Registry().AddTemplates(m); });
 }
 
 } // namespace
