@@ -72,8 +72,10 @@ TEST(MultiplierClock, ExternalPage) {
         // The external source, halved in CMOS / 2, RC, capacitor and crystal / 2 modes.
         {0x20, 0x00, 1, 1000001, 1000001}, {0x30, 0x00, 1, 1000001, 500000}, {0x60, 0x00, 1, 22118400, 22118400},
         {0x70, 0x00, 1, 22118400, 11059200},
-        // The multiplier on the external oscillator takes it unhalved: x2, x4, x4 with 1/2.
-        {0x30, 0x81, 2, 1000000, 2000000}, {0x30, 0x83, 2, 12500000, 50000000}, {0x70, 0x93, 2, 12000000, 24000000},
+        // The multiplier on the external oscillator takes it after the / 2 stage of its mode, as the
+        // multiplier and SYSCLK pages count it: x2, x4, x4 with 1/2, and x4 on CMOS.
+        {0x30, 0x81, 2, 1000000, 1000000}, {0x30, 0x83, 2, 12500000, 25000000}, {0x70, 0x93, 2, 12000000, 12000000},
+        {0x20, 0x83, 2, 12500000, 50000000},
         // The multiplier on the internal oscillator, and the internal source: not this page's.
         {0x20, 0x80, 2, 1000000, kUnchanged}, {0x20, 0x82, 2, 1000000, kUnchanged}, {0x20, 0x00, 0, 1000000, kUnchanged},
     };
@@ -87,7 +89,7 @@ TEST(MultiplierClock, ExternalPage) {
 }
 
 // What the clock multiplier and SYSCLK select pages compute: the multiplier on the external
-// oscillator takes it after the / 2 stage of its mode (unlike the external page above).
+// oscillator takes it after the / 2 stage of its mode (as the external page above).
 TEST(MultiplierClock, SelectPageSources) {
     const struct {
         BYTE oscxcn, clkmul, oscicn;
