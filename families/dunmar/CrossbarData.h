@@ -14,8 +14,8 @@ using pages::xbar::SignalRow;
 
 enum Package { Pins24, Pins32, Pins40 };
 
-// Grid width of the caption column (column 0), in twips.
-constexpr int kCaptionTwips = 850;
+// Grid width of the caption column (column 0), in twips: wide enough for "UART_TX".
+constexpr int kCaptionTwips = 1000;
 // SPI0CN in the SPI record.
 constexpr int kSpi0cnPos = 1;
 
