@@ -242,21 +242,17 @@ void CTableCrossbarPage::ShowPortBitmap() {
     if (const UINT id = b.regionPictures[m_h + 2 * m_v]) ShowItem(id, true);
 }
 
-void CTableCrossbarPage::OnHScroll(UINT code, UINT pos, CScrollBar*) {
-    if (!b.lores || code > 7) return;
-    m_h = ScrollPosition(int(code), int(pos) > 0 ? 1 : 0, m_h);
-    horizontal.SetScrollPos(m_h);
-    ShowPortBitmap();
-    ShowPortControls();
-    UpdateGrid();
-}
+void CTableCrossbarPage::OnHScroll(UINT code, UINT pos, CScrollBar*) { OnScroll(true, code, pos); }
 
-void CTableCrossbarPage::OnVScroll(UINT code, UINT pos, CScrollBar*) {
+void CTableCrossbarPage::OnVScroll(UINT code, UINT pos, CScrollBar*) { OnScroll(false, code, pos); }
+
+void CTableCrossbarPage::OnScroll(bool pins, UINT code, UINT pos) {
     if (!b.lores || code > 7) return;
-    m_v = ScrollPosition(int(code), int(pos) > 0 ? 1 : 0, m_v);
-    vertical.SetScrollPos(m_v);
+    int& position = pins ? m_h : m_v;
+    position = ScrollPosition(int(code), int(pos) > 0 ? 1 : 0, position);
+    (pins ? horizontal : vertical).SetScrollPos(position);
     ShowPortBitmap();
-    ShowPeripheralChecks();
+    ShowVisible(!pins);
     UpdateGrid();
 }
 

@@ -94,6 +94,8 @@ protected:
     void OnEnableBit(UINT id);
     void OnResetDefaults();
     void ShowVisible(bool signalBoxes);
+    // A scroll notification of the pin (horizontal) or signal (vertical) bar.
+    void OnScroll(bool pins, UINT code, UINT pos);
     // Gives a clicked twin's state to the control that carries the records; returns that control.
     int FollowTwin(UINT id);
     DECLARE_MESSAGE_MAP()
