@@ -1,5 +1,5 @@
 // Signal and package tables of the table-driven crossbar as data, and the builder that turns
-// them into a CrossbarSignalList. Dunmar's three packages (24, 32, 40 pins) in both resolutions.
+// them into a CrossbarSignalList; each family's rows and packages live in its own folder.
 #pragma once
 
 #include "CrossbarSignalList.h"
@@ -51,23 +51,5 @@ void InitSignalTables(CrossbarSignalList& list, const std::vector<SignalRow>& ro
 
 // Three-wire SPI: the NSS-mode field (0x0C) of SPI0CN is 0.
 bool IsSPI0ThreeWire(const Periph* spi, int spi0cnPos);
-
-namespace dunmar {
-
-enum Package { Pins24, Pins32, Pins40 };
-
-// Grid width of the caption column (column 0), in twips.
-constexpr int kCaptionTwips = 850;
-
-// The 26 signal rows, UART_TX to LIN_RX.
-const std::vector<SignalRow>& SignalRows();
-// The package tables; `lores` binds the pins both windows show to the first-half controls.
-const CrossbarPackage& PackageTable(Package package, bool lores);
-const PinRegisters& PinRegs();
-// XBR2 at 15, the question's registers XBR0, XBR1, P0MDOUT-P3MDOUT, paging over positions 0-15;
-// CAN0 (19511) and LIN0 (19608) unavailable on parts without them.
-CrossbarRules Rules(bool hasCAN, bool hasLIN);
-
-} // namespace dunmar
 
 } // namespace pages::xbar

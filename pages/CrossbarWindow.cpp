@@ -97,17 +97,4 @@ int ScrollPosition(int code, int thumb, int current) {
     }
 }
 
-namespace dunmar {
-
-CrossbarWindow Window(Package package, bool lores) {
-    if (!lores) return {};
-    switch (package) {
-    case Pins24: return {8, 10, 13, 13};
-    case Pins32: return {12, 13, 13, 13};
-    default: return {16, 17, 13, 13};
-    }
-}
-
-} // namespace dunmar
-
 } // namespace pages::xbar

@@ -57,10 +57,4 @@ int TwinOf(const CrossbarPackage& package, int id);
 // and track the thumb, line/page up and top 0; any other code keeps `current`.
 int ScrollPosition(int code, int thumb, int current);
 
-namespace dunmar {
-// 24 pins: 10 of 18 pins from 0 or 8; 32 pins: 13 from 0 or 12; 40 pins: 17 from 0 or 16;
-// 13 of the 26 signal rows. High resolution: everything.
-CrossbarWindow Window(Package package, bool lores);
-} // namespace dunmar
-
 } // namespace pages::xbar

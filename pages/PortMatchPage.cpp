@@ -9,13 +9,13 @@ IMPLEMENT_DYNAMIC(CPortMatchPage, CBoundPage)
 
 CPortMatchPage::CPortMatchPage(const PortMatchBinding& binding, const FamilyContext& context)
     : CBoundPage(binding.dialogId, context), b(binding) {
-    for (int port = 0; port < 2; ++port) {
-        const UINT first = b.bit7Buttons[port];
-        On(BN_CLICKED, first, first + 7, [this, port, first](UINT id) {
-            const BYTE bit = BYTE(1u << (7 - (id - first)));
-            ToggleTriStateButton(int(id), b.match[port], b.mask[port], bit, bit);
-        });
-    }
+    for (int port = 0; port < b.ports; ++port)
+        for (int bit = 0; bit < 8; ++bit) {
+            const BYTE mask = BYTE(1u << bit);
+            OnClicked(Button(port, bit), [this, port, bit, mask] {
+                ToggleTriStateButton(int(Button(port, bit)), b.match[port], b.mask[port], mask, mask);
+            });
+        }
     OnClicked(kResetCommand, [this] {
         if (!ConfirmReset()) return;
         for (int pos = 0; pos < b.resetCount; ++pos)
@@ -25,16 +25,36 @@ CPortMatchPage::CPortMatchPage(const PortMatchBinding& binding, const FamilyCont
     });
 }
 
+UINT PortMatchButton(const PortMatchBinding& b, int port, int bit) {
+    for (const auto& [p, ids] : b.portButtons)
+        if (p == port) return ids[size_t(bit)];
+    return b.bit7Buttons[port] + UINT(7 - bit);
+}
+
+UINT CPortMatchPage::Button(int port, int bit) const { return PortMatchButton(b, port, bit); }
+
+BOOL CPortMatchPage::OnInitDialog() {
+    CBoundPage::OnInitDialog();
+    auto hide = [this](UINT id) {
+        ShowItem(id, false);
+        if (b.labelOffset) ShowItem(id + b.labelOffset, false);
+    };
+    if (package32Pin || package24Pin)
+        for (UINT id : b.hiddenSmall) hide(id);
+    if (package24Pin)
+        for (UINT id : b.hidden24) hide(id);
+    return TRUE;
+}
+
 BOOL CPortMatchPage::OnSetActive() {
     UpdateControls();
     return CPropertyPage::OnSetActive();
 }
 
 void CPortMatchPage::UpdateControls() {
-    for (int port = 0; port < 2; ++port)
+    for (int port = 0; port < b.ports; ++port)
         for (int bit = 0; bit < 8; ++bit)
-            LoadTriStateButton(int(b.bit7Buttons[port] + UINT(7 - bit)), b.match[port], b.mask[port], BYTE(1u << bit),
-                               BYTE(1u << bit));
+            LoadTriStateButton(int(Button(port, bit)), b.match[port], b.mask[port], BYTE(1u << bit), BYTE(1u << bit));
     RefreshPreview();
 }
 
@@ -83,24 +103,30 @@ void CPortMatchPage::AfterEdit() {
 DlgTemplate PortMatchTemplate(const PortMatchBinding& b, UINT previewId) {
     using namespace dlg;
     constexpr int kStep = 28, kWidth = 24, kGroupCx = 254;
-    auto portGroup = [&](const char* caption, int port, int x, int y) {
+    // Two ports stand 62 units apart; more ports closer, so that four fit above the preview.
+    const bool compact = b.ports > 2;
+    const int pitch = compact ? 49 : 62, groupCy = compact ? 45 : 56;
+    const int labelY = compact ? 11 : 16, buttonY = compact ? 21 : 28, buttonCy = compact ? 14 : 16;
+    auto portGroup = [&](int port, int x, int y) {
         std::vector<DlgItem> items;
         for (int bit = 7; bit >= 0; --bit) {
             const int bx = x + 17 + kStep * (7 - bit);
-            items.push_back(At(Label(FormatString("P%d.%d", port, bit), 0xFFFF, SS_CENTER), bx, y + 16, kWidth, 8));
-            items.push_back(
-                At(Check(b.bit7Buttons[port] + UINT(7 - bit), "0", BS_AUTO3STATE | BS_PUSHLIKE), bx, y + 28, kWidth, 16));
+            const UINT label = b.labelOffset ? PortMatchButton(b, port, bit) + b.labelOffset : 0xFFFF;
+            items.push_back(At(Label(FormatString("P%d.%d", port, bit), label, SS_CENTER), bx, y + labelY, kWidth, 8));
+            items.push_back(At(Check(PortMatchButton(b, port, bit), "0", BS_AUTO3STATE | BS_PUSHLIKE), bx, y + buttonY,
+                               kWidth, buttonCy));
         }
-        return At(Group(caption, std::move(items)), x, y, kGroupCx, 56);
+        const CString caption = FormatString("When P%d Is Not Equal To", port);
+        return At(Group(caption.c_str(), std::move(items), b.portGroups[port]), x, y, kGroupCx, groupCy);
     };
+    std::vector<DlgItem> groups;
+    for (int port = 0; port < b.ports; ++port) groups.push_back(portGroup(port, 19, (compact ? 18 : 22) + pitch * port));
     DlgTemplate t;
     t.id = b.dialogId;
     t.caption = "Port Match";
     t.cx = b.cx;
     t.cy = b.cy;
-    t.items = {At(Group("Port Match Event",
-                        {portGroup("When P0 Is Not Equal To", 0, 19, 22), portGroup("When P1 Is Not Equal To", 1, 19, 84)}),
-                  7, 7, b.cx - 14, 146),
+    t.items = {At(Group("Port Match Event", std::move(groups)), 7, 7, b.cx - 14, compact ? 22 + pitch * b.ports : 146),
                At(Preview(previewId), 7, b.cy - 59, b.cx - 14, 52)};
     return t;
 }

@@ -4,6 +4,7 @@
 #include "DunmarDocs.h"
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
+#include "PortIOPages.h"
 #include "ReferencePages.h"
 #include "TimerPages.h"
 
@@ -15,10 +16,12 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runCrossbar = RunNestedCrossbar,
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
     .runTimers = RunTimersSheet,
+    .runCrossbarWithSpi = OpenCrossbarPropPage,
     .comparatorsId = kComparators,
     .runComparator0 = RunComparator0Sheet,
     .voltageReferenceId = kVoltageRef,

@@ -1,6 +1,6 @@
 // The table-driven crossbar on Dunmar's tables: records, the decode walk, the enable test, the
 // bit writes, the crossbar-enable question, Reset, the paging lines and the pin-table comment.
-#include "CrossbarTables.h"
+#include "CrossbarData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The grid windows and control halves of the table-driven crossbar pages in both resolutions.
-#include "CrossbarWindow.h"
+#include "CrossbarData.h"
 
 #include <gtest/gtest.h>
 

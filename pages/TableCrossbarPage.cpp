@@ -1,0 +1,396 @@
+#include "TableCrossbarPage.h"
+
+#include "CrossbarPage.h"
+#include "Resources.h"
+#include "SheetCommon.h"
+
+#include <algorithm>
+
+namespace pages::xbar {
+
+namespace {
+
+constexpr int kRowTwips = 240;
+
+// The grid sizes its cells in whole pixels (a twip is 1/15 pixel on the screen the dialog
+// units are laid out for); dialog units of a run of such cells.
+int Pixels(int twips) { return twips / 15; }
+int PixelsToX(int pixels) { return (pixels * 1535 + 1150) / 2300; }
+int PixelsToY(int pixels) { return (pixels * 986 + 800) / 1600; }
+
+const char* const kQuestion = "You have enabled peripherals on the crossbar or set\n a pin to push-pull but have not "
+                              "enabled the crossbar,\n would you like to do so now?";
+
+} // namespace
+
+IMPLEMENT_DYNAMIC(CTableCrossbarPage, CBoundPage)
+
+BEGIN_MESSAGE_MAP(CTableCrossbarPage, CBoundPage)
+ON_WM_HSCROLL()
+ON_WM_VSCROLL()
+END_MESSAGE_MAP()
+
+CTableCrossbarPage::CTableCrossbarPage(const TableCrossbarBinding& binding, const FamilyContext& context)
+    : CBoundPage(binding.dialogId, context), b(binding), m_package(binding.package(binding.lores)) {
+    for (const SignalBox& box : b.boxes) On(BN_CLICKED, UINT(box.controlId), UINT(box.controlId), [this](UINT id) {
+        OnSignalCheck(id);
+    });
+    auto bindPins = [&](int base, int count, int PinControls::*which, std::function<void(UINT)> fn) {
+        for (int pin = 0; pin < count; ++pin) {
+            int id = base + pin;
+            for (const PinControls& o : m_package.overrides)
+                if (o.pin == pin && o.*which) id = o.*which;
+            On(BN_CLICKED, UINT(id), UINT(id), fn);
+            if (const int twin = TwinOf(m_package, id)) On(BN_CLICKED, UINT(twin), UINT(twin), fn);
+        }
+    };
+    bindPins(m_package.skipBase, m_package.skipPins, &PinControls::skip, [this](UINT id) { OnSignalCheck(id); });
+    bindPins(m_package.modeBase, m_package.inputPins, &PinControls::mode, [this](UINT id) { OnPinButton(id, false); });
+    bindPins(m_package.outputBase, m_package.outputPins, &PinControls::output,
+             [this](UINT id) { OnPinButton(id, true); });
+    const CrossbarRules rules = b.rules(true, true);
+    On(BN_CLICKED, UINT(rules.enableBox), UINT(rules.enableBox), [this](UINT id) { OnEnableBit(id); });
+    On(BN_CLICKED, UINT(rules.weakPullUpBox), UINT(rules.weakPullUpBox), [this](UINT id) { OnEnableBit(id); });
+    OnClicked(kResetCommand, [this] { OnResetDefaults(); });
+}
+
+CTableCrossbarPage::~CTableCrossbarPage() = default;
+
+void CTableCrossbarPage::DoDataExchange(CDataExchange* dx) {
+    CPropertyPage::DoDataExchange(dx);
+    DDX_Control(dx, int(b.grid), grid);
+    if (b.lores) {
+        DDX_Control(dx, int(b.hscroll), horizontal);
+        DDX_Control(dx, int(b.vscroll), vertical);
+    }
+}
+
+BOOL CTableCrossbarPage::OnInitDialog() {
+    CPropertyPage::OnInitDialog();
+    InitSignalTables();
+    UpdatePage();
+    return TRUE;
+}
+
+BOOL CTableCrossbarPage::OnSetActive() {
+    UpdatePage();
+    return CPropertyPage::OnSetActive();
+}
+
+void CTableCrossbarPage::OnOK() {
+    if (m_model && periph) {
+        if (m_model->NeedsCrossbarQuestion(*periph) && MessageBox(kQuestion, "", MB_YESNO) == IDYES)
+            m_model->EnableCrossbar(*periph);
+        UpdatePinTableComment();
+    }
+    CPropertyPage::OnOK();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tables and refresh
+
+BOOL CTableCrossbarPage::IsSPI0ThreeWire() const { return xbar::IsSPI0ThreeWire(spiPeriph, b.spi0cn); }
+
+void CTableCrossbarPage::InitSignalTables() {
+    xbar::InitSignalTables(list, b.rows(), m_package, b.pinRegs, IsSPI0ThreeWire());
+    m_model = std::make_unique<CrossbarModel>(list, b.rules(hasCAN != 0, hasLIN != 0));
+}
+
+void CTableCrossbarPage::InitGrid() {
+    grid.Clear();
+    const GridLayout layout = LayoutGrid(list, b.window, m_h, m_v);
+    const long cols = grid.GetCols(0);
+    grid.SetColWidth(0, 0, b.captionTwips);
+    for (long c = 1; c < cols; ++c) {
+        grid.SetColWidth(c, 0, m_package.pinColumnTwips);
+        grid.SetColAlignment(c, 4);
+    }
+    grid.SetMergeCells(1);
+    grid.SetMergeRow(0, TRUE);
+    for (const GridCell& cell : layout.cells) grid.SetTextArray(cell.row * cols + cell.column, cell.text);
+    grid.Refresh();
+}
+
+void CTableCrossbarPage::UpdateGrid() {
+    if (!m_model || !periph) return;
+    grid.SetRedraw(FALSE);
+    InitGrid();
+    const GridPaint paint = PaintGrid(m_model->Decode(*periph), b.window, m_h, m_v);
+    const long rows = grid.GetRows();
+    for (int column : paint.skippedColumns) {
+        grid.SetCol(column);
+        for (long row = 2; row < rows; ++row) {
+            grid.SetRow(row);
+            grid.SetCellBackColor(kSkipped);
+        }
+    }
+    for (auto [row, column] : paint.assignedCells) {
+        grid.SetRow(row);
+        grid.SetCol(column);
+        grid.SetCellBackColor(kAssigned);
+    }
+    grid.Refresh();
+    grid.SetRedraw(TRUE);
+}
+
+void CTableCrossbarPage::UpdateControls() {
+    if (!m_model || !periph) return;
+    for (const ControlState& s : m_model->Controls(*periph)) {
+        for (int id : {s.controlId, TwinOf(m_package, s.controlId)}) {
+            if (!id) continue;
+            SetCheck(UINT(id), s.checked);
+            if (!s.caption.IsEmpty()) SetDlgItemText(id, s.caption);
+        }
+    }
+}
+
+void CTableCrossbarPage::UpdateSignalEnables() {
+    if (!m_model || !periph) return;
+    auto checked = [this](int id) { return IsChecked(UINT(id)); };
+    for (auto [id, enable] : m_model->SignalEnables(*periph, checked))
+        for (int each : {id, TwinOf(m_package, id)})
+            if (CWnd* w = each ? GetDlgItem(each) : nullptr) w->EnableWindow(enable);
+}
+
+void CTableCrossbarPage::UpdatePage() {
+    if (b.lores) {
+        m_h = m_v = 0;
+        for (CScrollBar* bar : {&horizontal, &vertical}) {
+            bar->SetScrollRange(0, 1);
+            bar->SetScrollPos(0);
+        }
+        ShowPortBitmap();
+        ShowPortControls();
+        ShowPeripheralChecks();
+    }
+    UpdateGrid();
+    UpdateControls();
+    UpdateSignalEnables();
+    RefreshPreview();
+}
+
+void CTableCrossbarPage::UpdatePinTableComment() {
+    if (m_model && periph) m_model->UpdatePinTableComment(*periph);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clicks
+
+int CTableCrossbarPage::FollowTwin(UINT id) {
+    const int record = RecordControl(m_package, int(id));
+    const int other = TwinOf(m_package, int(id));
+    if (other) SetCheck(UINT(other), IsChecked(id));
+    return record;
+}
+
+void CTableCrossbarPage::OnSignalCheck(UINT id) {
+    if (!m_model || !periph) return;
+    const int record = FollowTwin(id);
+    if (m_model->OnSignalCheck(record, IsChecked(UINT(record)), *periph)) UpdateControls();
+    RefreshPreview();
+    UpdateGrid();
+    UpdateSignalEnables();
+}
+
+void CTableCrossbarPage::OnPinButton(UINT id, bool output) {
+    if (!m_model || !periph) return;
+    const int record = FollowTwin(id);
+    const bool checked = IsChecked(UINT(record));
+    const char* caption = output ? m_model->OnOutputModeButton(record, checked, *periph)
+                                 : m_model->OnPinButton(record, checked, *periph);
+    if (caption)
+        for (int each : {record, TwinOf(m_package, record)})
+            if (each) SetDlgItemText(each, caption);
+    RefreshPreview();
+}
+
+void CTableCrossbarPage::OnEnableBit(UINT id) {
+    if (!m_model || !periph) return;
+    if (int(id) == m_model->rules.enableBox)
+        m_model->OnEnableCrossbar(IsChecked(id), *periph);
+    else
+        m_model->OnDisableWeakPullUp(IsChecked(id), *periph);
+    RefreshPreview();
+}
+
+void CTableCrossbarPage::OnResetDefaults() {
+    if (!ConfirmReset() || !m_model || !periph) return;
+    m_model->Reset(*periph);
+    UpdatePage();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Low resolution
+
+void CTableCrossbarPage::ShowVisible(bool signalBoxes) {
+    const std::vector<std::pair<int, bool>> shown = ControlVisibility(list, m_package, b.window, m_h, m_v);
+    for (auto [id, visible] : shown) {
+        const bool isBox = std::any_of(b.boxes.begin(), b.boxes.end(), [id = id](const SignalBox& box) {
+            return box.controlId == id;
+        });
+        if (isBox == signalBoxes) ShowItem(UINT(id), visible);
+    }
+}
+
+void CTableCrossbarPage::ShowPortControls() { ShowVisible(false); }
+
+void CTableCrossbarPage::ShowPeripheralChecks() { ShowVisible(true); }
+
+void CTableCrossbarPage::ShowPortBitmap() {
+    for (UINT id : b.regionPictures)
+        if (id) ShowItem(id, false);
+    if (const UINT id = b.regionPictures[m_h + 2 * m_v]) ShowItem(id, true);
+}
+
+void CTableCrossbarPage::OnHScroll(UINT code, UINT pos, CScrollBar*) { OnScroll(true, code, pos); }
+
+void CTableCrossbarPage::OnVScroll(UINT code, UINT pos, CScrollBar*) { OnScroll(false, code, pos); }
+
+void CTableCrossbarPage::OnScroll(bool pins, UINT code, UINT pos) {
+    if (!b.lores || code > 7) return;
+    int& position = pins ? m_h : m_v;
+    position = ScrollPosition(int(code), int(pos) > 0 ? 1 : 0, position);
+    (pins ? horizontal : vertical).SetScrollPos(position);
+    ShowPortBitmap();
+    ShowVisible(!pins);
+    UpdateGrid();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Template
+
+namespace {
+
+// Where a binding's grid columns and rows lie in dialog units.
+struct GridGeometry {
+    const TableCrossbarBinding& b;
+    int pinTwips, columns, rows;
+
+    int ColumnLeft(int column) const {
+        return b.gridX + 1 + PixelsToX(column == 0 ? 0 : Pixels(b.captionTwips) + (column - 1) * Pixels(pinTwips));
+    }
+    int ColumnCenter(int column) const { return ColumnLeft(column) + PixelsToX(Pixels(pinTwips)) / 2; }
+    int RowTop(int row) const { return b.gridY + 1 + PixelsToY(row * Pixels(kRowTwips)); }
+    int Cx() const { return PixelsToX(Pixels(b.captionTwips) + columns * Pixels(pinTwips)) + 2; }
+    int Cy() const { return PixelsToY(rows * Pixels(kRowTwips)) + 2; }
+};
+
+} // namespace
+
+DlgTemplate TableCrossbarTemplate(const TableCrossbarBinding& b, UINT previewId) {
+    using namespace dlg;
+    const CrossbarPackage& package = b.package(b.lores);
+    CrossbarSignalList list;
+    xbar::InitSignalTables(list, b.rows(), package, b.pinRegs, false);
+    const GridGeometry g{b, package.pinColumnTwips, b.window.Columns(list), b.window.Rows(list) + 2};
+    const CrossbarRules rules = b.rules(true, true);
+
+    std::vector<DlgItem> items;
+    items.push_back(At(Grid(b.grid, g.rows, g.columns + 1), b.gridX, b.gridY, g.Cx(), g.Cy()));
+
+    // Peripheral boxes beside the row of their first signal.
+    for (const SignalBox& box : b.boxes) {
+        const auto first = std::find_if(list.signals.begin(), list.signals.end(),
+                                        [&](const CrossbarSignal& s) { return s.controlId == box.controlId; });
+        if (first == list.signals.end()) continue;
+        const int v = b.window.rowStep ? first->gridRow / b.window.rowStep : 0;
+        const int y = g.RowTop(b.window.GridRow(first->gridRow, v)) + 1;
+        const char* caption = b.lores ? box.lores : box.hires;
+        if (*caption)
+            items.push_back(At(Check(UINT(box.controlId), caption), 12, y, b.gridX - 14, 8));
+        else
+            items.push_back(At(Check(UINT(box.controlId), ""), b.gridX - 12, y, 10, 8));
+    }
+
+    // Pin rows under the grid: each control in the column of its pin in the window that shows it.
+    const int modeY = b.gridY + g.Cy() + (b.lores ? 15 : 6), outputY = modeY + 10, skipY = outputY + 11;
+    const int labelCx = g.ColumnLeft(1) - 13;
+    items.push_back(At(Label("Analog / Digital -->", 0xFFFF, SS_RIGHT), 10, modeY + 1, labelCx, 8));
+    items.push_back(At(Label("Push-Pull / Open Drain -->", 0xFFFF, SS_RIGHT), 10, outputY + 1, labelCx, 8));
+    items.push_back(At(Label("Pin Skip -->", 0xFFFF, SS_RIGHT), 10, skipY + 1, labelCx, 8));
+    const int buttonCx = std::min(11, PixelsToX(Pixels(package.pinColumnTwips)) - 2);
+    auto place = [&](int id, int pin, int y, DlgItem item) {
+        const int first = RecordControl(package, id);
+        const int h = first != id ? 1 : b.window.PinVisible(pin, 0) ? 0 : 1;
+        const int x = g.ColumnCenter(b.window.Column(pin, h)) - buttonCx / 2;
+        items.push_back(At(std::move(item), x, y, buttonCx, 9));
+    };
+    auto placeAll = [&](int id, int pin, int y, auto make) {
+        place(id, pin, y, make(id));
+        if (const int twin = TwinOf(package, id)) place(twin, pin, y, make(twin));
+    };
+    const DWORD pushLike = BS_AUTOCHECKBOX | BS_PUSHLIKE;
+    for (size_t pin = 0; pin < list.inputModeBits.size(); ++pin)
+        placeAll(list.inputModeBits[pin].controlId, int(pin), modeY, [&](int id) { return Check(UINT(id), "A", pushLike); });
+    for (size_t pin = 0; pin < list.outputModeBits.size(); ++pin)
+        placeAll(list.outputModeBits[pin].controlId, int(pin), outputY,
+                 [&](int id) { return Check(UINT(id), "O", pushLike); });
+    for (const CrossbarSignal& s : list.skipBits)
+        placeAll(s.controlId, s.firstPin, skipY, [&](int id) { return Check(UINT(id), ""); });
+
+    // Low resolution: the scroll bars along the pin columns and the signal rows.
+    const int gridRight = b.gridX + g.Cx();
+    if (b.lores) {
+        items.push_back(At(Scroll(b.hscroll, SBS_HORZ), g.ColumnLeft(1), b.gridY + g.Cy(), gridRight - g.ColumnLeft(1), 9));
+        items.push_back(At(Scroll(b.vscroll, SBS_VERT), gridRight, g.RowTop(2), 10, b.gridY + g.Cy() - g.RowTop(2)));
+    }
+
+    // The right-hand column: the crossbar bits, the legend and the notes, flowing down.
+    const int sideX = gridRight + (b.lores ? 12 : 6), sideCx = b.cx - 7 - sideX;
+    const int lines = sideCx >= 85 ? 1 : sideCx >= 66 ? 2 : 3; // "Disable Weak Pull-Up" wrapped
+    const int gap = b.lores ? 2 : 6;
+    const DWORD multi = BS_AUTOCHECKBOX | BS_MULTILINE;
+    int y = b.gridY;
+    items.push_back(At(Check(UINT(rules.enableBox), "Enable Crossbar", multi), sideX, y, sideCx, lines > 1 ? 22 : 10));
+    y += (lines > 1 ? 22 : 10) + gap;
+    const int weakCy = lines == 1 ? 10 : lines == 2 ? 22 : 30;
+    items.push_back(At(Check(UINT(rules.weakPullUpBox), "Disable Weak Pull-Up", multi), sideX, y, sideCx, weakCy));
+    y += weakCy + gap;
+    items.push_back(At(Picture(b.assignedBitmap), sideX, y, 14, 9));
+    items.push_back(At(Label("Assigned"), sideX + 18, y + 1, sideCx - 18, 8));
+    items.push_back(At(Picture(b.skippedBitmap), sideX, y + 13, 14, 9));
+    items.push_back(At(Label("Skipped"), sideX + 18, y + 14, sideCx - 18, 8));
+    y += 24 + gap;
+    if (b.lores) {
+        items.push_back(At(Label("D - Digital\nA - Analog"), sideX, y, sideCx, 18));
+        items.push_back(At(Label("O- Open Drain\nP - Push-Pull"), sideX, y + 18, sideCx, 18));
+        y += 38;
+    } else {
+        items.push_back(At(Label("D - Digital\nA - Analog\n\nO- Open Drain\nP - Push-Pull"), sideX, y, sideCx, 42));
+        y += 50;
+    }
+    if (*b.pinNote) items.push_back(At(Label(b.pinNote), sideX, y, sideCx, 34));
+    if (b.lores) {
+        const int regionY = skipY - 20;
+        items.push_back(At(Label("Crossbar Region:"), sideX, regionY - 10, sideCx, 8));
+        for (int k = 0; k < 4; ++k)
+            if (b.regionPictures[k])
+                items.push_back(At(Picture(b.regionBitmaps[k], b.regionPictures[k]), sideX, regionY, 28, 28));
+    }
+
+    const int groupBottom = skipY + 16;
+    DlgTemplate t;
+    t.id = b.dialogId;
+    t.caption = "Priority Crossbar";
+    t.cx = b.cx;
+    t.cy = b.cy;
+    t.items = {At(Group("Crossbar Priority Decoder Setup", std::move(items)), 5, 4, b.cx - 10, groupBottom - 4)};
+    const int previewY = std::max(groupBottom + 6, b.cy - (b.lores ? 59 : 61));
+    t.items.push_back(At(Preview(previewId), 7, previewY, b.cx - 14, b.cy - 7 - previewY));
+    return t;
+}
+
+void AddTableCrossbarBitmaps(CResourceModule& module, const TableCrossbarBinding& b) {
+    AddLegendBitmaps(module, b.assignedBitmap, b.skippedBitmap);
+    // A 2 x 2 field with the quarter that the window shows filled.
+    for (int k = 0; k < 4; ++k) {
+        if (!b.regionBitmaps[k]) continue;
+        module.AddBitmap(FramedBitmap(b.regionBitmaps[k], 24, 24, [k](int x, int y) -> COLORREF {
+            if (x == 12 || y == 12) return RGB(0, 0, 0);
+            const int quarter = (x > 12 ? 1 : 0) + (y > 12 ? 2 : 0);
+            return quarter == k ? RGB(0, 0, 128) : RGB(255, 255, 255);
+        }));
+    }
+}
+
+} // namespace pages::xbar

@@ -1,0 +1,108 @@
+// The table-driven priority crossbar page: the grid of signal rows by pin columns, a box per
+// crossbar peripheral, a skip box and "A"/"D" and "O"/"P" buttons per pin, all decoded from and
+// written to the port I/O record through CrossbarModel. High resolution shows everything; low
+// resolution one pin half and one signal half at a time, chosen by two scroll bars.
+#pragma once
+
+#include "BoundPage.h"
+#include "CrossbarWindow.h"
+#include "MSHFlexGrid.h"
+
+#include <memory>
+
+class CResourceModule;
+
+namespace pages::xbar {
+
+// A peripheral box beside the grid, at the row of its first signal; "" for a bare box.
+struct SignalBox {
+    int controlId;
+    const char* hires;
+    const char* lores;
+};
+
+struct TableCrossbarBinding {
+    UINT dialogId;
+    int cx, cy; // dialog size
+    bool lores;
+    UINT grid;
+    int gridX, gridY; // the grid's size follows its columns and rows
+    const std::vector<SignalRow>& (*rows)();
+    const CrossbarPackage& (*package)(bool lores);
+    PinRegisters pinRegs;
+    CrossbarWindow window;
+    // Registers and boxes that the records do not carry; CAN0/LIN0 by the part's flags.
+    CrossbarRules (*rules)(bool hasCAN, bool hasLIN);
+    int spi0cn;       // position of SPI0CN in the SPI record (three-wire test)
+    int captionTwips; // grid column 0
+    std::vector<SignalBox> boxes;
+    UINT assignedBitmap, skippedBitmap;
+    const char* pinNote = ""; // pins with a second use, right of the grid
+    // Low resolution: the scroll bars and the "Crossbar Region:" pictures of (h, v) = (0, 0),
+    // (1, 0), (0, 1), (1, 1) with their bitmaps.
+    UINT hscroll = 0, vscroll = 0;
+    UINT regionPictures[4] = {};
+    UINT regionBitmaps[4] = {};
+};
+
+class CTableCrossbarPage : public CBoundPage {
+    DECLARE_DYNAMIC(CTableCrossbarPage)
+public:
+    CTableCrossbarPage(const TableCrossbarBinding& binding, const FamilyContext& context);
+    ~CTableCrossbarPage() override;
+
+    static constexpr COLORREF kAssigned = RGB(234, 0, 0), kSkipped = RGB(64, 128, 128);
+
+    // Set by the opener before the sheet runs.
+    Periph* spiPeriph = nullptr;
+    int hasCAN = 0;
+    int hasLIN = 0;
+
+    CMSHFlexGrid grid;
+    CScrollBar horizontal, vertical;
+    CrossbarSignalList list;
+
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    void OnOK() override;
+
+    void InitSignalTables();
+    BOOL IsSPI0ThreeWire() const;
+    void InitGrid();
+    void UpdateGrid();
+    void UpdateControls() override;
+    void UpdateSignalEnables();
+    void UpdatePage();
+    void UpdatePinTableComment();
+
+    // Low resolution.
+    void ShowPortControls();
+    void ShowPeripheralChecks();
+    void ShowPortBitmap();
+    void OnHScroll(UINT code, UINT pos, CScrollBar* bar);
+    void OnVScroll(UINT code, UINT pos, CScrollBar* bar);
+
+protected:
+    const TableCrossbarBinding& b;
+    const CrossbarPackage& m_package;
+    std::unique_ptr<CrossbarModel> m_model;
+    int m_h = 0, m_v = 0; // window position (low resolution)
+
+    void OnSignalCheck(UINT id);
+    void OnPinButton(UINT id, bool output);
+    void OnEnableBit(UINT id);
+    void OnResetDefaults();
+    void ShowVisible(bool signalBoxes);
+    // A scroll notification of the pin (horizontal) or signal (vertical) bar.
+    void OnScroll(bool pins, UINT code, UINT pos);
+    // Gives a clicked twin's state to the control that carries the records; returns that control.
+    int FollowTwin(UINT id);
+    DECLARE_MESSAGE_MAP()
+};
+
+DlgTemplate TableCrossbarTemplate(const TableCrossbarBinding& b, UINT previewId);
+// The legend colours and the four "Crossbar Region:" quarters of a binding's dialogs.
+void AddTableCrossbarBitmaps(CResourceModule& module, const TableCrossbarBinding& b);
+
+} // namespace pages::xbar
