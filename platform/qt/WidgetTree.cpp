@@ -312,6 +312,8 @@ public:
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setFocusPolicy(Qt::NoFocus);
         setWordWrap(false);
+        // A caption wider than its narrow pin column is clipped, not replaced by an ellipsis.
+        setTextElideMode(Qt::ElideNone);
     }
 
     // The whole table, as far as the screen allows.
@@ -623,6 +625,9 @@ QWidget* WidgetTree::BuildControl(WndState* s, QWidget* parent) {
     }
     case WndKind::ScrollBar: {
         auto* sb = new QScrollBar((s->style & SBS_VERT) ? Qt::Vertical : Qt::Horizontal, parent);
+        // A range without a page size: a small thumb that shows the position, not one that fills
+        // the bar.
+        sb->setPageStep(0);
         QObject::connect(sb, &QScrollBar::actionTriggered, sb, [this, s, sb](int action) {
             if (syncing_) return;
             UINT code = SB_ENDSCROLL;
