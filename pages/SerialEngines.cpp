@@ -120,17 +120,18 @@ IMPLEMENT_DYNAMIC(CUartPage, CSerialPage)
 
 CUartPage::CUartPage(const UartBinding& binding, const FamilyContext& context)
     : CSerialPage(binding.dialogId, context, binding.legacyPaged, binding.configureInterrupts,
-                  binding.configurePortIO, binding.scon0, binding.scon0),
+                  binding.configurePortIO, binding.resetFirst >= 0 ? binding.resetFirst : binding.scon0,
+                  binding.resetLast >= 0 ? binding.resetLast : binding.scon0),
       b(binding) {
     OnClicked(b.bit8, [this] {
         SetRegBits(FALSE, b.scon0, 0x80);
         ShowMode(false);
-        RefreshPreview();
+        Changed();
     });
     OnClicked(b.bit9, [this] {
         SetRegBits(TRUE, b.scon0, 0x80);
         ShowMode(true);
-        RefreshPreview();
+        Changed();
     });
     OnClicked(b.stopIgnored, [this] { SetMultiprocessor(false); });
     OnClicked(b.stopChecked, [this] { SetMultiprocessor(true); });
@@ -138,7 +139,7 @@ CUartPage::CUartPage(const UartBinding& binding, const FamilyContext& context)
     OnClicked(b.ninthChecked, [this] { SetMultiprocessor(true); });
     OnClicked(b.reception, [this] {
         SetRegBits(IsChecked(b.reception), b.scon0, 0x10);
-        RefreshPreview();
+        Changed();
     });
     // The Timer 1 page's own nested sheets store SYSCLK, interrupts and port I/O whatever the
     // Timers sheet's result, and the copies come back from the document in every case.
@@ -162,6 +163,11 @@ void CUartPage::SetMultiprocessor(bool on) {
     SetRegBits(on, b.scon0, 0x20);
     CheckRadioButton(int(b.stopIgnored), int(b.stopChecked), int(on ? b.stopChecked : b.stopIgnored));
     CheckRadioButton(int(b.ninthIgnored), int(b.ninthChecked), int(on ? b.ninthChecked : b.ninthIgnored));
+    Changed();
+}
+
+void CUartPage::Changed() {
+    if (b.paging && periph) b.paging(*periph);
     RefreshPreview();
 }
 
@@ -174,6 +180,7 @@ void CUartPage::UpdateControls() {
     CheckRadioButton(int(b.ninthIgnored), int(b.ninthChecked), int(mp ? b.ninthChecked : b.ninthIgnored));
     SetCheck(b.reception, TestRegBits(b.scon0, 0x10));
     UpdateStatus();
+    if (b.paging && periph) b.paging(*periph);
 }
 
 int CUartPage::GetBaudRate() const {
@@ -184,7 +191,13 @@ int CUartPage::GetBaudRate() const {
 
 void CUartPage::UpdateStatus() {
     SetDlgItemText(int(b.baudRateBox), FormatString("%d", GetBaudRate()));
-    ShowUart0Status(b.interruptText, b.crossbarText, b.records);
+    const SerialRecords& r = b.records;
+    const bool interrupt = ValueBit(interruptPeriph, b.intReg >= 0 ? b.intReg : r.ie, b.intMask);
+    const bool crossbar = ValueBit(portIOPeriph, b.xbarReg >= 0 ? b.xbarReg : r.xbr0, b.xbarMask);
+    SetDlgItemText(int(b.interruptText), FormatString(interrupt ? "UART%d Interrupt is Enabled" : "UART%d Interrupt is Disabled", b.number));
+    SetDlgItemText(int(b.crossbarText), FormatString(crossbar ? "UART%d is Enabled on the Crossbar"
+                                                              : "UART%d is Disabled on the Crossbar",
+                                                     b.number));
 }
 
 // =============================================================================================
@@ -660,7 +673,11 @@ DlgTemplate Frame(UINT id, const char* caption, int cy) {
 } // namespace
 
 DlgTemplate UartTemplate(const UartBinding& b, UINT previewId) {
-    DlgTemplate t = Frame(b.dialogId, "UART0", 274);
+    const std::string n = std::to_string(b.number), name = "UART" + n, ri = "RI" + n;
+    const std::string reception = "Enable " + name + " Reception", crossbar = name + " is Disabled on the Crossbar";
+    const std::string stopChecked = ri + " will only be activated if stop bit is logic level 1";
+    const std::string ninthChecked = ri + " is set and an interrupt is generated only when the ninth bit is logic 1";
+    DlgTemplate t = Frame(b.dialogId, name.c_str(), 274);
     auto& items = t.items;
     const Column l = {7, 138}, r = {151, 138}, full = {7, 282};
 
@@ -670,7 +687,7 @@ DlgTemplate UartTemplate(const UartBinding& b, UINT previewId) {
                              At(Radio(b.bit9, "9 Bit UART"), l.Inner(), y + kTitle + kPitch, l.InnerCx(), kRowCy)},
                             l, y, kTitle + 2 * kPitch + 4));
     items.push_back(GroupAt("Receive Enable",
-                            {At(Check(b.reception, "Enable UART0 Reception", BS_AUTOCHECKBOX | WS_GROUP), r.Inner(),
+                            {At(Check(b.reception, reception.c_str(), BS_AUTOCHECKBOX | WS_GROUP), r.Inner(),
                                 y + kTitle + 6, r.InnerCx(), kRowCy)},
                             r, y, kTitle + 2 * kPitch + 4));
     y += kTitle + 2 * kPitch + 8;
@@ -680,12 +697,12 @@ DlgTemplate UartTemplate(const UartBinding& b, UINT previewId) {
         "Multiprocessor Communications Enable",
         {At(Label("8 Bit UART - Checks for valid stop bit:"), x, top, cx, 8),
          At(Radio(b.stopIgnored, "Logic level of stop bit ignored", kFirstRadio), x + 8, top + 10, cx - 8, kRowCy),
-         At(Radio(b.stopChecked, "RI0 will only be activated if stop bit is logic level 1",
+         At(Radio(b.stopChecked, stopChecked.c_str(),
                   BS_AUTORADIOBUTTON | BS_MULTILINE),
             x + 8, top + 21, cx - 8, kRowCy),
          At(Label("9 Bit UART - MP Comm Enable:"), x, top + 35, cx, 8),
          At(Radio(b.ninthIgnored, "Logic level of ninth bit is ignored", kFirstRadio), x + 8, top + 45, cx - 8, kRowCy),
-         At(Radio(b.ninthChecked, "RI0 is set and an interrupt is generated only when the ninth bit is logic 1",
+         At(Radio(b.ninthChecked, ninthChecked.c_str(),
                   BS_AUTORADIOBUTTON | BS_MULTILINE),
             x + 8, top + 56, cx - 8, kRowCy)},
         full, y, kTitle + 56 + kRowCy + 5));
@@ -693,11 +710,11 @@ DlgTemplate UartTemplate(const UartBinding& b, UINT previewId) {
 
     StatusGroup(items, "UART Interrupt", b.interruptText, "UART Interrupt is Disabled", b.configureInterrupts,
                 "Configure UART Interrupts", l, y);
-    y = StatusGroup(items, "UART on the Crossbar", b.crossbarText, "UART0 is Disabled on the Crossbar",
+    y = StatusGroup(items, "UART on the Crossbar", b.crossbarText, crossbar.c_str(),
                     b.configurePortIO, "Configure Port I/O", r, y);
 
     items.push_back(GroupAt("UART Baud Rate",
-                            {At(Push(b.configureBaudRate, "Configure UART Baud Rate", WS_GROUP), x, y + kTitle, 110,
+                            {At(Push(b.configureBaudRate, b.baudRateCaption ? b.baudRateCaption : "Configure UART Baud Rate", WS_GROUP), x, y + kTitle, 110,
                                 kButtonCy),
                              At(Edit(b.baudRateBox, kRateStyle), x + 130, y + kTitle + 1, 60, 12),
                              At(Label("bps"), x + 194, y + kTitle + 3, 20, 8)},

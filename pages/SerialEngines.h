@@ -99,6 +99,18 @@ struct UartBinding {
     SerialRecords records{};
     // Parts whose function starts on the legacy SFR page (null: none, and OK adds nothing).
     bool (*legacyPaged)(int deviceId) = nullptr;
+    // A second UART of this form: its number in the texts, its interrupt and crossbar bits (-1:
+    // IE bit 4 and XBR0 bit 0 of `records`), the registers Reset restores (-1: scon0 alone), the
+    // SFR page lines after each change (null: none) and the baud-rate button's caption (null:
+    // "Configure UART Baud Rate").
+    int number = 0;
+    int intReg = -1;
+    BYTE intMask = 0x10;
+    int xbarReg = -1;
+    BYTE xbarMask = 0x01;
+    int resetFirst = -1, resetLast = -1;
+    void (*paging)(Periph& uart) = nullptr;
+    const char* baudRateCaption = nullptr;
 };
 
 // "UART0": 8 or 9 bit mode, multiprocessor option and receive enable of SCON0; the Timer 1 baud
@@ -115,6 +127,7 @@ private:
     void ShowMode(bool nineBit);
     void SetMultiprocessor(bool on);
     void UpdateStatus() override;
+    void Changed();
 
     const UartBinding& b;
 };

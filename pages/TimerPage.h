@@ -155,6 +155,7 @@ struct Timer01Binding {
     bool (*legacyPaged)(int deviceId) = nullptr;
     int pinPort = 0;            // the port that the /INTn pin text names ("/INT0 is on P<port>.<pin>")
     bool plainGateBox = false;  // Timer 1's gate box shows TMOD bit 7 also while Timer 0 is in mode 3
+    const char* baudGroup = nullptr; // the baud-rate group's title (null: "Baud Rate for UART")
 };
 
 // Timer 0 or Timer 1; the two share the prescaler field and the nested port sheets.

@@ -121,7 +121,7 @@ DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
     items.push_back(At(Group("Timer Control", std::move(control)), r.x, y, r.cx, GroupHeight(controlCy)));
     y += items.back().cy + 2;
     if (b.baudBox) {
-        items.push_back(RateGroup("Baud Rate for UART", r, y, b.baudBox, "bps", b.changeBaud, "Change Baud Rate"));
+        items.push_back(RateGroup(b.baudGroup ? b.baudGroup : "Baud Rate for UART", r, y, b.baudBox, "bps", b.changeBaud, "Change Baud Rate"));
         y += items.back().cy + 2;
     }
     // The hex boxes line up right of their labels; the TH label takes two lines.

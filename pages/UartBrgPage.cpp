@@ -20,9 +20,9 @@ BYTE BrgClockCode(timerrate::Clock c) {
     return 3;
 }
 
-CString BrgProposalText(timerrate::Proposal p) {
-    return FormatString("Change SBRL0's Data to:\n\n SBRLH0:SBRLL0 = %04X\n Clock Source: BRG Clock / %u",
-                        unsigned(p.reload), timerrate::Prescaler(p.clock));
+CString BrgProposalText(timerrate::Proposal p, const char* clockName) {
+    return FormatString("Change SBRL0's Data to:\n\n SBRLH0:SBRLL0 = %04X\n Clock Source: %s / %u",
+                        unsigned(p.reload), clockName, timerrate::Prescaler(p.clock));
 }
 
 void CCalculateBrgBaudRateDlg::DoDataExchange(CDataExchange* dx) {
@@ -32,7 +32,7 @@ void CCalculateBrgBaudRateDlg::DoDataExchange(CDataExchange* dx) {
 
 timerrate::Proposal CCalculateBrgBaudRateDlg::Propose() const { return timerrate::BrgReload(sysclkHz, targetRate); }
 
-CString CCalculateBrgBaudRateDlg::ProposalText(timerrate::Proposal p) const { return BrgProposalText(p); }
+CString CCalculateBrgBaudRateDlg::ProposalText(timerrate::Proposal p) const { return BrgProposalText(p, g.clockName); }
 
 void CCalculateBrgBaudRateDlg::Write(timerrate::Proposal p) {
     SetRegField(g.sbrlh, 0xFF, BYTE(p.reload >> 8));
@@ -64,7 +64,7 @@ IMPLEMENT_DYNAMIC(CUartBrgPage, CSerialPage)
 
 CUartBrgPage::CUartBrgPage(const UartBrgBinding& binding, const FamilyContext& context)
     : CSerialPage(binding.dialogId, context, nullptr, binding.configureInterrupts, binding.configurePortIO,
-                  binding.scon0, binding.sbcon),
+                  binding.scon0, binding.resetLast >= 0 ? binding.resetLast : binding.sbcon),
       b(binding) {
     OnClicked(b.extraBit, [this] {
         EnableMultiprocessor();

@@ -12,6 +12,7 @@ namespace pages {
 struct UartBrgCalculatorBinding {
     RateCalculatorBinding frame;
     int sbrll = 2, sbrlh = 3, sbcon = 4;
+    const char* clockName = "BRG Clock"; // the question's clock source before " / n"
 };
 
 // "Calculate Baud Rate" of the generator: on Yes SBRLH0:SBRLL0, the SBCON0 clock bits and the
@@ -38,7 +39,7 @@ private:
 // SBCON0 bits 1-0 for a prescaler choice: 3 for / 1, 1 for / 4, 0 for / 12, 2 for / 48.
 BYTE BrgClockCode(timerrate::Clock c);
 // The question the calculator asks before writing a proposal.
-CString BrgProposalText(timerrate::Proposal p);
+CString BrgProposalText(timerrate::Proposal p, const char* clockName = "BRG Clock");
 
 DlgTemplate BrgBaudRateCalculatorTemplate(const UartBrgCalculatorBinding& b);
 
@@ -64,6 +65,7 @@ struct UartBrgBinding {
     int scon0 = 0, smod0 = 1;
     int sbrll = 2, sbrlh = 3, sbcon = 4;
     SerialRecords records{};
+    int resetLast = -1; // Reset restores positions scon0 .. resetLast (-1: .. sbcon)
 };
 
 // "UART0" with its own baud-rate generator.
