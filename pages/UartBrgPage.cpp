@@ -87,11 +87,12 @@ CUartBrgPage::CUartBrgPage(const UartBrgBinding& binding, const FamilyContext& c
         SetRegBits(IsChecked(b.stopLong), b.smod0, kStopLong);
         Changed();
     });
-    On(BN_CLICKED, b.clockFirst, b.clockFirst + 3, [this](UINT id) {
-        SetRegField(b.sbcon, kClockMask, BYTE(id - b.clockFirst));
-        UpdateBaudRateDisplay();
-        Changed();
-    });
+    for (int code = 0; code < 4; ++code)
+        OnClicked(ClockRadio(code), [this, code] {
+            SetRegField(b.sbcon, kClockMask, BYTE(code));
+            UpdateBaudRateDisplay();
+            Changed();
+        });
     OnClicked(b.brgEnable, [this] {
         SetRegBits(IsChecked(b.brgEnable), b.sbcon, 0x40);
         Changed();
@@ -156,7 +157,7 @@ void CUartBrgPage::UpdateControls() {
     const bool stopLong = TestRegBits(b.smod0, kStopLong);
     CheckRadioButton(int(b.stopShort), int(b.stopLong), int(stopLong ? b.stopLong : b.stopShort));
     SetCheck(b.reception, TestRegBits(b.scon0, kReception));
-    CheckRadioButton(int(b.clockFirst), int(b.clockFirst + 3), int(b.clockFirst + (GetRegValue(b.sbcon) & kClockMask)));
+    CheckClockRadio(GetRegValue(b.sbcon) & kClockMask);
     const bool both = TestRegBits(b.smod0, kStopAndExtra);
     CheckRadioButton(int(b.stopOnly), int(b.stopAndExtra), int(both ? b.stopAndExtra : b.stopOnly));
     const bool parity = TestRegBits(b.smod0, kParity);
@@ -173,6 +174,10 @@ void CUartBrgPage::UpdateControls() {
     UpdateStatus();
     UpdateEnableStatus();
     UpdateSfrPaging();
+}
+
+void CUartBrgPage::CheckClockRadio(int code) {
+    for (int n = 0; n < 4; ++n) SetCheck(ClockRadio(n), n == code);
 }
 
 int CUartBrgPage::GetBaudRate() const {
@@ -272,7 +277,8 @@ DlgTemplate UartBrgTemplate(const UartBrgBinding& b, UINT previewId) {
            kRowCy),
         At(Label("UART0 is Disabled", b.enableText), lx + 150, y + kTitle + 1, 120, 8)};
     for (int n = 0; n < 4; ++n)
-        brg.push_back(RadioAt(b.clockFirst + UINT(n), kClocks[n], n == 0, lx + 8 + n * 66, y + kTitle + kPitch, 62));
+        brg.push_back(RadioAt(b.clockRadios[0] ? b.clockRadios[n] : b.clockFirst + UINT(n), kClocks[n], n == 0,
+                              lx + 8 + n * 66, y + kTitle + kPitch, 62));
     const int row = y + kTitle + 2 * kPitch + 2;
     brg.push_back(At(Label("SBRLH0:"), lx + 8, row + 2, 28, 8));
     brg.push_back(At(Edit(b.sbrlhBox, kHexStyle | WS_GROUP), lx + 38, row, 20, 12));

@@ -66,6 +66,8 @@ struct UartBrgBinding {
     int sbrll = 2, sbrlh = 3, sbcon = 4;
     SerialRecords records{};
     int resetLast = -1; // Reset restores positions scon0 .. resetLast (-1: .. sbcon)
+    // The clock radios by SBCON0 code (/ 12, / 4, / 48, / 1) where their ids are not clockFirst + code.
+    UINT clockRadios[4] = {};
 };
 
 // "UART0" with its own baud-rate generator.
@@ -86,6 +88,8 @@ private:
     void Changed();
     void EnableMultiprocessor();
     void StoreHex(UINT box, int reg);
+    UINT ClockRadio(int code) const { return b.clockRadios[0] ? b.clockRadios[code & 3] : b.clockFirst + UINT(code & 3); }
+    void CheckClockRadio(int code);
 
     const UartBrgBinding& b;
 };
