@@ -1,6 +1,7 @@
 #include "EmiPage.h"
 
 #include "Layout.h"
+#include "PeripheralCommand.h"
 #include "SheetCommon.h"
 
 namespace pages {
@@ -94,6 +95,14 @@ void CEmiPage::OnResetDefaults() {
     UpdateControls();
     UpdateSfrPaging();
     RefreshPreview();
+}
+
+void RunEmiSheet(CDeviceView& view, CEmiPage& page, int emiId) {
+    CPeripheralCommand command(view, "EMIF");
+    page.periph = command.Copy(emiId);
+    page.portIOPeriph = command.Copy(page.Context().portIOId);
+    command.AddPage(&page);
+    command.Run({emiId});
 }
 
 DlgTemplate EmiTemplate(const EmiBinding& b, UINT previewId) {

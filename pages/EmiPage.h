@@ -4,6 +4,8 @@
 
 #include "BoundPage.h"
 
+class CDeviceView;
+
 namespace pages {
 
 struct EmiBinding {
@@ -45,6 +47,9 @@ private:
 
     const EmiBinding& b;
 };
+
+// The "EMIF" command: the page on copies of the EMIF and port I/O records; OK stores the EMIF record.
+void RunEmiSheet(CDeviceView& view, CEmiPage& page, int emiId);
 
 DlgTemplate EmiTemplate(const EmiBinding& b, UINT previewId);
 
