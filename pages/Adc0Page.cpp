@@ -411,6 +411,60 @@ void CAdc0Page::OnResetDefaults() {
     RefreshPreview();
 }
 
+AdcInputList PinAndInternalInputs(int pins) {
+    AdcInputList list;
+    for (int n = 0; n < pins; ++n) {
+        list.names.push_back(FormatString("P%d.%d", n / 8, n % 8));
+        list.codes.push_back(n);
+    }
+    const std::pair<const char*, int> internal[] = {{"Temp Sensor", 0x30}, {"VDD", 0x31}, {"GND", 0x3F}};
+    for (const auto& [name, code] : internal) {
+        list.names.push_back(name);
+        list.codes.push_back(code);
+    }
+    return list;
+}
+
+Adc0Binding TrackedAdc0Binding(Adc0Binding b) {
+    static const std::vector<CString> kAccumulated = {"1 conversion accumulated", "4 conversions accumulated",
+                                                      "8 conversions accumulated", "16 conversions accumulated"};
+    static const char* const kStarts[5] = {"every write of '1' to AD0BUSY", "on overflow of Timer 1",
+                                           "on external CNVSTR rising edge", "on overflow of Timer 2", ""};
+    std::copy(std::begin(kStarts), std::end(kStarts), std::begin(b.startTexts));
+    b.adc0mx = 0;
+    b.adc0cf = 1;
+    b.adc0cn = 2;
+    b.adc0tk = 3;
+    b.adc0gth = 4;
+    b.adc0gtl = 5;
+    b.adc0lth = 6;
+    b.adc0ltl = 7;
+    b.registerCount = 8;
+    b.eightBitReg = b.trackingReg = -1;
+    b.eightBitMask = b.trackingMask = 0;
+    b.p0skip = 9;
+    b.startMask = 0x03;
+    b.cnvstrSource = 2;
+    b.cnvstrSkipBit = 0x02;
+    b.cnvstrSkipped = "P0.1 for CNVSTR is Skipped, Configured Properly";
+    b.cnvstrNotSkipped = "P0.1 for CNVSTR is Not Skipped, NOT Configured Properly";
+    b.inputMask = 0x3F;
+    b.pinCount = 32;
+    b.internalInputTexts = false;
+    b.inputLabel = "Input Channel:";
+    b.adcInterruptBit = 0x04;
+    b.windowInterruptBit = 0x02;
+    b.burstOwnClock = false;
+    b.pagingTexts = false;
+    b.powerUpReg = 3;
+    b.powerUpShift = 4;
+    b.repeatReg = 1;
+    b.repeatShift = 1;
+    b.repeatTexts = &kAccumulated;
+    b.ref0cn = 0;
+    return b;
+}
+
 void RunAdc0Sheet(CDeviceView& view, CAdc0Page& page, const Adc0Records& ids) {
     CPeripheralCommand command(view, "ADC");
     page.periph = command.Copy(ids.adc);

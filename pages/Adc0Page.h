@@ -144,4 +144,15 @@ void RunAdc0Sheet(CDeviceView& view, CAdc0Page& page, const Adc0Records& ids);
 
 DlgTemplate Adc0Template(const Adc0Binding& b, UINT previewId);
 
+// P0.0 onwards (`pins` pins, code port * 8 + bit), then "Temp Sensor" (0x30), "VDD" (0x31) and
+// "GND" (0x3F).
+AdcInputList PinAndInternalInputs(int pins);
+
+// The form of the page with ADC0TK: the start source in ADC0CN bits 1-0 (2 is CNVSTR on P0.1),
+// the tracking modes and burst power-up time in ADC0TK, the repeat count in ADC0CF bits 2-1,
+// 6-bit input codes without texts for the internal inputs, the SAR clock from SYSCLK and the
+// reference texts. The binding names the controls, the input list and the calculator; this
+// fills in the registers, bits and texts.
+Adc0Binding TrackedAdc0Binding(Adc0Binding controls);
+
 } // namespace pages

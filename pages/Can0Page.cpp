@@ -3,6 +3,7 @@
 #include "DeviceDocument.h"
 #include "Host.h"
 #include "Layout.h"
+#include "PeripheralCommand.h"
 #include "SheetCommon.h"
 
 namespace pages {
@@ -52,6 +53,14 @@ void CCan0Page::OnChangeSysclk() {
     if (!doc || !Context().runOscillators) return;
     Context().runOscillators(doc);
     UpdateCanClockDisplay();
+}
+
+void RunCan0Sheet(CDeviceView& view, CCan0Page& page, int canId) {
+    CPeripheralCommand command(view, "Controller Area Network");
+    BindStatusPage(command, page, canId);
+    page.sysclk = command.Clock(0);
+    command.AddPage(&page);
+    command.Run({canId});
 }
 
 DlgTemplate Can0Template(const Can0Binding& b, UINT previewId) {

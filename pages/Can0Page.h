@@ -45,6 +45,10 @@ private:
     const Can0Binding& b;
 };
 
+// The "Controller Area Network" command: the page on copies of the CAN, interrupt and port I/O
+// records and the document's SYSCLK; OK stores the CAN record.
+void RunCan0Sheet(CDeviceView& view, CCan0Page& page, int canId);
+
 DlgTemplate Can0Template(const Can0Binding& b, UINT previewId);
 
 } // namespace pages

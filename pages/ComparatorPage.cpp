@@ -164,6 +164,11 @@ void CComparatorPage::ShowInputStatus(bool negative) {
     SetDlgItemText(box, PinCheckText(mode));
 }
 
+void CComparatorPage::RefreshPreview() {
+    if (b.updatePaging && periph) b.updatePaging(*periph);
+    CBoundPage::RefreshPreview();
+}
+
 void CComparatorPage::UpdateNegativeInputStatus() { ShowInputStatus(true); }
 
 void CComparatorPage::UpdatePositiveInputStatus() { ShowInputStatus(false); }
@@ -197,7 +202,8 @@ void CComparatorPage::OnHScroll(UINT code, UINT, CScrollBar*) {
 
 void CComparatorPage::OnEnableComparator() {
     SetRegBits(IsChecked(b.enable), b.control, 0x80);
-    if (periph && RegAt(b.control)) SetComparatorSettling(*periph, b.control, b.regName, {b.otherControl});
+    if (periph && RegAt(b.control))
+        SetComparatorSettling(*periph, b.control, b.regName, {b.otherControl, b.otherControl2});
     RefreshPreview();
 }
 
@@ -225,7 +231,7 @@ void CComparatorPage::OnResetDefaults() {
     if (periph) {
         for (Reg& r : periph->regs) r.value = r.resetValue;
         periph->cPrefix.Empty();
-        for (int pos : {b.control, b.otherControl})
+        for (int pos : {b.control, b.otherControl, b.otherControl2})
             if (Reg* r = pos >= 0 ? RegAt(pos) : nullptr) {
                 r->cAfter.Empty();
                 r->asmAfter.Empty();

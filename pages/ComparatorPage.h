@@ -61,6 +61,10 @@ struct ComparatorBinding {
     // Lists chosen by the opener's package flag instead of the device id (null: `inputs`); a
     // stored code then selects by name in the full list (FindInputByCode).
     const ComparatorInputs& (*packageInputs)(bool smallPackage, bool negative) = nullptr;
+    // A third comparator's control register position (-1: none), which shares the loop variable.
+    int otherControl2 = -1;
+    // Rewrites the record's page switch lines after every change on the page (null: none).
+    void (*updatePaging)(Periph& comparators) = nullptr;
 };
 
 class CComparatorPage : public CBoundPage {
@@ -96,6 +100,8 @@ private:
     void ShowInputStatus(bool negative);
     void SelectInput(bool negative);
     void ShowStoredInput(bool negative, int code);
+    // Hides the base's: the binding's paging rule runs before every preview.
+    void RefreshPreview();
 
     const ComparatorBinding& b;
     int m_deviceId = 0;

@@ -1,6 +1,7 @@
 #include "EmiPage.h"
 
 #include "Layout.h"
+#include "PeripheralCommand.h"
 #include "SheetCommon.h"
 
 namespace pages {
@@ -27,11 +28,15 @@ CEmiPage::CEmiPage(const EmiBinding& binding, const FamilyContext& context)
     OnSelChanged(b.addressSetup, [this] { SetListField(b.addressSetup, kEMI0TC, 0xC0, 6); });
     OnSelChanged(b.wrRdWidth, [this] { SetListField(b.wrRdWidth, kEMI0TC, 0x3C, 2); });
     OnSelChanged(b.addressHold, [this] { SetListField(b.addressHold, kEMI0TC, 0x03, 0); });
+    OnClicked(b.multiplexed, [this] { OnMultiplex(false); });
+    OnClicked(b.nonMultiplexed, [this] { OnMultiplex(true); });
     OnClicked(kResetCommand, [this] { OnResetDefaults(); });
 }
 
 BOOL CEmiPage::OnSetActive() {
     UpdateControls();
+    if (b.multiplexGroup && b.multiplexFixed && b.multiplexFixed(DeviceId()))
+        for (UINT id : {b.multiplexGroup, b.multiplexed, b.nonMultiplexed}) EnableItem(id, false);
     UpdateSfrPaging();
     RefreshPreview();
     return CPropertyPage::OnSetActive();
@@ -44,6 +49,27 @@ void CEmiPage::UpdateControls() {
     SendDlgItemMessage(int(b.addressSetup), CB_SETCURSEL, WPARAM((tc >> 6) & 0x03));
     SendDlgItemMessage(int(b.wrRdWidth), CB_SETCURSEL, WPARAM((tc >> 2) & 0x0F));
     SendDlgItemMessage(int(b.addressHold), CB_SETCURSEL, WPARAM(tc & 0x03));
+    if (b.multiplexGroup) {
+        const bool nonMultiplexed = cf & 0x10;
+        CheckRadioButton(int(b.multiplexed), int(b.nonMultiplexed), int(nonMultiplexed ? b.nonMultiplexed : b.multiplexed));
+        EnableItem(b.aleWidth, !nonMultiplexed);
+    }
+}
+
+void CEmiPage::EnableItem(UINT id, bool on) {
+    if (CWnd* w = GetDlgItem(int(id))) w->EnableWindow(on);
+}
+
+// The non-multiplexed bus has no ALE: its width goes to the longest and its list is disabled.
+void CEmiPage::OnMultiplex(bool nonMultiplexed) {
+    SetRegBits(nonMultiplexed, kEMI0CF, 0x10);
+    EnableItem(b.aleWidth, !nonMultiplexed);
+    if (nonMultiplexed) {
+        SetRegField(kEMI0CF, 0x03, 0x03);
+        SendDlgItemMessage(int(b.aleWidth), CB_SETCURSEL, 3);
+    }
+    UpdateSfrPaging();
+    RefreshPreview();
 }
 
 void CEmiPage::UpdateSfrPaging() {
@@ -71,6 +97,14 @@ void CEmiPage::OnResetDefaults() {
     RefreshPreview();
 }
 
+void RunEmiSheet(CDeviceView& view, CEmiPage& page, int emiId) {
+    CPeripheralCommand command(view, "EMIF");
+    page.periph = command.Copy(emiId);
+    page.portIOPeriph = command.Copy(page.Context().portIOId);
+    command.AddPage(&page);
+    command.Run({emiId});
+}
+
 DlgTemplate EmiTemplate(const EmiBinding& b, UINT previewId) {
     using namespace dlg;
     constexpr int kTitle = 14, kPitch = 12, kRowCy = 10, kComboCy = 12, kInset = 8;
@@ -86,6 +120,16 @@ DlgTemplate EmiTemplate(const EmiBinding& b, UINT previewId) {
     std::vector<DlgItem> items;
     items.push_back(At(Group(b.modeGroup, std::move(radios)), 7, y, groupCx, kTitle + 4 * kPitch + 4));
     y += items.back().cy + 4;
+    if (b.multiplexGroup) {
+        DlgItem group = Group("EMIF Multiplex Mode",
+                              {At(Radio(b.multiplexed, "Multiplexed Address/Data Mode", kFirstRadio), 7 + kInset,
+                                  y + kTitle, groupCx - 2 * kInset, kRowCy),
+                               At(Radio(b.nonMultiplexed, "Non-multiplexed Mode", BS_AUTORADIOBUTTON), 7 + kInset,
+                                  y + kTitle + kPitch, groupCx - 2 * kInset, kRowCy)},
+                              b.multiplexGroup);
+        items.push_back(At(std::move(group), 7, y, groupCx, kTitle + 2 * kPitch + 4));
+        y += items.back().cy + 4;
+    }
     struct Row {
         const char* label;
         UINT id;

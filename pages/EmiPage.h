@@ -4,6 +4,8 @@
 
 #include "BoundPage.h"
 
+class CDeviceView;
+
 namespace pages {
 
 struct EmiBinding {
@@ -18,6 +20,10 @@ struct EmiBinding {
     int cx, cy;              // the dialog's size
     // Rewrites the page switch lines of the record after every change (null: none).
     void (*updatePaging)(Periph& emi) = nullptr;
+    // The multiplex choice in EMI0CF bit 4 (0: none): the group, the multiplexed and
+    // non-multiplexed radios, and the parts on which the group is disabled (null: none).
+    UINT multiplexGroup = 0, multiplexed = 0, nonMultiplexed = 0;
+    bool (*multiplexFixed)(int deviceId) = nullptr;
 };
 
 class CEmiPage : public CBoundPage {
@@ -36,9 +42,14 @@ public:
 private:
     void SetField(int position, BYTE mask, BYTE bits);
     void SetListField(UINT combo, int position, BYTE mask, int shift);
+    void OnMultiplex(bool nonMultiplexed);
+    void EnableItem(UINT id, bool on);
 
     const EmiBinding& b;
 };
+
+// The "EMIF" command: the page on copies of the EMIF and port I/O records; OK stores the EMIF record.
+void RunEmiSheet(CDeviceView& view, CEmiPage& page, int emiId);
 
 DlgTemplate EmiTemplate(const EmiBinding& b, UINT previewId);
 

@@ -1,6 +1,7 @@
 #include "Lin0Page.h"
 
 #include "Layout.h"
+#include "PeripheralCommand.h"
 #include "SheetCommon.h"
 
 namespace pages {
@@ -56,6 +57,13 @@ void CLin0Page::OnMode(bool master) {
     if (master) CheckRadioButton(int(b.manualBaud), int(b.automaticBaud), int(b.manualBaud));
     EnableBaudRadios(!master);
     RefreshPreview();
+}
+
+void RunLin0Sheet(CDeviceView& view, CLin0Page& page, int linId) {
+    CPeripheralCommand command(view, "Local Interconnect Network");
+    BindStatusPage(command, page, linId);
+    command.AddPage(&page);
+    command.Run({linId});
 }
 
 DlgTemplate Lin0Template(const Lin0Binding& b, UINT previewId) {

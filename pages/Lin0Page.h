@@ -41,6 +41,10 @@ private:
     const Lin0Binding& b;
 };
 
+// The "Local Interconnect Network" command: the page on copies of the LIN, interrupt and port I/O
+// records; OK stores the LIN record.
+void RunLin0Sheet(CDeviceView& view, CLin0Page& page, int linId);
+
 DlgTemplate Lin0Template(const Lin0Binding& b, UINT previewId);
 
 } // namespace pages

@@ -1,6 +1,7 @@
 #include "StatusPage.h"
 
 #include "Layout.h"
+#include "PeripheralCommand.h"
 #include "SheetCommon.h"
 
 namespace pages {
@@ -14,6 +15,12 @@ bool BitSet(const Periph* p, int pos, BYTE mask) {
 } // namespace
 
 IMPLEMENT_DYNAMIC(CStatusPage, CBoundPage)
+
+void BindStatusPage(CPeripheralCommand& command, CStatusPage& page, int id) {
+    page.periph = command.Copy(id);
+    page.interruptPeriph = command.Copy(page.Context().interruptsId);
+    page.portIOPeriph = command.Copy(page.Context().portIOId);
+}
 
 CStatusPage::CStatusPage(UINT dialogId, const PeripheralStatus& status, int cfg, const FamilyContext& context)
     : CBoundPage(dialogId, context), s(status) {

@@ -5,6 +5,9 @@
 
 #include "BoundPage.h"
 
+class CPeripheralCommand;
+class CDeviceView;
+
 namespace pages {
 
 struct PeripheralStatus {
@@ -31,6 +34,10 @@ public:
 private:
     const PeripheralStatus& s;
 };
+
+// Points the page at the command's copies of its record `id` and of the family's interrupt and
+// port I/O records.
+void BindStatusPage(CPeripheralCommand& command, CStatusPage& page, int id);
 
 // The two status texts and their buttons, side by side at y.
 std::vector<DlgItem> StatusRow(const PeripheralStatus& s, const char* interruptsCaption, int y);

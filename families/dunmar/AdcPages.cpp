@@ -14,21 +14,8 @@ namespace {
 // internal inputs. A pin Pp.b has code p * 8 + b.
 pages::AdcInputList AdcInputs(int deviceId) {
     const int pins = Is24PinPackage(deviceId) ? 18 : Is32PinPackage(deviceId) ? 25 : 32;
-    pages::AdcInputList list;
-    for (int n = 0; n < pins; ++n) {
-        list.names.push_back(FormatString("P%d.%d", n / 8, n % 8));
-        list.codes.push_back(n);
-    }
-    const std::pair<const char*, int> internal[] = {{"Temp Sensor", 0x30}, {"VDD", 0x31}, {"GND", 0x3F}};
-    for (const auto& [name, code] : internal) {
-        list.names.push_back(name);
-        list.codes.push_back(code);
-    }
-    return list;
+    return pages::PinAndInternalInputs(pins);
 }
-
-const std::vector<CString> kRepeatCounts = {"1 conversion accumulated", "4 conversions accumulated",
-                                            "8 conversions accumulated", "16 conversions accumulated"};
 
 // The SAR clock always comes from SYSCLK here.
 const pages::SarCalculatorBinding kCalculateSar = {
@@ -41,24 +28,15 @@ const pages::SarCalculatorBinding kCalculateSar = {
     .fclkLabel = "SYSCLK Frequency",
 };
 
-// Start sources in ADC0CN bits 1-0 (2 is CNVSTR on P0.1); burst power-up and tracking in ADC0TK;
-// the repeat count in ADC0CF bits 2-1; no 8-bit mode, gain or delayed tracking.
-const pages::Adc0Binding kAdc0 = {
+// The controls of the page in its ADC0TK form.
+const pages::Adc0Binding kAdc0 = pages::TrackedAdc0Binding({
     .dialogId = 19315,
     .enableAdc = 19317,
-    .enable8Bit = 0,
-    .delayedTracking = 0,
     .startRadios = {19326, 19327, 19329, 19328, 0},
-    .startTexts = {"every write of '1' to AD0BUSY", "on overflow of Timer 1", "on external CNVSTR rising edge",
-                   "on overflow of Timer 2", ""},
-    .trackingHead = 0,
-    .trackingTail = 0,
     .cnvstrStatus = 19324,
     .ad0scBox = 19332,
     .changeSar = 19322,
     .sarClockBox = 19321,
-    .gainHalf = 0,
-    .gainOne = 0,
     .inputList = 19320,
     .inputStatus = 19339,
     .configurePortIO = 19110,
@@ -72,50 +50,15 @@ const pages::Adc0Binding kAdc0 = {
     .enableBurst = 19318,
     .powerUpList = 19312,
     .repeatList = 19313,
-    .adc0mx = 0,
-    .adc0cf = 1,
-    .adc0cn = 2,
-    .adc0tk = 3,
-    .adc0gth = 4,
-    .adc0gtl = 5,
-    .adc0lth = 6,
-    .adc0ltl = 7,
-    .registerCount = 8,
-    .eightBitReg = -1,
-    .eightBitMask = 0,
-    .trackingReg = -1,
-    .trackingMask = 0,
-    .p0mdin = 0,
-    .p0skip = 9,
-    .eie1 = 1,
     .inputs = AdcInputs,
     .sar = &kCalculateSar,
-    .startMask = 0x03,
-    .cnvstrSource = 2,
-    .cnvstrSkipBit = 0x02,
-    .cnvstrSkipped = "P0.1 for CNVSTR is Skipped, Configured Properly",
-    .cnvstrNotSkipped = "P0.1 for CNVSTR is Not Skipped, NOT Configured Properly",
-    .inputMask = 0x3F,
-    .pinCount = 32,
-    .internalInputTexts = false,
-    .inputLabel = "Input Channel:",
-    .adcInterruptBit = 0x04,
-    .windowInterruptBit = 0x02,
-    .burstOwnClock = false,
-    .pagingTexts = false,
     .leftJustify = 19325,
     .trackingRadios = {19311, 19309, 19310},
     .postTrackList = 19314,
-    .powerUpReg = 3,
-    .powerUpShift = 4,
-    .repeatReg = 1,
-    .repeatShift = 1,
-    .repeatTexts = &kRepeatCounts,
     .biasText = 19330,
     .bufferText = 19331,
     .configureReference = 19340,
-    .ref0cn = 0,
-};
+});
 
 void RunAdc(CDeviceView& view) {
     CADC0PropPage page;

@@ -3,7 +3,6 @@
 #include "Context.h"
 #include "DunmarDocs.h"
 #include "DunmarView.h"
-#include "PeripheralCommand.h"
 
 namespace dunmar {
 
@@ -51,24 +50,13 @@ const pages::Lin0Binding kLin0 = {
 };
 
 void RunCan(CDeviceView& view) {
-    CPeripheralCommand command(view, "Controller Area Network");
     CCAN0PropPage page;
-    page.periph = command.Copy(kCAN);
-    page.interruptPeriph = command.Copy(kInterrupts);
-    page.portIOPeriph = command.Copy(kPortIO);
-    page.sysclk = command.Clock(0);
-    command.AddPage(&page);
-    command.Run({kCAN});
+    pages::RunCan0Sheet(view, page, kCAN);
 }
 
 void RunLin(CDeviceView& view) {
-    CPeripheralCommand command(view, "Local Interconnect Network");
     CLIN0PropPage page;
-    page.periph = command.Copy(kLIN);
-    page.interruptPeriph = command.Copy(kInterrupts);
-    page.portIOPeriph = command.Copy(kPortIO);
-    command.AddPage(&page);
-    command.Run({kLIN});
+    pages::RunLin0Sheet(view, page, kLIN);
 }
 
 void AddTemplates(CResourceModule& module) {

@@ -4,7 +4,6 @@
 #include "DunmarDocs.h"
 #include "DunmarView.h"
 #include "Paging.h"
-#include "PeripheralCommand.h"
 
 namespace dunmar {
 
@@ -30,12 +29,8 @@ const pages::EmiBinding kEmi = {
 };
 
 void RunEmif(CDeviceView& view) {
-    CPeripheralCommand command(view, "EMIF");
     CEmi0PropPage page;
-    page.periph = command.Copy(kEMI);
-    page.portIOPeriph = command.Copy(kPortIO);
-    command.AddPage(&page);
-    command.Run({kEMI});
+    pages::RunEmiSheet(view, page, kEMI);
 }
 
 void AddTemplates(CResourceModule& module) { module.AddDialog(pages::EmiTemplate(kEmi, kPreview)); }

@@ -1,5 +1,6 @@
 #include "Context.h"
 
+#include "ComparatorPages.h"
 #include "ErwoldDocs.h"
 #include "TimerPages.h"
 
@@ -14,6 +15,7 @@ const pages::FamilyContext kContext = {
     .oscillatorsId = kOscillators,
     .runTimers = RunTimersSheet,
     .comparatorsId = kComparators,
+    .runComparator0 = &RunComparator0Sheet,
     .voltageReferenceId = kVoltageRef,
 };
 
