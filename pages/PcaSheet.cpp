@@ -28,14 +28,10 @@ struct ArselTexts {
 
 ArselTexts Arsel(const Record& rec) {
     const bool paged = rec.pagedArsel;
-    auto c = [&](const CString& line) {
-        return paged ? CString("    SFRPAGE   = CONFIG_PAGE;\r\n") + line + "    SFRPAGE   = " + rec.activePage + ";\r\n"
-                     : line;
-    };
-    auto a = [&](const CString& line) {
-        return paged ? CString("    mov  SFRPAGE,   #CONFIG_PAGE\r\n") + line + "    mov  SFRPAGE,   #" + rec.activePage + "\r\n"
-                     : line;
-    };
+    const CString backC = FormatString("    SFRPAGE   = %s;\r\n", rec.activePage),
+                  backAsm = FormatString("    mov  SFRPAGE,   #%s\r\n", rec.activePage);
+    auto c = [&](const CString& line) { return paged ? "    SFRPAGE   = CONFIG_PAGE;\r\n" + line + backC : line; };
+    auto a = [&](const CString& line) { return paged ? "    mov  SFRPAGE,   #CONFIG_PAGE\r\n" + line + backAsm : line; };
     const char* n = rec.name;
     return {c(FormatString("    %sPWM   |= 0x80;           // ARSEL = 1\r\n", n)),
             a(FormatString("    orl  %sPWM,   #080h       ; ARSEL = 1\r\n", n)),
@@ -151,9 +147,10 @@ void RestoreCycleLength(const Record& rec, Periph* p) {
 void UpdateArselCode(const Record& rec, Periph* p) {
     ClearCompareTexts(rec, p);
     const ArselTexts t = Arsel(rec);
-    if (Reg* r = rec.HasWatchdog() ? RegPtr(p, rec.WatchdogPos()) : nullptr; r && (r->cAfter == t.onC || r->cAfter == t.offC)) {
-        r->cAfter = r->asmAfter = "";
-        r->alwaysEmit = 0;
+    Reg* wdt = rec.HasWatchdog() ? RegPtr(p, rec.WatchdogPos()) : nullptr;
+    if (wdt && (wdt->cAfter == t.onC || wdt->cAfter == t.offC)) {
+        wdt->cAfter = wdt->asmAfter = "";
+        wdt->alwaysEmit = 0;
     }
     const bool cycle = (ValueAt(p, kPca0pwm) & 0x03) != 0;
     auto needsArsel = [&](int pos) { return cycle && (ValueAt(p, CpmPos((pos - kPca0cpl0) / 2)) & 0xF6) == 0x42; };
@@ -648,7 +645,8 @@ void CPcaModulePage::OnPwmCycleLength(int cycle) {
         if (m != m_module && (GetRegValue(CpmPos(m)) & 0xF6) == 0x42) shared = true;
     if (shared && cycle != (GetRegValue(kPca0pwm) & 0x03)) {
         const CString text = CString("Warning:\n") + "\n" +
-                             FormatString("This setting is shared for all %s modules for 8, 9, 10, and 11-bit PWM modes.\n",
+                             FormatString("This setting is shared for all %s modules for 8, 9, 10, and 11-bit "
+                                          "PWM modes.\n",
                                           b.record.name) +
                              "Changing the cycle length selection for this module will also change it for the other "
                              "modules.\n" +
@@ -1017,8 +1015,8 @@ DlgTemplate Pca0Template(const PcaBinding& b, UINT previewId) {
     y += items.back().cy + 2;
     std::vector<DlgItem> radios;
     for (int i = 0; i < b.timebaseCount; ++i)
-        radios.push_back(At(Radio(b.timebaseFirst + UINT(i), TimebaseName(b, 2 * i), layout::RadioStyle(i == 0)), l.Inner(),
-                            y + kTitle + i * kPitch, l.InnerCx(), kRowCy));
+        radios.push_back(At(Radio(b.timebaseFirst + UINT(i), TimebaseName(b, 2 * i), layout::RadioStyle(i == 0)),
+                            l.Inner(), y + kTitle + i * kPitch, l.InnerCx(), kRowCy));
     items.push_back(
         At(Group("PCA Timebase Input", std::move(radios)), l.x, y, l.cx, GroupHeight(b.timebaseCount * kPitch)));
 
