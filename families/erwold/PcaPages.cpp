@@ -6,6 +6,9 @@
 #include "PeripheralCommand.h"
 #include "PinStatus.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace erwold {
 
 using pages::CPcaCounterPage;
@@ -98,77 +101,63 @@ const pages::PcaBinding kPca0 = {
     .overflowClock = TimerOverflow,
 };
 
-// PCA1: modules 6 to 11, no watchdog, its code on the second active page; the CEX pin count in
-// XBR3 bits 2-0, the interrupt in EIE2 bit 4.
-const pages::PcaBinding kPca1 = {
-    .record = {.modules = 6,
-               .watchdogModule = -1,
-               .pagedArsel = true,
-               .name = "PCA1",
-               .activePage = "ACTIVE2_PAGE",
-               .firstModule = 6},
-    .pca0Dialog = 7595,
-    .enable = 7551,
-    .idleSuspend = 7555,
-    .pca0hBox = 7591,
-    .pca0lBox = 7592,
-    .overflowInterrupt = 7590,
-    .covfInterrupt = 7593,
-    .interruptText = 7594,
-    .configureInterrupts = 7589,
-    .timebaseFirst = 7556,
-    .timebaseCount = 8,
-    .modules = {{7596, "Module 6", 7602, 7633, 1, 7},
-                {7597, "Module 7", 7634, 7604, 2, 6},
-                {7598, "Module 8", 7605, 7606, 3, 6},
-                {7599, "Module 9", 7607, 7608, 4, 6},
-                {7600, "Module 10", 7609, 7610, 5, 6},
-                {7601, "Module 11", 7611, 7612, 6, 6}},
-    .modeFirst = 7577,
-    .ccfInterrupt = 7576,
-    .match = 7613,
-    .outputLabel = 7569,
-    .outputBox = 7573,
-    .outputUnit = 7572,
-    .outputButton = 7568,
-    .crossbarText = 7564,
-    .configurePortIO = 7017,
-    .enableWatchdog = 0,
-    .lockWatchdog = 0,
-    .cexDialog = 7620,
-    .cexPcaClock = 7630,
-    .cexTarget = 7629,
-    .dutyDialog = 7621,
-    .dutyBox = 7631,
-    .eciDialog = 7622,
-    .eciBox = 7632,
-    .eie1 = 3,
-    .xbr1 = 16,
-    .timersId = kTimers,
-    .pcaId = kPCA1,
-    .eie1Mask = 0x10,
-    .cexCountShift = 0,
-    .realTimeClock = false,
-    .timebaseNames = kTimebases,
-    .overflowClock = TimerOverflow,
-};
+// PCA1: PCA0's controls on its own templates and registers: modules 6 to 11, no watchdog, its
+// code on the second active page; the CEX pin count in XBR3 bits 2-0, the interrupt in EIE2 bit 4.
+pages::PcaBinding Pca1Binding() {
+    pages::PcaBinding b = kPca0;
+    b.record = {.modules = 6,
+                .watchdogModule = -1,
+                .pagedArsel = true,
+                .name = "PCA1",
+                .activePage = "ACTIVE2_PAGE",
+                .firstModule = 6};
+    b.pca0Dialog = 7595;
+    b.pca0hBox = 7591;
+    b.pca0lBox = 7592;
+    b.covfInterrupt = 7593;
+    b.interruptText = 7594;
+    const pages::PcaModuleBinding modules[6] = {{7596, "Module 6", 7602, 7633, 1, 7},
+                                                {7597, "Module 7", 7634, 7604, 2, 6},
+                                                {7598, "Module 8", 7605, 7606, 3, 6},
+                                                {7599, "Module 9", 7607, 7608, 4, 6},
+                                                {7600, "Module 10", 7609, 7610, 5, 6},
+                                                {7601, "Module 11", 7611, 7612, 6, 6}};
+    std::copy(std::begin(modules), std::end(modules), std::begin(b.modules));
+    b.match = 7613;
+    b.enableWatchdog = b.lockWatchdog = 0;
+    b.timeout = {};
+    b.eie1 = 3;
+    b.eie1Mask = 0x10;
+    b.xbr1 = 16;
+    b.cexCountShift = 0;
+    b.pcaId = kPCA1;
+    return b;
+}
+
+const pages::PcaBinding kPca1 = Pca1Binding();
 
 void RunPca0(CDeviceView& view) {
     CPeripheralCommand command(view, "Programmable Counter Array 0");
     CPCA0PropPage pca0;
-#define ERWOLD_PCA0_MODULE_PAGE(n, i) CPCA0Module##n##PropPage module##n;
-    ERWOLD_PCA0_MODULES(ERWOLD_PCA0_MODULE_PAGE)
-#undef ERWOLD_PCA0_MODULE_PAGE
-    pages::RunPcaSheet(command, kPca0, pca0, {&module0, &module1, &module2, &module3, &module4, &module5});
+    CPCA0Module0PropPage m0;
+    CPCA0Module1PropPage m1;
+    CPCA0Module2PropPage m2;
+    CPCA0Module3PropPage m3;
+    CPCA0Module4PropPage m4;
+    CPCA0Module5PropPage m5;
+    pages::RunPcaSheet(command, kPca0, pca0, {&m0, &m1, &m2, &m3, &m4, &m5});
 }
 
 void RunPca1(CDeviceView& view) {
     CPeripheralCommand command(view, "Programmable Counter Array 1");
     CPCA1PropPage pca1;
-#define ERWOLD_PCA1_MODULE_PAGE(n, i) CPCA1Module##n##PropPage module##n;
-    ERWOLD_PCA1_MODULES(ERWOLD_PCA1_MODULE_PAGE)
-#undef ERWOLD_PCA1_MODULE_PAGE
-    pages::RunPcaSheet(command, kPca1, pca1, {&module6, &module7, &module8, &module9, &module10, &module11});
+    CPCA1Module6PropPage m6;
+    CPCA1Module7PropPage m7;
+    CPCA1Module8PropPage m8;
+    CPCA1Module9PropPage m9;
+    CPCA1Module10PropPage m10;
+    CPCA1Module11PropPage m11;
+    pages::RunPcaSheet(command, kPca1, pca1, {&m6, &m7, &m8, &m9, &m10, &m11});
 }
 
 // The calculators of both arrays share their templates; PCA0's stand.
@@ -191,12 +180,7 @@ IMPLEMENT_FAMILY_CLASS(CPCA1PropPage, CPcaCounterPage, kPca1, kContext)
 #define ERWOLD_PCA_MODULE_PAGE(array, n, i)                                                                            \
     IMPLEMENT_DYNCREATE(CPCA##array##Module##n##PropPage, CPcaModulePage)                                              \
     CPCA##array##Module##n##PropPage::CPCA##array##Module##n##PropPage() : CPcaModulePage(kPca##array, kContext, i) {}
-#define ERWOLD_PCA0_MODULE_PAGE(n, i) ERWOLD_PCA_MODULE_PAGE(0, n, i)
-#define ERWOLD_PCA1_MODULE_PAGE(n, i) ERWOLD_PCA_MODULE_PAGE(1, n, i)
-ERWOLD_PCA0_MODULES(ERWOLD_PCA0_MODULE_PAGE)
-ERWOLD_PCA1_MODULES(ERWOLD_PCA1_MODULE_PAGE)
-#undef ERWOLD_PCA0_MODULE_PAGE
-#undef ERWOLD_PCA1_MODULE_PAGE
+ERWOLD_PCA_MODULES(ERWOLD_PCA_MODULE_PAGE)
 #undef ERWOLD_PCA_MODULE_PAGE
 
 } // namespace erwold

@@ -10,21 +10,18 @@ namespace erwold {
 FAMILY_CLASS(CPCA0PropPage, pages::CPcaCounterPage);
 FAMILY_CLASS(CPCA1PropPage, pages::CPcaCounterPage);
 
-#define ERWOLD_PCA0_MODULES(X) X(0, 0) X(1, 1) X(2, 2) X(3, 3) X(4, 4) X(5, 5)
-#define ERWOLD_PCA1_MODULES(X) X(6, 0) X(7, 1) X(8, 2) X(9, 3) X(10, 4) X(11, 5)
+// (array, module number, module of the array's record)
+#define ERWOLD_PCA_MODULES(X)                                                                                          \
+    X(0, 0, 0) X(0, 1, 1) X(0, 2, 2) X(0, 3, 3) X(0, 4, 4) X(0, 5, 5)                                                 \
+    X(1, 6, 0) X(1, 7, 1) X(1, 8, 2) X(1, 9, 3) X(1, 10, 4) X(1, 11, 5)
 
-#define ERWOLD_PCA_MODULE_PAGE(array, n)                                                                               \
+#define ERWOLD_PCA_MODULE_PAGE(array, n, i)                                                                            \
     class CPCA##array##Module##n##PropPage : public pages::CPcaModulePage {                                            \
         DECLARE_DYNCREATE(CPCA##array##Module##n##PropPage)                                                            \
     public:                                                                                                            \
         CPCA##array##Module##n##PropPage();                                                                            \
     };
-#define ERWOLD_PCA0_MODULE_PAGE(n, i) ERWOLD_PCA_MODULE_PAGE(0, n)
-#define ERWOLD_PCA1_MODULE_PAGE(n, i) ERWOLD_PCA_MODULE_PAGE(1, n)
-ERWOLD_PCA0_MODULES(ERWOLD_PCA0_MODULE_PAGE)
-ERWOLD_PCA1_MODULES(ERWOLD_PCA1_MODULE_PAGE)
-#undef ERWOLD_PCA0_MODULE_PAGE
-#undef ERWOLD_PCA1_MODULE_PAGE
+ERWOLD_PCA_MODULES(ERWOLD_PCA_MODULE_PAGE)
 #undef ERWOLD_PCA_MODULE_PAGE
 
 } // namespace erwold
