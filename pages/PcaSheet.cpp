@@ -981,11 +981,11 @@ DlgItem PreviewBox(UINT previewId) { return At(Preview(previewId), 7, kPreviewY,
 
 // Two hex boxes, each right of its label.
 DlgItem HexPair(const char* caption, const char* label1, UINT box1, const char* label2, UINT box2, Column c, int y) {
-    const int x = c.Inner(), boxX = c.x + c.cx - 38;
+    const int x = c.Inner(), boxX = c.x + c.cx - 34;
     return At(Group(caption, {At(Label(label1), x, y + kTitle + 2, boxX - x - 2, 8),
-                              At(Edit(box1, kHexStyle), boxX, y + kTitle, 30, 12),
+                              At(Edit(box1, kHexStyle), boxX, y + kTitle, 26, 12),
                               At(Label(label2), x, y + kTitle + 20, boxX - x - 2, 8),
-                              At(Edit(box2, kHexStyle), boxX, y + kTitle + 18, 30, 12)}),
+                              At(Edit(box2, kHexStyle), boxX, y + kTitle + 18, 26, 12)}),
               c.x, y, c.cx, GroupHeight(30));
 }
 
