@@ -8,6 +8,7 @@
 #include "PinStatus.h"
 #include "SheetCommon.h"
 
+#include <algorithm>
 #include <string>
 
 namespace pages {
@@ -25,16 +26,27 @@ struct ArselTexts {
     CString onC, onAsm, offC, offAsm;
 };
 
-ArselTexts Arsel(bool paged) {
-    auto c = [paged](const char* line) {
-        return paged ? CString("    SFRPAGE   = CONFIG_PAGE;\r\n") + line + "    SFRPAGE   = ACTIVE_PAGE;\r\n" : CString(line);
-    };
-    auto a = [paged](const char* line) {
-        return paged ? CString("    mov  SFRPAGE,   #CONFIG_PAGE\r\n") + line + "    mov  SFRPAGE,   #ACTIVE_PAGE\r\n"
-                     : CString(line);
-    };
-    return {c("    PCA0PWM   |= 0x80;           // ARSEL = 1\r\n"), a("    orl  PCA0PWM,   #080h       ; ARSEL = 1\r\n"),
-            c("    PCA0PWM   &= ~0x80;          // ARSEL = 0\r\n"), a("    anl  PCA0PWM,   #07Fh       ; ARSEL = 0\r\n")};
+ArselTexts Arsel(const Record& rec) {
+    const bool paged = rec.pagedArsel;
+    const CString backC = FormatString("    SFRPAGE   = %s;\r\n", rec.activePage),
+                  backAsm = FormatString("    mov  SFRPAGE,   #%s\r\n", rec.activePage);
+    auto c = [&](const CString& line) { return paged ? "    SFRPAGE   = CONFIG_PAGE;\r\n" + line + backC : line; };
+    auto a = [&](const CString& line) { return paged ? "    mov  SFRPAGE,   #CONFIG_PAGE\r\n" + line + backAsm : line; };
+    const char* n = rec.name;
+    return {c(FormatString("    %sPWM   |= 0x80;           // ARSEL = 1\r\n", n)),
+            a(FormatString("    orl  %sPWM,   #080h       ; ARSEL = 1\r\n", n)),
+            c(FormatString("    %sPWM   &= ~0x80;          // ARSEL = 0\r\n", n)),
+            a(FormatString("    anl  %sPWM,   #07Fh       ; ARSEL = 0\r\n", n))};
+}
+
+const char* const kTimebaseNames[] = {"SYSCLK / 12", "SYSCLK / 4", "Timer 0 Overflow", "High to Low Transitions on ECI",
+                                      "SYSCLK", "External Oscillator / 8", "Real Time Clock / 8"};
+
+// The caption of a timebase code's radio.
+const char* TimebaseName(const PcaBinding& b, int code) {
+    const int i = (code & 0x0E) / 2;
+    if (b.timebaseNames) return i < b.timebaseCount ? b.timebaseNames[i] : "";
+    return i < 7 ? kTimebaseNames[i] : "";
 }
 
 int Warn(const char* text) { return ::MessageBox(nullptr, text, "", MB_OK | MB_ICONWARNING); }
@@ -65,7 +77,7 @@ void ClearCompareTexts(const Record& rec, Periph* p) {
         Reg* r = RegPtr(p, pos);
         if (!r) continue;
         r->cBefore = r->asmBefore = "";
-        if (pos != rec.WatchdogPos()) {
+        if (!rec.HasWatchdog() || pos != rec.WatchdogPos()) {
             r->cAfter = r->asmAfter = "";
             r->alwaysEmit = 0;
         }
@@ -80,7 +92,7 @@ void ClearCompareTexts(const Record& rec, Periph* p) {
 namespace pca {
 
 Watchdog WatchdogState(const Record& rec, const Periph* p) {
-    if (!p || rec.WatchdogPos() >= int(p->regs.size())) return Watchdog::Disabled;
+    if (!p || !rec.HasWatchdog() || rec.WatchdogPos() >= int(p->regs.size())) return Watchdog::Disabled;
     const CString& after = p->regs[size_t(rec.WatchdogPos())].cAfter;
     if (after == kWdtEnableC) return Watchdog::Enabled;
     if (after == kWdtLockC) return Watchdog::Locked;
@@ -88,7 +100,7 @@ Watchdog WatchdogState(const Record& rec, const Periph* p) {
 }
 
 void SetWatchdogState(const Record& rec, Periph* p, Watchdog state) {
-    Reg* r = RegPtr(p, rec.WatchdogPos());
+    Reg* r = rec.HasWatchdog() ? RegPtr(p, rec.WatchdogPos()) : nullptr;
     if (!r) return;
     switch (state) {
     case Watchdog::Enabled: r->cAfter = kWdtEnableC; r->asmAfter = kWdtEnableAsm; break;
@@ -98,6 +110,7 @@ void SetWatchdogState(const Record& rec, Periph* p, Watchdog state) {
 }
 
 void ApplyWatchdogEmitRule(const Record& rec, Periph* p, Watchdog state) {
+    if (!rec.HasWatchdog()) return;
     Reg* md = RegPtr(p, kPca0md);
     Reg* wdt = RegPtr(p, rec.WatchdogPos());
     int mdFlag = 1, wdtFlag = 1;
@@ -122,7 +135,7 @@ void ResetPca(const Record& rec, Periph* p) {
     ClearCompareTexts(rec, p);
     SetWatchdogState(rec, p, Watchdog::Enabled);
     if (Reg* r = RegPtr(p, kPca0md)) r->alwaysEmit = 0;
-    if (Reg* r = RegPtr(p, rec.WatchdogPos())) r->alwaysEmit = 0;
+    if (Reg* r = rec.HasWatchdog() ? RegPtr(p, rec.WatchdogPos()) : nullptr) r->alwaysEmit = 0;
 }
 
 void RestoreCycleLength(const Record& rec, Periph* p) {
@@ -133,10 +146,11 @@ void RestoreCycleLength(const Record& rec, Periph* p) {
 
 void UpdateArselCode(const Record& rec, Periph* p) {
     ClearCompareTexts(rec, p);
-    const ArselTexts t = Arsel(rec.pagedArsel);
-    if (Reg* r = RegPtr(p, rec.WatchdogPos()); r && (r->cAfter == t.onC || r->cAfter == t.offC)) {
-        r->cAfter = r->asmAfter = "";
-        r->alwaysEmit = 0;
+    const ArselTexts t = Arsel(rec);
+    Reg* wdt = rec.HasWatchdog() ? RegPtr(p, rec.WatchdogPos()) : nullptr;
+    if (wdt && (wdt->cAfter == t.onC || wdt->cAfter == t.offC)) {
+        wdt->cAfter = wdt->asmAfter = "";
+        wdt->alwaysEmit = 0;
     }
     const bool cycle = (ValueAt(p, kPca0pwm) & 0x03) != 0;
     auto needsArsel = [&](int pos) { return cycle && (ValueAt(p, CpmPos((pos - kPca0cpl0) / 2)) & 0xF6) == 0x42; };
@@ -349,8 +363,9 @@ void CPcaCounterPage::UpdateControls() {
 }
 
 void CPcaCounterPage::UpdateInterruptStatus() {
-    SetDlgItemText(int(b.interruptText), (ValueAt(interruptPeriph, b.eie1) & b.eie1Mask) ? "PCA0 Interrupt is Enabled"
-                                                                                         : "PCA0 Interrupt is Disabled");
+    SetDlgItemText(int(b.interruptText), FormatString("%s Interrupt is %s", b.record.name,
+                                                      (ValueAt(interruptPeriph, b.eie1) & b.eie1Mask) ? "Enabled"
+                                                                                                      : "Disabled"));
 }
 
 void CPcaCounterPage::UpdateWatchdogEmitFlags() {
@@ -490,7 +505,7 @@ void CPcaModulePage::UpdateCrossbarStatus() {
     const int pins = (ValueAt(portIOPeriph, b.xbr1) >> b.cexCountShift) & 0x07;
     const bool on = pins >= m_binding.crossbarFirst && pins <= m_binding.crossbarLast;
     SetDlgItemText(int(b.crossbarText),
-                   FormatString("CEX%d is %s on the Crossbar", m_module, on ? "Enabled" : "Not Enabled"));
+                   FormatString("CEX%d is %s on the Crossbar", Number(), on ? "Enabled" : "Not Enabled"));
 }
 
 void CPcaModulePage::UpdateOutputControls() {
@@ -517,8 +532,8 @@ void CPcaModulePage::UpdateOutputControls() {
     case 0x42:
     case 0xC2: show("Duty Cycle:", "%", "Change Duty Cycle"); break;
     case 0x46: {
-        const CString label = FormatString("CEX%d Frequency:", m_module);
-        show(label, "Hz", FormatString("Change CEX%d Frequency", m_module));
+        const CString label = FormatString("CEX%d Frequency:", Number());
+        show(label, "Hz", FormatString("Change CEX%d Frequency", Number()));
         break;
     }
     default: break;
@@ -543,13 +558,19 @@ UINT CPcaModulePage::GetTimer0OverflowRate() const {
 
 int CPcaModulePage::TimebaseCode() const {
     const int code = GetRegValue(kPca0md) & 0x0E;
-    return code == 12 && !b.realTimeClock ? 14 : code;
+    return code == 12 && !b.realTimeClock && !b.overflowClock ? 14 : code;
+}
+
+UINT CPcaModulePage::OverflowRate(int code) const {
+    if (code == 4) return GetTimer0OverflowRate();
+    if (ArithmeticCode(code) != 4) return 0;
+    return b.overflowClock(code, timerPeriph, Clock(sysclk), Clock(externalFrequency));
 }
 
 UINT CPcaModulePage::PcaClock(UINT noSource) const {
     const int code = TimebaseCode();
-    return pca::PcaClock(code, Clock(sysclk), Clock(externalFrequency), Clock(eciFrequency),
-                         code == 4 ? GetTimer0OverflowRate() : 0, noSource);
+    return pca::PcaClock(ArithmeticCode(code), Clock(sysclk), Clock(externalFrequency), Clock(eciFrequency),
+                         OverflowRate(code), noSource);
 }
 
 UINT CPcaModulePage::GetCexFrequency() const {
@@ -561,8 +582,9 @@ double CPcaModulePage::GetDutyCycle() const {
 }
 
 double CPcaModulePage::GetWatchdogTimeout() const {
-    return WatchdogTimeoutMs(TimebaseCode(), Clock(sysclk), Clock(externalFrequency), Clock(eciFrequency),
-                             GetTimer0OverflowRate(), GetRegValue(b.record.WatchdogPos()), GetRegValue(kPca0l));
+    const int code = TimebaseCode();
+    return WatchdogTimeoutMs(ArithmeticCode(code), Clock(sysclk), Clock(externalFrequency), Clock(eciFrequency),
+                             OverflowRate(code), GetRegValue(b.record.WatchdogPos()), GetRegValue(kPca0l));
 }
 
 void CPcaModulePage::UpdateWatchdogEmitFlags() {
@@ -623,7 +645,9 @@ void CPcaModulePage::OnPwmCycleLength(int cycle) {
         if (m != m_module && (GetRegValue(CpmPos(m)) & 0xF6) == 0x42) shared = true;
     if (shared && cycle != (GetRegValue(kPca0pwm) & 0x03)) {
         const CString text = CString("Warning:\n") + "\n" +
-                             "This setting is shared for all PCA0 modules for 8, 9, 10, and 11-bit PWM modes.\n" +
+                             FormatString("This setting is shared for all %s modules for 8, 9, 10, and 11-bit "
+                                          "PWM modes.\n",
+                                          b.record.name) +
                              "Changing the cycle length selection for this module will also change it for the other "
                              "modules.\n" +
                              "Are you sure you wish to continue?";
@@ -653,14 +677,14 @@ void CPcaModulePage::OnChangeOutput() {
     if (mode == 0x46) {
         CCexFrequencyDlg dlg(b);
         dlg.periph = periph;
-        dlg.moduleNumber = m_module;
+        dlg.moduleNumber = Number();
         dlg.pcaClock = PcaClock(0);
         if (dlg.DoModal() != IDOK) return;
         SetDlgItemText(int(m_binding.cphBox), FormatRegField(CphPos(m_module), 0xFF, 0));
     } else if (mode == 0x42 || mode == 0xC2) {
         CDutyCycleDlg dlg(b);
         dlg.periph = periph;
-        dlg.moduleNumber = m_module;
+        dlg.moduleNumber = Number();
         dlg.cycleLength = mode == 0xC2 ? 65536 : 256 << (GetRegValue(kPca0pwm) & 0x03);
         if (dlg.DoModal() != IDOK) return;
         SetDlgItemText(int(m_binding.cphBox), FormatRegField(CphPos(m_module), 0xFF, 0));
@@ -672,6 +696,8 @@ void CPcaModulePage::OnChangeOutput() {
         dlg.externalHz = Clock(externalFrequency);
         dlg.eciHz = Clock(eciFrequency);
         dlg.timer0Hz = GetTimer0OverflowRate();
+        dlg.timer4Hz = OverflowRate(12);
+        dlg.timer5Hz = OverflowRate(14);
         if (dlg.DoModal() != IDOK) return;
         SetDlgItemText(int(m_binding.cplBox), FormatRegField(b.record.WatchdogPos(), 0xFF, 0));
     } else {
@@ -725,7 +751,8 @@ void CCexFrequencyDlg::OnOK() {
             Warn("Error: Invalid CEX Frequency Value Using Current PCA Clock Frequency.");
         } else if (Ask(FormatString("Change PCA0 Data to:\n\n PCA0CPHN%d = %02X", moduleNumber, int(value))) == IDYES) {
             // A module the record lacks has no register to write (bounds-checked).
-            if (moduleNumber >= 0 && moduleNumber <= 5) SetRegField(CphPos(moduleNumber), 0xFF, BYTE(value));
+            const int m = moduleNumber - b.record.firstModule;
+            if (m >= 0 && m < b.record.modules) SetRegField(CphPos(m), 0xFF, BYTE(value));
             CDialog::OnOK();
             return;
         }
@@ -742,15 +769,16 @@ void CDutyCycleDlg::OnOK() {
         computedValue = int(value);
         const bool eightBit = cycleLength == 256;
         const int high = int(eightBit ? (value & 0xFF) : ((value >> 8) & 0xFF)), low = int(eightBit ? 0 : (value & 0xFF));
-        const CString question = FormatString("Change PCA0 Data to:\n\n PCA0CPH%d = %02X\n PCA0CPL%d = %02X",
-                                              moduleNumber, high, moduleNumber, low);
+        const char* name = b.record.name;
+        const CString question = FormatString("Change %s Data to:\n\n %sCPH%d = %02X\n %sCPL%d = %02X", name, name,
+                                              moduleNumber, high, name, moduleNumber, low);
         // A duty cycle of 0 would write the value of 100 %.
         if (value < 0 || value > cycleLength || dutyCycle == 0) {
             Warn("Error: Invalid Duty Cycle.");
         } else if (Ask(question) == IDYES) {
-            if (moduleNumber >= 0 && moduleNumber <= 5) {
-                SetRegField(CphPos(moduleNumber), 0xFF, BYTE(high));
-                SetRegField(CplPos(moduleNumber), 0xFF, BYTE(low));
+            if (const int m = moduleNumber - b.record.firstModule; m >= 0 && m < b.record.modules) {
+                SetRegField(CphPos(m), 0xFF, BYTE(high));
+                SetRegField(CplPos(m), 0xFF, BYTE(low));
             }
             CDialog::OnOK();
             return;
@@ -798,6 +826,8 @@ void CTimeoutIntervalDlg::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, int(t.target), targetMs);
     DDX_Text(dx, int(t.timer0Box), timer0Hz);
     DDX_Text(dx, int(t.rtcBox), realTimeClockHz);
+    DDX_Text(dx, int(t.timer4Box), timer4Hz);
+    DDX_Text(dx, int(t.timer5Box), timer5Hz);
 }
 
 BOOL CTimeoutIntervalDlg::OnInitDialog() {
@@ -811,7 +841,8 @@ BOOL CTimeoutIntervalDlg::OnInitDialog() {
     case 4: radio = t.timer0Radio; break;
     case 6: radio = t.eciRadio; break;
     case 10: radio = t.externalRadio; break;
-    case 12: radio = t.rtcRadio; break;
+    case 12: radio = b.overflowClock ? t.timer4Radio : t.rtcRadio; break;
+    case 14: radio = b.overflowClock ? t.timer5Radio : 0; break;
     default: break;
     }
     if (radio) CheckRadioButton(int(t.sysclkRadio), int(t.LastRadio()), int(radio));
@@ -834,7 +865,12 @@ void CTimeoutIntervalDlg::OnOK() {
         p = TimeoutValue(TimeoutSource::Timer0, targetMs, timer0Hz);
     else if (t.rtcRadio && radio == t.rtcRadio)
         p = TimeoutValue(TimeoutSource::RealTimeClock, targetMs, realTimeClockHz);
-    else
+    else if (t.timer4Radio && (radio == t.timer4Radio || radio == t.timer5Radio)) {
+        // A further timer's overflows count as Timer 0's do.
+        const bool four = radio == t.timer4Radio;
+        p = TimeoutValue(TimeoutSource::Timer0, targetMs, four ? timer4Hz : timer5Hz);
+        p.code = four ? 12 : 14;
+    } else
         chosen = false;
     // No source chosen: nothing computed, so nothing may be written.
     if (!chosen || p.value > 255 || p.value < 0) {
@@ -843,16 +879,7 @@ void CTimeoutIntervalDlg::OnOK() {
         return;
     }
     computedValue = int(p.value);
-    const char* source = "SYSCLK";
-    switch (p.code) {
-    case 2: source = "SYSCLK / 4"; break;
-    case 0: source = "SYSCLK / 12"; break;
-    case 10: source = "External Oscillator / 8"; break;
-    case 6: source = "High to Low Transitions on ECI"; break;
-    case 4: source = "Timer 0 Overflow"; break;
-    case 12: source = "Real Time Clock / 8"; break;
-    default: break;
-    }
+    const char* source = TimebaseName(b, p.code);
     if (Ask(FormatString("Change PCA0's Data to:\n\n PCA0CPL5 = %02X\n Clock Source: %s", int(p.value), source)) ==
         IDYES) {
         SetRegField(b.record.WatchdogPos(), 0xFF, BYTE(p.value));
@@ -881,6 +908,13 @@ void CTimeoutIntervalDlg::OnChangeClockFrequencies() {
     SetDlgItemText(int(b.timeout.sysclkBox), FormatString("%d", doc->clocks[0]));
     SetDlgItemText(int(b.timeout.externalBox), FormatString("%d", doc->clocks[3]));
     SetDlgItemText(int(b.timeout.timer0Box), FormatString("%d", int(timer0Hz)));
+    if (!b.overflowClock) return;
+    Periph timers;
+    doc->GetPeripheral(&timers, b.timersId);
+    timer4Hz = b.overflowClock(12, &timers, sysclkHz, externalHz);
+    timer5Hz = b.overflowClock(14, &timers, sysclkHz, externalHz);
+    SetDlgItemText(int(b.timeout.timer4Box), FormatString("%d", int(timer4Hz)));
+    SetDlgItemText(int(b.timeout.timer5Box), FormatString("%d", int(timer5Hz)));
 }
 
 void CTimeoutIntervalDlg::OnSourceEci() {
@@ -947,25 +981,27 @@ DlgItem PreviewBox(UINT previewId) { return At(Preview(previewId), 7, kPreviewY,
 
 // Two hex boxes, each right of its label.
 DlgItem HexPair(const char* caption, const char* label1, UINT box1, const char* label2, UINT box2, Column c, int y) {
-    const int x = c.Inner(), boxX = c.x + c.cx - 38;
+    const int x = c.Inner(), boxX = c.x + c.cx - 34;
     return At(Group(caption, {At(Label(label1), x, y + kTitle + 2, boxX - x - 2, 8),
-                              At(Edit(box1, kHexStyle), boxX, y + kTitle, 30, 12),
+                              At(Edit(box1, kHexStyle), boxX, y + kTitle, 26, 12),
                               At(Label(label2), x, y + kTitle + 20, boxX - x - 2, 8),
-                              At(Edit(box2, kHexStyle), boxX, y + kTitle + 18, 30, 12)}),
+                              At(Edit(box2, kHexStyle), boxX, y + kTitle + 18, 26, 12)}),
               c.x, y, c.cx, GroupHeight(30));
 }
 
 DlgTemplate Pca0Template(const PcaBinding& b, UINT previewId) {
     DlgTemplate d;
     d.id = b.pca0Dialog;
-    d.caption = "PCA0";
+    d.caption = b.record.name;
     d.cx = kPageCx;
     d.cy = kPageCy;
     auto& items = d.items;
     const Column l = kLeft, r = kRight;
+    const std::string name = b.record.name, enable = "Enable " + name, high = name + "H (High Byte):",
+                      low = name + "L (Low Byte):", interrupt = name + " Interrupt is Disabled";
     int y = 4;
     items.push_back(At(Group("PCA Counter/Timer Run",
-                             {At(Check(b.enable, "Enable PCA0"), l.Inner(), y + kTitle, l.InnerCx(), kRowCy)}),
+                             {At(Check(b.enable, enable.c_str()), l.Inner(), y + kTitle, l.InnerCx(), kRowCy)}),
                        l.x, y, l.cx, GroupHeight(kPitch)));
     y += items.back().cy + 2;
     items.push_back(At(Group("PCA Counter/Timer Idle Control",
@@ -974,16 +1010,13 @@ DlgTemplate Pca0Template(const PcaBinding& b, UINT previewId) {
                                  l.Inner(), y + kTitle, l.InnerCx(), 26)}),
                        l.x, y, l.cx, GroupHeight(28)));
     y += items.back().cy + 2;
-    items.push_back(HexPair("PCA Counter/Timer Initial Value (Hex)", "PCA0H (High Byte):", b.pca0hBox,
-                            "PCA0L (Low Byte):", b.pca0lBox, l, y));
+    items.push_back(HexPair("PCA Counter/Timer Initial Value (Hex)", high.c_str(), b.pca0hBox, low.c_str(), b.pca0lBox,
+                            l, y));
     y += items.back().cy + 2;
-    static const char* const kTimebases[] = {"SYSCLK / 12", "SYSCLK / 4", "Timer 0 Overflow",
-                                             "High to Low Transitions on ECI", "SYSCLK", "External Oscillator / 8",
-                                             "Real Time Clock / 8"};
     std::vector<DlgItem> radios;
-    for (int i = 0; i < b.timebaseCount && i < 7; ++i)
-        radios.push_back(At(Radio(b.timebaseFirst + UINT(i), kTimebases[i], layout::RadioStyle(i == 0)), l.Inner(),
-                            y + kTitle + i * kPitch, l.InnerCx(), kRowCy));
+    for (int i = 0; i < b.timebaseCount; ++i)
+        radios.push_back(At(Radio(b.timebaseFirst + UINT(i), TimebaseName(b, 2 * i), layout::RadioStyle(i == 0)),
+                            l.Inner(), y + kTitle + i * kPitch, l.InnerCx(), kRowCy));
     items.push_back(
         At(Group("PCA Timebase Input", std::move(radios)), l.x, y, l.cx, GroupHeight(b.timebaseCount * kPitch)));
 
@@ -1000,7 +1033,7 @@ DlgTemplate Pca0Template(const PcaBinding& b, UINT previewId) {
                         "Enable PCA 8, 9, 10, or 11-Bit Counter/Timer Overflow Interrupt\n(occurs when COVF is set)",
                         BS_AUTOCHECKBOX | BS_MULTILINE),
                   x, top + 42, cx, 46),
-               At(Label("PCA0 Interrupt is Disabled", b.interruptText, SS_CENTER), x, top + 94, cx, 8),
+               At(Label(interrupt.c_str(), b.interruptText, SS_CENTER), x, top + 94, cx, 8),
                At(Push(b.configureInterrupts, "Configure PCA Interrupts"), x + 6, top + 106, cx - 12, kButtonCy)}),
         r.x, y, r.cx, GroupHeight(106 + kButtonCy)));
     items.push_back(PreviewBox(previewId));
@@ -1017,7 +1050,8 @@ DlgTemplate ModuleTemplate(const PcaBinding& b, int n, UINT previewId) {
     auto& items = d.items;
     const Column l = kModuleLeft, r = kModuleRight;
     const bool watchdogBoxes = n == b.record.watchdogModule || n == b.sharedWatchdogModule;
-    const std::string cex = "CEX" + std::to_string(n);
+    const int number = n + b.record.firstModule;
+    const std::string cex = "CEX" + std::to_string(number);
     const std::string captions[12] = {n == b.record.watchdogModule ? "Watchdog Timer" : "None",
                                       "Capture on positive edge of " + cex,
                                       "Capture on negative edge of " + cex,
@@ -1065,8 +1099,8 @@ DlgTemplate ModuleTemplate(const PcaBinding& b, int n, UINT previewId) {
                        l.x, crossY, 282, GroupHeight(kButtonCy)));
 
     const int rx = r.Inner(), rcx = r.InnerCx();
-    const std::string cph = "PCA0CPH" + std::to_string(n) + " (High Byte):",
-                      cpl = "PCA0CPL" + std::to_string(n) + " (Low Byte):";
+    const std::string cph = b.record.name + ("CPH" + std::to_string(number)) + " (High Byte):",
+                      cpl = b.record.name + ("CPL" + std::to_string(number)) + " (Low Byte):";
     items.push_back(HexPair("PCA Capture/Compare Register (Hex)", cph.c_str(), m.cphBox, cpl.c_str(), m.cplBox, r, y));
     y += items.back().cy + 2;
     items.push_back(At(Group("Capture/Compare Interrupt Enable",
@@ -1111,7 +1145,9 @@ DlgTemplate TimeoutTemplate(const PcaTimeoutBinding& t) {
                 {t.externalRadio, t.externalBox, "External Oscillator:"},
                 {t.eciRadio, t.eciBox, "ECI Source:"},
                 {t.timer0Radio, t.timer0Box, "Timer 0:"},
-                {t.rtcRadio, t.rtcBox, "Real Time Clock"}};
+                {t.rtcRadio, t.rtcBox, "Real Time Clock"},
+                {t.timer4Radio, t.timer4Box, "Timer 4:"},
+                {t.timer5Radio, t.timer5Box, "Timer 5:"}};
     std::vector<DlgItem> frequencies;
     int i = 0;
     for (const auto& row : rows) {
@@ -1123,6 +1159,7 @@ DlgTemplate TimeoutTemplate(const PcaTimeoutBinding& t) {
         ++i;
     }
     const int groupCy = 16 + i * 18, targetY = 2 + groupCy + 4;
+    d.cy = std::max(d.cy, targetY + 40 + kButtonCy + 7);
     d.items = {
         At(Group("Frequencies", std::move(frequencies)), 7, 2, 182, groupCy),
         At(Group("Target Timeout Interval", {At(Edit(t.target, ES_AUTOHSCROLL), 15, targetY + 14, 84, 12),

@@ -29,6 +29,13 @@ struct Record {
     bool pagedArsel = false;
     int WatchdogPos() const { return CplPos(watchdogModule); }
     int CompareEnd() const { return kPca0cpl0 + 2 * modules; } // one past the last compare register
+    // The array's name in register names and texts, the page its ARSEL lines return to and the
+    // number its first module carries in texts (a second array numbers its modules on).
+    const char* name = "PCA0";
+    const char* activePage = "ACTIVE_PAGE";
+    int firstModule = 0;
+    // watchdogModule -1: the array has no watchdog.
+    bool HasWatchdog() const { return watchdogModule >= 0; }
 };
 
 enum class Watchdog { Enabled, Locked, Disabled };
@@ -82,7 +89,9 @@ struct PcaTimeoutBinding {
     UINT sysclkRadio = 0, sysclkBox = 0, externalRadio = 0, externalBox = 0, eciRadio = 0, eciBox = 0;
     UINT timer0Radio = 0, timer0Box = 0, rtcRadio = 0, rtcBox = 0, target = 0, changeClocks = 0;
     // The radios run from sysclkRadio to this one; rtcRadio 0: the family has no real-time clock row.
-    UINT LastRadio() const { return rtcRadio ? rtcRadio : timer0Radio; }
+    UINT LastRadio() const { return timer5Radio ? timer5Radio : rtcRadio ? rtcRadio : timer0Radio; }
+    // The rows of the timers whose overflows codes 12 and 14 count (PcaBinding::overflowClock).
+    UINT timer4Radio = 0, timer4Box = 0, timer5Radio = 0, timer5Box = 0;
 };
 
 struct PcaBinding {
@@ -120,6 +129,11 @@ struct PcaBinding {
     bool realTimeClock = true;
     // The watchdog boxes stand under the "Watchdog Timer" radio instead of above the modes.
     bool watchdogBoxesUnderTimer = false;
+    // The timebase radios' captions in code order (null: the engine's seven).
+    const char* const* timebaseNames = nullptr;
+    // Codes 12 and 14 count the overflows of two further timers: the rate from the timers record
+    // and the clocks (null: the real-time clock switch decides).
+    UINT (*overflowClock)(int code, const Periph* timers, UINT sysclk, UINT external) = nullptr;
 };
 
 class CPcaCounterPage : public CBoundPage {
@@ -179,6 +193,11 @@ private:
     UINT Clock(const int* p) const { return p ? UINT(*p) : 0; }
     UINT PcaClock(UINT noSource) const;
     int TimebaseCode() const;
+    // The rate a timer-overflow code counts (0 for other codes) and the code the arithmetic takes
+    // for it (a further timer's overflow reads as Timer 0's with that rate).
+    UINT OverflowRate(int code) const;
+    int ArithmeticCode(int code) const { return b.overflowClock && code >= 12 ? 4 : code; }
+    int Number() const { return m_module + b.record.firstModule; }
     UINT ModeRadio(int i) const { return b.modeFirst + UINT(i); }
     void CheckModeRadio();
     void OnModeRadio(UINT id);
@@ -251,6 +270,7 @@ public:
     double targetMs = 0.0;
     UINT timer0Hz = 0;
     UINT realTimeClockHz = 32768;
+    UINT timer4Hz = 0, timer5Hz = 0;
 
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
