@@ -37,7 +37,10 @@ CTableCrossbarPage::CTableCrossbarPage(const TableCrossbarBinding& binding, cons
         for (int pin = 0; pin < count; ++pin) {
             int id = base + pin;
             for (const PinControls& o : m_package.overrides)
-                if (o.pin == pin && o.*which) id = o.*which;
+                if (o.pin == pin && o.*which) {
+                    id = o.*which; // the first, as the tables bind it
+                    break;
+                }
             On(BN_CLICKED, UINT(id), UINT(id), fn);
             if (const int twin = TwinOf(m_package, id)) On(BN_CLICKED, UINT(twin), UINT(twin), fn);
         }
@@ -224,8 +227,9 @@ void CTableCrossbarPage::OnResetDefaults() {
 void CTableCrossbarPage::ShowVisible(bool signalBoxes) {
     const std::vector<std::pair<int, bool>> shown = ControlVisibility(list, m_package, b.window, m_h, m_v);
     for (auto [id, visible] : shown) {
-        const bool isBox = std::any_of(b.boxes.begin(), b.boxes.end(), [id = id](const SignalBox& box) {
-            return box.controlId == id;
+        const int record = RecordControl(m_package, id);
+        const bool isBox = std::any_of(b.boxes.begin(), b.boxes.end(), [record](const SignalBox& box) {
+            return box.controlId == record;
         });
         if (isBox == signalBoxes) ShowItem(UINT(id), visible);
     }
