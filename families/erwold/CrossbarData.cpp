@@ -75,13 +75,14 @@ CrossbarPackage Build(int pinCount, int twinPin, const int twin[6], bool lores) 
     CrossbarPackage p{pinCount, pinCount - 1, std::min(pinCount, 32), std::min(pinCount, 32), pinCount,
                       7206, 7029, 7124, {}, {}, pinCount == 25 ? 320 : 250};
     for (int pin = 13; pin < pinCount; ++pin) {
+        if (lores && pin == twinPin) continue; // bound to its pair below
         const bool pinBits = pin < 32;
         p.overrides.push_back({pin, pinBits ? PinControl(7206, pin) : 0, pinBits ? PinControl(7029, pin) : 0,
                                PinControl(7124, pin)});
     }
     if (!lores) return p;
     if (twinPin >= 0) {
-        p.overrides.insert(p.overrides.begin(), {twinPin, twin[0], twin[2], twin[4]});
+        p.overrides.push_back({twinPin, twin[0], twin[2], twin[4]});
         p.twins = {{twin[0], twin[1]}, {twin[2], twin[3]}, {twin[4], twin[5]}};
     }
     p.twins.emplace_back(kCex5Lores, kCex5Twin);
