@@ -2,7 +2,6 @@
 
 #include "Context.h"
 #include "CrossbarData.h"
-#include "DeviceDlg.h"
 #include "ErwoldDocs.h"
 #include "ErwoldView.h"
 #include "Paging.h"
@@ -116,27 +115,13 @@ const pages::PortMatchBinding kPortMatch = {
 
 // The sheet of every opener; a 32-pin sheet hides P3.1 to P3.7 on the port match page.
 INT_PTR RunPortIOSheet(CDeviceDocument* doc, CTableCrossbarPage& crossbar, bool pins32, BOOL sheetOnly, Periph* spi) {
-    CDeviceDlg sheet("Port I/O");
     CPortIOPortMatchPropPage match;
-    const int canLin = IsCanLinDevice(doc ? doc->deviceId : 0) ? 1 : 0;
-    crossbar.hasCAN = crossbar.hasLIN = canLin;
-    Periph portIO, documentSpi;
-    if (doc) doc->GetPeripheral(&portIO, kPortIO);
-    crossbar.periph = match.periph = &portIO;
-    if (!spi && doc) doc->GetPeripheral(&documentSpi, kSPI);
-    crossbar.spiPeriph = spi ? spi : &documentSpi;
+    crossbar.hasCAN = crossbar.hasLIN = IsCanLinDevice(doc ? doc->deviceId : 0) ? 1 : 0;
     match.SetPackage32Pin(pins32 ? TRUE : FALSE);
-    sheet.AddPage(&crossbar);
-    if (!sheetOnly) sheet.AddPage(&match);
-    const INT_PTR result = sheet.DoModal();
-    if (result == IDOK && doc) {
-        doc->SetPeripheral(&portIO, kPortIO);
-        doc->SetModifiedFlag();
-    }
-    return result;
+    return pages::xbar::RunPortIOSheet(doc, crossbar, match, sheetOnly, spi, {kPortIO, kSPI});
 }
 
-using Opener = INT_PTR (*)(CDeviceDocument*, BOOL, Periph*);
+using Opener = pages::xbar::PortIOOpener;
 
 // The opener of the part's package at the view's resolution.
 Opener ChooseOpener(int deviceId, bool highRes) {
@@ -145,11 +130,7 @@ Opener ChooseOpener(int deviceId, bool highRes) {
     return highRes ? OpenCrossbar32PinHires : OpenCrossbar32PinLores;
 }
 
-void RunPortIO(CDeviceView& view) {
-    CDeviceDocument* doc = view.GetViewDocument();
-    ChooseOpener(doc ? doc->deviceId : 0, view.highRes != 0)(doc, FALSE, nullptr);
-    view.UpdateCodeWindow();
-}
+void RunPortIO(CDeviceView& view) { pages::xbar::RunPortIOCommand(view, ChooseOpener); }
 
 void AddTemplates(CResourceModule& module) {
     pages::xbar::AddTableCrossbarBitmaps(module, k32Lores);
@@ -188,11 +169,7 @@ OPENER(OpenCrossbar48PinHires, CPortIOCrossbar48PinHiresPropPage, false)
 OPENER(OpenCrossbar48PinLores, CPortIOCrossbar48PinLoresPropPage, false)
 
 INT_PTR OpenCrossbarPropPage(Periph* portIO, Periph* spi) {
-    auto* view = dynamic_cast<CDeviceView*>(CRegisterPageHelper::GetDeviceView());
-    CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
-    const INT_PTR result = ChooseOpener(doc ? doc->deviceId : 0, view && view->highRes)(doc, TRUE, spi);
-    if (doc && portIO) doc->GetPeripheral(portIO, kPortIO);
-    return result;
+    return pages::xbar::OpenNestedCrossbar(ChooseOpener, portIO, spi, kPortIO);
 }
 
 INT_PTR RunNestedCrossbar(Periph* portIO) { return OpenCrossbarPropPage(portIO, nullptr); }

@@ -2,6 +2,18 @@
 
 namespace dlgcheck {
 
+Ids Range(UINT first, UINT last) {
+    Ids ids;
+    for (UINT id = first; id <= last; ++id) ids.insert(id);
+    return ids;
+}
+
+Ids Join(std::initializer_list<Ids> parts) {
+    Ids all;
+    for (const Ids& p : parts) all.insert(p.begin(), p.end());
+    return all;
+}
+
 void Collect(const std::vector<DlgItem>& items, std::multimap<UINT, const DlgItem*>& out) {
     for (const DlgItem& i : items) {
         if (i.id != 0xFFFF) out.insert({i.id, &i});

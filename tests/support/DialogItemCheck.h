@@ -3,9 +3,15 @@
 
 #include "Resources.h"
 
+#include <initializer_list>
 #include <map>
+#include <set>
 
 namespace dlgcheck {
+
+using Ids = std::set<UINT>;
+Ids Range(UINT first, UINT last);
+Ids Join(std::initializer_list<Ids> parts);
 
 // Every item with an id, nested ones included.
 void Collect(const std::vector<DlgItem>& items, std::multimap<UINT, const DlgItem*>& out);

@@ -1,7 +1,7 @@
 // The six Erwold crossbar dialogs and the port match dialog hold exactly the controls their pages
 // bind, each once and inside its group; the high-resolution dialogs have no two controls on top
 // of each other, and every pin button stands in its own column, left to right in pin order.
-#include "DialogItemCheck.h"
+#include "CrossbarDialogCheck.h"
 #include "ErwoldView.h"
 
 #include <gtest/gtest.h>
@@ -11,19 +11,6 @@
 namespace {
 
 using namespace dlgcheck;
-using Ids = std::set<UINT>;
-
-Ids Range(UINT first, UINT last) {
-    Ids ids;
-    for (UINT id = first; id <= last; ++id) ids.insert(id);
-    return ids;
-}
-
-Ids Join(std::initializer_list<Ids> parts) {
-    Ids all;
-    for (const Ids& p : parts) all.insert(p.begin(), p.end());
-    return all;
-}
 
 // UART0 ... SYSCLK, CEX0-CEX4, ECI0, T0, T1, LIN0, UART1, CP2, CP2A, CEX6-CEX11, ECI1, T4, T4EX, T5, T5EX.
 const Ids kSignalBoxes = Join({{7270, 7066, 7245, 7244, 7083, 7086, 7087, 7090, 7248}, Range(7069, 7073),
@@ -64,48 +51,19 @@ TEST(ErwoldCrossbarTemplates, EveryBoundControlOnceInsideItsGroup) {
         SCOPED_TRACE(c.dialog);
         const DlgTemplate* t = module.FindDialog(c.dialog);
         ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->caption, "Priority Crossbar");
-        EXPECT_EQ(t->cx, c.cx);
-        EXPECT_EQ(t->cy, c.cy);
-        std::multimap<UINT, const DlgItem*> found;
-        Collect(t->items, found);
         Ids want = Join({kSignalBoxes, c.cex5, c.skip, c.mode, c.output, {7320, 7102, 7096, 7293}});
         if (c.lores) want = Join({want, {7422, 7423}, Range(7426, 7429)});
-        Ids have;
-        for (const auto& [id, item] : found) have.insert(id);
-        EXPECT_EQ(have, want);
-        for (UINT id : want) EXPECT_EQ(found.count(id), 1u) << id;
+        std::multimap<UINT, const DlgItem*> found;
+        CheckCrossbarDialog(*t, {c.cx, c.cy, c.gridRows, c.gridCols, c.lores, want, c.mode, c.output, 7320, 7293},
+                            found);
         EXPECT_NE(FindText(t->items, "P0.0 - VREF\nP0.1 - CNVSTR\nP0.2 - XTAL1\nP0.3 - XTAL2"), nullptr);
         EXPECT_NE(FindText(t->items, c.dialog == 7461 ? "PCA0" : "PCA"), nullptr);
 
-        const DlgItem* group = FindText(t->items, "Crossbar Priority Decoder Setup");
-        ASSERT_NE(group, nullptr);
-        const DlgItem dialog{.x = 0, .y = 0, .cx = t->cx, .cy = t->cy};
-        EXPECT_TRUE(Inside(*group, dialog));
-        for (const DlgItem& item : group->children) EXPECT_TRUE(Inside(item, *group)) << item.id << " " << item.text;
-        const DlgItem* grid = found.find(7320)->second;
-        EXPECT_EQ(grid->rows, c.gridRows);
-        EXPECT_EQ(grid->cols, c.gridCols);
-        const DlgItem* preview = found.find(7293)->second;
-        EXPECT_GE(preview->y, group->y + group->cy);
-        EXPECT_LE(preview->y + preview->cy, t->cy);
-        EXPECT_GE(preview->cy, 30);
+        if (found.count(7293)) EXPECT_GE(found.find(7293)->second->cy, 30);
 
         // CEX5's twin (low resolution) stands in the lower window's first signal row, above CEX5's box.
-        if (c.lores) EXPECT_LT(found.find(7076)->second->y, found.find(7075)->second->y);
-        if (c.lores) continue;
-        for (const Ids* row : {&c.mode, &c.output}) {
-            int lastX = -1;
-            for (UINT id : *row) {
-                const DlgItem* item = found.find(id)->second;
-                EXPECT_GT(item->x, lastX) << id;
-                EXPECT_GE(item->y, grid->y + grid->cy) << id;
-                lastX = item->x + item->cx - 1;
-            }
-        }
-        for (auto a = group->children.begin(); a != group->children.end(); ++a)
-            for (auto b = std::next(a); b != group->children.end(); ++b)
-                EXPECT_FALSE(Overlap(*a, *b)) << a->id << " " << a->text << " / " << b->id << " " << b->text;
+        if (c.lores && found.count(7076) && found.count(7075))
+            EXPECT_LT(found.find(7076)->second->y, found.find(7075)->second->y);
     }
 }
 
