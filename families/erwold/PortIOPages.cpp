@@ -49,14 +49,14 @@ const pages::xbar::CrossbarPackage& Table(bool lores) {
 }
 
 template <Package P, bool Lores>
-TableCrossbarBinding Binding(UINT dialogId, int cx, int cy) {
+TableCrossbarBinding Binding(UINT dialogId, int cx, int cy, int gridX = 62) {
     TableCrossbarBinding b{
         .dialogId = dialogId,
         .cx = cx,
         .cy = cy,
         .lores = Lores,
         .grid = ID_GRID,
-        .gridX = 62,
+        .gridX = gridX,
         .gridY = Lores ? 20 : 17,
         .rows = Rows<P, Lores>,
         .package = Table<P>,
@@ -82,7 +82,8 @@ TableCrossbarBinding Binding(UINT dialogId, int cx, int cy) {
     return b;
 }
 
-const TableCrossbarBinding k32Hires = Binding<Pins32, false>(7457, 518, 549);
+// The 32-pin grid's wide columns leave the notes beside it little room: boxes a little closer.
+const TableCrossbarBinding k32Hires = Binding<Pins32, false>(7457, 518, 549, 56);
 const TableCrossbarBinding k32Lores = Binding<Pins32, true>(7458, 371, 325);
 const TableCrossbarBinding k40Hires = Binding<Pins40, false>(7459, 538, 548);
 const TableCrossbarBinding k40Lores = Binding<Pins40, true>(7460, 378, 325);
