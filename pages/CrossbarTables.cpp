@@ -25,7 +25,10 @@ void InitSignalTables(CrossbarSignalList& list, const std::vector<SignalRow>& ro
         int first = tw ? r.threeWireFirst : r.first;
         int last = r.fixed ? r.first : end - (tw ? r.threeWireBack : r.back);
         if (first == kNoPin) last = kNoPin;
-        if (r.minimum)
+        if (r.minimum && r.clearValue >= 0)
+            list.AddSignalWithMinimum(name, gridRow, first, last, r.controlId, r.label, r.regIndex, r.mask, r.minimum,
+                                      BYTE(r.clearValue));
+        else if (r.minimum)
             list.AddSignalWithMinimum(name, gridRow, first, last, r.controlId, r.label, r.regIndex, r.mask, r.minimum);
         else
             list.AddSignal(name, gridRow, first, last, r.controlId, r.label, r.regIndex, r.mask);

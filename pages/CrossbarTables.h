@@ -21,6 +21,7 @@ struct SignalRow {
     bool spi = false;     // three-wire range below applies
     const char* threeWireName = nullptr;
     int threeWireFirst = 0, threeWireBack = 0; // threeWireFirst kNoPin: no pin
+    int clearValue = -1;  // field value a cleared box leaves; -1: `minimum` - 4
 };
 
 // The controls of one pin; 0 where the pin has no such bit.

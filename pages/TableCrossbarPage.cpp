@@ -10,8 +10,6 @@ namespace pages::xbar {
 
 namespace {
 
-constexpr int kRowTwips = 240;
-
 // The grid sizes its cells in whole pixels (a twip is 1/15 pixel on the screen the dialog
 // units are laid out for); dialog units of a run of such cells.
 int Pixels(int twips) { return twips / 15; }
@@ -32,14 +30,17 @@ END_MESSAGE_MAP()
 
 CTableCrossbarPage::CTableCrossbarPage(const TableCrossbarBinding& binding, const FamilyContext& context)
     : CBoundPage(binding.dialogId, context), b(binding), m_package(binding.package(binding.lores)) {
-    for (const SignalBox& box : b.boxes) On(BN_CLICKED, UINT(box.controlId), UINT(box.controlId), [this](UINT id) {
-        OnSignalCheck(id);
-    });
+    for (const SignalBox& box : b.boxes)
+        for (const int id : {box.controlId, TwinOf(m_package, box.controlId)})
+            if (id) On(BN_CLICKED, UINT(id), UINT(id), [this](UINT clicked) { OnSignalCheck(clicked); });
     auto bindPins = [&](int base, int count, int PinControls::*which, std::function<void(UINT)> fn) {
         for (int pin = 0; pin < count; ++pin) {
             int id = base + pin;
             for (const PinControls& o : m_package.overrides)
-                if (o.pin == pin && o.*which) id = o.*which;
+                if (o.pin == pin && o.*which) {
+                    id = o.*which; // the first, as the tables bind it
+                    break;
+                }
             On(BN_CLICKED, UINT(id), UINT(id), fn);
             if (const int twin = TwinOf(m_package, id)) On(BN_CLICKED, UINT(twin), UINT(twin), fn);
         }
@@ -105,6 +106,7 @@ void CTableCrossbarPage::InitGrid() {
         grid.SetColWidth(c, 0, m_package.pinColumnTwips);
         grid.SetColAlignment(c, 4);
     }
+    for (long r = 0, rows = grid.GetRows(); r < rows; ++r) grid.SetRowHeight(r, b.rowTwips);
     grid.SetMergeCells(1);
     grid.SetMergeRow(0, TRUE);
     for (const GridCell& cell : layout.cells) grid.SetTextArray(cell.row * cols + cell.column, cell.text);
@@ -225,8 +227,9 @@ void CTableCrossbarPage::OnResetDefaults() {
 void CTableCrossbarPage::ShowVisible(bool signalBoxes) {
     const std::vector<std::pair<int, bool>> shown = ControlVisibility(list, m_package, b.window, m_h, m_v);
     for (auto [id, visible] : shown) {
-        const bool isBox = std::any_of(b.boxes.begin(), b.boxes.end(), [id = id](const SignalBox& box) {
-            return box.controlId == id;
+        const int record = RecordControl(m_package, id);
+        const bool isBox = std::any_of(b.boxes.begin(), b.boxes.end(), [record](const SignalBox& box) {
+            return box.controlId == record;
         });
         if (isBox == signalBoxes) ShowItem(UINT(id), visible);
     }
@@ -270,9 +273,9 @@ struct GridGeometry {
         return b.gridX + 1 + PixelsToX(column == 0 ? 0 : Pixels(b.captionTwips) + (column - 1) * Pixels(pinTwips));
     }
     int ColumnCenter(int column) const { return ColumnLeft(column) + PixelsToX(Pixels(pinTwips)) / 2; }
-    int RowTop(int row) const { return b.gridY + 1 + PixelsToY(row * Pixels(kRowTwips)); }
+    int RowTop(int row) const { return b.gridY + 1 + PixelsToY(row * Pixels(b.rowTwips)); }
     int Cx() const { return PixelsToX(Pixels(b.captionTwips) + columns * Pixels(pinTwips)) + 2; }
-    int Cy() const { return PixelsToY(rows * Pixels(kRowTwips)) + 2; }
+    int Cy() const { return PixelsToY(rows * Pixels(b.rowTwips)) + 2; }
 };
 
 } // namespace
@@ -293,13 +296,18 @@ DlgTemplate TableCrossbarTemplate(const TableCrossbarBinding& b, UINT previewId)
         const auto first = std::find_if(list.signals.begin(), list.signals.end(),
                                         [&](const CrossbarSignal& s) { return s.controlId == box.controlId; });
         if (first == list.signals.end()) continue;
-        const int v = b.window.rowStep ? first->gridRow / b.window.rowStep : 0;
-        const int y = g.RowTop(b.window.GridRow(first->gridRow, v)) + 1;
-        const char* caption = b.lores ? box.lores : box.hires;
-        if (*caption)
-            items.push_back(At(Check(UINT(box.controlId), caption), 12, y, b.gridX - 14, 8));
-        else
-            items.push_back(At(Check(UINT(box.controlId), ""), b.gridX - 12, y, 10, 8));
+        // A box whose row both signal windows show has a twin for the second window.
+        const int twin = TwinOf(package, box.controlId);
+        for (const int v : {0, 1}) {
+            if (!twin && b.window.RowVisible(first->gridRow, 0) != (v == 0)) continue;
+            const UINT id = UINT(v == 1 && twin ? twin : box.controlId);
+            const int y = g.RowTop(b.window.GridRow(first->gridRow, v)) + 1;
+            const char* caption = b.lores ? box.lores : box.hires;
+            if (*caption)
+                items.push_back(At(Check(id, caption), 12, y, b.gridX - 14, 8));
+            else
+                items.push_back(At(Check(id, ""), b.gridX - 12, y, 10, 8));
+        }
     }
 
     // Pin rows under the grid: each control in the column of its pin in the window that shows it.

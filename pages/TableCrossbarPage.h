@@ -43,6 +43,7 @@ struct TableCrossbarBinding {
     UINT hscroll = 0, vscroll = 0;
     UINT regionPictures[4] = {};
     UINT regionBitmaps[4] = {};
+    int rowTwips = 240; // grid row height
 };
 
 class CTableCrossbarPage : public CBoundPage {

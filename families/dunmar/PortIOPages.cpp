@@ -2,7 +2,6 @@
 
 #include "Context.h"
 #include "CrossbarData.h"
-#include "DeviceDlg.h"
 #include "DunmarDocs.h"
 #include "DunmarView.h"
 #include "Paging.h"
@@ -98,29 +97,16 @@ const pages::PortMatchBinding kPortMatch = {
 
 // The sheet of every opener: `pins` gives the port match page its package flag (40: none).
 INT_PTR RunPortIOSheet(CDeviceDocument* doc, CTableCrossbarPage& crossbar, int pins, BOOL nested, Periph* spi) {
-    CDeviceDlg sheet("Port I/O");
     CPortIOPortMatchPropPage match;
     const int deviceId = doc ? doc->deviceId : 0;
     crossbar.hasCAN = HasCAN(deviceId);
     crossbar.hasLIN = HasLIN(deviceId);
-    Periph portIO, documentSpi;
-    if (doc) doc->GetPeripheral(&portIO, kPortIO);
-    crossbar.periph = match.periph = &portIO;
-    if (!spi && doc) doc->GetPeripheral(&documentSpi, kSPI);
-    crossbar.spiPeriph = spi ? spi : &documentSpi;
     if (pins == 24) match.SetPackage24Pin(TRUE);
     if (pins == 32) match.SetPackage32Pin(TRUE);
-    sheet.AddPage(&crossbar);
-    if (!nested) sheet.AddPage(&match);
-    const INT_PTR result = sheet.DoModal();
-    if (result == IDOK && doc) {
-        doc->SetPeripheral(&portIO, kPortIO);
-        doc->SetModifiedFlag();
-    }
-    return result;
+    return pages::xbar::RunPortIOSheet(doc, crossbar, match, nested, spi, {kPortIO, kSPI});
 }
 
-using Opener = INT_PTR (*)(CDeviceDocument*, BOOL, Periph*);
+using Opener = pages::xbar::PortIOOpener;
 
 // The opener of the part's package at the view's resolution.
 Opener ChooseOpener(int deviceId, bool highRes) {
@@ -129,11 +115,7 @@ Opener ChooseOpener(int deviceId, bool highRes) {
     return highRes ? OpenPortIOSheet32PinHires : OpenPortIOSheet32PinLores;
 }
 
-void RunPortIO(CDeviceView& view) {
-    CDeviceDocument* doc = view.GetViewDocument();
-    ChooseOpener(doc ? doc->deviceId : 0, view.highRes != 0)(doc, FALSE, nullptr);
-    view.UpdateCodeWindow();
-}
+void RunPortIO(CDeviceView& view) { pages::xbar::RunPortIOCommand(view, ChooseOpener); }
 
 void AddTemplates(CResourceModule& module) {
     pages::xbar::AddTableCrossbarBitmaps(module, k24Lores);
@@ -172,11 +154,7 @@ OPENER(OpenPortIOSheet40PinHires, CPortIOCrossbar40PinHiresPropPage, 40)
 OPENER(OpenPortIOSheet40PinLores, CPortIOCrossbar40PinLoresPropPage, 40)
 
 INT_PTR OpenCrossbarPropPage(Periph* portIO, Periph* spi) {
-    auto* view = dynamic_cast<CDeviceView*>(CRegisterPageHelper::GetDeviceView());
-    CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
-    const INT_PTR result = ChooseOpener(doc ? doc->deviceId : 0, view && view->highRes)(doc, TRUE, spi);
-    if (doc && portIO) doc->GetPeripheral(portIO, kPortIO);
-    return result;
+    return pages::xbar::OpenNestedCrossbar(ChooseOpener, portIO, spi, kPortIO);
 }
 
 INT_PTR RunNestedCrossbar(Periph* portIO) { return OpenCrossbarPropPage(portIO, nullptr); }

@@ -3,8 +3,7 @@
 #pragma once
 
 #include "FamilyClass.h"
-#include "PortMatchPage.h"
-#include "TableCrossbarPage.h"
+#include "PortIOSheet.h"
 
 class CDeviceDocument;
 

@@ -2,6 +2,7 @@
 
 #include "ComparatorPages.h"
 #include "ErwoldDocs.h"
+#include "PortIOPages.h"
 #include "TimerPages.h"
 
 namespace erwold {
@@ -13,7 +14,9 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runCrossbar = RunNestedCrossbar,
     .runTimers = RunTimersSheet,
+    .runCrossbarWithSpi = OpenCrossbarPropPage,
     .comparatorsId = kComparators,
     .runComparator0 = &RunComparator0Sheet,
     .voltageReferenceId = kVoltageRef,

@@ -1,6 +1,7 @@
 // The six Dunmar crossbar dialogs hold exactly the controls their pages bind, each once and
 // inside the decoder group; the high-resolution dialogs have no two controls on top of each
 // other, and every pin button stands in its own column, left to right in pin order.
+#include "CrossbarDialogCheck.h"
 #include "DunmarView.h"
 #include "Resources.h"
 
@@ -11,43 +12,7 @@
 
 namespace {
 
-using Ids = std::set<UINT>;
-
-Ids Range(UINT first, UINT last) {
-    Ids ids;
-    for (UINT id = first; id <= last; ++id) ids.insert(id);
-    return ids;
-}
-
-Ids Join(std::initializer_list<Ids> parts) {
-    Ids all;
-    for (const Ids& p : parts) all.insert(p.begin(), p.end());
-    return all;
-}
-
-void Collect(const std::vector<DlgItem>& items, std::multimap<UINT, const DlgItem*>& out) {
-    for (const DlgItem& i : items) {
-        if (i.id != 0xFFFF) out.insert({i.id, &i});
-        Collect(i.children, out);
-    }
-}
-
-const DlgItem* FindText(const std::vector<DlgItem>& items, const char* text) {
-    for (const DlgItem& i : items) {
-        if (i.text == text) return &i;
-        if (const DlgItem* c = FindText(i.children, text)) return c;
-    }
-    return nullptr;
-}
-
-bool Inside(const DlgItem& inner, const DlgItem& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.cx <= outer.x + outer.cx &&
-           inner.y + inner.cy <= outer.y + outer.cy;
-}
-
-bool Overlap(const DlgItem& a, const DlgItem& b) {
-    return a.x < b.x + b.cx && b.x < a.x + a.cx && a.y < b.y + b.cy && b.y < a.y + a.cy;
-}
+using namespace dlgcheck;
 
 const Ids kSignalBoxes = Join({Range(19495, 19511), {19612, 19608}});
 
@@ -80,45 +45,11 @@ TEST(DunmarCrossbarTemplates, EveryBoundControlOnceInsideItsGroup) {
         SCOPED_TRACE(c.dialog);
         const DlgTemplate* t = module.FindDialog(c.dialog);
         ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->caption, "Priority Crossbar");
-        EXPECT_EQ(t->cx, c.cx);
-        EXPECT_EQ(t->cy, c.cy);
-        std::multimap<UINT, const DlgItem*> found;
-        Collect(t->items, found);
         Ids want = Join({kSignalBoxes, c.skip, c.mode, c.output, {19609, 19610, 19611, 19141}});
         if (c.lores) want = Join({want, {19613, 19614}, Range(19615, 19618)});
-        Ids have;
-        for (const auto& [id, item] : found) have.insert(id);
-        EXPECT_EQ(have, want);
-        for (UINT id : want) EXPECT_EQ(found.count(id), 1u) << id;
-
-        const DlgItem* group = FindText(t->items, "Crossbar Priority Decoder Setup");
-        ASSERT_NE(group, nullptr);
-        const DlgItem dialog{.x = 0, .y = 0, .cx = t->cx, .cy = t->cy};
-        EXPECT_TRUE(Inside(*group, dialog));
-        for (const DlgItem& item : group->children) EXPECT_TRUE(Inside(item, *group)) << item.id << " " << item.text;
-        const DlgItem* grid = found.find(19609)->second;
-        EXPECT_EQ(grid->rows, c.gridRows);
-        EXPECT_EQ(grid->cols, c.gridCols);
-        const DlgItem* preview = found.find(19141)->second;
-        EXPECT_GE(preview->y, group->y + group->cy);
-        EXPECT_LE(preview->y + preview->cy, t->cy);
-
-        // Pin buttons of one row: in pin order from left to right, one column apart, under the grid.
-        for (const Ids* row : {&c.mode, &c.output}) {
-            if (c.lores) break;
-            int lastX = -1;
-            for (UINT id : *row) {
-                const DlgItem* item = found.find(id)->second;
-                EXPECT_GT(item->x, lastX) << id;
-                EXPECT_GE(item->y, grid->y + grid->cy) << id;
-                lastX = item->x + item->cx - 1;
-            }
-        }
-        if (c.lores) continue;
-        for (auto a = group->children.begin(); a != group->children.end(); ++a)
-            for (auto b = std::next(a); b != group->children.end(); ++b)
-                EXPECT_FALSE(Overlap(*a, *b)) << a->id << " " << a->text << " / " << b->id << " " << b->text;
+        std::multimap<UINT, const DlgItem*> found;
+        CheckCrossbarDialog(*t, {c.cx, c.cy, c.gridRows, c.gridCols, c.lores, want, c.mode, c.output, 19609, 19141},
+                            found);
     }
 }
 

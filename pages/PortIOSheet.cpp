@@ -1,0 +1,40 @@
+#include "PortIOSheet.h"
+
+#include "DeviceDlg.h"
+#include "DeviceView.h"
+
+namespace pages::xbar {
+
+INT_PTR RunPortIOSheet(CDeviceDocument* doc, CTableCrossbarPage& crossbar, CPortMatchPage& match, BOOL nested,
+                       Periph* spi, PortIOSheetIds ids) {
+    CDeviceDlg sheet("Port I/O");
+    Periph portIO, documentSpi;
+    if (doc) doc->GetPeripheral(&portIO, ids.portIO);
+    crossbar.periph = match.periph = &portIO;
+    if (!spi && doc) doc->GetPeripheral(&documentSpi, ids.spi);
+    crossbar.spiPeriph = spi ? spi : &documentSpi;
+    sheet.AddPage(&crossbar);
+    if (!nested) sheet.AddPage(&match);
+    const INT_PTR result = sheet.DoModal();
+    if (result == IDOK && doc) {
+        doc->SetPeripheral(&portIO, ids.portIO);
+        doc->SetModifiedFlag();
+    }
+    return result;
+}
+
+void RunPortIOCommand(CDeviceView& view, ChooseOpener choose) {
+    CDeviceDocument* doc = view.GetViewDocument();
+    choose(doc ? doc->deviceId : 0, view.highRes != 0)(doc, FALSE, nullptr);
+    view.UpdateCodeWindow();
+}
+
+INT_PTR OpenNestedCrossbar(ChooseOpener choose, Periph* portIO, Periph* spi, int portIOId) {
+    auto* view = dynamic_cast<CDeviceView*>(CRegisterPageHelper::GetDeviceView());
+    CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
+    const INT_PTR result = choose(doc ? doc->deviceId : 0, view && view->highRes)(doc, TRUE, spi);
+    if (doc && portIO) doc->GetPeripheral(portIO, portIOId);
+    return result;
+}
+
+} // namespace pages::xbar

@@ -1,0 +1,41 @@
+#include "DialogItemCheck.h"
+
+namespace dlgcheck {
+
+Ids Range(UINT first, UINT last) {
+    Ids ids;
+    for (UINT id = first; id <= last; ++id) ids.insert(id);
+    return ids;
+}
+
+Ids Join(std::initializer_list<Ids> parts) {
+    Ids all;
+    for (const Ids& p : parts) all.insert(p.begin(), p.end());
+    return all;
+}
+
+void Collect(const std::vector<DlgItem>& items, std::multimap<UINT, const DlgItem*>& out) {
+    for (const DlgItem& i : items) {
+        if (i.id != 0xFFFF) out.insert({i.id, &i});
+        Collect(i.children, out);
+    }
+}
+
+const DlgItem* FindText(const std::vector<DlgItem>& items, const char* text) {
+    for (const DlgItem& i : items) {
+        if (i.text == text) return &i;
+        if (const DlgItem* c = FindText(i.children, text)) return c;
+    }
+    return nullptr;
+}
+
+bool Inside(const DlgItem& inner, const DlgItem& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.cx <= outer.x + outer.cx &&
+           inner.y + inner.cy <= outer.y + outer.cy;
+}
+
+bool Overlap(const DlgItem& a, const DlgItem& b) {
+    return a.x < b.x + b.cx && b.x < a.x + a.cx && a.y < b.y + b.cy && b.y < a.y + a.cy;
+}
+
+} // namespace dlgcheck

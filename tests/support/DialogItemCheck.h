@@ -1,0 +1,22 @@
+// Checks on built dialog templates: every item by id, an item by its text, and placement.
+#pragma once
+
+#include "Resources.h"
+
+#include <initializer_list>
+#include <map>
+#include <set>
+
+namespace dlgcheck {
+
+using Ids = std::set<UINT>;
+Ids Range(UINT first, UINT last);
+Ids Join(std::initializer_list<Ids> parts);
+
+// Every item with an id, nested ones included.
+void Collect(const std::vector<DlgItem>& items, std::multimap<UINT, const DlgItem*>& out);
+const DlgItem* FindText(const std::vector<DlgItem>& items, const char* text);
+bool Inside(const DlgItem& inner, const DlgItem& outer);
+bool Overlap(const DlgItem& a, const DlgItem& b);
+
+} // namespace dlgcheck
