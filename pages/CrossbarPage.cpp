@@ -2,6 +2,7 @@
 
 #include "DeviceDlg.h"
 #include "DeviceDocument.h"
+#include "DeviceView.h"
 #include "PinStatus.h"
 #include "Resources.h"
 #include "SheetCommon.h"
@@ -43,6 +44,11 @@ INT_PTR RunCrossbarAlone(CCrossbarPage& page, Periph* portIO, int spiId, Periph*
         doc->SetModifiedFlag();
     }
     return result;
+}
+
+CCrossbarPage& PageOfResolution(CCrossbarPage& hires, CCrossbarPage& lores) {
+    auto* view = dynamic_cast<CDeviceView*>(CRegisterPageHelper::GetDeviceView());
+    return view && view->highRes ? hires : lores;
 }
 
 std::vector<CrossbarSignal> CrossbarSignalsBeforePca(const CrossbarBinding& b) {
@@ -88,6 +94,14 @@ BitmapResource FramedBitmap(UINT id, int cx, int cy, const std::function<COLORRE
 void AddLegendBitmaps(CResourceModule& module, UINT assigned, UINT skipped) {
     module.AddBitmap(FramedBitmap(assigned, 16, 12, [](int, int) { return CCrossbarPage::kMarked; }));
     module.AddBitmap(FramedBitmap(skipped, 16, 12, [](int, int) { return CCrossbarPage::kSkippedColor; }));
+}
+
+BitmapResource RegionBitmap(UINT id, int h, int v) {
+    constexpr int kCx = 43, kCy = 30;
+    return FramedBitmap(id, kCx, kCy, [=](int x, int y) {
+        if (x == kCx / 2 || y == kCy / 2) return RGB(0, 0, 0);
+        return (x > kCx / 2) == (h == 1) && (y > kCy / 2) == (v == 1) ? RGB(0, 0, 128) : RGB(255, 255, 255);
+    });
 }
 
 void ClearRegisterTexts(Periph& portIO, std::initializer_list<int> positions) {

@@ -202,6 +202,8 @@ protected:
 // "Configure Port I/O": the page alone in a "Port I/O" sheet on portIO, with `spi` or else a copy
 // of the document's SPI record; on OK portIO is stored into the document as the port I/O peripheral.
 INT_PTR RunCrossbarAlone(CCrossbarPage& page, Periph* portIO, int spiId, Periph* spi = nullptr);
+// The page of the active view's resolution.
+CCrossbarPage& PageOfResolution(CCrossbarPage& hires, CCrossbarPage& lores);
 
 // The one-pin signals that the binding has, before and after the PCA outputs.
 std::vector<CrossbarSignal> CrossbarSignalsBeforePca(const CrossbarBinding& b);
@@ -213,6 +215,8 @@ std::vector<CString> CrossbarRowLabels(const CrossbarBinding& b, bool spi0FourWi
 // A framed picture whose pixels come from a rule, and the legend's two colour samples.
 BitmapResource FramedBitmap(UINT id, int cx, int cy, const std::function<COLORREF(int, int)>& pixel);
 void AddLegendBitmaps(CResourceModule& module, UINT assigned, UINT skipped);
+// The low-resolution page's picture of the visible quarter (h, v) of the crossbar.
+BitmapResource RegionBitmap(UINT id, int h, int v);
 
 // Empties the code texts around the registers at these positions.
 void ClearRegisterTexts(Periph& portIO, std::initializer_list<int> positions);
