@@ -250,12 +250,36 @@ void AddLegend(std::vector<DlgItem>& items, int x, int y) {
     items.push_back(At(Label("O- Open Drain\nP - Push-Pull"), x, y + 44, 62, 18));
 }
 
-DlgTemplate HiresTemplate() {
-    std::vector<DlgItem> items;
-    items.push_back(At(Grid(ID_GRID, 28, 25), kGridX, kGridY, 404, 188));
+// UART0, SPI0 and SMBus beside their first grid rows: the same rows in both resolutions.
+void AddSerialBoxes(std::vector<DlgItem>& items) {
     items.push_back(At(Check(ID_UART0, "UART0"), 14, RowY(2) + 6, 46, 8));
     items.push_back(At(Check(ID_SPI0, "SPI0"), 14, RowY(5) + 6, 46, 8));
     items.push_back(At(Check(ID_SMBUS, "SMBus"), 14, RowY(8) + 6, 46, 8));
+}
+
+// "Enable Crossbar" and "Disable Weak Pull-Up" one above the other.
+void AddCrossbarSwitches(std::vector<DlgItem>& items, int x, int y, int cx, int pitch) {
+    items.push_back(At(Check(ID_ENABLE_XBAR, "Enable Crossbar", BS_AUTOCHECKBOX | BS_MULTILINE), x, y, cx, pitch - 2));
+    items.push_back(
+        At(Check(ID_WEAK_PULLUP, "Disable Weak Pull-Up", BS_AUTOCHECKBOX | BS_MULTILINE), x, y + pitch, cx, pitch - 2));
+}
+
+// The group of the controls above the preview box.
+DlgTemplate CrossbarDialog(UINT id, int cx, int cy, std::vector<DlgItem> items, int groupCy) {
+    DlgTemplate t;
+    t.id = id;
+    t.caption = "Priority Crossbar";
+    t.cx = cx;
+    t.cy = cy;
+    t.items = {At(Group("Crossbar Priority Decoder Setup", std::move(items)), 7, 7, cx - 14, groupCy),
+               At(Preview(kPreview), 7, groupCy + 15, cx - 14, cy - groupCy - 22)};
+    return t;
+}
+
+DlgTemplate HiresTemplate() {
+    std::vector<DlgItem> items;
+    items.push_back(At(Grid(ID_GRID, 28, 25), kGridX, kGridY, 404, 188));
+    AddSerialBoxes(items);
     items.push_back(At(Label("CP0"), 32, RowY(10) + 6, 16, 8));
     items.push_back(At(Check(ID_CP0, ""), 50, RowY(10) + 1, 10, 8));
     items.push_back(At(Check(ID_CP0A, ""), 50, RowY(11) + 1, 10, 8));
@@ -267,27 +291,17 @@ DlgTemplate HiresTemplate() {
     items.push_back(At(Check(ID_T1, "Timer 1"), 14, RowY(18) + 1, 46, 8));
     AddPinRows(items, 0, kPins, kGridY + 192);
     constexpr int kSideX = 474;
-    items.push_back(At(Check(ID_ENABLE_XBAR, "Enable Crossbar", BS_AUTOCHECKBOX | BS_MULTILINE), kSideX, 20, 56, 20));
-    items.push_back(At(Check(ID_WEAK_PULLUP, "Disable Weak Pull-Up", BS_AUTOCHECKBOX | BS_MULTILINE), kSideX, 44, 56, 20));
+    AddCrossbarSwitches(items, kSideX, 20, 56, 24);
     items.push_back(At(Label(kPinsP0, ID_PINS_P0), kSideX, 72, 56, 44));
     AddLegend(items, kSideX, 150);
-    DlgTemplate t;
-    t.id = kCrossbar.dialogId;
-    t.caption = "Priority Crossbar";
-    t.cx = 542;
-    t.cy = 353;
-    t.items = {At(Group("Crossbar Priority Decoder Setup", std::move(items)), 7, 7, 528, 243),
-               At(Preview(kPreview), 7, 258, 528, 88)};
-    return t;
+    return CrossbarDialog(kCrossbar.dialogId, 542, 353, std::move(items), 243);
 }
 
 DlgTemplate LoresTemplate() {
     std::vector<DlgItem> items;
     items.push_back(At(Grid(ID_GRID, 15, 17), kGridX, kGridY, 220, 110));
     // The signal boxes of both vertical windows lie on top of each other.
-    items.push_back(At(Check(ID_UART0, "UART0"), 14, RowY(2) + 6, 46, 8));
-    items.push_back(At(Check(ID_SPI0, "SPI0"), 14, RowY(5) + 6, 46, 8));
-    items.push_back(At(Check(ID_SMBUS, "SMBus"), 14, RowY(8) + 6, 46, 8));
+    AddSerialBoxes(items);
     items.push_back(At(Check(ID_CP0, "CP0"), 14, RowY(10) + 1, 46, 8));
     items.push_back(At(Check(ID_CP0A, "CP0A"), 14, RowY(2) + 1, 46, 8));
     items.push_back(At(Check(ID_SYSCLK, "SYSCLK"), 14, RowY(3) + 1, 46, 8));
@@ -301,22 +315,14 @@ DlgTemplate LoresTemplate() {
     AddPinRows(items, 0, 12, kGridY + 124);
     AddPinRows(items, 12, 12, kGridY + 124);
     constexpr int kSideX = 300;
-    items.push_back(At(Check(ID_ENABLE_XBAR, "Enable Crossbar", BS_AUTOCHECKBOX | BS_MULTILINE), kSideX, 18, 60, 18));
-    items.push_back(At(Check(ID_WEAK_PULLUP, "Disable Weak Pull-Up", BS_AUTOCHECKBOX | BS_MULTILINE), kSideX, 38, 60, 18));
+    AddCrossbarSwitches(items, kSideX, 18, 60, 20);
     const CString pinsP0 = CString(kPinsP0) + "\nP0.7 - IREF0";
     items.push_back(At(Label(pinsP0.c_str(), ID_PINS_P0), kSideX, 60, 60, 52));
     items.push_back(At(Label("P2.4 - ALE\nP2.5 - RD\nP2.6 - WR", ID_PINS_P2), kSideX, 60, 60, 52));
     items.push_back(At(Label("Crossbar Region:"), kSideX, 114, 60, 8));
     for (int k = 0; k < 4; ++k) items.push_back(At(Picture(kRegionBitmaps[k], kRegionBitmaps[k]), kSideX, 124, 43, 30));
     AddLegend(items, kSideX, 158);
-    DlgTemplate t;
-    t.id = kCrossbar.loresDialogId;
-    t.caption = "Priority Crossbar";
-    t.cx = 371;
-    t.cy = 290;
-    t.items = {At(Group("Crossbar Priority Decoder Setup", std::move(items)), 7, 7, 357, 218),
-               At(Preview(kPreview), 7, 231, 357, 52)};
-    return t;
+    return CrossbarDialog(kCrossbar.loresDialogId, 371, 290, std::move(items), 217);
 }
 
 // Bit headings 7 to 0 over the button columns.
