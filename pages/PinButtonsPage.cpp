@@ -19,8 +19,8 @@ CPinButtonsPage::CPinButtonsPage(const PinButtonsBinding& binding, const FamilyC
         if (!ConfirmReset()) return;
         for (int pos : b.resetPositions)
             if (Reg* r = RegAt(pos)) r->value = r->resetValue;
-        AfterEdit();
         UpdateControls();
+        AfterReset();
         RefreshPreview();
     });
 }
@@ -54,6 +54,13 @@ void CPinButtonsPage::ToggleButton(UINT id, const PinButtonRow& row, int bit) {
 
 void CPinButtonsPage::AfterEdit() {
     if (b.afterEdit && periph) b.afterEdit(*periph);
+}
+
+void CPinButtonsPage::AfterReset() {
+    if (b.afterReset && periph)
+        b.afterReset(*periph);
+    else
+        AfterEdit();
 }
 
 } // namespace pages

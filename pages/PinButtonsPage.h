@@ -24,6 +24,8 @@ struct PinButtonsBinding {
     void (*afterEdit)(Periph& portIO) = nullptr;
     // Buttons disabled for the opener's part (the pins its package lacks); null: none.
     std::vector<UINT> (*missingButtons)(int deviceId) = nullptr;
+    // Run after Reset instead of afterEdit when set.
+    void (*afterReset)(Periph& portIO) = nullptr;
 };
 
 class CPinButtonsPage : public CBoundPage {
@@ -40,6 +42,7 @@ public:
 
 private:
     void AfterEdit();
+    void AfterReset();
     const PinButtonsBinding& b;
 };
 
