@@ -114,13 +114,12 @@ const pages::CrossbarBinding kCrossbar = {
 
 // ---- Ports 3 to 6 ---------------------------------------------------------------------------
 
-const pages::PinButtonRow kInputRows[] = {
+// Input-mode rows of ports 3 to 6, then the output-mode rows.
+const pages::PinButtonRow kModeRows[] = {
     {3, {17008, 17007, 17006, 17004, 17003, 17002, 17001, 17000}, "D", "A"},
     {4, {17015, 17014, 17013, 17012, 17011, 17010, 17009, 17005}, "D", "A"},
     {5, {17023, 17022, 17021, 17020, 17019, 17018, 17017, 17016}, "D", "A"},
     {6, {17024, 17025, 17026, 17027, 17028, 17029, 0, 0}, "D", "A"},
-};
-const pages::PinButtonRow kOutputRows[] = {
     {10, {17115, 17113, 17111, 17109, 17107, 17105, 17103, 17101}, "P", "O"},
     {11, {17093, 17092, 17091, 17090, 17089, 17088, 17087, 17086}, "P", "O"},
     {12, {17085, 17084, 17083, 17082, 17081, 17080, 17079, 17078}, "P", "O"},
@@ -131,8 +130,8 @@ const pages::PinButtonRow kOutputRows[] = {
 void AddButtons(std::vector<UINT>& ids, int row, unsigned bits) {
     for (int bit = 0; bit < 8; ++bit)
         if (bits & (1u << bit)) {
-            if (kInputRows[row].ids[bit]) ids.push_back(kInputRows[row].ids[bit]);
-            if (kOutputRows[row].ids[bit]) ids.push_back(kOutputRows[row].ids[bit]);
+            if (kModeRows[row].ids[bit]) ids.push_back(kModeRows[row].ids[bit]);
+            if (kModeRows[4 + row].ids[bit]) ids.push_back(kModeRows[4 + row].ids[bit]);
         }
 }
 
@@ -152,15 +151,9 @@ std::vector<UINT> MissingPortButtons(int deviceId) {
     return ids;
 }
 
-std::vector<pages::PinButtonRow> PortRows() {
-    std::vector<pages::PinButtonRow> rows(std::begin(kInputRows), std::end(kInputRows));
-    rows.insert(rows.end(), std::begin(kOutputRows), std::end(kOutputRows));
-    return rows;
-}
-
 const pages::PinButtonsBinding kOutput = {
     .dialogId = 17100,
-    .rows = PortRows(),
+    .rows = {std::begin(kModeRows), std::end(kModeRows)},
     .resetPositions = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 24, 25},
     .afterEdit = UpdatePortIOSfrPaging,
     .missingButtons = MissingPortButtons,
@@ -343,9 +336,9 @@ DlgTemplate OutputTemplate() {
         items.push_back(At(Label("Push-Pull / Open Drain -->", 0xFFFF, SS_RIGHT), 28, y + 18, 98, 8));
         for (int bit = 7; bit >= 0; --bit) {
             const int x = kX + kStep * (7 - bit);
-            if (kInputRows[port].ids[bit]) items.push_back(At(Check(kInputRows[port].ids[bit], "D", kPushLike), x, y, kCx, 13));
-            if (kOutputRows[port].ids[bit])
-                items.push_back(At(Check(kOutputRows[port].ids[bit], "O", kPushLike), x, y + 16, kCx, 13));
+            if (kModeRows[port].ids[bit]) items.push_back(At(Check(kModeRows[port].ids[bit], "D", kPushLike), x, y, kCx, 13));
+            if (kModeRows[4 + port].ids[bit])
+                items.push_back(At(Check(kModeRows[4 + port].ids[bit], "O", kPushLike), x, y + 16, kCx, 13));
         }
     }
     items.push_back(At(Label("D - Digital\nA - Analog\n\nO- Open Drain\nP - Push-Pull"), 298, kTop, 64, 44));
