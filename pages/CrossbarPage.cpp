@@ -2,6 +2,7 @@
 
 #include "DeviceDlg.h"
 #include "DeviceDocument.h"
+#include "DeviceView.h"
 #include "PinStatus.h"
 #include "Resources.h"
 #include "SheetCommon.h"
@@ -43,6 +44,11 @@ INT_PTR RunCrossbarAlone(CCrossbarPage& page, Periph* portIO, int spiId, Periph*
         doc->SetModifiedFlag();
     }
     return result;
+}
+
+CCrossbarPage& PageOfResolution(CCrossbarPage& hires, CCrossbarPage& lores) {
+    auto* view = dynamic_cast<CDeviceView*>(CRegisterPageHelper::GetDeviceView());
+    return view && view->highRes ? hires : lores;
 }
 
 std::vector<CrossbarSignal> CrossbarSignalsBeforePca(const CrossbarBinding& b) {
@@ -88,6 +94,14 @@ BitmapResource FramedBitmap(UINT id, int cx, int cy, const std::function<COLORRE
 void AddLegendBitmaps(CResourceModule& module, UINT assigned, UINT skipped) {
     module.AddBitmap(FramedBitmap(assigned, 16, 12, [](int, int) { return CCrossbarPage::kMarked; }));
     module.AddBitmap(FramedBitmap(skipped, 16, 12, [](int, int) { return CCrossbarPage::kSkippedColor; }));
+}
+
+BitmapResource RegionBitmap(UINT id, int h, int v) {
+    constexpr int kCx = 43, kCy = 30;
+    return FramedBitmap(id, kCx, kCy, [=](int x, int y) {
+        if (x == kCx / 2 || y == kCy / 2) return RGB(0, 0, 0);
+        return (x > kCx / 2) == (h == 1) && (y > kCy / 2) == (v == 1) ? RGB(0, 0, 128) : RGB(255, 255, 255);
+    });
 }
 
 void ClearRegisterTexts(Periph& portIO, std::initializer_list<int> positions) {
@@ -161,7 +175,9 @@ void CCrossbarPage::Enable(UINT id, bool enable) {
 // Loading
 
 void CCrossbarPage::SelectPart() {
-    part = b.selectPart ? b.selectPart(DeviceId()) : CrossbarPart{};
+    const int id = b.partFromOpener ? deviceId : DeviceId();
+    part = b.selectPart ? b.selectPart(id) : CrossbarPart{};
+    part.lockedSkips |= part.missingPins;
     if (part.pinCount <= 0 || part.pinCount > b.columns) part.pinCount = b.columns;
     pinCount = part.pinCount;
 }
@@ -201,8 +217,23 @@ void CCrossbarPage::LoadPinButtons() {
     }
 }
 
+void CCrossbarPage::SkipMissingPins() {
+    if (!part.missingPins || !periph) return;
+    bool changed = false;
+    for (int pin = 0; pin < b.columns; ++pin)
+        if ((part.missingPins >> pin) & 1) {
+            Reg* r = RegAt(b.skip + pin / 8);
+            if (r && !(r->value & PinMask(pin))) {
+                r->value |= PinMask(pin);
+                changed = true;
+            }
+        }
+    if (changed && b.afterEdit) b.afterEdit(*periph, part, m_lores);
+}
+
 void CCrossbarPage::UpdateControls() {
     SelectPart();
+    SkipMissingPins();
     const int last = LastPin();
     Show(b.skipBoxes[last], !part.lastPinSkipped);
     Show(b.modeButtons[last], !part.lastPinSkipped);
@@ -258,6 +289,12 @@ void CCrossbarPage::UpdateControls() {
         Show(b.skipBoxes[pin], false);
         Show(b.outputButtons[pin], false);
     }
+    for (int pin = 0; pin < b.columns; ++pin)
+        if ((part.missingPins >> pin) & 1)
+            for (UINT id : {b.modeButtons[pin], b.skipBoxes[pin], b.outputButtons[pin]}) {
+                Show(id, false);
+                Enable(id, false);
+            }
     if (part.noSpi1)
         for (UINT id : b.secondGroup) Enable(id, false);
 
@@ -294,7 +331,7 @@ void CCrossbarPage::UpdateSignalEnables() {
 
 void CCrossbarPage::DisableUncheckedCheckboxes() {
     std::vector<UINT> boxes = SignalBoxes();
-    for (int pin = 0; pin < LastPin(); ++pin)
+    for (int pin = 0; pin < SkipBoxCount(); ++pin)
         if (b.skipBoxes[pin]) boxes.push_back(b.skipBoxes[pin]);
     for (UINT id : boxes)
         if (!IsChecked(id)) Enable(id, false);
@@ -311,7 +348,8 @@ void CCrossbarPage::EnableAllCheckboxes() {
     for (const CrossbarSignal& s : m_after) Enable(s.box, true);
     const bool uart = IsChecked(b.uart0);
     const bool spi1 = b.spi1 && !part.noSpi1 && IsChecked(b.spi1);
-    for (int pin = 0; pin < LastPin(); ++pin) {
+    for (int pin = 0; pin < SkipBoxCount(); ++pin) {
+        if ((part.missingPins >> pin) & 1) continue;
         if (part.absentFirst >= 0 && pin >= part.absentFirst && pin <= part.absentLast) continue;
         if (pin == b.uartFirstPin || pin == b.uartFirstPin + 1) {
             Enable(b.skipBoxes[pin], !uart);
@@ -469,7 +507,10 @@ void CCrossbarPage::OnOutputMode(UINT id) {
 
 void CCrossbarPage::OnResetDefaults() {
     if (!ConfirmReset()) return;
-    for (int pos = 0; pos < b.resetCount; ++pos)
+    std::vector<int> positions = b.resetPositions;
+    if (positions.empty())
+        for (int pos = 0; pos < b.resetCount; ++pos) positions.push_back(pos);
+    for (int pos : positions)
         if (Reg* r = RegAt(pos)) r->value = r->resetValue;
     EnableAllCheckboxes();
     UpdateControls();
@@ -670,12 +711,15 @@ void CCrossbarPage::AskToEnableCrossbar() {
     if (!used || TestRegBits(b.enableReg, 0x40)) return;
     if (MessageBox("You have enabled peripherals on the crossbar or set\n a pin to push-pull but have not enabled the "
                    "crossbar;\n would you like to do so now?",
-                   "", MB_YESNO) == IDYES)
+                   "", MB_YESNO) == IDYES) {
         SetRegBits(TRUE, b.enableReg, 0x40);
+        if (b.editAfterEnable && b.afterEdit && periph) b.afterEdit(*periph, part, m_lores);
+    }
 }
 
 void CCrossbarPage::WritePinTables() {
     if (!periph) return;
+    if (b.pinTable) return b.pinTable(*periph, spiPeriph);
     for (int asmFlag = 0; asmFlag <= 1; ++asmFlag) {
         CString text;
         int walk = 0;
@@ -742,7 +786,7 @@ void CCrossbarLoresPage::ShowPeripheralChecks() {
     for (int k = 0; k < b.cexCount; ++k) boxes.push_back({b.cexBoxes[k], row++});
     for (const CrossbarSignal& s : m_after) boxes.push_back({s.box, row++});
     boxes.push_back({b.pcaLabel, pcaRow});
-    for (const auto& [box, first] : boxes) Show(box, (first >= 2 + kWindowRows) == (V == 1));
+    for (const auto& [box, first] : boxes) Show(box, (first >= 2 + b.loresFirstRows) == (V == 1));
 }
 
 void CCrossbarLoresPage::ShowPortControls() {
@@ -764,6 +808,8 @@ void CCrossbarLoresPage::ShowPortControls() {
         showPin(pin, true);
     }
     for (UINT id : b.hiddenTexts) Show(id, false);
+    Show(b.windowTexts[0], H == 0);
+    Show(b.windowTexts[1], H == 1);
 }
 
 void CCrossbarLoresPage::ShowPortBitmap() {
@@ -797,17 +843,19 @@ void CCrossbarLoresPage::InitGrid() {
     }
     grid.SetTextArray(cols, "Pin I/O");
     const std::vector<CString> labels = CrossbarRowLabels(b, IsSPI0FourWire(), IsSPI1FourWire());
+    const int first = V ? b.loresFirstRows : 0, last = V ? int(labels.size()) : b.loresFirstRows;
     for (long r = 0; r < kWindowRows; ++r) {
-        const size_t i = size_t(r + kWindowRows * V);
-        if (i < labels.size()) grid.SetTextArray((r + 2) * cols, labels[i]);
+        const size_t i = size_t(r + first);
+        if (int(i) < last && i < labels.size()) grid.SetTextArray((r + 2) * cols, labels[i]);
     }
     grid.Refresh();
 }
 
 // Cells of the full layout are drawn where they fall into the visible quarter.
 void CCrossbarLoresPage::MarkCell(int row, int column) {
-    const int c = column - kWindowPins * H, r = row - kWindowRows * V;
+    const int c = column - kWindowPins * H, r = row - b.loresFirstRows * V;
     if (c < 1 || c > kWindowPins || r < 2 || r > kWindowRows + 1) return;
+    if (V == 0 && row >= 2 + b.loresFirstRows) return;
     CCrossbarPage::MarkCell(r, c);
 }
 

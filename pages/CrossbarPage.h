@@ -32,6 +32,8 @@ struct CrossbarPart {
     int absentFirst = -1, absentLast = -1; // pins the package lacks: hidden, columns grey
     int spi1FirstPin = 8;
     unsigned long long lockedSkips = 0; // pins whose skip boxes stay disabled (high resolution)
+    // Pins the package lacks that count as skipped: their skip bits are set, their controls hidden.
+    unsigned long long missingPins = 0;
 };
 
 constexpr int kMaxCrossbarPins = 32;
@@ -74,6 +76,21 @@ struct CrossbarBinding {
     // Low resolution: the window of 12 pins by 13 rows.
     UINT hscroll = 0, vscroll = 0, pcaLabel = 0;
     UINT regionPictures[4] = {}; // (H, V) = (0,0), (1,0), (0,1), (1,1)
+
+    // The part comes from the page's deviceId (set by the opener, 0 when none), not the document.
+    bool partFromOpener = false;
+    // The last pin's skip box is enabled and disabled with the others.
+    bool lastSkipLikeOthers = false;
+    // Yes to the crossbar-enable question runs afterEdit.
+    bool editAfterEnable = false;
+    // Reset returns these positions (empty: 0 to resetCount - 1).
+    std::vector<int> resetPositions = {};
+    // Writes the pin-table comment into the prefixes in place of the page's own walk.
+    void (*pinTable)(Periph& portIO, const Periph* spi) = nullptr;
+    // Low resolution: signal rows of the first vertical window; texts shown with the first or the
+    // second horizontal window only.
+    int loresFirstRows = 13;
+    UINT windowTexts[2] = {};
 };
 
 class CCrossbarPage : public CBoundPage {
@@ -84,6 +101,7 @@ public:
     static constexpr COLORREF kMarked = 234, kSkippedColor = 0x808040, kAbsentColor = 0x999999;
 
     Periph* spiPeriph = nullptr;
+    int deviceId = 0; // the opener's part, read with partFromOpener
     CMSHFlexGrid grid;
     CrossbarPart part;
     int fixedPin[kMaxCrossbarPins] = {};
@@ -117,7 +135,9 @@ protected:
     const std::vector<CrossbarSignal> m_before, m_after;
 
     int LastPin() const { return b.columns - 1; }
+    int SkipBoxCount() const { return b.lastSkipLikeOthers ? b.columns : LastPin(); }
     void SelectPart();
+    void SkipMissingPins();
     void LoadPeripheralCheck(UINT box, int reg, BYTE mask, int pins);
     void LoadSkipCheck(UINT box, int reg, BYTE mask, int pin);
     void LoadPinButtons();
@@ -182,6 +202,8 @@ protected:
 // "Configure Port I/O": the page alone in a "Port I/O" sheet on portIO, with `spi` or else a copy
 // of the document's SPI record; on OK portIO is stored into the document as the port I/O peripheral.
 INT_PTR RunCrossbarAlone(CCrossbarPage& page, Periph* portIO, int spiId, Periph* spi = nullptr);
+// The page of the active view's resolution.
+CCrossbarPage& PageOfResolution(CCrossbarPage& hires, CCrossbarPage& lores);
 
 // The one-pin signals that the binding has, before and after the PCA outputs.
 std::vector<CrossbarSignal> CrossbarSignalsBeforePca(const CrossbarBinding& b);
@@ -193,6 +215,8 @@ std::vector<CString> CrossbarRowLabels(const CrossbarBinding& b, bool spi0FourWi
 // A framed picture whose pixels come from a rule, and the legend's two colour samples.
 BitmapResource FramedBitmap(UINT id, int cx, int cy, const std::function<COLORREF(int, int)>& pixel);
 void AddLegendBitmaps(CResourceModule& module, UINT assigned, UINT skipped);
+// The low-resolution page's picture of the visible quarter (h, v) of the crossbar.
+BitmapResource RegionBitmap(UINT id, int h, int v);
 
 // Empties the code texts around the registers at these positions.
 void ClearRegisterTexts(Periph& portIO, std::initializer_list<int> positions);

@@ -18,7 +18,10 @@ CPortMatchPage::CPortMatchPage(const PortMatchBinding& binding, const FamilyCont
         }
     OnClicked(kResetCommand, [this] {
         if (!ConfirmReset()) return;
-        for (int pos = 0; pos < b.resetCount; ++pos)
+        std::vector<int> positions = b.resetPositions;
+        if (positions.empty())
+            for (int pos = 0; pos < b.resetCount; ++pos) positions.push_back(pos);
+        for (int pos : positions)
             if (Reg* r = RegAt(pos)) r->value = r->resetValue;
         AfterEdit();
         UpdateControls();

@@ -26,6 +26,8 @@ struct PortMatchBinding {
     std::vector<UINT> hiddenSmall = {}, hidden24 = {};
     // Non-zero: each button's pin label has the button's id plus this, and hides with it.
     UINT labelOffset = 0;
+    // Reset returns these positions instead (empty: 0 to resetCount - 1).
+    std::vector<int> resetPositions = {};
 };
 
 class CPortMatchPage : public CBoundPage {

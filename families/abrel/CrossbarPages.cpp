@@ -135,9 +135,7 @@ INT_PTR RunNestedCrossbar(Periph* portIO) { return RunNestedCrossbarWithSpi(port
 INT_PTR RunNestedCrossbarWithSpi(Periph* portIO, Periph* spi) {
     CPortIOCrossbarHiresPropPage hires;
     CPortIOCrossbarLoresPropPage lores;
-    auto* view = dynamic_cast<CDeviceView*>(CRegisterPageHelper::GetDeviceView());
-    return pages::RunCrossbarAlone(view && view->highRes ? static_cast<CCrossbarPage&>(hires) : lores, portIO, kSPI,
-                                   spi);
+    return pages::RunCrossbarAlone(pages::PageOfResolution(hires, lores), portIO, kSPI, spi);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -148,14 +146,8 @@ namespace {
 // The legend's colour samples and the four pictures of the visible quarter of the crossbar.
 void AddCrossbarBitmaps(CResourceModule& module) {
     pages::AddLegendBitmaps(module, 23055, 23056);
-    constexpr int kCx = 43, kCy = 30;
-    for (int quarter = 0; quarter < 4; ++quarter) {
-        const int h = quarter % 2, v = quarter / 2;
-        module.AddBitmap(pages::FramedBitmap(UINT(23020 + quarter), kCx, kCy, [=](int x, int y) {
-            if (x == kCx / 2 || y == kCy / 2) return RGB(0, 0, 0);
-            return (x > kCx / 2) == (h == 1) && (y > kCy / 2) == (v == 1) ? RGB(0, 0, 128) : RGB(255, 255, 255);
-        }));
-    }
+    for (int quarter = 0; quarter < 4; ++quarter)
+        module.AddBitmap(pages::RegionBitmap(UINT(23020 + quarter), quarter % 2, quarter / 2));
 }
 
 void AddLoresTemplate(CResourceModule& module) {

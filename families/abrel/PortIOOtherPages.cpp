@@ -92,36 +92,18 @@ const pages::PortMatchBinding kPortMatch = {
 
 // ---- Ports 3 to 7 ---------------------------------------------------------------------------
 
-// Buttons of one mode register, bit 0 first; 0 where the bit has no button.
-struct ModeRow {
-    BYTE position;
-    UINT ids[8];
+// Input-mode rows of ports 3 to 6, then the output-mode rows.
+const pages::PinButtonRow kModeRows[] = {
+    {19, {23109, 23108, 23107, 23105, 23104, 23103, 23102, 23101}, "D", "A"},
+    {20, {23116, 23115, 23114, 23113, 23112, 23111, 23110, 23106}, "D", "A"},
+    {21, {23124, 23123, 23122, 23121, 23120, 23119, 23118, 23117}, "D", "A"},
+    {22, {23125, 23126, 23127, 23128, 23129, 23130, 23131, 23132}, "D", "A"},
+    {23, {23169, 23167, 23166, 23164, 23162, 23160, 23158, 23156}, "P", "O"},
+    {24, {23148, 23147, 23146, 23145, 23144, 23143, 23142, 23141}, "P", "O"},
+    {25, {23140, 23139, 23138, 23137, 23136, 23135, 23134, 23133}, "P", "O"},
+    {26, {23154, 23153, 23152, 23151, 23150, 23149, 23155, 23157}, "P", "O"},
+    {27, {23168, 0, 0, 0, 0, 0, 0, 0}, "P", "O"},
 };
-constexpr ModeRow kInputRows[] = {
-    {19, {23109, 23108, 23107, 23105, 23104, 23103, 23102, 23101}},
-    {20, {23116, 23115, 23114, 23113, 23112, 23111, 23110, 23106}},
-    {21, {23124, 23123, 23122, 23121, 23120, 23119, 23118, 23117}},
-    {22, {23125, 23126, 23127, 23128, 23129, 23130, 23131, 23132}},
-};
-constexpr ModeRow kOutputRows[] = {
-    {23, {23169, 23167, 23166, 23164, 23162, 23160, 23158, 23156}},
-    {24, {23148, 23147, 23146, 23145, 23144, 23143, 23142, 23141}},
-    {25, {23140, 23139, 23138, 23137, 23136, 23135, 23134, 23133}},
-    {26, {23154, 23153, 23152, 23151, 23150, 23149, 23155, 23157}},
-    {27, {23168, 0, 0, 0, 0, 0, 0, 0}},
-};
-
-template <size_t N>
-bool ModeBinding(const ModeRow (&rows)[N], UINT id, BYTE& position, BYTE& mask) {
-    for (const ModeRow& row : rows)
-        for (int bit = 0; bit < 8; ++bit)
-            if (row.ids[bit] != 0 && row.ids[bit] == id) {
-                position = row.position;
-                mask = BYTE(1u << bit);
-                return true;
-            }
-    return false;
-}
 
 void EmptyTexts(Reg* r) {
     if (!r) return;
@@ -242,97 +224,32 @@ IMPLEMENT_FAMILY_CLASS(CPortIOMatchPropPage, CPortMatchPage, kPortMatch, kContex
 // =============================================================================================
 // Ports 3 to 7 page
 
-IMPLEMENT_DYNCREATE(CPortIOOutputPropPage, CPropertyPage)
+namespace {
 
-BEGIN_MESSAGE_MAP(CPortIOOutputPropPage, CPropertyPage)
-ON_CONTROL_RANGE(BN_CLICKED, 23101, 23132, &CPortIOOutputPropPage::OnInputModeButton)
-ON_CONTROL_RANGE(BN_CLICKED, 23133, 23169, &CPortIOOutputPropPage::OnOutputModeButton)
-ON_COMMAND(kResetCommand, &CPortIOOutputPropPage::OnResetDefaults)
-END_MESSAGE_MAP()
-
-CPortIOOutputPropPage::CPortIOOutputPropPage() : CPropertyPage(23018) {}
-
-BOOL CPortIOOutputPropPage::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
-    UpdateControls();
-    SetDlgItemText(kPreview, GetCodePreview());
-    return TRUE;
+void EmptyPortTexts(Periph& portIO) {
+    for (size_t pos = 0; pos < portIO.regs.size(); ++pos)
+        if (pos <= kXbr1 || (pos >= kP3Mdin && pos <= kP7Drv)) EmptyTexts(&portIO.regs[pos]);
 }
 
-BOOL CPortIOOutputPropPage::OnSetActive() {
-    UpdateControls();
-    SetDlgItemText(kPreview, GetCodePreview());
-    return CPropertyPage::OnSetActive();
+// Any change drops the page lines of the port registers, then places them over the paged set.
+void PortsAfterEdit(Periph& portIO) {
+    EmptyPortTexts(portIO);
+    UpdateSfrPaging(portIO, false);
 }
 
-void CPortIOOutputPropPage::UpdateControls() {
-    for (const ModeRow& row : kInputRows)
-        for (int bit = 0; bit < 8; ++bit) LoadPinModeButton(int(row.ids[bit]), row.position, BYTE(1u << bit));
-    for (const ModeRow& row : kOutputRows)
-        for (int bit = 0; bit < 8; ++bit)
-            if (row.ids[bit] != 0) LoadOutputModeButton(int(row.ids[bit]), row.position, BYTE(1u << bit));
-}
+void PortsAfterReset(Periph& portIO) { UpdateSfrPaging(portIO, false); }
 
-void CPortIOOutputPropPage::LoadOutputModeButton(int control, BYTE position, BYTE mask) {
-    const bool pushPull = TestRegBits(position, mask);
-    CheckDlgButton(control, pushPull ? BST_CHECKED : BST_UNCHECKED);
-    SetDlgItemText(control, pushPull ? "P" : "O");
-}
+const pages::PinButtonsBinding kPorts = {
+    .dialogId = 23018,
+    .rows = {std::begin(kModeRows), std::end(kModeRows)},
+    .resetPositions = {kP1Mdin, 19, 20, 21, 22, kP0Mdout, 4, kP2Mdout, 23, 24, 25, 26, 27, kXbr0, kXbr1},
+    .afterEdit = PortsAfterEdit,
+    .afterReset = PortsAfterReset,
+};
 
-void CPortIOOutputPropPage::LoadPinModeButton(int control, BYTE position, BYTE mask) {
-    const bool digital = TestRegBits(position, mask);
-    CheckDlgButton(control, digital ? BST_CHECKED : BST_UNCHECKED);
-    SetDlgItemText(control, digital ? "D" : "A");
-}
+} // namespace
 
-void CPortIOOutputPropPage::ToggleOutputMode(int control, BYTE position, BYTE mask) {
-    const bool pushPull = IsDlgButtonChecked(control) == BST_CHECKED;
-    SetRegBits(pushPull, position, mask);
-    SetDlgItemText(control, pushPull ? "P" : "O");
-    ClearPortTexts();
-}
-
-void CPortIOOutputPropPage::TogglePinMode(int control, BYTE position, BYTE mask) {
-    const bool digital = IsDlgButtonChecked(control) == BST_CHECKED;
-    SetRegBits(digital, position, mask);
-    SetDlgItemText(control, digital ? "D" : "A");
-    ClearPortTexts();
-}
-
-void CPortIOOutputPropPage::ClearPortTexts() {
-    for (int pos = 0; pos <= kXbr1; ++pos) EmptyTexts(RegAt(pos));
-    for (int pos = kP3Mdin; pos <= kP7Drv; ++pos) EmptyTexts(RegAt(pos));
-}
-
-void CPortIOOutputPropPage::UpdateSfrPaging() {
-    if (periph) abrel::UpdateSfrPaging(*periph, false);
-}
-
-void CPortIOOutputPropPage::OnInputModeButton(UINT id) {
-    BYTE position = 0, mask = 0;
-    if (!ModeBinding(kInputRows, id, position, mask)) return;
-    TogglePinMode(int(id), position, mask);
-    UpdateSfrPaging();
-    SetDlgItemText(kPreview, GetCodePreview());
-}
-
-void CPortIOOutputPropPage::OnOutputModeButton(UINT id) {
-    BYTE position = 0, mask = 0;
-    if (!ModeBinding(kOutputRows, id, position, mask)) return;
-    ToggleOutputMode(int(id), position, mask);
-    UpdateSfrPaging();
-    SetDlgItemText(kPreview, GetCodePreview());
-}
-
-void CPortIOOutputPropPage::OnResetDefaults() {
-    if (!ConfirmReset(*this)) return;
-    static const int kReset[] = {kP1Mdin, 19, 20, 21, 22, kP0Mdout, 4, kP2Mdout, 23, 24, 25, 26, 27, kXbr0, kXbr1};
-    for (int pos : kReset)
-        if (Reg* r = RegAt(pos)) r->value = r->resetValue;
-    UpdateControls();
-    UpdateSfrPaging();
-    SetDlgItemText(kPreview, GetCodePreview());
-}
+IMPLEMENT_FAMILY_CLASS(CPortIOOutputPropPage, CPinButtonsPage, kPorts, kContext)
 
 // =============================================================================================
 // Templates
@@ -395,13 +312,13 @@ DlgTemplate PortsTemplate() {
         if (inputs) {
             items.push_back(At(Label("Analog / Digital -->"), 34, y + 3, 108, 8));
             for (int bit = 7; bit >= 0; --bit)
-                items.push_back(At(Check(kInputRows[port].ids[bit], "A", BS_AUTOCHECKBOX | BS_PUSHLIKE), columnX(bit), y,
+                items.push_back(At(Check(kModeRows[port].ids[bit], "A", BS_AUTOCHECKBOX | BS_PUSHLIKE), columnX(bit), y,
                                    kWidth, kHeight));
         }
         items.push_back(At(Label("Push-Pull / Open Drain -->", kOutputLabels[port]), 34, outputY + 3, 108, 8));
         for (int bit = 7; bit >= 0; --bit)
-            if (kOutputRows[port].ids[bit] != 0)
-                items.push_back(At(Check(kOutputRows[port].ids[bit], "O", BS_AUTOCHECKBOX | BS_PUSHLIKE), columnX(bit),
+            if (kModeRows[4 + port].ids[bit] != 0)
+                items.push_back(At(Check(kModeRows[4 + port].ids[bit], "O", BS_AUTOCHECKBOX | BS_PUSHLIKE), columnX(bit),
                                    outputY, kWidth, kHeight));
     }
     items.push_back(At(Label("D - Digital\nA - Analog\n\nO- Open Drain\nP - Push-Pull"), 310, kTop, 58, 42));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "FamilyClass.h"
+#include "PinButtonsPage.h"
 #include "PortMatchPage.h"
 #include "RegisterPageHelper.h"
 #include "afxwin.h"
@@ -11,6 +12,7 @@ namespace abrel {
 
 void AddPortIOPageTemplates(CResourceModule& module);
 
+using pages::CPinButtonsPage;
 using pages::CPortMatchPage;
 
 // One push-like "High"/"Low" button per pin, bit of the port's PnDRV register.
@@ -47,26 +49,6 @@ FAMILY_CLASS(CPortIOMatchPropPage, CPortMatchPage);
 
 // Input mode ("D"/"A", PnMDIN) of ports 3 to 6 and output mode ("P"/"O", PnMDOUT) of ports 3 to 6
 // and P7.0; paged parts only.
-class CPortIOOutputPropPage : public CPropertyPage, public CRegisterPageHelper {
-    DECLARE_DYNCREATE(CPortIOOutputPropPage)
-public:
-    CPortIOOutputPropPage();
-
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
-
-    void UpdateControls();
-    void LoadOutputModeButton(int control, BYTE position, BYTE mask);
-    void LoadPinModeButton(int control, BYTE position, BYTE mask);
-    void ToggleOutputMode(int control, BYTE position, BYTE mask);
-    void TogglePinMode(int control, BYTE position, BYTE mask);
-    void ClearPortTexts();
-    void UpdateSfrPaging();
-
-    void OnInputModeButton(UINT id);
-    void OnOutputModeButton(UINT id);
-    void OnResetDefaults();
-    DECLARE_MESSAGE_MAP()
-};
+FAMILY_CLASS(CPortIOOutputPropPage, CPinButtonsPage);
 
 } // namespace abrel

@@ -1,6 +1,7 @@
 #include "Context.h"
 
 #include "FaskinDocs.h"
+#include "PortIOPages.h"
 
 namespace faskin {
 
@@ -11,6 +12,8 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runCrossbar = RunNestedCrossbar,
+    .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,
 };

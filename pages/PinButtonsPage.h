@@ -1,0 +1,49 @@
+// A page of push-like buttons, one per pin bit of some port registers, each caption showing the
+// bit's state ("High"/"Low" drive strength, "D"/"A" input mode, "P"/"O" output mode).
+#pragma once
+
+#include "BoundPage.h"
+
+#include <vector>
+
+namespace pages {
+
+// The buttons of one register, bit 0 first; 0 where the bit has none.
+struct PinButtonRow {
+    int position;
+    UINT ids[8];
+    const char* on;  // caption of a set bit
+    const char* off; // caption of a clear bit
+};
+
+struct PinButtonsBinding {
+    UINT dialogId;
+    std::vector<PinButtonRow> rows;
+    std::vector<int> resetPositions; // what Reset returns to the reset values
+    // Run after every change and after Reset (null: nothing), e.g. an SFR paging pass.
+    void (*afterEdit)(Periph& portIO) = nullptr;
+    // Buttons disabled for the opener's part (the pins its package lacks); null: none.
+    std::vector<UINT> (*missingButtons)(int deviceId) = nullptr;
+    // Run after Reset instead of afterEdit when set.
+    void (*afterReset)(Periph& portIO) = nullptr;
+};
+
+class CPinButtonsPage : public CBoundPage {
+    DECLARE_DYNAMIC(CPinButtonsPage)
+public:
+    CPinButtonsPage(const PinButtonsBinding& binding, const FamilyContext& context);
+
+    int deviceId = 0; // set by the opener
+
+    BOOL OnInitDialog() override;
+    void UpdateControls() override;
+    void LoadButton(UINT id, const PinButtonRow& row, int bit);
+    void ToggleButton(UINT id, const PinButtonRow& row, int bit);
+
+private:
+    void AfterEdit();
+    void AfterReset();
+    const PinButtonsBinding& b;
+};
+
+} // namespace pages
