@@ -87,6 +87,8 @@ struct Adc0Binding {
     // opens the voltage reference sheet (0: none).
     UINT biasText = 0, bufferText = 0, configureReference = 0;
     int ref0cn = 0;
+    // The start value that the `unusedStart` radio writes (-1: it writes nothing and is greyed).
+    int extraStartValue = -1;
 };
 
 class CAdc0Page : public CBoundPage {

@@ -25,12 +25,13 @@ struct ArselTexts {
     CString onC, onAsm, offC, offAsm;
 };
 
-ArselTexts Arsel(bool paged) {
-    auto c = [paged](const char* line) {
-        return paged ? CString("    SFRPAGE   = CONFIG_PAGE;\r\n") + line + "    SFRPAGE   = ACTIVE_PAGE;\r\n" : CString(line);
+ArselTexts Arsel(bool paged, bool toLegacy) {
+    const CString back = toLegacy ? "LEGACY_PAGE" : "ACTIVE_PAGE";
+    auto c = [paged, back](const char* line) {
+        return paged ? CString("    SFRPAGE   = CONFIG_PAGE;\r\n") + line + "    SFRPAGE   = " + back + ";\r\n" : CString(line);
     };
-    auto a = [paged](const char* line) {
-        return paged ? CString("    mov  SFRPAGE,   #CONFIG_PAGE\r\n") + line + "    mov  SFRPAGE,   #ACTIVE_PAGE\r\n"
+    auto a = [paged, back](const char* line) {
+        return paged ? CString("    mov  SFRPAGE,   #CONFIG_PAGE\r\n") + line + "    mov  SFRPAGE,   #" + back + "\r\n"
                      : CString(line);
     };
     return {c("    PCA0PWM   |= 0x80;           // ARSEL = 1\r\n"), a("    orl  PCA0PWM,   #080h       ; ARSEL = 1\r\n"),
@@ -133,7 +134,7 @@ void RestoreCycleLength(const Record& rec, Periph* p) {
 
 void UpdateArselCode(const Record& rec, Periph* p) {
     ClearCompareTexts(rec, p);
-    const ArselTexts t = Arsel(rec.pagedArsel);
+    const ArselTexts t = Arsel(rec.pagedArsel, rec.arselToLegacyPage);
     if (Reg* r = RegPtr(p, rec.WatchdogPos()); r && (r->cAfter == t.onC || r->cAfter == t.offC)) {
         r->cAfter = r->asmAfter = "";
         r->alwaysEmit = 0;
@@ -353,7 +354,13 @@ void CPcaCounterPage::UpdateInterruptStatus() {
                                                                                          : "PCA0 Interrupt is Disabled");
 }
 
+void CPcaCounterPage::RefreshPreview() {
+    if (b.pagingRule) b.pagingRule(periph);
+    CBoundPage::RefreshPreview();
+}
+
 void CPcaCounterPage::UpdateWatchdogEmitFlags() {
+    if (!b.watchdogEmitRule) return;
     ApplyWatchdogEmitRule(b.record, periph, WatchdogState(b.record, periph));
 }
 
@@ -425,6 +432,11 @@ BOOL CPcaModulePage::OnSetActive() {
 void CPcaModulePage::OnOK() {
     if (m_module == 0 && b.legacyPaged) SetLegacyPrefix(periph, b.legacyPaged(DeviceId()));
     CPropertyPage::OnOK();
+}
+
+void CPcaModulePage::RefreshPreview() {
+    if (b.pagingRule) b.pagingRule(periph);
+    CBoundPage::RefreshPreview();
 }
 
 BYTE CPcaModulePage::Mode() const { return GetRegValue(CpmPos(m_module)) & 0xF6; }

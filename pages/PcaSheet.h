@@ -29,6 +29,8 @@ struct Record {
     bool pagedArsel = false;
     int WatchdogPos() const { return CplPos(watchdogModule); }
     int CompareEnd() const { return kPca0cpl0 + 2 * modules; } // one past the last compare register
+    // The paged ARSEL lines switch back to the legacy page instead of the active one.
+    bool arselToLegacyPage = false;
 };
 
 enum class Watchdog { Enabled, Locked, Disabled };
@@ -120,6 +122,11 @@ struct PcaBinding {
     bool realTimeClock = true;
     // The watchdog boxes stand under the "Watchdog Timer" radio instead of above the modes.
     bool watchdogBoxesUnderTimer = false;
+    // Changes on the PCA0 page apply the watchdog's always-emit rule (false: the family's
+    // watchdog is not in the counter array and the flags stay as they are).
+    bool watchdogEmitRule = true;
+    // The record's page switches, rebuilt before every preview of the PCA pages (null: none).
+    void (*pagingRule)(Periph* pca) = nullptr;
 };
 
 class CPcaCounterPage : public CBoundPage {
@@ -137,6 +144,8 @@ public:
     void UpdateWatchdogEmitFlags();
 
 private:
+    // The binding's paging rule, then the preview (hides the base's, so every handler runs it).
+    void RefreshPreview();
     void OnClockEci();
     void StoreHexBox(UINT box, int reg);
 
@@ -174,6 +183,8 @@ public:
     double GetWatchdogTimeout() const;
 
 private:
+    // The binding's paging rule, then the preview (hides the base's, so every handler runs it).
+    void RefreshPreview();
     bool IsWatchdogModule() const { return m_module == b.record.watchdogModule; }
     bool ShowsTimeout() const { return IsWatchdogModule() && b.timeout.dialogId != 0; }
     UINT Clock(const int* p) const { return p ? UINT(*p) : 0; }
