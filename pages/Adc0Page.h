@@ -7,6 +7,7 @@
 #include "BoundPage.h"
 #include "SarCalculator.h"
 
+#include <initializer_list>
 #include <vector>
 
 class CDeviceView;
@@ -18,6 +19,9 @@ struct AdcInputList {
     std::vector<CString> names;
     std::vector<int> codes;
 };
+
+// The port pins P0.0 onwards, then the internal inputs by name; entry i has mux code i.
+AdcInputList PinsThenInternal(int pins, std::initializer_list<const char*> internal);
 
 struct Adc0Binding {
     UINT dialogId;

@@ -28,7 +28,8 @@ struct ArselTexts {
 ArselTexts Arsel(bool paged, bool toLegacy) {
     const CString back = toLegacy ? "LEGACY_PAGE" : "ACTIVE_PAGE";
     auto c = [paged, back](const char* line) {
-        return paged ? CString("    SFRPAGE   = CONFIG_PAGE;\r\n") + line + "    SFRPAGE   = " + back + ";\r\n" : CString(line);
+        return paged ? CString("    SFRPAGE   = CONFIG_PAGE;\r\n") + line + "    SFRPAGE   = " + back + ";\r\n"
+                     : CString(line);
     };
     auto a = [paged, back](const char* line) {
         return paged ? CString("    mov  SFRPAGE,   #CONFIG_PAGE\r\n") + line + "    mov  SFRPAGE,   #" + back + "\r\n"
