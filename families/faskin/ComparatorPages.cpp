@@ -12,17 +12,13 @@ using pages::ComparatorInput;
 
 namespace {
 
-bool IsAnyOf(int deviceId, std::initializer_list<int> ids) {
-    for (int id : ids)
-        if (id == deviceId) return true;
-    return false;
-}
-
 // Positive inputs P1.0, P1.2, P1.4, P1.6 and negative inputs P1.1 ... P1.7 are codes 0 to 3;
 // "None" is code 0xF.
 const ComparatorInput kNone = {"None", 0xF, -1, "No Pin Selected"};
-const pages::ComparatorInputs kPositive = {{"P1.0", 0, 8, ""}, {"P1.2", 1, 10, ""}, {"P1.4", 2, 12, ""}, {"P1.6", 3, 14, ""}};
-const pages::ComparatorInputs kNegative = {{"P1.1", 0, 9, ""}, {"P1.3", 1, 11, ""}, {"P1.5", 2, 13, ""}, {"P1.7", 3, 15, ""}};
+const pages::ComparatorInputs kPositive = {
+    {"P1.0", 0, 8, ""}, {"P1.2", 1, 10, ""}, {"P1.4", 2, 12, ""}, {"P1.6", 3, 14, ""}};
+const pages::ComparatorInputs kNegative = {
+    {"P1.1", 0, 9, ""}, {"P1.3", 1, 11, ""}, {"P1.5", 2, 13, ""}, {"P1.7", 3, 15, ""}};
 
 const pages::ComparatorBinding kComparator0 = {
     .dialogId = 17180,
@@ -83,9 +79,11 @@ const pages::ComparatorInputs& ComparatorInputs(int deviceId, bool negative) {
     static const pages::ComparatorInputs halfPositive = {kPositive[0], kPositive[1], kNone};
     static const pages::ComparatorInputs halfNegative = {kNegative[0], kNegative[1]};
     static const pages::ComparatorInputs none = {kNone};
-    if (IsAnyOf(deviceId, {128, 130, 136, 138})) return negative ? kNegative : kPositive;
-    if (IsAnyOf(deviceId, {132, 134, 140, 142})) return negative ? halfNegative : halfPositive;
-    return none;
+    // Faskin01 to Faskin16 are ids 128 to 143; only the odd-numbered parts have inputs.
+    const int n = deviceId - 128;
+    if (n < 0 || n > 15 || n % 2 != 0) return none;
+    if (n % 8 < 4) return negative ? kNegative : kPositive;
+    return negative ? halfNegative : halfPositive;
 }
 
 // A field whose bit 2 is set ("None" among them) leaves the list as it is; bits 1-0 name the pin,
