@@ -55,6 +55,14 @@ const std::vector<CString> kShifts = {"Right Justified, No Shifting Applied", "R
 
 } // namespace
 
+AdcInputList PinsThenInternal(int pins, std::initializer_list<const char*> internal) {
+    AdcInputList list;
+    for (int n = 0; n < pins; ++n) list.names.push_back(FormatString("P%d.%d", n / 8, n % 8));
+    for (const char* s : internal) list.names.push_back(s);
+    for (int i = 0; i < int(list.names.size()); ++i) list.codes.push_back(i);
+    return list;
+}
+
 IMPLEMENT_DYNAMIC(CAdc0Page, CBoundPage)
 
 CAdc0Page::CAdc0Page(const Adc0Binding& binding, const FamilyContext& context)
@@ -76,6 +84,12 @@ CAdc0Page::CAdc0Page(const Adc0Binding& binding, const FamilyContext& context)
     for (int source = 0; source < 5; ++source)
         OnClicked(b.startRadios[source], [this, source] {
             SetRegField(b.adc0cn, b.startMask, BYTE(source));
+            UpdateInputStatus();
+            RefreshPreview();
+        });
+    if (b.extraStartValue >= 0)
+        OnClicked(b.unusedStart, [this] {
+            SetRegField(b.adc0cn, b.startMask, BYTE(b.extraStartValue));
             UpdateInputStatus();
             RefreshPreview();
         });
@@ -187,11 +201,12 @@ UINT CAdc0Page::Fclk() const {
 
 // A start value that no radio stands for leaves the group as it is.
 void CAdc0Page::CheckStart(int source) {
-    if (source > 4 || b.startRadios[source] == 0) return;
+    const bool extra = b.unusedStart && source == b.extraStartValue;
+    if (!extra && (source > 4 || b.startRadios[source] == 0)) return;
     for (UINT id : b.startRadios)
         if (id) SetCheck(id, false);
     if (b.unusedStart) SetCheck(b.unusedStart, false);
-    SetCheck(b.startRadios[source], true);
+    SetCheck(extra ? b.unusedStart : b.startRadios[source], true);
 }
 
 // Reads the registers only: a mux code or start source that no control stands for leaves it as is.
@@ -524,7 +539,7 @@ DlgTemplate Adc0Template(const Adc0Binding& b, UINT previewId) {
         c.push_back(At(Label("ADC conversion initiated:", b.trackingHead), li, y + kTitle, lin, 8));
         for (int i = 0; i < n; ++i) {
             DlgItem radio = Radio(radios[size_t(i)].first, radios[size_t(i)].second, RadioStyle(i == 0));
-            if (radios[size_t(i)].first == b.unusedStart) radio.style |= WS_DISABLED;
+            if (radios[size_t(i)].first == b.unusedStart && b.extraStartValue < 0) radio.style |= WS_DISABLED;
             c.push_back(At(radio, li + 6, y + kTitle + 10 + kPitch * i, lin - 6, kRowCy));
         }
         if (b.trackingTail) c.push_back(At(Label("", b.trackingTail), li, y + kTitle + 10 + n * kPitch, lin, 8));

@@ -7,6 +7,7 @@
 #include "BoundPage.h"
 #include "SarCalculator.h"
 
+#include <initializer_list>
 #include <vector>
 
 class CDeviceView;
@@ -18,6 +19,9 @@ struct AdcInputList {
     std::vector<CString> names;
     std::vector<int> codes;
 };
+
+// The port pins P0.0 onwards, then the internal inputs by name; entry i has mux code i.
+AdcInputList PinsThenInternal(int pins, std::initializer_list<const char*> internal);
 
 struct Adc0Binding {
     UINT dialogId;
@@ -87,6 +91,8 @@ struct Adc0Binding {
     // opens the voltage reference sheet (0: none).
     UINT biasText = 0, bufferText = 0, configureReference = 0;
     int ref0cn = 0;
+    // The start value that the `unusedStart` radio writes (-1: it writes nothing and is greyed).
+    int extraStartValue = -1;
 };
 
 class CAdc0Page : public CBoundPage {

@@ -368,7 +368,13 @@ void CPcaCounterPage::UpdateInterruptStatus() {
                                                                                                       : "Disabled"));
 }
 
+void CPcaCounterPage::RefreshPreview() {
+    if (b.pagingRule) b.pagingRule(periph);
+    CBoundPage::RefreshPreview();
+}
+
 void CPcaCounterPage::UpdateWatchdogEmitFlags() {
+    if (!b.watchdogEmitRule) return;
     ApplyWatchdogEmitRule(b.record, periph, WatchdogState(b.record, periph));
 }
 
@@ -440,6 +446,11 @@ BOOL CPcaModulePage::OnSetActive() {
 void CPcaModulePage::OnOK() {
     if (m_module == 0 && b.legacyPaged) SetLegacyPrefix(periph, b.legacyPaged(DeviceId()));
     CPropertyPage::OnOK();
+}
+
+void CPcaModulePage::RefreshPreview() {
+    if (b.pagingRule) b.pagingRule(periph);
+    CBoundPage::RefreshPreview();
 }
 
 BYTE CPcaModulePage::Mode() const { return GetRegValue(CpmPos(m_module)) & 0xF6; }

@@ -134,6 +134,11 @@ struct PcaBinding {
     // Codes 12 and 14 count the overflows of two further timers: the rate from the timers record
     // and the clocks (null: the real-time clock switch decides).
     UINT (*overflowClock)(int code, const Periph* timers, UINT sysclk, UINT external) = nullptr;
+    // Changes on the PCA0 page apply the watchdog's always-emit rule (false: the family's
+    // watchdog is not in the counter array and the flags stay as they are).
+    bool watchdogEmitRule = true;
+    // The record's page switches, rebuilt before every preview of the PCA pages (null: none).
+    void (*pagingRule)(Periph* pca) = nullptr;
 };
 
 class CPcaCounterPage : public CBoundPage {
@@ -151,6 +156,8 @@ public:
     void UpdateWatchdogEmitFlags();
 
 private:
+    // The binding's paging rule, then the preview (hides the base's, so every handler runs it).
+    void RefreshPreview();
     void OnClockEci();
     void StoreHexBox(UINT box, int reg);
 
@@ -188,6 +195,8 @@ public:
     double GetWatchdogTimeout() const;
 
 private:
+    // The binding's paging rule, then the preview (hides the base's, so every handler runs it).
+    void RefreshPreview();
     bool IsWatchdogModule() const { return m_module == b.record.watchdogModule; }
     bool ShowsTimeout() const { return IsWatchdogModule() && b.timeout.dialogId != 0; }
     UINT Clock(const int* p) const { return p ? UINT(*p) : 0; }

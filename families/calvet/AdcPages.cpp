@@ -11,13 +11,7 @@ using pages::CAdc0Page;
 namespace {
 
 // The same list on every part: P0.0-P1.7, then the internal inputs; entry i is mux code i.
-pages::AdcInputList AdcInputs(int) {
-    pages::AdcInputList list;
-    for (int n = 0; n < 16; ++n) list.names.push_back(FormatString("P%d.%d", n / 8, n % 8));
-    for (const char* s : {"Temp Sensor", "VREG", "VDD", "Ground"}) list.names.push_back(s);
-    for (int i = 0; i < int(list.names.size()); ++i) list.codes.push_back(i);
-    return list;
-}
+pages::AdcInputList AdcInputs(int) { return pages::PinsThenInternal(16, {"Temp Sensor", "VREG", "VDD", "Ground"}); }
 
 // No burst mode: FCLK is always SYSCLK.
 const pages::SarCalculatorBinding kCalculateSar = {

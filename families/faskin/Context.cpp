@@ -1,5 +1,6 @@
 #include "Context.h"
 
+#include "ComparatorPages.h"
 #include "FaskinDocs.h"
 #include "PortIOPages.h"
 
@@ -15,6 +16,7 @@ const pages::FamilyContext kContext = {
     .runCrossbar = RunNestedCrossbar,
     .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
     .comparatorsId = kComparators,
+    .runComparator0 = RunComparator0Sheet,
     .voltageReferenceId = kVoltageRef,
 };
 

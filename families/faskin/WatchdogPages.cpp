@@ -1,0 +1,55 @@
+#include "WatchdogPages.h"
+
+#include "Context.h"
+#include "DeviceDocument.h"
+#include "FaskinDocs.h"
+#include "FaskinView.h"
+#include "PeripheralCommand.h"
+
+namespace faskin {
+
+using pages::CWatchdogTimerPage;
+
+namespace {
+
+// "Change Clock Frequency": the family's Oscillators sheet, which stores the oscillators itself
+// on OK; the page then reads them back, ends their prefix on the configuration page and stores
+// them again. Without the sheet nothing changes.
+INT_PTR RunClockPages(Periph* oscillators, Periph*, CDeviceDocument* doc) {
+    if (!doc || !kContext.runOscillators) return IDCANCEL;
+    const INT_PTR result = kContext.runOscillators(doc);
+    if (result == IDOK) doc->GetPeripheral(oscillators, kOscillators);
+    return result;
+}
+
+const pages::WatchdogTimerBinding kWatchdogTimer = {
+    .dialogId = 17073,
+    .disable = 17074,
+    .lockout = 17075,
+    .interval = 17076,
+    .sysclkBox = 17237,
+    .changeClock = 17241,
+    .rstsrc = 1,
+    .wdtcn = 2,
+    .compRstsrc = 1,
+    .runClockPages = &RunClockPages,
+};
+
+void AddTemplates(CResourceModule& module) { module.AddDialog(pages::WatchdogTimerTemplate(kWatchdogTimer, kPreview)); }
+
+const pages::PageRegistry::Entry kRegistered[] = {
+    {Registry(), &AddTemplates},
+};
+
+} // namespace
+
+void AddWatchdogPage(CPeripheralCommand& command, CWatchdogTimerPropPage& page) {
+    page.periph = command.Copy(kResetSources);
+    page.compResetPeriph = command.Copy(kCompResetSource);
+    page.sysclk = command.Clock(0);
+    command.AddPage(&page);
+}
+
+IMPLEMENT_FAMILY_CLASS(CWatchdogTimerPropPage, CWatchdogTimerPage, kWatchdogTimer, kContext)
+
+} // namespace faskin
