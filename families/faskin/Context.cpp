@@ -1,6 +1,9 @@
 #include "Context.h"
 
 #include "FaskinDocs.h"
+#include "InterruptPages.h"
+#include "OscillatorPages.h"
+#include "TimerPages.h"
 
 namespace faskin {
 
@@ -11,6 +14,10 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runInterrupts = RunNestedInterrupts,
+    .runOscillators = RunOscillatorsSheet,
+    .runInt01Config = RunNestedInt01Config,
+    .runTimers = RunTimersSheet,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,
 };
