@@ -132,6 +132,7 @@ const pages::SplitTimerBinding kTimer3 = {
           .interruptReg = 1, .interruptBit = 0x80}, // EIE1 bit 7
     .regs = kTimerRegs,
     .highDiv12In16Bit = true,
+    .lowSysclkText = "SYSCLK ",
 };
 
 void RunTimers(CDeviceView& view) {
