@@ -78,6 +78,7 @@ COscillatorPage::COscillatorPage(UINT dialogId, const OscillatorClock& clock, co
         if (externalFrequency) *externalFrequency = 0;
         UpdateOscillatorCode();
         UpdateControls();
+        if (m_clock.clockPaging && periph) m_clock.clockPaging(*periph);
         RefreshPreview();
     });
 }
@@ -115,8 +116,9 @@ void COscillatorPage::StoreSysclk(UINT f) {
 }
 
 void COscillatorPage::ClearRegisterTexts() {
-    if (!m_clock.clearOtherTexts) return;
-    for (int pos : {m_clock.clksel, m_clock.oscicn, m_clock.oscicl}) ClearTexts(RegAt(pos));
+    if (m_clock.clearOtherTexts)
+        for (int pos : {m_clock.clksel, m_clock.oscicn, m_clock.oscicl}) ClearTexts(RegAt(pos));
+    if (m_clock.clockPaging && periph) m_clock.clockPaging(*periph);
 }
 
 namespace {
@@ -338,7 +340,19 @@ void CExternalOscillatorPage::ShowXtalPinStatus(UINT control, int pin, bool expe
 void CExternalOscillatorPage::OnMode(int mode) {
     SetRegField(m_clock.oscxcn, 0x70, BYTE(mode << 4));
     if (b.startupClearsPrefix && periph) periph->cPrefix.Empty();
-    if (Reg* r = RegAt(m_clock.oscxcn)) {
+    Reg* r = RegAt(m_clock.oscxcn);
+    if (r && b.oscxcnOpen && b.oscxcnClose) {
+        const CString close = CString(b.oscxcnClose->c) + "\r\n", closeAsm = CString(b.oscxcnClose->asmText) + "\r\n";
+        if (b.waitModes & (1u << mode)) {
+            r->cAfter = CString(kOscWaitC) + close;
+            r->asmAfter = CString(kOscWaitAsm) + closeAsm;
+        } else {
+            r->cBefore = CString(b.oscxcnOpen->c) + "\r\n";
+            r->asmBefore = CString(b.oscxcnOpen->asmText) + "\r\n";
+            r->cAfter = close;
+            r->asmAfter = closeAsm;
+        }
+    } else if (r) {
         if (b.waitModes & (1u << mode)) {
             r->cAfter = kOscWaitC;
             r->asmAfter = kOscWaitAsm;
@@ -390,24 +404,26 @@ CPrecisionOscillatorPage::CPrecisionOscillatorPage(const PrecisionOscillatorBind
     : COscillatorPage(binding.dialogId, *binding.clock, context), b(binding) {
     OnClicked(b.enable, [this] { OnEnable(); });
     OnClicked(b.dithering, [this] {
-        SetRegBits(IsChecked(b.dithering), m_clock.oscicl, 0x80);
+        SetRegBits(IsChecked(b.dithering), DitheringReg(), DitheringBit());
+        ClearRegisterTexts();
         RefreshPreview();
     });
     for (int d = 0; d < 4; ++d)
         OnClicked(b.divider[d], [this, d] {
             SetRegField(m_clock.oscicn, 0x03, BYTE(d));
             ComputeSysclk();
+            ClearRegisterTexts();
             RefreshPreview();
         });
 }
 
 void CPrecisionOscillatorPage::UpdateControls() {
     SetCheck(b.enable, TestRegBits(m_clock.oscicn, 0x80));
-    SetCheck(b.dithering, TestRegBits(m_clock.oscicl, 0x80));
+    SetCheck(b.dithering, TestRegBits(DitheringReg(), DitheringBit()));
     CheckRadioButton(int(b.divider[0]), int(b.divider[3]), int(b.divider[GetRegValue(m_clock.oscicn) & 0x03]));
-    // The divider is kept in step but not offered.
-    ShowItem(b.dividerGroup, false);
-    for (UINT id : b.divider) ShowItem(id, false);
+    // Where the divider is not offered it is kept in step but hidden.
+    ShowItem(b.dividerGroup, b.showDivider);
+    for (UINT id : b.divider) ShowItem(id, b.showDivider);
     ComputeSysclk();
 }
 
@@ -418,7 +434,7 @@ void CPrecisionOscillatorPage::ComputeSysclk() {
 
 void CPrecisionOscillatorPage::OnEnable() {
     SetRegBits(IsChecked(b.enable), m_clock.oscicn, 0x80);
-    if (Reg* r = RegAt(m_clock.oscicn)) {
+    if (Reg* r = b.biasC ? RegAt(m_clock.oscicn) : nullptr) {
         if (r->value & 0x80) {
             r->cBefore = b.biasC;
             r->asmBefore = b.biasAsm;
@@ -431,6 +447,7 @@ void CPrecisionOscillatorPage::OnEnable() {
             r->asmBefore.Empty();
         }
     }
+    ClearRegisterTexts();
     RefreshPreview();
 }
 
@@ -446,7 +463,7 @@ DlgTemplate PrecisionOscillatorTemplate(const PrecisionOscillatorBinding& b, UIN
         dividers.push_back(At(Radio(b.divider[d], kDividers[d], RadioStyle(d == 0)), 17, 95 + 13 * d, in, 10));
     return Page(b.dialogId, b.caption, b.cx, b.cy,
                 {At(Group("Internal Precision Oscillator Enable",
-                          {At(Check(b.enable, "Enable Precision Oscillator"), 17, 21, in, 10)}),
+                          {At(Check(b.enable, b.enableText), 17, 21, in, 10)}),
                     7, 7, gcx, 32),
                  At(Group("Spread Spectrum Clock Dithering Enable",
                           {At(Check(b.dithering, "Enable Spread Spectrum Clock Dithering"), 17, 59, in, 10)}),

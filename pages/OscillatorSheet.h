@@ -5,6 +5,7 @@
 #pragma once
 
 #include "BoundPage.h"
+#include "SfrPaging.h"
 
 #include <initializer_list>
 
@@ -23,6 +24,9 @@ struct OscillatorClock {
     int clkmul = -1;
     BYTE sourceMask = 0x07; // CLKSEL's source field
     int resetSysclk = 2500000;
+    // Re-places the page switches of the clock registers after each change, on each visit and
+    // after Reset (null: none).
+    void (*clockPaging)(Periph& oscillators) = nullptr;
 };
 
 // What the three pages share: the clocks they were handed and the SYSCLK arithmetic.
@@ -97,6 +101,10 @@ struct ExternalOscillatorBinding {
     UINT sysclkLimit = 0;
     const char* sysclkLimitText = nullptr;
     const char* sysclkLimitCaption = nullptr;
+    // OSCXCN's own page switches: a mode click writes `open` before and `close` after its line,
+    // a waiting mode keeps the before-texts and puts the wait before `close` (null: none).
+    const PageSwitch* oscxcnOpen = nullptr;
+    const PageSwitch* oscxcnClose = nullptr;
 };
 
 class CExternalOscillatorPage : public COscillatorPage {
@@ -140,6 +148,11 @@ struct PrecisionOscillatorBinding {
     const char* biasWaitC;
     const char* biasWaitAsm;
     bool (*biasWait)(int deviceId) = nullptr; // parts that wait after the bias line
+    // Dithering on OSCICN bit 3 instead of OSCICL bit 7; the divider offered; the enable caption.
+    // A null biasC leaves OSCICN's texts to the clock paging.
+    bool ditheringOnOscicn = false;
+    bool showDivider = false;
+    const char* enableText = "Enable Precision Oscillator";
 };
 
 // Enable (with the bias lines before OSCICN) and dithering; the divider is kept in step but hidden.
@@ -153,6 +166,8 @@ public:
 
 private:
     void OnEnable();
+    int DitheringReg() const { return b.ditheringOnOscicn ? m_clock.oscicn : m_clock.oscicl; }
+    BYTE DitheringBit() const { return b.ditheringOnOscicn ? 0x08 : 0x80; }
 
     const PrecisionOscillatorBinding& b;
 };

@@ -246,6 +246,8 @@ struct SplitTimerBinding {
     // "16 Bit Auto Reload Timer" and the 25 ms proposal leave the high byte's radio on SYSCLK / 12,
     // whatever the shared alternative-clock bit keeps for the low byte.
     bool highDiv12In16Bit = false;
+    // The caption of the low byte's SYSCLK radio in the three-way form.
+    const char* lowSysclkText = "SYSCLK";
 };
 
 // Timers 2 and 3: 16-bit auto-reload or two 8-bit auto-reload bytes, each byte with its clock.

@@ -151,7 +151,8 @@ DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
                                {radios.alt0, b.altClocks[0]},
                                {radios.alt1, b.altClocks[1]}},
                               l, y);
-        return RadioGroup(caption.c_str(), {{radios.div12, "SYSCLK / 12"}, {radios.alt0, b.altClocks[0]}, {radios.sysclk, "SYSCLK"}},
+        const char* sysclk = &radios == &b.low ? b.lowSysclkText : "SYSCLK";
+        return RadioGroup(caption.c_str(), {{radios.div12, "SYSCLK / 12"}, {radios.alt0, b.altClocks[0]}, {radios.sysclk, sysclk}},
                           l, y);
     };
     int y = 4;

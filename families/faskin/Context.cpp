@@ -2,7 +2,10 @@
 
 #include "ComparatorPages.h"
 #include "FaskinDocs.h"
+#include "InterruptPages.h"
+#include "OscillatorPages.h"
 #include "PortIOPages.h"
+#include "TimerPages.h"
 
 namespace faskin {
 
@@ -14,6 +17,10 @@ const pages::FamilyContext kContext = {
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
     .runCrossbar = RunNestedCrossbar,
+    .runInterrupts = RunNestedInterrupts,
+    .runOscillators = RunOscillatorsSheet,
+    .runInt01Config = RunNestedInt01Config,
+    .runTimers = RunTimersSheet,
     .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
     .comparatorsId = kComparators,
     .runComparator0 = RunComparator0Sheet,

@@ -1,0 +1,28 @@
+// The Faskin interrupt pages (enables, priorities, /INT0 and /INT1) and the reset sources page,
+// bound to the shared page engines.
+#pragma once
+
+#include "FamilyClass.h"
+#include "InterruptSheetPages.h"
+#include "ResetSourcesPage.h"
+
+namespace faskin {
+
+using pages::CInt01ConfigPage;
+using pages::CInterruptBoxesPage;
+using pages::CResetSourcesPage;
+
+FAMILY_CLASS(CIntEnablePropPage, CInterruptBoxesPage);
+
+FAMILY_CLASS(CIntPriorityPropPage, CInterruptBoxesPage);
+
+FAMILY_CLASS(CInt01ConfigPropPage, CInt01ConfigPage);
+
+FAMILY_CLASS(CResetSourcesPropPage, CResetSourcesPage);
+
+// The nested "Interrupts" sheets on a page's interrupt copy (peripheral 13): enable and priority
+// pages, or the INT0/INT1 page alone. OK stores the copy into the document.
+INT_PTR RunNestedInterrupts(Periph* interruptPeriph);
+INT_PTR RunNestedInt01Config(Periph* interruptPeriph);
+
+} // namespace faskin
