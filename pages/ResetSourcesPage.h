@@ -52,14 +52,17 @@ void HandOverComparatorReset(Reg* rstsrc, Reg* compRstsrc);
 
 // The view's "Reset Sources" command: the page on copies of the reset sources, comparators and
 // comparator reset source; OK stores the reset sources and then the comparator reset source.
-template <class Page>
-void RunResetSourcesCommand(CDeviceView& view, int resetSourcesId, int comparatorsId, int compResetId) {
+// Further pages of the family's sheet (on the same copies) come from `addPages`.
+template <class Page, class AddPages = void (*)(CPeripheralCommand&)>
+void RunResetSourcesCommand(CDeviceView& view, int resetSourcesId, int comparatorsId, int compResetId,
+                            AddPages addPages = [](CPeripheralCommand&) {}) {
     CPeripheralCommand command(view, "Reset Sources");
     Page page;
     page.periph = command.Copy(resetSourcesId);
     page.compResetPeriph = command.Copy(compResetId);
     page.comparatorPeriph = command.Copy(comparatorsId);
     command.AddPage(&page);
+    addPages(command);
     command.Run({resetSourcesId, compResetId});
 }
 

@@ -4,6 +4,7 @@
 #include "FaskinDocs.h"
 #include "FaskinView.h"
 #include "SfrPaging.h"
+#include "WatchdogPages.h"
 
 namespace faskin {
 
@@ -90,7 +91,11 @@ void RunInterrupts(CDeviceView& view) {
 }
 
 void RunResetSources(CDeviceView& view) {
-    pages::RunResetSourcesCommand<CResetSourcesPropPage>(view, kResetSources, kComparators, kCompResetSource);
+    CWatchdogTimerPropPage watchdog;
+    pages::RunResetSourcesCommand<CResetSourcesPropPage>(view, kResetSources, kComparators, kCompResetSource,
+                                                         [&](CPeripheralCommand& command) {
+                                                             AddWatchdogPage(command, watchdog);
+                                                         });
 }
 
 void AddTemplates(CResourceModule& module) {

@@ -4,6 +4,7 @@
 #include "DeviceDocument.h"
 #include "FaskinDocs.h"
 #include "FaskinView.h"
+#include "OscillatorPages.h"
 #include "PeripheralCommand.h"
 
 namespace faskin {
@@ -11,16 +12,6 @@ namespace faskin {
 using pages::CWatchdogTimerPage;
 
 namespace {
-
-// "Change Clock Frequency": the family's Oscillators sheet, which stores the oscillators itself
-// on OK; the page then reads them back, ends their prefix on the configuration page and stores
-// them again. Without the sheet nothing changes.
-INT_PTR RunClockPages(Periph* oscillators, Periph*, CDeviceDocument* doc) {
-    if (!doc || !kContext.runOscillators) return IDCANCEL;
-    const INT_PTR result = kContext.runOscillators(doc);
-    if (result == IDOK) doc->GetPeripheral(oscillators, kOscillators);
-    return result;
-}
 
 const pages::WatchdogTimerBinding kWatchdogTimer = {
     .dialogId = 17073,
