@@ -1,6 +1,9 @@
 #include "Context.h"
 
 #include "ErwoldDocs.h"
+#include "InterruptPages.h"
+#include "OscillatorPages.h"
+#include "ReferencePages.h"
 
 namespace erwold {
 
@@ -11,8 +14,12 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runInterrupts = RunNestedInterrupts,
+    .runOscillators = RunOscillatorsSheet,
+    .runInt01Config = RunNestedInt01Config,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,
+    .runVoltageReference = RunReferenceControl,
 };
 
 } // namespace erwold
