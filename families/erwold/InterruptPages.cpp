@@ -82,7 +82,7 @@ const pages::InterruptsBinding kInterruptsBinding = {
     .int0PortIO = 7018,
     .int1PortIO = 7017,
     .priorityCy = 355,
-    .int01Cy = 316,
+    .int01Cy = 355,
     .previewCy = 56,
     .pinPort = '1',
 };
