@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 
+class CDeviceView;
 class CResourceModule;
 
 namespace pages {
@@ -280,5 +281,9 @@ INT_PTR RunOscillatorPages(CDeviceDocument* doc, Periph* oscillators, Periph* po
 // and the external frequency back. Returns the sheet's result.
 INT_PTR RunOscillatorSheet(CDeviceDocument* doc, const FamilyContext& context,
                            std::initializer_list<COscillatorPage*> pages);
+
+// The view's "Oscillators" command: the family's sheet `run` on the active document, then the
+// code window.
+void RunOscillatorsCommand(CDeviceView& view, INT_PTR (*run)(CDeviceDocument* doc));
 
 } // namespace pages

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "BoundPage.h"
+#include "PeripheralCommand.h"
 
 namespace pages {
 
@@ -40,6 +41,16 @@ public:
 private:
     const SupplyFormBinding& b;
 };
+
+// A view command: a sheet titled `title` with the page on a copy of record `id`, stored on OK.
+template <class Page>
+void RunSupplyFormCommand(CDeviceView& view, const char* title, int id) {
+    CPeripheralCommand command(view, title);
+    Page page;
+    page.periph = command.Copy(id);
+    command.AddPage(&page);
+    command.Run({id});
+}
 
 DlgTemplate SupplyFormTemplate(const SupplyFormBinding& b, UINT previewId);
 
