@@ -75,11 +75,6 @@ const pages::SysclkSelectBinding kSysclk = {
     .multiplierQuestion = "Do you want to enable the Clock Multiplier?\nNote: system may be unstable if not enabled.",
 };
 
-void RunOscillators(CDeviceView& view) {
-    RunOscillatorsSheet(CDeviceView::GetDeviceDocument());
-    view.UpdateCodeWindow();
-}
-
 void AddTemplates(CResourceModule& module) {
     module.AddDialog(pages::DividedOscillatorTemplate(kInternal, kPreview));
     module.AddDialog(pages::ExternalOscillatorTemplate(kExternal, kPreview));
@@ -88,7 +83,8 @@ void AddTemplates(CResourceModule& module) {
 }
 
 const pages::PageRegistry::Entry kRegistered[] = {
-    {Registry(), ID_DUNMAR_OSCILLATORS, &RunOscillators},
+    {Registry(), ID_DUNMAR_OSCILLATORS,
+     [](CDeviceView& view) { pages::RunOscillatorsCommand(view, RunOscillatorsSheet); }},
     {Registry(), &AddTemplates},
 };
 

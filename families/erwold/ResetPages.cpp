@@ -3,7 +3,6 @@
 #include "Context.h"
 #include "ErwoldDocs.h"
 #include "ErwoldView.h"
-#include "PeripheralCommand.h"
 
 namespace erwold {
 
@@ -61,23 +60,12 @@ const pages::SupplyFormBinding kVoltageRegulatorBinding = {
 
 // Both pages work on one reset sources copy; OK stores it and then the comparator reset source.
 void RunResetSources(CDeviceView& view) {
-    CPeripheralCommand command(view, "Reset Sources");
-    CResetSourcesPropPage resetPage;
-    CResetVDDMonPropPage monitorPage;
-    resetPage.periph = monitorPage.periph = command.Copy(kResetSources);
-    resetPage.compResetPeriph = monitorPage.compResetPeriph = command.Copy(kCompResetSource);
-    resetPage.comparatorPeriph = command.Copy(kComparators);
-    command.AddPage(&resetPage);
-    command.AddPage(&monitorPage);
-    command.Run({kResetSources, kCompResetSource});
+    pages::RunResetSourcesWithMonitorCommand<CResetSourcesPropPage, CResetVDDMonPropPage>(
+        view, kResetSources, kComparators, kCompResetSource);
 }
 
 void RunVoltageRegulator(CDeviceView& view) {
-    CPeripheralCommand command(view, "Voltage Regulator");
-    CVoltageRegPropPage page;
-    page.periph = command.Copy(kVoltageReg);
-    command.AddPage(&page);
-    command.Run({kVoltageReg});
+    pages::RunSupplyFormCommand<CVoltageRegPropPage>(view, "Voltage Regulator", kVoltageReg);
 }
 
 void AddTemplates(CResourceModule& module) {
