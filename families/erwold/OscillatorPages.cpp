@@ -14,40 +14,12 @@ const pages::OscillatorClock kClock = {
 
 // The internal and external oscillator pages keep the control numbers of the family they come
 // from under this family's dialogs, preview box and "Configure Port I/O" number.
-const pages::DividedOscillatorBinding kInternal = {
-    .dialogId = 7454,
-    .enable = 19025,
-    .divider = {19037, 19038, 19039, 19040, 19041, 19042, 19043, 19044},
-    .dividerTexts = {"Internal Oscillator / 128  (187500 Hz)", "Internal Oscillator / 64  (375000 Hz)",
-                     "Internal Oscillator / 32  (750000 Hz)", "Internal Oscillator / 16  (1500000 Hz)",
-                     "Internal Oscillator / 8  (3 MHz)", "Internal Oscillator / 4  (6 MHz)",
-                     "Internal Oscillator / 2  (12 MHz)", "Internal Oscillator / 1  (24 MHz)"},
-    .clock = &kClock,
-};
+const pages::DividedOscillatorBinding kInternal = pages::MultiplierFamilyInternal(7454, 19025, 19037, &kClock);
 
-const pages::ExternalOscillatorBinding kExternal = {
-    .dialogId = 7453,
-    .cx = 296,
-    .cy = 278,
-    .modeFirst = 19030,
-    .modeTexts = {"External Oscillator Off", "External CMOS", "External CMOS / 2 ", "RC Oscillator / 2",
-                  "Capacitor Oscillator / 2", "Crystal Oscillator", "Crystal Oscillator / 2"},
-    .frequencyControlFirst = 19058,
-    .frequencyBox = 19027,
-    .xtal1Status = 19066,
-    .xtal2Status = 19067,
-    .configurePortIO = 7017,
-    .clock = &kClock,
-    .p0mdin = 0,
-    .p0skip = 9,
-    .waitModes = 0, // the crystal wait is part of the oscillator code
-    .zeroSysclkWarning = "Error: Invalid Frequency for SYSCLK.\n\nData was saved anyway, please open the\n"
-                         "Oscillators dialog again from the Peripherals\nmenu to enter a valid frequency.",
-    .sysclkLimit = 50000000,
-    .sysclkLimitText = "System Clock should not exceed 50 MHz.\n\nSettings saved anyway; reopen oscillator\n"
-                       "settings to reduce the SYSCLK frequency.",
-    .sysclkLimitCaption = "Safe System Clock Speed Exceeded",
-};
+const pages::ExternalOscillatorBinding kExternal = pages::MultiplierFamilyExternal(
+    {.dialogId = 7453, .modeFirst = 19030, .frequencyControlFirst = 19058, .frequencyBox = 19027, .xtal1Status = 19066,
+     .xtal2Status = 19067, .configurePortIO = 7017},
+    &kClock);
 
 const pages::ClockMultiplierBinding kMultiplier = {
     .dialogId = 7455,
@@ -59,23 +31,7 @@ const pages::ClockMultiplierBinding kMultiplier = {
     .clock = &kClock,
 };
 
-using Source = pages::SysclkSourceEntry;
-
-// No SYSCLK divider; CLKSEL 3 has no radio and keeps SYSCLK.
-const pages::SysclkSelectBinding kSysclk = {
-    .dialogId = 7456,
-    .cx = 296,
-    .cy = 278,
-    .sources = {{7381, 0, Source::DividedInternal, "Use Internal Oscillator as SYSCLK"},
-                {7382, 1, Source::External, "Use External Oscillator as SYSCLK"},
-                {7383, 2, Source::Multiplier, "Use Clock Multiplier as SYSCLK"}},
-    .speedBox = 7289,
-    .speedGroup = nullptr,
-    .divider = {},
-    .clock = &kClock,
-    .unknownKeepsSysclk = true,
-    .multiplierQuestion = "Do you want to enable the Clock Multiplier?\nNote: system may be unstable if not enabled.",
-};
+const pages::SysclkSelectBinding kSysclk = pages::MultiplierFamilySysclk(7456, 7381, 7289, &kClock);
 
 void AddTemplates(CResourceModule& module) {
     module.AddDialog(pages::DividedOscillatorTemplate(kInternal, kPreview));

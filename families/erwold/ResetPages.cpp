@@ -21,42 +21,9 @@ const pages::ResetSourcesBinding kResetSourcesBinding = {
     .missingClock = 7694,
 };
 
-const pages::SupplyFormBinding kVddMonitorBinding = {
-    .dialogId = 7692,
-    .caption = "Power-Fail Reset/VDD Monitor",
-    .reg = 0,
-    .box = 7698,
-    .boxGroup = "VDD Monitor",
-    .boxText = "Enable VDD Monitor",
-    .boxMask = 0x80,
-    .off = 7689,
-    .on = 7690,
-    .radioGroup = "VDD Level Select",
-    .offText = "VDD Threshold is set to VRST-LOW",
-    .onText = "VDD Threshold is set to VRST-HIGH",
-    .radioMask = 0x20,
-    .clearReg = 1, // RSTSRC: no VDD monitor reset without the monitor
-    .clearMask = 0x02,
-    .resetReg = 1,
-    .compResetReg = 1,
-};
+const pages::SupplyFormBinding kVddMonitorBinding = pages::VddMonitorForm(7692, 7698, 7689, 7690);
 
-const pages::SupplyFormBinding kVoltageRegulatorBinding = {
-    .dialogId = 7499,
-    .caption = "Voltage Regulator",
-    .reg = 0,
-    .box = 7502,
-    .boxGroup = "Voltage Regulator",
-    .boxText = "Disable Voltage Regulator",
-    .boxMask = 0x80,
-    .off = 7500,
-    .on = 7501,
-    .radioGroup = "Voltage Regulator Output",
-    .offText = "Voltage Regulator Output is 2.1V",
-    .onText = "Voltage Regulator Output is 2.6V",
-    .radioMask = 0x10,
-    .radiosFirst = true,
-};
+const pages::SupplyFormBinding kVoltageRegulatorBinding = pages::RegulatorForm(7499, 7500, 7501, 7502);
 
 // Both pages work on one reset sources copy; OK stores it and then the comparator reset source.
 void RunResetSources(CDeviceView& view) {
