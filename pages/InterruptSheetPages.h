@@ -33,7 +33,7 @@ struct InterruptGroup {
     const char* enableCaption;
     const char* priorityCaption; // null: the priority page has no such group
     int column;
-    UINT sources[7];
+    UINT sources[8];
     // The group box's own ids on the two pages, and the parts that have the sources; on the
     // others the group and its boxes are disabled (still showing their bits). Null: all parts.
     UINT enableGroupId = 0, priorityGroupId = 0;

@@ -2,6 +2,7 @@
 
 #include "DeviceDlg.h"
 #include "DeviceDocument.h"
+#include "DeviceView.h"
 #include "Layout.h"
 #include "PinStatus.h"
 #include "SheetCommon.h"
@@ -757,6 +758,11 @@ INT_PTR RunOscillatorSheet(CDeviceDocument* doc, const FamilyContext& context,
         doc->clocks[3] = savedExternal;
     }
     return result;
+}
+
+void RunOscillatorsCommand(CDeviceView& view, INT_PTR (*run)(CDeviceDocument* doc)) {
+    run(CDeviceView::GetDeviceDocument());
+    view.UpdateCodeWindow();
 }
 
 } // namespace pages

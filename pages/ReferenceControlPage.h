@@ -4,6 +4,7 @@
 #pragma once
 
 #include "BoundPage.h"
+#include "PeripheralCommand.h"
 
 namespace pages {
 
@@ -47,6 +48,18 @@ CString ReferencePinStatus(const char* pin, bool digital, bool skipped);
 // The "Voltage Reference" sheet with `page` on the caller's reference and port I/O copies; OK
 // stores the reference into the active document.
 INT_PTR RunReferenceControlSheet(CReferenceControlPage& page, Periph* reference, Periph* portIO, int referenceId);
+
+// The view's "Voltage Reference" command: the page on copies of the reference and the port I/O;
+// OK stores the reference.
+template <class Page>
+void RunReferenceControlCommand(CDeviceView& view, int referenceId, int portIOId) {
+    CPeripheralCommand command(view, "Voltage Reference");
+    Page page;
+    page.periph = command.Copy(referenceId);
+    page.portIOPeriph = command.Copy(portIOId);
+    command.AddPage(&page);
+    command.Run({referenceId});
+}
 
 DlgTemplate ReferenceControlTemplate(const ReferenceControlBinding& b, UINT previewId);
 

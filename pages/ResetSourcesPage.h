@@ -66,6 +66,20 @@ void RunResetSourcesCommand(CDeviceView& view, int resetSourcesId, int comparato
     command.Run({resetSourcesId, compResetId});
 }
 
+// The same with the VDD monitor page after it on the same copies.
+template <class Page, class MonitorPage>
+void RunResetSourcesWithMonitorCommand(CDeviceView& view, int resetSourcesId, int comparatorsId, int compResetId) {
+    CPeripheralCommand command(view, "Reset Sources");
+    Page page;
+    MonitorPage monitor;
+    page.periph = monitor.periph = command.Copy(resetSourcesId);
+    page.compResetPeriph = monitor.compResetPeriph = command.Copy(compResetId);
+    page.comparatorPeriph = command.Copy(comparatorsId);
+    command.AddPage(&page);
+    command.AddPage(&monitor);
+    command.Run({resetSourcesId, compResetId});
+}
+
 DlgTemplate ResetSourcesTemplate(const ResetSourcesBinding& b, UINT previewId);
 
 } // namespace pages

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "BoundPage.h"
+#include "PeripheralCommand.h"
 
 namespace pages {
 
@@ -40,6 +41,58 @@ public:
 private:
     const SupplyFormBinding& b;
 };
+
+// The VDD monitor page of the multiplier families: VDM0CN bit 7 and the level (bit 5); turning
+// the monitor off drops the VDD monitor reset (RSTSRC bit 1); Reset also restores RSTSRC of the
+// reset sources and of the comparator reset source.
+constexpr SupplyFormBinding VddMonitorForm(UINT dialogId, UINT enable, UINT low, UINT high) {
+    return {.dialogId = dialogId,
+            .caption = "Power-Fail Reset/VDD Monitor",
+            .reg = 0,
+            .box = enable,
+            .boxGroup = "VDD Monitor",
+            .boxText = "Enable VDD Monitor",
+            .boxMask = 0x80,
+            .off = low,
+            .on = high,
+            .radioGroup = "VDD Level Select",
+            .offText = "VDD Threshold is set to VRST-LOW",
+            .onText = "VDD Threshold is set to VRST-HIGH",
+            .radioMask = 0x20,
+            .clearReg = 1,
+            .clearMask = 0x02,
+            .resetReg = 1,
+            .compResetReg = 1};
+}
+
+// The voltage regulator page of the multiplier families: output 2.1V / 2.6V (REG0CN bit 4) above
+// "Disable Voltage Regulator" (bit 7).
+constexpr SupplyFormBinding RegulatorForm(UINT dialogId, UINT low, UINT high, UINT disable) {
+    return {.dialogId = dialogId,
+            .caption = "Voltage Regulator",
+            .reg = 0,
+            .box = disable,
+            .boxGroup = "Voltage Regulator",
+            .boxText = "Disable Voltage Regulator",
+            .boxMask = 0x80,
+            .off = low,
+            .on = high,
+            .radioGroup = "Voltage Regulator Output",
+            .offText = "Voltage Regulator Output is 2.1V",
+            .onText = "Voltage Regulator Output is 2.6V",
+            .radioMask = 0x10,
+            .radiosFirst = true};
+}
+
+// A view command: a sheet titled `title` with the page on a copy of record `id`, stored on OK.
+template <class Page>
+void RunSupplyFormCommand(CDeviceView& view, const char* title, int id) {
+    CPeripheralCommand command(view, title);
+    Page page;
+    page.periph = command.Copy(id);
+    command.AddPage(&page);
+    command.Run({id});
+}
 
 DlgTemplate SupplyFormTemplate(const SupplyFormBinding& b, UINT previewId);
 

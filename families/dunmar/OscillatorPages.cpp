@@ -12,40 +12,12 @@ namespace {
 const pages::OscillatorClock kClock = {
     .oscxcn = 0, .clksel = 2, .oscicn = 3, .oscicl = -1, .clkmul = 1, .sourceMask = 0x03, .resetSysclk = 187500};
 
-const pages::DividedOscillatorBinding kInternal = {
-    .dialogId = 19069,
-    .enable = 19025,
-    .divider = {19037, 19038, 19039, 19040, 19041, 19042, 19043, 19044},
-    .dividerTexts = {"Internal Oscillator / 128  (187500 Hz)", "Internal Oscillator / 64  (375000 Hz)",
-                     "Internal Oscillator / 32  (750000 Hz)", "Internal Oscillator / 16  (1500000 Hz)",
-                     "Internal Oscillator / 8  (3 MHz)", "Internal Oscillator / 4  (6 MHz)",
-                     "Internal Oscillator / 2  (12 MHz)", "Internal Oscillator / 1  (24 MHz)"},
-    .clock = &kClock,
-};
+const pages::DividedOscillatorBinding kInternal = pages::MultiplierFamilyInternal(19069, 19025, 19037, &kClock);
 
-const pages::ExternalOscillatorBinding kExternal = {
-    .dialogId = 19068,
-    .cx = 296,
-    .cy = 278,
-    .modeFirst = 19030,
-    .modeTexts = {"External Oscillator Off", "External CMOS", "External CMOS / 2 ", "RC Oscillator / 2",
-                  "Capacitor Oscillator / 2", "Crystal Oscillator", "Crystal Oscillator / 2"},
-    .frequencyControlFirst = 19058,
-    .frequencyBox = 19027,
-    .xtal1Status = 19066,
-    .xtal2Status = 19067,
-    .configurePortIO = 19110,
-    .clock = &kClock,
-    .p0mdin = 0,
-    .p0skip = 9,
-    .waitModes = 0, // the crystal wait is part of the oscillator code
-    .zeroSysclkWarning = "Error: Invalid Frequency for SYSCLK.\n\nData was saved anyway, please open the\n"
-                         "Oscillators dialog again from the Peripherals\nmenu to enter a valid frequency.",
-    .sysclkLimit = 50000000,
-    .sysclkLimitText = "System Clock should not exceed 50 MHz.\n\nSettings saved anyway; reopen oscillator\n"
-                       "settings to reduce the SYSCLK frequency.",
-    .sysclkLimitCaption = "Safe System Clock Speed Exceeded",
-};
+const pages::ExternalOscillatorBinding kExternal = pages::MultiplierFamilyExternal(
+    {.dialogId = 19068, .modeFirst = 19030, .frequencyControlFirst = 19058, .frequencyBox = 19027, .xtal1Status = 19066,
+     .xtal2Status = 19067, .configurePortIO = 19110},
+    &kClock);
 
 const pages::ClockMultiplierBinding kMultiplier = {
     .dialogId = 19070,
@@ -57,28 +29,7 @@ const pages::ClockMultiplierBinding kMultiplier = {
     .clock = &kClock,
 };
 
-using Source = pages::SysclkSourceEntry;
-
-// No SYSCLK divider; CLKSEL 3 has no radio and keeps SYSCLK.
-const pages::SysclkSelectBinding kSysclk = {
-    .dialogId = 19071,
-    .cx = 296,
-    .cy = 278,
-    .sources = {{19055, 0, Source::DividedInternal, "Use Internal Oscillator as SYSCLK"},
-                {19056, 1, Source::External, "Use External Oscillator as SYSCLK"},
-                {19057, 2, Source::Multiplier, "Use Clock Multiplier as SYSCLK"}},
-    .speedBox = 19026,
-    .speedGroup = nullptr,
-    .divider = {},
-    .clock = &kClock,
-    .unknownKeepsSysclk = true,
-    .multiplierQuestion = "Do you want to enable the Clock Multiplier?\nNote: system may be unstable if not enabled.",
-};
-
-void RunOscillators(CDeviceView& view) {
-    RunOscillatorsSheet(CDeviceView::GetDeviceDocument());
-    view.UpdateCodeWindow();
-}
+const pages::SysclkSelectBinding kSysclk = pages::MultiplierFamilySysclk(19071, 19055, 19026, &kClock);
 
 void AddTemplates(CResourceModule& module) {
     module.AddDialog(pages::DividedOscillatorTemplate(kInternal, kPreview));
@@ -88,7 +39,8 @@ void AddTemplates(CResourceModule& module) {
 }
 
 const pages::PageRegistry::Entry kRegistered[] = {
-    {Registry(), ID_DUNMAR_OSCILLATORS, &RunOscillators},
+    {Registry(), ID_DUNMAR_OSCILLATORS,
+     [](CDeviceView& view) { pages::RunOscillatorsCommand(view, RunOscillatorsSheet); }},
     {Registry(), &AddTemplates},
 };
 

@@ -3,7 +3,6 @@
 #include "Context.h"
 #include "DunmarDocs.h"
 #include "DunmarView.h"
-#include "PeripheralCommand.h"
 
 namespace dunmar {
 
@@ -31,12 +30,7 @@ const pages::ReferenceControlBinding kReferenceControl = {
 };
 
 void RunVoltageReference(CDeviceView& view) {
-    CPeripheralCommand command(view, "Voltage Reference");
-    CVoltageRefPropPage page;
-    page.periph = command.Copy(kVoltageRef);
-    page.portIOPeriph = command.Copy(kPortIO);
-    command.AddPage(&page);
-    command.Run({kVoltageRef});
+    pages::RunReferenceControlCommand<CVoltageRefPropPage>(view, kVoltageRef, kPortIO);
 }
 
 void AddTemplates(CResourceModule& module) {

@@ -3,7 +3,6 @@
 #include "Context.h"
 #include "DunmarDocs.h"
 #include "DunmarView.h"
-#include "PeripheralCommand.h"
 
 namespace dunmar {
 
@@ -21,62 +20,18 @@ const pages::ResetSourcesBinding kResetSourcesBinding = {
     .missingClock = 19195,
 };
 
-const pages::SupplyFormBinding kVddMonitorBinding = {
-    .dialogId = 19186,
-    .caption = "Power-Fail Reset/VDD Monitor",
-    .reg = 0,
-    .box = 19271,
-    .boxGroup = "VDD Monitor",
-    .boxText = "Enable VDD Monitor",
-    .boxMask = 0x80,
-    .off = 19183,
-    .on = 19184,
-    .radioGroup = "VDD Level Select",
-    .offText = "VDD Threshold is set to VRST-LOW",
-    .onText = "VDD Threshold is set to VRST-HIGH",
-    .radioMask = 0x20,
-    .clearReg = 1, // RSTSRC: no VDD monitor reset without the monitor
-    .clearMask = 0x02,
-    .resetReg = 1,
-    .compResetReg = 1,
-};
+const pages::SupplyFormBinding kVddMonitorBinding = pages::VddMonitorForm(19186, 19271, 19183, 19184);
 
-const pages::SupplyFormBinding kVoltageRegulatorBinding = {
-    .dialogId = 19203,
-    .caption = "Voltage Regulator",
-    .reg = 0,
-    .box = 19206,
-    .boxGroup = "Voltage Regulator",
-    .boxText = "Disable Voltage Regulator",
-    .boxMask = 0x80,
-    .off = 19204,
-    .on = 19205,
-    .radioGroup = "Voltage Regulator Output",
-    .offText = "Voltage Regulator Output is 2.1V",
-    .onText = "Voltage Regulator Output is 2.6V",
-    .radioMask = 0x10,
-    .radiosFirst = true,
-};
+const pages::SupplyFormBinding kVoltageRegulatorBinding = pages::RegulatorForm(19203, 19204, 19205, 19206);
 
 // Both pages work on one reset sources copy; OK stores it and then the comparator reset source.
 void RunResetSources(CDeviceView& view) {
-    CPeripheralCommand command(view, "Reset Sources");
-    CResetSourcesPropPage resetPage;
-    CResetVDDMonPropPage monitorPage;
-    resetPage.periph = monitorPage.periph = command.Copy(kResetSources);
-    resetPage.compResetPeriph = monitorPage.compResetPeriph = command.Copy(kCompResetSource);
-    resetPage.comparatorPeriph = command.Copy(kComparators);
-    command.AddPage(&resetPage);
-    command.AddPage(&monitorPage);
-    command.Run({kResetSources, kCompResetSource});
+    pages::RunResetSourcesWithMonitorCommand<CResetSourcesPropPage, CResetVDDMonPropPage>(
+        view, kResetSources, kComparators, kCompResetSource);
 }
 
 void RunVoltageRegulator(CDeviceView& view) {
-    CPeripheralCommand command(view, "Voltage Regulator");
-    CVoltageRegPropPage page;
-    page.periph = command.Copy(kVoltageReg);
-    command.AddPage(&page);
-    command.Run({kVoltageReg});
+    pages::RunSupplyFormCommand<CVoltageRegPropPage>(view, "Voltage Regulator", kVoltageReg);
 }
 
 void AddTemplates(CResourceModule& module) {

@@ -2,7 +2,10 @@
 
 #include "ComparatorPages.h"
 #include "ErwoldDocs.h"
+#include "InterruptPages.h"
+#include "OscillatorPages.h"
 #include "PortIOPages.h"
+#include "ReferencePages.h"
 #include "TimerPages.h"
 
 namespace erwold {
@@ -15,11 +18,15 @@ const pages::FamilyContext kContext = {
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
     .runCrossbar = RunNestedCrossbar,
+    .runInterrupts = RunNestedInterrupts,
+    .runOscillators = RunOscillatorsSheet,
+    .runInt01Config = RunNestedInt01Config,
     .runTimers = RunTimersSheet,
     .runCrossbarWithSpi = OpenCrossbarPropPage,
     .comparatorsId = kComparators,
     .runComparator0 = &RunComparator0Sheet,
     .voltageReferenceId = kVoltageRef,
+    .runVoltageReference = RunReferenceControl,
 };
 
 } // namespace erwold

@@ -2,6 +2,7 @@
 
 #include "ErwoldDocs.h"
 #include "Paging.h"
+#include "SerialEngines.h"
 
 namespace erwold {
 
@@ -26,7 +27,8 @@ void CErwoldView::FixImport(CDeviceDocument* doc) {
         int id;
         void (*rule)(Periph&);
     } rules[] = {{kPortIO, UpdatePortIOPaging}, {kEMI, UpdateEmiPaging},         {kUART, UpdateUartPaging},
-                 {kTimers, UpdateTimer45Paging}, {kComparators, UpdateComparator2Paging}};
+                 {kTimers, UpdateTimer45Paging}, {kComparators, UpdateComparator2Paging},
+                 {kSMBus, pages::PageSmbusAddressRegisters}};
     for (const auto& r : rules)
         if (periphs.count(r.id)) r.rule(periphs[r.id]);
 }
