@@ -147,8 +147,16 @@ UINT COscillatorPage::MultiplierClock() const {
 }
 
 void COscillatorPage::UpdateOscillatorCode() {
-    if (!HasMultiplier() || !periph) return;
-    int positions[4] = {m_clock.oscxcn, m_clock.clkmul, m_clock.clksel, m_clock.oscicn};
+    if (HasMultiplier() && periph) pages::UpdateOscillatorCode(*periph, m_clock);
+}
+
+void UpdateOscillatorCode(Periph& oscillators, const OscillatorClock& clock) {
+    if (clock.clkmul < 0) return;
+    Periph* periph = &oscillators;
+    auto RegAt = [periph](int pos) -> Reg* {
+        return pos >= 0 && pos < int(periph->regs.size()) ? &periph->regs[size_t(pos)] : nullptr;
+    };
+    int positions[4] = {clock.oscxcn, clock.clkmul, clock.clksel, clock.oscicn};
     std::sort(std::begin(positions), std::end(positions));
     Reg* last = nullptr;
     for (int pos : positions) {
@@ -163,8 +171,8 @@ void COscillatorPage::UpdateOscillatorCode() {
         if (r->value != r->resetValue) last = r;
     }
     periph->cPrefix.Empty();
-    Reg* oscxcn = RegAt(m_clock.oscxcn);
-    const int mode = ExternalMode();
+    Reg* oscxcn = RegAt(clock.oscxcn);
+    const int mode = oscxcn ? (oscxcn->value >> 4) & 0x07 : 0;
     if (oscxcn && (mode == 4 || mode == 5)) {
         oscxcn->cBefore += "    P0        |= 0x08;\r\n";
         oscxcn->asmBefore += "    orl  P0,        #008h\r\n";
@@ -184,7 +192,7 @@ void COscillatorPage::UpdateOscillatorCode() {
                             "    mov  A,         OSCXCN\r\n"
                             "    jnb  ACC.7,     Osc_Wait2\r\n";
     }
-    Reg* clkmul = RegAt(m_clock.clkmul);
+    Reg* clkmul = RegAt(clock.clkmul);
     if (clkmul && (clkmul->value & 0x80)) {
         periph->cPrefix = kLoopCounterC;
         clkmul->cAfter += "    for (i = 0; i < 20; i++);    // Wait 5us for clock multiplier initialization\r\n"

@@ -30,6 +30,11 @@ struct OscillatorClock {
     void (*clockPaging)(Periph& oscillators) = nullptr;
 };
 
+// The code texts of a multiplier family's oscillator record: page switches around the changed
+// registers, the external oscillator's port lines and start-up wait, the multiplier start-up.
+// The pages run it after every change; an import runs it on the imported record.
+void UpdateOscillatorCode(Periph& oscillators, const OscillatorClock& clock);
+
 // What the three pages share: the clocks they were handed and the SYSCLK arithmetic.
 class COscillatorPage : public CBoundPage {
     DECLARE_DYNAMIC(COscillatorPage)

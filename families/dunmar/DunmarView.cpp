@@ -1,7 +1,9 @@
 #include "DunmarView.h"
 
 #include "DunmarDocs.h"
+#include "OscillatorPages.h"
 #include "Paging.h"
+#include "SerialEngines.h"
 
 namespace dunmar {
 
@@ -24,6 +26,8 @@ void CDunmarView::FixImport(CDeviceDocument* doc) {
     if (periphs.count(kUART)) UpdateUartPaging(periphs[kUART]);
     if (periphs.count(kEMI)) UpdateEmiPaging(periphs[kEMI]);
     if (periphs.count(kPortIO)) UpdatePortIOPaging(periphs[kPortIO]);
+    if (periphs.count(kOscillators)) UpdateOscillatorPaging(periphs[kOscillators]);
+    if (periphs.count(kSMBus)) pages::PageSmbusAddressRegisters(periphs[kSMBus]);
 }
 
 pages::PageRegistry& Registry() {

@@ -26,4 +26,7 @@ FAMILY_CLASS(COscSysPropPage, CSysclkSelectPage);
 // puts SYSCLK and the external frequency back.
 INT_PTR RunOscillatorsSheet(CDeviceDocument* doc);
 
+// The oscillator code texts the pages write, for an imported oscillator record.
+void UpdateOscillatorPaging(Periph& oscillators);
+
 } // namespace dunmar

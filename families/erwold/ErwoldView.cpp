@@ -1,6 +1,7 @@
 #include "ErwoldView.h"
 
 #include "ErwoldDocs.h"
+#include "OscillatorPages.h"
 #include "Paging.h"
 #include "SerialEngines.h"
 
@@ -28,7 +29,7 @@ void CErwoldView::FixImport(CDeviceDocument* doc) {
         void (*rule)(Periph&);
     } rules[] = {{kPortIO, UpdatePortIOPaging}, {kEMI, UpdateEmiPaging},         {kUART, UpdateUartPaging},
                  {kTimers, UpdateTimer45Paging}, {kComparators, UpdateComparator2Paging},
-                 {kSMBus, pages::PageSmbusAddressRegisters}};
+                 {kSMBus, pages::PageSmbusAddressRegisters}, {kOscillators, UpdateOscillatorPaging}};
     for (const auto& r : rules)
         if (periphs.count(r.id)) r.rule(periphs[r.id]);
 }

@@ -64,4 +64,6 @@ INT_PTR RunOscillatorsSheet(CDeviceDocument* doc) {
     return pages::RunOscillatorSheet(doc, kContext, {&internal, &external, &multiplier, &select});
 }
 
+void UpdateOscillatorPaging(Periph& oscillators) { pages::UpdateOscillatorCode(oscillators, kClock); }
+
 } // namespace erwold
