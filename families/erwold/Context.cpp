@@ -10,7 +10,7 @@
 
 namespace erwold {
 
-// The nested-sheet openers join as the pages that provide them are bound.
+// The family context with the nested-sheet openers of the family's pages.
 const pages::FamilyContext kContext = {
     .family = "Erwold",
     .previewId = kPreview,
