@@ -1039,14 +1039,14 @@ DlgTemplate Pca0Template(const PcaBinding& b, UINT previewId) {
               {At(Check(b.overflowInterrupt,
                         "Enable PCA 16-Bit Counter/Timer Overflow Interrupt\n(occurs when CF is set)",
                         BS_AUTOCHECKBOX | BS_MULTILINE),
-                  x, top, cx, 38),
+                  x, top, cx, 46),
                At(Check(b.covfInterrupt,
                         "Enable PCA 8, 9, 10, or 11-Bit Counter/Timer Overflow Interrupt\n(occurs when COVF is set)",
                         BS_AUTOCHECKBOX | BS_MULTILINE),
-                  x, top + 42, cx, 46),
-               At(Label(interrupt.c_str(), b.interruptText, SS_CENTER), x, top + 94, cx, 8),
-               At(Push(b.configureInterrupts, "Configure PCA Interrupts"), x + 6, top + 106, cx - 12, kButtonCy)}),
-        r.x, y, r.cx, GroupHeight(106 + kButtonCy)));
+                  x, top + 50, cx, 46),
+               At(Label(interrupt.c_str(), b.interruptText, SS_CENTER), x, top + 102, cx, 8),
+               At(Push(b.configureInterrupts, "Configure PCA Interrupts"), x + 6, top + 114, cx - 12, kButtonCy)}),
+        r.x, y, r.cx, GroupHeight(114 + kButtonCy)));
     items.push_back(PreviewBox(previewId));
     return d;
 }

@@ -257,7 +257,10 @@ void FitCaption(QAbstractButton* b, bool wrap) {
     for (;;) {
         b->setFont(f);
         b->setText(QString()); // drops the size the button keeps from its last caption
-        b->setText(wrap ? WrapToWidth(caption, QFontMetrics(f), r.width() - 20) : caption);
+        // What the indicator and its spacing take of the width, in this style and font.
+        b->setText("x");
+        const int chrome = b->sizeHint().width() - QFontMetrics(f).horizontalAdvance('x') + 1;
+        b->setText(wrap ? WrapToWidth(caption, QFontMetrics(f), r.width() - chrome) : caption);
         QSize need = b->sizeHint();
         bool fits = need.width() <= r.width() && (need.height() <= r.height() || b->text().count('\n') == 0);
         if (fits || f.pointSizeF() <= kSmallestCaption) break;

@@ -6,6 +6,7 @@
 #include "WidgetTree.h"
 #include "afxrich.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -33,7 +34,8 @@ namespace {
 
 std::string g_calls;
 
-enum : UINT { kMainMenu = 7100, kPart = 7101, kDialog = 7102, kPage1 = 7103, kPage2 = 7104 };
+enum : UINT { kMainMenu = 7100, kPart = 7101, kDialog = 7102, kPage1 = 7103, kPage2 = 7104, kWrapDialog = 7105 };
+enum : UINT { kWrapped = 401 };
 enum : UINT { kClock = 101, kSysclk = 102, kRate = 103, kSrc1 = 201, kSrc2 = 202, kSrc3 = 203, kEnable = 301 };
 
 class CPartDoc : public CDocument {
@@ -131,6 +133,20 @@ struct QtWindowTest : ::testing::Test {
         p2.id = kPage2;
         p2.caption = "Second";
         module.AddDialog(p2);
+        // A multi-line check box whose rectangle holds its caption, wrapped, in the dialog font.
+        DlgTemplate w;
+        w.id = kWrapDialog;
+        w.caption = "Wrap";
+        // One box per width from 90 to 129 units, so some line of the wrapped caption ends within
+        // a few pixels of the edge.
+        w.cx = 140;
+        w.cy = 70;
+        for (int i = 0; i < 40; ++i)
+            w.items.push_back(At(Check(kWrapped + UINT(i),
+                                       "Enable PCA 16-Bit Counter/Timer Overflow Interrupt\n(occurs when CF is set)",
+                                       BS_AUTOCHECKBOX | BS_MULTILINE),
+                                 7, 7, 90 + i, 60));
+        module.AddDialog(w);
         CResourceModule::Register(&module);
         CResourceScope scope(&module);
         main = new CMDIFrameWnd;
@@ -370,6 +386,23 @@ TEST_F(QtWindowTest, DialogOpensOnItsFirstControlAndTheKeyboardFollowsTheTemplat
         }
     });
     EXPECT_TRUE(state);
+}
+
+// A wrapped caption that fits its rectangle keeps the dialog's font (the indicator and its
+// spacing are taken off the width before wrapping, so no word is pushed past the edge).
+TEST_F(QtWindowTest, MultiLineCheckBoxKeepsTheDialogFontWhenItsCaptionFits) {
+    CDialog dlg(kWrapDialog);
+    RunShown([&] { return dlg.DoModal(); }, [&](QWidget* d) {
+        int boxes = 0;
+        for (QAbstractButton* box : d->findChildren<QAbstractButton*>()) {
+            if (!box->text().startsWith("Enable PCA")) continue;
+            ++boxes;
+            EXPECT_EQ(box->font().pointSizeF(), d->font().pointSizeF()) << box->width();
+            EXPECT_LE(box->sizeHint().width(), box->width());
+            EXPECT_LE(box->sizeHint().height(), box->height());
+        }
+        EXPECT_EQ(boxes, 40);
+    });
 }
 
 TEST_F(QtWindowTest, SheetOpensOnItsFirstControlAndCtrlPageKeysTurnThePages) {
