@@ -276,7 +276,7 @@ DlgTemplate HiresTemplate() {
     items.push_back(At(Label("CP0"), 32, RowY(10) + 6, 16, 8));
     items.push_back(At(Check(ID_CP0, ""), 50, RowY(10) + 1, 10, 8));
     items.push_back(At(Check(ID_CP0A, ""), 50, RowY(11) + 1, 10, 8));
-    items.push_back(At(Check(ID_SYSCLK, "SYSCLK"), 14, RowY(12) + 1, 46, 8));
+    items.push_back(At(Check(ID_SYSCLK, "SYSCLK"), 14, RowY(12) + 1, 50, 8));
     items.push_back(At(Label("PCA"), 32, RowY(14) + 1, 16, 8));
     for (int k = 0; k < 3; ++k) items.push_back(At(Check(kCexBox[k], ""), 50, RowY(13 + k) + 1, 10, 8));
     items.push_back(At(Check(ID_ECI, "ECI"), 14, RowY(16) + 1, 46, 8));
@@ -284,7 +284,7 @@ DlgTemplate HiresTemplate() {
     items.push_back(At(Check(ID_T1, "Timer 1"), 14, RowY(18) + 1, 46, 8));
     AddPinRows(items, 0, kPins, kGridY + 192);
     constexpr int kSideX = 474;
-    AddCrossbarSwitches(items, kSideX, 20, 56, 24);
+    AddCrossbarSwitches(items, kSideX, 20, 66, 24);
     items.push_back(At(Label(kPinsP0, ID_PINS_P0), kSideX, 72, 56, 44));
     AddLegend(items, kSideX, 150);
     return CrossbarDialog(kCrossbar.dialogId, 542, 353, std::move(items), 243);
@@ -297,7 +297,7 @@ DlgTemplate LoresTemplate() {
     AddSerialBoxes(items);
     items.push_back(At(Check(ID_CP0, "CP0"), 14, RowY(10) + 1, 46, 8));
     items.push_back(At(Check(ID_CP0A, "CP0A"), 14, RowY(2) + 1, 46, 8));
-    items.push_back(At(Check(ID_SYSCLK, "SYSCLK"), 14, RowY(3) + 1, 46, 8));
+    items.push_back(At(Check(ID_SYSCLK, "SYSCLK"), 14, RowY(3) + 1, 50, 8));
     items.push_back(At(Label("PCA", ID_PCA_LABEL), 32, RowY(5) + 1, 16, 8));
     for (int k = 0; k < 3; ++k) items.push_back(At(Check(kCexBox[k], ""), 50, RowY(4 + k) + 1, 10, 8));
     items.push_back(At(Check(ID_ECI, "ECI"), 14, RowY(7) + 1, 46, 8));
