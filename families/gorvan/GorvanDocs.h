@@ -1,31 +1,15 @@
 // The part documents of the Gorvan family.
 #pragma once
 
+#include "AbrelDesignIds.h"
 #include "PartDocument.h"
 
 #include <vector>
 
 namespace gorvan {
 
-// Peripheral ids of this module; the EMI (8) only on the parts that have it.
-enum PeriphId {
-    kResetSources = 0,
-    kDCDC = 1,
-    kPCA = 2,
-    kTimers = 3,
-    kUART = 4,
-    kSMBus = 5,
-    kSPI = 6,
-    kADC = 7,
-    kEMI = 8,
-    kComparators = 9,
-    kCompResetSource = 10,
-    kIREF = 11,
-    kVoltageRef = 12,
-    kPortIO = 13,
-    kOscillators = 14,
-    kInterrupts = 15,
-};
+// Peripheral ids of this module: those of the design; the EMI (8) only on the parts that have it.
+using namespace abreldesign;
 
 struct GorvanPart {
     const char* name;
