@@ -1,28 +1,14 @@
 // The part documents of the Abrel and Brisko families.
 #pragma once
 
+#include "AbrelDesignIds.h"
 #include "PartDocument.h"
 
 namespace abrel {
 
-// Peripheral ids of this module.
-enum PeriphId {
-    kResetSources = 0,
-    kDCDC = 1,
-    kPCA = 2,
-    kTimers = 3,
-    kUART = 4,
-    kSMBus = 5,
-    kSPI = 6,
-    kADC = 7,
-    kEMI = 8,
-    kComparators = 9,
-    kCompResetSource = 10,
-    kIREF = 11,
-    kVoltageRef = 12,
-    kPortIO = 13,
-    kOscillators = 14,
-    kInterrupts = 15,
+// Peripheral ids of this module: those of the design, then the Abrel/Brisko ones.
+using namespace abreldesign;
+enum AbrelPeriphId {
     kTactara = 16,
     kEncoder = 17,
     kAES = 18,

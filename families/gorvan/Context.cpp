@@ -1,0 +1,18 @@
+#include "Context.h"
+
+#include "GorvanDocs.h"
+
+namespace gorvan {
+
+// The nested-sheet openers join as the pages that provide them are bound.
+const pages::FamilyContext kContext = {
+    .family = "Gorvan",
+    .previewId = kPreview,
+    .portIOId = kPortIO,
+    .interruptsId = kInterrupts,
+    .oscillatorsId = kOscillators,
+    .comparatorsId = kComparators,
+    .voltageReferenceId = kVoltageRef,
+};
+
+} // namespace gorvan
