@@ -42,31 +42,9 @@ bool HasCAN(int deviceId) {
     return Listed(kIds, deviceId);
 }
 
-IMPLEMENT_DYNAMIC(CDunmarFamilyDoc, CPartDocument)
+IMPLEMENT_DYNAMIC(CDunmarFamilyDoc, CDunmarTableDocument)
 
 CDunmarFamilyDoc::CDunmarFamilyDoc(int partIndex)
-    : CPartDocument(DunmarParts()[size_t(partIndex)].deviceId, "Dunmar09_defs") {}
-
-void CDunmarFamilyDoc::InitializePeripherals() {
-    ClearPeripherals();
-    const int kClocks[5] = {187500, 24000000, 0, 0, 0};
-    std::copy(kClocks, kClocks + 5, clocks);
-    InitOscillator();
-    InitUART();
-    InitTimer();
-    InitInterrupts();
-    InitVoltageRef();
-    InitVoltageReg();
-    InitResetSources();
-    InitSPI();
-    InitComparators();
-    InitPortIO();
-    InitADC();
-    InitPCA();
-    InitSMBus();
-    InitEMI();
-    InitLIN();
-    InitCAN();
-}
+    : CDunmarTableDocument(DunmarParts()[size_t(partIndex)].deviceId, "Dunmar09_defs") {}
 
 } // namespace dunmar

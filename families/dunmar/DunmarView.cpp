@@ -2,7 +2,7 @@
 
 #include "DunmarDocs.h"
 #include "OscillatorPages.h"
-#include "Paging.h"
+#include "DunmarTables.h"
 #include "SerialEngines.h"
 
 namespace dunmar {

@@ -3,7 +3,7 @@
 #include "Context.h"
 #include "DunmarDocs.h"
 #include "DunmarView.h"
-#include "Paging.h"
+#include "DunmarTables.h"
 
 namespace dunmar {
 

@@ -4,7 +4,7 @@
 #include "CrossbarData.h"
 #include "DunmarDocs.h"
 #include "DunmarView.h"
-#include "Paging.h"
+#include "DunmarTables.h"
 
 namespace dunmar {
 

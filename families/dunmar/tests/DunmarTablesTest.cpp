@@ -2,7 +2,7 @@
 // data (device ids, packages, features), the clocks, and the page switches an import gets.
 #include "DunmarDocs.h"
 #include "DunmarView.h"
-#include "Paging.h"
+#include "DunmarTables.h"
 #include "RegisterTableCheck.h"
 
 #include <gtest/gtest.h>

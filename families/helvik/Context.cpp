@@ -1,0 +1,21 @@
+#include "Context.h"
+
+#include "HelvikDocs.h"
+
+namespace helvik {
+
+// No nested sheets yet: their buttons do nothing until the pages that open them are bound.
+const pages::FamilyContext kContext = {
+    .family = "Helvik",
+    .previewId = kPreview,
+    .portIOId = kPortIO,
+    .interruptsId = kInterrupts,
+    .oscillatorsId = kOscillators,
+    .comparatorsId = kComparators,
+    .voltageReferenceId = kVoltageRef,
+};
+
+const pages::OscillatorClock kClock = {
+    .oscxcn = 0, .clksel = 2, .oscicn = 3, .oscicl = -1, .clkmul = 1, .sourceMask = 0x03, .resetSysclk = 187500};
+
+} // namespace helvik
