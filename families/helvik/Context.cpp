@@ -1,16 +1,18 @@
 #include "Context.h"
 
 #include "HelvikDocs.h"
+#include "TimerPages.h"
 
 namespace helvik {
 
-// No nested sheets yet: their buttons do nothing until the pages that open them are bound.
+// Nested sheets left null do nothing until the pages that open them are bound.
 const pages::FamilyContext kContext = {
     .family = "Helvik",
     .previewId = kPreview,
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runTimers = RunTimersSheet,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,
 };
