@@ -35,6 +35,11 @@ struct OscillatorClock {
 // The pages run it after every change; an import runs it on the imported record.
 void UpdateOscillatorCode(Periph& oscillators, const OscillatorClock& clock);
 
+// The oscillator record of the clock-multiplier families: OSCXCN, CLKMUL, CLKSEL, OSCICN at 0 to
+// 3; the multiplier feeds SYSCLK as source 2; a new document starts at 187500 Hz.
+inline constexpr OscillatorClock kMultiplierFamilyClock = {
+    .oscxcn = 0, .clksel = 2, .oscicn = 3, .oscicl = -1, .clkmul = 1, .sourceMask = 0x03, .resetSysclk = 187500};
+
 // What the three pages share: the clocks they were handed and the SYSCLK arithmetic.
 class COscillatorPage : public CBoundPage {
     DECLARE_DYNAMIC(COscillatorPage)

@@ -8,9 +8,7 @@ namespace dunmar {
 
 namespace {
 
-// OSCXCN, CLKMUL, CLKSEL, OSCICN at 0 to 3; the multiplier feeds SYSCLK as source 2.
-const pages::OscillatorClock kClock = {
-    .oscxcn = 0, .clksel = 2, .oscicn = 3, .oscicl = -1, .clkmul = 1, .sourceMask = 0x03, .resetSysclk = 187500};
+constexpr const pages::OscillatorClock& kClock = pages::kMultiplierFamilyClock;
 
 const pages::DividedOscillatorBinding kInternal = pages::MultiplierFamilyInternal(19069, 19025, 19037, &kClock);
 

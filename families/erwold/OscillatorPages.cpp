@@ -8,9 +8,7 @@ namespace erwold {
 
 namespace {
 
-// OSCXCN, CLKMUL, CLKSEL, OSCICN at 0 to 3; the multiplier feeds SYSCLK as source 2.
-const pages::OscillatorClock kClock = {
-    .oscxcn = 0, .clksel = 2, .oscicn = 3, .oscicl = -1, .clkmul = 1, .sourceMask = 0x03, .resetSysclk = 187500};
+constexpr const pages::OscillatorClock& kClock = pages::kMultiplierFamilyClock;
 
 // The internal and external oscillator pages keep the control numbers of the family they come
 // from under this family's dialogs, preview box and "Configure Port I/O" number.

@@ -17,7 +17,4 @@ const pages::FamilyContext kContext = {
     .voltageReferenceId = kVoltageRef,
 };
 
-const pages::OscillatorClock kClock = {
-    .oscxcn = 0, .clksel = 2, .oscicn = 3, .oscicl = -1, .clkmul = 1, .sourceMask = 0x03, .resetSysclk = 187500};
-
 } // namespace helvik

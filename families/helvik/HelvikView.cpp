@@ -1,5 +1,7 @@
 #include "HelvikView.h"
 
+#include "OscillatorSheet.h"
+
 #include "Context.h"
 #include "HelvikDocs.h"
 #include "SerialEngines.h"
@@ -30,7 +32,7 @@ void CHelvikView::FixImport(CDeviceDocument* doc) {
                  {kEMI, UpdateEmiPaging},
                  {kPortIO, UpdatePortIOPaging},
                  {kSMBus, pages::PageSmbusAddressRegisters},
-                 {kOscillators, [](Periph& oscillators) { pages::UpdateOscillatorCode(oscillators, kClock); }}};
+                 {kOscillators, [](Periph& oscillators) { pages::UpdateOscillatorCode(oscillators, pages::kMultiplierFamilyClock); }}};
     for (const auto& r : rules)
         if (periphs.count(r.id)) r.rule(periphs[r.id]);
 }
