@@ -1,9 +1,8 @@
 #include "HelvikView.h"
 
-#include "OscillatorSheet.h"
-
 #include "Context.h"
 #include "HelvikDocs.h"
+#include "OscillatorSheet.h"
 #include "SerialEngines.h"
 
 namespace helvik {
