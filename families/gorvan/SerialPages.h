@@ -1,0 +1,13 @@
+// The Gorvan SPI0 and SPI1 pages on the serial engines, both on the one SPI record.
+#pragma once
+
+#include "FamilyClass.h"
+#include "SerialEngines.h"
+
+namespace gorvan {
+
+FAMILY_CLASS(CSPI0PropPage, pages::CSpiPage);
+
+FAMILY_CLASS(CSPI1PropPage, pages::CSpiPage);
+
+} // namespace gorvan
