@@ -147,7 +147,7 @@ void CDeviceView::OnHelpHelp() {
 void CDeviceView::OnFilePrint() {
     CHost& host = CHost::Current();
     CString printer, file;
-    if (!host.ChoosePrinter(printer, file)) return;
+    if (AsksForPrinter() && !host.ChoosePrinter(printer, file)) return;
     // The whole text as one job named "Setwise" on the printer (or into the file) the user chose.
     if (printer.IsEmpty() && file.IsEmpty() && !host.HasDefaultPrinter()) {
         AfxMessageBox("No printer is selected.\nPlease select a default printer.", MB_OK);

@@ -36,6 +36,9 @@ public:
     // Re-derives what an import leaves out (run once, on first display of an imported document).
     virtual void FixImport(CDeviceDocument* doc) {}
 
+    // Print shows the print dialog first; without it the job goes to the default printer.
+    virtual bool AsksForPrinter() const { return true; }
+
     void OnFileSaveSource();
     void OnHelpHelp();
     void OnFilePrint();

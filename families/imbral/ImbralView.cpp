@@ -1,0 +1,28 @@
+#include "ImbralView.h"
+
+#include "ImbralDocs.h"
+
+namespace imbral {
+
+using pages::CFamilyView;
+
+IMPLEMENT_DYNCREATE(CImbralView, CFamilyView)
+
+const pages::ViewBinding kViewBinding = {
+    {ID_IMBRAL_SAVE_SOURCE, ID_IMBRAL_CODEFORMAT_C, ID_IMBRAL_CODEFORMAT_ASM, ID_IMBRAL_HELP},
+    ID_IMBRAL_RESET_ALL, "Imbral01_defs", "Imbral01", Registry};
+
+CImbralView::CImbralView() : CFamilyView(kViewBinding) {}
+
+void CImbralView::FixImport(CDeviceDocument* doc) {
+    auto& periphs = doc->deviceData.periphs;
+    if (periphs.count(kTimers)) UpdateTimerPaging(periphs[kTimers]);
+    if (periphs.count(kSMBus)) UpdateSmbus1Paging(periphs[kSMBus]);
+}
+
+pages::PageRegistry& Registry() {
+    static pages::PageRegistry registry;
+    return registry;
+}
+
+} // namespace imbral
