@@ -248,6 +248,18 @@ void BindComparatorPage(CPeripheralCommand& command, CComparatorPage& page) {
     page.interruptPeriph = command.Copy(context.interruptsId);
 }
 
+ComparatorInputs PinPairInputs(bool negative, int pins) {
+    static const char* const kPositive[] = {"P0.0", "P0.2", "P0.4", "P0.6", "P1.0", "P1.2",
+                                            "P1.4", "P1.6", "P2.0", "P2.2", "P2.4", "P2.6"};
+    static const char* const kNegative[] = {"P0.1", "P0.3", "P0.5", "P0.7", "P1.1", "P1.3",
+                                            "P1.5", "P1.7", "P2.1", "P2.3", "P2.5", "P2.7"};
+    ComparatorInputs list;
+    for (int i = 0; i < pins && i < 12; ++i)
+        list.push_back({negative ? kNegative[i] : kPositive[i], i, 2 * i + (negative ? 1 : 0), ""});
+    list.push_back({"NONE", 0xF, -1, "Selected:\nNone"});
+    return list;
+}
+
 DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId) {
     using namespace dlg;
     using layout::RadioStyle;

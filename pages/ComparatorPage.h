@@ -31,6 +31,10 @@ constexpr int kClearSelection = -2;
 // list lacks that name, kKeepSelection when the table has no such code.
 int FindInputByCode(const ComparatorInputs& table, const ComparatorInputs& list, int code);
 
+// Entry i is pin 2i (positive: "P0.0", "P0.2" ...) or 2i + 1 (negative: "P0.1", "P0.3" ...) with
+// code i, for the first `pins` entries (at most 12); then "NONE", code 0xF, "Selected:\nNone".
+ComparatorInputs PinPairInputs(bool negative, int pins);
+
 // "Pin is Analog and Skipped: Configured Properly" and its three other states.
 const char* PinCheckText(PinMode mode);
 

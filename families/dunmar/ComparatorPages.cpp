@@ -8,24 +8,8 @@
 namespace dunmar {
 
 using pages::CComparatorPage;
-using pages::ComparatorInput;
 
 namespace {
-
-const char* const kNone = "Selected:\nNone";
-
-// Entry i is pin 2i (positive) or 2i + 1 (negative) with code i; "NONE" has code 0xF.
-pages::ComparatorInputs BuildList(bool negative, int pins) {
-    static const char* const kPositive[] = {"P0.0", "P0.2", "P0.4", "P0.6", "P1.0", "P1.2",
-                                            "P1.4", "P1.6", "P2.0", "P2.2", "P2.4", "P2.6"};
-    static const char* const kNegative[] = {"P0.1", "P0.3", "P0.5", "P0.7", "P1.1", "P1.3",
-                                            "P1.5", "P1.7", "P2.1", "P2.3", "P2.5", "P2.7"};
-    pages::ComparatorInputs list;
-    for (int i = 0; i < pins; ++i)
-        list.push_back({negative ? kNegative[i] : kPositive[i], i, 2 * i + (negative ? 1 : 0), ""});
-    list.push_back({"NONE", 0xF, -1, kNone});
-    return list;
-}
 
 // The fields both comparators share; the rest is set per comparator.
 pages::ComparatorBinding Binding(int n) {
@@ -98,8 +82,9 @@ const pages::PageRegistry::Entry kRegistered[] = {
 } // namespace
 
 const pages::ComparatorInputs& ComparatorInputs(bool smallPackage, bool negative) {
-    static const pages::ComparatorInputs lists[2][2] = {{BuildList(false, 12), BuildList(true, 12)},
-                                                        {BuildList(false, 9), BuildList(true, 9)}};
+    using pages::PinPairInputs;
+    static const pages::ComparatorInputs lists[2][2] = {{PinPairInputs(false, 12), PinPairInputs(true, 12)},
+                                                        {PinPairInputs(false, 9), PinPairInputs(true, 9)}};
     return lists[smallPackage ? 1 : 0][negative ? 1 : 0];
 }
 

@@ -1,6 +1,8 @@
 #include "Context.h"
 
+#include "ComparatorPages.h"
 #include "HelvikDocs.h"
+#include "ReferencePages.h"
 #include "TimerPages.h"
 
 namespace helvik {
@@ -14,7 +16,9 @@ const pages::FamilyContext kContext = {
     .oscillatorsId = kOscillators,
     .runTimers = RunTimersSheet,
     .comparatorsId = kComparators,
+    .runComparator0 = RunComparator0Sheet,
     .voltageReferenceId = kVoltageRef,
+    .runVoltageReference = RunReferenceControl,
 };
 
 } // namespace helvik
