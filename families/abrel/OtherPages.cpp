@@ -1,6 +1,7 @@
 #include "OtherPages.h"
 
 #include "Context.h"
+#include "Layout.h"
 #include "PageCommon.h"
 #include "DeviceDocument.h"
 
@@ -48,7 +49,7 @@ const FieldButton* FindButton(const FieldButton (&table)[N], UINT id) {
 
 // Radios of a group: selects the one whose bits the register holds; other values leave the group.
 template <size_t N>
-void ShowRadioGroup(CWnd& page, const CRegisterPageHelper& helper, const FieldButton (&table)[N], UINT first,
+void ShowRadioStack(CWnd& page, const CRegisterPageHelper& helper, const FieldButton (&table)[N], UINT first,
                     UINT last) {
     for (const FieldButton& b : table)
         if (b.id >= first && b.id <= last && (helper.GetRegValue(b.position) & b.mask) == b.bits) {
@@ -122,111 +123,36 @@ IMPLEMENT_FAMILY_CLASS(CEMI0PropPage, CEmiPage, kEmi, kContext)
 
 namespace {
 enum : int { kDC0CN = 0, kDC0CF = 1, kDC0MD = 2, kDC0RDY = 3 };
-constexpr UINT kOutputVoltage = 23299, kLocalOscillator = 23307, kSystemClock = 23308, kDividerGroup = 23319;
-constexpr UINT kDivide1 = 23309, kDivide8 = 23312, kLowPowerMode = 23321;
 
-constexpr FieldButton kDCDCRadios[] = {
-    {23300, kDC0CN, 0xC0, 0x00}, {23301, kDC0CN, 0xC0, 0x40}, {23302, kDC0CN, 0xC0, 0x80}, {23303, kDC0CN, 0xC0, 0xC0},
-    {23304, kDC0CN, 0x20, 0x00}, {23305, kDC0CN, 0x20, 0x20}, {23315, kDC0CF, 0x04, 0x00}, {23316, kDC0CF, 0x04, 0x04},
-    {23309, kDC0CF, 0x60, 0x00}, {23310, kDC0CF, 0x60, 0x20}, {23311, kDC0CF, 0x60, 0x40}, {23312, kDC0CF, 0x60, 0x60},
-    {23307, kDC0CF, 0x01, 0x00}, {23308, kDC0CF, 0x01, 0x01}, {23317, kDC0CF, 0x02, 0x00}, {23318, kDC0CF, 0x02, 0x02},
-};
+bool HasLowPowerMode(int deviceId) { return deviceId == 231 || deviceId == 233; }
 
-constexpr FieldButton kDCDCBoxes[] = {
-    {23306, kDC0CN, 0x08, 0},
-    {23313, kDC0CF, 0x10, 0},
-    {23314, kDC0CF, 0x08, 0},
-    {kLowPowerMode, kDC0CF, 0x80, 0},
+const pages::DcdcConverterBinding kDcdc = {
+    .dialogId = 23093,
+    .cx = 297,
+    .cy = 332,
+    .outputVoltage = 23299,
+    .pulseFirst = 23300,
+    .highCurrentBypass = 23304,
+    .lowCurrentBypass = 23305,
+    .adcSync = 23306,
+    .limit125 = 23315,
+    .limit500 = 23316,
+    .localOscillator = 23307,
+    .systemClock = 23308,
+    .dividerGroup = 23319,
+    .divideFirst = 23309,
+    .clockSkew = 23313,
+    .clockInvert = 23314,
+    .sleepVbat = 23317,
+    .sleepFloating = 23318,
+    .lowPower = 23321,
+    .lowPowerGroup = "Low Power Mode Enable, Abrel02/Abrel04 only",
+    .hasLowPower = HasLowPowerMode,
 };
 } // namespace
 
-IMPLEMENT_DYNCREATE(CDCDCConverterPropPage, CPropertyPage)
-
-BEGIN_MESSAGE_MAP(CDCDCConverterPropPage, CPropertyPage)
-ON_CBN_SELCHANGE(kOutputVoltage, &CDCDCConverterPropPage::OnSelchangeOutputVoltage)
-ON_CONTROL_RANGE(BN_CLICKED, 23300, 23305, &CDCDCConverterPropPage::OnRadio)
-ON_CONTROL_RANGE(BN_CLICKED, 23309, 23312, &CDCDCConverterPropPage::OnRadio)
-ON_CONTROL_RANGE(BN_CLICKED, 23315, 23318, &CDCDCConverterPropPage::OnRadio)
-ON_BN_CLICKED(kLocalOscillator, &CDCDCConverterPropPage::OnLocalOscillator)
-ON_BN_CLICKED(kSystemClock, &CDCDCConverterPropPage::OnSystemClock)
-ON_BN_CLICKED(23306, &CDCDCConverterPropPage::OnCheckBox)
-ON_CONTROL_RANGE(BN_CLICKED, 23313, 23314, &CDCDCConverterPropPage::OnCheckBox)
-ON_BN_CLICKED(kLowPowerMode, &CDCDCConverterPropPage::OnCheckBox)
-ON_COMMAND(kResetCommand, &CDCDCConverterPropPage::OnResetDefaults)
-END_MESSAGE_MAP()
-
-CDCDCConverterPropPage::CDCDCConverterPropPage() : CPropertyPage(23093) {}
-
-BOOL CDCDCConverterPropPage::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
-    UpdateControls();
-    return TRUE;
-}
-
-BOOL CDCDCConverterPropPage::OnSetActive() {
-    UpdateControls();
-    ShowPreview(*this, *this);
-    return CPropertyPage::OnSetActive();
-}
-
-void CDCDCConverterPropPage::EnableDivider(BOOL enable) {
-    for (UINT id : {kDividerGroup, kDivide1, kDivide1 + 1, kDivide1 + 2, kDivide8})
-        if (CWnd* w = GetDlgItem(int(id))) w->EnableWindow(enable);
-}
-
-void CDCDCConverterPropPage::UpdateControls() {
-    SelectIndex(*this, kOutputVoltage, GetRegValue(kDC0CN) & 0x07);
-    ShowRadioGroup(*this, *this, kDCDCRadios, 23300, 23303);
-    ShowRadioGroup(*this, *this, kDCDCRadios, 23304, 23305);
-    ShowRadioGroup(*this, *this, kDCDCRadios, 23315, 23316);
-    ShowRadioGroup(*this, *this, kDCDCRadios, kDivide1, kDivide8);
-    ShowRadioGroup(*this, *this, kDCDCRadios, kLocalOscillator, kSystemClock);
-    ShowRadioGroup(*this, *this, kDCDCRadios, 23317, 23318);
-    EnableDivider(TestRegBits(kDC0CF, 0x01));
-    for (const FieldButton& b : kDCDCBoxes)
-        CheckDlgButton(int(b.id), CheckState(TestRegBits(b.position, b.mask)));
-    CDeviceDocument* doc = GetDeviceDocument();
-    const bool lowPowerPart = doc && (doc->deviceId == 231 || doc->deviceId == 233);
-    if (CWnd* w = GetDlgItem(kLowPowerMode)) w->EnableWindow(lowPowerPart);
-}
-
-void CDCDCConverterPropPage::OnSelchangeOutputVoltage() {
-    const int index = SelectedIndex(*this, kOutputVoltage);
-    if (index < 0) return;
-    SetRegField(kDC0CN, 0x07, BYTE(index & 0x07));
-    ShowPreview(*this, *this);
-}
-
-void CDCDCConverterPropPage::OnRadio(UINT id) {
-    if (const FieldButton* b = FindButton(kDCDCRadios, id)) SetRegField(b->position, b->mask, b->bits);
-    ShowPreview(*this, *this);
-}
-
-void CDCDCConverterPropPage::OnCheckBox(UINT id) {
-    if (const FieldButton* b = FindButton(kDCDCBoxes, id))
-        SetRegBits(IsDlgButtonChecked(int(id)) == BST_CHECKED, b->position, b->mask);
-    ShowPreview(*this, *this);
-}
-
-void CDCDCConverterPropPage::OnLocalOscillator() {
-    SetRegField(kDC0CF, 0x61, 0x00);
-    CheckRadioButton(kDivide1, kDivide8, kDivide1);
-    EnableDivider(FALSE);
-    ShowPreview(*this, *this);
-}
-
-void CDCDCConverterPropPage::OnSystemClock() {
-    SetRegBits(TRUE, kDC0CF, 0x01);
-    EnableDivider(TRUE);
-    CheckRadioButton(kDivide1, kDivide8, int(kDivide1 + ((GetRegValue(kDC0CF) >> 5) & 0x03)));
-    ShowPreview(*this, *this);
-}
-
-void CDCDCConverterPropPage::OnResetDefaults() {
-    if (!ResetRegisters(*this, *this, kDC0CN, kDC0CF)) return;
-    UpdateControls();
-    ShowPreview(*this, *this);
-}
+using pages::CDcdcConverterPage;
+IMPLEMENT_FAMILY_CLASS(CDCDCConverterPropPage, CDcdcConverterPage, kDcdc, kContext)
 
 // =============================================================================================
 // DC-DC buck converter page (Brisko)
@@ -286,10 +212,10 @@ void CDCDCBuckConverterPropPage::UpdateControls() {
     for (const ListField& l : kBuckLists)
         SelectIndex(*this, int(l.id), (GetRegValue(l.position) & l.mask) >> l.shift);
     for (const auto& [first, second] : kBuckPairs)
-        ShowRadioGroup(*this, *this, kBuckRadios, first, second);
+        ShowRadioStack(*this, *this, kBuckRadios, first, second);
     // Power switch values 1 and 2 and peak current values 0, 6 and 7 have no radio.
-    ShowRadioGroup(*this, *this, kBuckRadios, kPowerSmall, kPowerLarge);
-    ShowRadioGroup(*this, *this, kBuckRadios, kPeak200, kPeak600);
+    ShowRadioStack(*this, *this, kBuckRadios, kPowerSmall, kPowerLarge);
+    ShowRadioStack(*this, *this, kBuckRadios, kPeak200, kPeak600);
 }
 
 void CDCDCBuckConverterPropPage::UpdateSfrPaging() {
@@ -641,98 +567,13 @@ namespace {
 using namespace dlg;
 
 constexpr int kTitle = 14, kPitch = 12, kRowCy = 10, kComboCy = 12, kInset = 8, kGap = 4;
-constexpr DWORD kFirstRadio = BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP;
 constexpr DWORD kHexStyle = ES_CENTER | ES_UPPERCASE | ES_AUTOHSCROLL;
 
-int GroupCy(int rows) { return kTitle + rows * kPitch + 4; }
-
-// A group of radios, one per row, at (x, y); y moves below it.
-DlgItem RadioGroup(const char* caption, std::initializer_list<std::pair<UINT, const char*>> radios, int x, int cx,
-                   int& y, UINT groupId = 0xFFFF) {
-    std::vector<DlgItem> items;
-    int row = 0;
-    for (const auto& [id, text] : radios) {
-        items.push_back(At(Radio(id, text, row == 0 ? kFirstRadio : DWORD(BS_AUTORADIOBUTTON)), x + kInset,
-                           y + kTitle + row * kPitch, cx - 2 * kInset, kRowCy));
-        ++row;
-    }
-    DlgItem group = At(Group(caption, std::move(items), groupId), x, y, cx, GroupCy(row));
-    y += group.cy + kGap;
-    return group;
-}
-
-DlgItem CheckGroup(const char* caption, UINT id, const char* text, int x, int cx, int& y) {
-    DlgItem group = At(Group(caption, {At(Check(id, text, BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP), x + kInset,
-                                          y + kTitle, cx - 2 * kInset, kRowCy)}),
-                       x, y, cx, GroupCy(1));
-    y += group.cy + kGap;
-    return group;
-}
-
-// A group with one list, optionally after a label on the same row.
-DlgItem ListGroup(const char* caption, DlgItem combo, int comboCx, int x, int cx, int& y, const char* label = nullptr,
-                  int labelCx = 0) {
-    std::vector<DlgItem> items;
-    int comboX = x + kInset;
-    if (label) {
-        items.push_back(At(Label(label), comboX, y + kTitle + 2, labelCx, 8));
-        comboX += labelCx + 4;
-    }
-    combo.style |= WS_GROUP | WS_TABSTOP;
-    items.push_back(At(std::move(combo), comboX, y + kTitle - 1, comboCx, kComboCy));
-    DlgItem group = At(Group(caption, std::move(items)), x, y, cx, kTitle + kComboCy + 6);
-    y += group.cy + kGap;
-    return group;
-}
+using pages::layout::CheckBoxGroup;
+using pages::layout::ComboGroup;
+using pages::layout::RadioStack;
 
 DlgItem PreviewAt(int y, int pageCx, int pageCy) { return At(Preview(kPreview), 7, y, pageCx - 14, pageCy - 7 - y); }
-
-DlgTemplate DCDCTemplate() {
-    DlgTemplate t;
-    t.id = 23093;
-    t.caption = "DC-DC Converter";
-    t.cx = 297;
-    t.cy = 332;
-    constexpr int lx = 7, lcx = 128, rx = 139, rcx = 151;
-    int y = 7;
-    t.items.push_back(
-        ListGroup("Converter Output Voltage Select",
-                  Combo(kOutputVoltage, {"1.8 V", "1.9 V", "2.0 V", "2.1 V", "2.4 V", "2.7 V", "3.0 V", "3.3 V"},
-                        CBS_DROPDOWNLIST | WS_VSCROLL),
-                  60, lx, lcx, y));
-    t.items.push_back(RadioGroup("Converter Minimim Pulse Width",
-                                 {{23300, "No Minimum Duty Cycle"},
-                                  {23301, "Minimum Pulse Width is 20 ns"},
-                                  {23302, "Minimum Pulse Width is 40 ns"},
-                                  {23303, "Minimum Pulse Width is 80 ns"}},
-                                 lx, lcx, y));
-    t.items.push_back(RadioGroup("Diode Bypass Switch Select",
-                                 {{23304, "High-Current Diode Bypass"}, {23305, "Low-Current Diode Bypass"}}, lx, lcx,
-                                 y));
-    t.items.push_back(CheckGroup("ADC0 Synchronization Enable", 23306, "Enable ADC0 Synchronization", lx, lcx, y));
-    t.items.push_back(RadioGroup("Peak Current Limit Threshold",
-                                 {{23315, "Current Limited at 125 mA"}, {23316, "Current Limited at 500 mA"}}, lx, lcx,
-                                 y));
-    const int leftEnd = y;
-    y = 7;
-    t.items.push_back(RadioGroup("Converter Clock Source Select",
-                                 {{kLocalOscillator, "Converter's Local Oscillator"}, {kSystemClock, "System Clock"}},
-                                 rx, rcx, y));
-    t.items.push_back(
-        RadioGroup("DC-DC Clock Divider",
-                   {{23309, "Divided by 1"}, {23310, "Divided by 2"}, {23311, "Divided by 4"}, {23312, "Divided by 8"}},
-                   rx, rcx, y, kDividerGroup));
-    t.items.push_back(CheckGroup("Converter Clock Skew Enable", 23313, "Enable Converter Clock Skew", rx, rcx, y));
-    t.items.push_back(CheckGroup("Converter Clock Invert Enable", 23314, "Enable Converter Clock Invert", rx, rcx, y));
-    t.items.push_back(RadioGroup("VDD/DC+ Sleep Mode Connection",
-                                 {{23317, "Connected to VBAT in Sleep Mode"}, {23318, "Floating in Sleep Mode"}}, rx,
-                                 rcx, y));
-    y = std::max(y, leftEnd);
-    t.items.push_back(CheckGroup("Low Power Mode Enable, Abrel02/Abrel04 only", kLowPowerMode, "Enable Low Power Mode",
-                                 lx, rx + rcx - lx, y));
-    t.items.push_back(PreviewAt(y + 2, t.cx, t.cy));
-    return t;
-}
 
 DlgTemplate BuckTemplate() {
     DlgTemplate t;
@@ -742,41 +583,41 @@ DlgTemplate BuckTemplate() {
     t.cy = 286;
     constexpr int x1 = 7, cx1 = 134, x2 = 145, cx2 = 112, x3 = 261, cx3 = 113;
     int y = 7;
-    t.items.push_back(RadioGroup("Clock Source Select",
+    t.items.push_back(RadioStack("Clock Source Select",
                                  {{23808, "Clocked from local oscillator."}, {23810, "Clocked from the system clock."}},
                                  x1, cx1, y));
-    t.items.push_back(ListGroup("Clock Divider",
+    t.items.push_back(ComboGroup("Clock Divider",
                                 Combo(kBuckDivider, {"divided by 1", "divided by 2", "divided by 4", "divided by 8"},
                                       CBS_DROPDOWN | CBS_SORT | WS_VSCROLL),
                                 62, x1, cx1, y, "System Clock:", 48));
-    t.items.push_back(RadioGroup("ADC0 Clock Inversion",
+    t.items.push_back(RadioStack("ADC0 Clock Inversion",
                                  {{23811, "SAR clock is inverted"}, {23812, "SAR clock is not inverted"}}, x1, cx1, y));
     t.items.push_back(
-        RadioGroup("DC-DC Converter Clock Invert", {{23813, "Not inverted"}, {23814, "Inverted"}}, x1, cx1, y));
+        RadioStack("DC-DC Converter Clock Invert", {{23813, "Not inverted"}, {23814, "Inverted"}}, x1, cx1, y));
     t.items.push_back(
-        RadioGroup("ADC0 Synchronization Enable", {{23815, "Not synchronized"}, {23816, "Synchronized"}}, x1, cx1, y));
+        RadioStack("ADC0 Synchronization Enable", {{23815, "Not synchronized"}, {23816, "Synchronized"}}, x1, cx1, y));
     int bottom = y;
     y = 7;
     t.items.push_back(
-        ListGroup("Minimum Pulse Width",
+        ComboGroup("Minimum Pulse Width",
                   Combo(kBuckPulseWidth, {"logic is disabled", "10 ns", "20 ns", "40 ns"}, CBS_DROPDOWN | WS_VSCROLL),
                   80, x2, cx2, y));
     std::vector<CString> volts;
     for (int tenths = 18; tenths <= 33; ++tenths)
         volts.push_back(FormatString("%d.%d V", tenths / 10, tenths % 10));
-    t.items.push_back(ListGroup("Output Voltage Select",
+    t.items.push_back(ComboGroup("Output Voltage Select",
                                 Combo(kBuckVoltage, volts, CBS_DROPDOWN | CBS_SORT | WS_VSCROLL), 60, x2, cx2, y));
-    t.items.push_back(RadioGroup("Local Oscillator", {{23821, "Enabled"}, {23822, "Disabled"}}, x2, cx2, y));
+    t.items.push_back(RadioStack("Local Oscillator", {{23821, "Enabled"}, {23822, "Disabled"}}, x2, cx2, y));
     t.items.push_back(
-        RadioGroup("Power Switch Select", {{23824, "Smaller than 5 mA"}, {23825, "Greater than 5 mA"}}, x2, cx2, y));
-    t.items.push_back(RadioGroup("Forced Bypass Mode", {{23831, "Disabled"}, {23832, "Enabled"}}, x2, cx2, y));
+        RadioStack("Power Switch Select", {{23824, "Smaller than 5 mA"}, {23825, "Greater than 5 mA"}}, x2, cx2, y));
+    t.items.push_back(RadioStack("Forced Bypass Mode", {{23831, "Disabled"}, {23832, "Enabled"}}, x2, cx2, y));
     bottom = std::max(bottom, y);
     y = 7;
-    t.items.push_back(RadioGroup(
+    t.items.push_back(RadioStack(
         "Peak Current Limit Threshold",
         {{23826, "200 mA"}, {23827, "300 mA"}, {23828, "400 mA"}, {23829, "500 mA"}, {23830, "600 mA"}}, x3, cx3, y));
-    t.items.push_back(RadioGroup("Automatic Bypass Mode", {{23833, "Disabled"}, {23834, "Enabled"}}, x3, cx3, y));
-    t.items.push_back(RadioGroup("DC-DC Converter", {{23835, "Disabled"}, {23836, "Enabled"}}, x3, cx3, y));
+    t.items.push_back(RadioStack("Automatic Bypass Mode", {{23833, "Disabled"}, {23834, "Enabled"}}, x3, cx3, y));
+    t.items.push_back(RadioStack("DC-DC Converter", {{23835, "Disabled"}, {23836, "Enabled"}}, x3, cx3, y));
     bottom = std::max(bottom, y);
     t.items.push_back(PreviewAt(bottom + 2, t.cx, t.cy));
     return t;
@@ -843,18 +684,18 @@ DlgTemplate AESTemplate() {
     t.cy = 257;
     constexpr int lx = 7, lcx = 135, rx = 148, rcx = 135;
     int y = 7;
-    t.items.push_back(CheckGroup("AES Enable", kEnableAES, "Enable AES", lx, lcx, y));
-    t.items.push_back(ListGroup("AES Key Size",
+    t.items.push_back(CheckBoxGroup("AES Enable", kEnableAES, "Enable AES", lx, lcx, y));
+    t.items.push_back(ComboGroup("AES Key Size",
                                 Combo(kKeySize, {"128-bits (16-bytes)", "198-bits (24-bytes)", "256-bits (32-bytes)"},
                                       CBS_DROPDOWN | CBS_SORT | WS_VSCROLL),
                                 100, lx, lcx, y));
-    t.items.push_back(CheckGroup("XOR Input", kEnableXor, "Enable XOR Input", lx, lcx, y));
+    t.items.push_back(CheckBoxGroup("XOR Input", kEnableXor, "Enable XOR Input", lx, lcx, y));
     int bottom = y;
     y = 7;
-    t.items.push_back(RadioGroup("Encryption/Decryption Select",
+    t.items.push_back(RadioStack("Encryption/Decryption Select",
                                  {{kDecryption, "Decryption operation"}, {kEncryption, "Encryption operation"}}, rx,
                                  rcx, y));
-    t.items.push_back(ListGroup(
+    t.items.push_back(ComboGroup(
         "Data Select",
         Combo(kDataSelect, {"Direct AES Data", "AES Data XOR with AES0XIN", "Inverse Key"}, CBS_DROPDOWN | WS_VSCROLL),
         118, rx, rcx, y));
@@ -870,10 +711,10 @@ DlgTemplate EncoderTemplate() {
     t.cx = 127;
     t.cy = 222;
     int y = 7;
-    t.items.push_back(CheckGroup("DMA Mode", kDmaMode, "Enable DMA Mode", 7, 113, y));
-    t.items.push_back(CheckGroup("Big-Endian DMA Mode ", kBigEndianDma, "Use DMA with Big-Endian", 7, 113, y));
+    t.items.push_back(CheckBoxGroup("DMA Mode", kDmaMode, "Enable DMA Mode", 7, 113, y));
+    t.items.push_back(CheckBoxGroup("Big-Endian DMA Mode ", kBigEndianDma, "Use DMA with Big-Endian", 7, 113, y));
     t.items.push_back(
-        RadioGroup("Mode", {{kManchester, "Manchester"}, {kThreeOutOfSix, "Three-out-of-Six"}}, 7, 113, y));
+        RadioStack("Mode", {{kManchester, "Manchester"}, {kThreeOutOfSix, "Three-out-of-Six"}}, 7, 113, y));
     t.items.push_back(PreviewAt(y + 2, t.cx, t.cy));
     return t;
 }
@@ -882,7 +723,7 @@ DlgTemplate EncoderTemplate() {
 
 void AddOtherPageTemplates(CResourceModule& module) {
     module.AddDialog(pages::EmiTemplate(kEmi, kPreview));
-    module.AddDialog(DCDCTemplate());
+    module.AddDialog(pages::DcdcConverterTemplate(kDcdc, kPreview));
     module.AddDialog(BuckTemplate());
     module.AddDialog(DMATemplate());
     module.AddDialog(AESTemplate());

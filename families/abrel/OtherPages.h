@@ -3,6 +3,7 @@
 // its own peripheral that the view hands it.
 #pragma once
 
+#include "DcdcConverterPage.h"
 #include "DeviceData.h"
 #include "EmiPage.h"
 #include "FamilyClass.h"
@@ -22,26 +23,7 @@ void PlacePageSwitches(Periph& periph, int first, int last, const char* pageName
 FAMILY_CLASS(CEMI0PropPage, pages::CEmiPage);
 
 // The converter of Abrel01 to Abrel08: DC0CN and DC0CF.
-class CDCDCConverterPropPage : public CPropertyPage, public CRegisterPageHelper {
-    DECLARE_DYNCREATE(CDCDCConverterPropPage)
-public:
-    CDCDCConverterPropPage();
-
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
-
-    void UpdateControls();
-    void OnSelchangeOutputVoltage();
-    void OnRadio(UINT id);
-    void OnCheckBox(UINT id);
-    void OnLocalOscillator();
-    void OnSystemClock();
-    void OnResetDefaults();
-
-private:
-    void EnableDivider(BOOL enable);
-    DECLARE_MESSAGE_MAP()
-};
+FAMILY_CLASS(CDCDCConverterPropPage, pages::CDcdcConverterPage);
 
 // The buck converter of the Brisko parts: DC0CN, DC0CF, DC0MD (DC0RDY has no control), on the
 // DPPE page.

@@ -1,6 +1,7 @@
 #include "Context.h"
 
 #include "GorvanDocs.h"
+#include "SystemPages.h"
 
 namespace gorvan {
 
@@ -11,6 +12,8 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runInterrupts = RunNestedInterrupts,
+    .runInt01Config = RunNestedInt01Config,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,
 };
