@@ -1,6 +1,7 @@
 #include "Context.h"
 
 #include "HelvikDocs.h"
+#include "PortIOPages.h"
 #include "TimerPages.h"
 
 namespace helvik {
@@ -12,7 +13,9 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runCrossbar = RunNestedCrossbar,
     .runTimers = RunTimersSheet,
+    .runCrossbarWithSpi = OpenCrossbarPropPage,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,
 };
