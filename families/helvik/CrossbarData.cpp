@@ -80,31 +80,16 @@ const CrossbarPackage& PackageTable(Package package, bool lores) {
     }
 }
 
-const PinRegisters& PinRegs() {
-    static const PinRegisters regs = {9, 0, 4};
-    return regs;
-}
-
 CrossbarRules Rules(bool hasCAN, bool hasLIN) {
-    CrossbarRules r;
-    r.enableReg = kXbr2;
-    r.enableBox = 14419;
-    r.weakPullUpBox = 14420;
-    r.usedRegs = {kXbr0, kXbr1, 4, 5, 6, 7};
-    r.pagedFirst = 0;
-    r.pagedLast = 15;
-    if (!hasCAN) r.unavailableBoxes.push_back(kCanBox);
-    if (!hasLIN) r.unavailableBoxes.push_back(kLinBox);
-    return r;
+    CrossbarRules rules{kXbr2, 0x40, 0x80, 14419, 14420, {kXbr0, kXbr1, 4, 5, 6, 7}, 0, 15, {}};
+    for (const auto& [available, box] : {std::pair{hasCAN, kCanBox}, std::pair{hasLIN, kLinBox}})
+        if (!available) rules.unavailableBoxes.push_back(box);
+    return rules;
 }
 
 CrossbarWindow Window(Package package, bool lores) {
-    if (!lores) return {};
-    switch (package) {
-    case Pins32: return {12, 13, 13, 13};
-    case Pins40: return {16, 17, 13, 13};
-    default: return {20, 20, 13, 13};
-    }
+    static const CrossbarWindow kLores[] = {{12, 13, 13, 13}, {16, 17, 13, 13}, {20, 20, 13, 13}};
+    return lores ? kLores[package] : CrossbarWindow{};
 }
 
 } // namespace helvik

@@ -46,11 +46,11 @@ TableCrossbarBinding Binding(Package package, bool lores, UINT dialogId, int cx,
         .gridY = gridY,
         .rows = SignalRows,
         .package = package == Pins32 ? Table<Pins32> : package == Pins40 ? Table<Pins40> : Table<Pins48>,
-        .pinRegs = PinRegs(),
+        .pinRegs = {9, 0, 4}, // PnSKIP, PnMDIN, PnMDOUT of port 0
         .window = Window(package, lores),
         .rules = Rules,
-        .spi0cn = kSpi0cnPos,
-        .captionTwips = kCaptionTwips,
+        .spi0cn = 1,           // SPI0CN
+        .captionTwips = 1000, // "UART_TX" in full
         .boxes = kBoxes,
         .assignedBitmap = ID_ASSIGNED_BITMAP,
         .skippedBitmap = ID_SKIPPED_BITMAP,
@@ -93,30 +93,25 @@ const pages::PortMatchBinding kPortMatch = {
     .labelOffset = 1000,
 };
 
-// The sheet of every opener: the 32-pin pages give the port match page its package flag.
-INT_PTR RunPortIOSheet(CDeviceDocument* doc, CTableCrossbarPage& crossbar, bool pins32, BOOL nested, Periph* spi) {
-    CPortIOPortMatchPropPage match;
-    crossbar.hasCAN = crossbar.hasLIN = IsCanLinPart(doc ? doc->deviceId : 0) ? 1 : 0;
-    match.SetPackage32Pin(pins32 ? TRUE : FALSE);
-    return pages::xbar::RunPortIOSheet(doc, crossbar, match, nested, spi, {kPortIO, kSPI});
-}
+const pages::xbar::PortIOFamily kFamily = {{kPortIO, kSPI}, IsCanLinPart, IsCanLinPart};
 
-using Opener = pages::xbar::PortIOOpener;
+template <class Page, int MatchPins>
+constexpr pages::xbar::PortIOOpener kOpen = pages::xbar::OpenPortIO<Page, CPortIOPortMatchPropPage, kFamily, MatchPins>;
 
-// The opener of the part's package at the view's resolution.
-Opener ChooseOpener(int deviceId, bool highRes) {
-    if (Is48PinPart(deviceId)) return highRes ? OpenPortIOSheet48PinHires : OpenPortIOSheet48PinLores;
-    if (Is40PinPart(deviceId)) return highRes ? OpenPortIOSheet40PinHires : OpenPortIOSheet40PinLores;
-    return highRes ? OpenPortIOSheet32PinHires : OpenPortIOSheet32PinLores;
+// The sheet of the part's package at the view's resolution; the 32-pin match page lacks P3.1-P3.7.
+pages::xbar::PortIOOpener ChooseOpener(int deviceId, bool highRes) {
+    if (Is48PinPart(deviceId))
+        return highRes ? kOpen<CPortIOCrossbar48PinHiresPropPage, 48> : kOpen<CPortIOCrossbar48PinLoresPropPage, 48>;
+    if (Is40PinPart(deviceId))
+        return highRes ? kOpen<CPortIOCrossbar40PinHiresPropPage, 40> : kOpen<CPortIOCrossbar40PinLoresPropPage, 40>;
+    return highRes ? kOpen<CPortIOCrossbar32PinHiresPropPage, 32> : kOpen<CPortIOCrossbar32PinLoresPropPage, 32>;
 }
 
 void RunPortIO(CDeviceView& view) { pages::xbar::RunPortIOCommand(view, ChooseOpener); }
 
 void AddTemplates(CResourceModule& module) {
-    pages::xbar::AddTableCrossbarBitmaps(module, k32Lores);
-    for (const TableCrossbarBinding* b : {&k32Hires, &k32Lores, &k40Hires, &k40Lores, &k48Hires, &k48Lores})
-        module.AddDialog(pages::xbar::TableCrossbarTemplate(*b, kPreview));
-    module.AddDialog(pages::PortMatchTemplate(kPortMatch, kPreview));
+    pages::xbar::AddPortIOTemplates(module, {&k32Hires, &k32Lores, &k40Hires, &k40Lores, &k48Hires, &k48Lores},
+                                    kPortMatch, kPreview);
 }
 
 const pages::PageRegistry::Entry kRegistered[] = {
@@ -134,19 +129,6 @@ IMPLEMENT_FAMILY_CLASS(CPortIOCrossbar48PinHiresPropPage, CTableCrossbarPage, k4
 IMPLEMENT_FAMILY_CLASS(CPortIOCrossbar48PinLoresPropPage, CTableCrossbarPage, k48Lores, kContext)
 
 IMPLEMENT_FAMILY_CLASS(CPortIOPortMatchPropPage, CPortMatchPage, kPortMatch, kContext)
-
-#define OPENER(name, cls, pins32)                                                                              \
-    INT_PTR name(CDeviceDocument* doc, BOOL nested, Periph* spi) {                                             \
-        cls page;                                                                                              \
-        return RunPortIOSheet(doc, page, pins32, nested, spi);                                                 \
-    }
-
-OPENER(OpenPortIOSheet32PinHires, CPortIOCrossbar32PinHiresPropPage, true)
-OPENER(OpenPortIOSheet32PinLores, CPortIOCrossbar32PinLoresPropPage, true)
-OPENER(OpenPortIOSheet40PinHires, CPortIOCrossbar40PinHiresPropPage, false)
-OPENER(OpenPortIOSheet40PinLores, CPortIOCrossbar40PinLoresPropPage, false)
-OPENER(OpenPortIOSheet48PinHires, CPortIOCrossbar48PinHiresPropPage, false)
-OPENER(OpenPortIOSheet48PinLores, CPortIOCrossbar48PinLoresPropPage, false)
 
 INT_PTR OpenCrossbarPropPage(Periph* portIO, Periph* spi) {
     return pages::xbar::OpenNestedCrossbar(ChooseOpener, portIO, spi, kPortIO);

@@ -5,8 +5,6 @@
 #include "FamilyClass.h"
 #include "PortIOSheet.h"
 
-class CDeviceDocument;
-
 namespace helvik {
 
 FAMILY_CLASS(CPortIOCrossbar32PinHiresPropPage, pages::xbar::CTableCrossbarPage);
@@ -17,16 +15,6 @@ FAMILY_CLASS(CPortIOCrossbar48PinHiresPropPage, pages::xbar::CTableCrossbarPage)
 FAMILY_CLASS(CPortIOCrossbar48PinLoresPropPage, pages::xbar::CTableCrossbarPage);
 
 FAMILY_CLASS(CPortIOPortMatchPropPage, pages::CPortMatchPage);
-
-// The "Port I/O" sheet of one package and resolution on a copy of the document's port I/O
-// record, stored back on OK. Nested: the crossbar page alone. The crossbar page reads `spi`, or
-// a copy of the document's SPI record when it is null.
-INT_PTR OpenPortIOSheet32PinHires(CDeviceDocument* doc, BOOL nested, Periph* spi);
-INT_PTR OpenPortIOSheet32PinLores(CDeviceDocument* doc, BOOL nested, Periph* spi);
-INT_PTR OpenPortIOSheet40PinHires(CDeviceDocument* doc, BOOL nested, Periph* spi);
-INT_PTR OpenPortIOSheet40PinLores(CDeviceDocument* doc, BOOL nested, Periph* spi);
-INT_PTR OpenPortIOSheet48PinHires(CDeviceDocument* doc, BOOL nested, Periph* spi);
-INT_PTR OpenPortIOSheet48PinLores(CDeviceDocument* doc, BOOL nested, Periph* spi);
 
 // "Configure Port I/O" of the Helvik pages: the nested sheet of the part's package and the view's
 // resolution; afterwards the caller's copy is the document's port I/O record, OK or not.
