@@ -2,6 +2,7 @@
 
 #include "DeviceDlg.h"
 #include "DeviceView.h"
+#include "Resources.h"
 
 namespace pages::xbar {
 
@@ -35,6 +36,17 @@ INT_PTR OpenNestedCrossbar(ChooseOpener choose, Periph* portIO, Periph* spi, int
     const INT_PTR result = choose(doc ? doc->deviceId : 0, view && view->highRes)(doc, TRUE, spi);
     if (doc && portIO) doc->GetPeripheral(portIO, portIOId);
     return result;
+}
+
+void AddPortIOTemplates(CResourceModule& module, std::initializer_list<const TableCrossbarBinding*> crossbars,
+                        const PortMatchBinding& match, UINT previewId) {
+    for (const TableCrossbarBinding* b : crossbars)
+        if (b->lores) {
+            AddTableCrossbarBitmaps(module, *b);
+            break;
+        }
+    for (const TableCrossbarBinding* b : crossbars) module.AddDialog(TableCrossbarTemplate(*b, previewId));
+    module.AddDialog(PortMatchTemplate(match, previewId));
 }
 
 } // namespace pages::xbar

@@ -3,11 +3,14 @@
 // resolution, the view's command and the nested crossbar sheet of "Configure Port I/O".
 #pragma once
 
+#include "DeviceDocument.h"
 #include "PortMatchPage.h"
 #include "TableCrossbarPage.h"
 
-class CDeviceDocument;
+#include <initializer_list>
+
 class CDeviceView;
+class CResourceModule;
 
 namespace pages::xbar {
 
@@ -30,5 +33,31 @@ void RunPortIOCommand(CDeviceView& view, ChooseOpener choose);
 // "Configure Port I/O": the nested sheet of the part at the view's resolution; afterwards the
 // caller's copy is the document's port I/O record, OK or not.
 INT_PTR OpenNestedCrossbar(ChooseOpener choose, Periph* portIO, Periph* spi, int portIOId);
+
+// What a family's sheet sets on its pages for the part: the record ids and CAN0/LIN0 by device id.
+struct PortIOFamily {
+    PortIOSheetIds ids;
+    bool (*hasCAN)(int deviceId);
+    bool (*hasLIN)(int deviceId);
+};
+
+// The opener of one crossbar page class; `matchPins` 24 or 32 hides the pins the package lacks on
+// the match page (any other value shows all).
+template <class Crossbar, class Match, const PortIOFamily& family, int matchPins>
+INT_PTR OpenPortIO(CDeviceDocument* doc, BOOL nested, Periph* spi) {
+    Crossbar crossbar;
+    Match match;
+    const int deviceId = doc ? doc->deviceId : 0;
+    crossbar.hasCAN = family.hasCAN(deviceId) ? 1 : 0;
+    crossbar.hasLIN = family.hasLIN(deviceId) ? 1 : 0;
+    match.SetPackage24Pin(matchPins == 24 ? TRUE : FALSE);
+    match.SetPackage32Pin(matchPins == 32 ? TRUE : FALSE);
+    return RunPortIOSheet(doc, crossbar, match, nested, spi, family.ids);
+}
+
+// The family's dialogs: the crossbar pages (legend and region bitmaps from the first low-resolution
+// one) and the match page.
+void AddPortIOTemplates(CResourceModule& module, std::initializer_list<const TableCrossbarBinding*> crossbars,
+                        const PortMatchBinding& match, UINT previewId);
 
 } // namespace pages::xbar

@@ -2,6 +2,7 @@
 
 #include "ComparatorPages.h"
 #include "HelvikDocs.h"
+#include "PortIOPages.h"
 #include "ReferencePages.h"
 #include "TimerPages.h"
 
@@ -14,7 +15,9 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runCrossbar = RunNestedCrossbar,
     .runTimers = RunTimersSheet,
+    .runCrossbarWithSpi = OpenCrossbarPropPage,
     .comparatorsId = kComparators,
     .runComparator0 = RunComparator0Sheet,
     .voltageReferenceId = kVoltageRef,
