@@ -1,6 +1,8 @@
 #include "Context.h"
 
 #include "HelvikDocs.h"
+#include "InterruptPages.h"
+#include "OscillatorPages.h"
 #include "TimerPages.h"
 
 namespace helvik {
@@ -12,6 +14,9 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runInterrupts = RunNestedInterrupts,
+    .runOscillators = RunOscillatorsSheet,
+    .runInt01Config = RunNestedInt01Config,
     .runTimers = RunTimersSheet,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,
