@@ -2,13 +2,15 @@
 
 #include "ComparatorPages.h"
 #include "HelvikDocs.h"
+#include "InterruptPages.h"
+#include "OscillatorPages.h"
 #include "PortIOPages.h"
 #include "ReferencePages.h"
 #include "TimerPages.h"
 
 namespace helvik {
 
-// Nested sheets left null do nothing until the pages that open them are bound.
+// The nested sheets the pages' Configure buttons open.
 const pages::FamilyContext kContext = {
     .family = "Helvik",
     .previewId = kPreview,
@@ -16,6 +18,9 @@ const pages::FamilyContext kContext = {
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
     .runCrossbar = RunNestedCrossbar,
+    .runInterrupts = RunNestedInterrupts,
+    .runOscillators = RunOscillatorsSheet,
+    .runInt01Config = RunNestedInt01Config,
     .runTimers = RunTimersSheet,
     .runCrossbarWithSpi = OpenCrossbarPropPage,
     .comparatorsId = kComparators,
