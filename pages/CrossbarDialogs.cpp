@@ -41,16 +41,26 @@ void AddSerialBoxes(std::vector<DlgItem>& items, const CrossbarBinding& b) {
     items.push_back(At(Check(b.smbus, "SMBus"), 25, 143, 35, 11));
 }
 
-void AddLoresDialog(CResourceModule& module, const CrossbarBinding& b, const CrossbarDialogIds& ids) {
+struct GridShape {
+    int rows, cols, cx, cy;
+};
+
+// The dialog with its group box, the grid at its left top and the serial boxes beside it.
+DlgTemplate Frame(const CrossbarBinding& b, UINT id, int cx, int cy, int groupCy, GridShape grid) {
     DlgTemplate t;
-    t.id = b.loresDialogId;
+    t.id = id;
     t.caption = "Priority Crossbar";
-    t.cx = 379;
-    t.cy = 290;
+    t.cx = cx;
+    t.cy = cy;
+    t.items.push_back(At(Group("Crossbar Priority Decoder Setup", {}), 7, 7, cx - 14, groupCy));
+    t.items.push_back(At(Grid(b.grid, grid.rows, grid.cols), 62, 20, grid.cx, grid.cy));
+    AddSerialBoxes(t.items, b);
+    return t;
+}
+
+void AddLoresDialog(CResourceModule& module, const CrossbarBinding& b, const CrossbarDialogIds& ids) {
+    DlgTemplate t = Frame(b, b.loresDialogId, 379, 290, 218, {15, 13, 220, 148});
     auto& items = t.items;
-    items.push_back(At(Group("Crossbar Priority Decoder Setup", {}), 7, 7, 365, 218));
-    items.push_back(At(Grid(b.grid, 15, 13), 62, 20, 220, 148));
-    AddSerialBoxes(items, b);
     items.push_back(At(Check(b.cp0, "CP0"), 27, 158, 33, 9));
     items.push_back(At(Check(b.cp0a, "CP0A"), 25, 41, 35, 9));
     items.push_back(At(Check(b.cp1, "CP1"), 25, 52, 35, 9));
@@ -88,15 +98,8 @@ void AddLoresDialog(CResourceModule& module, const CrossbarBinding& b, const Cro
 }
 
 void AddHiresDialog(CResourceModule& module, const CrossbarBinding& b, const CrossbarDialogIds& ids) {
-    DlgTemplate t;
-    t.id = b.dialogId;
-    t.caption = "Priority Crossbar";
-    t.cx = 556;
-    t.cy = 390;
+    DlgTemplate t = Frame(b, b.dialogId, 556, 390, 323, {28, 25, 404, 276});
     auto& items = t.items;
-    items.push_back(At(Group("Crossbar Priority Decoder Setup", {}), 7, 7, 542, 323));
-    items.push_back(At(Grid(b.grid, 28, 25), 62, 20, 404, 276));
-    AddSerialBoxes(items, b);
     items.push_back(At(Label("CP0"), 34, 163, 14, 8));
     items.push_back(At(Check(b.cp0, ""), 51, 158, 9, 9));
     items.push_back(At(Check(b.cp0a, ""), 51, 168, 9, 9));
