@@ -5,6 +5,9 @@ const PageSwitch kToLegacyPage = {"    SFRPAGE   = LEGACY_PAGE;", "    mov  SFRP
 const PageSwitch kToActivePage = {"    SFRPAGE   = ACTIVE_PAGE;", "    mov  SFRPAGE,   #ACTIVE_PAGE"};
 const PageSwitch kToActive2Page = {"    SFRPAGE   = ACTIVE2_PAGE;", "    mov  SFRPAGE,   #ACTIVE2_PAGE"};
 const PageSwitch kToCan0Page = {"    SFRPAGE   = CAN0_PAGE;", "    mov  SFRPAGE,   #CAN0_PAGE"};
+const PageSwitch kLockToConfigPage = {
+    "    EA        = 0; // Disable interrupts before SFR paging\r\n    SFRPAGE   = CONFIG_PAGE;",
+    "    clr  EA         ; Disable interrupts before SFR paging\r\n    mov  SFRPAGE,   #CONFIG_PAGE"};
 
 RegDef OnPage(RegDef reg, const PageSwitch& open, const PageSwitch& close) {
     reg.cBefore = open.c;

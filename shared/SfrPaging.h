@@ -17,6 +17,8 @@ extern const PageSwitch kToLegacyPage;
 extern const PageSwitch kToActivePage;
 extern const PageSwitch kToActive2Page;
 extern const PageSwitch kToCan0Page;
+// Interrupts off, then the configuration page.
+extern const PageSwitch kLockToConfigPage;
 
 // A table register written on another SFR page: `open` before its line, `close` after it.
 RegDef OnPage(RegDef reg, const PageSwitch& open, const PageSwitch& close = kToActivePage);

@@ -1,6 +1,7 @@
 #include "CrossbarPages.h"
 
 #include "Context.h"
+#include "CrossbarDialogs.h"
 #include "DeviceView.h"
 #include "PageCommon.h"
 #include "PortIOPaging.h"
@@ -139,130 +140,14 @@ INT_PTR RunNestedCrossbarWithSpi(Periph* portIO, Periph* spi) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Template
-
-namespace {
-
-// The legend's colour samples and the four pictures of the visible quarter of the crossbar.
-void AddCrossbarBitmaps(CResourceModule& module) {
-    pages::AddLegendBitmaps(module, 23055, 23056);
-    for (int quarter = 0; quarter < 4; ++quarter)
-        module.AddBitmap(pages::RegionBitmap(UINT(23020 + quarter), quarter % 2, quarter / 2));
-}
-
-void AddLoresTemplate(CResourceModule& module) {
-    using namespace dlg;
-    DlgTemplate t;
-    t.id = 23094;
-    t.caption = "Priority Crossbar";
-    t.cx = 379;
-    t.cy = 290;
-    auto& items = t.items;
-    items.push_back(At(Group("Crossbar Priority Decoder Setup", {}), 7, 7, 365, 218));
-    items.push_back(At(Grid(ID_GRID, 15, 13), 62, 20, 220, 148));
-    items.push_back(At(Check(ID_UART0, "UART0"), 19, 46, 41, 8));
-    items.push_back(At(Check(ID_SPI1, "SPI1"), 23, 76, 37, 8));
-    items.push_back(At(Check(ID_SPI0, "SPI0"), 23, 115, 37, 8));
-    items.push_back(At(Check(ID_SMBUS, "SMBus"), 25, 143, 35, 11));
-    items.push_back(At(Check(ID_CP0, "CP0"), 27, 158, 33, 9));
-    items.push_back(At(Check(ID_CP0A, "CP0A"), 25, 41, 35, 9));
-    items.push_back(At(Check(ID_CP1, "CP1"), 25, 52, 35, 9));
-    items.push_back(At(Check(ID_CP1A, "CP1A"), 21, 61, 39, 9));
-    items.push_back(At(Check(ID_SYSCLK, "SYSCLK"), 9, 71, 51, 10));
-    const int cexY[6] = {81, 90, 100, 110, 120, 130};
-    for (int k = 0; k < 6; ++k)
-        items.push_back(k == 1 ? At(Check(kCexBox[k], ""), 27, 90, 33, 9)
-                               : At(Check(kCexBox[k], ""), 49, cexY[k], 11, 9));
-    items.push_back(At(Label("PCA", ID_PCA_LABEL), 32, 105, 16, 8));
-    items.push_back(At(Check(ID_ECI, "ECI"), 35, 140, 25, 9));
-    items.push_back(At(Check(ID_T0, "Timer 0"), 21, 149, 39, 9));
-    items.push_back(At(Check(ID_T1, "Timer 1"), 23, 159, 37, 10));
-    items.push_back(At(Check(ID_ENABLE_XBAR, "Enable Crossbar", BS_AUTOCHECKBOX | BS_MULTILINE), 303, 15, 42, 17));
-    items.push_back(At(Check(ID_WEAK_PULLUP, "Disable Weak Pull-Up", BS_AUTOCHECKBOX | BS_MULTILINE), 303, 32, 60, 16));
-    items.push_back(At(Scroll(ID_HSCROLL, SBS_HORZ), 96, 168, 185, 9));
-    items.push_back(At(Scroll(ID_VSCROLL, SBS_VERT), 281, 40, 10, 128));
-    items.push_back(At(Label("Crossbar Region:"), 309, 169, 60, 8));
-    for (int k = 0; k < 4; ++k)
-        items.push_back(At(Picture(UINT(23020 + k), kRegionBitmaps[k]), 302, k == 2 ? 190 : 191, 43, 30));
-    items.push_back(At(Picture(23055), 303, 104, 10, 8));
-    items.push_back(At(Label("Assigned"), 317, 104, 50, 8));
-    items.push_back(At(Picture(23056), 303, 115, 10, 8));
-    items.push_back(At(Label("Skipped"), 317, 115, 50, 8));
-    items.push_back(At(Label("D - Digital\nA - Analog"), 303, 128, 65, 18));
-    items.push_back(At(Label("O- Open Drain\nP - Push-Pull"), 303, 148, 65, 18));
-    for (UINT legend : {23327u, 23328u, 23861u}) items.push_back(At(Label("P0.0 - VREF", legend), 303, 60, 60, 30));
-    const int buttonX[12] = {101, 116, 131, 147, 162, 177, 192, 208, 223, 238, 254, 269};
-    const int skipX[12] = {101, 117, 132, 147, 162, 178, 193, 208, 224, 239, 254, 270};
-    for (int pin = 0; pin < 24; ++pin) {
-        int place = pin % 12;
-        items.push_back(At(Check(kModeButton[pin], "A", BS_AUTOCHECKBOX | BS_PUSHLIKE), buttonX[place], 182, 9, 8));
-        items.push_back(At(Check(kOutputButton[pin], "O", BS_AUTOCHECKBOX | BS_PUSHLIKE), buttonX[place], 191, 9, 8));
-        items.push_back(At(Check(kSkipBox[pin], ""), skipX[place], 201, 9, 8));
-    }
-    items.push_back(At(Label("Analog / Digital -->"), 38, 182, 62, 8));
-    items.push_back(At(Label("Push-Pull / Open Drain -->"), 14, 191, 86, 8));
-    items.push_back(At(Label("Pin Skip -->"), 60, 201, 40, 8));
-    items.push_back(At(Preview(ID_PREVIEW), 7, 231, 365, 52));
-    module.AddDialog(t);
-}
-
-
-} // namespace
+// Templates
 
 void AddCrossbarTemplates(CResourceModule& module) {
-    AddCrossbarBitmaps(module);
-    AddLoresTemplate(module);
-    using namespace dlg;
-    DlgTemplate t;
-    t.id = 23054;
-    t.caption = "Priority Crossbar";
-    t.cx = 556;
-    t.cy = 390;
-    auto& items = t.items;
-    items.push_back(At(Group("Crossbar Priority Decoder Setup", {}), 7, 7, 542, 323));
-    items.push_back(At(Grid(ID_GRID, 28, 25), 62, 20, 404, 276));
-    items.push_back(At(Check(ID_UART0, "UART0"), 19, 46, 41, 8));
-    items.push_back(At(Check(ID_SPI1, "SPI1"), 23, 76, 37, 8));
-    items.push_back(At(Check(ID_SPI0, "SPI0"), 23, 115, 37, 8));
-    items.push_back(At(Check(ID_SMBUS, "SMBus"), 25, 143, 35, 11));
-    items.push_back(At(Label("CP0"), 34, 163, 14, 8));
-    items.push_back(At(Check(ID_CP0, ""), 51, 158, 9, 9));
-    items.push_back(At(Check(ID_CP0A, ""), 51, 168, 9, 9));
-    items.push_back(At(Label("CP1", ID_CP1_LABEL), 34, 183, 14, 8));
-    items.push_back(At(Check(ID_CP1, ""), 49, 179, 11, 9));
-    items.push_back(At(Check(ID_CP1A, ""), 49, 188, 11, 9));
-    items.push_back(At(Check(ID_SYSCLK, "SYSCLK"), 9, 198, 51, 10));
-    items.push_back(At(Label("PCA"), 32, 232, 16, 8));
-    const int cexY[6] = {208, 217, 227, 237, 247, 257};
-    for (int k = 0; k < 6; ++k)
-        items.push_back(k == 1 ? At(Check(kCexBox[k], ""), 27, 217, 33, 9)
-                               : At(Check(kCexBox[k], ""), 49, cexY[k], 11, 9));
-    items.push_back(At(Check(ID_ECI, "ECI"), 35, 267, 25, 9));
-    items.push_back(At(Check(ID_T0, "Timer 0"), 21, 276, 39, 9));
-    items.push_back(At(Check(ID_T1, "Timer 1"), 23, 286, 37, 10));
-    items.push_back(At(Check(ID_ENABLE_XBAR, "Enable Crossbar", BS_AUTOCHECKBOX | BS_MULTILINE), 474, 15, 42, 22));
-    items.push_back(At(Check(ID_WEAK_PULLUP, "Disable Weak Pull-Up", BS_AUTOCHECKBOX | BS_MULTILINE), 474, 36, 60, 20));
-    items.push_back(At(Picture(23055), 474, 261, 10, 8));
-    items.push_back(At(Label("Assigned"), 488, 261, 55, 8));
-    items.push_back(At(Picture(23056), 474, 274, 10, 8));
-    items.push_back(At(Label("Skipped"), 488, 274, 55, 8));
-    items.push_back(At(Label("D - Digital\nA - Analog"), 474, 291, 70, 18));
-    items.push_back(At(Label("O- Open Drain\nP - Push-Pull"), 474, 311, 70, 18));
-    items.push_back(At(Label("Analog / Digital -->"), 38, 300, 62, 8));
-    items.push_back(At(Label("Push-Pull / Open Drain -->"), 14, 309, 86, 8));
-    items.push_back(At(Label("Pin Skip -->"), 60, 319, 40, 8));
-    for (UINT legend : {23327u, 23861u, 23862u}) items.push_back(At(Label("P0.0 - VREF", legend), 474, 60, 70, 100));
-    const int buttonX[24] = {101, 116, 132, 147, 162, 177, 192, 208, 223, 239, 254, 270,
-                             285, 300, 315, 330, 346, 362, 378, 393, 408, 423, 438, 453};
-    const int skipX[24] = {101, 117, 133, 147, 163, 178, 193, 209, 224, 240, 255, 271,
-                           285, 301, 316, 331, 347, 363, 379, 394, 409, 423, 438, 453};
-    for (int pin = 0; pin < 24; ++pin) {
-        items.push_back(At(Check(kModeButton[pin], "A", BS_AUTOCHECKBOX | BS_PUSHLIKE), buttonX[pin], 300, 9, 8));
-        items.push_back(At(Check(kOutputButton[pin], "O", BS_AUTOCHECKBOX | BS_PUSHLIKE), buttonX[pin], 309, 9, 8));
-        items.push_back(At(Check(kSkipBox[pin], ""), skipX[pin], 319, pin >= 22 ? 11 : 9, 8));
-    }
-    items.push_back(At(Preview(ID_PREVIEW), 7, 331, 542, 52));
-    module.AddDialog(t);
+    pages::AddCrossbarDialogs(module, kCrossbar,
+                              {.preview = ID_PREVIEW,
+                               .cp1Label = ID_CP1_LABEL,
+                               .hiresFunctionLabels = {23327, 23861, 23862},
+                               .loresFunctionLabels = {23327, 23328, 23861}});
 }
 
 } // namespace abrel

@@ -4,6 +4,7 @@
 #include "AbrelDocs.h"
 #include "Context.h"
 #include "PortIOPaging.h"
+#include "SfrPaging.h"
 
 namespace abrel {
 
@@ -67,13 +68,6 @@ bool DriveBinding(UINT id, BYTE& position, BYTE& mask) {
         }
     return false;
 }
-
-const char* const kLockSwitchC = "    EA        = 0; // Disable interrupts before SFR paging\r\n"
-                                 "    SFRPAGE   = CONFIG_PAGE;\r\n";
-const char* const kLockSwitchAsm = "    clr  EA         ; Disable interrupts before SFR paging\r\n"
-                                   "    mov  SFRPAGE,   #CONFIG_PAGE\r\n";
-const char* const kReturnC = "    SFRPAGE   = LEGACY_PAGE;\r\n";
-const char* const kReturnAsm = "    mov  SFRPAGE,   #LEGACY_PAGE\r\n";
 
 // ---- Port match -----------------------------------------------------------------------------
 
@@ -179,21 +173,7 @@ void CPortIODriveStrengthPropPage::ToggleDriveButton(int control, BYTE position,
     SetRegBits(high, position, mask);
     SetDlgItemText(control, high ? "High" : "Low");
     if (IsPaged()) return; // the paging pass places the page lines
-    Reg* regs[] = {RegAt(kP0Drv), RegAt(kP1Drv), RegAt(kP2Drv)};
-    for (Reg* r : regs) EmptyTexts(r);
-    auto changed = [](const Reg* r) { return r && r->value != r->resetValue; };
-    for (Reg* r : regs)
-        if (changed(r)) {
-            r->cBefore = kLockSwitchC;
-            r->asmBefore = kLockSwitchAsm;
-            break;
-        }
-    for (int i = 2; i >= 0; --i)
-        if (changed(regs[i])) {
-            regs[i]->cAfter = kReturnC;
-            regs[i]->asmAfter = kReturnAsm;
-            break;
-        }
+    if (periph) SetPageSwitches(RegsAt(*periph, {kP0Drv, kP1Drv, kP2Drv}), kLockToConfigPage, kToLegacyPage);
 }
 
 void CPortIODriveStrengthPropPage::UpdateSfrPaging() {

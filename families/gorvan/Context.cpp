@@ -1,6 +1,7 @@
 #include "Context.h"
 
 #include "GorvanDocs.h"
+#include "PortIOPages.h"
 #include "SystemPages.h"
 
 namespace gorvan {
@@ -12,8 +13,10 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runCrossbar = RunNestedCrossbar,
     .runInterrupts = RunNestedInterrupts,
     .runInt01Config = RunNestedInt01Config,
+    .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,
 };
