@@ -55,11 +55,12 @@ const std::vector<CString> kShifts = {"Right Justified, No Shifting Applied", "R
 
 } // namespace
 
-AdcInputList PinsThenInternal(int pins, std::initializer_list<const char*> internal) {
+AdcInputList PinsThenInternal(int pins, std::initializer_list<const char*> internal, int firstInternalCode) {
     AdcInputList list;
     for (int n = 0; n < pins; ++n) list.names.push_back(FormatString("P%d.%d", n / 8, n % 8));
     for (const char* s : internal) list.names.push_back(s);
-    for (int i = 0; i < int(list.names.size()); ++i) list.codes.push_back(i);
+    const int skip = firstInternalCode < 0 ? 0 : firstInternalCode - pins;
+    for (int i = 0; i < int(list.names.size()); ++i) list.codes.push_back(i < pins ? i : i + skip);
     return list;
 }
 

@@ -20,8 +20,9 @@ struct AdcInputList {
     std::vector<int> codes;
 };
 
-// The port pins P0.0 onwards, then the internal inputs by name; entry i has mux code i.
-AdcInputList PinsThenInternal(int pins, std::initializer_list<const char*> internal);
+// The port pins P0.0 onwards, then the internal inputs by name; entry i has mux code i, or the
+// internal inputs codes from `firstInternalCode` on (-1: they follow the pins).
+AdcInputList PinsThenInternal(int pins, std::initializer_list<const char*> internal, int firstInternalCode = -1);
 
 struct Adc0Binding {
     UINT dialogId;

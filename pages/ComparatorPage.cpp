@@ -24,6 +24,24 @@ int FindInputByCode(const ComparatorInputs& table, const ComparatorInputs& list,
     return kKeepSelection;
 }
 
+const ComparatorInputs& PairedPinInputs(bool negative) {
+    static const char* const kTactara = "Selected:\nCapacitive Tactara Compare";
+    static const char* const kHalf = "Selected:\nVDD/DC+\ndivided by 2";
+    static const ComparatorInputs positive = {
+        {"P0.0", 0, 0, ""},   {"P0.2", 1, 2, ""},   {"P0.4", 2, 4, ""},   {"P0.6", 3, 6, ""},
+        {"P1.0", 4, 8, ""},   {"P1.2", 5, 10, ""},  {"P1.4", 6, 12, ""},  {"P1.6", 7, 14, ""},
+        {"P2.0", 8, 16, ""},  {"P2.2", 9, 18, ""},  {"P2.4", 10, 20, ""}, {"P2.6", 11, 22, ""},
+        {"Tactara", 0xC, -1, kTactara}, {"VDD/DC+ / 2", 0xD, -1, kHalf},
+        {"VBAT", 0xE, -1, "Selected:\nVBAT Supply Voltage"}, {"VDD/DC+", 0xF, -1, "Selected:\nVDD/DC+\nSupply Voltage"}};
+    static const ComparatorInputs negativeList = {
+        {"P0.1", 0, 1, ""},   {"P0.3", 1, 3, ""},   {"P0.5", 2, 5, ""},   {"P0.7", 3, 7, ""},
+        {"P1.1", 4, 9, ""},   {"P1.3", 5, 11, ""},  {"P1.5", 6, 13, ""},  {"P1.7", 7, 15, ""},
+        {"P2.1", 8, 17, ""},  {"P2.3", 9, 19, ""},  {"P2.5", 10, 21, ""},
+        {"Tactara", 0xC, -1, kTactara}, {"VDD/DC+ / 2", 0xD, -1, kHalf},
+        {"VREG", 0xE, -1, "Selected:\nDigital Supply Voltage"}, {"Ground", 0xF, -1, "Selected:\nGround"}};
+    return negative ? negativeList : positive;
+}
+
 const char* PinCheckText(PinMode mode) {
     if (mode.analog)
         return mode.skipped ? "Pin is Analog and Skipped: Configured Properly"
