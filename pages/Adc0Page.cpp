@@ -441,6 +441,28 @@ AdcInputList PinAndInternalInputs(int pins) {
     return list;
 }
 
+Adc0Binding BurstAdc0Binding(Adc0Binding b) {
+    static const char* const kStarts[5] = {"every write of '1' to AD0BUSY", "on overflow of Timer 0",
+                                           "on overflow of Timer 2", "on overflow of Timer 3",
+                                           "when CNVSTR is logic low"};
+    std::copy(std::begin(kStarts), std::end(kStarts), std::begin(b.startTexts));
+    b.adc0mx = 0;
+    b.adc0cf = 1;
+    b.adc0cn = 2;
+    b.adc0ac = 3;
+    b.adc0tk = 4;
+    b.adc0pwr = 5;
+    b.adc0gth = 6;
+    b.adc0gtl = 7;
+    b.adc0lth = 8;
+    b.adc0ltl = 9;
+    b.registerCount = 10;
+    b.eightBitReg = b.trackingReg = 1;
+    b.eightBitMask = 0x04;
+    b.trackingMask = 0x02;
+    return b;
+}
+
 Adc0Binding TrackedAdc0Binding(Adc0Binding b) {
     static const std::vector<CString> kAccumulated = {"1 conversion accumulated", "4 conversions accumulated",
                                                       "8 conversions accumulated", "16 conversions accumulated"};

@@ -151,6 +151,12 @@ void RunAdc0Sheet(CDeviceView& view, CAdc0Page& page, const Adc0Records& ids);
 
 DlgTemplate Adc0Template(const Adc0Binding& b, UINT previewId);
 
+// The form of the page with burst mode and the accumulator: ADC0MX, ADC0CF, ADC0CN, ADC0AC,
+// ADC0TK, ADC0PWR and the four window registers at positions 0 to 9, 8-bit mode and delayed
+// tracking in ADC0CF bits 2 and 1, and the five start-of-conversion texts. The binding names the
+// controls, the input list, the part hooks and the calculator; this fills in the rest.
+Adc0Binding BurstAdc0Binding(Adc0Binding controls);
+
 // P0.0 onwards (`pins` pins, code port * 8 + bit), then "Temp Sensor" (0x30), "VDD" (0x31) and
 // "GND" (0x3F).
 AdcInputList PinAndInternalInputs(int pins);

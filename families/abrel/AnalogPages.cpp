@@ -66,14 +66,12 @@ const pages::SarCalculatorBinding kCalculateSar = {
     .burstMode = true,
 };
 
-const pages::Adc0Binding kAdc0 = {
+const pages::Adc0Binding kAdc0 = pages::BurstAdc0Binding({
     .dialogId = 23077,
     .enableAdc = 23690,
     .enable8Bit = 23688,
     .delayedTracking = 23691,
     .startRadios = {23702, 23703, 23704, 23705, 23706},
-    .startTexts = {"every write of '1' to AD0BUSY", "on overflow of Timer 0", "on overflow of Timer 2",
-                   "on overflow of Timer 3", "when CNVSTR is logic low"},
     .trackingHead = 23692,
     .trackingTail = 23693,
     .cnvstrStatus = 23726,
@@ -100,26 +98,11 @@ const pages::Adc0Binding kAdc0 = {
     .enableAccumulator = 23710,
     .repeatList = 23345,
     .shiftList = 23346,
-    .adc0mx = 0,
-    .adc0cf = 1,
-    .adc0cn = 2,
-    .adc0ac = 3,
-    .adc0tk = 4,
-    .adc0pwr = 5,
-    .adc0gth = 6,
-    .adc0gtl = 7,
-    .adc0lth = 8,
-    .adc0ltl = 9,
-    .registerCount = 10,
-    .eightBitReg = 1,
-    .eightBitMask = 0x04,
-    .trackingReg = 1,
-    .trackingMask = 0x02,
     .inputs = AdcInputs,
     .extendedModes = [](int id) { return id == 231 || id == 233; },
     .legacyPaged = IsBriskoId,
     .sar = &kCalculateSar,
-};
+});
 
 // ---- Voltage reference --------------------------------------------------------------------------
 

@@ -38,14 +38,12 @@ const pages::SarCalculatorBinding kCalculateSar = {
     .adc0cn = 2,
 };
 
-const pages::Adc0Binding kAdc0 = {
+const pages::Adc0Binding kAdc0 = pages::BurstAdc0Binding({
     .dialogId = 25544,
     .enableAdc = 26159,
     .enable8Bit = 26157,
     .delayedTracking = 26160,
     .startRadios = {26171, 26172, 26173, 26174, 26175},
-    .startTexts = {"every write of '1' to AD0BUSY", "on overflow of Timer 0", "on overflow of Timer 2",
-                   "on overflow of Timer 3", "when CNVSTR is logic low"},
     .trackingHead = 26161,
     .trackingTail = 26162,
     .cnvstrStatus = 26195,
@@ -72,26 +70,11 @@ const pages::Adc0Binding kAdc0 = {
     .enableAccumulator = 26179,
     .repeatList = 25812,
     .shiftList = 25813,
-    .adc0mx = 0,
-    .adc0cf = 1,
-    .adc0cn = 2,
-    .adc0ac = 3,
-    .adc0tk = 4,
-    .adc0pwr = 5,
-    .adc0gth = 6,
-    .adc0gtl = 7,
-    .adc0lth = 8,
-    .adc0ltl = 9,
-    .registerCount = 10,
-    .eightBitReg = 1,
-    .eightBitMask = 0x04,
-    .trackingReg = 1,
-    .trackingMask = 0x02,
     .inputs = AdcInputs,
     .extendedModes = HasExtendedModes,
     .legacyPaged = NeverPaged,
     .sar = &kCalculateSar,
-};
+});
 
 void RunAdc(CDeviceView& view) {
     CADC0PropPage page;
