@@ -131,6 +131,7 @@ CAdc0Page::CAdc0Page(const Adc0Binding& binding, const FamilyContext& context)
     });
     OnClicked(b.lowPower, [this] {
         SetRegBits(IsChecked(b.lowPower), b.adc0pwr, 0x80);
+        if (b.pagingTexts) UpdateSfrPaging();
         RefreshPreview();
     });
     OnSelChanged(b.inputList, [this] {
