@@ -55,11 +55,12 @@ const std::vector<CString> kShifts = {"Right Justified, No Shifting Applied", "R
 
 } // namespace
 
-AdcInputList PinsThenInternal(int pins, std::initializer_list<const char*> internal) {
+AdcInputList PinsThenInternal(int pins, std::initializer_list<const char*> internal, int firstInternalCode) {
     AdcInputList list;
     for (int n = 0; n < pins; ++n) list.names.push_back(FormatString("P%d.%d", n / 8, n % 8));
     for (const char* s : internal) list.names.push_back(s);
-    for (int i = 0; i < int(list.names.size()); ++i) list.codes.push_back(i);
+    const int skip = firstInternalCode < 0 ? 0 : firstInternalCode - pins;
+    for (int i = 0; i < int(list.names.size()); ++i) list.codes.push_back(i < pins ? i : i + skip);
     return list;
 }
 
@@ -130,6 +131,7 @@ CAdc0Page::CAdc0Page(const Adc0Binding& binding, const FamilyContext& context)
     });
     OnClicked(b.lowPower, [this] {
         SetRegBits(IsChecked(b.lowPower), b.adc0pwr, 0x80);
+        if (b.pagingTexts) UpdateSfrPaging();
         RefreshPreview();
     });
     OnSelChanged(b.inputList, [this] {
@@ -438,6 +440,28 @@ AdcInputList PinAndInternalInputs(int pins) {
         list.codes.push_back(code);
     }
     return list;
+}
+
+Adc0Binding BurstAdc0Binding(Adc0Binding b) {
+    static const char* const kStarts[5] = {"every write of '1' to AD0BUSY", "on overflow of Timer 0",
+                                           "on overflow of Timer 2", "on overflow of Timer 3",
+                                           "when CNVSTR is logic low"};
+    std::copy(std::begin(kStarts), std::end(kStarts), std::begin(b.startTexts));
+    b.adc0mx = 0;
+    b.adc0cf = 1;
+    b.adc0cn = 2;
+    b.adc0ac = 3;
+    b.adc0tk = 4;
+    b.adc0pwr = 5;
+    b.adc0gth = 6;
+    b.adc0gtl = 7;
+    b.adc0lth = 8;
+    b.adc0ltl = 9;
+    b.registerCount = 10;
+    b.eightBitReg = b.trackingReg = 1;
+    b.eightBitMask = 0x04;
+    b.trackingMask = 0x02;
+    return b;
 }
 
 Adc0Binding TrackedAdc0Binding(Adc0Binding b) {

@@ -20,8 +20,9 @@ struct AdcInputList {
     std::vector<int> codes;
 };
 
-// The port pins P0.0 onwards, then the internal inputs by name; entry i has mux code i.
-AdcInputList PinsThenInternal(int pins, std::initializer_list<const char*> internal);
+// The port pins P0.0 onwards, then the internal inputs by name; entry i has mux code i, or the
+// internal inputs codes from `firstInternalCode` on (-1: they follow the pins).
+AdcInputList PinsThenInternal(int pins, std::initializer_list<const char*> internal, int firstInternalCode = -1);
 
 struct Adc0Binding {
     UINT dialogId;
@@ -149,6 +150,12 @@ struct Adc0Records {
 void RunAdc0Sheet(CDeviceView& view, CAdc0Page& page, const Adc0Records& ids);
 
 DlgTemplate Adc0Template(const Adc0Binding& b, UINT previewId);
+
+// The form of the page with burst mode and the accumulator: ADC0MX, ADC0CF, ADC0CN, ADC0AC,
+// ADC0TK, ADC0PWR and the four window registers at positions 0 to 9, 8-bit mode and delayed
+// tracking in ADC0CF bits 2 and 1, and the five start-of-conversion texts. The binding names the
+// controls, the input list, the part hooks and the calculator; this fills in the rest.
+Adc0Binding BurstAdc0Binding(Adc0Binding controls);
 
 // P0.0 onwards (`pins` pins, code port * 8 + bit), then "Temp Sensor" (0x30), "VDD" (0x31) and
 // "GND" (0x3F).

@@ -24,6 +24,43 @@ int FindInputByCode(const ComparatorInputs& table, const ComparatorInputs& list,
     return kKeepSelection;
 }
 
+namespace {
+
+// Pin 2i (positive) or 2i + 1 (negative) with code i, for the first `pins` pairs.
+ComparatorInputs PairedPins(bool negative, int pins) {
+    static const char* const kPositive[] = {"P0.0", "P0.2", "P0.4", "P0.6", "P1.0", "P1.2",
+                                            "P1.4", "P1.6", "P2.0", "P2.2", "P2.4", "P2.6"};
+    static const char* const kNegative[] = {"P0.1", "P0.3", "P0.5", "P0.7", "P1.1", "P1.3",
+                                            "P1.5", "P1.7", "P2.1", "P2.3", "P2.5", "P2.7"};
+    ComparatorInputs list;
+    for (int i = 0; i < pins && i < 12; ++i)
+        list.push_back({negative ? kNegative[i] : kPositive[i], i, 2 * i + (negative ? 1 : 0), ""});
+    return list;
+}
+
+ComparatorInputs Then(ComparatorInputs list, const ComparatorInputs& more) {
+    list.insert(list.end(), more.begin(), more.end());
+    return list;
+}
+
+} // namespace
+
+const ComparatorInputs& PairedPinInputs(bool negative) {
+    static const char* const kTactara = "Selected:\nCapacitive Tactara Compare";
+    static const char* const kHalf = "Selected:\nVDD/DC+\ndivided by 2";
+    static const ComparatorInputs positive =
+        Then(PairedPins(false, 12), {{"Tactara", 0xC, -1, kTactara},
+                                     {"VDD/DC+ / 2", 0xD, -1, kHalf},
+                                     {"VBAT", 0xE, -1, "Selected:\nVBAT Supply Voltage"},
+                                     {"VDD/DC+", 0xF, -1, "Selected:\nVDD/DC+\nSupply Voltage"}});
+    static const ComparatorInputs negativeList =
+        Then(PairedPins(true, 11), {{"Tactara", 0xC, -1, kTactara},
+                                    {"VDD/DC+ / 2", 0xD, -1, kHalf},
+                                    {"VREG", 0xE, -1, "Selected:\nDigital Supply Voltage"},
+                                    {"Ground", 0xF, -1, "Selected:\nGround"}});
+    return negative ? negativeList : positive;
+}
+
 const char* PinCheckText(PinMode mode) {
     if (mode.analog)
         return mode.skipped ? "Pin is Analog and Skipped: Configured Properly"
@@ -249,15 +286,7 @@ void BindComparatorPage(CPeripheralCommand& command, CComparatorPage& page) {
 }
 
 ComparatorInputs PinPairInputs(bool negative, int pins) {
-    static const char* const kPositive[] = {"P0.0", "P0.2", "P0.4", "P0.6", "P1.0", "P1.2",
-                                            "P1.4", "P1.6", "P2.0", "P2.2", "P2.4", "P2.6"};
-    static const char* const kNegative[] = {"P0.1", "P0.3", "P0.5", "P0.7", "P1.1", "P1.3",
-                                            "P1.5", "P1.7", "P2.1", "P2.3", "P2.5", "P2.7"};
-    ComparatorInputs list;
-    for (int i = 0; i < pins && i < 12; ++i)
-        list.push_back({negative ? kNegative[i] : kPositive[i], i, 2 * i + (negative ? 1 : 0), ""});
-    list.push_back({"NONE", 0xF, -1, "Selected:\nNone"});
-    return list;
+    return Then(PairedPins(negative, pins), {{"NONE", 0xF, -1, "Selected:\nNone"}});
 }
 
 DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId) {

@@ -35,6 +35,11 @@ int FindInputByCode(const ComparatorInputs& table, const ComparatorInputs& list,
 // code i, for the first `pins` entries (at most 12); then "NONE", code 0xF, "Selected:\nNone".
 ComparatorInputs PinPairInputs(bool negative, int pins);
 
+// The lists of the comparators whose inputs pair the port pins: P0.0, P0.2 ... P2.6 (positive) or
+// P0.1, P0.3 ... P2.5 (negative) with codes from 0, then "Tactara", "VDD/DC+ / 2" and two supply
+// inputs at codes 0xC to 0xF.
+const ComparatorInputs& PairedPinInputs(bool negative);
+
 // "Pin is Analog and Skipped: Configured Properly" and its three other states.
 const char* PinCheckText(PinMode mode);
 

@@ -108,12 +108,8 @@ void CAbrelView::OnPeripheralsAdc() {
 }
 
 void CAbrelView::OnPeripheralsIref() {
-    CPeripheralCommand command(*this, "Current Reference");
     CCurrentReference0PropPage iref;
-    iref.periph = command.Copy(kIREF);
-    iref.portIOPeriph = command.Copy(kPortIO);
-    command.AddPage(&iref);
-    command.Run({kIREF});
+    pages::RunCurrentReferenceSheet(*this, iref, kIREF, kPortIO);
 }
 
 void CAbrelView::OnPeripheralsVoltagereference() {

@@ -33,20 +33,6 @@ const char* const kVddSupplyStatus = "Selected:\nVDD Supply Voltage";
 Entry Pin(const char* text, int code, int pin) { return {text, code, pin, ""}; }
 Entry Source(const char* text, int code, const char* status) { return {text, code, -1, status}; }
 
-const std::vector<Entry> kDefaultPositive = {
-    Pin("P0.0", 0, 0),   Pin("P0.2", 1, 2),   Pin("P0.4", 2, 4),   Pin("P0.6", 3, 6),
-    Pin("P1.0", 4, 8),   Pin("P1.2", 5, 10),  Pin("P1.4", 6, 12),  Pin("P1.6", 7, 14),
-    Pin("P2.0", 8, 16),  Pin("P2.2", 9, 18),  Pin("P2.4", 10, 20), Pin("P2.6", 11, 22),
-    Source("Tactara", 0xC, kTactaraStatus), Source("VDD/DC+ / 2", 0xD, kHalfStatus),
-    Source("VBAT", 0xE, kVbatStatus),       Source("VDD/DC+", 0xF, kVddStatus)};
-
-const std::vector<Entry> kDefaultNegative = {
-    Pin("P0.1", 0, 1),   Pin("P0.3", 1, 3),   Pin("P0.5", 2, 5),  Pin("P0.7", 3, 7),
-    Pin("P1.1", 4, 9),   Pin("P1.3", 5, 11),  Pin("P1.5", 6, 13), Pin("P1.7", 7, 15),
-    Pin("P2.1", 8, 17),  Pin("P2.3", 9, 19),  Pin("P2.5", 10, 21),
-    Source("Tactara", 0xC, kTactaraStatus), Source("VDD/DC+ / 2", 0xD, kHalfStatus),
-    Source("VREG", 0xE, kDigitalStatus),    Source("Ground", 0xF, kGroundStatus)};
-
 const std::vector<Entry> kAltPositive = {
     Pin("P1.0", 0x4, 8), Source("Compare", 0xC, kTactaraStatus), Source("VDD divided by 2", 0xD, kHalfStatus),
     Source("VDD Supply Voltage", 0xE, kVddSupplyStatus), Source("VDD Supply Voltage", 0xF, kVddSupplyStatus)};
@@ -79,13 +65,13 @@ constexpr int kShortOffset = 4;
 } // namespace
 
 const std::vector<Entry>& List(ListKind kind, bool negative) {
-    static const std::vector<Entry> shortPositive = Shortened(kDefaultPositive, 8);
-    static const std::vector<Entry> shortNegative = Shortened(kDefaultNegative, 7);
+    static const std::vector<Entry> shortPositive = Shortened(pages::PairedPinInputs(false), 8);
+    static const std::vector<Entry> shortNegative = Shortened(pages::PairedPinInputs(true), 7);
     switch (kind) {
     case ListKind::Short: return negative ? shortNegative : shortPositive;
     case ListKind::Alternative: return negative ? kAltNegative : kAltPositive;
     case ListKind::Brisko: return negative ? kBriskoNegative : kBriskoPositive;
-    default: return negative ? kDefaultNegative : kDefaultPositive;
+    default: return pages::PairedPinInputs(negative);
     }
 }
 

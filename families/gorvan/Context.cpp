@@ -1,5 +1,6 @@
 #include "Context.h"
 
+#include "AnalogPages.h"
 #include "GorvanDocs.h"
 #include "PortIOPages.h"
 #include "SystemPages.h"
@@ -18,6 +19,7 @@ const pages::FamilyContext kContext = {
     .runInt01Config = RunNestedInt01Config,
     .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
     .comparatorsId = kComparators,
+    .runComparator0 = RunComparator0Sheet,
     .voltageReferenceId = kVoltageRef,
 };
 
