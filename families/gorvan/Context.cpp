@@ -1,6 +1,8 @@
 #include "Context.h"
 
 #include "GorvanDocs.h"
+#include "OscillatorPages.h"
+#include "TimerPages.h"
 
 namespace gorvan {
 
@@ -11,6 +13,8 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runOscillators = RunOscillatorsSheet,
+    .runTimers = RunTimersSheet,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,
 };
