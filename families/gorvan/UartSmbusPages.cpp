@@ -11,27 +11,10 @@ using pages::CUartPage;
 
 namespace {
 
-constexpr UINT kConfigurePortIO = 23545;
-
-// SCON0 at 0; IE bit 4 and XBR0 bit 0 for the status texts.
-const pages::UartBinding kUart0 = {
-    .dialogId = 25540, .bit8 = 23348, .bit9 = 23349,
-    .stopIgnored = 23406, .stopChecked = 23408, .ninthIgnored = 23410, .ninthChecked = 23412, .reception = 23413,
-    .configureInterrupts = 23414, .configureBaudRate = 23416, .configurePortIO = kConfigurePortIO,
-    .baudRateBox = 23421, .interruptText = 23507, .crossbarText = 23543,
-};
-
-// SMB0CF, SMB0ADR, SMB0ADM at 0 to 2; the SCL low timeout runs on Timer 3 (TMR3RLL 13, TMR3RLH 14).
-const pages::SmbusBinding kSmbus = {
-    .dialogId = 25553, .enable = 23762, .inhibitSlave = 23763, .extendedHold = 23764,
-    .sclTimeout = 23765, .freeTimeout = 23766,
-    .timeoutText = 23726, .configureTimeoutTimer = 23768, .crossbarText = 23767, .configurePortIO = kConfigurePortIO,
-    .interruptText = 23769, .configureInterrupts = 23771, .sourceFirst = 23772, .sourceLast = 23775,
-    .bitRateBox = 23423, .minSclText = 23776, .configureBitRate = 23770,
-    .hardwareAck = 23712, .ignoreGeneralCall = 23779, .recognizeGeneralCall = 23780,
-    .addressBit7 = 23713, .addressBit1 = 23719,
-    .timeoutReloadLow = 13, .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3,
-};
+// No layout of their own: the design's pages on this family's dialogs (SCON0 at 0; SMB0CF,
+// SMB0ADR, SMB0ADM at 0 to 2; positions in the other records as the design's).
+const pages::UartBinding kUart0 = pages::DesignUart0(25540);
+const pages::SmbusBinding kSmbus = pages::DesignSmbus(25553);
 
 void RunUart(CDeviceView& view) {
     CUART0PropPage page;
