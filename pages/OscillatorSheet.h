@@ -307,77 +307,6 @@ INT_PTR RunOscillatorPages(CDeviceDocument* doc, Periph* oscillators, Periph* po
 INT_PTR RunOscillatorSheet(CDeviceDocument* doc, const FamilyContext& context,
                            std::initializer_list<COscillatorPage*> pages);
 
-// ---- The pages of the families with a clock multiplier ----------------------------------------
-// Their internal oscillator (24 MHz, dividers / 128 to / 1 on consecutive ids), external
-// oscillator (seven modes, the crystal wait in the oscillator code, SYSCLK warnings at 0 Hz and
-// above 50 MHz) and SYSCLK select (internal, external, multiplier on consecutive ids, no divider).
-
-constexpr DividedOscillatorBinding MultiplierFamilyInternal(UINT dialogId, UINT enable, UINT firstDivider,
-                                                            const OscillatorClock* clock) {
-    DividedOscillatorBinding b{.dialogId = dialogId,
-                               .enable = enable,
-                               .divider = {},
-                               .dividerTexts = {"Internal Oscillator / 128  (187500 Hz)",
-                                                "Internal Oscillator / 64  (375000 Hz)",
-                                                "Internal Oscillator / 32  (750000 Hz)",
-                                                "Internal Oscillator / 16  (1500000 Hz)",
-                                                "Internal Oscillator / 8  (3 MHz)",
-                                                "Internal Oscillator / 4  (6 MHz)",
-                                                "Internal Oscillator / 2  (12 MHz)",
-                                                "Internal Oscillator / 1  (24 MHz)"},
-                               .clock = clock};
-    for (UINT i = 0; i < 8; ++i) b.divider[i] = firstDivider + i;
-    return b;
-}
-
-struct ExternalOscillatorIds {
-    UINT dialogId, modeFirst, frequencyControlFirst, frequencyBox, xtal1Status, xtal2Status, configurePortIO;
-};
-
-constexpr ExternalOscillatorBinding MultiplierFamilyExternal(const ExternalOscillatorIds& ids,
-                                                             const OscillatorClock* clock) {
-    return {.dialogId = ids.dialogId,
-            .cx = 296,
-            .cy = 278,
-            .modeFirst = ids.modeFirst,
-            .modeTexts = {"External Oscillator Off", "External CMOS", "External CMOS / 2 ", "RC Oscillator / 2",
-                          "Capacitor Oscillator / 2", "Crystal Oscillator", "Crystal Oscillator / 2"},
-            .frequencyControlFirst = ids.frequencyControlFirst,
-            .frequencyBox = ids.frequencyBox,
-            .xtal1Status = ids.xtal1Status,
-            .xtal2Status = ids.xtal2Status,
-            .configurePortIO = ids.configurePortIO,
-            .clock = clock,
-            .p0mdin = 0,
-            .p0skip = 9,
-            .waitModes = 0,
-            .zeroSysclkWarning = "Error: Invalid Frequency for SYSCLK.\n\nData was saved anyway, please open the\n"
-                                 "Oscillators dialog again from the Peripherals\nmenu to enter a valid frequency.",
-            .sysclkLimit = 50000000,
-            .sysclkLimitText = "System Clock should not exceed 50 MHz.\n\nSettings saved anyway; reopen oscillator\n"
-                               "settings to reduce the SYSCLK frequency.",
-            .sysclkLimitCaption = "Safe System Clock Speed Exceeded"};
-}
-
-// CLKSEL 3 has no radio and keeps SYSCLK; choosing the multiplier while it is off asks to enable it.
-constexpr SysclkSelectBinding MultiplierFamilySysclk(UINT dialogId, UINT firstSource, UINT speedBox,
-                                                     const OscillatorClock* clock) {
-    using Source = SysclkSourceEntry;
-    return {.dialogId = dialogId,
-            .cx = 296,
-            .cy = 278,
-            .sources = {{firstSource, 0, Source::DividedInternal, "Use Internal Oscillator as SYSCLK"},
-                        {firstSource + 1, 1, Source::External, "Use External Oscillator as SYSCLK"},
-                        {firstSource + 2, 2, Source::Multiplier, "Use Clock Multiplier as SYSCLK"}},
-            .speedBox = speedBox,
-            .speedGroup = nullptr,
-            .divider = {},
-            .clock = clock,
-            .unknownKeepsSysclk = true,
-            .multiplierQuestion =
-                "Do you want to enable the Clock Multiplier?\nNote: system may be unstable if not enabled."};
-}
-
 // ---- The pages of the Abrel/Brisko design --------------------------------------------------
 // Precision oscillator with the OSCBIAS line (ORed in, in both formats) and the 4 us wait on the
 // parts `biasWait` names; the external oscillator's seven modes and 0 Hz warning; SYSCLK from the
@@ -403,6 +332,10 @@ constexpr PrecisionOscillatorBinding DesignPrecision(const PrecisionOscillatorId
                            "    djnz ACC, $\r\n",
             .biasWait = biasWait};
 }
+
+struct ExternalOscillatorIds {
+    UINT dialogId, modeFirst, frequencyControlFirst, frequencyBox, xtal1Status, xtal2Status, configurePortIO;
+};
 
 constexpr ExternalOscillatorBinding DesignExternal(const ExternalOscillatorIds& ids, const OscillatorClock* clock,
                                                    bool (*legacyPaged)(int deviceId) = nullptr) {
@@ -444,6 +377,64 @@ constexpr SysclkSelectBinding DesignSysclk(const SysclkSelectIds& ids, const Osc
                         ids.divider[5], ids.divider[6], ids.divider[7]},
             .clock = clock,
             .unknownKeepsSysclk = unknownKeepsSysclk};
+}
+
+// ---- The pages of the families with a clock multiplier ----------------------------------------
+// Their internal oscillator (24 MHz, dividers / 128 to / 1 on consecutive ids), external
+// oscillator (seven modes, the crystal wait in the oscillator code, SYSCLK warnings at 0 Hz and
+// above 50 MHz) and SYSCLK select (internal, external, multiplier on consecutive ids, no divider).
+
+constexpr DividedOscillatorBinding MultiplierFamilyInternal(UINT dialogId, UINT enable, UINT firstDivider,
+                                                            const OscillatorClock* clock) {
+    DividedOscillatorBinding b{.dialogId = dialogId,
+                               .enable = enable,
+                               .divider = {},
+                               .dividerTexts = {"Internal Oscillator / 128  (187500 Hz)",
+                                                "Internal Oscillator / 64  (375000 Hz)",
+                                                "Internal Oscillator / 32  (750000 Hz)",
+                                                "Internal Oscillator / 16  (1500000 Hz)",
+                                                "Internal Oscillator / 8  (3 MHz)",
+                                                "Internal Oscillator / 4  (6 MHz)",
+                                                "Internal Oscillator / 2  (12 MHz)",
+                                                "Internal Oscillator / 1  (24 MHz)"},
+                               .clock = clock};
+    for (UINT i = 0; i < 8; ++i) b.divider[i] = firstDivider + i;
+    return b;
+}
+
+constexpr ExternalOscillatorBinding MultiplierFamilyExternal(const ExternalOscillatorIds& ids,
+                                                             const OscillatorClock* clock) {
+    ExternalOscillatorBinding b = DesignExternal(ids, clock);
+    b.cx = 296;
+    b.cy = 278;
+    b.p0skip = 9;
+    b.waitModes = 0;
+    b.zeroSysclkWarning = "Error: Invalid Frequency for SYSCLK.\n\nData was saved anyway, please open the\n"
+                          "Oscillators dialog again from the Peripherals\nmenu to enter a valid frequency.";
+    b.sysclkLimit = 50000000;
+    b.sysclkLimitText = "System Clock should not exceed 50 MHz.\n\nSettings saved anyway; reopen oscillator\n"
+                        "settings to reduce the SYSCLK frequency.";
+    b.sysclkLimitCaption = "Safe System Clock Speed Exceeded";
+    return b;
+}
+
+// CLKSEL 3 has no radio and keeps SYSCLK; choosing the multiplier while it is off asks to enable it.
+constexpr SysclkSelectBinding MultiplierFamilySysclk(UINT dialogId, UINT firstSource, UINT speedBox,
+                                                     const OscillatorClock* clock) {
+    using Source = SysclkSourceEntry;
+    return {.dialogId = dialogId,
+            .cx = 296,
+            .cy = 278,
+            .sources = {{firstSource, 0, Source::DividedInternal, "Use Internal Oscillator as SYSCLK"},
+                        {firstSource + 1, 1, Source::External, "Use External Oscillator as SYSCLK"},
+                        {firstSource + 2, 2, Source::Multiplier, "Use Clock Multiplier as SYSCLK"}},
+            .speedBox = speedBox,
+            .speedGroup = nullptr,
+            .divider = {},
+            .clock = clock,
+            .unknownKeepsSysclk = true,
+            .multiplierQuestion =
+                "Do you want to enable the Clock Multiplier?\nNote: system may be unstable if not enabled."};
 }
 
 // The view's "Oscillators" command: the family's sheet `run` on the active document, then the
