@@ -307,6 +307,78 @@ INT_PTR RunOscillatorPages(CDeviceDocument* doc, Periph* oscillators, Periph* po
 INT_PTR RunOscillatorSheet(CDeviceDocument* doc, const FamilyContext& context,
                            std::initializer_list<COscillatorPage*> pages);
 
+// ---- The pages of the Abrel/Brisko design --------------------------------------------------
+// Precision oscillator with the OSCBIAS line (ORed in, in both formats) and the 4 us wait on the
+// parts `biasWait` names; the external oscillator's seven modes and 0 Hz warning; SYSCLK from the
+// precision, low-power and external oscillators and the real-time clock (consecutive radios).
+
+struct PrecisionOscillatorIds {
+    UINT dialogId, enable, dithering, dividerGroup;
+    UINT divider[4];
+};
+
+constexpr PrecisionOscillatorBinding DesignPrecision(const PrecisionOscillatorIds& ids, const OscillatorClock* clock,
+                                                     bool (*biasWait)(int deviceId)) {
+    return {.dialogId = ids.dialogId,
+            .enable = ids.enable,
+            .dithering = ids.dithering,
+            .dividerGroup = ids.dividerGroup,
+            .divider = {ids.divider[0], ids.divider[1], ids.divider[2], ids.divider[3]},
+            .clock = clock,
+            .biasC = "    REG0CN    |= 0x10;  // Enable OSCBIAS bit in voltage regulator\r\n",
+            .biasAsm = "    orl  REG0CN,    #010h     ; Enable OSCBIAS bit in voltage regulator\r\n",
+            .biasWaitC = "    for (i = 0; i < 14; i++);  // Wait 4us before enabling oscillator\r\n",
+            .biasWaitAsm = "    clr  A                    ; Wait 4us before enabling oscillator\r\n"
+                           "    djnz ACC, $\r\n",
+            .biasWait = biasWait};
+}
+
+struct ExternalOscillatorIds {
+    UINT dialogId, modeFirst, frequencyControlFirst, frequencyBox, xtal1Status, xtal2Status, configurePortIO;
+};
+
+constexpr ExternalOscillatorBinding DesignExternal(const ExternalOscillatorIds& ids, const OscillatorClock* clock,
+                                                   bool (*legacyPaged)(int deviceId) = nullptr) {
+    return {.dialogId = ids.dialogId,
+            .modeFirst = ids.modeFirst,
+            .modeTexts = {"External Oscillator Off", "External CMOS", "External CMOS / 2 ", "RC Oscillator / 2",
+                          "Capacitor Oscillator / 2", "Crystal Oscillator", "Crystal Oscillator / 2"},
+            .frequencyControlFirst = ids.frequencyControlFirst,
+            .frequencyBox = ids.frequencyBox,
+            .xtal1Status = ids.xtal1Status,
+            .xtal2Status = ids.xtal2Status,
+            .configurePortIO = ids.configurePortIO,
+            .clock = clock,
+            .zeroSysclkWarning = "Error: Invalid Frequency for SYSCLK.\n\n"
+                                 "Data was saved anyway; please open the\n"
+                                 "Oscillators dialog again from the Peripherals\n"
+                                 "menu to enter a valid frequency.",
+            .legacyPaged = legacyPaged};
+}
+
+struct SysclkSelectIds {
+    UINT dialogId;
+    UINT firstSource; // precision, low-power, external oscillator, real-time clock
+    UINT speedBox;
+    UINT divider[8]; // by CLKSEL bits 6-4
+};
+
+constexpr SysclkSelectBinding DesignSysclk(const SysclkSelectIds& ids, const OscillatorClock* clock,
+                                           bool unknownKeepsSysclk) {
+    using Source = SysclkSourceEntry;
+    const UINT first = ids.firstSource;
+    return {.dialogId = ids.dialogId,
+            .sources = {{first, 0, Source::Internal, "Use Internal Precision Oscillator as SYSCLK"},
+                        {first + 1, 4, Source::LowPower, "Use Internal Low Power Oscillator as SYSCLK"},
+                        {first + 2, 1, Source::External, "Use External Oscillator as SYSCLK"},
+                        {first + 3, 3, Source::Fixed, "Use Real Time Clock as SYSCLK", 32768}},
+            .speedBox = ids.speedBox,
+            .divider = {ids.divider[0], ids.divider[1], ids.divider[2], ids.divider[3], ids.divider[4],
+                        ids.divider[5], ids.divider[6], ids.divider[7]},
+            .clock = clock,
+            .unknownKeepsSysclk = unknownKeepsSysclk};
+}
+
 // ---- The pages of the families with a clock multiplier ----------------------------------------
 // Their internal oscillator (24 MHz, dividers / 128 to / 1 on consecutive ids), external
 // oscillator (seven modes, the crystal wait in the oscillator code, SYSCLK warnings at 0 Hz and
@@ -330,33 +402,20 @@ constexpr DividedOscillatorBinding MultiplierFamilyInternal(UINT dialogId, UINT 
     return b;
 }
 
-struct ExternalOscillatorIds {
-    UINT dialogId, modeFirst, frequencyControlFirst, frequencyBox, xtal1Status, xtal2Status, configurePortIO;
-};
-
 constexpr ExternalOscillatorBinding MultiplierFamilyExternal(const ExternalOscillatorIds& ids,
                                                              const OscillatorClock* clock) {
-    return {.dialogId = ids.dialogId,
-            .cx = 296,
-            .cy = 278,
-            .modeFirst = ids.modeFirst,
-            .modeTexts = {"External Oscillator Off", "External CMOS", "External CMOS / 2 ", "RC Oscillator / 2",
-                          "Capacitor Oscillator / 2", "Crystal Oscillator", "Crystal Oscillator / 2"},
-            .frequencyControlFirst = ids.frequencyControlFirst,
-            .frequencyBox = ids.frequencyBox,
-            .xtal1Status = ids.xtal1Status,
-            .xtal2Status = ids.xtal2Status,
-            .configurePortIO = ids.configurePortIO,
-            .clock = clock,
-            .p0mdin = 0,
-            .p0skip = 9,
-            .waitModes = 0,
-            .zeroSysclkWarning = "Error: Invalid Frequency for SYSCLK.\n\nData was saved anyway, please open the\n"
-                                 "Oscillators dialog again from the Peripherals\nmenu to enter a valid frequency.",
-            .sysclkLimit = 50000000,
-            .sysclkLimitText = "System Clock should not exceed 50 MHz.\n\nSettings saved anyway; reopen oscillator\n"
-                               "settings to reduce the SYSCLK frequency.",
-            .sysclkLimitCaption = "Safe System Clock Speed Exceeded"};
+    ExternalOscillatorBinding b = DesignExternal(ids, clock);
+    b.cx = 296;
+    b.cy = 278;
+    b.p0skip = 9;
+    b.waitModes = 0;
+    b.zeroSysclkWarning = "Error: Invalid Frequency for SYSCLK.\n\nData was saved anyway, please open the\n"
+                          "Oscillators dialog again from the Peripherals\nmenu to enter a valid frequency.";
+    b.sysclkLimit = 50000000;
+    b.sysclkLimitText = "System Clock should not exceed 50 MHz.\n\nSettings saved anyway; reopen oscillator\n"
+                        "settings to reduce the SYSCLK frequency.";
+    b.sysclkLimitCaption = "Safe System Clock Speed Exceeded";
+    return b;
 }
 
 // CLKSEL 3 has no radio and keeps SYSCLK; choosing the multiplier while it is off asks to enable it.

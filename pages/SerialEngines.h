@@ -134,6 +134,14 @@ private:
 
 DlgTemplate UartTemplate(const UartBinding& b, UINT previewId);
 
+// The Abrel/Brisko design's UART0 page (its layout and control ids) on a family's dialog id.
+constexpr UartBinding DesignUart0(UINT dialogId, bool (*legacyPaged)(int deviceId) = nullptr) {
+    return {.dialogId = dialogId, .bit8 = 23348, .bit9 = 23349, .stopIgnored = 23406, .stopChecked = 23408,
+            .ninthIgnored = 23410, .ninthChecked = 23412, .reception = 23413, .configureInterrupts = 23414,
+            .configureBaudRate = 23416, .configurePortIO = 23545, .baudRateBox = 23421, .interruptText = 23507,
+            .crossbarText = 23543, .legacyPaged = legacyPaged};
+}
+
 // ---------------------------------------------------------------------------------------------
 // SPI
 
@@ -272,5 +280,17 @@ private:
 };
 
 DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId);
+
+// The Abrel/Brisko design's SMBus page (its layout and control ids) on a family's dialog id; the
+// SCL low timeout runs on Timer 3 (TMR3RLL 13, TMR3RLH 14).
+constexpr SmbusBinding DesignSmbus(UINT dialogId, bool (*legacyPaged)(int deviceId) = nullptr) {
+    return {.dialogId = dialogId, .enable = 23762, .inhibitSlave = 23763, .extendedHold = 23764,
+            .sclTimeout = 23765, .freeTimeout = 23766, .timeoutText = 23726, .configureTimeoutTimer = 23768,
+            .crossbarText = 23767, .configurePortIO = 23545, .interruptText = 23769, .configureInterrupts = 23771,
+            .sourceFirst = 23772, .sourceLast = 23775, .bitRateBox = 23423, .minSclText = 23776,
+            .configureBitRate = 23770, .hardwareAck = 23712, .ignoreGeneralCall = 23779,
+            .recognizeGeneralCall = 23780, .addressBit7 = 23713, .addressBit1 = 23719, .timeoutReloadLow = 13,
+            .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3, .legacyPaged = legacyPaged};
+}
 
 } // namespace pages

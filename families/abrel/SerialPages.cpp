@@ -14,13 +14,9 @@ namespace {
 const char* const kSpi1PageC = "    SFRPAGE   = SPI1_PAGE;\r\n";
 const char* const kSpi1PageAsm = "    mov  SFRPAGE,   #SPI1_PAGE\r\n";
 
-// Positions in the timers, interrupts and port I/O peripherals.
-enum : int { kTmr3rll = 13, kTmr3rlh = 14 };
+// Positions in the interrupts and port I/O peripherals.
 enum : int { kEie2 = 3, kIe = 6 };
 enum : int { kXbr0 = 12, kXbr1 = 13 };
-
-// The shared "Configure Port I/O" button.
-constexpr UINT kConfigurePortIO = 23545;
 
 bool IsPaged(int deviceId) { return IsBriskoId(deviceId); }
 
@@ -44,12 +40,7 @@ void SpiPaging(CRegisterPageHelper& page, int deviceId) {
     mark(3, kSpi1PageC, kSpi1PageAsm);
 }
 
-const pages::UartBinding kUart0 = {
-    .dialogId = 23073, .bit8 = 23348, .bit9 = 23349,
-    .stopIgnored = 23406, .stopChecked = 23408, .ninthIgnored = 23410, .ninthChecked = 23412, .reception = 23413,
-    .configureInterrupts = 23414, .configureBaudRate = 23416, .configurePortIO = kConfigurePortIO,
-    .baudRateBox = 23421, .interruptText = 23507, .crossbarText = 23543, .legacyPaged = IsPaged,
-};
+const pages::UartBinding kUart0 = pages::DesignUart0(23073, IsPaged);
 
 const pages::SckCalculatorBinding kSckCalculator = {
     .dialogId = 23058, .sysclkBox = 23420, .targetBox = 23499, .changeClock = 23424};
@@ -74,17 +65,7 @@ const pages::SpiBinding kSpi1 = {
     .calculator = &kSckCalculator, .paging = SpiPaging,
 };
 
-const pages::SmbusBinding kSmbus = {
-    .dialogId = 23086, .enable = 23762, .inhibitSlave = 23763, .extendedHold = 23764,
-    .sclTimeout = 23765, .freeTimeout = 23766,
-    .timeoutText = 23726, .configureTimeoutTimer = 23768, .crossbarText = 23767, .configurePortIO = kConfigurePortIO,
-    .interruptText = 23769, .configureInterrupts = 23771, .sourceFirst = 23772, .sourceLast = 23775,
-    .bitRateBox = 23423, .minSclText = 23776, .configureBitRate = 23770,
-    .hardwareAck = 23712, .ignoreGeneralCall = 23779, .recognizeGeneralCall = 23780,
-    .addressBit7 = 23713, .addressBit1 = 23719,
-    .timeoutReloadLow = kTmr3rll, .timeoutReloadHigh = kTmr3rlh, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3,
-    .legacyPaged = IsPaged,
-};
+const pages::SmbusBinding kSmbus = pages::DesignSmbus(23086, IsPaged);
 
 } // namespace
 

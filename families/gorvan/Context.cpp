@@ -2,12 +2,14 @@
 
 #include "AnalogPages.h"
 #include "GorvanDocs.h"
+#include "OscillatorPages.h"
 #include "PortIOPages.h"
 #include "SystemPages.h"
+#include "TimerPages.h"
 
 namespace gorvan {
 
-// The nested-sheet openers join as the pages that provide them are bound.
+// The nested sheets the pages' Configure buttons open.
 const pages::FamilyContext kContext = {
     .family = "Gorvan",
     .previewId = kPreview,
@@ -16,7 +18,9 @@ const pages::FamilyContext kContext = {
     .oscillatorsId = kOscillators,
     .runCrossbar = RunNestedCrossbar,
     .runInterrupts = RunNestedInterrupts,
+    .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
+    .runTimers = RunTimersSheet,
     .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
     .comparatorsId = kComparators,
     .runComparator0 = RunComparator0Sheet,
