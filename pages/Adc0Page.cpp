@@ -1,4 +1,5 @@
 #include "Adc0Page.h"
+#include "SfrPaging.h"
 
 #include "DeviceDocument.h"
 #include "Layout.h"
@@ -24,10 +25,6 @@ const char* const kJustifyWarning =
     "Warning:\n\nThe ADC Repeat Count is currently set to multiple conversions; simultaneously setting\n"
     "Accumulator Shift and Justify to Left Justify may result in lost conversion data.\n"
     "Are you sure you wish to continue?";
-const char* const kConfigBeforeC = "    EA        = 0; // Disable interrupts before SFR paging\r\n"
-                                   "    SFRPAGE   = CONFIG_PAGE;\r\n";
-const char* const kConfigBeforeAsm = "    clr  EA         ; Disable interrupts before SFR paging\r\n"
-                                     "    mov  SFRPAGE,   #CONFIG_PAGE\r\n";
 
 std::vector<CString> PowerUpTimes() {
     std::vector<CString> l;
@@ -324,26 +321,10 @@ void CAdc0Page::UpdateTrackingText() {
 
 // ADC0TK and ADC0PWR sit on the configuration page: switch there before the first that is
 // written and back after the last.
-void CAdc0Page::UpdateSfrPaging() {
-    Reg* tk = RegAt(b.adc0tk);
-    Reg* pwr = RegAt(b.adc0pwr);
-    for (Reg* r : {tk, pwr})
-        if (r) {
-            r->cBefore.Empty();
-            r->asmBefore.Empty();
-            r->cAfter.Empty();
-            r->asmAfter.Empty();
-        }
-    Reg* tkChanged = tk && tk->value != tk->resetValue ? tk : nullptr;
-    Reg* pwrChanged = pwr && pwr->value != pwr->resetValue ? pwr : nullptr;
-    if (Reg* first = tkChanged ? tkChanged : pwrChanged) {
-        first->cBefore = kConfigBeforeC;
-        first->asmBefore = kConfigBeforeAsm;
-    }
-    if (Reg* last = pwrChanged ? pwrChanged : tkChanged) {
-        last->cAfter = kLegacyPageC;
-        last->asmAfter = kLegacyPageAsm;
-    }
+void CAdc0Page::UpdateSfrPaging() { PageAdc0Registers(*periph, b.adc0tk, b.adc0pwr); }
+
+void PageAdc0Registers(Periph& adc, int adc0tk, int adc0pwr) {
+    SetPageSwitches(RegsAt(adc, {adc0tk, adc0pwr}), kLockToConfigPage, kToLegacyPage);
 }
 
 void CAdc0Page::OnEightBit() {

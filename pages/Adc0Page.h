@@ -151,6 +151,10 @@ void RunAdc0Sheet(CDeviceView& view, CAdc0Page& page, const Adc0Records& ids);
 
 DlgTemplate Adc0Template(const Adc0Binding& b, UINT previewId);
 
+// The SFR page lines of the burst lists' ADC0TK and ADC0PWR: interrupts off and the configuration
+// page before the first that differs from reset, the legacy page after the last.
+void PageAdc0Registers(Periph& adc, int adc0tk, int adc0pwr);
+
 // The form of the page with burst mode and the accumulator: ADC0MX, ADC0CF, ADC0CN, ADC0AC,
 // ADC0TK, ADC0PWR and the four window registers at positions 0 to 9, 8-bit mode and delayed
 // tracking in ADC0CF bits 2 and 1, and the five start-of-conversion texts. The binding names the

@@ -1,6 +1,8 @@
 #include "GorvanView.h"
 
+#include "Adc0Page.h"
 #include "GorvanDocs.h"
+#include "PortIOPages.h"
 
 namespace gorvan {
 
@@ -23,6 +25,12 @@ void CGorvanView::HeaderNames(int deviceId, CString& cName, CString& asmName) co
     }
     cName = "Gorvan07_defs";
     asmName = "Gorvan07";
+}
+
+void CGorvanView::FixImport(CDeviceDocument* doc) {
+    auto& periphs = doc->deviceData.periphs;
+    if (periphs.count(kPortIO)) PlaceDriveSwitches(periphs[kPortIO]);
+    if (periphs.count(kADC)) pages::PageAdc0Registers(periphs[kADC], 4, 5); // ADC0TK, ADC0PWR
 }
 
 pages::PageRegistry& Registry() {

@@ -38,6 +38,10 @@ public:
 
     // Gorvan07 to Gorvan12 name their own header.
     void HeaderNames(int deviceId, CString& cName, CString& asmName) const override;
+
+    // The imported values are in: the drive registers and ADC0TK/ADC0PWR get the SFR page lines
+    // their pages would give them.
+    void FixImport(CDeviceDocument* doc) override;
 };
 
 // The view's own commands and the header names of Gorvan01 to Gorvan06.

@@ -65,11 +65,13 @@ pages::CrossbarPart SelectPart(int deviceId) {
     return p;
 }
 
-// The drive registers' page lines: interrupts off and the configuration page before the first
-// changed one, the legacy page after the last.
+} // namespace
+
 void PlaceDriveSwitches(Periph& portIO) {
     SetPageSwitches(RegsAt(portIO, {kP0Drv, kP1Drv, kP2Drv}), kLockToConfigPage, kToLegacyPage);
 }
+
+namespace {
 
 // A Reset of the whole record takes the drive registers back too, and with them their lines.
 void CrossbarAfterReset(Periph& portIO, const pages::CrossbarPart&, bool) { PlaceDriveSwitches(portIO); }

@@ -17,6 +17,10 @@ FAMILY_CLASS(CPortIOMatchPropPage, pages::CPortMatchPage);
 // "Configure Port I/O": the crossbar page of the view's resolution alone on the copy, with the
 // document's SPI record or the caller's; OK stores the copy into the document at once.
 INT_PTR RunNestedCrossbar(Periph* portIO);
+
+// The drive registers' page lines: interrupts off and the configuration page before the first
+// changed one, the legacy page after the last.
+void PlaceDriveSwitches(Periph& portIO);
 INT_PTR RunNestedCrossbarWithSpi(Periph* portIO, Periph* spi);
 
 } // namespace gorvan
