@@ -57,10 +57,10 @@ int UartBaudRate(UINT clock, BYTE th1) {
 }
 
 bool OverflowsAt25ms(UINT sysclk, bool onSysclk, int reload, int top) {
-    const double clock = onSysclk ? double(sysclk) : sysclk * (1.0 / 12);
-    if (clock <= 0) return false;
-    const double ms = (1 / clock) * (top - reload) * 1000;
-    return ms >= 24 && ms <= 26;
+    if (sysclk == 0) return false;
+    // 24 ms <= ticks / clock <= 26 ms in whole numbers, so both ends count exactly.
+    const long long scaled = (long long)(top - reload) * 1000 * (onSysclk ? 1 : 12);
+    return scaled >= 24LL * sysclk && scaled <= 26LL * sysclk;
 }
 
 Proposal BaudReload(UINT sysclk, UINT baud) {

@@ -52,6 +52,10 @@ TEST(TimerRates, Timer3At25ms) {
     EXPECT_TRUE(OverflowsAt25ms(1000000, true, 65536 - 26000));
     EXPECT_FALSE(OverflowsAt25ms(1000000, true, 65536 - 26001));
     EXPECT_FALSE(OverflowsAt25ms(1000000, true, 65536 - 23999));
+    // Bounds whose period is no exact binary fraction: 4875 and 4500 ticks of 187500 Hz.
+    EXPECT_TRUE(OverflowsAt25ms(187500, true, 65536 - 4875));
+    EXPECT_TRUE(OverflowsAt25ms(187500, true, 65536 - 4500));
+    EXPECT_TRUE(OverflowsAt25ms(187500 * 12, false, 65536 - 4875));
     EXPECT_FALSE(OverflowsAt25ms(0, true, 0));
     EXPECT_FALSE(OverflowsAt25ms(0, false, 0));
 }
