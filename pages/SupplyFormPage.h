@@ -4,9 +4,20 @@
 #pragma once
 
 #include "BoundPage.h"
+#include "PartVariant.h"
 #include "PeripheralCommand.h"
 
 namespace pages {
+
+// A pair of radios on one bit of the form's register, in a group of its own.
+struct SupplyRadioPair {
+    UINT groupId; // 0xFFFF: a group no variant renames
+    const char* group;
+    UINT off, on;
+    const char* offText;
+    const char* onText;
+    BYTE mask;
+};
 
 struct SupplyFormBinding {
     UINT dialogId;
@@ -27,6 +38,12 @@ struct SupplyFormBinding {
     BYTE clearMask = 0;
     // Further registers Reset brings back: of the record, and of `compResetPeriph` (-1: none).
     int resetReg = -1, compResetReg = -1;
+    // Radio pairs after the first (radioGroup null: no first pair).
+    std::span<const SupplyRadioPair> morePairs = {};
+    // The record's C prefix while the box is checked, empty while not (null: the box leaves it).
+    const char* boxPrefix = nullptr;
+    // Controls hidden or renamed on some parts when the page opens.
+    std::span<const PartVariant> variants = {};
 };
 
 class CSupplyFormPage : public CBoundPage {
@@ -36,9 +53,13 @@ public:
 
     Periph* compResetPeriph = nullptr;
 
+    BOOL OnInitDialog() override;
     void UpdateControls() override;
 
 private:
+    void BindPair(UINT off, UINT on, BYTE mask);
+    void ShowPair(UINT off, UINT on, BYTE mask);
+
     const SupplyFormBinding& b;
 };
 
