@@ -1,6 +1,7 @@
-// A supply form: one check box and one pair of radios on bits of one register. It serves the
-// "Power-Fail Reset/VDD Monitor" page (VDM0CN of the reset sources, whose RSTSRC loses the VDD
-// monitor reset when the monitor is turned off) and the "Voltage Regulator" page (REG0CN).
+// A supply form: one check box and pairs of radios (none or more) on bits of one register. It
+// serves the "Power-Fail Reset/VDD Monitor" page (VDM0CN of the reset sources, whose RSTSRC loses
+// the VDD monitor reset when the monitor is turned off), the "Voltage Regulator" pages (REG0CN,
+// REG01CN) and the "Prefetch Engine" page (PFE0CN).
 #pragma once
 
 #include "BoundPage.h"
