@@ -49,10 +49,10 @@ void CEmiPage::UpdateControls() {
     SendDlgItemMessage(int(b.addressSetup), CB_SETCURSEL, WPARAM((tc >> 6) & 0x03));
     SendDlgItemMessage(int(b.wrRdWidth), CB_SETCURSEL, WPARAM((tc >> 2) & 0x0F));
     SendDlgItemMessage(int(b.addressHold), CB_SETCURSEL, WPARAM(tc & 0x03));
-    if (b.multiplexGroup) {
+    if (b.multiplexed) {
         const bool nonMultiplexed = cf & 0x10;
         CheckRadioButton(int(b.multiplexed), int(b.nonMultiplexed), int(nonMultiplexed ? b.nonMultiplexed : b.multiplexed));
-        EnableItem(b.aleWidth, !nonMultiplexed);
+        if (!b.multiplexSetsBitOnly) EnableItem(b.aleWidth, !nonMultiplexed);
     }
 }
 
@@ -63,8 +63,8 @@ void CEmiPage::EnableItem(UINT id, bool on) {
 // The non-multiplexed bus has no ALE: its width goes to the longest and its list is disabled.
 void CEmiPage::OnMultiplex(bool nonMultiplexed) {
     SetRegBits(nonMultiplexed, kEMI0CF, 0x10);
-    EnableItem(b.aleWidth, !nonMultiplexed);
-    if (nonMultiplexed) {
+    if (!b.multiplexSetsBitOnly) EnableItem(b.aleWidth, !nonMultiplexed);
+    if (nonMultiplexed && !b.multiplexSetsBitOnly) {
         SetRegField(kEMI0CF, 0x03, 0x03);
         SendDlgItemMessage(int(b.aleWidth), CB_SETCURSEL, 3);
     }
@@ -97,8 +97,8 @@ void CEmiPage::OnResetDefaults() {
     RefreshPreview();
 }
 
-void RunEmiSheet(CDeviceView& view, CEmiPage& page, int emiId) {
-    CPeripheralCommand command(view, "EMIF");
+void RunEmiSheet(CDeviceView& view, CEmiPage& page, int emiId, const char* title) {
+    CPeripheralCommand command(view, title);
     page.periph = command.Copy(emiId);
     page.portIOPeriph = command.Copy(page.Context().portIOId);
     command.AddPage(&page);
@@ -120,13 +120,13 @@ DlgTemplate EmiTemplate(const EmiBinding& b, UINT previewId) {
     std::vector<DlgItem> items;
     items.push_back(At(Group(b.modeGroup, std::move(radios)), 7, y, groupCx, kTitle + 4 * kPitch + 4));
     y += items.back().cy + 4;
-    if (b.multiplexGroup) {
-        DlgItem group = Group("EMIF Multiplex Mode",
+    if (b.multiplexed) {
+        DlgItem group = Group(b.multiplexCaption,
                               {At(Radio(b.multiplexed, "Multiplexed Address/Data Mode", kFirstRadio), 7 + kInset,
                                   y + kTitle, groupCx - 2 * kInset, kRowCy),
                                At(Radio(b.nonMultiplexed, "Non-multiplexed Mode", BS_AUTORADIOBUTTON), 7 + kInset,
                                   y + kTitle + kPitch, groupCx - 2 * kInset, kRowCy)},
-                              b.multiplexGroup);
+                              b.multiplexGroup ? b.multiplexGroup : 0xFFFF);
         items.push_back(At(std::move(group), 7, y, groupCx, kTitle + 2 * kPitch + 4));
         y += items.back().cy + 4;
     }

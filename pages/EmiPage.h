@@ -24,6 +24,10 @@ struct EmiBinding {
     // non-multiplexed radios, and the parts on which the group is disabled (null: none).
     UINT multiplexGroup = 0, multiplexed = 0, nonMultiplexed = 0;
     bool (*multiplexFixed)(int deviceId) = nullptr;
+    // The multiplex radios set bit 4 alone: the ALE width stays as chosen (false: the
+    // non-multiplexed bus takes the longest ALE width and disables its list).
+    bool multiplexSetsBitOnly = false;
+    const char* multiplexCaption = "EMIF Multiplex Mode";
 };
 
 class CEmiPage : public CBoundPage {
@@ -48,8 +52,9 @@ private:
     const EmiBinding& b;
 };
 
-// The "EMIF" command: the page on copies of the EMIF and port I/O records; OK stores the EMIF record.
-void RunEmiSheet(CDeviceView& view, CEmiPage& page, int emiId);
+// The "EMIF" command (the sheet titled `title`): the page on copies of the EMIF and port I/O
+// records; OK stores the EMIF record.
+void RunEmiSheet(CDeviceView& view, CEmiPage& page, int emiId, const char* title = "EMIF");
 
 DlgTemplate EmiTemplate(const EmiBinding& b, UINT previewId);
 

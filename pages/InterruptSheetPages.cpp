@@ -12,10 +12,14 @@ namespace {
 const char* const kGlobalCaption = "Enable All Interrupts   (If not checked, all interrupts are ignored)";
 
 CString EnableCaption(const InterruptSource& s) {
+    if (s.enableText) return s.enableText;
     return s.name ? "Enable " + CString(s.name) + " Interrupt" : CString(kGlobalCaption);
 }
 
-CString PriorityCaption(const InterruptSource& s) { return "Set " + CString(s.name) + " Priority High"; }
+CString PriorityCaption(const InterruptSource& s) {
+    if (s.priorityText) return s.priorityText;
+    return "Set " + CString(s.name) + " Priority High";
+}
 
 const InterruptSource* FindSource(const InterruptsBinding& b, UINT enableId) {
     for (const InterruptSource& s : b.sources)
@@ -60,6 +64,11 @@ CInterruptBoxesPage::CInterruptBoxesPage(const InterruptsBinding& binding, bool 
         UpdateControls();
         RefreshPreview();
     });
+}
+
+BOOL CInterruptBoxesPage::OnInitDialog() {
+    ApplyPartVariants(*this, b.variants, DeviceId());
+    return CBoundPage::OnInitDialog();
 }
 
 int CInterruptBoxesPage::PositionOf(IntReg reg) const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "BoundPage.h"
+#include "PartVariant.h"
 #include "PeripheralCommand.h"
 
 #include <initializer_list>
@@ -26,6 +27,9 @@ struct InterruptSource {
     BYTE mask;
     bool optional = false;   // hidden on the parts the binding's hidesOptional names
     bool keepsTexts = false; // its priority box does not run the paging rule
+    // Box texts other than "Enable <name> Interrupt" / "Set <name> Priority High" (null: those).
+    const char* enableText = nullptr;
+    const char* priorityText = nullptr;
 };
 
 // A group box of sources (by enable id, 0-terminated); column 0 spans the page, 1 left, 2 right.
@@ -56,6 +60,8 @@ struct InterruptsBinding {
     void (*pagingRule)(const InterruptsBinding& b, CRegisterPageHelper& helper) = nullptr;
     int priorityCy = 311, int01Cy = 311, previewCy = 64;
     char pinPort = '0'; // the pin lists name P<pinPort>.0 to P<pinPort>.7
+    // Controls hidden or renamed on some parts when the enable and priority pages open.
+    std::span<const PartVariant> variants = {};
 };
 
 // The enable page or the priority page of a binding.
@@ -64,7 +70,7 @@ class CInterruptBoxesPage : public CBoundPage {
 public:
     CInterruptBoxesPage(const InterruptsBinding& binding, bool priority, const FamilyContext& context);
 
-
+    BOOL OnInitDialog() override;
     void UpdateControls();
 
 private:

@@ -36,6 +36,9 @@ CReferenceControlPage::CReferenceControlPage(const ReferenceControlBinding& bind
     BindBit(b.zeroTcOn, 0x20, true);
     BindBit(b.lowLevel, 0x10, false);
     BindBit(b.highLevel, 0x10, true);
+    BindBit(b.gain2x, 0x80, false);
+    BindBit(b.gain1x, 0x80, true);
+    OnClicked(b.regulatorRef, [this] { OnRegulatorReference(); });
     for (const auto& [box, mask] : {std::pair{b.tempSensor, BYTE(0x04)}, {b.bias, BYTE(0x02)}, {b.buffer, BYTE(0x01)}})
         OnClicked(box, [this, box, mask] {
             SetRegBits(IsChecked(box), b.ref0cn, mask);
@@ -61,17 +64,50 @@ void CReferenceControlPage::BindBit(UINT id, BYTE mask, bool on) {
     });
 }
 
+// The regulator as the reference takes the VREF side of the select (bit 3 clear).
+void CReferenceControlPage::OnRegulatorReference() {
+    const bool regulator = IsChecked(b.regulatorRef);
+    SetRegBits(regulator, b.ref0cn, 0x10);
+    SetRegBits(FALSE, b.ref0cn, 0x08);
+    SetCheck(b.vrefPin, true);
+    SetCheck(b.vdd, false);
+    EnableSelect(!regulator);
+    if (CWnd* w = GetDlgItem(int(b.configurePortIO))) w->EnableWindow(!regulator);
+    UpdatePinStatus();
+    RefreshPreview();
+}
+
+void CReferenceControlPage::EnableSelect(bool on) {
+    for (UINT id : {b.vrefPin, b.vdd})
+        if (CWnd* w = GetDlgItem(int(id))) w->EnableWindow(on);
+}
+
+// With the regulator as the reference the VREF radio shows, whatever bit 3 holds.
 void CReferenceControlPage::UpdateControls() {
-    const bool vdd = TestRegBits(b.ref0cn, 0x08);
+    const bool regulator = b.regulatorRef && TestRegBits(b.ref0cn, 0x10);
+    if (b.regulatorRef) {
+        SetCheck(b.regulatorRef, regulator);
+        EnableSelect(!regulator);
+    }
+    const bool vdd = !regulator && TestRegBits(b.ref0cn, 0x08);
     SetCheck(b.vdd, vdd);
     SetCheck(b.vrefPin, !vdd);
-    if (CWnd* w = GetDlgItem(int(b.configurePortIO))) w->EnableWindow(!vdd);
-    const bool zeroTc = TestRegBits(b.ref0cn, 0x20);
-    SetCheck(b.zeroTcOn, zeroTc);
-    SetCheck(b.zeroTcAuto, !zeroTc);
-    const bool high = TestRegBits(b.ref0cn, 0x10);
-    SetCheck(b.highLevel, high);
-    SetCheck(b.lowLevel, !high);
+    if (CWnd* w = GetDlgItem(int(b.configurePortIO))) w->EnableWindow(!vdd && !regulator);
+    if (b.zeroTcAuto) {
+        const bool zeroTc = TestRegBits(b.ref0cn, 0x20);
+        SetCheck(b.zeroTcOn, zeroTc);
+        SetCheck(b.zeroTcAuto, !zeroTc);
+    }
+    if (b.lowLevel) {
+        const bool high = TestRegBits(b.ref0cn, 0x10);
+        SetCheck(b.highLevel, high);
+        SetCheck(b.lowLevel, !high);
+    }
+    const bool gain1x = TestRegBits(b.ref0cn, 0x80);
+    if (b.gain2x) {
+        SetCheck(b.gain1x, gain1x);
+        SetCheck(b.gain2x, !gain1x);
+    }
     SetCheck(b.bias, TestRegBits(b.ref0cn, 0x02));
     SetCheck(b.tempSensor, TestRegBits(b.ref0cn, 0x04));
     SetCheck(b.buffer, TestRegBits(b.ref0cn, 0x01));
@@ -79,7 +115,7 @@ void CReferenceControlPage::UpdateControls() {
 }
 
 void CReferenceControlPage::UpdatePinStatus() {
-    if (!IsChecked(b.vrefPin)) {
+    if (!IsChecked(b.vrefPin) || (b.regulatorRef && IsChecked(b.regulatorRef))) {
         SetDlgItemText(int(b.pinStatus), "");
         return;
     }
@@ -117,23 +153,35 @@ DlgTemplate ReferenceControlTemplate(const ReferenceControlBinding& b, UINT prev
                        x, y, gcx, kTitle + 46));
     y += items.back().cy + 3;
     const int half = (gcx - 4) / 2;
-    items.push_back(At(Group("ZeroTC",
-                             {At(Radio(b.zeroTcAuto, "ZeroTC auto-enable", RadioStyle(true)), i, y + kTitle, half - 16, kRowCy),
-                              At(Radio(b.zeroTcOn, "ZeroTC is on", RadioStyle(false)), i, y + kTitle + kPitch, half - 16, kRowCy)}),
-                       x, y, half, kTitle + kPitch + 13));
-    items.push_back(At(Group("Output Level",
-                             {At(Radio(b.lowLevel, b.lowLevelText, RadioStyle(true)), x + half + 12, y + kTitle, half - 16, kRowCy),
-                              At(Radio(b.highLevel, b.highLevelText, RadioStyle(false)), x + half + 12, y + kTitle + kPitch,
-                                 half - 16, kRowCy)}),
-                       x + half + 4, y, half, kTitle + kPitch + 13));
-    y += items.back().cy + 3;
-    items.push_back(At(Group("Reference Control",
-                             {At(Check(b.tempSensor, "Enable Temperature Sensor"), i, y + kTitle, in, kRowCy),
-                              At(Check(b.bias, "Enable Internal Bias Generator"), i, y + kTitle + kPitch, in, kRowCy),
-                              At(Check(b.buffer, "Enable Internal Reference Buffer"), i, y + kTitle + 2 * kPitch, in, kRowCy)}),
-                       x, y, gcx, kTitle + 2 * kPitch + 13));
+    if (b.zeroTcAuto) {
+        items.push_back(At(Group("ZeroTC",
+                                 {At(Radio(b.zeroTcAuto, "ZeroTC auto-enable", RadioStyle(true)), i, y + kTitle, half - 16, kRowCy),
+                                  At(Radio(b.zeroTcOn, "ZeroTC is on", RadioStyle(false)), i, y + kTitle + kPitch, half - 16, kRowCy)}),
+                           x, y, half, kTitle + kPitch + 13));
+        items.push_back(At(Group("Output Level",
+                                 {At(Radio(b.lowLevel, b.lowLevelText, RadioStyle(true)), x + half + 12, y + kTitle, half - 16, kRowCy),
+                                  At(Radio(b.highLevel, b.highLevelText, RadioStyle(false)), x + half + 12, y + kTitle + kPitch,
+                                     half - 16, kRowCy)}),
+                           x + half + 4, y, half, kTitle + kPitch + 13));
+        y += items.back().cy + 3;
+    }
+    if (b.gain2x) {
+        items.push_back(At(Group("Reference Gain",
+                                 {At(Radio(b.gain2x, "2X Gain", RadioStyle(true)), i, y + kTitle, 60, kRowCy),
+                                  At(Radio(b.gain1x, "1X Gain", RadioStyle(false)), i + 70, y + kTitle, 60, kRowCy)}),
+                           x, y, gcx, kTitle + 13));
+        y += items.back().cy + 3;
+    }
+    std::vector<DlgItem> checks = {At(Check(b.tempSensor, "Enable Temperature Sensor"), i, y + kTitle, in, kRowCy),
+                                   At(Check(b.bias, "Enable Internal Bias Generator"), i, y + kTitle + kPitch, in, kRowCy),
+                                   At(Check(b.buffer, "Enable Internal Reference Buffer"), i, y + kTitle + 2 * kPitch, in, kRowCy)};
+    if (b.regulatorRef)
+        checks.push_back(At(Check(b.regulatorRef, "Use Internal Regulator As Voltage Reference"), i, y + kTitle + 3 * kPitch,
+                            in, kRowCy));
+    const int rows = int(checks.size());
+    items.push_back(At(Group("Reference Control", std::move(checks)), x, y, gcx, kTitle + (rows - 1) * kPitch + 13));
     y += items.back().cy + 6;
-    return Page(b.dialogId, "Voltage Reference", cx, y + 56, std::move(items), previewId, y);
+    return Page(b.dialogId, b.caption, cx, y + 56, std::move(items), previewId, y);
 }
 
 } // namespace pages

@@ -24,6 +24,13 @@ struct ReferenceControlBinding {
     // The VREF pin in the port I/O record: PnMDIN and PnSKIP positions and the pin's mask.
     int pinMdin = 0, pinSkip = 9;
     BYTE pinMask = 0x01;
+    // The gain radios on bit 7: 2X when clear, 1X when set (0: none).
+    UINT gain2x = 0, gain1x = 0;
+    // "Use Internal Regulator As Voltage Reference" on bit 4 (0: none): while checked the VREF
+    // radio is the choice, the select radios and "Configure Port I/O" are disabled and the pin
+    // status is empty.
+    UINT regulatorRef = 0;
+    const char* caption = "Voltage Reference";
 };
 
 class CReferenceControlPage : public CBoundPage {
@@ -38,6 +45,8 @@ public:
 
 private:
     void BindBit(UINT id, BYTE mask, bool on);
+    void OnRegulatorReference();
+    void EnableSelect(bool on);
 
     const ReferenceControlBinding& b;
 };

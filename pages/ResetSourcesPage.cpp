@@ -37,6 +37,7 @@ CResetSourcesPage::CResetSourcesPage(const ResetSourcesBinding& binding, const F
     BindBit(b.missingClock, b.rstsrc, 0x04);
     BindBit(b.vddReset, b.rstsrc, 0x02);
     BindBit(b.rtcReset, b.rstsrc, 0x80);
+    BindBit(b.usbReset, b.rstsrc, 0x80);
     BindBit(b.vbatWarning, b.vdm0cn, 0x04);
     BindBit(b.vddWarning, b.vdm0cn, 0x08);
     BindBit(b.vbatAbove, b.vdm0cn, 0x10);
@@ -50,6 +51,11 @@ CResetSourcesPage::CResetSourcesPage(const ResetSourcesBinding& binding, const F
         UpdateControls();
         RefreshPreview();
     });
+}
+
+BOOL CResetSourcesPage::OnInitDialog() {
+    ApplyPartVariants(*this, b.variants, DeviceId());
+    return CBoundPage::OnInitDialog();
 }
 
 void CResetSourcesPage::BindBit(UINT box, int reg, BYTE mask) {
@@ -66,6 +72,7 @@ void CResetSourcesPage::UpdateControls() {
     SetCheck(b.compReset, compReset);
     SetCheck(b.missingClock, TestRegBits(b.rstsrc, 0x04));
     if (b.rtcReset) SetCheck(b.rtcReset, TestRegBits(b.rstsrc, 0x80));
+    if (b.usbReset) SetCheck(b.usbReset, TestRegBits(b.rstsrc, 0x80));
     const BOOL monitor = TestRegBits(b.vdm0cn, 0x80);
     if (b.vddMonitor) SetCheck(b.vddMonitor, monitor);
     SetCheck(b.vddReset, TestRegBits(b.rstsrc, 0x02));
@@ -134,13 +141,14 @@ DlgTemplate ResetSourcesTemplate(const ResetSourcesBinding& b, UINT previewId) {
         items.push_back(At(Group("VDD Monitor", {At(Check(b.vddReset, "Enable VDD Monitor as a Reset Source"), 15, 77, in, 10)}),
                            7, 66, gcx, 24));
     y = b.vddMonitor ? 105 : 94;
-    auto single = [&](const char* caption, UINT id, const char* text) {
+    auto single = [&](const char* caption, UINT id, const char* text, UINT groupId = 0xFFFF) {
         if (!id) return;
-        items.push_back(At(Group(caption, {At(Check(id, text), 15, y + 11, in, 10)}), 7, y, gcx, 24));
+        items.push_back(At(Group(caption, {At(Check(id, text), 15, y + 11, in, 10)}, groupId), 7, y, gcx, 24));
         y += 26;
     };
     single("Missing Clock Detector", b.missingClock, "Enable Missing Clock Detector");
     single("RTC Resets", b.rtcReset, "Enable RTC as a Reset Source");
+    single("USB Resets", b.usbReset, "Enable USB Resets", b.usbResetGroup ? b.usbResetGroup : 0xFFFF);
     single("VBAT Early Warning Interrupt Enable", b.vbatWarning, "Enable VBAT Early Warning Interrupt");
     single("VDD/DC+ Early Warning Interrupt Enable", b.vddWarning, "Enable VDD/DC+ Early Warning Interrupt");
     single("VBAT Supply Status", b.vbatAbove, "VBAT is above the VBATWARN threshold");

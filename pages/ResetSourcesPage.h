@@ -5,6 +5,7 @@
 #pragma once
 
 #include "BoundPage.h"
+#include "PartVariant.h"
 #include "PeripheralCommand.h"
 
 class CResourceModule;
@@ -23,6 +24,10 @@ struct ResetSourcesBinding {
     int cpt0cn = 0;             // in the comparators record
     // Parts on which the early-warning boxes are enabled (null: none).
     bool (*hasEarlyWarning)(int deviceId) = nullptr;
+    // "Enable USB Resets" (RSTSRC bit 7) in its group (0: the dialog has no such box).
+    UINT usbReset = 0, usbResetGroup = 0;
+    // Controls hidden or renamed on some parts when the page opens.
+    std::span<const PartVariant> variants = {};
 };
 
 class CResetSourcesPage : public CBoundPage {
@@ -33,6 +38,7 @@ public:
     Periph* comparatorPeriph = nullptr;
     Periph* compResetPeriph = nullptr;
 
+    BOOL OnInitDialog() override;
     void OnOK() override;
 
     void UpdateControls();

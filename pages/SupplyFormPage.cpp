@@ -12,14 +12,12 @@ CSupplyFormPage::CSupplyFormPage(const SupplyFormBinding& binding, const FamilyC
     OnClicked(b.box, [this] {
         const bool on = IsChecked(b.box);
         SetRegBits(on, b.reg, b.boxMask);
+        if (b.boxPrefix && periph) periph->cPrefix = on ? b.boxPrefix : "";
         if (!on && b.clearMask) SetRegBits(FALSE, b.clearReg, b.clearMask);
         RefreshPreview();
     });
-    for (const UINT radio : {b.off, b.on})
-        OnClicked(radio, [this, radio] {
-            SetRegBits(radio == b.on, b.reg, b.radioMask);
-            RefreshPreview();
-        });
+    BindPair(b.off, b.on, b.radioMask);
+    for (const SupplyRadioPair& p : b.morePairs) BindPair(p.off, p.on, p.mask);
     OnClicked(kResetCommand, [this] {
         if (!ConfirmReset()) return;
         Reg* other = compResetPeriph && b.compResetReg >= 0 && b.compResetReg < int(compResetPeriph->regs.size())
@@ -32,11 +30,30 @@ CSupplyFormPage::CSupplyFormPage(const SupplyFormBinding& binding, const FamilyC
     });
 }
 
+void CSupplyFormPage::BindPair(UINT off, UINT on, BYTE mask) {
+    for (const UINT radio : {off, on})
+        OnClicked(radio, [this, radio, on, mask] {
+            SetRegBits(radio == on, b.reg, mask);
+            RefreshPreview();
+        });
+}
+
+BOOL CSupplyFormPage::OnInitDialog() {
+    ApplyPartVariants(*this, b.variants, DeviceId());
+    return CBoundPage::OnInitDialog();
+}
+
+void CSupplyFormPage::ShowPair(UINT off, UINT on, BYTE mask) {
+    if (!off) return;
+    const bool set = TestRegBits(b.reg, mask);
+    SetCheck(on, set);
+    SetCheck(off, !set);
+}
+
 void CSupplyFormPage::UpdateControls() {
     SetCheck(b.box, TestRegBits(b.reg, b.boxMask));
-    const bool set = TestRegBits(b.reg, b.radioMask);
-    SetCheck(b.on, set);
-    SetCheck(b.off, !set);
+    ShowPair(b.off, b.on, b.radioMask);
+    for (const SupplyRadioPair& p : b.morePairs) ShowPair(p.off, p.on, p.mask);
 }
 
 DlgTemplate SupplyFormTemplate(const SupplyFormBinding& b, UINT previewId) {
@@ -49,12 +66,17 @@ DlgTemplate SupplyFormTemplate(const SupplyFormBinding& b, UINT previewId) {
         items.push_back(At(Group(b.boxGroup, {At(Check(b.box, b.boxText), i, y + kTitle, in, kRowCy)}), x, y, gcx, kTitle + 13));
         y += items.back().cy + 3;
     };
-    auto radios = [&] {
-        items.push_back(At(Group(b.radioGroup,
-                                 {At(Radio(b.off, b.offText, RadioStyle(true)), i, y + kTitle, in, kRowCy),
-                                  At(Radio(b.on, b.onText, RadioStyle(false)), i, y + kTitle + kPitch, in, kRowCy)}),
+    auto pair = [&](UINT groupId, const char* group, UINT off, const char* offText, UINT on, const char* onText) {
+        items.push_back(At(Group(group,
+                                 {At(Radio(off, offText, RadioStyle(true)), i, y + kTitle, in, kRowCy),
+                                  At(Radio(on, onText, RadioStyle(false)), i, y + kTitle + kPitch, in, kRowCy)},
+                                 groupId),
                            x, y, gcx, kTitle + kPitch + 13));
         y += items.back().cy + 3;
+    };
+    auto radios = [&] {
+        if (b.radioGroup) pair(0xFFFF, b.radioGroup, b.off, b.offText, b.on, b.onText);
+        for (const SupplyRadioPair& p : b.morePairs) pair(p.groupId, p.group, p.off, p.offText, p.on, p.onText);
     };
     if (b.radiosFirst) {
         radios();

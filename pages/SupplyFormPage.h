@@ -1,12 +1,24 @@
-// A supply form: one check box and one pair of radios on bits of one register. It serves the
-// "Power-Fail Reset/VDD Monitor" page (VDM0CN of the reset sources, whose RSTSRC loses the VDD
-// monitor reset when the monitor is turned off) and the "Voltage Regulator" page (REG0CN).
+// A supply form: one check box and pairs of radios (none or more) on bits of one register. It
+// serves the "Power-Fail Reset/VDD Monitor" page (VDM0CN of the reset sources, whose RSTSRC loses
+// the VDD monitor reset when the monitor is turned off), the "Voltage Regulator" pages (REG0CN,
+// REG01CN) and the "Prefetch Engine" page (PFE0CN).
 #pragma once
 
 #include "BoundPage.h"
+#include "PartVariant.h"
 #include "PeripheralCommand.h"
 
 namespace pages {
+
+// A pair of radios on one bit of the form's register, in a group of its own.
+struct SupplyRadioPair {
+    UINT groupId; // 0xFFFF: a group no variant renames
+    const char* group;
+    UINT off, on;
+    const char* offText;
+    const char* onText;
+    BYTE mask;
+};
 
 struct SupplyFormBinding {
     UINT dialogId;
@@ -27,6 +39,12 @@ struct SupplyFormBinding {
     BYTE clearMask = 0;
     // Further registers Reset brings back: of the record, and of `compResetPeriph` (-1: none).
     int resetReg = -1, compResetReg = -1;
+    // Radio pairs after the first (radioGroup null: no first pair).
+    std::span<const SupplyRadioPair> morePairs = {};
+    // The record's C prefix while the box is checked, empty while not (null: the box leaves it).
+    const char* boxPrefix = nullptr;
+    // Controls hidden or renamed on some parts when the page opens.
+    std::span<const PartVariant> variants = {};
 };
 
 class CSupplyFormPage : public CBoundPage {
@@ -36,9 +54,13 @@ public:
 
     Periph* compResetPeriph = nullptr;
 
+    BOOL OnInitDialog() override;
     void UpdateControls() override;
 
 private:
+    void BindPair(UINT off, UINT on, BYTE mask);
+    void ShowPair(UINT off, UINT on, BYTE mask);
+
     const SupplyFormBinding& b;
 };
 

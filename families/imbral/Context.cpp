@@ -1,6 +1,8 @@
 #include "Context.h"
 
 #include "ImbralDocs.h"
+#include "InterruptPages.h"
+#include "SystemPages.h"
 
 namespace imbral {
 
@@ -11,8 +13,11 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runInterrupts = RunNestedInterrupts,
+    .runInt01Config = RunNestedInt01Config,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,
+    .runVoltageReference = RunReferenceControl,
 };
 
 } // namespace imbral
