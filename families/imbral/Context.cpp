@@ -1,6 +1,7 @@
 #include "Context.h"
 
 #include "ImbralDocs.h"
+#include "PortIOPages.h"
 
 namespace imbral {
 
@@ -11,6 +12,8 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runCrossbar = RunNestedCrossbar,
+    .runCrossbarWithSpi = OpenCrossbarPropPage,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,
 };
