@@ -1,5 +1,6 @@
 #include "PinButtonsPage.h"
 
+#include "Layout.h"
 #include "SheetCommon.h"
 
 namespace pages {
@@ -61,6 +62,29 @@ void CPinButtonsPage::AfterReset() {
         b.afterReset(*periph);
     else
         AfterEdit();
+}
+
+DlgTemplate PortModesTemplate(const PinButtonsBinding& b, const PortModesForm& form, UINT previewId) {
+    using namespace dlg;
+    constexpr int kFirstX = 150, kStep = 14, kCx = 12, kCy = 13, kTop = 34, kModeStep = 16;
+    const DWORD pushLike = BS_AUTOCHECKBOX | BS_PUSHLIKE;
+    auto columnX = [](int bit) { return kFirstX + kStep * (7 - bit); };
+    std::vector<DlgItem> items;
+    // Each heading is centred over its four columns, one bit number over each button.
+    const int headingCx = 3 * kStep + kCx;
+    items.push_back(At(Label("7     6     5     4", form.highBitsId, SS_CENTER), columnX(7), kTop - 12, headingCx, 8));
+    items.push_back(At(Label("3     2     1     0", form.lowBitsId, SS_CENTER), columnX(3), kTop - 12, headingCx, 8));
+    items.push_back(At(Label(form.portLabel, form.portLabelId), 16, kTop + 10, 16, 8));
+    items.push_back(At(Label("Analog / Digital -->", 0xFFFF, SS_RIGHT), 34, kTop + 3, 110, 8));
+    items.push_back(At(Label("Push-Pull / Open Drain -->", 0xFFFF, SS_RIGHT), 34, kTop + kModeStep + 3, 110, 8));
+    for (size_t row = 0; row < 2 && row < b.rows.size(); ++row)
+        for (int bit = 7; bit >= 0; --bit)
+            if (const UINT id = b.rows[row].ids[bit])
+                items.push_back(At(Check(id, b.rows[row].off, pushLike), columnX(bit), kTop + kModeStep * int(row), kCx, kCy));
+    items.push_back(At(Label("D - Digital\nA - Analog\n\nO- Open Drain\nP - Push-Pull"), columnX(0) + kCx + 16, kTop - 4,
+                       64, 42));
+    std::vector<DlgItem> page = {At(Group(form.group, std::move(items)), 7, 7, form.cx - 14, kTop + 2 * kModeStep + 18)};
+    return layout::Page(b.dialogId, form.caption, form.cx, form.cy, std::move(page), previewId, form.cy - 61);
 }
 
 } // namespace pages

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "BoundPage.h"
+#include "Resources.h"
 
 #include <vector>
 
@@ -45,5 +46,17 @@ private:
     void AfterReset();
     const PinButtonsBinding& b;
 };
+
+// The one-port form of the page: a group with the port's name and its bits 7 to 0 over the
+// "A"/"D" buttons of rows[0] and the "O"/"P" buttons of rows[1], the legend, the preview below.
+struct PortModesForm {
+    const char* caption;
+    const char* group;
+    int cx, cy;
+    UINT portLabelId;
+    const char* portLabel;
+    UINT highBitsId, lowBitsId; // "7     6     5     4" and "3     2     1     0"
+};
+DlgTemplate PortModesTemplate(const PinButtonsBinding& b, const PortModesForm& form, UINT previewId);
 
 } // namespace pages

@@ -8,17 +8,24 @@ namespace pages::xbar {
 
 INT_PTR RunPortIOSheet(CDeviceDocument* doc, CTableCrossbarPage& crossbar, CPortMatchPage& match, BOOL nested,
                        Periph* spi, PortIOSheetIds ids) {
-    CDeviceDlg sheet("Port I/O");
-    Periph portIO, documentSpi;
+    Periph portIO;
     if (doc) doc->GetPeripheral(&portIO, ids.portIO);
-    crossbar.periph = match.periph = &portIO;
+    return RunCrossbarSheet(doc, crossbar, nested ? nullptr : &match, &portIO, spi, ids);
+}
+
+INT_PTR RunCrossbarSheet(CDeviceDocument* doc, CTableCrossbarPage& crossbar, CBoundPage* second, Periph* portIO,
+                         Periph* spi, PortIOSheetIds ids) {
+    CDeviceDlg sheet("Port I/O");
+    Periph documentSpi;
+    crossbar.periph = portIO;
+    if (second) second->periph = portIO;
     if (!spi && doc) doc->GetPeripheral(&documentSpi, ids.spi);
     crossbar.spiPeriph = spi ? spi : &documentSpi;
     sheet.AddPage(&crossbar);
-    if (!nested) sheet.AddPage(&match);
+    if (second) sheet.AddPage(second);
     const INT_PTR result = sheet.DoModal();
-    if (result == IDOK && doc) {
-        doc->SetPeripheral(&portIO, ids.portIO);
+    if (result == IDOK && doc && portIO) {
+        doc->SetPeripheral(portIO, ids.portIO);
         doc->SetModifiedFlag();
     }
     return result;

@@ -28,6 +28,11 @@ struct PortIOSheetIds {
 // when it is null. OK stores the copy. The family sets its part flags on the pages first.
 INT_PTR RunPortIOSheet(CDeviceDocument* doc, CTableCrossbarPage& crossbar, CPortMatchPage& match, BOOL nested,
                        Periph* spi, PortIOSheetIds ids);
+// Runs "Port I/O" with the crossbar page and, when given, a second page, both on `portIO`; the
+// crossbar page reads `spi`, or a copy of the document's SPI record when it is null. OK stores
+// `portIO` into the document.
+INT_PTR RunCrossbarSheet(CDeviceDocument* doc, CTableCrossbarPage& crossbar, CBoundPage* second, Periph* portIO,
+                         Periph* spi, PortIOSheetIds ids);
 // The view's Port I/O command: the part's sheet, then the code window.
 void RunPortIOCommand(CDeviceView& view, ChooseOpener choose);
 // "Configure Port I/O": the nested sheet of the part at the view's resolution; afterwards the

@@ -5,6 +5,7 @@
 #include "SheetCommon.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace pages::xbar {
 
@@ -70,6 +71,7 @@ BOOL CTableCrossbarPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     InitSignalTables();
     UpdatePage();
+    if (b.flaggedRows || b.flaggedPackage) HideUnusedPinControls();
     return TRUE;
 }
 
@@ -93,7 +95,9 @@ void CTableCrossbarPage::OnOK() {
 BOOL CTableCrossbarPage::IsSPI0ThreeWire() const { return xbar::IsSPI0ThreeWire(spiPeriph, b.spi0cn); }
 
 void CTableCrossbarPage::InitSignalTables() {
-    xbar::InitSignalTables(list, b.rows(), m_package, b.pinRegs, IsSPI0ThreeWire());
+    const std::vector<SignalRow>& rows = b.flaggedRows ? b.flaggedRows(port4 != 0, secondUart != 0) : b.rows();
+    const CrossbarPackage& package = b.flaggedPackage ? b.flaggedPackage(port4 != 0) : m_package;
+    xbar::InitSignalTables(list, rows, package, b.pinRegs, IsSPI0ThreeWire());
     m_model = std::make_unique<CrossbarModel>(list, b.rules(hasCAN != 0, hasLIN != 0));
 }
 
@@ -107,6 +111,9 @@ void CTableCrossbarPage::InitGrid() {
         grid.SetColAlignment(c, 4);
     }
     for (long r = 0, rows = grid.GetRows(); r < rows; ++r) grid.SetRowHeight(r, b.rowTwips);
+    // A template built for more pins or rows than the flags give: the rest takes no room.
+    for (long c = layout.columns; c < cols; ++c) grid.SetColWidth(c, 0, 0);
+    for (long r = layout.rows, rows = grid.GetRows(); r < rows; ++r) grid.SetRowHeight(r, 0);
     grid.SetMergeCells(1);
     grid.SetMergeRow(0, TRUE);
     for (const GridCell& cell : layout.cells) grid.SetTextArray(cell.row * cols + cell.column, cell.text);
@@ -173,6 +180,23 @@ void CTableCrossbarPage::UpdatePage() {
 
 void CTableCrossbarPage::UpdatePinTableComment() {
     if (m_model && periph) m_model->UpdatePinTableComment(*periph);
+}
+
+void CTableCrossbarPage::HideUnusedPinControls() {
+    const bool port4Note = port4 && b.port4PinNoteId;
+    if (b.pinNoteId) ShowItem(b.pinNoteId, !port4Note);
+    if (b.port4PinNoteId) ShowItem(b.port4PinNoteId, port4Note);
+    if (port4) return;
+    if (!secondUart && b.secondUartBox) ShowItem(UINT(b.secondUartBox), false);
+    // The largest form's pin controls past the pins the package has.
+    CrossbarSignalList all;
+    xbar::InitSignalTables(all, b.rows(), m_package, b.pinRegs, false);
+    auto hideFrom = [this](const std::vector<CrossbarSignal>& records, size_t first) {
+        for (size_t pin = first; pin < records.size(); ++pin) ShowItem(UINT(records[pin].controlId), false);
+    };
+    hideFrom(all.skipBits, list.skipBits.size());
+    hideFrom(all.inputModeBits, size_t(list.pinCount));
+    hideFrom(all.outputModeBits, size_t(list.pinCount));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -367,7 +391,12 @@ DlgTemplate TableCrossbarTemplate(const TableCrossbarBinding& b, UINT previewId)
         items.push_back(At(Label("D - Digital\nA - Analog\n\nO- Open Drain\nP - Push-Pull"), sideX, y, sideCx, 42));
         y += 50;
     }
-    if (*b.pinNote) items.push_back(At(Label(b.pinNote), sideX, y, sideCx, 34));
+    // A note of n lines is 8n high.
+    auto noteCy = [](const char* note) { return 8 * int(1 + std::count(note, note + std::strlen(note), '\n')) + 2; };
+    if (*b.pinNote) items.push_back(At(Label(b.pinNote, b.pinNoteId ? b.pinNoteId : 0xFFFF), sideX, y,
+                                       sideCx, b.pinNoteId ? noteCy(b.pinNote) : 34));
+    if (*b.port4PinNote)
+        items.push_back(At(Label(b.port4PinNote, b.port4PinNoteId), sideX, y, sideCx, noteCy(b.port4PinNote)));
     if (b.lores) {
         const int regionY = skipY - 20;
         items.push_back(At(Label("Crossbar Region:"), sideX, regionY - 10, sideCx, 8));

@@ -44,6 +44,17 @@ struct TableCrossbarBinding {
     UINT regionPictures[4] = {};
     UINT regionBitmaps[4] = {};
     int rowTwips = 240; // grid row height
+    // One page for every package (single-page families): the rows and the pin tables follow the
+    // opener's port-4 and second-UART flags; `rows` and `package` give the largest form, which the
+    // template and the handlers use. Null: `rows` and `package` alone.
+    const std::vector<SignalRow>& (*flaggedRows)(bool port4, bool secondUart) = nullptr;
+    const CrossbarPackage& (*flaggedPackage)(bool port4) = nullptr;
+    // The pin note as a control of its own, and the note shown in its place with the port-4 flag.
+    UINT pinNoteId = 0;
+    const char* port4PinNote = "";
+    UINT port4PinNoteId = 0;
+    // Hidden when neither the port-4 nor the second-UART flag is set.
+    int secondUartBox = 0;
 };
 
 class CTableCrossbarPage : public CBoundPage {
@@ -58,6 +69,8 @@ public:
     Periph* spiPeriph = nullptr;
     int hasCAN = 0;
     int hasLIN = 0;
+    int port4 = 0;      // bindings with flagged rows or packages
+    int secondUart = 0;
 
     CMSHFlexGrid grid;
     CScrollBar horizontal, vertical;
@@ -76,6 +89,8 @@ public:
     void UpdateSignalEnables();
     void UpdatePage();
     void UpdatePinTableComment();
+    // Flagged bindings: hides the controls of pins the package lacks and picks the pin note.
+    void HideUnusedPinControls();
 
     // Low resolution.
     void ShowPortControls();

@@ -2,6 +2,7 @@
 
 #include "ImbralDocs.h"
 #include "InterruptPages.h"
+#include "PortIOPages.h"
 #include "SystemPages.h"
 
 namespace imbral {
@@ -13,8 +14,10 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runCrossbar = RunNestedCrossbar,
     .runInterrupts = RunNestedInterrupts,
     .runInt01Config = RunNestedInt01Config,
+    .runCrossbarWithSpi = OpenCrossbarPropPage,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,
     .runVoltageReference = RunReferenceControl,
