@@ -68,15 +68,8 @@ UINT CUsbClockPage::LastSource() const {
 
 void CUsbClockPage::UpdateControls() {
     const BYTE field = GetRegValue(m_clock.clksel) & 0x70;
-    bool found = false;
     for (const SysclkSourceEntry& s : b.sources)
-        if (s.radio && s.code == field) {
-            CheckRadioButton(int(FirstSource()), int(LastSource()), int(s.radio));
-            found = true;
-        }
-    if (!found)
-        for (const SysclkSourceEntry& s : b.sources)
-            if (s.radio) CheckDlgButton(int(s.radio), BST_UNCHECKED);
+        if (s.radio && s.code == field) CheckRadioButton(int(FirstSource()), int(LastSource()), int(s.radio));
     UpdateClockDisplays();
     UpdateUsbClockSpeed();
 }
