@@ -32,17 +32,9 @@ void CScaledOscillatorPage::UpdateControls() {
 }
 
 DlgTemplate ScaledOscillatorTemplate(const ScaledOscillatorBinding& b, UINT previewId) {
-    using namespace dlg;
-    using namespace layout;
-    const int gcx = b.cx - 14;
-    std::vector<DlgItem> dividers;
-    for (int d = 0; d < 4; ++d)
-        dividers.push_back(
-            At(Radio(b.dividerFirst + UINT(d), b.dividerTexts[d], RadioStyle(d == 0)), 17, 58 + 13 * d, gcx - 20, kRowCy));
-    return Page(b.dialogId, b.caption, b.cx, b.cy,
-                {At(Group(b.enableGroup, {At(Check(b.enable, b.enableText), 17, 20, gcx - 20, kRowCy)}), 7, 7, gcx, 30),
-                 At(Group("Frequency Derived From", std::move(dividers)), 7, 43, gcx, 70)},
-                previewId, 190);
+    const UINT dividers[4] = {b.dividerFirst, b.dividerFirst + 1, b.dividerFirst + 2, b.dividerFirst + 3};
+    return EnableAndDividerTemplate(b.dialogId, b.caption, b.cx, b.cy, b.enableGroup, b.enable, b.enableText, dividers,
+                                    b.dividerTexts, 4, previewId);
 }
 
 // =============================================================================================
@@ -58,12 +50,6 @@ CUsbClockPage::CUsbClockPage(const UsbClockBinding& binding, const FamilyContext
             UpdateUsbClockSpeed();
             RefreshPreview();
         });
-}
-
-UINT CUsbClockPage::LastSource() const {
-    UINT last = 0;
-    for (const SysclkSourceEntry& s : b.sources) last = s.radio ? s.radio : last;
-    return last;
 }
 
 void CUsbClockPage::UpdateControls() {

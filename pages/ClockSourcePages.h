@@ -73,7 +73,7 @@ public:
 
 private:
     UINT FirstSource() const { return b.sources[0].radio; }
-    UINT LastSource() const;
+    UINT LastSource() const { return LastRadio(b.sources); }
 
     const UsbClockBinding& b;
 };

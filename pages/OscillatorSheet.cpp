@@ -167,6 +167,21 @@ const char* const kLoopCounterC = "    int i = 0;\r\n";
 
 } // namespace
 
+CString CrystalWaitC(const char* what) {
+    return FormatString("    for (i = 0; i < 3000; i++);  // Wait 1ms for %s\r\n", what) + kOscWaitC;
+}
+
+CString CrystalWaitAsm(const char* what) {
+    return FormatString("    mov  R0,        #030        ; Wait 1ms for %s\r\n", what) +
+           "Osc_Wait1:\r\n"
+           "    clr  A\r\n"
+           "    djnz ACC,       $\r\n"
+           "    djnz R0,        Osc_Wait1\r\n"
+           "Osc_Wait2:\r\n"
+           "    mov  A,         OSCXCN\r\n"
+           "    jnb  ACC.7,     Osc_Wait2\r\n";
+}
+
 UINT COscillatorPage::MultiplierOutput(UINT input) const {
     const BYTE clkmul = GetRegValue(m_clock.clkmul);
     const long double f = (long double)kMultiplierScale[(clkmul >> 2) & 0x07] * input * ((clkmul & 0x02) ? 4 : 2);
@@ -213,16 +228,8 @@ void UpdateOscillatorCode(Periph& oscillators, const OscillatorClock& clock) {
         periph->cPrefix = kLoopCounterC;
         oscxcn->cBefore += "    P0        |= 0x0C;\r\n";
         oscxcn->asmBefore += "    orl  P0,        #00Ch\r\n";
-        oscxcn->cAfter += "    for (i = 0; i < 3000; i++);  // Wait 1ms for external oscillator initialization\r\n"
-                          "    while ((OSCXCN & 0x80) == 0);\r\n";
-        oscxcn->asmAfter += "    mov  R0,        #030        ; Wait 1ms for external oscillator initialization\r\n"
-                            "Osc_Wait1:\r\n"
-                            "    clr  A\r\n"
-                            "    djnz ACC,       $\r\n"
-                            "    djnz R0,        Osc_Wait1\r\n"
-                            "Osc_Wait2:\r\n"
-                            "    mov  A,         OSCXCN\r\n"
-                            "    jnb  ACC.7,     Osc_Wait2\r\n";
+        oscxcn->cAfter += CrystalWaitC("external oscillator initialization");
+        oscxcn->asmAfter += CrystalWaitAsm("external oscillator initialization");
     }
     Reg* clkmul = RegAt(clock.clkmul);
     if (clkmul && (clkmul->value & 0x80)) {
@@ -398,10 +405,13 @@ void CExternalOscillatorPage::OnMode(int mode) {
             r->asmAfter = closeAsm;
         }
     } else if (r) {
-        if (b.waitModes & (1u << mode)) {
-            r->cAfter = b.waitC ? b.waitC : kOscWaitC;
-            r->asmAfter = b.waitAsm ? b.waitAsm : kOscWaitAsm;
-            if (b.waitPrefix && periph) periph->cPrefix = b.waitPrefix;
+        if ((b.waitModes & (1u << mode)) && b.startupWait) {
+            r->cAfter = CrystalWaitC(b.startupWait);
+            r->asmAfter = CrystalWaitAsm(b.startupWait);
+            if (periph) periph->cPrefix = kLoopCounterC;
+        } else if (b.waitModes & (1u << mode)) {
+            r->cAfter = kOscWaitC;
+            r->asmAfter = kOscWaitAsm;
         } else {
             ClearTexts(r);
         }
@@ -556,16 +566,22 @@ void CDividedOscillatorPage::UpdateSysclkFrequency() {
 }
 
 DlgTemplate DividedOscillatorTemplate(const DividedOscillatorBinding& b, UINT previewId) {
+    return EnableAndDividerTemplate(b.dialogId, b.caption, b.cx, b.cy, "Internal Oscillator Enable", b.enable,
+                                    "Enable Internal Oscillator", b.divider, b.dividerTexts, 8, previewId);
+}
+
+DlgTemplate EnableAndDividerTemplate(UINT dialogId, const char* caption, int cx, int cy, const char* enableGroup,
+                                     UINT enable, const char* enableText, const UINT* dividers,
+                                     const char* const* dividerTexts, int count, UINT previewId) {
     using namespace dlg;
     using namespace layout;
-    const int gcx = b.cx - 14;
-    std::vector<DlgItem> dividers;
-    for (int k = 0; k < 8; ++k)
-        dividers.push_back(At(Radio(b.divider[k], b.dividerTexts[k], RadioStyle(k == 0)), 17, 58 + 13 * k, gcx - 20, kRowCy));
-    return Page(b.dialogId, b.caption, b.cx, b.cy,
-                {At(Group("Internal Oscillator Enable", {At(Check(b.enable, "Enable Internal Oscillator"), 17, 20, gcx - 20, kRowCy)}),
-                    7, 7, gcx, 30),
-                 At(Group("Frequency Derived From", std::move(dividers)), 7, 43, gcx, 120)},
+    const int gcx = cx - 14;
+    std::vector<DlgItem> radios;
+    for (int k = 0; k < count; ++k)
+        radios.push_back(At(Radio(dividers[k], dividerTexts[k], RadioStyle(k == 0)), 17, 58 + 13 * k, gcx - 20, kRowCy));
+    return Page(dialogId, caption, cx, cy,
+                {At(Group(enableGroup, {At(Check(enable, enableText), 17, 20, gcx - 20, kRowCy)}), 7, 7, gcx, 30),
+                 At(Group("Frequency Derived From", std::move(radios)), 7, 43, gcx, std::max(70, 16 + 13 * count))},
                 previewId, 190);
 }
 
@@ -605,12 +621,6 @@ void CSysclkSelectPage::OnSource(const SysclkSourceEntry& source) {
     UpdateOscillatorCode();
     ClearRegisterTexts();
     RefreshPreview();
-}
-
-UINT CSysclkSelectPage::LastSource() const {
-    UINT last = 0;
-    for (const SysclkSourceEntry& s : b.sources) last = s.radio ? s.radio : last;
-    return last;
 }
 
 UINT CSysclkSelectPage::FirstDivider() const { return *std::min_element(std::begin(b.divider), std::end(b.divider)); }

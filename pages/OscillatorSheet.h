@@ -31,6 +31,13 @@ struct SysclkSourceEntry {
     UINT hz = 0; // Fixed
 };
 
+// The last radio of a source list that radio 0 ends.
+template <size_t N> UINT LastRadio(const SysclkSourceEntry (&sources)[N]) {
+    UINT last = 0;
+    for (const SysclkSourceEntry& s : sources) last = s.radio ? s.radio : last;
+    return last;
+}
+
 // Where a family's oscillator record keeps its registers, and the family's SYSCLK rules.
 struct OscillatorClock {
     int oscxcn, clksel, oscicn, oscicl;
@@ -151,10 +158,9 @@ struct ExternalOscillatorBinding {
     const PageSwitch* oscxcnOpen = nullptr;
     const PageSwitch* oscxcnClose = nullptr;
     int xtal1Pin = 2, xtal2Pin = 3; // port 0 bits of XTAL1 and XTAL2
-    // A waiting mode's texts after OSCXCN and its C prefix (null: the ready-bit loop alone, no prefix).
-    const char* waitC = nullptr;
-    const char* waitAsm = nullptr;
-    const char* waitPrefix = nullptr;
+    // A waiting mode's 1 ms start-up loop before the ready-bit loop, with this comment
+    // ("Wait 1ms for ..."), and its loop counter in the C prefix (null: the ready-bit loop alone).
+    const char* startupWait = nullptr;
     // With the family's source kinds: the CLKSEL sources (bit per source) this page recomputes.
     unsigned sysclkSources = 0x02;
 };
@@ -254,6 +260,16 @@ private:
 
 DlgTemplate DividedOscillatorTemplate(const DividedOscillatorBinding& b, UINT previewId);
 
+// An enable box in its group above a group of divider radios ("Frequency Derived From").
+DlgTemplate EnableAndDividerTemplate(UINT dialogId, const char* caption, int cx, int cy, const char* enableGroup,
+                                     UINT enable, const char* enableText, const UINT* dividers,
+                                     const char* const* dividerTexts, int count, UINT previewId);
+
+// The crystal start-up texts after OSCXCN: a 1 ms loop commented "Wait 1ms for <what>", then the
+// wait for the ready bit.
+CString CrystalWaitC(const char* what);
+CString CrystalWaitAsm(const char* what);
+
 // ---- SYSCLK select ----------------------------------------------------------------------------
 
 struct SysclkSelectBinding {
@@ -291,7 +307,7 @@ public:
 
 private:
     UINT FirstSource() const { return b.sources[0].radio; }
-    UINT LastSource() const;
+    UINT LastSource() const { return LastRadio(b.sources); }
     UINT FirstDivider() const;
     UINT LastDivider() const;
     bool HasDivider() const { return b.divider[0] != 0; }

@@ -76,17 +76,7 @@ const pages::ExternalOscillatorBinding kExternal = {
                          "Oscillators dialog again from the Peripherals\nmenu to enter a valid frequency.",
     .xtal1Pin = 6,
     .xtal2Pin = 7,
-    .waitC = "    for (i = 0; i < 3000; i++);  // Wait 1ms for initialization\r\n"
-             "    while ((OSCXCN & 0x80) == 0);\r\n",
-    .waitAsm = "    mov  R0,        #030        ; Wait 1ms for initialization\r\n"
-               "Osc_Wait1:\r\n"
-               "    clr  A\r\n"
-               "    djnz ACC,       $\r\n"
-               "    djnz R0,        Osc_Wait1\r\n"
-               "Osc_Wait2:\r\n"
-               "    mov  A,         OSCXCN\r\n"
-               "    jnb  ACC.7,     Osc_Wait2\r\n",
-    .waitPrefix = "    int i = 0;\r\n",
+    .startupWait = "initialization",
     // The external source, and the H-F x 2 and x 4 sources (the H-F value is known here too).
     .sysclkSources = 0x0E,
 };
