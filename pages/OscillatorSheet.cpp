@@ -14,9 +14,6 @@ namespace pages {
 
 namespace {
 
-constexpr BYTE kFlashSpeedBit = 0x40;
-constexpr UINT kFlashSpeedLimit = 10000000;
-
 const char* const kOscWaitC = "    while ((OSCXCN & 0x80) == 0);\r\n";
 const char* const kOscWaitAsm = "Osc_Wait:\r\n"
                                 "    mov  A,         OSCXCN\r\n"
@@ -73,7 +70,8 @@ COscillatorPage::COscillatorPage(UINT dialogId, const OscillatorClock& clock, co
     // and the external frequency 0.
     OnClicked(kResetCommand, [this] {
         if (!ConfirmReset()) return;
-        for (int pos : {m_clock.oscxcn, m_clock.oscicn, m_clock.clksel, m_clock.oscicl, m_clock.clkmul})
+        for (int pos : {m_clock.oscxcn, m_clock.oscicn, m_clock.clksel, m_clock.oscicl, m_clock.clkmul, m_clock.osclcn,
+                        m_clock.resetsFlscl ? m_clock.flscl : -1})
             if (Reg* r = pos >= 0 ? RegAt(pos) : nullptr) r->value = r->resetValue;
         if (sysclk) *sysclk = m_clock.resetSysclk;
         if (externalFrequency) *externalFrequency = 0;
@@ -110,9 +108,43 @@ UINT COscillatorPage::DividedInternalSource() const {
     return UINT(internalFrequency) >> (7 - (GetRegValue(m_clock.oscicn) & 0x07));
 }
 
+UINT COscillatorPage::LowPowerSource() const {
+    return UINT(lowPowerFrequency) >> (3 - (GetRegValue(m_clock.osclcn) & 0x03));
+}
+
+UINT COscillatorPage::SourceFrequency(SysclkSourceEntry::Kind kind, UINT fixed) const {
+    using Source = SysclkSourceEntry;
+    const auto clamped = [](std::uint64_t f) { return f > 0xFFFFFFFFu ? 0xFFFFFFFFu : UINT(f); };
+    const UINT internal = UINT(internalFrequency);
+    switch (kind) {
+    case Source::Internal: return InternalSource();
+    case Source::LowPower: return UINT(lowPowerFrequency);
+    case Source::External: return ExternalSource();
+    case Source::Fixed: return fixed;
+    case Source::DividedInternal: return DividedInternalSource();
+    case Source::Multiplier: return MultiplierClock();
+    case Source::InternalTimes2: return clamped(std::uint64_t(internal) * 2);
+    case Source::InternalTimes4: return clamped(std::uint64_t(internal) * 4);
+    case Source::InternalHalf: return internal / 2;
+    case Source::DividedLowPower: return LowPowerSource();
+    case Source::ExternalHalf: return ExternalSource() / 2;
+    case Source::ExternalThird: return ExternalSource() / 3;
+    case Source::ExternalQuarter: return ExternalSource() / 4;
+    case Source::None: break;
+    }
+    return fixed;
+}
+
+void COscillatorPage::RecomputeSysclk(unsigned sources) {
+    const int source = SysclkSource();
+    UINT f = Sysclk();
+    if (m_clock.sourceKinds && ((sources >> source) & 1u)) f = SourceFrequency(m_clock.sourceKinds[source], f);
+    StoreSysclk(f);
+}
+
 void COscillatorPage::StoreSysclk(UINT f) {
     if (m_clock.flscl >= 0 && !(m_clock.paged && m_clock.paged(DeviceId())))
-        SetRegBits(f > kFlashSpeedLimit, m_clock.flscl, kFlashSpeedBit);
+        SetRegBits(f > m_clock.flsclLimit, m_clock.flscl, m_clock.flsclBit);
     if (sysclk) *sysclk = int(f);
 }
 
@@ -134,6 +166,21 @@ const char* const kActivePageAsm = "    mov  SFRPAGE,   #ACTIVE_PAGE\r\n";
 const char* const kLoopCounterC = "    int i = 0;\r\n";
 
 } // namespace
+
+CString CrystalWaitC(const char* what) {
+    return FormatString("    for (i = 0; i < 3000; i++);  // Wait 1ms for %s\r\n", what) + kOscWaitC;
+}
+
+CString CrystalWaitAsm(const char* what) {
+    return FormatString("    mov  R0,        #030        ; Wait 1ms for %s\r\n", what) +
+           "Osc_Wait1:\r\n"
+           "    clr  A\r\n"
+           "    djnz ACC,       $\r\n"
+           "    djnz R0,        Osc_Wait1\r\n"
+           "Osc_Wait2:\r\n"
+           "    mov  A,         OSCXCN\r\n"
+           "    jnb  ACC.7,     Osc_Wait2\r\n";
+}
 
 UINT COscillatorPage::MultiplierOutput(UINT input) const {
     const BYTE clkmul = GetRegValue(m_clock.clkmul);
@@ -181,16 +228,8 @@ void UpdateOscillatorCode(Periph& oscillators, const OscillatorClock& clock) {
         periph->cPrefix = kLoopCounterC;
         oscxcn->cBefore += "    P0        |= 0x0C;\r\n";
         oscxcn->asmBefore += "    orl  P0,        #00Ch\r\n";
-        oscxcn->cAfter += "    for (i = 0; i < 3000; i++);  // Wait 1ms for external oscillator initialization\r\n"
-                          "    while ((OSCXCN & 0x80) == 0);\r\n";
-        oscxcn->asmAfter += "    mov  R0,        #030        ; Wait 1ms for external oscillator initialization\r\n"
-                            "Osc_Wait1:\r\n"
-                            "    clr  A\r\n"
-                            "    djnz ACC,       $\r\n"
-                            "    djnz R0,        Osc_Wait1\r\n"
-                            "Osc_Wait2:\r\n"
-                            "    mov  A,         OSCXCN\r\n"
-                            "    jnb  ACC.7,     Osc_Wait2\r\n";
+        oscxcn->cAfter += CrystalWaitC("external oscillator initialization");
+        oscxcn->asmAfter += CrystalWaitAsm("external oscillator initialization");
     }
     Reg* clkmul = RegAt(clock.clkmul);
     if (clkmul && (clkmul->value & 0x80)) {
@@ -298,6 +337,10 @@ void CExternalOscillatorPage::UpdateFrequencyRangeLabels(int set) {
 }
 
 void CExternalOscillatorPage::ComputeSysclk() {
+    if (m_clock.sourceKinds) {
+        RecomputeSysclk(b.sysclkSources);
+        return;
+    }
     if (HasMultiplier()) {
         // The same multiplier output the multiplier and SYSCLK pages compute, so no page leaves a
         // SYSCLK another would not (the / 2 modes halve the multiplier's input too).
@@ -321,16 +364,16 @@ void CExternalOscillatorPage::UpdatePinStatus() {
     case 2:
     case 3:
         SetDlgItemText(int(b.xtal1Status), "");
-        ShowXtalPinStatus(b.xtal2Status, 3, true);
+        ShowXtalPinStatus(b.xtal2Status, b.xtal2Pin, true);
         break;
     case 4:
     case 5:
         SetDlgItemText(int(b.xtal1Status), "");
-        ShowXtalPinStatus(b.xtal2Status, 3, false);
+        ShowXtalPinStatus(b.xtal2Status, b.xtal2Pin, false);
         break;
     default:
-        ShowXtalPinStatus(b.xtal1Status, 2, false);
-        ShowXtalPinStatus(b.xtal2Status, 3, false);
+        ShowXtalPinStatus(b.xtal1Status, b.xtal1Pin, false);
+        ShowXtalPinStatus(b.xtal2Status, b.xtal2Pin, false);
         break;
     }
     EnableItem(*this, b.configurePortIO, true);
@@ -338,7 +381,7 @@ void CExternalOscillatorPage::UpdatePinStatus() {
 
 void CExternalOscillatorPage::ShowXtalPinStatus(UINT control, int pin, bool expectDigital) {
     const PinMode mode = GetPinMode(portIOPeriph, b.p0mdin, b.p0skip, pin);
-    CString text = pin == 2 ? "P0.2 for XTAL1" : "P0.3 for XTAL2";
+    CString text = FormatString("P0.%d for XTAL%d", pin, pin == b.xtal1Pin ? 1 : 2);
     text += mode.analog ? " is Analog and " : " is Digital and ";
     text += mode.skipped ? "Skipped: " : "Not Skipped: ";
     const bool proper = mode.skipped && mode.analog != expectDigital;
@@ -362,7 +405,11 @@ void CExternalOscillatorPage::OnMode(int mode) {
             r->asmAfter = closeAsm;
         }
     } else if (r) {
-        if (b.waitModes & (1u << mode)) {
+        if ((b.waitModes & (1u << mode)) && b.startupWait) {
+            r->cAfter = CrystalWaitC(b.startupWait);
+            r->asmAfter = CrystalWaitAsm(b.startupWait);
+            if (periph) periph->cPrefix = kLoopCounterC;
+        } else if (b.waitModes & (1u << mode)) {
             r->cAfter = kOscWaitC;
             r->asmAfter = kOscWaitAsm;
         } else {
@@ -519,16 +566,22 @@ void CDividedOscillatorPage::UpdateSysclkFrequency() {
 }
 
 DlgTemplate DividedOscillatorTemplate(const DividedOscillatorBinding& b, UINT previewId) {
+    return EnableAndDividerTemplate(b.dialogId, b.caption, b.cx, b.cy, "Internal Oscillator Enable", b.enable,
+                                    "Enable Internal Oscillator", b.divider, b.dividerTexts, 8, previewId);
+}
+
+DlgTemplate EnableAndDividerTemplate(UINT dialogId, const char* caption, int cx, int cy, const char* enableGroup,
+                                     UINT enable, const char* enableText, const UINT* dividers,
+                                     const char* const* dividerTexts, int count, UINT previewId) {
     using namespace dlg;
     using namespace layout;
-    const int gcx = b.cx - 14;
-    std::vector<DlgItem> dividers;
-    for (int k = 0; k < 8; ++k)
-        dividers.push_back(At(Radio(b.divider[k], b.dividerTexts[k], RadioStyle(k == 0)), 17, 58 + 13 * k, gcx - 20, kRowCy));
-    return Page(b.dialogId, b.caption, b.cx, b.cy,
-                {At(Group("Internal Oscillator Enable", {At(Check(b.enable, "Enable Internal Oscillator"), 17, 20, gcx - 20, kRowCy)}),
-                    7, 7, gcx, 30),
-                 At(Group("Frequency Derived From", std::move(dividers)), 7, 43, gcx, 120)},
+    const int gcx = cx - 14;
+    std::vector<DlgItem> radios;
+    for (int k = 0; k < count; ++k)
+        radios.push_back(At(Radio(dividers[k], dividerTexts[k], RadioStyle(k == 0)), 17, 58 + 13 * k, gcx - 20, kRowCy));
+    return Page(dialogId, caption, cx, cy,
+                {At(Group(enableGroup, {At(Check(enable, enableText), 17, 20, gcx - 20, kRowCy)}), 7, 7, gcx, 30),
+                 At(Group("Frequency Derived From", std::move(radios)), 7, 43, gcx, std::max(70, 16 + 13 * count))},
                 previewId, 190);
 }
 
@@ -541,6 +594,14 @@ CSysclkSelectPage::CSysclkSelectPage(const SysclkSelectBinding& binding, const F
     : COscillatorPage(binding.dialogId, *binding.clock, context), b(binding) {
     for (const SysclkSourceEntry& s : b.sources)
         OnClicked(s.radio, [this, &s] { OnSource(s); });
+    On(BN_CLICKED, b.outputFirst, b.outputFirst ? b.outputFirst + 1 : 0, [this](UINT id) {
+        SetRegBits(id != b.outputFirst, m_clock.clksel, 0x08);
+        RefreshPreview();
+    });
+    OnClicked(b.configurePortIO, [this] {
+        ConfigurePortIO(portIOPeriph);
+        UpdateCrossbarStatus();
+    });
     for (int n = 0; n < 8 && HasDivider(); ++n)
         OnClicked(b.divider[n], [this, n] {
             SetRegField(m_clock.clksel, 0x70, BYTE(n << 4));
@@ -562,12 +623,6 @@ void CSysclkSelectPage::OnSource(const SysclkSourceEntry& source) {
     RefreshPreview();
 }
 
-UINT CSysclkSelectPage::LastSource() const {
-    UINT last = 0;
-    for (const SysclkSourceEntry& s : b.sources) last = s.radio ? s.radio : last;
-    return last;
-}
-
 UINT CSysclkSelectPage::FirstDivider() const { return *std::min_element(std::begin(b.divider), std::end(b.divider)); }
 UINT CSysclkSelectPage::LastDivider() const { return *std::max_element(std::begin(b.divider), std::end(b.divider)); }
 
@@ -576,7 +631,17 @@ void CSysclkSelectPage::UpdateControls() {
     for (const SysclkSourceEntry& s : b.sources)
         if (s.radio && s.code == source) CheckRadioButton(int(FirstSource()), int(LastSource()), int(s.radio));
     if (HasDivider()) CheckRadioButton(int(FirstDivider()), int(LastDivider()), int(b.divider[SysclkExponent()]));
+    if (b.outputFirst)
+        CheckRadioButton(int(b.outputFirst), int(b.outputFirst + 1), int(b.outputFirst + (TestRegBits(m_clock.clksel, 0x08) ? 1 : 0)));
     UpdateSysclkFrequency();
+    UpdateCrossbarStatus();
+}
+
+void CSysclkSelectPage::UpdateCrossbarStatus() {
+    if (!b.crossbarStatus) return;
+    const bool enabled = (ValueAt(portIOPeriph, b.xbr0) & 0x08) != 0;
+    SetDlgItemText(int(b.crossbarStatus), enabled ? "Crossbar SYSCLK signal is currently ENABLED"
+                                                  : "Crossbar SYSCLK signal is currently DISABLED");
 }
 
 // From the checked source radio, not from the register.
@@ -590,14 +655,7 @@ void CSysclkSelectPage::UpdateSysclkFrequency() {
         f = b.unknownKeepsSysclk ? Sysclk() : (externalFrequency ? UINT(*externalFrequency) : 0u);
         if (!b.unknownKeepsSysclk) StoreSysclk(f);
     } else {
-        switch (source->kind) {
-        case SysclkSourceEntry::Internal: f = InternalSource(); break;
-        case SysclkSourceEntry::LowPower: f = UINT(lowPowerFrequency); break;
-        case SysclkSourceEntry::External: f = ExternalSource(); break;
-        case SysclkSourceEntry::Fixed: f = source->hz; break;
-        case SysclkSourceEntry::DividedInternal: f = DividedInternalSource(); break;
-        case SysclkSourceEntry::Multiplier: f = MultiplierClock(); break;
-        }
+        f = SourceFrequency(source->kind, source->hz);
         if (HasDivider()) f >>= SysclkExponent();
         StoreSysclk(f);
     }
@@ -614,7 +672,9 @@ DlgTemplate SysclkSelectTemplate(const SysclkSelectBinding& b, UINT previewId) {
     int count = 0;
     for (const SysclkSourceEntry& s : b.sources)
         if (s.radio) {
-            sources.push_back(At(Radio(s.radio, s.text, RadioStyle(count == 0)), 17, 21 + 13 * count, 190, 10));
+            // Without a speed group the radios have the group's width.
+            sources.push_back(
+                At(Radio(s.radio, s.text, RadioStyle(count == 0)), 17, 21 + 13 * count, b.speedGroup ? 190 : gcx - 20, 10));
             ++count;
         }
     const int pitch = (gcx - 6) / 4;
@@ -629,13 +689,24 @@ DlgTemplate SysclkSelectTemplate(const SysclkSelectBinding& b, UINT previewId) {
                            225, 7, gcx - 218, 70));
     } else {
         const int y = 21 + 13 * count + 6;
-        sources.push_back(At(Label("SYSCLK Speed"), 17, y + 2, 64, 8));
+        sources.push_back(At(Label(b.speedLabel), 17, y + 2, 64, 8));
         sources.push_back(At(Edit(b.speedBox, ES_AUTOHSCROLL | ES_NUMBER | WS_DISABLED | WS_GROUP), 84, y, 70, 13));
         sources.push_back(At(Label("Hz"), 159, y + 2, 18, 8));
         // The group grows with a third source so the speed box stays inside it.
         items.push_back(At(Group("SYSCLK Select", std::move(sources)), 7, 7, gcx, std::max(70, y + 13)));
     }
     if (b.divider[0]) items.push_back(At(Group("Output /SYSCLK Divide Value", std::move(dividers)), 7, 83, gcx, 52));
+    if (b.outputFirst) {
+        // Below the source group: the OUTCLK choice, the crossbar status and its button.
+        const int y = 7 + std::max(70, 21 + 13 * count + 6 + 13) + 6;
+        items.push_back(At(Group("SYSCLK Output",
+                                 {At(Radio(b.outputFirst, b.outputTexts[0], RadioStyle(true)), 17, y + 13, gcx - 20, 10),
+                                  At(Radio(b.outputFirst + 1, b.outputTexts[1], RadioStyle(false)), 17, y + 26, gcx - 20, 10),
+                                  At(Label("Crossbar SYSCLK signal is currently DISABLED", b.crossbarStatus), 17, y + 43,
+                                     gcx - 130, 8),
+                                  At(Push(b.configurePortIO, "Configure Port I/O"), gcx - 100, y + 39, 94, 14)}),
+                           7, y, gcx, 60));
+    }
     return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, 190);
 }
 

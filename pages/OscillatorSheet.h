@@ -14,6 +14,30 @@ class CResourceModule;
 
 namespace pages {
 
+// A clock source of a select radio or a display. DividedInternal: the eight-step internal
+// divider; Multiplier: MultiplierClock(); DividedLowPower: the low-frequency oscillator by OSCLCN
+// bits 1-0 (/ 8 ... / 1); the x and / kinds scale the internal or the effective external
+// frequency (truncated); None: no such source.
+struct SysclkSourceEntry {
+    enum Kind {
+        Internal, LowPower, External, Fixed, DividedInternal, Multiplier,
+        InternalTimes2, InternalTimes4, InternalHalf, DividedLowPower, ExternalHalf, ExternalThird, ExternalQuarter,
+        None
+    };
+    UINT radio;
+    BYTE code; // CLKSEL bits 2-0
+    Kind kind;
+    const char* text;
+    UINT hz = 0; // Fixed
+};
+
+// The last radio of a source list that radio 0 ends.
+template <size_t N> UINT LastRadio(const SysclkSourceEntry (&sources)[N]) {
+    UINT last = 0;
+    for (const SysclkSourceEntry& s : sources) last = s.radio ? s.radio : last;
+    return last;
+}
+
 // Where a family's oscillator record keeps its registers, and the family's SYSCLK rules.
 struct OscillatorClock {
     int oscxcn, clksel, oscicn, oscicl;
@@ -28,6 +52,16 @@ struct OscillatorClock {
     // Re-places the page switches of the clock registers after each change, on each visit and
     // after Reset (null: none).
     void (*clockPaging)(Periph& oscillators) = nullptr;
+    int osclcn = -1; // the low-frequency oscillator: enable bit 7, divider bits 1-0
+    // The FLSCL bit that follows SYSCLK and the frequency above which it is set.
+    BYTE flsclBit = 0x40;
+    UINT flsclLimit = 10000000;
+    bool resetsFlscl = false;   // the Reset also puts FLSCL back
+    bool sysclkDivided = true;  // CLKSEL bits 6-4 divide SYSCLK (false: they hold another field)
+    // What each CLKSEL source (0 to 7) gives SYSCLK where every page computes it from the selected
+    // source (the pages then re-apply the FLSCL rule on each recomputation); null: the pages' own
+    // rules.
+    const SysclkSourceEntry::Kind* sourceKinds = nullptr;
 };
 
 // The code texts of a multiplier family's oscillator record: page switches around the changed
@@ -58,13 +92,20 @@ public:
 
     int ExternalMode() const { return (GetRegValue(m_clock.oscxcn) >> 4) & 0x07; }
     int SysclkSource() const { return GetRegValue(m_clock.clksel) & m_clock.sourceMask; }
-    int SysclkExponent() const { return (GetRegValue(m_clock.clksel) >> 4) & 0x07; }
+    int SysclkExponent() const { return m_clock.sysclkDivided ? (GetRegValue(m_clock.clksel) >> 4) & 0x07 : 0; }
     // The external frequency as a source: CMOS / 2, RC, capacitor and crystal / 2 halve it.
     UINT ExternalSource() const;
     // The internal oscillator divided by 8, 4, 2 or 1 (OSCICN bits 1-0 = 0 to 3).
     UINT InternalSource() const;
     // The internal oscillator divided by 128 ... 1 (OSCICN bits 2-0 = 0 to 7).
     UINT DividedInternalSource() const;
+    // The low-frequency oscillator divided by 8, 4, 2 or 1 (OSCLCN bits 1-0 = 0 to 3).
+    UINT LowPowerSource() const;
+    // The frequency of a source kind (`fixed` for Fixed; `None` gives `fixed` too).
+    UINT SourceFrequency(SysclkSourceEntry::Kind kind, UINT fixed = 0) const;
+    // With the family's source kinds: SYSCLK from the CLKSEL source when it is one of `sources`
+    // (bit per source), else kept; FLSCL follows in either case.
+    void RecomputeSysclk(unsigned sources);
     UINT Sysclk() const { return sysclk ? UINT(*sysclk) : 0; }
     // SYSCLK into the document; FLSCL follows it where the family has that rule.
     void StoreSysclk(UINT f);
@@ -116,6 +157,12 @@ struct ExternalOscillatorBinding {
     // a waiting mode keeps the before-texts and puts the wait before `close` (null: none).
     const PageSwitch* oscxcnOpen = nullptr;
     const PageSwitch* oscxcnClose = nullptr;
+    int xtal1Pin = 2, xtal2Pin = 3; // port 0 bits of XTAL1 and XTAL2
+    // A waiting mode's 1 ms start-up loop before the ready-bit loop, with this comment
+    // ("Wait 1ms for ..."), and its loop counter in the C prefix (null: the ready-bit loop alone).
+    const char* startupWait = nullptr;
+    // With the family's source kinds: the CLKSEL sources (bit per source) this page recomputes.
+    unsigned sysclkSources = 0x02;
 };
 
 class CExternalOscillatorPage : public COscillatorPage {
@@ -213,23 +260,23 @@ private:
 
 DlgTemplate DividedOscillatorTemplate(const DividedOscillatorBinding& b, UINT previewId);
 
-// ---- SYSCLK select ----------------------------------------------------------------------------
+// An enable box in its group above a group of divider radios ("Frequency Derived From").
+DlgTemplate EnableAndDividerTemplate(UINT dialogId, const char* caption, int cx, int cy, const char* enableGroup,
+                                     UINT enable, const char* enableText, const UINT* dividers,
+                                     const char* const* dividerTexts, int count, UINT previewId);
 
-struct SysclkSourceEntry {
-    // DividedInternal: the eight-step internal divider; Multiplier: MultiplierClock().
-    enum Kind { Internal, LowPower, External, Fixed, DividedInternal, Multiplier };
-    UINT radio;
-    BYTE code; // CLKSEL bits 2-0
-    Kind kind;
-    const char* text;
-    UINT hz = 0; // Fixed
-};
+// The crystal start-up texts after OSCXCN: a 1 ms loop commented "Wait 1ms for <what>", then the
+// wait for the ready bit.
+CString CrystalWaitC(const char* what);
+CString CrystalWaitAsm(const char* what);
+
+// ---- SYSCLK select ----------------------------------------------------------------------------
 
 struct SysclkSelectBinding {
     UINT dialogId;
     const char* caption = "SYSCLK Select";
     int cx = 340, cy = 262;
-    SysclkSourceEntry sources[4]; // in radio order; radio 0 ends the list
+    SysclkSourceEntry sources[5]; // in radio order; radio 0 ends the list
     UINT speedBox;
     const char* speedGroup = "SYSCLK Speed"; // null: the box sits in the source group, labelled
     UINT divider[8];                         // by CLKSEL bits 6-4; all 0: no SYSCLK divider
@@ -240,6 +287,14 @@ struct SysclkSelectBinding {
     // Choosing the multiplier while CLKMUL bit 7 is clear asks this; Yes enables it (null: no
     // question).
     const char* multiplierQuestion = nullptr;
+    const char* speedLabel = "SYSCLK Speed"; // beside the box when there is no speed group
+    // Two radios for CLKSEL bit 3 (0, 1), the crossbar's SYSCLK status (XBR0 bit 3 of the port
+    // I/O copy at `xbr0`) and "Configure Port I/O" (0: none).
+    UINT outputFirst = 0;
+    const char* outputTexts[2] = {};
+    UINT crossbarStatus = 0;
+    UINT configurePortIO = 0;
+    int xbr0 = -1;
 };
 
 class CSysclkSelectPage : public COscillatorPage {
@@ -252,11 +307,12 @@ public:
 
 private:
     UINT FirstSource() const { return b.sources[0].radio; }
-    UINT LastSource() const;
+    UINT LastSource() const { return LastRadio(b.sources); }
     UINT FirstDivider() const;
     UINT LastDivider() const;
     bool HasDivider() const { return b.divider[0] != 0; }
     void OnSource(const SysclkSourceEntry& source);
+    void UpdateCrossbarStatus();
 
     const SysclkSelectBinding& b;
 };

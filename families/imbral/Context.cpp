@@ -2,6 +2,7 @@
 
 #include "ImbralDocs.h"
 #include "InterruptPages.h"
+#include "OscillatorPages.h"
 #include "PortIOPages.h"
 #include "SystemPages.h"
 
@@ -16,6 +17,7 @@ const pages::FamilyContext kContext = {
     .oscillatorsId = kOscillators,
     .runCrossbar = RunNestedCrossbar,
     .runInterrupts = RunNestedInterrupts,
+    .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
     .runCrossbarWithSpi = OpenCrossbarPropPage,
     .comparatorsId = kComparators,

@@ -1,0 +1,110 @@
+#include "ClockSourcePages.h"
+
+#include "Layout.h"
+
+#include <algorithm>
+
+namespace pages {
+
+// =============================================================================================
+// Internal oscillator with an enable and a four-step divider
+
+IMPLEMENT_DYNAMIC(CScaledOscillatorPage, COscillatorPage)
+
+CScaledOscillatorPage::CScaledOscillatorPage(const ScaledOscillatorBinding& binding, const FamilyContext& context)
+    : COscillatorPage(binding.dialogId, *binding.clock, context), b(binding) {
+    // The enable does not enter the computation, but a click still re-evaluates SYSCLK.
+    OnClicked(b.enable, [this] {
+        SetRegBits(IsChecked(b.enable), Register(), 0x80);
+        RecomputeSysclk(b.sysclkSources);
+        RefreshPreview();
+    });
+    On(BN_CLICKED, b.dividerFirst, b.dividerFirst + 3, [this](UINT id) {
+        SetRegField(Register(), 0x03, BYTE(id - b.dividerFirst));
+        RecomputeSysclk(b.sysclkSources);
+        RefreshPreview();
+    });
+}
+
+void CScaledOscillatorPage::UpdateControls() {
+    SetCheck(b.enable, TestRegBits(Register(), 0x80));
+    CheckRadioButton(int(b.dividerFirst), int(b.dividerFirst + 3), int(b.dividerFirst + (GetRegValue(Register()) & 0x03)));
+}
+
+DlgTemplate ScaledOscillatorTemplate(const ScaledOscillatorBinding& b, UINT previewId) {
+    const UINT dividers[4] = {b.dividerFirst, b.dividerFirst + 1, b.dividerFirst + 2, b.dividerFirst + 3};
+    return EnableAndDividerTemplate(b.dialogId, b.caption, b.cx, b.cy, b.enableGroup, b.enable, b.enableText, dividers,
+                                    b.dividerTexts, 4, previewId);
+}
+
+// =============================================================================================
+// USB clock source
+
+IMPLEMENT_DYNAMIC(CUsbClockPage, COscillatorPage)
+
+CUsbClockPage::CUsbClockPage(const UsbClockBinding& binding, const FamilyContext& context)
+    : COscillatorPage(binding.dialogId, *binding.clock, context), b(binding) {
+    for (const SysclkSourceEntry& s : b.sources)
+        OnClicked(s.radio, [this, &s] {
+            SetRegField(m_clock.clksel, 0x70, s.code);
+            UpdateUsbClockSpeed();
+            RefreshPreview();
+        });
+}
+
+void CUsbClockPage::UpdateControls() {
+    const BYTE field = GetRegValue(m_clock.clksel) & 0x70;
+    for (const SysclkSourceEntry& s : b.sources)
+        if (s.radio && s.code == field) CheckRadioButton(int(FirstSource()), int(LastSource()), int(s.radio));
+    UpdateClockDisplays();
+    UpdateUsbClockSpeed();
+}
+
+void CUsbClockPage::UpdateClockDisplays() {
+    for (const ClockDisplay& d : b.displays)
+        if (d.box) SetDlgItemText(int(d.box), FormatString("%u", SourceFrequency(d.kind)));
+}
+
+// From the register's field; a value no radio sets has no speed to show.
+void CUsbClockPage::UpdateUsbClockSpeed() {
+    const BYTE field = GetRegValue(m_clock.clksel) & 0x70;
+    CString text;
+    for (const SysclkSourceEntry& s : b.sources)
+        if (s.radio && s.code == field) text = FormatString("%u", SourceFrequency(s.kind, s.hz));
+    SetDlgItemText(int(b.speedBox), text);
+}
+
+DlgTemplate UsbClockTemplate(const UsbClockBinding& b, UINT previewId) {
+    using namespace dlg;
+    using namespace layout;
+    const int left = 150, rx = 7 + left + 6, rcx = b.cx - 7 - rx;
+    std::vector<DlgItem> sources, displays;
+    int count = 0;
+    for (const SysclkSourceEntry& s : b.sources)
+        if (s.radio) {
+            sources.push_back(At(Radio(s.radio, s.text, RadioStyle(count == 0)), 17, 21 + 13 * count, left - 20, kRowCy));
+            ++count;
+        }
+    const int sourcesCy = std::max(70, 21 + 13 * count);
+    // Label, box and unit of each oscillator fill the group's inner width.
+    const int labelCx = 86, boxX = rx + 10 + labelCx, hzX = rx + rcx - 18, boxCx = hzX - 3 - boxX;
+    int n = 0;
+    for (const ClockDisplay& d : b.displays)
+        if (d.box) {
+            const int y = 21 + 16 * n++;
+            displays.push_back(At(Label(d.label), rx + 10, y + 2, labelCx - 2, 8));
+            displays.push_back(At(Edit(d.box, kReadOnly | (n == 1 ? DWORD(WS_GROUP) : DWORD(0))), boxX, y, boxCx, 13));
+            displays.push_back(At(Label("Hz"), hzX, y + 2, 12, 8));
+        }
+    const int displaysCy = 21 + 16 * n;
+    return Page(b.dialogId, b.caption, b.cx, b.cy,
+                {At(Group("USB Clock Source", std::move(sources)), 7, 7, left, sourcesCy),
+                 At(Group("Oscillator Frequencies", std::move(displays)), rx, 7, rcx, displaysCy),
+                 At(Group("USB Clock Speed",
+                          {At(Edit(b.speedBox, kReadOnly | WS_GROUP), boxX, 7 + displaysCy + 6 + 14, boxCx, 13),
+                           At(Label("Hz"), hzX, 7 + displaysCy + 6 + 16, 12, 8)}),
+                    rx, 7 + displaysCy + 6, rcx, 34)},
+                previewId, 190);
+}
+
+} // namespace pages

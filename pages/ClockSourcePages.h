@@ -1,0 +1,83 @@
+// Clock source pages of the Oscillators sheet: an internal oscillator with an enable and a
+// four-step divider (the H-F oscillator on OSCICN, the L-F oscillator on OSCLCN), and the USB
+// clock source on CLKSEL bits 6-4. They follow the family's source kinds for SYSCLK.
+#pragma once
+
+#include "OscillatorSheet.h"
+
+namespace pages {
+
+// ---- Internal oscillator with an enable and a four-step divider ----------------------------------
+
+struct ScaledOscillatorBinding {
+    UINT dialogId;
+    const char* caption;
+    int cx = 340, cy = 262;
+    UINT enable;
+    UINT dividerFirst; // four radios: / 8, / 4, / 2, / 1 (bits 1-0 = 0 to 3)
+    const char* enableGroup;
+    const char* enableText;
+    const char* dividerTexts[4];
+    const OscillatorClock* clock;
+    bool lowFrequency = false; // OSCLCN instead of OSCICN
+    // The CLKSEL sources (bit per source) whose SYSCLK a click recomputes; the others keep it.
+    unsigned sysclkSources = 0x1D;
+};
+
+// Enable (bit 7) and divider (bits 1-0) of one oscillator register; each click recomputes SYSCLK
+// and the FLSCL rule.
+class CScaledOscillatorPage : public COscillatorPage {
+    DECLARE_DYNAMIC(CScaledOscillatorPage)
+public:
+    CScaledOscillatorPage(const ScaledOscillatorBinding& binding, const FamilyContext& context);
+
+    void UpdateControls() override;
+
+private:
+    int Register() const { return b.lowFrequency ? m_clock.osclcn : m_clock.oscicn; }
+
+    const ScaledOscillatorBinding& b;
+};
+
+DlgTemplate ScaledOscillatorTemplate(const ScaledOscillatorBinding& b, UINT previewId);
+
+// ---- USB clock source ------------------------------------------------------------------------------
+
+struct ClockDisplay {
+    UINT box;
+    SysclkSourceEntry::Kind kind;
+    const char* label;
+};
+
+struct UsbClockBinding {
+    UINT dialogId;
+    const char* caption = "USB Clock Source";
+    int cx = 340, cy = 262;
+    // Radios in order with their CLKSEL bits 6-4 (code) and the USB clock each gives; radio 0 ends
+    // the list. A field value with no radio checks none.
+    SysclkSourceEntry sources[8];
+    UINT speedBox;
+    ClockDisplay displays[4]; // the oscillators' frequencies; box 0 ends the list
+    const OscillatorClock* clock;
+};
+
+// Chooses the USB clock (CLKSEL bits 6-4) and shows its speed; SYSCLK is not touched.
+class CUsbClockPage : public COscillatorPage {
+    DECLARE_DYNAMIC(CUsbClockPage)
+public:
+    CUsbClockPage(const UsbClockBinding& binding, const FamilyContext& context);
+
+    void UpdateControls() override;
+    void UpdateClockDisplays();
+    void UpdateUsbClockSpeed();
+
+private:
+    UINT FirstSource() const { return b.sources[0].radio; }
+    UINT LastSource() const { return LastRadio(b.sources); }
+
+    const UsbClockBinding& b;
+};
+
+DlgTemplate UsbClockTemplate(const UsbClockBinding& b, UINT previewId);
+
+} // namespace pages
