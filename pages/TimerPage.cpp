@@ -70,7 +70,7 @@ void CRateCalculatorDlg::OnChangeClockFrequency() {
 void CRateCalculatorDlg::WriteTimer01(timerrate::Proposal p, int thReg, BYTE sysclkBit, BYTE externalInputBit) {
     SetRegField(thReg, 0xFF, BYTE(p.reload));
     // Every accepted clock is the timer's own clock, not its input pin.
-    SetRegBits(FALSE, b.regs.tmod, externalInputBit);
+    if (!b.timerModeOnSysclkOnly || p.clock == timerrate::Clock::Sysclk) SetRegBits(FALSE, b.regs.tmod, externalInputBit);
     SetRegBits(p.clock == timerrate::Clock::Sysclk, b.regs.ckcon, sysclkBit);
     BYTE prescaler = 0;
     if (p.clock == timerrate::Clock::Div4) prescaler = 1;

@@ -36,6 +36,9 @@ struct RateCalculatorBinding {
     // The bit-rate question's register names for selectors 0..3 after "T" (e.g. "0H"); the first
     // character names the timer. Null: "H0", "H1", "MR2RLL", "MR2RLH".
     const char* const* timerLabels = nullptr;
+    // The timer's counter/timer bit in TMOD is cleared only for the SYSCLK clock (false: for
+    // every clock).
+    bool timerModeOnSysclkOnly = false;
 };
 
 // What both calculators share: on OK a proposal for the current SYSCLK, written into the timers
