@@ -473,7 +473,9 @@ CSmbusPage::CSmbusPage(const SmbusBinding& binding, const FamilyContext& context
         });
 }
 
+// Pages that share the record show what another page or its Reset changed.
 BOOL CSmbusPage::OnSetActive() {
+    UpdateControls();
     UpdateTimeoutStatus();
     UpdateStatus();
     AfterChange();
