@@ -34,6 +34,23 @@ const pages::RateCalculatorBinding kBaudRateCalculator = {.dialogId = 20903,
                                                           .timerModeOnSysclkOnly = true};
 
 namespace {
+const char* const kBitRateLabels[5] = {"0H", "1H", "MR2RLL", "MR2RLH", "MR5RLL"};
+} // namespace
+
+// Selectors 0 to 4: TH0, TH1, TMR2RLL, TMR2RLH, TMR5RLL.
+const pages::RateCalculatorBinding kBitRateCalculator = {.dialogId = 20904,
+                                                         .sysclkBox = kSysclkBox,
+                                                         .targetBox = 20968,
+                                                         .changeClock = kChangeClock,
+                                                         .regs = {.count = 28},
+                                                         .timerLabels = kBitRateLabels,
+                                                         .timerModeOnSysclkOnly = true,
+                                                         .timerDigits = "01225",
+                                                         .tmr5rll = 24,
+                                                         .tmr5cn = 23,
+                                                         .ckcon1 = 17};
+
+namespace {
 
 // The same dialog on the UART record: SBRLH1:SBRLL1 and the SBCON1 prescaler of UART1.
 const pages::UartBrgCalculatorBinding kBrgCalculator = {
@@ -151,6 +168,7 @@ void AddTemplates(CResourceModule& module) {
     module.AddDialog(pages::SpiTemplate(kSpi0, kPreview));
     module.AddDialog(pages::SckCalculatorTemplate(kSckCalculator));
     module.AddDialog(pages::BaudRateCalculatorTemplate(kBaudRateCalculator));
+    module.AddDialog(pages::BitRateCalculatorTemplate(kBitRateCalculator));
 }
 
 const pages::PageRegistry::Entry kRegistered[] = {
