@@ -135,23 +135,20 @@ void Bind(CPeripheralCommand& command, pages::CSerialPage& page, int own) {
     page.externalFrequency = page.sysclk;
 }
 
-void RunSmbus(CDeviceView& view) {
-    CPeripheralCommand command(view, "SMBus");
-    CSMBus0PropPage smbus0;
-    CSMBus1PropPage smbus1;
-    Bind(command, smbus0, kSMBus);
-    Bind(command, smbus1, kSMBus);
-    command.Run({kSMBus});
+// A sheet of two pages sharing the command's copy of `own`; OK stores it.
+template <class First, class Second>
+void RunTwoPages(CDeviceView& view, const char* title, int own) {
+    CPeripheralCommand command(view, title);
+    First first;
+    Second second;
+    Bind(command, first, own);
+    Bind(command, second, own);
+    command.Run({own});
 }
 
-void RunUart(CDeviceView& view) {
-    CPeripheralCommand command(view, "UARTs");
-    CUart0PropPage uart0;
-    CUart1PropPage uart1;
-    Bind(command, uart0, kUART);
-    Bind(command, uart1, kUART);
-    command.Run({kUART});
-}
+void RunSmbus(CDeviceView& view) { RunTwoPages<CSMBus0PropPage, CSMBus1PropPage>(view, "SMBus", kSMBus); }
+
+void RunUart(CDeviceView& view) { RunTwoPages<CUart0PropPage, CUart1PropPage>(view, "UARTs", kUART); }
 
 void RunSpi(CDeviceView& view) {
     CPeripheralCommand command(view, "Enhanced Serial Peripheral Interface");
