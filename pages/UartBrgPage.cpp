@@ -248,7 +248,7 @@ DlgTemplate UartBrgTemplate(const UartBrgBinding& b, UINT previewId) {
         data.push_back(RadioAt(b.dataFirst + UINT(n), kData[n], n == 0, lx + 8 + (n % 2) * 62,
                                y + kTitle + (n / 2) * kPitch, 58));
     items.push_back(At(Group("Data Length", std::move(data)), lx, y, half, 49));
-    items.push_back(At(Group("Stop Bits",
+    items.push_back(At(Group(b.captions.stop,
                              {RadioAt(b.stopShort, "Short - one bit time", true, rx + 8, y + kTitle, half - 16),
                               RadioAt(b.stopLong, "Long - 2 bit times (6-bit, 7-bit, 8-bit) or 1.5 bit times (5-bit)",
                                       false, rx + 8, y + kTitle + kPitch, half - 16, 18, BS_MULTILINE)}),
@@ -261,8 +261,8 @@ DlgTemplate UartBrgTemplate(const UartBrgBinding& b, UINT previewId) {
     for (int n = 0; n < 4; ++n)
         parity.push_back(RadioAt(b.parityFirst + UINT(n), kParityNames[n], n == 0, lx + 16 + (n % 2) * 58,
                                  y + kTitle + (1 + n / 2) * kPitch, 54));
-    items.push_back(At(Group("Parity", std::move(parity)), lx, y, half, 53));
-    items.push_back(At(Group("Reception",
+    items.push_back(At(Group(b.captions.parity, std::move(parity)), lx, y, half, 53));
+    items.push_back(At(Group(b.captions.reception,
                              {At(Check(b.reception, reception.c_str(), BS_AUTOCHECKBOX | WS_GROUP), rx + 8,
                                  y + kTitle, half - 16, kRowCy),
                               At(Check(b.extraBit, "Enable extra bit", BS_AUTOCHECKBOX | WS_GROUP), rx + 8,
@@ -270,7 +270,7 @@ DlgTemplate UartBrgTemplate(const UartBrgBinding& b, UINT previewId) {
                        rx, y, half, 53));
     y += 57;
 
-    items.push_back(At(Group("Multiprocessor Communications",
+    items.push_back(At(Group(b.captions.multiprocessor,
                              {RadioAt(b.stopOnly, "RI will only be activated if stop bit is logic level 1", true, lx + 8,
                                       y + kTitle, full - 16),
                               RadioAt(b.stopAndExtra,
@@ -295,7 +295,7 @@ DlgTemplate UartBrgTemplate(const UartBrgBinding& b, UINT previewId) {
     brg.push_back(At(Push(b.configureBaudRate, "Configure UART Baud Rate", WS_GROUP), lx + 122, row - 1, 96, kButtonCy));
     brg.push_back(At(Edit(b.baudRateBox, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED), lx + 222, row, 40, 12));
     brg.push_back(At(Label("bps"), lx + 265, row + 2, 14, 8));
-    items.push_back(At(Group("Baud Rate Generator", std::move(brg)), lx, y, full, kTitle + 2 * kPitch + 20));
+    items.push_back(At(Group(b.captions.generator, std::move(brg)), lx, y, full, kTitle + 2 * kPitch + 20));
     y += kTitle + 2 * kPitch + 24;
 
     constexpr int statusCy = kTitle + 8 + 3 + kButtonCy + 6;

@@ -48,6 +48,15 @@ DlgTemplate BrgBaudRateCalculatorTemplate(const UartBrgCalculatorBinding& b);
 // 2 x (65536 - SBRLH0:SBRLL0), rounded half up.
 int BrgBaudRate(UINT sysclk, BYTE sbcon, BYTE sbrlh, BYTE sbrll);
 
+// Group captions of the page.
+struct UartBrgCaptions {
+    const char* stop = "Stop Bits";
+    const char* parity = "Parity";
+    const char* reception = "Reception";
+    const char* multiprocessor = "Multiprocessor Communications";
+    const char* generator = "Baud Rate Generator";
+};
+
 struct UartBrgBinding {
     UINT dialogId;
     UINT reception;                              // SCON0 bit 4
@@ -78,6 +87,7 @@ struct UartBrgBinding {
     int xbarReg = -1;
     BYTE xbarMask = 0x01;
     int resetFirst = -1;
+    UartBrgCaptions captions{};
 };
 
 // "UART0" with its own baud-rate generator.
