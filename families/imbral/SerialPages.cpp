@@ -110,6 +110,8 @@ const pages::UartBrgBinding kUart1 = {
     .configureBaudRate = 20963, .configurePortIO = kConfigurePortIO, .calculator = &kBrgCalculator,
     .scon0 = 3, .smod0 = 4, .sbrll = 1, .sbrlh = 2, .sbcon = 5, .records = kRecords,
     .number = 1, .intReg = kEie2, .intMask = 0x02, .xbarReg = kXbr2, .xbarMask = 0x01, .resetFirst = 1,
+    .captions = {.stop = "Stop Bit Length", .parity = "Parity Type", .reception = "Receive Enable",
+                 .multiprocessor = "Multiprocessor Communications Enable", .generator = "Baud Rate Generator Control"},
 };
 
 const pages::SckCalculatorBinding kSckCalculator = {
