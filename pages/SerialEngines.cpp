@@ -8,6 +8,7 @@
 #include "SheetCommon.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 namespace pages {
@@ -53,11 +54,15 @@ void CSerialPage::OnOK() {
     CPropertyPage::OnOK();
 }
 
-void CSerialPage::ShowUart0Status(UINT interruptText, UINT crossbarText, const SerialRecords& r) {
+void CSerialPage::ShowUartStatus(UINT interruptText, UINT crossbarText, const SerialRecords& r, int number, int intReg,
+                                 BYTE intMask, int xbarReg, BYTE xbarMask) {
+    const bool interrupt = ValueBit(interruptPeriph, intReg >= 0 ? intReg : r.ie, intMask);
+    const bool crossbar = ValueBit(portIOPeriph, xbarReg >= 0 ? xbarReg : r.xbr0, xbarMask);
     SetDlgItemText(int(interruptText),
-                   ValueBit(interruptPeriph, r.ie, 0x10) ? "UART0 Interrupt is Enabled" : "UART0 Interrupt is Disabled");
-    SetDlgItemText(int(crossbarText), ValueBit(portIOPeriph, r.xbr0, 0x01) ? "UART0 is Enabled on the Crossbar"
-                                                                          : "UART0 is Disabled on the Crossbar");
+                   FormatString(interrupt ? "UART%d Interrupt is Enabled" : "UART%d Interrupt is Disabled", number));
+    SetDlgItemText(int(crossbarText), FormatString(crossbar ? "UART%d is Enabled on the Crossbar"
+                                                            : "UART%d is Disabled on the Crossbar",
+                                                   number));
 }
 
 void BindSerialPage(CPeripheralCommand& command, CSerialPage& page, int own, int timersId) {
@@ -191,13 +196,7 @@ int CUartPage::GetBaudRate() const {
 
 void CUartPage::UpdateStatus() {
     SetDlgItemText(int(b.baudRateBox), FormatString("%d", GetBaudRate()));
-    const SerialRecords& r = b.records;
-    const bool interrupt = ValueBit(interruptPeriph, b.intReg >= 0 ? b.intReg : r.ie, b.intMask);
-    const bool crossbar = ValueBit(portIOPeriph, b.xbarReg >= 0 ? b.xbarReg : r.xbr0, b.xbarMask);
-    SetDlgItemText(int(b.interruptText), FormatString(interrupt ? "UART%d Interrupt is Enabled" : "UART%d Interrupt is Disabled", b.number));
-    SetDlgItemText(int(b.crossbarText), FormatString(crossbar ? "UART%d is Enabled on the Crossbar"
-                                                              : "UART%d is Disabled on the Crossbar",
-                                                     b.number));
+    ShowUartStatus(b.interruptText, b.crossbarText, b.records, b.number, b.intReg, b.intMask, b.xbarReg, b.xbarMask);
 }
 
 // =============================================================================================
@@ -436,7 +435,8 @@ IMPLEMENT_DYNAMIC(CSmbusPage, CSerialPage)
 
 CSmbusPage::CSmbusPage(const SmbusBinding& binding, const FamilyContext& context)
     : CSerialPage(binding.dialogId, context, binding.legacyPaged, binding.configureInterrupts,
-                  binding.configurePortIO, binding.smb0cf, binding.smb0adm),
+                  binding.configurePortIO, binding.resetFirst >= 0 ? binding.resetFirst : binding.smb0cf,
+                  binding.resetLast >= 0 ? binding.resetLast : binding.smb0adm),
       b(binding) {
     const std::pair<UINT, BYTE> bits[] = {
         {b.enable, 0x80}, {b.inhibitSlave, 0x40}, {b.extendedHold, 0x10}, {b.freeTimeout, 0x04}};
@@ -456,11 +456,16 @@ CSmbusPage::CSmbusPage(const SmbusBinding& binding, const FamilyContext& context
         SetRegField(b.smb0adr, 0x01, 0x01);
         AfterChange();
     });
-    On(BN_CLICKED, b.addressBit7, b.addressBit1, [this](UINT id) {
+    On(BN_CLICKED, AddressFirst(), AddressLast(), [this](UINT id) {
         ToggleAddressButton(id);
         AfterChange();
     });
     OnClicked(b.configureBitRate, [this] { OnConfigureBitRate(); });
+    OnSelChanged(b.startWindow, [this] {
+        const int sel = int(SendDlgItemMessage(int(b.startWindow), CB_GETCURSEL, 0, 0));
+        SetRegField(b.smbtc, BYTE(0x03 << b.startWindowShift), BYTE((sel & 0x03) << b.startWindowShift));
+        AfterChange();
+    });
     if (b.timeoutTimerPage >= 0)
         OnClicked(b.configureTimeoutTimer, [this] {
             auto run = Context().runTimers;
@@ -468,7 +473,9 @@ CSmbusPage::CSmbusPage(const SmbusBinding& binding, const FamilyContext& context
         });
 }
 
+// Pages that share the record show what another page or its Reset changed.
 BOOL CSmbusPage::OnSetActive() {
+    UpdateControls();
     UpdateTimeoutStatus();
     UpdateStatus();
     AfterChange();
@@ -478,7 +485,7 @@ BOOL CSmbusPage::OnSetActive() {
 BYTE CSmbusPage::Timer(int position) const { return ValueAt(timerPeriph, position); }
 
 void CSmbusPage::EnableAddressControls(bool enable) {
-    for (UINT id = b.addressBit7; id <= b.addressBit1; ++id)
+    for (UINT id = AddressFirst(); id <= AddressLast(); ++id)
         if (CWnd* w = GetDlgItem(int(id))) w->EnableWindow(enable);
     for (UINT id : {b.ignoreGeneralCall, b.recognizeGeneralCall})
         if (CWnd* w = GetDlgItem(int(id))) w->EnableWindow(enable);
@@ -497,8 +504,10 @@ void CSmbusPage::UpdateControls() {
     SetCheck(b.hardwareAck, ack);
     CheckRadioButton(int(b.ignoreGeneralCall), int(b.recognizeGeneralCall),
                      int(TestRegBits(b.smb0adr, 0x01) ? b.recognizeGeneralCall : b.ignoreGeneralCall));
-    for (UINT id = b.addressBit7; id <= b.addressBit1; ++id) LoadAddressButton(id);
+    for (UINT id = AddressFirst(); id <= AddressLast(); ++id) LoadAddressButton(id);
     EnableAddressControls(ack);
+    if (b.startWindow)
+        SendDlgItemMessage(int(b.startWindow), CB_SETCURSEL, (GetRegValue(b.smbtc) >> b.startWindowShift) & 0x03, 0);
     UpdateTimeoutStatus();
     UpdateStatus();
     UpdatePaging();
@@ -521,9 +530,13 @@ int CSmbusPage::GetBitRate(int source) {
     static const BYTE kClockBit[4] = {0x04, 0x08, 0x10, 0x20};
     if (source < 0 || source > 3) return 0;
     const int reloads[4] = {r.th0, r.th1, r.tmr2rll, r.tmr2rlh};
-    const UINT clock = source < 2 ? serialrate::Timer01Clock(s, external, ckcon, kClockBit[source])
-                                  : (ckcon & kClockBit[source]) ? s : s / 12;
-    const BYTE reload = Timer(reloads[source]);
+    UINT clock = source < 2 ? serialrate::Timer01Clock(s, external, ckcon, kClockBit[source])
+                            : (ckcon & kClockBit[source]) ? s : s / 12;
+    BYTE reload = Timer(reloads[source]);
+    if (source == 1 && b.source1Reload >= 0) {
+        clock = (Timer(b.source1ClockReg) & b.source1ClockBit) ? s : s / 12;
+        reload = Timer(b.source1Reload);
+    }
     SetDlgItemText(int(b.minSclText),
                    FormatString("Minimum SCL Low Time is %.4f ms", serialrate::MinSclLowMs(clock, reload)));
     return serialrate::SmbusBitRate(clock, reload);
@@ -538,7 +551,8 @@ void CSmbusPage::UpdateBitRateDisplay() {
 
 void CSmbusPage::UpdateTimeoutStatus() {
     const int reload = Timer(b.timeoutReloadHigh) * 256 + Timer(b.timeoutReloadLow);
-    const double ms = serialrate::TimeoutOverflowMs(Sysclk(), (Timer(b.records.ckcon) & 0x40) != 0, reload);
+    const int clockReg = b.timeoutClockReg >= 0 ? b.timeoutClockReg : b.records.ckcon;
+    const double ms = serialrate::TimeoutOverflowMs(Sysclk(), (Timer(clockReg) & b.timeoutClockBit) != 0, reload);
     SetDlgItemText(int(b.timeoutText), CString(b.timeoutTimer) + (serialrate::At25ms(ms)
                                                                        ? " overflows at 25 ms, Configured Properly"
                                                                        : " does not overflow at 25 ms, NOT Configured Properly"));
@@ -546,10 +560,11 @@ void CSmbusPage::UpdateTimeoutStatus() {
 
 void CSmbusPage::UpdateStatus() {
     UpdateBitRateDisplay();
-    SetDlgItemText(int(b.interruptText), ValueBit(interruptPeriph, b.records.eie1, 0x01) ? "SMBus Interrupt is Enabled"
-                                                                                           : "SMBus Interrupt is Disabled");
-    SetDlgItemText(int(b.crossbarText), ValueBit(portIOPeriph, b.records.xbr0, b.xbarMask) ? "SMBus is Enabled on the Crossbar"
-                                                                                       : "SMBus is Disabled on the Crossbar");
+    const CString name = b.name;
+    const bool interrupt = ValueBit(interruptPeriph, b.intReg >= 0 ? b.intReg : b.records.eie1, b.intMask);
+    SetDlgItemText(int(b.interruptText), name + (interrupt ? " Interrupt is Enabled" : " Interrupt is Disabled"));
+    const bool crossbar = ValueBit(portIOPeriph, b.xbarReg >= 0 ? b.xbarReg : b.records.xbr0, b.xbarMask);
+    SetDlgItemText(int(b.crossbarText), name + (crossbar ? " is Enabled on the Crossbar" : " is Disabled on the Crossbar"));
 }
 
 // The button shows X (address bit masked out), 1 or 0.
@@ -618,9 +633,9 @@ void CSmbusPage::OnHardwareAck() {
 }
 
 void CSmbusPage::OnConfigureBitRate() {
-    static const int kPageOfField[4] = {0, 1, 2, 2};
+    const int pageOfField[4] = {0, b.source1TimerPage, 2, 2};
     // The copies of port I/O and interrupts come back from the document whatever the result.
-    if (auto run = Context().runTimers) run(kPageOfField[GetRegValue(b.smb0cf) & 0x03], timerPeriph, interruptPeriph, portIOPeriph);
+    if (auto run = Context().runTimers) run(pageOfField[GetRegValue(b.smb0cf) & 0x03], timerPeriph, interruptPeriph, portIOPeriph);
     UpdateStatus();
     // The sheet may have changed the timeout timer's reload or SYSCLK.
     if (TestRegBits(b.smb0cf, 0x08)) UpdateTimeoutStatus();
@@ -738,14 +753,14 @@ DlgTemplate SpiTemplate(const SpiBinding& s, UINT previewId) {
                             {At(Check(s.enable, enable.c_str(), BS_AUTOCHECKBOX | WS_GROUP), enableColumn.Inner(),
                                 y + kTitle, enableColumn.InnerCx(), kRowCy)},
                             enableColumn, y, pairCy + 11));
-    items.push_back(GroupAt("Master/Slave Mode",
+    items.push_back(GroupAt(s.modeGroup,
                             {At(Radio(s.slave, "Operate in Slave Mode", kFirstRadio), modeColumn.Inner(), y + kTitle,
                                 modeColumn.InnerCx(), kRowCy),
                              At(Radio(s.master, "Operate in Master Mode"), modeColumn.Inner(), y + kTitle + 11,
                                 modeColumn.InnerCx(), kRowCy)},
                             modeColumn, y, pairCy + 11));
     y += pairCy + 11 + 4;
-    items.push_back(GroupAt("Clock Phase",
+    items.push_back(GroupAt(s.phaseGroup,
                             {At(Radio(s.firstEdge, "Data Centered on First Edge of SCK", kFirstRadio), x, y + kTitle,
                                 cx, kRowCy),
                              At(Radio(s.secondEdge, "Data Centered on Second Edge of SCK"), x, y + kTitle + 11, cx,
@@ -753,7 +768,7 @@ DlgTemplate SpiTemplate(const SpiBinding& s, UINT previewId) {
                             full, y, pairCy + 11));
     y += pairCy + 11 + 4;
     const int half = full.InnerCx() / 2;
-    items.push_back(GroupAt("Clock Polarity",
+    items.push_back(GroupAt(s.polarityGroup,
                             {At(Radio(s.idleLow, "SCK Line Low in Idle State", kFirstRadio), x, y + kTitle, half - 4, kRowCy),
                              At(Radio(s.idleHigh, "SCK Line High in Idle State"), x + half, y + kTitle, half, kRowCy)},
                             full, y, pairCy));
@@ -761,7 +776,7 @@ DlgTemplate SpiTemplate(const SpiBinding& s, UINT previewId) {
 
     const DWORD wire = BS_RADIOBUTTON | BS_MULTILINE;
     const int top = y + kTitle;
-    items.push_back(GroupAt("Wire Mode",
+    items.push_back(GroupAt(s.wireGroup,
                             {At(Radio(s.threeWire, "3 Wire Slave or 3 Wire Master Mode", wire | WS_GROUP), x, top, 150,
                                 kRowCy),
                              At(Radio(s.fourWireSlave, "4 Wire Slave or Multi Master Mode", wire), x, top + 11, 150, kRowCy),
@@ -809,7 +824,10 @@ DlgTemplate SckCalculatorTemplate(const SckCalculatorBinding& b) {
 }
 
 DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
-    DlgTemplate t = Frame(b.dialogId, "SMBus", 319);
+    const std::string name = b.name;
+    std::string upper = name;
+    for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+    DlgTemplate t = Frame(b.dialogId, b.name, b.startWindow ? 349 : 319);
     auto& items = t.items;
     const Column l = {7, 138}, r = {151, 138}, full = {7, 282};
     const int x = full.Inner(), cx = full.InnerCx(), half = cx / 2;
@@ -824,36 +842,36 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
          At(Check(b.extendedHold, "Enable SDA Extended Setup and Hold Times"), right, y + kTitle, rightCx, kRowCy),
          At(Check(b.freeTimeout, "Enable Free Timeout Detection"), right, y + kTitle + kPitch, rightCx, kRowCy),
          At(Check(b.sclTimeout, "Enable SCL Timeout Detection"), x, timeoutRow + 2, 150, kRowCy),
-         At(Push(b.configureTimeoutTimer, "Configure Timer 3"), x + cx - 90, timeoutRow, 90, kButtonCy),
+         At(Push(b.configureTimeoutTimer, b.timeoutButton ? b.timeoutButton : "Configure Timer 3"), x + cx - 90, timeoutRow, 90, kButtonCy),
          At(Label(initialTimeout, b.timeoutText, kCentred), x, timeoutRow + kButtonCy + 3, cx, 8)},
         full, y, timeoutRow + kButtonCy + 3 + 8 + 5 - y));
     y = timeoutRow + kButtonCy + 3 + 8 + 5 + 4;
 
     const int sourceCy = kTitle + 4 * kPitch + 4, rateCy = kTitle + 38 + kButtonCy + 4;
     const int lx = l.Inner(), lcx = l.InnerCx(), rx = r.Inner(), rcx = r.InnerCx();
-    items.push_back(GroupAt("SMBus Clock Source Select",
+    items.push_back(GroupAt((name + " Clock Source Select").c_str(),
                             {At(Radio(b.sourceFirst, "Timer 0 Overflow", kFirstRadio), lx, y + kTitle, lcx, kRowCy),
-                             At(Radio(b.sourceFirst + 1, "Timer 1 Overflow"), lx, y + kTitle + kPitch, lcx, kRowCy),
+                             At(Radio(b.sourceFirst + 1, b.source1Text), lx, y + kTitle + kPitch, lcx, kRowCy),
                              At(Radio(b.sourceFirst + 2, "Timer 2 High Byte Overflow"), lx, y + kTitle + 2 * kPitch, lcx,
                                 kRowCy),
                              At(Radio(b.sourceLast, "Timer 2 Low Byte Overflow"), lx, y + kTitle + 3 * kPitch, lcx,
                                 kRowCy)},
                             l, y, rateCy));
-    items.push_back(GroupAt("SMBus Bit Rate",
+    items.push_back(GroupAt((name + " Bit Rate").c_str(),
                             {At(Label("Bit Rate from Clock Source:"), rx, y + kTitle, rcx, 8),
                              At(Edit(b.bitRateBox, kRateStyle), rx + 20, y + kTitle + 10, 60, 12),
                              At(Label("Hz"), rx + 84, y + kTitle + 12, 14, 8),
                              // The time text uses the group's whole width: its longest form fills it.
                              At(Label("Minimum SCL Low Time is ", b.minSclText, kCentred), r.x + 2, y + kTitle + 26, r.cx - 4, 8),
-                             At(Push(b.configureBitRate, "Configure SMBus Bit Rate"), rx + 8, y + kTitle + 38, rcx - 16,
+                             At(Push(b.configureBitRate, ("Configure " + name + " Bit Rate").c_str()), rx + 8, y + kTitle + 38, rcx - 16,
                                 kButtonCy)},
                             r, y, rateCy));
     y += std::max(sourceCy, rateCy) + 4;
 
-    StatusGroup(items, "SMBus Interrupt", b.interruptText, "SMBus Interrupt is Disabled", b.configureInterrupts,
-                "Configure SMBus Interrupts", l, y);
-    y = StatusGroup(items, "SMBus on the Crossbar", b.crossbarText, "SMBUS is Disabled on the Crossbar",
-                    b.configurePortIO, "Configure Port I/O", r, y);
+    StatusGroup(items, (name + " Interrupt").c_str(), b.interruptText, (name + " Interrupt is Disabled").c_str(),
+                b.configureInterrupts, ("Configure " + name + " Interrupts").c_str(), l, y);
+    y = StatusGroup(items, (name + " on the Crossbar").c_str(), b.crossbarText,
+                    (upper + " is Disabled on the Crossbar").c_str(), b.configurePortIO, "Configure Port I/O", r, y);
 
     const int top = y + kTitle;
     std::vector<DlgItem> address = {
@@ -861,11 +879,22 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
         At(Radio(b.ignoreGeneralCall, "Ignore General Call Addr (0x00)", kFirstRadio), x, top + kPitch, half - 4, kRowCy),
         At(Radio(b.recognizeGeneralCall, "Recognize General Call Addr (0x00)"), x + half, top + kPitch, half, kRowCy),
         At(Label("Slave Address(es):"), x, top + 2 * kPitch + 5, 64, 8)};
-    for (UINT id = b.addressBit7; id <= b.addressBit1; ++id)
-        address.push_back(At(Check(id, "1", BS_AUTO3STATE | BS_PUSHLIKE | (id == b.addressBit7 ? DWORD(WS_GROUP) : DWORD(0))),
-                             x + 70 + int(id - b.addressBit7) * 18, top + 2 * kPitch + 2, 15, 14));
+    for (int bit = 0; bit < 7; ++bit) {
+        const UINT id = b.addressBit7 < b.addressBit1 ? b.addressBit7 + UINT(bit) : b.addressBit7 - UINT(bit);
+        address.push_back(At(Check(id, "1", BS_AUTO3STATE | BS_PUSHLIKE | (bit == 0 ? DWORD(WS_GROUP) : DWORD(0))),
+                             x + 70 + bit * 18, top + 2 * kPitch + 2, 15, 14));
+    }
     items.push_back(GroupAt("Slave Address and Mask", std::move(address), full, y, kTitle + 2 * kPitch + 2 + 14 + 5));
     y += kTitle + 2 * kPitch + 2 + 14 + 5 + 6;
+    if (b.startWindow) {
+        items.push_back(GroupAt((name + " Start Detection Window").c_str(),
+                                {At(Label("Increase hold time requirement:"), x, y + kTitle + 2, 120, 8),
+                                 At(Combo(b.startWindow, {"0-1 SYSCLKs", "2-3 SYSCLKs", "4-5 SYSCLKs", "8-9 SYSCLKs"},
+                                          CBS_DROPDOWNLIST | WS_VSCROLL | WS_GROUP),
+                                    x + 124, y + kTitle, 80, 12)},
+                                full, y, kTitle + 12 + 6));
+        y += kTitle + 12 + 6 + 6;
+    }
     items.push_back(At(Preview(previewId), 7, y, 282, t.cy - 7 - y));
     return t;
 }

@@ -5,6 +5,8 @@
 
 #include "BoundPage.h"
 
+#include <algorithm>
+
 class CDeviceView;
 class CPeripheralCommand;
 class CResourceModule;
@@ -69,8 +71,10 @@ protected:
     virtual void UpdateStatus() = 0;
     UINT Sysclk() const { return sysclk ? UINT(*sysclk) : 0; }
     UINT External() const { return externalFrequency ? UINT(*externalFrequency) : 0; }
-    // UART0's interrupt (IE bit 4) and crossbar (XBR0 bit 0) texts.
-    void ShowUart0Status(UINT interruptText, UINT crossbarText, const SerialRecords& r);
+    // UARTn's interrupt and crossbar texts from the bits given (register -1: IE bit 4 and XBR0
+    // bit 0 of `r`).
+    void ShowUartStatus(UINT interruptText, UINT crossbarText, const SerialRecords& r, int number, int intReg,
+                        BYTE intMask, int xbarReg, BYTE xbarMask);
 
 private:
     bool (*m_legacyPaged)(int deviceId);
@@ -170,6 +174,11 @@ struct SpiBinding {
     void (*paging)(CRegisterPageHelper& page, int deviceId) = nullptr;
     // The message of a refused wire-mode change (null: the standard text).
     const char* wireModeRefusal = nullptr;
+    // Group captions where the family words them otherwise.
+    const char* modeGroup = "Master/Slave Mode";
+    const char* phaseGroup = "Clock Phase";
+    const char* polarityGroup = "Clock Polarity";
+    const char* wireGroup = "Wire Mode";
 };
 
 class CSpiPage : public CSerialPage {
@@ -242,6 +251,28 @@ struct SmbusBinding {
     BYTE xbarMask = 0x04; // the SMBus bit of XBR0
     // The SFR page lines of the SMBus record after each change (null: none).
     void (*paging)(Periph& smbus) = nullptr;
+    // One of several interfaces on one record: its name in the caption, group, button and status
+    // texts, the registers Reset restores (-1: smb0cf .. smb0adm), its interrupt bit (-1: EIE1
+    // bit 0 of `records`) and crossbar register (-1: XBR0 of `records`).
+    const char* name = "SMBus";
+    int resetFirst = -1, resetLast = -1;
+    int intReg = -1;
+    BYTE intMask = 0x01;
+    int xbarReg = -1;
+    // The timeout timer's clock bit (register -1: CKCON bit 6) and its button (null:
+    // "Configure Timer 3").
+    int timeoutClockReg = -1;
+    BYTE timeoutClockBit = 0x40;
+    const char* timeoutButton = nullptr;
+    // Clock source 01 on a byte timer other than Timer 1: its reload, the register and bit that put
+    // it on SYSCLK (else SYSCLK / 12), its timer page and radio text (reload -1: Timer 1).
+    int source1Reload = -1, source1ClockReg = -1;
+    BYTE source1ClockBit = 0;
+    int source1TimerPage = 1;
+    const char* source1Text = "Timer 1 Overflow";
+    // The start detection window list on SMBTC bits shift+1..shift (0: no list).
+    UINT startWindow = 0;
+    int smbtc = -1, startWindowShift = 0;
 };
 
 // SMB0ADR and SMB0ADM (position 1 on) between the configuration and the active page; SMB0CF
@@ -271,7 +302,12 @@ private:
     void OnSclTimeout();
     void OnHardwareAck();
     void OnConfigureBitRate();
-    BYTE AddressMask(UINT id) const { return BYTE(0x80 >> (id - b.addressBit7)); }
+    // The address buttons run from bit 7 to bit 1 in either id order.
+    UINT AddressFirst() const { return std::min(b.addressBit7, b.addressBit1); }
+    UINT AddressLast() const { return std::max(b.addressBit7, b.addressBit1); }
+    BYTE AddressMask(UINT id) const {
+        return BYTE(0x80 >> (id > b.addressBit7 ? id - b.addressBit7 : b.addressBit7 - id));
+    }
     BYTE Timer(int position) const;
     void UpdatePaging();
     void AfterChange();

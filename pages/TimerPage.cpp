@@ -70,7 +70,7 @@ void CRateCalculatorDlg::OnChangeClockFrequency() {
 void CRateCalculatorDlg::WriteTimer01(timerrate::Proposal p, int thReg, BYTE sysclkBit, BYTE externalInputBit) {
     SetRegField(thReg, 0xFF, BYTE(p.reload));
     // Every accepted clock is the timer's own clock, not its input pin.
-    SetRegBits(FALSE, b.regs.tmod, externalInputBit);
+    if (!b.timerModeOnSysclkOnly || p.clock == timerrate::Clock::Sysclk) SetRegBits(FALSE, b.regs.tmod, externalInputBit);
     SetRegBits(p.clock == timerrate::Clock::Sysclk, b.regs.ckcon, sysclkBit);
     BYTE prescaler = 0;
     if (p.clock == timerrate::Clock::Div4) prescaler = 1;
@@ -101,16 +101,18 @@ timerrate::Proposal CCalculateBitRateDlg::Propose() const {
     return timerrate::BitReload(sysclkHz, targetRate, timerSelector >= 2);
 }
 
-CString BitRateProposalText(const char* const* labels, int selector, timerrate::Proposal p) {
+CString BitRateProposalText(const char* const* labels, int selector, timerrate::Proposal p, const char* digits,
+                            int lastSelector) {
     static const char* const kDefault[4] = {"H0", "H1", "MR2RLL", "MR2RLH"};
     static const char kTimer[4] = {'0', '1', '2', '2'};
-    const int s = selector >= 0 && selector <= 3 ? selector : 0;
-    return FormatString("Change T%c's Data to:\n\n T%s = %02X\n Clock Source: SYSCLK%s", labels ? labels[s][0] : kTimer[s],
+    const int s = selector >= 0 && selector <= (labels ? lastSelector : 3) ? selector : 0;
+    const char digit = digits ? digits[s] : labels ? labels[s][0] : kTimer[s];
+    return FormatString("Change T%c's Data to:\n\n T%s = %02X\n Clock Source: SYSCLK%s", digit,
                         labels ? labels[s] : kDefault[s], unsigned(p.reload), timerrate::ClockSuffix(p.clock));
 }
 
 CString CCalculateBitRateDlg::ProposalText(timerrate::Proposal p) const {
-    return BitRateProposalText(b.timerLabels, timerSelector, p);
+    return BitRateProposalText(b.timerLabels, timerSelector, p, b.timerDigits, b.tmr5rll >= 0 ? 4 : 3);
 }
 
 void CCalculateBitRateDlg::Write(timerrate::Proposal p) {
@@ -125,6 +127,12 @@ void CCalculateBitRateDlg::Write(timerrate::Proposal p) {
         SetRegBits(FALSE, b.regs.tmr2cn, kAltClock);
         break;
     }
+    case 4:
+        if (b.tmr5rll < 0) break;
+        SetRegField(b.tmr5rll, 0xFF, BYTE(p.reload));
+        SetRegBits(p.clock == timerrate::Clock::Sysclk, b.ckcon1, 0x04);
+        SetRegBits(FALSE, b.tmr5cn, kAltClock);
+        break;
     default: break;
     }
 }

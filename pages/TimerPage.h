@@ -36,6 +36,15 @@ struct RateCalculatorBinding {
     // The bit-rate question's register names for selectors 0..3 after "T" (e.g. "0H"); the first
     // character names the timer. Null: "H0", "H1", "MR2RLL", "MR2RLH".
     const char* const* timerLabels = nullptr;
+    // The timer's counter/timer bit in TMOD is cleared only for the SYSCLK clock (false: for
+    // every clock).
+    bool timerModeOnSysclkOnly = false;
+    // The timer digit of each selector where the label does not start with it (null: the label's
+    // first character).
+    const char* timerDigits = nullptr;
+    // Selector 4, Timer 5's low byte: TMR5RLL, its control register (external clock bit 0) and
+    // CKCON1 (bit 2 puts it on SYSCLK); -1: no selector 4.
+    int tmr5rll = -1, tmr5cn = -1, ckcon1 = -1;
 };
 
 // What both calculators share: on OK a proposal for the current SYSCLK, written into the timers
@@ -81,7 +90,8 @@ protected:
     void Write(timerrate::Proposal p) override;
 };
 
-// "Calculate Bit Rate": an SMBus bit rate on TH0 (selector 0), TH1 (1), TMR2RLL (2) or TMR2RLH (3).
+// "Calculate Bit Rate": an SMBus bit rate on TH0 (selector 0), TH1 (1), TMR2RLL (2), TMR2RLH (3) or,
+// where the binding has it, TMR5RLL (4).
 class CCalculateBitRateDlg : public CRateCalculatorDlg {
 public:
     CCalculateBitRateDlg(const RateCalculatorBinding& binding, const FamilyContext& context, CWnd* parent = nullptr)
@@ -98,8 +108,10 @@ protected:
     void Write(timerrate::Proposal p) override;
 };
 
-// The bit-rate calculator's question for a timer selector (labels as in RateCalculatorBinding).
-CString BitRateProposalText(const char* const* labels, int selector, timerrate::Proposal p);
+// The bit-rate calculator's question for a timer selector (labels and digits as in
+// RateCalculatorBinding; selectors above 3 only with labels for them).
+CString BitRateProposalText(const char* const* labels, int selector, timerrate::Proposal p,
+                            const char* digits = nullptr, int lastSelector = 3);
 
 DlgTemplate BaudRateCalculatorTemplate(const RateCalculatorBinding& b);
 DlgTemplate BitRateCalculatorTemplate(const RateCalculatorBinding& b);

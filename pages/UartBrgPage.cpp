@@ -4,6 +4,8 @@
 #include "PinStatus.h"
 #include "SheetCommon.h"
 
+#include <string>
+
 namespace pages {
 
 namespace {
@@ -20,9 +22,9 @@ BYTE BrgClockCode(timerrate::Clock c) {
     return 3;
 }
 
-CString BrgProposalText(timerrate::Proposal p, const char* clockName) {
-    return FormatString("Change SBRL0's Data to:\n\n SBRLH0:SBRLL0 = %04X\n Clock Source: %s / %u",
-                        unsigned(p.reload), clockName, timerrate::Prescaler(p.clock));
+CString BrgProposalText(timerrate::Proposal p, const char* clockName, int number) {
+    return FormatString("Change SBRL%d's Data to:\n\n SBRLH%d:SBRLL%d = %04X\n Clock Source: %s / %u", number, number,
+                        number, unsigned(p.reload), clockName, timerrate::Prescaler(p.clock));
 }
 
 void CCalculateBrgBaudRateDlg::DoDataExchange(CDataExchange* dx) {
@@ -32,7 +34,7 @@ void CCalculateBrgBaudRateDlg::DoDataExchange(CDataExchange* dx) {
 
 timerrate::Proposal CCalculateBrgBaudRateDlg::Propose() const { return timerrate::BrgReload(sysclkHz, targetRate); }
 
-CString CCalculateBrgBaudRateDlg::ProposalText(timerrate::Proposal p) const { return BrgProposalText(p, g.clockName); }
+CString CCalculateBrgBaudRateDlg::ProposalText(timerrate::Proposal p) const { return BrgProposalText(p, g.clockName, g.number); }
 
 void CCalculateBrgBaudRateDlg::Write(timerrate::Proposal p) {
     SetRegField(g.sbrlh, 0xFF, BYTE(p.reload >> 8));
@@ -64,7 +66,8 @@ IMPLEMENT_DYNAMIC(CUartBrgPage, CSerialPage)
 
 CUartBrgPage::CUartBrgPage(const UartBrgBinding& binding, const FamilyContext& context)
     : CSerialPage(binding.dialogId, context, nullptr, binding.configureInterrupts, binding.configurePortIO,
-                  binding.scon0, binding.resetLast >= 0 ? binding.resetLast : binding.sbcon),
+                  binding.resetFirst >= 0 ? binding.resetFirst : binding.scon0,
+                  binding.resetLast >= 0 ? binding.resetLast : binding.sbcon),
       b(binding) {
     OnClicked(b.extraBit, [this] {
         EnableMultiprocessor();
@@ -186,10 +189,13 @@ int CUartBrgPage::GetBaudRate() const {
 
 void CUartBrgPage::UpdateBaudRateDisplay() { SetDlgItemText(int(b.baudRateBox), FormatString("%d", GetBaudRate())); }
 
-void CUartBrgPage::UpdateStatus() { ShowUart0Status(b.interruptText, b.crossbarText, b.records); }
+void CUartBrgPage::UpdateStatus() {
+    ShowUartStatus(b.interruptText, b.crossbarText, b.records, b.number, b.intReg, b.intMask, b.xbarReg, b.xbarMask);
+}
 
 void CUartBrgPage::UpdateEnableStatus() {
-    SetDlgItemText(int(b.enableText), TestRegBits(b.sbcon, 0x40) ? "UART0 is Enabled" : "UART0 is Disabled");
+    SetDlgItemText(int(b.enableText),
+                   FormatString(TestRegBits(b.sbcon, 0x40) ? "UART%d is Enabled" : "UART%d is Disabled", b.number));
 }
 
 void CUartBrgPage::UpdateSfrPaging() {
@@ -231,6 +237,8 @@ DlgItem RadioAt(UINT id, const char* text, bool first, int x, int y, int cx, int
 
 DlgTemplate UartBrgTemplate(const UartBrgBinding& b, UINT previewId) {
     constexpr int lx = 7, rx = 151, half = 138, full = 282;
+    const std::string n = std::to_string(b.number), name = "UART" + n;
+    const std::string reception = "Enable " + name + " Reception", sbrlh = "SBRLH" + n + ":", sbrll = "SBRLL" + n + ":";
     std::vector<DlgItem> items;
 
     int y = 4;
@@ -240,7 +248,7 @@ DlgTemplate UartBrgTemplate(const UartBrgBinding& b, UINT previewId) {
         data.push_back(RadioAt(b.dataFirst + UINT(n), kData[n], n == 0, lx + 8 + (n % 2) * 62,
                                y + kTitle + (n / 2) * kPitch, 58));
     items.push_back(At(Group("Data Length", std::move(data)), lx, y, half, 49));
-    items.push_back(At(Group("Stop Bits",
+    items.push_back(At(Group(b.captions.stop,
                              {RadioAt(b.stopShort, "Short - one bit time", true, rx + 8, y + kTitle, half - 16),
                               RadioAt(b.stopLong, "Long - 2 bit times (6-bit, 7-bit, 8-bit) or 1.5 bit times (5-bit)",
                                       false, rx + 8, y + kTitle + kPitch, half - 16, 18, BS_MULTILINE)}),
@@ -253,16 +261,16 @@ DlgTemplate UartBrgTemplate(const UartBrgBinding& b, UINT previewId) {
     for (int n = 0; n < 4; ++n)
         parity.push_back(RadioAt(b.parityFirst + UINT(n), kParityNames[n], n == 0, lx + 16 + (n % 2) * 58,
                                  y + kTitle + (1 + n / 2) * kPitch, 54));
-    items.push_back(At(Group("Parity", std::move(parity)), lx, y, half, 53));
-    items.push_back(At(Group("Reception",
-                             {At(Check(b.reception, "Enable UART0 Reception", BS_AUTOCHECKBOX | WS_GROUP), rx + 8,
+    items.push_back(At(Group(b.captions.parity, std::move(parity)), lx, y, half, 53));
+    items.push_back(At(Group(b.captions.reception,
+                             {At(Check(b.reception, reception.c_str(), BS_AUTOCHECKBOX | WS_GROUP), rx + 8,
                                  y + kTitle, half - 16, kRowCy),
                               At(Check(b.extraBit, "Enable extra bit", BS_AUTOCHECKBOX | WS_GROUP), rx + 8,
                                  y + kTitle + kPitch, half - 16, kRowCy)}),
                        rx, y, half, 53));
     y += 57;
 
-    items.push_back(At(Group("Multiprocessor Communications",
+    items.push_back(At(Group(b.captions.multiprocessor,
                              {RadioAt(b.stopOnly, "RI will only be activated if stop bit is logic level 1", true, lx + 8,
                                       y + kTitle, full - 16),
                               RadioAt(b.stopAndExtra,
@@ -275,36 +283,36 @@ DlgTemplate UartBrgTemplate(const UartBrgBinding& b, UINT previewId) {
     std::vector<DlgItem> brg = {
         At(Check(b.brgEnable, "Enable Baud Rate Generator", BS_AUTOCHECKBOX | WS_GROUP), lx + 8, y + kTitle, 120,
            kRowCy),
-        At(Label("UART0 is Disabled", b.enableText), lx + 150, y + kTitle + 1, 120, 8)};
+        At(Label((name + " is Disabled").c_str(), b.enableText), lx + 150, y + kTitle + 1, 120, 8)};
     for (int n = 0; n < 4; ++n)
         brg.push_back(RadioAt(b.clockRadios[0] ? b.clockRadios[n] : b.clockFirst + UINT(n), kClocks[n], n == 0,
                               lx + 8 + n * 66, y + kTitle + kPitch, 62));
     const int row = y + kTitle + 2 * kPitch + 2;
-    brg.push_back(At(Label("SBRLH0:"), lx + 8, row + 2, 28, 8));
+    brg.push_back(At(Label(sbrlh.c_str()), lx + 8, row + 2, 28, 8));
     brg.push_back(At(Edit(b.sbrlhBox, kHexStyle | WS_GROUP), lx + 38, row, 20, 12));
-    brg.push_back(At(Label("SBRLL0:"), lx + 64, row + 2, 28, 8));
+    brg.push_back(At(Label(sbrll.c_str()), lx + 64, row + 2, 28, 8));
     brg.push_back(At(Edit(b.sbrllBox, kHexStyle | WS_GROUP), lx + 94, row, 20, 12));
     brg.push_back(At(Push(b.configureBaudRate, "Configure UART Baud Rate", WS_GROUP), lx + 122, row - 1, 96, kButtonCy));
     brg.push_back(At(Edit(b.baudRateBox, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED), lx + 222, row, 40, 12));
     brg.push_back(At(Label("bps"), lx + 265, row + 2, 14, 8));
-    items.push_back(At(Group("Baud Rate Generator", std::move(brg)), lx, y, full, kTitle + 2 * kPitch + 20));
+    items.push_back(At(Group(b.captions.generator, std::move(brg)), lx, y, full, kTitle + 2 * kPitch + 20));
     y += kTitle + 2 * kPitch + 24;
 
     constexpr int statusCy = kTitle + 8 + 3 + kButtonCy + 6;
     items.push_back(At(Group("UART Interrupt",
-                             {At(Label("UART0 Interrupt is Disabled", b.interruptText, SS_CENTER), lx + 8, y + kTitle,
+                             {At(Label((name + " Interrupt is Disabled").c_str(), b.interruptText, SS_CENTER), lx + 8, y + kTitle,
                                  half - 16, 8),
                               At(Push(b.configureInterrupts, "Configure UART Interrupts"), lx + 16, y + kTitle + 11,
                                  half - 32, kButtonCy)}),
                        lx, y, half, statusCy));
     items.push_back(At(Group("UART on the Crossbar",
-                             {At(Label("UART0 is Disabled on the Crossbar", b.crossbarText, SS_CENTER), rx + 8,
+                             {At(Label((name + " is Disabled on the Crossbar").c_str(), b.crossbarText, SS_CENTER), rx + 8,
                                  y + kTitle, half - 16, 8),
                               At(Push(b.configurePortIO, "Configure Port I/O"), rx + 16, y + kTitle + 11, half - 32,
                                  kButtonCy)}),
                        rx, y, half, statusCy));
     y += statusCy + 6;
-    return Page(b.dialogId, "UART0", 296, y + 56, std::move(items), previewId, y);
+    return Page(b.dialogId, name.c_str(), 296, y + 56, std::move(items), previewId, y);
 }
 
 } // namespace pages

@@ -13,6 +13,7 @@ struct UartBrgCalculatorBinding {
     RateCalculatorBinding frame;
     int sbrll = 2, sbrlh = 3, sbcon = 4;
     const char* clockName = "BRG Clock"; // the question's clock source before " / n"
+    int number = 0;                      // the UART's number in the register names of the question
 };
 
 // "Calculate Baud Rate" of the generator: on Yes SBRLH0:SBRLL0, the SBCON0 clock bits and the
@@ -39,13 +40,22 @@ private:
 // SBCON0 bits 1-0 for a prescaler choice: 3 for / 1, 1 for / 4, 0 for / 12, 2 for / 48.
 BYTE BrgClockCode(timerrate::Clock c);
 // The question the calculator asks before writing a proposal.
-CString BrgProposalText(timerrate::Proposal p, const char* clockName = "BRG Clock");
+CString BrgProposalText(timerrate::Proposal p, const char* clockName = "BRG Clock", int number = 0);
 
 DlgTemplate BrgBaudRateCalculatorTemplate(const UartBrgCalculatorBinding& b);
 
 // Baud rate of the generator: SYSCLK / 12, / 4, / 48 or / 1 by SBCON0 bits 1-0, over
 // 2 x (65536 - SBRLH0:SBRLL0), rounded half up.
 int BrgBaudRate(UINT sysclk, BYTE sbcon, BYTE sbrlh, BYTE sbrll);
+
+// Group captions of the page.
+struct UartBrgCaptions {
+    const char* stop = "Stop Bits";
+    const char* parity = "Parity";
+    const char* reception = "Reception";
+    const char* multiprocessor = "Multiprocessor Communications";
+    const char* generator = "Baud Rate Generator";
+};
 
 struct UartBrgBinding {
     UINT dialogId;
@@ -68,6 +78,16 @@ struct UartBrgBinding {
     int resetLast = -1; // Reset restores positions scon0 .. resetLast (-1: .. sbcon)
     // The clock radios by SBCON0 code (/ 12, / 4, / 48, / 1) where their ids are not clockFirst + code.
     UINT clockRadios[4] = {};
+    // A second UART of this form: its number in the caption and texts, its interrupt and crossbar
+    // bits (-1: IE bit 4 and XBR0 bit 0 of `records`) and the first register Reset restores (-1:
+    // scon0).
+    int number = 0;
+    int intReg = -1;
+    BYTE intMask = 0x10;
+    int xbarReg = -1;
+    BYTE xbarMask = 0x01;
+    int resetFirst = -1;
+    UartBrgCaptions captions{};
 };
 
 // "UART0" with its own baud-rate generator.
