@@ -46,7 +46,7 @@ DlgItem RadioGroup(const char* caption, std::vector<std::pair<UINT, std::string>
 // A rate box with its unit and the calculator button on one row.
 void RateRow(std::vector<DlgItem>& items, Column c, UINT box, const char* unit, int unitCx, UINT button,
              const char* caption, int y) {
-    const int x = c.Inner(), buttonCx = 62;
+    const int x = c.Inner(), buttonCx = 66;
     items.push_back(At(Edit(box, kRateStyle), x, y, 36, 12));
     items.push_back(At(Label(unit), x + 39, y + 2, unitCx, 8));
     items.push_back(At(Push(button, caption), x + c.InnerCx() - buttonCx, y - 1, buttonCx, kButtonCy));
