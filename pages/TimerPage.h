@@ -336,6 +336,13 @@ void AttachTimerPage(CTimerPage& page, Periph* timers, Periph* interrupts, Perip
 void RunTimersCommand(CDeviceView& view, int timersId, const FamilyContext& context,
                       std::initializer_list<CTimerPage*> pages);
 
+// RunTimersCommand on one page of each of a family's timer page classes, in this order.
+template <typename... Pages>
+void RunTimersCommandOf(CDeviceView& view, int timersId, const FamilyContext& context) {
+    std::tuple<Pages...> all;
+    RunTimersCommand(view, timersId, context, {&std::get<Pages>(all)...});
+}
+
 // A nested "Timers" sheet with one page, for pages that edit a timer from elsewhere (UART, SMBus).
 // The timers, interrupt and port I/O copies are read afresh from the active document first (the
 // page gets the document's SYSCLK and external oscillator); OK stores the timers copy there,
