@@ -110,14 +110,12 @@ const pages::Timer01Binding kTimer1 = {
 // Imbral09 to Imbral12 have no USB: no start-of-frame capture source.
 bool HidesUsbStartOfFrame(int deviceId) { return !HasUsbClock(deviceId); }
 
+constexpr const char* kCaptureCaption = "Enable Low Frequency Capture";
+
 // What Timers 2 to 5 share beyond their ids: three clock radios per byte on the shared external
 // clock bit, rates and 25 ms checks counting as the family's pages count.
 pages::SplitTimerBinding SplitTimer(pages::SplitTimerBinding b) {
-    b.clocks = pages::SplitClocks::ThreeWay;
-    b.sixteenBit = kSixteenBit;
-    b.split = kSplit;
     b.altClocks[0] = "External Oscillator / 8";
-    b.configureInterrupts = kConfigureInterrupts;
     b.regs = kTimerRegs;
     b.bitRateCalculator = &kBitRateCalculator;
     b.externalByteClock = true;
@@ -129,7 +127,6 @@ pages::SplitTimerBinding SplitTimer(pages::SplitTimerBinding b) {
     b.captureSourcesAlwaysEnabled = true;
     b.captureSourceGroup = nullptr;
     if (b.capture) {
-        b.captureCaption = "Enable Low Frequency Capture";
         b.captureSource[0] = kUsbStartOfFrame;
         b.captureSource[1] = kFallingEdgeLF;
         b.captureSources[0] = "USB Start-Of-Frame";
@@ -142,13 +139,18 @@ pages::SplitTimerBinding SplitTimer(pages::SplitTimerBinding b) {
 const pages::SplitTimerBinding kTimer2 = SplitTimer({
     .dialogId = 20901,
     .timer = 2,
+    .clocks = pages::SplitClocks::ThreeWay,
+    .sixteenBit = kSixteenBit,
+    .split = kSplit,
     .low = {.sysclk = 20916, .div12 = 20917, .alt0 = 20918},
     .high = {.sysclk = 20954, .div12 = 20955, .alt0 = 20956},
     .enable = 20939,
     .overflow = 20929,
     .interruptText = 20975,
+    .configureInterrupts = kConfigureInterrupts,
     .capture = kCapture,
     .captureGroup = "Low Frequency Capture For Timer 2",
+    .captureCaption = kCaptureCaption,
     .hBox = 20940,
     .lBox = 20941,
     .rlhBox = 20936,
@@ -166,13 +168,18 @@ const pages::SplitTimerBinding kTimer2 = SplitTimer({
 const pages::SplitTimerBinding kTimer3 = SplitTimer({
     .dialogId = 20902,
     .timer = 3,
+    .clocks = pages::SplitClocks::ThreeWay,
+    .sixteenBit = kSixteenBit,
+    .split = kSplit,
     .low = {.sysclk = 20951, .div12 = 20952, .alt0 = 20953},
     .high = {.sysclk = 20948, .div12 = 20949, .alt0 = 20950},
     .enable = 20943,
     .overflow = 20942,
     .interruptText = 20974,
+    .configureInterrupts = kConfigureInterrupts,
     .capture = kCapture,
     .captureGroup = "Low Frequency Capture For Timer 3",
+    .captureCaption = kCaptureCaption,
     .hBox = 20944,
     .lBox = 20945,
     .rlhBox = 20946,
@@ -189,11 +196,18 @@ const pages::SplitTimerBinding kTimer3 = SplitTimer({
 const pages::SplitTimerBinding kTimer4 = SplitTimer({
     .dialogId = 20983,
     .timer = 4,
+    .clocks = pages::SplitClocks::ThreeWay,
+    .sixteenBit = kSixteenBit,
+    .split = kSplit,
     .low = {.sysclk = 20844, .div12 = 20845, .alt0 = 20846},
     .high = {.sysclk = 20847, .div12 = 20848, .alt0 = 20849},
     .enable = 20852,
     .overflow = 20850,
     .interruptText = 20851,
+    .configureInterrupts = kConfigureInterrupts,
+    .capture = 0,
+    .captureGroup = nullptr,
+    .captureCaption = nullptr,
     .hBox = 20853,
     .lBox = 20854,
     .rlhBox = 20855,
@@ -210,11 +224,18 @@ const pages::SplitTimerBinding kTimer4 = SplitTimer({
 const pages::SplitTimerBinding kTimer5 = SplitTimer({
     .dialogId = 20982,
     .timer = 5,
+    .clocks = pages::SplitClocks::ThreeWay,
+    .sixteenBit = kSixteenBit,
+    .split = kSplit,
     .low = {.sysclk = 20857, .div12 = 20858, .alt0 = 20859},
     .high = {.sysclk = 20860, .div12 = 20861, .alt0 = 20862},
     .enable = 20865,
     .overflow = 20863,
     .interruptText = 20864,
+    .configureInterrupts = kConfigureInterrupts,
+    .capture = 0,
+    .captureGroup = nullptr,
+    .captureCaption = nullptr,
     .hBox = 20866,
     .lBox = 20867,
     .rlhBox = 20868,
@@ -230,13 +251,8 @@ const pages::SplitTimerBinding kTimer5 = SplitTimer({
 });
 
 void RunTimers(CDeviceView& view) {
-    CTimer0PropPage timer0;
-    CTimer1PropPage timer1;
-    CTimer2PropPage timer2;
-    CTimer3PropPage timer3;
-    CTimer4PropPage timer4;
-    CTimer5PropPage timer5;
-    pages::RunTimersCommand(view, kTimers, kContext, {&timer0, &timer1, &timer2, &timer3, &timer4, &timer5});
+    pages::RunTimersCommandOf<CTimer0PropPage, CTimer1PropPage, CTimer2PropPage, CTimer3PropPage, CTimer4PropPage,
+                              CTimer5PropPage>(view, kTimers, kContext);
 }
 
 void AddTemplates(CResourceModule& module) {
