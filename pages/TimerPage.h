@@ -288,6 +288,8 @@ struct SplitTimerBinding {
     const char* timeoutGroup = nullptr;
     // The group of the capture-source radios (null: they sit in the capture group).
     const char* captureSourceGroup = "RTC Capture Source";
+    // The count and reload boxes under "TMRnH (High Byte):" ... "TMRnRLL (Low):" (else right of "TMRnH:" ...).
+    bool longByteLabels = false;
 };
 
 // Timers 2 and 3: 16-bit auto-reload or two 8-bit auto-reload bytes, each byte with its clock.

@@ -3,6 +3,7 @@
 #include "Layout.h"
 #include "TimerPage.h"
 
+#include <algorithm>
 #include <string>
 
 namespace pages {
@@ -46,9 +47,9 @@ DlgItem RadioGroup(const char* caption, std::vector<std::pair<UINT, std::string>
 // A rate box with its unit and the calculator button on one row.
 void RateRow(std::vector<DlgItem>& items, Column c, UINT box, const char* unit, int unitCx, UINT button,
              const char* caption, int y) {
-    const int x = c.Inner(), buttonCx = 66;
-    items.push_back(At(Edit(box, kRateStyle), x, y, 36, 12));
-    items.push_back(At(Label(unit), x + 39, y + 2, unitCx, 8));
+    const int x = c.Inner(), buttonCx = std::min(66, c.InnerCx() - 35 - unitCx - 2);
+    items.push_back(At(Edit(box, kRateStyle), x, y, 32, 12));
+    items.push_back(At(Label(unit), x + 35, y + 2, unitCx, 8));
     items.push_back(At(Push(button, caption), x + c.InnerCx() - buttonCx, y - 1, buttonCx, kButtonCy));
 }
 
@@ -201,20 +202,28 @@ DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
                                  cx - 30, kButtonCy)}),
                        r.x, y, r.cx, GroupHeight(2 * kPitch + kButtonCy)));
     y += items.back().cy + 2;
-    // Two hex boxes side by side, each right of its label.
-    auto pair = [&](const char* caption, const char* first, UINT firstBox, const char* second, UINT secondBox, int gy) {
+    // Two hex boxes side by side: each right of its short label, or under its long one.
+    auto pair = [&](const char* caption, const char* first, UINT firstBox, const char* second, UINT secondBox,
+                    const char* const* longLabels, int gy) {
         std::vector<DlgItem> fields;
-        const std::pair<std::string, UINT> boxes[2] = {{"TMR" + n + first + ":", firstBox}, {"TMR" + n + second + ":", secondBox}};
+        const std::pair<std::string, UINT> boxes[2] = {{"TMR" + n + first, firstBox}, {"TMR" + n + second, secondBox}};
         for (int i = 0; i < 2; ++i) {
             const int fx = x + i * 71;
-            fields.push_back(At(Label(boxes[i].first.c_str()), fx, gy + kTitle + 2, 38, 8));
-            fields.push_back(At(Edit(boxes[i].second, kHexStyle), fx + 38, gy + kTitle, 25, 12));
+            if (b.longByteLabels) {
+                fields.push_back(At(Label((boxes[i].first + longLabels[i]).c_str()), fx, gy + kTitle, 68, 8));
+                fields.push_back(At(Edit(boxes[i].second, kHexStyle), fx, gy + kTitle + 10, 25, 12));
+            } else {
+                fields.push_back(At(Label((boxes[i].first + ":").c_str()), fx, gy + kTitle + 2, 38, 8));
+                fields.push_back(At(Edit(boxes[i].second, kHexStyle), fx + 38, gy + kTitle, 25, 12));
+            }
         }
-        return At(Group(caption, std::move(fields)), r.x, gy, r.cx, GroupHeight(12));
+        return At(Group(caption, std::move(fields)), r.x, gy, r.cx, GroupHeight(b.longByteLabels ? 22 : 12));
     };
-    items.push_back(pair("Timer Initial Value (Hex)", "H", b.hBox, "L", b.lBox, y));
+    static const char* const kCountLabels[2] = {" (High Byte):", " (Low Byte):"};
+    static const char* const kReloadLabels[2] = {" (High):", " (Low):"};
+    items.push_back(pair("Timer Initial Value (Hex)", "H", b.hBox, "L", b.lBox, kCountLabels, y));
     y += items.back().cy + 2;
-    items.push_back(pair("Timer Reload Value (Hex)", "RLH", b.rlhBox, "RLL", b.rllBox, y));
+    items.push_back(pair("Timer Reload Value (Hex)", "RLH", b.rlhBox, "RLL", b.rllBox, kReloadLabels, y));
     y += items.back().cy + 2;
     const char* rateGroup = b.rateGroup ? b.rateGroup : "Bit Rate for SMBus";
     if (b.highRateBox) {
