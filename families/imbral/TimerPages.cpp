@@ -126,6 +126,7 @@ pages::SplitTimerBinding SplitTimer(pages::SplitTimerBinding b) {
     b.timeoutWholeTicks = true;
     b.captureSourcesAlwaysEnabled = true;
     b.captureSourceGroup = nullptr;
+    b.longByteLabels = true;
     if (b.capture) {
         b.captureSource[0] = kUsbStartOfFrame;
         b.captureSource[1] = kFallingEdgeLF;
