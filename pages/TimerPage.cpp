@@ -70,7 +70,7 @@ void CRateCalculatorDlg::OnChangeClockFrequency() {
 void CRateCalculatorDlg::WriteTimer01(timerrate::Proposal p, int thReg, BYTE sysclkBit, BYTE externalInputBit) {
     SetRegField(thReg, 0xFF, BYTE(p.reload));
     // Every accepted clock is the timer's own clock, not its input pin.
-    if (!b.timerModeOnSysclkOnly || p.clock == timerrate::Clock::Sysclk) SetRegBits(FALSE, b.regs.tmod, externalInputBit);
+    SetRegBits(FALSE, b.regs.tmod, externalInputBit);
     SetRegBits(p.clock == timerrate::Clock::Sysclk, b.regs.ckcon, sysclkBit);
     BYTE prescaler = 0;
     if (p.clock == timerrate::Clock::Div4) prescaler = 1;
@@ -102,17 +102,18 @@ timerrate::Proposal CCalculateBitRateDlg::Propose() const {
 }
 
 CString BitRateProposalText(const char* const* labels, int selector, timerrate::Proposal p, const char* digits,
-                            int lastSelector) {
+                            int selectors) {
     static const char* const kDefault[4] = {"H0", "H1", "MR2RLL", "MR2RLH"};
     static const char kTimer[4] = {'0', '1', '2', '2'};
-    const int s = selector >= 0 && selector <= (labels ? lastSelector : 3) ? selector : 0;
+    if (!labels) selectors = 4;
+    const int s = selector >= 0 && selector < selectors ? selector : 0;
     const char digit = digits ? digits[s] : labels ? labels[s][0] : kTimer[s];
     return FormatString("Change T%c's Data to:\n\n T%s = %02X\n Clock Source: SYSCLK%s", digit,
                         labels ? labels[s] : kDefault[s], unsigned(p.reload), timerrate::ClockSuffix(p.clock));
 }
 
 CString CCalculateBitRateDlg::ProposalText(timerrate::Proposal p) const {
-    return BitRateProposalText(b.timerLabels, timerSelector, p, b.timerDigits, b.tmr5rll >= 0 ? 4 : 3);
+    return BitRateProposalText(b.timerLabels, timerSelector, p, b.timerDigits, b.selector4 ? 5 : 4);
 }
 
 void CCalculateBitRateDlg::Write(timerrate::Proposal p) {
@@ -128,10 +129,11 @@ void CCalculateBitRateDlg::Write(timerrate::Proposal p) {
         break;
     }
     case 4:
-        if (b.tmr5rll < 0) break;
-        SetRegField(b.tmr5rll, 0xFF, BYTE(p.reload));
-        SetRegBits(p.clock == timerrate::Clock::Sysclk, b.ckcon1, 0x04);
-        SetRegBits(FALSE, b.tmr5cn, kAltClock);
+        if (const SplitTimerRegisters* t = b.selector4) {
+            SetRegField(t->rll, 0xFF, BYTE(p.reload));
+            SetRegBits(p.clock == timerrate::Clock::Sysclk, t->clockReg >= 0 ? t->clockReg : b.regs.ckcon, t->lowSysclk);
+            SetRegBits(FALSE, t->control, kAltClock);
+        }
         break;
     default: break;
     }
@@ -143,8 +145,8 @@ void CCalculateBitRateDlg::Write(timerrate::Proposal p) {
 IMPLEMENT_DYNAMIC(CTimerPage, CBoundPage)
 
 CTimerPage::CTimerPage(UINT dialogId, const FamilyContext& context, const TimerRegisters& regs,
-                       UINT configureInterrupts, bool (*legacyPaged)(int))
-    : CBoundPage(dialogId, context), r(regs), m_legacyPaged(legacyPaged) {
+                       UINT configureInterrupts, bool (*legacyPaged)(int), void (*paging)(Periph&))
+    : CBoundPage(dialogId, context), r(regs), m_legacyPaged(legacyPaged), m_paging(paging) {
     OnClicked(configureInterrupts, [this] {
         if (ConfigureInterrupts(interruptPeriph)) UpdateInterruptStatus();
     });
@@ -160,6 +162,20 @@ CTimerPage::CTimerPage(UINT dialogId, const FamilyContext& context, const TimerR
 void CTimerPage::OnOK() {
     if (m_legacyPaged) SetLegacyPrefix(periph, m_legacyPaged(DeviceId()));
     CPropertyPage::OnOK();
+}
+
+BOOL CTimerPage::OnSetActive() {
+    UpdateSfrPaging();
+    return CBoundPage::OnSetActive();
+}
+
+void CTimerPage::UpdateSfrPaging() {
+    if (m_paging && periph) m_paging(*periph);
+}
+
+void CTimerPage::RefreshPreview() {
+    UpdateSfrPaging();
+    CBoundPage::RefreshPreview();
 }
 
 void CTimerPage::StoreHexBox(UINT box, int reg) {
@@ -188,7 +204,8 @@ void CTimerPage::ShowInterruptStatus(UINT text, int timer, int position, BYTE bi
 IMPLEMENT_DYNAMIC(CTimer01Page, CTimerPage)
 
 CTimer01Page::CTimer01Page(const Timer01Binding& binding, const FamilyContext& context)
-    : CTimerPage(binding.dialogId, context, binding.regs, binding.configureInterrupts, binding.legacyPaged),
+    : CTimerPage(binding.dialogId, context, binding.regs, binding.configureInterrupts, binding.legacyPaged,
+                 binding.updatePaging),
       b(binding) {
     On(BN_CLICKED, b.modeFirst, b.modeFirst + 3, [this](UINT id) { OnMode(id); });
     On(BN_CLICKED, b.prescalerFirst, b.prescalerFirst + 3, [this](UINT id) { OnPrescaler(id); });
@@ -420,7 +437,8 @@ void CTimer01Page::RunCalculator(CRateCalculatorDlg& dlg) {
 IMPLEMENT_DYNAMIC(CSplitReloadTimerPage, CTimerPage)
 
 CSplitReloadTimerPage::CSplitReloadTimerPage(const SplitTimerBinding& binding, const FamilyContext& context)
-    : CTimerPage(binding.dialogId, context, binding.regs, binding.configureInterrupts, binding.legacyPaged),
+    : CTimerPage(binding.dialogId, context, binding.regs, binding.configureInterrupts, binding.legacyPaged,
+                 binding.updatePaging),
       b(binding) {
     OnClicked(b.sixteenBit, [this] { OnSixteenBit(); });
     OnClicked(b.split, [this] { OnSplit(); });
@@ -481,7 +499,7 @@ void CSplitReloadTimerPage::EnableHighRadios(bool enable) {
 
 void CSplitReloadTimerPage::UpdateClockSourceRadios() {
     auto pick = [this](BYTE sysclkBit, const ByteClockRadios& radios) {
-        if (TestRegBits(r.ckcon, sysclkBit)) return radios.sysclk;
+        if (TestRegBits(ClockReg(), sysclkBit)) return radios.sysclk;
         if (!TestControlBits(kAltClock)) return radios.div12;
         return FourWay() && TestControlBits(kAltSource) ? radios.alt1 : radios.alt0;
     };
@@ -495,7 +513,13 @@ void CSplitReloadTimerPage::UpdateClockSourceRadios() {
 void CSplitReloadTimerPage::UpdateCaptureControls() {
     const bool on = TestControlBits(kCaptureOn);
     SetCheck(b.capture, on);
-    EnableItems({b.captureSource[0], b.captureSource[1]}, on);
+    EnableItems({b.captureSource[0], b.captureSource[1]}, on || b.captureSourcesAlwaysEnabled);
+}
+
+BOOL CSplitReloadTimerPage::OnInitDialog() {
+    CTimerPage::OnInitDialog();
+    if (b.hidesFirstCaptureSource && b.hidesFirstCaptureSource(DeviceId())) ShowItem(b.captureSource[0], false);
+    return TRUE;
 }
 
 void CSplitReloadTimerPage::UpdateControls() {
@@ -524,7 +548,7 @@ void CSplitReloadTimerPage::UpdateInterruptStatus() {
 int CSplitReloadTimerPage::GetBitRate(int selector) const {
     if (selector != 2 && selector != 3) return 0;
     const bool high = selector == 3;
-    const bool onSysclk = TestRegBits(r.ckcon, high ? b.t.highSysclk : b.t.lowSysclk);
+    const bool onSysclk = TestRegBits(ClockReg(), high ? b.t.highSysclk : b.t.lowSysclk);
     UINT clock = timerrate::Timer2ByteClock(Sysclk(), onSysclk);
     if (b.externalByteClock && !onSysclk && TestControlBits(kAltClock)) {
         CDeviceDocument* doc = GetDeviceDocument();
@@ -538,7 +562,8 @@ void CSplitReloadTimerPage::UpdateClockDisplays() {
     if (b.lowRateBox) SetDlgItemText(int(b.lowRateBox), FormatString("%d", GetBitRate(2)));
     if (b.timeoutText) {
         const int reload = GetRegValue(b.t.rlh) * 256 + GetRegValue(b.t.rll);
-        const bool at25 = timerrate::OverflowsAt25ms(Sysclk(), TestRegBits(r.ckcon, b.t.lowSysclk), reload, b.timeoutTop);
+        const bool at25 = timerrate::OverflowsAt25ms(Sysclk(), TestRegBits(ClockReg(), b.t.lowSysclk), reload, b.timeoutTop) &&
+                          !(b.timeoutSixteenBitOnly && TestControlBits(kSplitMode));
         SetDlgItemText(int(b.timeoutText), FormatString(at25 ? "Timer %d will overflow at 25 ms"
                                                              : "Timer %d will NOT overflow at 25 ms",
                                                         b.timer));
@@ -553,7 +578,7 @@ void CSplitReloadTimerPage::OnSixteenBit() {
         SetControlBits(false, kAltClock);
         if (FourWay() && !IsChecked(b.capture)) SetControlBits(false, kAltSource);
     }
-    SetRegBits(FALSE, r.ckcon, b.t.highSysclk);
+    SetRegBits(FALSE, ClockReg(), b.t.highSysclk);
     UpdateClockSourceRadios();
     if (b.highDiv12In16Bit) CheckByteRadio(b.high, b.high.div12);
     UpdateClockDisplays();
@@ -563,6 +588,7 @@ void CSplitReloadTimerPage::OnSixteenBit() {
 void CSplitReloadTimerPage::OnSplit() {
     SetControlBits(true, kSplitMode);
     EnableHighRadios(true);
+    UpdateClockDisplays();
     RefreshPreview();
 }
 
@@ -570,7 +596,7 @@ void CSplitReloadTimerPage::OnCapture() {
     const bool on = IsChecked(b.capture);
     SetControlBits(on, kCaptureOn);
     if (FourWay()) {
-        EnableItems({b.captureSource[0], b.captureSource[1]}, on);
+        EnableItems({b.captureSource[0], b.captureSource[1]}, on || b.captureSourcesAlwaysEnabled);
         if (!on && !TestControlBits(kAltClock)) {
             SetControlBits(false, kAltSource);
             UpdateClockSourceRadios();
@@ -584,19 +610,19 @@ void CSplitReloadTimerPage::OnByteClock(bool high, UINT id) {
     const BYTE own = high ? b.t.highSysclk : b.t.lowSysclk, other = high ? b.t.lowSysclk : b.t.highSysclk;
     const bool capture = TestControlBits(kCaptureOn);
     if (id == radios.sysclk) {
-        SetRegBits(TRUE, r.ckcon, own);
+        SetRegBits(TRUE, ClockReg(), own);
         // The four-way form gives up the alternative clock when neither byte needs it; in 16-bit
         // mode the low byte's SYSCLK gives it up at once.
         if (FourWay()) {
             if (!high && !TestControlBits(kSplitMode)) {
                 SetControlBits(false, kAltClock);
                 if (!capture) SetControlBits(false, kAltSource);
-            } else if (!capture && TestRegBits(r.ckcon, other)) {
+            } else if (!capture && TestRegBits(ClockReg(), other)) {
                 SetControlBits(false, kAltClock | kAltSource);
             }
         }
     } else {
-        SetRegBits(FALSE, r.ckcon, own);
+        SetRegBits(FALSE, ClockReg(), own);
         if (id == radios.div12) {
             SetControlBits(false, kAltClock);
             if (FourWay() && !capture) SetControlBits(false, kAltSource);
@@ -615,12 +641,12 @@ void CSplitReloadTimerPage::OnChangeBitRate(bool high) {
     CCalculateBitRateDlg dlg(*b.bitRateCalculator, Context());
     dlg.periph = periph;
     dlg.sysclkHz = Sysclk();
-    dlg.timerSelector = high ? 3 : 2;
+    dlg.timerSelector = high ? 3 : b.lowSelector;
     if (dlg.DoModal() == IDOK) {
         ShowHexBox(high ? b.rlhBox : b.rllBox, high ? b.t.rlh : b.t.rll);
         const ByteClockRadios& own = high ? b.high : b.low;
         const ByteClockRadios& other = high ? b.low : b.high;
-        CheckByteRadio(own, TestRegBits(r.ckcon, high ? b.t.highSysclk : b.t.lowSysclk) ? own.sysclk : own.div12);
+        CheckByteRadio(own, TestRegBits(ClockReg(), high ? b.t.highSysclk : b.t.lowSysclk) ? own.sysclk : own.div12);
         SetControlBits(true, kSplitMode);
         CheckRadioButton(int(b.sixteenBit), int(b.split), int(b.split));
         EnableHighRadios(true);
@@ -638,7 +664,8 @@ void CSplitReloadTimerPage::OnChangeBitRate(bool high) {
 }
 
 void CSplitReloadTimerPage::OnSetOverflow25ms() {
-    const timerrate::Proposal p = timerrate::Reload25ms(Sysclk());
+    const timerrate::Proposal p =
+        b.timeoutWholeTicks ? timerrate::Reload25msCounts(Sysclk(), b.timeoutTop) : timerrate::Reload25ms(Sysclk());
     if (p.reload < 0 || p.reload > 65535) {
         Warn("Error: Invalid SMBus Timeout Using Current Frequency.");
         return;
@@ -654,13 +681,13 @@ void CSplitReloadTimerPage::OnSetOverflow25ms() {
     const UINT low = CheckedRadio(b.low);
     if (low == b.low.sysclk || low == b.low.div12) SetControlBits(false, kAltClock);
     CheckByteRadio(b.high, b.high.div12);
-    SetRegBits(FALSE, r.ckcon, b.t.highSysclk);
+    SetRegBits(FALSE, ClockReg(), b.t.highSysclk);
     EnableHighRadios(false);
     if (onSysclk) {
-        SetRegBits(TRUE, r.ckcon, b.t.lowSysclk);
+        SetRegBits(TRUE, ClockReg(), b.t.lowSysclk);
         CheckByteRadio(b.low, b.low.sysclk);
     } else {
-        SetRegBits(FALSE, r.ckcon, b.t.lowSysclk);
+        SetRegBits(FALSE, ClockReg(), b.t.lowSysclk);
         SetControlBits(false, kAltClock);
         CheckByteRadio(b.low, b.low.div12);
     }

@@ -27,6 +27,15 @@ struct TimerRegisters {
     int count = 17; // the registers that the Reset command restores (positions 0 .. count - 1)
 };
 
+// Positions and bits of one split timer; the defaults are Timer 2's.
+struct SplitTimerRegisters {
+    int control = 7, rll = 8, rlh = 9, l = 10, h = 11; // TMRnCN and the four bytes
+    BYTE lowSysclk = 0x10, highSysclk = 0x20;          // CKCON bits of TMRnL and TMRnH
+    int interruptReg = 6;                              // the enable bit in the interrupt record
+    BYTE interruptBit = 0x20;
+    int clockReg = -1; // the register of the two byte clock bits; -1: CKCON
+};
+
 // A calculator dialog: SYSCLK box, wanted-rate box, "Change Clock Frequency" (through the
 // family's Oscillators sheet; 0: no such button) and the timers record it writes.
 struct RateCalculatorBinding {
@@ -36,15 +45,10 @@ struct RateCalculatorBinding {
     // The bit-rate question's register names for selectors 0..3 after "T" (e.g. "0H"); the first
     // character names the timer. Null: "H0", "H1", "MR2RLL", "MR2RLH".
     const char* const* timerLabels = nullptr;
-    // The timer's counter/timer bit in TMOD is cleared only for the SYSCLK clock (false: for
-    // every clock).
-    bool timerModeOnSysclkOnly = false;
-    // The timer digit of each selector where the label does not start with it (null: the label's
-    // first character).
+    // The timer digit of each selector in the question (null: each label's first character).
     const char* timerDigits = nullptr;
-    // Selector 4, Timer 5's low byte: TMR5RLL, its control register (external clock bit 0) and
-    // CKCON1 (bit 2 puts it on SYSCLK); -1: no selector 4.
-    int tmr5rll = -1, tmr5cn = -1, ckcon1 = -1;
+    // Selector 4: the low byte of this timer (null: no selector 4; labels and digits then have 5).
+    const SplitTimerRegisters* selector4 = nullptr;
 };
 
 // What both calculators share: on OK a proposal for the current SYSCLK, written into the timers
@@ -90,8 +94,8 @@ protected:
     void Write(timerrate::Proposal p) override;
 };
 
-// "Calculate Bit Rate": an SMBus bit rate on TH0 (selector 0), TH1 (1), TMR2RLL (2), TMR2RLH (3) or,
-// where the binding has it, TMR5RLL (4).
+// "Calculate Bit Rate": an SMBus bit rate on TH0 (selector 0), TH1 (1), TMR2RLL (2) or TMR2RLH (3),
+// and on parts that have it the low byte of another split timer (4).
 class CCalculateBitRateDlg : public CRateCalculatorDlg {
 public:
     CCalculateBitRateDlg(const RateCalculatorBinding& binding, const FamilyContext& context, CWnd* parent = nullptr)
@@ -109,9 +113,9 @@ protected:
 };
 
 // The bit-rate calculator's question for a timer selector (labels and digits as in
-// RateCalculatorBinding; selectors above 3 only with labels for them).
+// RateCalculatorBinding; selectors: how many the labels name).
 CString BitRateProposalText(const char* const* labels, int selector, timerrate::Proposal p,
-                            const char* digits = nullptr, int lastSelector = 3);
+                            const char* digits = nullptr, int selectors = 4);
 
 DlgTemplate BaudRateCalculatorTemplate(const RateCalculatorBinding& b);
 DlgTemplate BitRateCalculatorTemplate(const RateCalculatorBinding& b);
@@ -125,6 +129,7 @@ public:
     int* sysclk = nullptr;
 
     void OnOK() override;
+    BOOL OnSetActive() override;
 
     virtual void UpdateControls() = 0;
     virtual void UpdateInterruptStatus() = 0;
@@ -132,7 +137,10 @@ public:
 
 protected:
     CTimerPage(UINT dialogId, const FamilyContext& context, const TimerRegisters& regs, UINT configureInterrupts,
-               bool (*legacyPaged)(int deviceId));
+               bool (*legacyPaged)(int deviceId), void (*paging)(Periph& timers) = nullptr);
+
+    // Hides the base's: the paging rule runs before every preview.
+    void RefreshPreview();
 
     // Validates the box as two hex digits (writing a corrected text back) and stores it.
     void StoreHexBox(UINT box, int reg);
@@ -144,7 +152,10 @@ protected:
     const TimerRegisters& r;
 
 private:
+    void UpdateSfrPaging();
+
     bool (*m_legacyPaged)(int deviceId);
+    void (*m_paging)(Periph& timers);
 };
 
 struct Timer01Binding {
@@ -168,6 +179,9 @@ struct Timer01Binding {
     int pinPort = 0;            // the port that the /INTn pin text names ("/INT0 is on P<port>.<pin>")
     bool plainGateBox = false;  // Timer 1's gate box shows TMOD bit 7 also while Timer 0 is in mode 3
     const char* baudGroup = nullptr; // the baud-rate group's title (null: "Baud Rate for UART")
+    const char* bitRateGroup = nullptr; // the bit-rate group's title (null: "Bit Rate for SMBus")
+    // The SFR page switch lines of the timers record, kept before every preview.
+    void (*updatePaging)(Periph& timers) = nullptr;
 };
 
 // Timer 0 or Timer 1; the two share the prescaler field and the nested port sheets.
@@ -221,13 +235,6 @@ struct ByteClockRadios {
     UINT sysclk, div12, alt0, alt1 = 0;
 };
 
-// Positions and bits of one split timer; the defaults are Timer 2's.
-struct SplitTimerRegisters {
-    int control = 7, rll = 8, rlh = 9, l = 10, h = 11; // TMRnCN and the four bytes
-    BYTE lowSysclk = 0x10, highSysclk = 0x20;          // CKCON bits of TMRnL and TMRnH
-    int interruptReg = 6;                              // the enable bit in the interrupt record
-    BYTE interruptBit = 0x20;
-};
 
 struct SplitTimerBinding {
     UINT dialogId;
@@ -260,6 +267,29 @@ struct SplitTimerBinding {
     bool highDiv12In16Bit = false;
     // The caption of the low byte's SYSCLK radio in the three-way form.
     const char* lowSysclkText = "SYSCLK";
+    // The SFR page switch lines of the timers record, kept before every preview.
+    void (*updatePaging)(Periph& timers) = nullptr;
+    // The calculator's selector for the low byte (the high byte's is 3).
+    int lowSelector = 2;
+    // The 25 ms status reads "will overflow" only in 16-bit mode.
+    bool timeoutSixteenBitOnly = false;
+    // The 25 ms proposal counts whole ticks (timerrate::Reload25msCounts from timeoutTop).
+    bool timeoutWholeTicks = false;
+    // The capture-source radios stay enabled while capture is off.
+    bool captureSourcesAlwaysEnabled = false;
+    // Parts on which the first capture-source radio is hidden (null: none).
+    bool (*hidesFirstCaptureSource)(int deviceId) = nullptr;
+    // Template texts (null: the TMRn forms "Clock Source (TMRnL in Mode 2)", "TMRnH Clock Source",
+    // the TMRn note under "Enable Timer", "Bit Rate for SMBus", "Configure for SMBus Timeout").
+    const char* lowClockGroup = nullptr;
+    const char* highClockGroup = nullptr;
+    const char* controlNote = nullptr;
+    const char* rateGroup = nullptr;
+    const char* timeoutGroup = nullptr;
+    // The group of the capture-source radios (null: they sit in the capture group).
+    const char* captureSourceGroup = "RTC Capture Source";
+    // The count and reload boxes under "TMRnH (High Byte):" ... "TMRnRLL (Low):" (else right of "TMRnH:" ...).
+    bool longByteLabels = false;
 };
 
 // Timers 2 and 3: 16-bit auto-reload or two 8-bit auto-reload bytes, each byte with its clock.
@@ -268,6 +298,7 @@ class CSplitReloadTimerPage : public CTimerPage {
 public:
     CSplitReloadTimerPage(const SplitTimerBinding& binding, const FamilyContext& context);
 
+    BOOL OnInitDialog() override;
     void UpdateControls() override;
     void UpdateInterruptStatus() override;
     void UpdateClockSourceRadios();
@@ -279,6 +310,7 @@ private:
     bool FourWay() const { return b.clocks == SplitClocks::FourWay; }
     void SetControlBits(bool on, BYTE mask) { SetRegBits(on, b.t.control, mask); }
     bool TestControlBits(BYTE mask) const { return TestRegBits(b.t.control, mask); }
+    int ClockReg() const { return b.t.clockReg >= 0 ? b.t.clockReg : r.ckcon; }
     void CheckByteRadio(const ByteClockRadios& radios, UINT id);
     UINT CheckedRadio(const ByteClockRadios& radios) const;
     void EnableHighRadios(bool enable);
@@ -305,6 +337,13 @@ void AttachTimerPage(CTimerPage& page, Periph* timers, Periph* interrupts, Perip
 // I/O records of the document; OK stores the timers record.
 void RunTimersCommand(CDeviceView& view, int timersId, const FamilyContext& context,
                       std::initializer_list<CTimerPage*> pages);
+
+// RunTimersCommand on one page of each of a family's timer page classes, in this order.
+template <typename... Pages>
+void RunTimersCommandOf(CDeviceView& view, int timersId, const FamilyContext& context) {
+    std::tuple<Pages...> all;
+    RunTimersCommand(view, timersId, context, {&std::get<Pages>(all)...});
+}
 
 // A nested "Timers" sheet with one page, for pages that edit a timer from elsewhere (UART, SMBus).
 // The timers, interrupt and port I/O copies are read afresh from the active document first (the

@@ -3,6 +3,7 @@
 #include "Layout.h"
 #include "TimerPage.h"
 
+#include <algorithm>
 #include <string>
 
 namespace pages {
@@ -46,9 +47,9 @@ DlgItem RadioGroup(const char* caption, std::vector<std::pair<UINT, std::string>
 // A rate box with its unit and the calculator button on one row.
 void RateRow(std::vector<DlgItem>& items, Column c, UINT box, const char* unit, int unitCx, UINT button,
              const char* caption, int y) {
-    const int x = c.Inner(), buttonCx = 62;
-    items.push_back(At(Edit(box, kRateStyle), x, y, 36, 12));
-    items.push_back(At(Label(unit), x + 39, y + 2, unitCx, 8));
+    const int x = c.Inner(), buttonCx = std::min(66, c.InnerCx() - 35 - unitCx - 2);
+    items.push_back(At(Edit(box, kRateStyle), x, y, 32, 12));
+    items.push_back(At(Label(unit), x + 35, y + 2, unitCx, 8));
     items.push_back(At(Push(button, caption), x + c.InnerCx() - buttonCx, y - 1, buttonCx, kButtonCy));
 }
 
@@ -134,7 +135,8 @@ DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
                               At(Edit(b.tlBox, kHexStyle), boxX, y + kTitle + 20, 30, 12)}),
                        r.x, y, r.cx, GroupHeight(34)));
     y += items.back().cy + 2;
-    items.push_back(RateGroup("Bit Rate for SMBus", r, y, b.bitRateBox, "Hz", b.changeBitRate, "Change Bit Rate"));
+    items.push_back(RateGroup(b.bitRateGroup ? b.bitRateGroup : "Bit Rate for SMBus", r, y, b.bitRateBox, "Hz",
+                              b.changeBitRate, "Change Bit Rate"));
     return TimerPage(b.dialogId, "Timer " + n, std::move(items), previewId);
 }
 
@@ -159,24 +161,35 @@ DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
     items.push_back(RadioGroup("Timer Mode",
                                {{b.sixteenBit, "16 Bit Auto Reload Timer"}, {b.split, "Two 8 Bit Auto Reload Timers"}}, l, y));
     y += items.back().cy + 2;
-    items.push_back(clockGroup("Clock Source (TMR" + n + "L in Mode 2)", b.low, y));
+    items.push_back(clockGroup(b.lowClockGroup ? b.lowClockGroup : "Clock Source (TMR" + n + "L in Mode 2)", b.low, y));
     y += items.back().cy + 2;
-    items.push_back(clockGroup("TMR" + n + "H Clock Source", b.high, y));
+    items.push_back(clockGroup(b.highClockGroup ? b.highClockGroup : "TMR" + n + "H Clock Source", b.high, y));
     y += items.back().cy + 2;
-    const int captureCy = kRadioCy + (b.captureLines - 1) * 8;
-    const DWORD captureStyle = BS_AUTOCHECKBOX | (b.captureLines > 1 ? DWORD(BS_MULTILINE) : 0);
-    items.push_back(At(Group(b.captureGroup, {At(Check(b.capture, b.captureCaption, captureStyle), l.Inner(), y + kTitle,
-                                                 l.InnerCx(), captureCy)}),
-                       l.x, y, l.cx, GroupHeight(kPitch + captureCy - kRadioCy)));
-    y += items.back().cy + 2;
-    if (b.captureSource[0])
-        items.push_back(RadioGroup("RTC Capture Source",
-                                   {{b.captureSource[0], b.captureSources[0]}, {b.captureSource[1], b.captureSources[1]}},
-                                   l, y));
+    if (b.capture) {
+        const int captureCy = kRadioCy + (b.captureLines - 1) * 8;
+        const DWORD captureStyle = BS_AUTOCHECKBOX | (b.captureLines > 1 ? DWORD(BS_MULTILINE) : 0);
+        std::vector<DlgItem> capture = {
+            At(Check(b.capture, b.captureCaption, captureStyle), l.Inner(), y + kTitle, l.InnerCx(), captureCy)};
+        int contentCy = kPitch + captureCy - kRadioCy;
+        const bool sourcesInside = b.captureSource[0] && !b.captureSourceGroup;
+        if (sourcesInside) {
+            for (int i = 0; i < 2; ++i)
+                capture.push_back(At(Radio(b.captureSource[i], b.captureSources[i], layout::RadioStyle(i == 0)),
+                                     l.Inner() + 10, y + kTitle + contentCy + i * kPitch, l.InnerCx() - 10, kRadioCy));
+            contentCy += 2 * kPitch;
+        }
+        items.push_back(At(Group(b.captureGroup, std::move(capture)), l.x, y, l.cx, GroupHeight(contentCy)));
+        y += items.back().cy + 2;
+        if (b.captureSource[0] && !sourcesInside)
+            items.push_back(RadioGroup(b.captureSourceGroup,
+                                       {{b.captureSource[0], b.captureSources[0]}, {b.captureSource[1], b.captureSources[1]}},
+                                       l, y));
+    }
 
     const int x = r.Inner(), cx = r.InnerCx();
     y = 4;
-    const std::string note = "(Only enables TMR" + n + "H in Mode " + n + ",\nTMR" + n + "L is always running)";
+    const std::string note =
+        b.controlNote ? b.controlNote : "(Only enables TMR" + n + "H in Mode " + n + ",\nTMR" + n + "L is always running)";
     items.push_back(At(Group("Timer Control", {At(Check(b.enable, "Enable Timer"), x, y + kTitle, cx, kRadioCy),
                                                At(Label(note.c_str()), x, y + kTitle + kPitch + 1, cx, 17)}),
                        r.x, y, r.cx, GroupHeight(kPitch + 18)));
@@ -189,28 +202,39 @@ DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
                                  cx - 30, kButtonCy)}),
                        r.x, y, r.cx, GroupHeight(2 * kPitch + kButtonCy)));
     y += items.back().cy + 2;
-    // Two hex boxes side by side, each right of its label.
-    auto pair = [&](const char* caption, const char* first, UINT firstBox, const char* second, UINT secondBox, int gy) {
+    // Two hex boxes side by side: each right of its short label, or under its long one.
+    auto pair = [&](const char* caption, const char* first, UINT firstBox, const char* second, UINT secondBox,
+                    const char* const* longLabels, int gy) {
         std::vector<DlgItem> fields;
-        const std::pair<std::string, UINT> boxes[2] = {{"TMR" + n + first + ":", firstBox}, {"TMR" + n + second + ":", secondBox}};
+        const std::pair<std::string, UINT> boxes[2] = {{"TMR" + n + first, firstBox}, {"TMR" + n + second, secondBox}};
         for (int i = 0; i < 2; ++i) {
             const int fx = x + i * 71;
-            fields.push_back(At(Label(boxes[i].first.c_str()), fx, gy + kTitle + 2, 38, 8));
-            fields.push_back(At(Edit(boxes[i].second, kHexStyle), fx + 38, gy + kTitle, 25, 12));
+            if (b.longByteLabels) {
+                fields.push_back(At(Label((boxes[i].first + longLabels[i]).c_str()), fx, gy + kTitle, 68, 8));
+                fields.push_back(At(Edit(boxes[i].second, kHexStyle), fx, gy + kTitle + 10, 25, 12));
+            } else {
+                fields.push_back(At(Label((boxes[i].first + ":").c_str()), fx, gy + kTitle + 2, 38, 8));
+                fields.push_back(At(Edit(boxes[i].second, kHexStyle), fx + 38, gy + kTitle, 25, 12));
+            }
         }
-        return At(Group(caption, std::move(fields)), r.x, gy, r.cx, GroupHeight(12));
+        return At(Group(caption, std::move(fields)), r.x, gy, r.cx, GroupHeight(b.longByteLabels ? 22 : 12));
     };
-    items.push_back(pair("Timer Initial Value (Hex)", "H", b.hBox, "L", b.lBox, y));
+    static const char* const kCountLabels[2] = {" (High Byte):", " (Low Byte):"};
+    static const char* const kReloadLabels[2] = {" (High):", " (Low):"};
+    items.push_back(pair("Timer Initial Value (Hex)", "H", b.hBox, "L", b.lBox, kCountLabels, y));
     y += items.back().cy + 2;
-    items.push_back(pair("Timer Reload Value (Hex)", "RLH", b.rlhBox, "RLL", b.rllBox, y));
+    items.push_back(pair("Timer Reload Value (Hex)", "RLH", b.rlhBox, "RLL", b.rllBox, kReloadLabels, y));
     y += items.back().cy + 2;
+    const char* rateGroup = b.rateGroup ? b.rateGroup : "Bit Rate for SMBus";
     if (b.highRateBox) {
         std::vector<DlgItem> rates;
         RateRow(rates, r, b.highRateBox, "Hz (High)", 34, b.changeHighRate, "Change Bit Rate", y + kTitle + 1);
         RateRow(rates, r, b.lowRateBox, "Hz (Low)", 34, b.changeLowRate, "Change Bit Rate", y + kTitle + 19);
-        items.push_back(At(Group("Bit Rate for SMBus", std::move(rates)), r.x, y, r.cx, GroupHeight(34)));
+        items.push_back(At(Group(rateGroup, std::move(rates)), r.x, y, r.cx, GroupHeight(34)));
+    } else if (b.lowRateBox) {
+        items.push_back(RateGroup(rateGroup, r, y, b.lowRateBox, "Hz", b.changeLowRate, "Change Bit Rate"));
     } else if (b.timeoutText) {
-        items.push_back(At(Group("Configure for SMBus Timeout",
+        items.push_back(At(Group(b.timeoutGroup ? b.timeoutGroup : "Configure for SMBus Timeout",
                                  {At(Label("", b.timeoutText), x, y + kTitle + 1, cx, 8),
                                   At(Push(b.setOverflow25ms, "Set Overflow to 25 ms"), x, y + kTitle + kPitch, cx - 30,
                                      kButtonCy)}),

@@ -125,4 +125,15 @@ Proposal Reload25ms(UINT sysclk) {
     return p;
 }
 
+Proposal Reload25msCounts(UINT sysclk, int top) {
+    Proposal p;
+    long long counts = (long long)(0.025 * sysclk);
+    if (counts > 65535) {
+        p.clock = Clock::Div12;
+        counts = (long long)(0.025 * sysclk / 12);
+    }
+    p.reload = counts > 0 ? top - counts : -1;
+    return p;
+}
+
 } // namespace pages::timerrate

@@ -40,5 +40,9 @@ Proposal BrgReload(UINT sysclk, UINT baud);
 unsigned Prescaler(Clock c);
 // The 16-bit Timer 3 reload for a 25 ms period, on SYSCLK when that fits, else on SYSCLK / 12.
 Proposal Reload25ms(UINT sysclk);
+// The same counting whole ticks: top minus 0.025 x SYSCLK truncated when that fits 16 bits, else
+// top minus 0.025 x SYSCLK / 12 truncated. The reload is not range-checked; a clock that gives no
+// whole tick in 25 ms gives -1.
+Proposal Reload25msCounts(UINT sysclk, int top);
 
 } // namespace pages::timerrate

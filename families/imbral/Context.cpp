@@ -5,6 +5,7 @@
 #include "OscillatorPages.h"
 #include "PortIOPages.h"
 #include "SystemPages.h"
+#include "TimerPages.h"
 
 namespace imbral {
 
@@ -19,6 +20,7 @@ const pages::FamilyContext kContext = {
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
+    .runTimers = RunTimersSheet,
     .runCrossbarWithSpi = OpenCrossbarPropPage,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,

@@ -25,30 +25,12 @@ constexpr UINT kSysclkBox = 20601, kChangeClock = 20603;
 
 } // namespace
 
-// TMOD's counter/timer bit is cleared only when SYSCLK itself clocks Timer 1.
 const pages::RateCalculatorBinding kBaudRateCalculator = {.dialogId = 20903,
                                                           .sysclkBox = kSysclkBox,
                                                           .targetBox = 20968,
                                                           .changeClock = kChangeClock,
-                                                          .regs = {.count = 28},
-                                                          .timerModeOnSysclkOnly = true};
+                                                          .regs = {.count = 28}};
 
-namespace {
-const char* const kBitRateLabels[5] = {"0H", "1H", "MR2RLL", "MR2RLH", "MR5RLL"};
-} // namespace
-
-// Selectors 0 to 4: TH0, TH1, TMR2RLL, TMR2RLH, TMR5RLL.
-const pages::RateCalculatorBinding kBitRateCalculator = {.dialogId = 20904,
-                                                         .sysclkBox = kSysclkBox,
-                                                         .targetBox = 20968,
-                                                         .changeClock = kChangeClock,
-                                                         .regs = {.count = 28},
-                                                         .timerLabels = kBitRateLabels,
-                                                         .timerModeOnSysclkOnly = true,
-                                                         .timerDigits = "01225",
-                                                         .tmr5rll = 24,
-                                                         .tmr5cn = 23,
-                                                         .ckcon1 = 17};
 
 namespace {
 
@@ -167,7 +149,6 @@ void AddTemplates(CResourceModule& module) {
     module.AddDialog(pages::SpiTemplate(kSpi0, kPreview));
     module.AddDialog(pages::SckCalculatorTemplate(kSckCalculator));
     module.AddDialog(pages::BaudRateCalculatorTemplate(kBaudRateCalculator));
-    module.AddDialog(pages::BitRateCalculatorTemplate(kBitRateCalculator));
 }
 
 const pages::PageRegistry::Entry kRegistered[] = {

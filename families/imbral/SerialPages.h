@@ -20,8 +20,5 @@ FAMILY_CLASS(CSpi0PropPage, pages::CSpiPage);
 // "Calculate Baud Rate" on the timers record: TH1 and the Timer 1 clock for UART0. Its template
 // is added with these pages.
 extern const pages::RateCalculatorBinding kBaudRateCalculator;
-// "Calculate Bit Rate" on the timers record for the Timer 0, 1, 2 and 5 pages (selector 4: Timer
-// 5's low byte). Its template is added with these pages too.
-extern const pages::RateCalculatorBinding kBitRateCalculator;
 
 } // namespace imbral

@@ -24,7 +24,7 @@ TEST(CalculatorQuestion, BitRateWithDigitsAndTimer5) {
         {4, {Clock::Div12, 0xFF}, "Change T5's Data to:\n\n TMR5RLL = FF\n Clock Source: SYSCLK / 12"},
     };
     for (const Case& c : cases)
-        EXPECT_STREQ(pages::BitRateProposalText(kLabels, c.selector, c.p, "01225", 4), c.text) << c.selector;
+        EXPECT_STREQ(pages::BitRateProposalText(kLabels, c.selector, c.p, "01225", 5), c.text) << c.selector;
 }
 
 TEST(CalculatorQuestion, SecondUartGenerator) {

@@ -132,4 +132,20 @@ TEST(TimerRates, Reload25ms) {
     }
 }
 
+TEST(TimerRates, Reload25msCounts) {
+    const ReloadCase cases[] = {
+        {1500000, 0, Clock::Sysclk, 0x6D83},     // 65535 - 37500
+        {24500000, 0, Clock::Div12, 0x389E},     // 65535 - 51041
+        {2621400, 0, Clock::Sysclk, 0},          // 65535 ticks still fit
+        {2621440, 0, Clock::Div12, 65535 - 5461},
+        {39, 0, Clock::Sysclk, -1},              // no whole tick: out of range
+        {2147483647, 0, Clock::Div12, 65535 - 4473924},
+    };
+    for (const ReloadCase& c : cases) {
+        const Proposal p = Reload25msCounts(c.sysclk, 65535);
+        EXPECT_EQ(p.clock, c.clock) << c.sysclk;
+        EXPECT_EQ(p.reload, c.reload) << c.sysclk;
+    }
+}
+
 } // namespace
