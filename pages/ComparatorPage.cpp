@@ -24,14 +24,6 @@ int FindInputByCode(const ComparatorInputs& table, const ComparatorInputs& list,
     return kKeepSelection;
 }
 
-const char* PinCheckText(PinMode mode) {
-    if (mode.analog)
-        return mode.skipped ? "Pin is Analog and Skipped: Configured Properly"
-                            : "Pin is Analog and Not Skipped: NOT Configured Properly";
-    return mode.skipped ? "Pin is Digital and Skipped: NOT Configured Properly"
-                        : "Pin is Digital and Not Skipped: NOT Configured Properly";
-}
-
 IMPLEMENT_DYNAMIC(CComparatorPage, CBoundPage)
 
 BEGIN_MESSAGE_MAP(CComparatorPage, CBoundPage)
@@ -119,8 +111,8 @@ void CComparatorPage::UpdateControls() {
     CheckRadioButton(int(b.posHystFirst), int(b.posHystFirst) + 3, int(b.posHystFirst) + ((cn >> 2) & 0x03));
     CheckRadioButton(int(b.negHystFirst), int(b.negHystFirst) + 3, int(b.negHystFirst) + (cn & 0x03));
     responseTimeSlider.SetPos(md & 0x03);
-    ShowStoredInput(true, mx >> 4);
-    ShowStoredInput(false, mx & 0x0F);
+    ShowStoredInput(true, (mx & b.negativeMask) >> 4);
+    ShowStoredInput(false, mx & b.positiveMask);
     UpdateInterruptStatus();
     UpdateCrossbarStatus();
 }
@@ -161,6 +153,7 @@ void CComparatorPage::ShowInputStatus(bool negative) {
     }
     PinMode mode{true, false}; // outside the checked pins: "analog and not skipped"
     if (e.pin <= b.lastPin) mode = GetPinMode(portIOPeriph, b.p0mdin + e.pin / 8, b.p0skip + e.pin / 8, e.pin % 8);
+    if (e.pin <= b.lastPin && e.pin / 8 >= b.portsWithSkip) mode.skipped = true;
     SetDlgItemText(box, PinCheckText(mode));
 }
 
@@ -175,7 +168,7 @@ void CComparatorPage::UpdatePositiveInputStatus() { ShowInputStatus(false); }
 
 // The field is cleared, then takes the selected entry's code.
 void CComparatorPage::SelectInput(bool negative) {
-    SetRegField(b.mux, negative ? 0xF0 : 0x0F, 0);
+    SetRegField(b.mux, negative ? b.negativeMask : b.positiveMask, 0);
     const int sel = int(SendDlgItemMessage(int(negative ? b.negativeList : b.positiveList), CB_GETCURSEL));
     const ComparatorInputs& list = List(negative);
     if (sel >= 0 && sel < int(list.size())) {

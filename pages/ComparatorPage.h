@@ -35,9 +35,6 @@ int FindInputByCode(const ComparatorInputs& table, const ComparatorInputs& list,
 // code i, for the first `pins` entries (at most 12); then "NONE", code 0xF, "Selected:\nNone".
 ComparatorInputs PinPairInputs(bool negative, int pins);
 
-// "Pin is Analog and Skipped: Configured Properly" and its three other states.
-const char* PinCheckText(PinMode mode);
-
 struct ComparatorBinding {
     UINT dialogId;
     const char* name;    // "Comparator0": caption, enable box and interrupt texts
@@ -69,6 +66,10 @@ struct ComparatorBinding {
     int otherControl2 = -1;
     // Rewrites the record's page switch lines after every change on the page (null: none).
     void (*updatePaging)(Periph& comparators) = nullptr;
+    // The multiplexer fields (shifted by 4 for the negative input).
+    BYTE positiveMask = 0x0F, negativeMask = 0xF0;
+    // Ports at or above this have no skip register: their pins count as skipped.
+    int portsWithSkip = 8;
 };
 
 class CComparatorPage : public CBoundPage {
