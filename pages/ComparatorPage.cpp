@@ -241,6 +241,16 @@ void BindComparatorPage(CPeripheralCommand& command, CComparatorPage& page) {
     page.interruptPeriph = command.Copy(context.interruptsId);
 }
 
+void RunComparatorPages(CDeviceView& view, LPCTSTR title, std::initializer_list<CComparatorPage*> pages) {
+    CPeripheralCommand command(view, title);
+    for (CComparatorPage* page : pages) {
+        BindComparatorPage(command, *page);
+        command.AddPage(page);
+    }
+    const FamilyContext& context = (*pages.begin())->Context();
+    command.Run({context.comparatorsId});
+}
+
 ComparatorInputs PinPairInputs(bool negative, int pins) {
     static const char* const kPositive[] = {"P0.0", "P0.2", "P0.4", "P0.6", "P1.0", "P1.2",
                                             "P1.4", "P1.6", "P2.0", "P2.2", "P2.4", "P2.6"};

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CPeripheralCommand;
+class CDeviceView;
 class CResourceModule;
 
 #include <initializer_list>
@@ -116,6 +117,10 @@ private:
 // Points the page at the command's copies of the comparator, port I/O and interrupt records
 // (every comparator page of one command shares them); the caller adds the page.
 void BindComparatorPage(CPeripheralCommand& command, CComparatorPage& page);
+
+// A "Comparators" command: the pages in this order on the command's copies (BindComparatorPage);
+// OK stores the comparators record.
+void RunComparatorPages(CDeviceView& view, LPCTSTR title, std::initializer_list<CComparatorPage*> pages);
 
 DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId);
 
