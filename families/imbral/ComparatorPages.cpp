@@ -3,7 +3,6 @@
 #include "Context.h"
 #include "ImbralDocs.h"
 #include "ImbralView.h"
-#include "PeripheralCommand.h"
 
 namespace imbral {
 
@@ -94,14 +93,9 @@ const pages::ComparatorBinding kComparator0 = Binding(0);
 const pages::ComparatorBinding kComparator1 = Binding(1);
 
 void RunComparators(CDeviceView& view) {
-    CPeripheralCommand command(view, "Comparator");
     CComparator0PropPage page0;
     CComparator1PropPage page1;
-    for (CComparatorPage* page : {static_cast<CComparatorPage*>(&page0), static_cast<CComparatorPage*>(&page1)}) {
-        pages::BindComparatorPage(command, *page);
-        command.AddPage(page);
-    }
-    command.Run({kComparators});
+    pages::RunComparatorPages(view, "Comparator", {&page0, &page1});
 }
 
 void AddTemplates(CResourceModule& module) {
