@@ -183,7 +183,8 @@ BOOL CAdc0Page::OnInitDialog() {
         m_positive.Clear();
         m_negative.Clear();
         b.muxTables(DeviceId(), m_positive, m_negative);
-        for (const auto& [list, table] : {std::pair{b.inputList, &m_positive}, std::pair{b.negativeList, &m_negative}}) {
+        const std::pair<UINT, const MuxInputTable*> lists[] = {{b.inputList, &m_positive}, {b.negativeList, &m_negative}};
+        for (const auto& [list, table] : lists) {
             SendDlgItemMessage(int(list), CB_RESETCONTENT);
             for (const MuxInput& e : table->Entries())
                 SendDlgItemMessage(int(list), CB_ADDSTRING, 0, LPARAM(LPCTSTR(e.name)));
@@ -312,7 +313,8 @@ void CAdc0Page::UpdateInputStatus() {
                                                    : Adc0Binding::CnvstrPin{b.p0skip, b.cnvstrSkipBit, b.cnvstrSkipped,
                                                                             b.cnvstrNotSkipped};
     if ((GetRegValue(b.adc0cn) & b.startMask) == b.cnvstrSource)
-        SetDlgItemText(int(b.cnvstrStatus), (ValueAt(portIOPeriph, pin.skipReg) & pin.bit) ? pin.skipped : pin.notSkipped);
+        SetDlgItemText(int(b.cnvstrStatus),
+                       (ValueAt(portIOPeriph, pin.skipReg) & pin.bit) ? pin.skipped : pin.notSkipped);
     else
         SetDlgItemText(int(b.cnvstrStatus), "");
 }
@@ -326,7 +328,8 @@ void CAdc0Page::ShowAnalogPinStatus(int pin) {
 
 // A new selection writes its entry's code into the field; the upper bits of the register stay.
 void CAdc0Page::OnInputSelected(bool negative) {
-    const MuxInput e = (negative ? m_negative : m_positive).FindByIndex(BYTE(ListIndex(negative ? b.negativeList : b.inputList)));
+    const UINT list = negative ? b.negativeList : b.inputList;
+    const MuxInput e = (negative ? m_negative : m_positive).FindByIndex(BYTE(ListIndex(list)));
     SetRegField(negative ? b.amx0n : b.adc0mx, b.inputMask, BYTE(e.muxCode & b.inputMask));
     UpdateInputStatus();
     RefreshPreview();
@@ -680,7 +683,8 @@ DlgTemplate Adc0Template(const Adc0Binding& b, UINT previewId) {
         const int labelCx = std::max(24, 4 * int(std::strlen(b.inputLabel)));
         items.push_back(At(Group("Input Select",
                                  {At(Label(b.inputLabel), ri, y + kTitle + 2, labelCx, 8),
-                                  At(Combo(b.inputList, b.inputs ? b.inputs(0).names : std::vector<CString>{}), ri + labelCx + 2, y + kTitle, 100, 12),
+                                  At(Combo(b.inputList, b.inputs ? b.inputs(0).names : std::vector<CString>{}),
+                                     ri + labelCx + 2, y + kTitle, 100, 12),
                                   At(Label("", b.inputStatus), ri, y + kTitle + 16, rin, 8),
                                   At(Push(b.configurePortIO, "Configure Port I/O"), ri, y + kTitle + 28, 90, kButtonCy)}),
                            rx, y, rcx, kTitle + 46));
