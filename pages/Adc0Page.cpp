@@ -8,6 +8,7 @@
 #include "SheetCommon.h"
 
 #include <algorithm>
+#include <tuple>
 #include <cstring>
 
 namespace pages {
@@ -79,8 +80,8 @@ CAdc0Page::CAdc0Page(const Adc0Binding& binding, const FamilyContext& context)
         UpdateTrackingText();
         RefreshPreview();
     });
-    for (int source = 0; source < 5; ++source)
-        OnClicked(b.startRadios[source], [this, source] {
+    for (int source = 0; source < 8; ++source)
+        OnClicked(StartRadio(source), [this, source] {
             SetRegField(b.adc0cn, b.startMask, BYTE(source));
             UpdateInputStatus();
             RefreshPreview();
@@ -131,7 +132,13 @@ CAdc0Page::CAdc0Page(const Adc0Binding& binding, const FamilyContext& context)
         if (b.pagingTexts) UpdateSfrPaging();
         RefreshPreview();
     });
+    OnSelChanged(b.negativeList, [this] { OnInputSelected(true); });
+    OnClicked(b.lowPowerTrack, [this] {
+        SetRegBits(IsChecked(b.lowPowerTrack), b.adc0cn, 0x40);
+        RefreshPreview();
+    });
     OnSelChanged(b.inputList, [this] {
+        if (b.muxTables) return OnInputSelected(false);
         const int index = ListIndex(b.inputList);
         if (index < 0 || size_t(index) >= m_inputs.codes.size()) return;
         SetRegField(b.adc0mx, b.inputMask, BYTE(m_inputs.codes[size_t(index)] & b.inputMask));
@@ -149,7 +156,7 @@ CAdc0Page::CAdc0Page(const Adc0Binding& binding, const FamilyContext& context)
     OnChanged(b.lessHigh, [this] { OnHexValue(b.lessHigh, b.adc0lth); });
     OnChanged(b.lessLow, [this] { OnHexValue(b.lessLow, b.adc0ltl); });
     OnClicked(b.leftJustify, [this] {
-        SetRegBits(IsChecked(b.leftJustify), b.adc0cn, 0x04);
+        SetRegBits(IsChecked(b.leftJustify), LeftJustifyReg(), 0x04);
         RefreshPreview();
     });
     for (int mode = 1; mode <= 3; ++mode)
@@ -171,9 +178,21 @@ CAdc0Page::CAdc0Page(const Adc0Binding& binding, const FamilyContext& context)
 
 BOOL CAdc0Page::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    m_inputs = b.inputs(DeviceId());
-    SendDlgItemMessage(int(b.inputList), CB_RESETCONTENT);
-    for (const CString& s : m_inputs.names) SendDlgItemMessage(int(b.inputList), CB_ADDSTRING, 0, LPARAM(LPCTSTR(s)));
+    if (b.muxTables) {
+        m_positive.Clear();
+        m_negative.Clear();
+        b.muxTables(DeviceId(), m_positive, m_negative);
+        const std::pair<UINT, const MuxInputTable*> lists[] = {{b.inputList, &m_positive}, {b.negativeList, &m_negative}};
+        for (const auto& [list, table] : lists) {
+            SendDlgItemMessage(int(list), CB_RESETCONTENT);
+            for (const MuxInput& e : table->Entries())
+                SendDlgItemMessage(int(list), CB_ADDSTRING, 0, LPARAM(LPCTSTR(e.name)));
+        }
+    } else {
+        m_inputs = b.inputs(DeviceId());
+        SendDlgItemMessage(int(b.inputList), CB_RESETCONTENT);
+        for (const CString& s : m_inputs.names) SendDlgItemMessage(int(b.inputList), CB_ADDSTRING, 0, LPARAM(LPCTSTR(s)));
+    }
     UpdateControls();
     return TRUE;
 }
@@ -201,11 +220,11 @@ UINT CAdc0Page::Fclk() const {
 // A start value that no radio stands for leaves the group as it is.
 void CAdc0Page::CheckStart(int source) {
     const bool extra = b.unusedStart && source == b.extraStartValue;
-    if (!extra && (source > 4 || b.startRadios[source] == 0)) return;
-    for (UINT id : b.startRadios)
-        if (id) SetCheck(id, false);
+    if (!extra && (source < 0 || source > 7 || StartRadio(source) == 0)) return;
+    for (int s = 0; s < 8; ++s)
+        if (StartRadio(s)) SetCheck(StartRadio(s), false);
     if (b.unusedStart) SetCheck(b.unusedStart, false);
-    SetCheck(extra ? b.unusedStart : b.startRadios[source], true);
+    SetCheck(extra ? b.unusedStart : StartRadio(source), true);
 }
 
 // Reads the registers only: a mux code or start source that no control stands for leaves it as is.
@@ -217,7 +236,8 @@ void CAdc0Page::UpdateControls() {
     if (b.enableBurst) SetCheck(b.enableBurst, TestRegBits(b.adc0cn, 0x40));
     if (b.enable12Bit) SetCheck(b.enable12Bit, TestRegBits(b.adc0ac, 0x80));
     if (b.lowPower) SetCheck(b.lowPower, TestRegBits(b.adc0pwr, 0x80));
-    if (b.leftJustify) SetCheck(b.leftJustify, TestRegBits(b.adc0cn, 0x04));
+    if (b.leftJustify) SetCheck(b.leftJustify, TestRegBits(LeftJustifyReg(), 0x04));
+    if (b.lowPowerTrack) SetCheck(b.lowPowerTrack, TestRegBits(b.adc0cn, 0x40));
     CheckStart(GetRegValue(b.adc0cn) & b.startMask);
     if (b.trackingRadios[0]) {
         const int mode = (GetRegValue(b.adc0tk) >> 2) & 0x03;
@@ -225,9 +245,17 @@ void CAdc0Page::UpdateControls() {
     }
     if (b.postTrackList) SendDlgItemMessage(int(b.postTrackList), CB_SETCURSEL, GetRegValue(b.adc0tk) & 0x03);
     const int code = GetRegValue(b.adc0mx) & b.inputMask;
-    const auto found = std::find(m_inputs.codes.begin(), m_inputs.codes.end(), code);
-    if (found != m_inputs.codes.end())
+    if (b.muxTables) {
+        // List index 255 (no entry has the code) leaves the list without a selection.
+        for (const auto& [list, reg, table] : {std::tuple{b.inputList, b.adc0mx, &m_positive},
+                                               std::tuple{b.negativeList, b.amx0n, &m_negative}}) {
+            const BYTE index = table->FindByMux(BYTE(GetRegValue(reg) & b.inputMask)).listIndex;
+            SendDlgItemMessage(int(list), CB_SETCURSEL, index == 255 ? WPARAM(-1) : WPARAM(index));
+        }
+    } else if (const auto found = std::find(m_inputs.codes.begin(), m_inputs.codes.end(), code);
+               found != m_inputs.codes.end()) {
         SendDlgItemMessage(int(b.inputList), CB_SETCURSEL, WPARAM(found - m_inputs.codes.begin()));
+    }
     if (b.powerUpList)
         SendDlgItemMessage(int(b.powerUpList), CB_SETCURSEL, (GetRegValue(PowerUpReg()) >> b.powerUpShift) & 0x0F);
     if (b.repeatList)
@@ -265,7 +293,9 @@ void CAdc0Page::UpdateInterruptStatus() {
 
 void CAdc0Page::UpdateInputStatus() {
     const int index = ListIndex(b.inputList);
-    if (index >= 0 && size_t(index) < m_inputs.names.size()) {
+    if (b.muxTables) {
+        UpdateTableInputStatus();
+    } else if (index >= 0 && size_t(index) < m_inputs.names.size()) {
         const CString& name = m_inputs.names[size_t(index)];
         if (name.GetLength() == 4 && name[0] == 'P' && name[2] == '.')
             ShowAnalogPinStatus((name[1] - '0') * 8 + (name[3] - '0'));
@@ -278,9 +308,12 @@ void CAdc0Page::UpdateInputStatus() {
     } else if (!b.internalInputTexts) {
         SetDlgItemText(int(b.inputStatus), "");
     }
+    const Adc0Binding::CnvstrPin pin = b.cnvstrPin ? b.cnvstrPin(DeviceId())
+                                                   : Adc0Binding::CnvstrPin{b.p0skip, b.cnvstrSkipBit, b.cnvstrSkipped,
+                                                                            b.cnvstrNotSkipped};
     if ((GetRegValue(b.adc0cn) & b.startMask) == b.cnvstrSource)
         SetDlgItemText(int(b.cnvstrStatus),
-                       (ValueAt(portIOPeriph, b.p0skip) & b.cnvstrSkipBit) ? b.cnvstrSkipped : b.cnvstrNotSkipped);
+                       (ValueAt(portIOPeriph, pin.skipReg) & pin.bit) ? pin.skipped : pin.notSkipped);
     else
         SetDlgItemText(int(b.cnvstrStatus), "");
 }
@@ -289,11 +322,32 @@ void CAdc0Page::ShowAnalogPinStatus(int pin) {
     if (pin < 0 || pin >= b.pinCount) return;
     const int port = pin / 8;
     const PinMode mode = GetPinMode(portIOPeriph, b.p0mdin + port, b.p0skip + port, pin % 8);
-    const char* text = mode.analog ? (mode.skipped ? "Pin is Analog and Skipped: Configured Properly"
-                                                   : "Pin is Analog and Not Skipped: NOT Configured Properly")
-                                   : (mode.skipped ? "Pin is Digital and Skipped: NOT Configured Properly"
-                                                   : "Pin is Digital and Not Skipped: NOT Configured Properly");
-    SetDlgItemText(int(b.inputStatus), text);
+    SetDlgItemText(int(b.inputStatus), PinCheckText(mode));
+}
+
+// A new selection writes its entry's code into the field; the upper bits of the register stay.
+void CAdc0Page::OnInputSelected(bool negative) {
+    const UINT list = negative ? b.negativeList : b.inputList;
+    const MuxInput e = (negative ? m_negative : m_positive).FindByIndex(BYTE(ListIndex(list)));
+    SetRegField(negative ? b.amx0n : b.adc0mx, b.inputMask, BYTE(e.muxCode & b.inputMask));
+    UpdateInputStatus();
+    RefreshPreview();
+}
+
+void CAdc0Page::UpdateTableInputStatus() {
+    const MuxInput positive = m_positive.FindByIndex(BYTE(ListIndex(b.inputList)));
+    const MuxInput negative = m_negative.FindByIndex(BYTE(ListIndex(b.negativeList)));
+    ShowTableInputStatus(b.inputStatus, positive, "Temp Sensor", "VDD");
+    ShowTableInputStatus(b.negativeStatus, negative, "VREF", "GND");
+    SetDlgItemText(int(b.modeText),
+                   negative.name == "GND" ? "ADC0 is in Single-ended Mode" : "ADC0 is in Differential Mode");
+}
+
+void CAdc0Page::ShowTableInputStatus(UINT box, const MuxInput& input, const char* internal1, const char* internal2) {
+    if (input.name == internal1 || input.name == internal2)
+        SetDlgItemText(int(box), input.name + " selected");
+    else
+        SetDlgItemText(int(box), PinCheckText(MuxInputPinMode(portIOPeriph, input)));
 }
 
 void CAdc0Page::UpdateReferenceStatus() {
@@ -516,6 +570,7 @@ DlgTemplate Adc0Template(const Adc0Binding& b, UINT previewId) {
             const char* rightText;
         };
         const Row rows[] = {{b.enableAdc, "Enable ADC0", 0, ""},
+                            {b.lowPowerTrack, "Enable Low Power Track Mode", 0, ""},
                             {b.enable8Bit, "Enable 8-bit ADC Mode", b.enable12Bit, "Enable 12-bit ADC Mode"},
                             {b.delayedTracking, "Enable Delayed Tracking Mode", b.lowPower, "Enable Lower Power Mode"},
                             {b.leftJustify, "Left justify ADC0H:ADC0L registers", 0, ""}};
@@ -538,6 +593,8 @@ DlgTemplate Adc0Template(const Adc0Binding& b, UINT previewId) {
             if (b.startRadios[i]) radios.push_back({b.startRadios[i], b.startTexts[i]});
         if (b.unusedStart) radios.push_back({b.unusedStart, b.unusedStartText});
         if (b.startRadios[4]) radios.push_back({b.startRadios[4], b.startTexts[4]});
+        for (int i = 0; i < 3; ++i)
+            if (b.laterStartRadios[i]) radios.push_back({b.laterStartRadios[i], b.laterStartTexts[i]});
         const int n = int(radios.size());
         const int tail = b.trackingTail ? 10 : 0;
         std::vector<DlgItem> c;
@@ -611,13 +668,32 @@ DlgTemplate Adc0Template(const Adc0Binding& b, UINT previewId) {
                rx, y, rcx, kTitle + kPitch + 2));
         y += items.back().cy + 3;
     }
-    const int labelCx = std::max(24, 4 * int(std::strlen(b.inputLabel)));
-    items.push_back(At(Group("Input Select",
-                             {At(Label(b.inputLabel), ri, y + kTitle + 2, labelCx, 8),
-                              At(Combo(b.inputList, b.inputs(0).names), ri + labelCx + 2, y + kTitle, 100, 12),
-                              At(Label("", b.inputStatus), ri, y + kTitle + 16, rin, 8),
-                              At(Push(b.configurePortIO, "Configure Port I/O"), ri, y + kTitle + 28, 90, kButtonCy)}),
-                       rx, y, rcx, kTitle + 46));
+    if (b.muxTables) {
+        MuxInputTable positive, negative;
+        b.muxTables(0, positive, negative);
+        std::vector<CString> positiveNames, negativeNames;
+        for (const MuxInput& e : positive.Entries()) positiveNames.push_back(e.name);
+        for (const MuxInput& e : negative.Entries()) negativeNames.push_back(e.name);
+        items.push_back(At(Group("Input Select",
+                                 {At(Label("Positive Input:"), ri, y + kTitle + 2, 56, 8),
+                                  At(Combo(b.inputList, positiveNames), ri + 58, y + kTitle, 100, 12),
+                                  At(Label("", b.inputStatus), ri, y + kTitle + 16, rin, 8),
+                                  At(Label("Negative Input:"), ri, y + kTitle + 30, 56, 8),
+                                  At(Combo(b.negativeList, negativeNames), ri + 58, y + kTitle + 28, 100, 12),
+                                  At(Label("", b.negativeStatus), ri, y + kTitle + 44, rin, 8),
+                                  At(Label("", b.modeText), ri, y + kTitle + 56, rin, 8),
+                                  At(Push(b.configurePortIO, "Configure Port I/O"), ri, y + kTitle + 68, 90, kButtonCy)}),
+                           rx, y, rcx, kTitle + 86));
+    } else {
+        const int labelCx = std::max(24, 4 * int(std::strlen(b.inputLabel)));
+        items.push_back(At(Group("Input Select",
+                                 {At(Label(b.inputLabel), ri, y + kTitle + 2, labelCx, 8),
+                                  At(Combo(b.inputList, b.inputs ? b.inputs(0).names : std::vector<CString>{}),
+                                     ri + labelCx + 2, y + kTitle, 100, 12),
+                                  At(Label("", b.inputStatus), ri, y + kTitle + 16, rin, 8),
+                                  At(Push(b.configurePortIO, "Configure Port I/O"), ri, y + kTitle + 28, 90, kButtonCy)}),
+                           rx, y, rcx, kTitle + 46));
+    }
     y += items.back().cy + 3;
     items.push_back(At(Group("Window Compare (Hex)",
                              {At(Label("Greater Than:"), ri, y + kTitle + 2, 56, 8),

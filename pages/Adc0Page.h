@@ -5,6 +5,7 @@
 #pragma once
 
 #include "BoundPage.h"
+#include "MuxInputTable.h"
 #include "SarCalculator.h"
 
 #include <initializer_list>
@@ -94,6 +95,28 @@ struct Adc0Binding {
     int ref0cn = 0;
     // The start value that the `unusedStart` radio writes (-1: it writes nothing and is greyed).
     int extraStartValue = -1;
+
+    // The AMX0P/AMX0N form: positive inputs on `inputList` into `adc0mx` (AMX0P), negative
+    // inputs on `negativeList` into `amx0n`, both from input tables that this fills for a part
+    // (null: the ADC0MX form with `inputs`).
+    void (*muxTables)(int deviceId, MuxInputTable& positive, MuxInputTable& negative) = nullptr;
+    int amx0n = -1;
+    UINT negativeList = 0, negativeStatus = 0;
+    UINT modeText = 0; // "ADC0 is in Single-ended Mode" / "... Differential Mode"
+    // The radios of start values 5 to 7 and their texts (0: none).
+    UINT laterStartRadios[3] = {};
+    const char* laterStartTexts[3] = {"", "", ""};
+    UINT lowPowerTrack = 0;  // ADC0CN bit 6, "Enable Low Power Track Mode"
+    int leftJustifyReg = -1; // the register of `leftJustify` bit 2 (-1: ADC0CN)
+    // The CNVSTR pin of a part: its skip register position, bit and texts (null: P0SKIP with
+    // `cnvstrSkipBit` and the texts above).
+    struct CnvstrPin {
+        int skipReg;
+        BYTE bit;
+        const char* skipped;
+        const char* notSkipped;
+    };
+    CnvstrPin (*cnvstrPin)(int deviceId) = nullptr;
 };
 
 class CAdc0Page : public CBoundPage {
@@ -117,6 +140,8 @@ public:
     void UpdateTrackingText();
     void UpdateSfrPaging();
     void ShowAnalogPinStatus(int pin);
+    // The pin text of a table entry's pin, or "<name> selected" for the two internal inputs named.
+    void ShowTableInputStatus(UINT box, const MuxInput& input, const char* internal1, const char* internal2);
     void UpdateReferenceStatus();
     // The SAR input clock: the 20 MHz burst oscillator in burst mode, else SYSCLK.
     UINT Fclk() const;
@@ -127,6 +152,10 @@ private:
     int RepeatReg() const { return b.repeatReg >= 0 ? b.repeatReg : b.adc0ac; }
     BYTE RepeatMask() const { return b.repeatReg >= 0 ? BYTE(0x03 << b.repeatShift) : BYTE(0x07); }
     int ListIndex(UINT id) { return int(SendDlgItemMessage(int(id), CB_GETCURSEL)); }
+    UINT StartRadio(int source) const { return source < 5 ? b.startRadios[source] : b.laterStartRadios[source - 5]; }
+    int LeftJustifyReg() const { return b.leftJustifyReg >= 0 ? b.leftJustifyReg : b.adc0cn; }
+    void OnInputSelected(bool negative);
+    void UpdateTableInputStatus();
     void CheckStart(int source);
     void OnEightBit();
     void OnAd0sc();
@@ -138,6 +167,7 @@ private:
 
     const Adc0Binding& b;
     AdcInputList m_inputs;
+    MuxInputTable m_positive, m_negative;
 };
 
 // The family's peripheral ids for the "ADC" sheet (reference -1: the page has no reference copy).

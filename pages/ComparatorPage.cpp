@@ -61,14 +61,6 @@ const ComparatorInputs& PairedPinInputs(bool negative) {
     return negative ? negativeList : positive;
 }
 
-const char* PinCheckText(PinMode mode) {
-    if (mode.analog)
-        return mode.skipped ? "Pin is Analog and Skipped: Configured Properly"
-                            : "Pin is Analog and Not Skipped: NOT Configured Properly";
-    return mode.skipped ? "Pin is Digital and Skipped: NOT Configured Properly"
-                        : "Pin is Digital and Not Skipped: NOT Configured Properly";
-}
-
 IMPLEMENT_DYNAMIC(CComparatorPage, CBoundPage)
 
 BEGIN_MESSAGE_MAP(CComparatorPage, CBoundPage)
@@ -156,8 +148,8 @@ void CComparatorPage::UpdateControls() {
     CheckRadioButton(int(b.posHystFirst), int(b.posHystFirst) + 3, int(b.posHystFirst) + ((cn >> 2) & 0x03));
     CheckRadioButton(int(b.negHystFirst), int(b.negHystFirst) + 3, int(b.negHystFirst) + (cn & 0x03));
     responseTimeSlider.SetPos(md & 0x03);
-    ShowStoredInput(true, mx >> 4);
-    ShowStoredInput(false, mx & 0x0F);
+    ShowStoredInput(true, (mx & b.negativeMask) >> 4);
+    ShowStoredInput(false, mx & b.positiveMask);
     UpdateInterruptStatus();
     UpdateCrossbarStatus();
 }
@@ -198,6 +190,7 @@ void CComparatorPage::ShowInputStatus(bool negative) {
     }
     PinMode mode{true, false}; // outside the checked pins: "analog and not skipped"
     if (e.pin <= b.lastPin) mode = GetPinMode(portIOPeriph, b.p0mdin + e.pin / 8, b.p0skip + e.pin / 8, e.pin % 8);
+    if (e.pin <= b.lastPin && e.pin / 8 >= b.portsWithSkip) mode.skipped = true;
     SetDlgItemText(box, PinCheckText(mode));
 }
 
@@ -212,7 +205,7 @@ void CComparatorPage::UpdatePositiveInputStatus() { ShowInputStatus(false); }
 
 // The field is cleared, then takes the selected entry's code.
 void CComparatorPage::SelectInput(bool negative) {
-    SetRegField(b.mux, negative ? 0xF0 : 0x0F, 0);
+    SetRegField(b.mux, negative ? b.negativeMask : b.positiveMask, 0);
     const int sel = int(SendDlgItemMessage(int(negative ? b.negativeList : b.positiveList), CB_GETCURSEL));
     const ComparatorInputs& list = List(negative);
     if (sel >= 0 && sel < int(list.size())) {
@@ -283,6 +276,16 @@ void BindComparatorPage(CPeripheralCommand& command, CComparatorPage& page) {
     page.periph = command.Copy(context.comparatorsId);
     page.portIOPeriph = command.Copy(context.portIOId);
     page.interruptPeriph = command.Copy(context.interruptsId);
+}
+
+void RunComparatorPages(CDeviceView& view, LPCTSTR title, std::initializer_list<CComparatorPage*> pages) {
+    CPeripheralCommand command(view, title);
+    for (CComparatorPage* page : pages) {
+        BindComparatorPage(command, *page);
+        command.AddPage(page);
+    }
+    const FamilyContext& context = (*pages.begin())->Context();
+    command.Run({context.comparatorsId});
 }
 
 ComparatorInputs PinPairInputs(bool negative, int pins) {

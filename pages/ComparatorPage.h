@@ -8,6 +8,7 @@
 #include <vector>
 
 class CPeripheralCommand;
+class CDeviceView;
 class CResourceModule;
 
 #include <initializer_list>
@@ -40,9 +41,6 @@ ComparatorInputs PinPairInputs(bool negative, int pins);
 // inputs at codes 0xC to 0xF.
 const ComparatorInputs& PairedPinInputs(bool negative);
 
-// "Pin is Analog and Skipped: Configured Properly" and its three other states.
-const char* PinCheckText(PinMode mode);
-
 struct ComparatorBinding {
     UINT dialogId;
     const char* name;    // "Comparator0": caption, enable box and interrupt texts
@@ -74,6 +72,10 @@ struct ComparatorBinding {
     int otherControl2 = -1;
     // Rewrites the record's page switch lines after every change on the page (null: none).
     void (*updatePaging)(Periph& comparators) = nullptr;
+    // The multiplexer fields (shifted by 4 for the negative input).
+    BYTE positiveMask = 0x0F, negativeMask = 0xF0;
+    // Ports at or above this have no skip register: their pins count as skipped.
+    int portsWithSkip = 8;
 };
 
 class CComparatorPage : public CBoundPage {
@@ -120,6 +122,10 @@ private:
 // Points the page at the command's copies of the comparator, port I/O and interrupt records
 // (every comparator page of one command shares them); the caller adds the page.
 void BindComparatorPage(CPeripheralCommand& command, CComparatorPage& page);
+
+// A "Comparators" command: the pages in this order on the command's copies (BindComparatorPage);
+// OK stores the comparators record.
+void RunComparatorPages(CDeviceView& view, LPCTSTR title, std::initializer_list<CComparatorPage*> pages);
 
 DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId);
 

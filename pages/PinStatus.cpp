@@ -20,4 +20,12 @@ CString NamedPinStatus(const char* pin, const char* use, PinMode mode) {
     return text;
 }
 
+const char* PinCheckText(PinMode mode) {
+    if (mode.analog)
+        return mode.skipped ? "Pin is Analog and Skipped: Configured Properly"
+                            : "Pin is Analog and Not Skipped: NOT Configured Properly";
+    return mode.skipped ? "Pin is Digital and Skipped: NOT Configured Properly"
+                        : "Pin is Digital and Not Skipped: NOT Configured Properly";
+}
+
 } // namespace pages

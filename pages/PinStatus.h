@@ -20,4 +20,7 @@ PinMode GetPinMode(const Periph* portIO, int mdinPos, int skipPos, int bit);
 // "<pin> is Analog and Skipped for <use>: Configured Properly" and its three other states.
 CString NamedPinStatus(const char* pin, const char* use, PinMode mode);
 
+// "Pin is Analog and Skipped: Configured Properly" and its three other states.
+const char* PinCheckText(PinMode mode);
+
 } // namespace pages

@@ -1,0 +1,46 @@
+// The input tables of the AMX0P/AMX0N converter pages: for each entry of a drop-down list, its
+// multiplexer code and the PnMDIN and PnSKIP bits of the pin it occupies.
+#pragma once
+
+#include "PinStatus.h"
+
+#include <vector>
+
+namespace pages {
+
+// A register position that names no register (a pin without skip bit, an internal input).
+constexpr BYTE kNoRegister = 255;
+
+struct MuxInput {
+    BYTE listIndex = 255;
+    CString name;
+    BYTE muxCode = 0;
+    BYTE inputModeReg = 0, inputModeMask = 0;
+    BYTE skipReg = 0, skipMask = 0;
+};
+
+class MuxInputTable {
+public:
+    void Add(BYTE listIndex, const CString& name, BYTE muxCode, BYTE inputModeReg, BYTE inputModeMask, BYTE skipReg,
+             BYTE skipMask);
+    // The first entry with this list index or code; the default entry (list index 255) if none.
+    MuxInput FindByIndex(BYTE listIndex) const;
+    MuxInput FindByMux(BYTE muxCode) const;
+
+    const std::vector<MuxInput>& Entries() const { return m_entries; }
+    void Clear() { m_entries.clear(); }
+
+private:
+    std::vector<MuxInput> m_entries;
+};
+
+// Appends the next entry: "Pp.b" (p, b digits) is pin b of port p, its input-mode register at
+// p0mdin + p and its skip register at p0skip + p for the ports below `portsWithSkip`; any other
+// name is an internal input without registers.
+void AddMuxInput(MuxInputTable& table, const char* name, BYTE muxCode, int p0mdin, int p0skip, int portsWithSkip);
+
+// Analog when the input-mode register is none or the pin's bit is clear; skipped when the skip
+// register is none or the pin's bit is set.
+PinMode MuxInputPinMode(const Periph* portIO, const MuxInput& input);
+
+} // namespace pages
