@@ -21,6 +21,8 @@ const char* const kWdtEnableC = "    PCA0MD    |= 0x40;\r\n";
 const char* const kWdtEnableAsm = "    orl  PCA0MD,    #040h\r\n";
 const char* const kWdtLockC = "    PCA0MD    |= 0x20;\r\n";
 const char* const kWdtLockAsm = "    orl  PCA0MD,    #020h\r\n";
+const char* const kWdtEnableAsmSemicolon = "    orl  PCA0MD,    #040h;\r\n";
+const char* const kWdtLockAsmSemicolon = "    orl  PCA0MD,    #020h;\r\n";
 // The ARSEL = 1 / ARSEL = 0 lines, with or without the switch to the configuration page.
 struct ArselTexts {
     CString onC, onAsm, offC, offAsm;
@@ -73,7 +75,7 @@ long long Trunc(double v) {
 // The compare registers' before-texts and, except on the watchdog register, their after-texts
 // and always-emit flags.
 void ClearCompareTexts(const Record& rec, Periph* p) {
-    for (int pos = kPca0cpl0; pos < rec.CompareEnd(); ++pos) {
+    for (int pos = rec.CompareFirst(); pos < rec.CompareEnd(); ++pos) {
         Reg* r = RegPtr(p, pos);
         if (!r) continue;
         r->cBefore = r->asmBefore = "";
@@ -103,8 +105,14 @@ void SetWatchdogState(const Record& rec, Periph* p, Watchdog state) {
     Reg* r = rec.HasWatchdog() ? RegPtr(p, rec.WatchdogPos()) : nullptr;
     if (!r) return;
     switch (state) {
-    case Watchdog::Enabled: r->cAfter = kWdtEnableC; r->asmAfter = kWdtEnableAsm; break;
-    case Watchdog::Locked: r->cAfter = kWdtLockC; r->asmAfter = kWdtLockAsm; break;
+    case Watchdog::Enabled:
+        r->cAfter = kWdtEnableC;
+        r->asmAfter = rec.asmWatchdogSemicolon ? kWdtEnableAsmSemicolon : kWdtEnableAsm;
+        break;
+    case Watchdog::Locked:
+        r->cAfter = kWdtLockC;
+        r->asmAfter = rec.asmWatchdogSemicolon ? kWdtLockAsmSemicolon : kWdtLockAsm;
+        break;
     case Watchdog::Disabled: r->cAfter = ""; r->asmAfter = ""; break;
     }
 }
@@ -115,7 +123,7 @@ void ApplyWatchdogEmitRule(const Record& rec, Periph* p, Watchdog state) {
     Reg* wdt = RegPtr(p, rec.WatchdogPos());
     int mdFlag = 1, wdtFlag = 1;
     if (state == Watchdog::Enabled) {
-        const bool changed = Changed(p, kPca0md) || Changed(p, kPca0l) || Changed(p, kPca0h) ||
+        const bool changed = Changed(p, kPca0md) || Changed(p, rec.counterL) || Changed(p, rec.counterH) ||
                              Changed(p, CpmPos(rec.watchdogModule)) || Changed(p, rec.WatchdogPos());
         mdFlag = wdtFlag = changed ? 1 : 0;
     } else if (state == Watchdog::Disabled) {
@@ -131,7 +139,7 @@ void ResetPca(const Record& rec, Periph* p) {
             if (Reg* r = RegPtr(p, pos)) r->value = r->resetValue;
     };
     reset(kPca0cn, CpmPos(rec.modules));
-    reset(kPca0pwm, rec.CompareEnd());
+    reset(std::min({rec.pwm < 0 ? rec.counterL : rec.pwm, rec.counterL, rec.CompareFirst()}), rec.CompareEnd());
     ClearCompareTexts(rec, p);
     SetWatchdogState(rec, p, Watchdog::Enabled);
     if (Reg* r = RegPtr(p, kPca0md)) r->alwaysEmit = 0;
@@ -141,7 +149,7 @@ void ResetPca(const Record& rec, Periph* p) {
 void RestoreCycleLength(const Record& rec, Periph* p) {
     for (int m = 0; m < rec.modules; ++m)
         if ((ValueAt(p, CpmPos(m)) & 0xF6) == 0x42) return;
-    if (Reg* pwm = RegPtr(p, kPca0pwm)) pwm->value = BYTE((pwm->value & 0xFC) | pwm->resetValue);
+    if (Reg* pwm = RegPtr(p, rec.pwm)) pwm->value = BYTE((pwm->value & 0xFC) | pwm->resetValue);
 }
 
 void UpdateArselCode(const Record& rec, Periph* p) {
@@ -152,13 +160,13 @@ void UpdateArselCode(const Record& rec, Periph* p) {
         wdt->cAfter = wdt->asmAfter = "";
         wdt->alwaysEmit = 0;
     }
-    const bool cycle = (ValueAt(p, kPca0pwm) & 0x03) != 0;
-    auto needsArsel = [&](int pos) { return cycle && (ValueAt(p, CpmPos((pos - kPca0cpl0) / 2)) & 0xF6) == 0x42; };
-    for (int pos = kPca0cpl0; pos < rec.CompareEnd(); ++pos)
+    const bool cycle = (ValueAt(p, rec.pwm) & 0x03) != 0;
+    auto needsArsel = [&](int pos) { return cycle && (ValueAt(p, CpmPos(rec.ModuleOf(pos))) & 0xF6) == 0x42; };
+    for (int pos = rec.CompareFirst(); pos < rec.CompareEnd(); ++pos)
         if (Reg* r = RegPtr(p, pos); r && needsArsel(pos)) r->alwaysEmit = 1;
     bool open = false;
     Reg* last = nullptr;
-    for (int pos = kPca0cpl0; pos < rec.CompareEnd(); ++pos) {
+    for (int pos = rec.CompareFirst(); pos < rec.CompareEnd(); ++pos) {
         Reg* r = RegPtr(p, pos);
         if (!r || !r->IsEmitted()) continue;
         if (!needsArsel(pos)) {
@@ -312,7 +320,7 @@ CPcaCounterPage::CPcaCounterPage(const PcaBinding& binding, const FamilyContext&
     bit(b.enable, kPca0cn, 0x40, false);
     bit(b.idleSuspend, kPca0md, 0x80, true);
     bit(b.overflowInterrupt, kPca0md, 0x01, true);
-    bit(b.covfInterrupt, kPca0pwm, 0x40, false);
+    bit(b.covfInterrupt, b.record.pwm, 0x40, false);
     On(BN_CLICKED, b.timebaseFirst, b.timebaseFirst + UINT(b.timebaseCount) - 1, [this](UINT id) {
         if (id == b.timebaseFirst + 3) {
             OnClockEci();
@@ -329,8 +337,8 @@ CPcaCounterPage::CPcaCounterPage(const PcaBinding& binding, const FamilyContext&
             RefreshPreview();
         });
     };
-    hex(b.pca0hBox, kPca0h);
-    hex(b.pca0lBox, kPca0l);
+    hex(b.pca0hBox, b.record.counterH);
+    hex(b.pca0lBox, b.record.counterL);
     OnClicked(b.configureInterrupts, [this] {
         if (ConfigureInterrupts(interruptPeriph)) UpdateInterruptStatus();
     });
@@ -353,12 +361,12 @@ void CPcaCounterPage::UpdateControls() {
     SetCheck(b.enable, TestRegBits(kPca0cn, 0x40));
     SetCheck(b.idleSuspend, TestRegBits(kPca0md, 0x80));
     SetCheck(b.overflowInterrupt, TestRegBits(kPca0md, 0x01));
-    SetCheck(b.covfInterrupt, TestRegBits(kPca0pwm, 0x40));
+    SetCheck(b.covfInterrupt, TestRegBits(b.record.pwm, 0x40));
     // A code without a radio (14, or a source the family lacks) shows none checked.
     const int radio = (GetRegValue(kPca0md) & 0x0E) / 2;
     for (int i = 0; i < b.timebaseCount; ++i) SetCheck(b.timebaseFirst + UINT(i), i == radio);
-    SetDlgItemText(int(b.pca0lBox), FormatRegField(kPca0l, 0xFF, 0));
-    SetDlgItemText(int(b.pca0hBox), FormatRegField(kPca0h, 0xFF, 0));
+    SetDlgItemText(int(b.pca0lBox), FormatRegField(b.record.counterL, 0xFF, 0));
+    SetDlgItemText(int(b.pca0hBox), FormatRegField(b.record.counterH, 0xFF, 0));
     UpdateInterruptStatus();
 }
 
@@ -397,7 +405,7 @@ CPcaModulePage::CPcaModulePage(const PcaBinding& binding, const FamilyContext& c
     : CBoundPage(binding.modules[module].dialogId, context), b(binding), m_binding(binding.modules[module]),
       m_module(module) {
     m_watchdogRole = IsWatchdogModule();
-    On(BN_CLICKED, ModeRadio(0), ModeRadio(11), [this](UINT id) { OnModeRadio(id); });
+    On(BN_CLICKED, ModeRadio(0), LastModeRadio(), [this](UINT id) { OnModeRadio(id); });
     OnClicked(b.ccfInterrupt, [this] {
         SetRegBits(IsChecked(b.ccfInterrupt), CpmPos(m_module), 0x01);
         UpdateWatchdogEmitFlags();
@@ -453,11 +461,21 @@ void CPcaModulePage::RefreshPreview() {
     CBoundPage::RefreshPreview();
 }
 
+UINT CPcaModulePage::ModeRadio(int i) const {
+    if (i < 7 + b.pwmCycleRadios) return b.modeFirst + UINT(i);
+    return i == 11 ? LastModeRadio() : 0;
+}
+
+int CPcaModulePage::ModeIndex(UINT id) const {
+    if (id < b.modeFirst || id > LastModeRadio()) return -1;
+    return id == LastModeRadio() ? 11 : int(id - b.modeFirst);
+}
+
 BYTE CPcaModulePage::Mode() const { return GetRegValue(CpmPos(m_module)) & 0xF6; }
 
 void CPcaModulePage::EnableModeRadios(bool enable) {
-    for (int i = 0; i < 12; ++i)
-        if (CWnd* w = GetDlgItem(int(ModeRadio(i)))) w->EnableWindow(enable);
+    for (UINT id = ModeRadio(0); id <= LastModeRadio(); ++id)
+        if (CWnd* w = GetDlgItem(int(id))) w->EnableWindow(enable);
 }
 
 void CPcaModulePage::SetMatchBox(bool checked, bool enabled) {
@@ -475,11 +493,11 @@ void CPcaModulePage::CheckModeRadio() {
     case 0x40: radio = 4; break;
     case 0x44: radio = 5; break;
     case 0x46: radio = 6; break;
-    case 0x42: radio = 7 + (GetRegValue(kPca0pwm) & 0x03); break;
+    case 0x42: radio = 7 + (GetRegValue(b.record.pwm) & 0x03); break;
     case 0xC2: radio = 11; break;
     default: break;
     }
-    if (radio >= 0) CheckRadioButton(int(ModeRadio(0)), int(ModeRadio(11)), int(ModeRadio(radio)));
+    if (radio >= 0 && ModeRadio(radio)) CheckRadioButton(int(ModeRadio(0)), int(LastModeRadio()), int(ModeRadio(radio)));
 }
 
 void CPcaModulePage::UpdateControls() {
@@ -488,8 +506,8 @@ void CPcaModulePage::UpdateControls() {
     const bool on = state != Watchdog::Disabled;
     if (IsWatchdogModule()) {
         if (on) {
-            SetRegField(CpmPos(m_module), 0xFF, GetRegValue(CpmPos(m_module)) & 0x09);
-            CheckRadioButton(int(ModeRadio(0)), int(ModeRadio(11)), int(ModeRadio(0)));
+            SetRegField(CpmPos(m_module), 0xFF, GetRegValue(CpmPos(m_module)) & b.modeKeep);
+            CheckRadioButton(int(ModeRadio(0)), int(LastModeRadio()), int(ModeRadio(0)));
         }
         EnableModeRadios(!on);
     }
@@ -502,8 +520,8 @@ void CPcaModulePage::UpdateControls() {
     const BYTE mode = Mode();
     SetCheck(b.ccfInterrupt, TestRegBits(CpmPos(m_module), 0x01));
     SetMatchBox(TestRegBits(CpmPos(m_module), 0x08), mode == 0x42 || mode == 0xC2);
-    SetDlgItemText(int(m_binding.cplBox), FormatRegField(CplPos(m_module), 0xFF, 0));
-    SetDlgItemText(int(m_binding.cphBox), FormatRegField(CphPos(m_module), 0xFF, 0));
+    SetDlgItemText(int(m_binding.cplBox), FormatRegField(b.record.Cpl(m_module), 0xFF, 0));
+    SetDlgItemText(int(m_binding.cphBox), FormatRegField(b.record.Cph(m_module), 0xFF, 0));
     UpdateCrossbarStatus();
     UpdateOutputControls();
     UpdateOutputValue();
@@ -585,17 +603,17 @@ UINT CPcaModulePage::PcaClock(UINT noSource) const {
 }
 
 UINT CPcaModulePage::GetCexFrequency() const {
-    return CexFrequency(PcaClock(Clock(sysclk)), GetRegValue(CphPos(m_module)));
+    return CexFrequency(PcaClock(Clock(sysclk)), GetRegValue(b.record.Cph(m_module)));
 }
 
 double CPcaModulePage::GetDutyCycle() const {
-    return DutyCycle(Mode(), GetRegValue(kPca0pwm) & 0x03, GetRegValue(CplPos(m_module)), GetRegValue(CphPos(m_module)));
+    return DutyCycle(Mode(), GetRegValue(b.record.pwm) & 0x03, GetRegValue(b.record.Cpl(m_module)), GetRegValue(b.record.Cph(m_module)));
 }
 
 double CPcaModulePage::GetWatchdogTimeout() const {
     const int code = TimebaseCode();
     return WatchdogTimeoutMs(ArithmeticCode(code), Clock(sysclk), Clock(externalFrequency), Clock(eciFrequency),
-                             OverflowRate(code), GetRegValue(b.record.WatchdogPos()), GetRegValue(kPca0l));
+                             OverflowRate(code), GetRegValue(b.record.WatchdogPos()), GetRegValue(b.record.counterL));
 }
 
 void CPcaModulePage::UpdateWatchdogEmitFlags() {
@@ -613,8 +631,9 @@ void CPcaModulePage::UpdatePCA0PWM(bool restoreCycle) {
 
 void CPcaModulePage::OnModeRadio(UINT id) {
     const int cpm = CpmPos(m_module);
-    const BYTE keep = GetRegValue(cpm) & 0x09;
-    const int i = int(id - ModeRadio(0));
+    const BYTE keep = GetRegValue(cpm) & b.modeKeep;
+    const int i = ModeIndex(id);
+    if (i < 0) return;
     switch (i) {
     case 0:
     case 1:
@@ -654,7 +673,7 @@ void CPcaModulePage::OnPwmCycleLength(int cycle) {
     const int end = m_binding.cycleModulesEnd ? m_binding.cycleModulesEnd : b.record.modules;
     for (int m = 0; m < end; ++m)
         if (m != m_module && (GetRegValue(CpmPos(m)) & 0xF6) == 0x42) shared = true;
-    if (shared && cycle != (GetRegValue(kPca0pwm) & 0x03)) {
+    if (shared && cycle != (GetRegValue(b.record.pwm) & 0x03)) {
         const CString text = CString("Warning:\n") + "\n" +
                              FormatString("This setting is shared for all %s modules for 8, 9, 10, and 11-bit "
                                           "PWM modes.\n",
@@ -668,8 +687,8 @@ void CPcaModulePage::OnPwmCycleLength(int cycle) {
         }
     }
     const int cpm = CpmPos(m_module);
-    SetRegField(cpm, 0xFF, BYTE((GetRegValue(cpm) & 0x09) | 0x42));
-    SetRegField(kPca0pwm, 0x03, BYTE(cycle));
+    SetRegField(cpm, 0xFF, BYTE((GetRegValue(cpm) & b.modeKeep) | 0x42));
+    SetRegField(b.record.pwm, 0x03, BYTE(cycle));
     UpdateOutputControls();
     UpdatePCA0PWM();
     RefreshPreview();
@@ -677,7 +696,7 @@ void CPcaModulePage::OnPwmCycleLength(int cycle) {
 
 void CPcaModulePage::OnHexBox(UINT id) {
     if (m_refreshing) return;
-    StoreHex(*this, id, id == m_binding.cphBox ? CphPos(m_module) : CplPos(m_module));
+    StoreHex(*this, id, id == m_binding.cphBox ? b.record.Cph(m_module) : b.record.Cpl(m_module));
     UpdateOutputValue();
     UpdatePCA0PWM();
     RefreshPreview();
@@ -691,15 +710,15 @@ void CPcaModulePage::OnChangeOutput() {
         dlg.moduleNumber = Number();
         dlg.pcaClock = PcaClock(0);
         if (dlg.DoModal() != IDOK) return;
-        SetDlgItemText(int(m_binding.cphBox), FormatRegField(CphPos(m_module), 0xFF, 0));
+        SetDlgItemText(int(m_binding.cphBox), FormatRegField(b.record.Cph(m_module), 0xFF, 0));
     } else if (mode == 0x42 || mode == 0xC2) {
         CDutyCycleDlg dlg(b);
         dlg.periph = periph;
         dlg.moduleNumber = Number();
-        dlg.cycleLength = mode == 0xC2 ? 65536 : 256 << (GetRegValue(kPca0pwm) & 0x03);
+        dlg.cycleLength = mode == 0xC2 ? 65536 : 256 << (GetRegValue(b.record.pwm) & 0x03);
         if (dlg.DoModal() != IDOK) return;
-        SetDlgItemText(int(m_binding.cphBox), FormatRegField(CphPos(m_module), 0xFF, 0));
-        SetDlgItemText(int(m_binding.cplBox), FormatRegField(CplPos(m_module), 0xFF, 0));
+        SetDlgItemText(int(m_binding.cphBox), FormatRegField(b.record.Cph(m_module), 0xFF, 0));
+        SetDlgItemText(int(m_binding.cplBox), FormatRegField(b.record.Cpl(m_module), 0xFF, 0));
     } else if (mode == 0x00 && ShowsTimeout()) {
         CTimeoutIntervalDlg dlg(b, Context());
         dlg.periph = periph;
@@ -723,8 +742,8 @@ void CPcaModulePage::OnEnableWatchdog() {
     const int cpm = CpmPos(b.record.watchdogModule);
     if (IsChecked(b.enableWatchdog)) {
         SetWatchdogState(b.record, periph, Watchdog::Enabled);
-        SetRegField(cpm, 0xFF, GetRegValue(cpm) & 0x09);
-        CheckRadioButton(int(ModeRadio(0)), int(ModeRadio(11)), int(ModeRadio(0)));
+        SetRegField(cpm, 0xFF, GetRegValue(cpm) & b.modeKeep);
+        CheckRadioButton(int(ModeRadio(0)), int(LastModeRadio()), int(ModeRadio(0)));
         EnableModeRadios(false);
         if (CWnd* w = GetDlgItem(int(b.lockWatchdog))) w->EnableWindow(TRUE);
     } else {
@@ -763,7 +782,7 @@ void CCexFrequencyDlg::OnOK() {
         } else if (Ask(FormatString("Change PCA0 Data to:\n\n PCA0CPHN%d = %02X", moduleNumber, int(value))) == IDYES) {
             // A module the record lacks has no register to write (bounds-checked).
             const int m = moduleNumber - b.record.firstModule;
-            if (m >= 0 && m < b.record.modules) SetRegField(CphPos(m), 0xFF, BYTE(value));
+            if (m >= 0 && m < b.record.modules) SetRegField(b.record.Cph(m), 0xFF, BYTE(value));
             CDialog::OnOK();
             return;
         }
@@ -788,8 +807,8 @@ void CDutyCycleDlg::OnOK() {
             Warn("Error: Invalid Duty Cycle.");
         } else if (Ask(question) == IDYES) {
             if (const int m = moduleNumber - b.record.firstModule; m >= 0 && m < b.record.modules) {
-                SetRegField(CphPos(m), 0xFF, BYTE(high));
-                SetRegField(CplPos(m), 0xFF, BYTE(low));
+                SetRegField(b.record.Cph(m), 0xFF, BYTE(high));
+                SetRegField(b.record.Cpl(m), 0xFF, BYTE(low));
             }
             CDialog::OnOK();
             return;
@@ -891,7 +910,7 @@ void CTimeoutIntervalDlg::OnOK() {
     }
     computedValue = int(p.value);
     const char* source = TimebaseName(b, p.code);
-    if (Ask(FormatString("Change PCA0's Data to:\n\n PCA0CPL5 = %02X\n Clock Source: %s", int(p.value), source)) ==
+    if (Ask(FormatString("Change PCA0's Data to:\n\n %s = %02X\n Clock Source: %s", b.timeoutRegister, int(p.value), source)) ==
         IDYES) {
         SetRegField(b.record.WatchdogPos(), 0xFF, BYTE(p.value));
         SetRegField(kPca0md, 0x0E, BYTE(p.code));
@@ -1034,19 +1053,25 @@ DlgTemplate Pca0Template(const PcaBinding& b, UINT previewId) {
     y = 4;
     const int x = r.Inner(), cx = r.InnerCx();
     const int top = y + kTitle;
-    items.push_back(At(
-        Group("PCA Interrupt",
-              {At(Check(b.overflowInterrupt,
-                        "Enable PCA 16-Bit Counter/Timer Overflow Interrupt\n(occurs when CF is set)",
-                        BS_AUTOCHECKBOX | BS_MULTILINE),
-                  x, top, cx, 46),
-               At(Check(b.covfInterrupt,
-                        "Enable PCA 8, 9, 10, or 11-Bit Counter/Timer Overflow Interrupt\n(occurs when COVF is set)",
-                        BS_AUTOCHECKBOX | BS_MULTILINE),
-                  x, top + 50, cx, 46),
-               At(Label(interrupt.c_str(), b.interruptText, SS_CENTER), x, top + 102, cx, 8),
-               At(Push(b.configureInterrupts, "Configure PCA Interrupts"), x + 6, top + 114, cx - 12, kButtonCy)}),
-        r.x, y, r.cx, GroupHeight(114 + kButtonCy)));
+    // Without a COVF box the status and button move up under the CF box.
+    const int statusY = b.covfInterrupt ? 102 : 52;
+    std::vector<DlgItem> interruptItems = {
+        At(Check(b.overflowInterrupt,
+                 b.overflowText ? b.overflowText
+                                : "Enable PCA 16-Bit Counter/Timer Overflow Interrupt\n(occurs when CF is set)",
+                 BS_AUTOCHECKBOX | BS_MULTILINE),
+           x, top, cx, 46),
+        At(Label(interrupt.c_str(), b.interruptText, SS_CENTER), x, top + statusY, cx, 8),
+        At(Push(b.configureInterrupts, "Configure PCA Interrupts"), x + 6, top + statusY + 12, cx - 12, kButtonCy)};
+    if (b.covfInterrupt)
+        interruptItems.insert(
+            interruptItems.begin() + 1,
+            At(Check(b.covfInterrupt,
+                     "Enable PCA 8, 9, 10, or 11-Bit Counter/Timer Overflow Interrupt\n(occurs when COVF is set)",
+                     BS_AUTOCHECKBOX | BS_MULTILINE),
+               x, top + 50, cx, 46));
+    items.push_back(At(Group("PCA Interrupt", std::move(interruptItems)), r.x, y, r.cx,
+                       GroupHeight(statusY + 12 + kButtonCy)));
     items.push_back(PreviewBox(previewId));
     return d;
 }
@@ -1087,9 +1112,15 @@ DlgTemplate ModuleTemplate(const PcaBinding& b, int n, UINT previewId) {
         module.push_back(At(Check(b.lockWatchdog, "Lock Watchdog Timer Enable"), x + indent,
                             y + kTitle + (first + 1) * kPitch, cx - indent, kRowCy));
     }
+    UINT radioId = b.modeFirst;
     for (int i = 0; i < 12; ++i, ++row) {
+        // A PWM length the family lacks has no radio.
+        if (i >= 7 + b.pwmCycleRadios && i < 11) {
+            --row;
+            continue;
+        }
         if (watchdogBoxes && row == (b.watchdogBoxesUnderTimer ? 1 : 0)) row += 2;
-        module.push_back(At(Radio(b.modeFirst + UINT(i), captions[i].c_str(), layout::RadioStyle(i == 0)), x,
+        module.push_back(At(Radio(radioId++, captions[i].c_str(), layout::RadioStyle(i == 0)), x,
                             y + kTitle + row * kPitch, cx, kRowCy));
     }
     const int out = y + kTitle + row * kPitch + 3;
@@ -1118,12 +1149,13 @@ DlgTemplate ModuleTemplate(const PcaBinding& b, int n, UINT previewId) {
                              {At(Check(b.ccfInterrupt, "Enable CCF Interrupt"), rx, y + kTitle, rcx, kRowCy)}),
                        r.x, y, r.cx, GroupHeight(kPitch)));
     y += items.back().cy + 2;
-    items.push_back(At(Group("Match Function Enable",
-                             {At(Check(b.match,
-                                       "Enable Match Function (PCA Counter and Capture/Compare Match sets the CCF Bit)",
-                                       BS_AUTOCHECKBOX | BS_MULTILINE),
-                                 rx, y + kTitle, rcx, 38)}),
-                       r.x, y, r.cx, GroupHeight(40)));
+    if (b.match)
+        items.push_back(At(Group("Match Function Enable",
+                                 {At(Check(b.match,
+                                           "Enable Match Function (PCA Counter and Capture/Compare Match sets the CCF Bit)",
+                                           BS_AUTOCHECKBOX | BS_MULTILINE),
+                                     rx, y + kTitle, rcx, 38)}),
+                           r.x, y, r.cx, GroupHeight(40)));
     items.push_back(PreviewBox(previewId));
     return d;
 }

@@ -6,6 +6,7 @@
 
 #include "BoundPage.h"
 
+#include <algorithm>
 #include <vector>
 
 class CPeripheralCommand;
@@ -27,8 +28,8 @@ struct Record {
     int watchdogModule = 5;
     // PCA0PWM lies on the configuration SFR page: the ARSEL lines switch to it and back.
     bool pagedArsel = false;
-    int WatchdogPos() const { return CplPos(watchdogModule); }
-    int CompareEnd() const { return kPca0cpl0 + 2 * modules; } // one past the last compare register
+    int WatchdogPos() const { return Cpl(watchdogModule); }
+    int CompareEnd() const { return std::max(Cpl(modules - 1), Cph(modules - 1)) + 1; } // one past the last compare register
     // The array's name in register names and texts, the page its ARSEL lines return to and the
     // number its first module carries in texts (a second array numbers its modules on).
     const char* name = "PCA0";
@@ -36,6 +37,18 @@ struct Record {
     int firstModule = 0;
     // watchdogModule -1: the array has no watchdog.
     bool HasWatchdog() const { return watchdogModule >= 0; }
+    // Positions of a record laid out otherwise (pwm -1: the array has no PCA0PWM).
+    int pwm = kPca0pwm, counterL = kPca0l, counterH = kPca0h;
+    int cplFirst = kPca0cpl0, cphFirst = kPca0cpl0 + 1, compareStep = 2;
+    int Cpl(int n) const { return cplFirst + compareStep * n; }
+    int Cph(int n) const { return cphFirst + compareStep * n; }
+    int CompareFirst() const { return std::min(cplFirst, cphFirst); }
+    int ModuleOf(int comparePos) const {
+        const int fromCph = comparePos - cphFirst;
+        return fromCph >= 0 && fromCph % compareStep == 0 ? fromCph / compareStep : (comparePos - cplFirst) / compareStep;
+    }
+    // The assembler watchdog enable and lock lines end in ";".
+    bool asmWatchdogSemicolon = false;
 };
 
 enum class Watchdog { Enabled, Locked, Disabled };
@@ -139,6 +152,15 @@ struct PcaBinding {
     bool watchdogEmitRule = true;
     // The record's page switches, rebuilt before every preview of the PCA pages (null: none).
     void (*pagingRule)(Periph* pca) = nullptr;
+    // The 8 to 11-bit PWM radios before the 16-bit one (1: 8-bit only, the 16-bit radio follows it).
+    int pwmCycleRadios = 4;
+    // The bits of PCA0CPMn a mode change and the watchdog keep.
+    BYTE modeKeep = 0x09;
+    // The caption of the CF overflow interrupt box (null: the engine's); covfInterrupt 0 drops the
+    // COVF box, match 0 the match group.
+    const char* overflowText = nullptr;
+    // The watchdog register's name in the timeout calculator's question.
+    const char* timeoutRegister = "PCA0CPL5";
 };
 
 class CPcaCounterPage : public CBoundPage {
@@ -207,7 +229,10 @@ private:
     UINT OverflowRate(int code) const;
     int ArithmeticCode(int code) const { return b.overflowClock && code >= 12 ? 4 : code; }
     int Number() const { return m_module + b.record.firstModule; }
-    UINT ModeRadio(int i) const { return b.modeFirst + UINT(i); }
+    // Mode radio of a mode index (0 to 11; 0 for a PWM length the family lacks) and back (-1).
+    UINT ModeRadio(int i) const;
+    int ModeIndex(UINT id) const;
+    UINT LastModeRadio() const { return b.modeFirst + UINT(7 + b.pwmCycleRadios); }
     void CheckModeRadio();
     void OnModeRadio(UINT id);
     void OnPwmCycleLength(int cycle);
