@@ -10,7 +10,7 @@
 
 namespace imbral {
 
-// The nested-sheet openers join as the pages that provide them are bound.
+// The nested sheets the pages' Configure buttons open.
 const pages::FamilyContext kContext = {
     .family = "Imbral",
     .previewId = kPreview,
