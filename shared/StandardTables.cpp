@@ -78,6 +78,40 @@ RegDefs InterruptRegs() {
             {"EIP2", 0x00}, {"IT01CF", 0x01}, {"IE", 0x00}};
 }
 
+RegDefs CrossbarLineUartRegs() {
+    return {{"SCON0", 0x00}, {"SBRLL1", 0x00}, {"SBRLH1", 0x00}, {"SCON1", 0x00}, {"SMOD1", 0x0C}, {"SBCON1", 0x00}};
+}
+
+RegDefs CrossbarLineComparatorRegs() {
+    return {{"CPT0CN", 0x00}, {"CPT0MX", 0x00}, {"CPT0MD", 0x02}, {"CPT1CN", 0x00}, {"CPT1MX", 0x00}, {"CPT1MD", 0x02}};
+}
+
+// Port 4 has no skip register.
+RegDefs CrossbarLinePortIORegs() {
+    return {{"P0MDIN", 0xFF},  {"P1MDIN", 0xFF},  {"P2MDIN", 0xFF},  {"P3MDIN", 0xFF},  {"P4MDIN", 0xFF},
+            {"P0MDOUT", 0x00}, {"P1MDOUT", 0x00}, {"P2MDOUT", 0x00}, {"P3MDOUT", 0x00}, {"P4MDOUT", 0x00},
+            {"P0SKIP", 0x00},  {"P1SKIP", 0x00},  {"P2SKIP", 0x00},  {"P3SKIP", 0x00},  {"XBR0", 0x00},
+            {"XBR1", 0x00},    {"XBR2", 0x00}};
+}
+
+RegDefs CrossbarLineAdcRegs() {
+    return {{"AMX0P", 0x00},   {"AMX0N", 0x00},   {"ADC0CF", 0xF8},  {"ADC0CN", 0x00},
+            {"ADC0GTH", 0xFF}, {"ADC0GTL", 0xFF}, {"ADC0LTH", 0x00}, {"ADC0LTL", 0x00}};
+}
+
+RegDefs CrossbarLinePcaRegs() {
+    RegDefs regs;
+    for (const char* n : {"PCA0CN", "PCA0MD", "PCA0CPM0", "PCA0CPM1", "PCA0CPM2", "PCA0CPM3", "PCA0CPM4", "PCA0L",
+                          "PCA0H", "PCA0CPL0", "PCA0CPL1", "PCA0CPL2", "PCA0CPL3", "PCA0CPL4", "PCA0CPH0",
+                          "PCA0CPH1", "PCA0CPH2", "PCA0CPH3", "PCA0CPH4"})
+        regs.push_back({n, 0x00});
+    regs[1].cBefore = "    PCA0MD    &= ~0x40;";
+    regs[1].asmBefore = "    anl  PCA0MD,    #0BFh";
+    regs[13].cAfter = "    PCA0MD    |= 0x40;";
+    regs[13].asmAfter = "    orl  PCA0MD,    #040h";
+    return regs;
+}
+
 RegDefs TactaraRegs() {
     return {{"CS0CN", 0x00}, {"CS0CF", 0x00}, {"CS0MX", 0x00}, {"CS0SS", 0x00},
             {"CS0SE", 0x00}, {"CS0THH", 0x00}, {"CS0THL", 0x00}};

@@ -26,4 +26,15 @@ RegDefs PortIORegs(BYTE p2Skip, bool xbr2);
 // P0-P3MDIN, P0-P4MDOUT, P0-P3SKIP, XBR0-XBR2 (XBR3 when asked), P0-P3MAT, P0-P3MASK.
 RegDefs FourPortIORegs(bool xbr3);
 RegDefs InterruptRegs();
+// The tables the single-crossbar families (Imbral, Kelmar) share.
+// SCON0, SBRLL1, SBRLH1, SCON1, SMOD1, SBCON1.
+RegDefs CrossbarLineUartRegs();
+// CPT0CN, CPT0MX, CPT0MD, CPT1CN, CPT1MX, CPT1MD.
+RegDefs CrossbarLineComparatorRegs();
+// P0-P4MDIN, P0-P4MDOUT, P0-P3SKIP, XBR0-XBR2.
+RegDefs CrossbarLinePortIORegs();
+// AMX0P, AMX0N, ADC0CF, ADC0CN, then the window registers.
+RegDefs CrossbarLineAdcRegs();
+// Five modules, the low compare registers before the high ones; module 4 is the watchdog.
+RegDefs CrossbarLinePcaRegs();
 RegDefs TactaraRegs();

@@ -1,31 +1,14 @@
 // The part documents of the Imbral family.
 #pragma once
 
+#include "CrossbarLineIds.h"
 #include "PartDocument.h"
 
 #include <vector>
 
 namespace imbral {
 
-// Peripheral ids (the generated file lists the functions in this order).
-enum : int {
-    kResetSources = 0,
-    kPCA = 1,
-    kTimers = 2,
-    kUART = 3,
-    kSMBus = 4,
-    kSPI = 5,
-    kADC = 6,
-    kEMI = 7,
-    kComparators = 8,
-    kCompResetSource = 9,
-    kVoltageRef = 10,
-    kVoltageReg = 11,
-    kPrefetch = 12,
-    kPortIO = 13,
-    kOscillators = 14,
-    kInterrupts = 15,
-};
+using namespace crossbarline;
 
 struct ImbralPart {
     const char* name;

@@ -32,9 +32,7 @@ void CImbralFamilyDoc::InitTimer() {
 }
 
 void CImbralFamilyDoc::InitUART() {
-    Insert(BuildPeriph(kUART, "UART_Init",
-                       {{"SCON0", 0x00}, {"SBRLL1", 0x00}, {"SBRLH1", 0x00}, {"SCON1", 0x00}, {"SMOD1", 0x0C},
-                        {"SBCON1", 0x00}}));
+    Insert(BuildPeriph(kUART, "UART_Init", CrossbarLineUartRegs()));
 }
 
 // OSCLCN is written with "|=".
@@ -62,36 +60,19 @@ void CImbralFamilyDoc::InitResetSources() {
 void CImbralFamilyDoc::InitSPI() { Insert(BuildPeriph(kSPI, "SPI_Init", SpiRegs(false))); }
 
 void CImbralFamilyDoc::InitComparator() {
-    Insert(BuildPeriph(kComparators, "Comparator_Init",
-                       {{"CPT0CN", 0x00}, {"CPT0MX", 0x00}, {"CPT0MD", 0x02}, {"CPT1CN", 0x00}, {"CPT1MX", 0x00},
-                        {"CPT1MD", 0x02}}));
+    Insert(BuildPeriph(kComparators, "Comparator_Init", CrossbarLineComparatorRegs()));
 }
 
-// Port 4 has no skip register.
 void CImbralFamilyDoc::InitPortIO() {
-    Insert(BuildPeriph(kPortIO, "Port_IO_Init",
-                       {{"P0MDIN", 0xFF}, {"P1MDIN", 0xFF}, {"P2MDIN", 0xFF}, {"P3MDIN", 0xFF}, {"P4MDIN", 0xFF},
-                        {"P0MDOUT", 0x00}, {"P1MDOUT", 0x00}, {"P2MDOUT", 0x00}, {"P3MDOUT", 0x00},
-                        {"P4MDOUT", 0x00}, {"P0SKIP", 0x00}, {"P1SKIP", 0x00}, {"P2SKIP", 0x00}, {"P3SKIP", 0x00},
-                        {"XBR0", 0x00}, {"XBR1", 0x00}, {"XBR2", 0x00}}));
+    Insert(BuildPeriph(kPortIO, "Port_IO_Init", CrossbarLinePortIORegs()));
 }
 
 void CImbralFamilyDoc::InitADC() {
-    Insert(BuildPeriph(kADC, "ADC_Init",
-                       {{"AMX0P", 0x00}, {"AMX0N", 0x00}, {"ADC0CF", 0xF8}, {"ADC0CN", 0x00}, {"ADC0GTH", 0xFF},
-                        {"ADC0GTL", 0xFF}, {"ADC0LTH", 0x00}, {"ADC0LTL", 0x00}}));
+    Insert(BuildPeriph(kADC, "ADC_Init", CrossbarLineAdcRegs()));
 }
 
-// Five modules, the low compare registers before the high ones; module 4 is the watchdog.
 void CImbralFamilyDoc::InitPCA() {
-    RegDefs regs = Zeros({"PCA0CN",   "PCA0MD",   "PCA0CPM0", "PCA0CPM1", "PCA0CPM2", "PCA0CPM3", "PCA0CPM4",
-                          "PCA0L",    "PCA0H",    "PCA0CPL0", "PCA0CPL1", "PCA0CPL2", "PCA0CPL3", "PCA0CPL4",
-                          "PCA0CPH0", "PCA0CPH1", "PCA0CPH2", "PCA0CPH3", "PCA0CPH4"});
-    regs[1].cBefore = "    PCA0MD    &= ~0x40;";
-    regs[1].asmBefore = "    anl  PCA0MD,    #0BFh";
-    regs[13].cAfter = "    PCA0MD    |= 0x40;";
-    regs[13].asmAfter = "    orl  PCA0MD,    #040h";
-    Insert(BuildPeriph(kPCA, "PCA_Init", regs));
+    Insert(BuildPeriph(kPCA, "PCA_Init", CrossbarLinePcaRegs()));
 }
 
 void CImbralFamilyDoc::InitSMBus() {

@@ -1,0 +1,18 @@
+#include "Context.h"
+
+#include "KelmarDocs.h"
+
+namespace kelmar {
+
+// The nested-sheet openers join as the pages that provide them are bound.
+const pages::FamilyContext kContext = {
+    .family = "Kelmar",
+    .previewId = kPreview,
+    .portIOId = kPortIO,
+    .interruptsId = kInterrupts,
+    .oscillatorsId = kOscillators,
+    .comparatorsId = kComparators,
+    .voltageReferenceId = kVoltageRef,
+};
+
+} // namespace kelmar
