@@ -19,26 +19,12 @@ namespace {
 
 using namespace regcheck;
 
-std::vector<ExpectedReg> Zeros(std::initializer_list<const char*> names) {
-    std::vector<ExpectedReg> regs;
-    for (const char* n : names) regs.push_back({n, 0x00});
-    return regs;
-}
-
-// VDM0CN waits 100 microseconds after it is written.
-const RegTexts kVddWait = {nullptr, nullptr,
-                           "    for (i = 0; i < 350; i++);  // Wait 100us for initialization\r\n",
-                           "    clr  A                     ; Wait 100us for initialization\r\n"
-                           "    djnz ACC,       $\r\n"};
-const RegTexts kWatchdogOff = {"    PCA0MD    &= ~0x40;\r\n", "    anl  PCA0MD,    #0BFh\r\n"};
-const RegTexts kWatchdogOn = {nullptr, nullptr, "    PCA0MD    |= 0x40;\r\n", "    orl  PCA0MD,    #040h\r\n"};
-
 const ExpectedPeriph kResetSources = {
-    0, "Reset_Sources_Init", {{"VDM0CN", 0x00, false, false, &kVddWait}, {"RSTSRC", 0x00}}};
+    0, "Reset_Sources_Init", {{"VDM0CN", 0x00, false, false, &kVddWaitTexts}, {"RSTSRC", 0x00}}};
 const ExpectedPeriph kDCDC = {1, "DC_DC_Converter_Init", {{"DC0CN", 0x21}, {"DC0CF", 0x00}}};
 ExpectedPeriph WithWatchdog(ExpectedPeriph p) {
-    p.regs[1].texts = &kWatchdogOff;
-    p.regs[21].texts = &kWatchdogOn;
+    p.regs[1].texts = &kWatchdogOffTexts;
+    p.regs[21].texts = &kWatchdogOnTexts;
     return p;
 }
 const ExpectedPeriph kPCA = WithWatchdog(
@@ -71,7 +57,7 @@ const ExpectedPeriph kComparators = {9,
 const ExpectedPeriph kCompResetSource = {
     10,
     "Comparator_Reset_Source_Init",
-    {{"VDM0CN", 0x00, false, false, &kVddWait}, {"RSTSRC", 0x00}, {"RSTSRC", 0x00, false, false, nullptr, 1}}};
+    {{"VDM0CN", 0x00, false, false, &kVddWaitTexts}, {"RSTSRC", 0x00}, {"RSTSRC", 0x00, false, false, nullptr, 1}}};
 const ExpectedPeriph kIREF = {11, "IREF_Init", {{"IREF0CN", 0x00}}};
 const ExpectedPeriph kVoltageRef = {12, "Voltage_Reference_Init", {{"REF0CN", 0x18}}};
 const ExpectedPeriph kPortIO = {13,
