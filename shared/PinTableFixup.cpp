@@ -131,6 +131,4 @@ CString CPinTableFixup::GetNextSignalText(const Periph& portIO, const Periph& sp
     return "  -  Unassigned,  ";
 }
 
-int CPinTableFixup::IsSpi4WireMode(const Periph& spi) {
-    return spi.regs.size() > 1 && (spi.regs[1].value & 0x0C) != 0 ? 1 : 0;
-}
+int CPinTableFixup::IsSpi4WireMode(const Periph& spi) const { return (Value(spi, m_layout.spi0cn) & 0x0C) != 0 ? 1 : 0; }

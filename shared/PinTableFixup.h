@@ -1,14 +1,15 @@
 // What an XML import leaves out of the port I/O function: the pin-assignment comment block that
 // the crossbar page writes, rebuilt from the register values by the crossbar's priority walk.
-// SPI0CN is at position 1 of the SPI record.
 #pragma once
 
 #include "DeviceDocument.h"
 
 // Where a family's port I/O record keeps the registers of ports 0 to 2 and the crossbar (by
-// default PnMDIN 0-2, PnMDOUT 3-5, PnSKIP 6-8, XBR0 12, XBR1 13).
+// default PnMDIN 0-2, PnMDOUT 3-5, PnSKIP 6-8, XBR0 12, XBR1 13), and where the SPI record keeps
+// SPI0CN (by default position 1).
 struct PinTableLayout {
     int mdin = 0, mdout = 3, skip = 6, xbr0 = 12, xbr1 = 13;
+    int spi0cn = 1;
 };
 
 class CPinTableFixup {
@@ -35,7 +36,8 @@ public:
     CString GetOutputModeText(const Periph& portIO, int pin);
     CString PinModeText(const Periph& portIO, int pin);
     CString GetNextSignalText(const Periph& portIO, const Periph& spi, int& walk);
-    static int IsSpi4WireMode(const Periph& spi);
+    // 1 when SPI0CN's NSSMD bits (3:2) are not zero; the walk gives NSS a pin only then.
+    int IsSpi4WireMode(const Periph& spi) const;
 
 protected:
     BYTE Value(const Periph& p, int pos) const;

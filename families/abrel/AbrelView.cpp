@@ -5,7 +5,7 @@
 #include "ComparatorPages.h"
 #include "Context.h"
 #include "CrossbarPages.h"
-#include "ImportFixup.h"
+#include "DesignImportFixup.h"
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
 #include "OtherPages.h"

@@ -5,6 +5,7 @@
 
 #include "DeviceData.h"
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
@@ -29,6 +30,16 @@ struct ExpectedReg {
     int index = -1;                  // -1: the register's position
 };
 
+// Texts that many families' tables share: the VDD monitor's 100 microsecond wait after VDM0CN,
+// and the watchdog cleared before PCA0MD and set again after its module's low compare register.
+inline const RegTexts kVddWaitTexts = {nullptr, nullptr,
+                                       "    for (i = 0; i < 350; i++);  // Wait 100us for initialization\r\n",
+                                       "    clr  A                     ; Wait 100us for initialization\r\n"
+                                       "    djnz ACC,       $\r\n"};
+inline const RegTexts kWatchdogOffTexts = {"    PCA0MD    &= ~0x40;\r\n", "    anl  PCA0MD,    #0BFh\r\n"};
+inline const RegTexts kWatchdogOnTexts = {nullptr, nullptr, "    PCA0MD    |= 0x40;\r\n",
+                                          "    orl  PCA0MD,    #040h\r\n"};
+
 // C head "void FUNCTION()" CR LF "{", label "FUNCTION:" CR LF; footers "}" and "    ret" unless given.
 struct ExpectedPeriph {
     int id;
@@ -39,6 +50,13 @@ struct ExpectedPeriph {
     const char* cFooter = "}";
     const char* asmFooter = "    ret";
 };
+
+// Registers of the given names, each at reset 0x00 with no texts.
+inline std::vector<ExpectedReg> Zeros(std::initializer_list<const char*> names) {
+    std::vector<ExpectedReg> regs;
+    for (const char* n : names) regs.push_back({n, 0x00});
+    return regs;
+}
 
 // The peripherals of a new document, in any order; a document must hold exactly these.
 using ExpectedMap = std::vector<const ExpectedPeriph*>;

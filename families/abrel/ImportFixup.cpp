@@ -1,9 +1,0 @@
-#include "ImportFixup.h"
-
-#include "AbrelDocs.h"
-
-namespace abrel {
-
-void CImportFixup::Apply() { FixPinTable(kPortIO, kSPI); }
-
-} // namespace abrel

@@ -1,0 +1,18 @@
+#include "Context.h"
+
+#include "JorvekDocs.h"
+
+namespace jorvek {
+
+// The nested sheets join as the pages that open them are bound.
+const pages::FamilyContext kContext = {
+    .family = "Jorvek",
+    .previewId = kPreview,
+    .portIOId = kPortIO,
+    .interruptsId = kInterrupts,
+    .oscillatorsId = kOscillators,
+    .comparatorsId = kComparators,
+    .voltageReferenceId = kVoltageRef,
+};
+
+} // namespace jorvek
