@@ -154,4 +154,34 @@ std::string Report(const std::vector<std::string>& differences) {
     return out;
 }
 
+std::vector<std::string> NewDocumentDifferences(const CDeviceDocument& doc, int deviceId, const char* cHeader,
+                                                const std::array<int, 5>& clocks) {
+    std::vector<std::string> out;
+    auto check = [&](bool same, const std::string& what) {
+        if (!same) out.push_back(what);
+    };
+    check(doc.deviceId == deviceId, "device id " + std::to_string(doc.deviceId));
+    check(doc.deviceData.headerName.str() == cHeader, "header " + Quoted(doc.deviceData.headerName.str()));
+    check(doc.deviceData.cInclude.str() == "#include \"compiler_defs.h\"\r\n",
+          "include line " + Quoted(doc.deviceData.cInclude.str()));
+    check(doc.deviceData.codeFormat == 0, "code format " + std::to_string(doc.deviceData.codeFormat));
+    for (int c = 0; c < 5; ++c)
+        check(doc.clocks[c] == clocks[size_t(c)], "clock " + std::to_string(c) + " " + std::to_string(doc.clocks[c]));
+    return out;
+}
+
+std::vector<std::string> ResetDifferences(CDeviceDocument& doc, const ExpectedMap& expected,
+                                          const std::array<int, 5>& clocks, const std::string& where) {
+    for (int c = 0; c < 5; ++c) doc.clocks[c] = c + 1;
+    for (auto& [id, p] : doc.deviceData.periphs)
+        for (Reg& r : p.regs) r.value = BYTE(r.value ^ 0x5A);
+    if (!doc.deviceData.periphs.empty()) doc.deviceData.periphs.erase(doc.deviceData.periphs.begin());
+    doc.InitializePeripherals();
+    std::vector<std::string> out = CompareMap(doc.deviceData.periphs, expected, where);
+    for (int c = 0; c < 5; ++c)
+        if (doc.clocks[c] != clocks[size_t(c)])
+            out.push_back(where + " clock " + std::to_string(c) + " " + std::to_string(doc.clocks[c]));
+    return out;
+}
+
 } // namespace regcheck

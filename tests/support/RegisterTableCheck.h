@@ -5,11 +5,15 @@
 
 #include "DeviceData.h"
 
+#include <array>
+
 #include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
+
+class CDeviceDocument;
 
 namespace regcheck {
 
@@ -85,5 +89,15 @@ std::vector<std::string> CheckFamily(const char* family, void (*initEntry)(), co
 
 // The differences one per line ("" when there are none).
 std::string Report(const std::vector<std::string>& differences);
+
+// What a new part document holds besides its tables: its device id, C header name, the include
+// line of "compiler_defs.h", the C format and the five clocks; one line per difference.
+std::vector<std::string> NewDocumentDifferences(const CDeviceDocument& doc, int deviceId, const char* cHeader,
+                                                const std::array<int, 5>& clocks);
+
+// Reset All: changes every clock and register and drops a record, runs InitializePeripherals and
+// compares the clocks and the map with what a new document holds.
+std::vector<std::string> ResetDifferences(CDeviceDocument& doc, const ExpectedMap& expected,
+                                          const std::array<int, 5>& clocks, const std::string& where);
 
 } // namespace regcheck

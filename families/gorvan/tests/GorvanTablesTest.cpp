@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +118,8 @@ const std::vector<PartRow> kPartRows = {
     {"Gorvan05", 25504, 0x1000064, true},  {"Gorvan06", 25505, 0x1000065, true},
 };
 
+const std::array<int, 5> kClocks = {2500000, 24500000, 20000000, 0, 0};
+
 std::unique_ptr<CGorvanFamilyDoc> NewDoc(int partIndex) {
     auto doc = std::make_unique<CGorvanFamilyDoc>(partIndex);
     EXPECT_TRUE(doc->OnNewDocument());
@@ -140,25 +143,15 @@ TEST(GorvanTables, EveryPartHasItsDeviceIdOrderGroupAndHeader) {
         EXPECT_EQ(GorvanParts()[n].resourceId, want.resourceId);
         EXPECT_EQ(HasEMI(want.deviceId), want.emi);
         auto doc = NewDoc(int(n));
-        EXPECT_EQ(doc->deviceId, want.deviceId);
-        EXPECT_EQ(doc->deviceData.headerName.str(), want.emi ? "Gorvan01_defs" : "Gorvan07_defs");
-        EXPECT_EQ(doc->deviceData.cInclude.str(), "#include \"compiler_defs.h\"\r\n");
-        EXPECT_EQ(doc->deviceData.codeFormat, 0);
-        const int clocks[5] = {2500000, 24500000, 20000000, 0, 0};
-        for (int c = 0; c < 5; ++c) EXPECT_EQ(doc->clocks[c], clocks[c]) << "clock " << c;
+        const char* header = want.emi ? "Gorvan01_defs" : "Gorvan07_defs";
+        const auto differences = regcheck::NewDocumentDifferences(*doc, want.deviceId, header, kClocks);
+        EXPECT_TRUE(differences.empty()) << regcheck::Report(differences);
     }
 }
 
 TEST(GorvanTables, InitializePeripheralsRestoresTablesAndClocks) {
-    auto doc = NewDoc(6); // Gorvan01
-    const int changed[5] = {1, 2, 3, 4, 5};
-    std::copy(changed, changed + 5, doc->clocks);
-    doc->deviceData.periphs[gorvan::kPortIO].regs[11].value = 0x55;
-    doc->deviceData.periphs.erase(gorvan::kEMI);
-    doc->InitializePeripherals();
-    const int clocks[5] = {2500000, 24500000, 20000000, 0, 0};
-    for (int c = 0; c < 5; ++c) EXPECT_EQ(doc->clocks[c], clocks[c]) << "clock " << c;
-    const auto differences = regcheck::CompareMap(doc->deviceData.periphs, kWithEMI, "Gorvan01 after reset");
+    auto doc = NewDoc(6);
+    const auto differences = regcheck::ResetDifferences(*doc, kWithEMI, kClocks, "Gorvan01 after reset");
     EXPECT_TRUE(differences.empty()) << regcheck::Report(differences);
 }
 

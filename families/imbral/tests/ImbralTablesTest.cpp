@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,6 +111,8 @@ const std::vector<PartRow> kPartRows = {
     {"Imbral13", 21116, 0x0400000C, false, true, true},
 };
 
+const std::array<int, 5> kClocks = {1500000, 12000000, 80000, 0, 0};
+
 std::unique_ptr<CImbralFamilyDoc> NewDoc(int partIndex) {
     auto doc = std::make_unique<CImbralFamilyDoc>(partIndex);
     EXPECT_TRUE(doc->OnNewDocument());
@@ -135,25 +138,14 @@ TEST(ImbralTables, EveryPartHasItsDeviceIdGroupsAndHeader) {
         EXPECT_EQ(HasAdc(want.deviceId), want.adc);
         EXPECT_EQ(HasUsbClock(want.deviceId), want.usbClock);
         auto doc = NewDoc(int(n));
-        EXPECT_EQ(doc->deviceId, want.deviceId);
-        EXPECT_EQ(doc->deviceData.headerName.str(), "Imbral01_defs");
-        EXPECT_EQ(doc->deviceData.cInclude.str(), "#include \"compiler_defs.h\"\r\n");
-        EXPECT_EQ(doc->deviceData.codeFormat, 0);
-        const int clocks[5] = {1500000, 12000000, 80000, 0, 0};
-        for (int c = 0; c < 5; ++c) EXPECT_EQ(doc->clocks[c], clocks[c]) << "clock " << c;
+        const auto differences = regcheck::NewDocumentDifferences(*doc, want.deviceId, "Imbral01_defs", kClocks);
+        EXPECT_TRUE(differences.empty()) << regcheck::Report(differences);
     }
 }
 
 TEST(ImbralTables, InitializePeripheralsRestoresTablesAndClocks) {
-    auto doc = NewDoc(12); // Imbral13
-    const int changed[5] = {1, 2, 3, 4, 5};
-    std::copy(changed, changed + 5, doc->clocks);
-    doc->deviceData.periphs[imbral::kPortIO].regs[11].value = 0x55;
-    doc->deviceData.periphs.erase(imbral::kEMI);
-    doc->InitializePeripherals();
-    const int clocks[5] = {1500000, 12000000, 80000, 0, 0};
-    for (int c = 0; c < 5; ++c) EXPECT_EQ(doc->clocks[c], clocks[c]) << "clock " << c;
-    const auto differences = regcheck::CompareMap(doc->deviceData.periphs, kAll, "Imbral13 after reset");
+    auto doc = NewDoc(12);
+    const auto differences = regcheck::ResetDifferences(*doc, kAll, kClocks, "Imbral13 after reset");
     EXPECT_TRUE(differences.empty()) << regcheck::Report(differences);
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +100,8 @@ const std::vector<PartRow> kPartRows = {
     {"Jorvek11", 24028, 0x1000034, false}, {"Jorvek12", 24030, 0x1000035, false},
 };
 
+const std::array<int, 5> kClocks = {2500000, 24500000, 20000000, 0, 0};
+
 std::unique_ptr<CJorvekFamilyDoc> NewDoc(int partIndex) {
     auto doc = std::make_unique<CJorvekFamilyDoc>(partIndex);
     EXPECT_TRUE(doc->OnNewDocument());
@@ -122,12 +125,9 @@ TEST(JorvekTables, EveryPartHasItsDeviceIdOrderGroupAndHeader) {
         EXPECT_EQ(JorvekParts()[n].resourceId, want.resourceId);
         EXPECT_EQ(HasEMI(want.deviceId), want.emi);
         auto doc = NewDoc(int(n));
-        EXPECT_EQ(doc->deviceId, want.deviceId);
-        EXPECT_EQ(doc->deviceData.headerName.str(), want.emi ? "Jorvek01_defs" : "Jorvek07_defs");
-        EXPECT_EQ(doc->deviceData.cInclude.str(), "#include \"compiler_defs.h\"\r\n");
-        EXPECT_EQ(doc->deviceData.codeFormat, 0);
-        const int clocks[5] = {2500000, 24500000, 20000000, 0, 0};
-        for (int c = 0; c < 5; ++c) EXPECT_EQ(doc->clocks[c], clocks[c]) << "clock " << c;
+        const char* header = want.emi ? "Jorvek01_defs" : "Jorvek07_defs";
+        const auto differences = regcheck::NewDocumentDifferences(*doc, want.deviceId, header, kClocks);
+        EXPECT_TRUE(differences.empty()) << regcheck::Report(differences);
         EXPECT_EQ(doc->deviceData.periphs.size(), want.emi ? 16u : 15u);
     }
 }
@@ -151,15 +151,8 @@ TEST(JorvekTables, HeaderGroupsFollowTheDeviceIdRange) {
 }
 
 TEST(JorvekTables, InitializePeripheralsRestoresTablesAndClocks) {
-    auto doc = NewDoc(0); // Jorvek01
-    const int changed[5] = {1, 2, 3, 4, 5};
-    std::copy(changed, changed + 5, doc->clocks);
-    doc->deviceData.periphs[jorvek::kPortIO].regs[11].value = 0x55;
-    doc->deviceData.periphs.erase(jorvek::kEMI);
-    doc->InitializePeripherals();
-    const int clocks[5] = {2500000, 24500000, 20000000, 0, 0};
-    for (int c = 0; c < 5; ++c) EXPECT_EQ(doc->clocks[c], clocks[c]) << "clock " << c;
-    const auto differences = regcheck::CompareMap(doc->deviceData.periphs, kWithEMI, "Jorvek01 after reset");
+    auto doc = NewDoc(0);
+    const auto differences = regcheck::ResetDifferences(*doc, kWithEMI, kClocks, "Jorvek01 after reset");
     EXPECT_TRUE(differences.empty()) << regcheck::Report(differences);
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,6 +117,8 @@ const std::vector<PartRow> kPartRows = {
     {"Kelmar14", 11569, 417, false, false, false, false, false, true},
 };
 
+const std::array<int, 5> kClocks = {1500000, 12000000, 80000, 0, 0};
+
 std::unique_ptr<CKelmarFamilyDoc> NewDoc(int partIndex) {
     auto doc = std::make_unique<CKelmarFamilyDoc>(partIndex);
     EXPECT_TRUE(doc->OnNewDocument());
@@ -144,25 +147,14 @@ TEST(KelmarTables, EveryPartHasItsDeviceIdGroupsAndHeader) {
         EXPECT_EQ(AdcPackage(want.deviceId), want.adcPackage);
         EXPECT_EQ(HasLowFreqOsc(want.deviceId), want.lowFreqOsc);
         auto doc = NewDoc(int(n));
-        EXPECT_EQ(doc->deviceId, want.deviceId);
-        EXPECT_EQ(doc->deviceData.headerName.str(), "Kelmar01_defs");
-        EXPECT_EQ(doc->deviceData.cInclude.str(), "#include \"compiler_defs.h\"\r\n");
-        EXPECT_EQ(doc->deviceData.codeFormat, 0);
-        const int clocks[5] = {1500000, 12000000, 80000, 0, 0};
-        for (int c = 0; c < 5; ++c) EXPECT_EQ(doc->clocks[c], clocks[c]) << "clock " << c;
+        const auto differences = regcheck::NewDocumentDifferences(*doc, want.deviceId, "Kelmar01_defs", kClocks);
+        EXPECT_TRUE(differences.empty()) << regcheck::Report(differences);
     }
 }
 
 TEST(KelmarTables, InitializePeripheralsRestoresTablesAndClocks) {
-    auto doc = NewDoc(13); // Kelmar14
-    const int changed[5] = {1, 2, 3, 4, 5};
-    std::copy(changed, changed + 5, doc->clocks);
-    doc->deviceData.periphs[kelmar::kOscillators].regs[3].value = 0x80;
-    doc->deviceData.periphs.erase(kelmar::kEMI);
-    doc->InitializePeripherals();
-    const int clocks[5] = {1500000, 12000000, 80000, 0, 0};
-    for (int c = 0; c < 5; ++c) EXPECT_EQ(doc->clocks[c], clocks[c]) << "clock " << c;
-    const auto differences = regcheck::CompareMap(doc->deviceData.periphs, kAll, "Kelmar14 after reset");
+    auto doc = NewDoc(13);
+    const auto differences = regcheck::ResetDifferences(*doc, kAll, kClocks, "Kelmar14 after reset");
     EXPECT_TRUE(differences.empty()) << regcheck::Report(differences);
 }
 
