@@ -827,25 +827,52 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
     const std::string name = b.name;
     std::string upper = name;
     for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
-    DlgTemplate t = Frame(b.dialogId, b.name, b.startWindow ? 349 : 319);
+    DlgTemplate t = Frame(b.dialogId, b.name, (b.startWindow ? 349 : 319) + (b.groupsByFunction ? 30 : 0));
     auto& items = t.items;
     const Column l = {7, 138}, r = {151, 138}, full = {7, 282};
     const int x = full.Inner(), cx = full.InnerCx(), half = cx / 2;
 
     int y = 4;
-    const int right = x + half - 34, rightCx = half + 34, timeoutRow = y + kTitle + 2 * kPitch;
+    const int right = x + half - 34, rightCx = half + 34;
     const CString initialTimeout = CString(b.timeoutTimer) + " overflows at 0 ms, NOT Configured Properly";
-    items.push_back(GroupAt(
-        "SMBus Configuration",
-        {At(Check(b.enable, "Enable SMBus", BS_AUTOCHECKBOX | WS_GROUP), x, y + kTitle, half - 24, kRowCy),
-         At(Check(b.inhibitSlave, "Inhibit Slave"), x, y + kTitle + kPitch, half - 24, kRowCy),
-         At(Check(b.extendedHold, "Enable SDA Extended Setup and Hold Times"), right, y + kTitle, rightCx, kRowCy),
-         At(Check(b.freeTimeout, "Enable Free Timeout Detection"), right, y + kTitle + kPitch, rightCx, kRowCy),
-         At(Check(b.sclTimeout, "Enable SCL Timeout Detection"), x, timeoutRow + 2, 150, kRowCy),
-         At(Push(b.configureTimeoutTimer, b.timeoutButton ? b.timeoutButton : "Configure Timer 3"), x + cx - 90, timeoutRow, 90, kButtonCy),
-         At(Label(initialTimeout, b.timeoutText, kCentred), x, timeoutRow + kButtonCy + 3, cx, 8)},
-        full, y, timeoutRow + kButtonCy + 3 + 8 + 5 - y));
-    y = timeoutRow + kButtonCy + 3 + 8 + 5 + 4;
+    const char* timeoutButton = b.timeoutButton ? b.timeoutButton : "Configure Timer 3";
+    if (b.groupsByFunction) {
+        const int boxCy = kTitle + kRowCy + 5;
+        items.push_back(GroupAt((name + " Enable").c_str(),
+                                {At(Check(b.enable, "Enable SMBus", BS_AUTOCHECKBOX | WS_GROUP), l.Inner(), y + kTitle,
+                                    l.InnerCx(), kRowCy)},
+                                l, y, boxCy));
+        items.push_back(GroupAt((name + " Slave Inhibit").c_str(),
+                                {At(Check(b.inhibitSlave, "Inhibit Slave", BS_AUTOCHECKBOX | WS_GROUP), r.Inner(),
+                                    y + kTitle, r.InnerCx(), kRowCy)},
+                                r, y, boxCy));
+        y += boxCy + 4;
+        items.push_back(At(Check(b.extendedHold, "Enable SDA Extended Setup and Hold Times", BS_AUTOCHECKBOX | WS_GROUP),
+                           x, y, cx, kRowCy));
+        y += kPitch + 2;
+        const int row = y + kTitle, statusRow = row + kButtonCy + 3, freeRow = statusRow + 8 + 4;
+        items.push_back(GroupAt(
+            "Timeout Detection",
+            {At(Check(b.sclTimeout, "Enable SCL Timeout Detection", BS_AUTOCHECKBOX | WS_GROUP), x, row + 2, 150, kRowCy),
+             At(Push(b.configureTimeoutTimer, timeoutButton), x + cx - 90, row, 90, kButtonCy),
+             At(Label(initialTimeout, b.timeoutText, kCentred), x, statusRow, cx, 8),
+             At(Check(b.freeTimeout, "Enable Free Timeout Detection", BS_AUTOCHECKBOX | WS_GROUP), x, freeRow, cx, kRowCy)},
+            full, y, freeRow + kRowCy + 5 - y));
+        y = freeRow + kRowCy + 5 + 4;
+    } else {
+        const int timeoutRow = y + kTitle + 2 * kPitch;
+        items.push_back(GroupAt(
+            "SMBus Configuration",
+            {At(Check(b.enable, "Enable SMBus", BS_AUTOCHECKBOX | WS_GROUP), x, y + kTitle, half - 24, kRowCy),
+             At(Check(b.inhibitSlave, "Inhibit Slave"), x, y + kTitle + kPitch, half - 24, kRowCy),
+             At(Check(b.extendedHold, "Enable SDA Extended Setup and Hold Times"), right, y + kTitle, rightCx, kRowCy),
+             At(Check(b.freeTimeout, "Enable Free Timeout Detection"), right, y + kTitle + kPitch, rightCx, kRowCy),
+             At(Check(b.sclTimeout, "Enable SCL Timeout Detection"), x, timeoutRow + 2, 150, kRowCy),
+             At(Push(b.configureTimeoutTimer, timeoutButton), x + cx - 90, timeoutRow, 90, kButtonCy),
+             At(Label(initialTimeout, b.timeoutText, kCentred), x, timeoutRow + kButtonCy + 3, cx, 8)},
+            full, y, timeoutRow + kButtonCy + 3 + 8 + 5 - y));
+        y = timeoutRow + kButtonCy + 3 + 8 + 5 + 4;
+    }
 
     const int sourceCy = kTitle + 4 * kPitch + 4, rateCy = kTitle + 38 + kButtonCy + 4;
     const int lx = l.Inner(), lcx = l.InnerCx(), rx = r.Inner(), rcx = r.InnerCx();
@@ -884,7 +911,8 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
         address.push_back(At(Check(id, "1", BS_AUTO3STATE | BS_PUSHLIKE | (bit == 0 ? DWORD(WS_GROUP) : DWORD(0))),
                              x + 70 + bit * 18, top + 2 * kPitch + 2, 15, 14));
     }
-    items.push_back(GroupAt("Slave Address and Mask", std::move(address), full, y, kTitle + 2 * kPitch + 2 + 14 + 5));
+    items.push_back(GroupAt(b.groupsByFunction ? (name + " Slave Address").c_str() : "Slave Address and Mask",
+                            std::move(address), full, y, kTitle + 2 * kPitch + 2 + 14 + 5));
     y += kTitle + 2 * kPitch + 2 + 14 + 5 + 6;
     if (b.startWindow) {
         items.push_back(GroupAt((name + " Start Detection Window").c_str(),

@@ -273,6 +273,9 @@ struct SmbusBinding {
     // The start detection window list on SMBTC bits shift+1..shift (0: no list).
     UINT startWindow = 0;
     int smbtc = -1, startWindowShift = 0;
+    // Groups by function ("<name> Enable", "<name> Slave Inhibit", "Timeout Detection", "<name>
+    // Slave Address") instead of one configuration group and "Slave Address and Mask".
+    bool groupsByFunction = false;
 };
 
 // SMB0ADR and SMB0ADM (position 1 on) between the configuration and the active page; SMB0CF

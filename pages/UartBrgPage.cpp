@@ -261,14 +261,24 @@ DlgTemplate UartBrgTemplate(const UartBrgBinding& b, UINT previewId) {
     for (int n = 0; n < 4; ++n)
         parity.push_back(RadioAt(b.parityFirst + UINT(n), kParityNames[n], n == 0, lx + 16 + (n % 2) * 58,
                                  y + kTitle + (1 + n / 2) * kPitch, 54));
-    items.push_back(At(Group(b.captions.parity, std::move(parity)), lx, y, half, 53));
-    items.push_back(At(Group(b.captions.reception,
-                             {At(Check(b.reception, reception.c_str(), BS_AUTOCHECKBOX | WS_GROUP), rx + 8,
-                                 y + kTitle, half - 16, kRowCy),
-                              At(Check(b.extraBit, "Enable extra bit", BS_AUTOCHECKBOX | WS_GROUP), rx + 8,
-                                 y + kTitle + kPitch, half - 16, kRowCy)}),
-                       rx, y, half, 53));
-    y += 57;
+    const bool ownGroups = b.captions.reload != nullptr;
+    const int boxCy = kTitle + kRowCy + 5, parityCy = ownGroups ? 2 * boxCy + 4 : 53;
+    items.push_back(At(Group(b.captions.parity, std::move(parity)), lx, y, half, parityCy));
+    const DlgItem receptionBox =
+        At(Check(b.reception, reception.c_str(), BS_AUTOCHECKBOX | WS_GROUP), rx + 8, y + kTitle, half - 16, kRowCy);
+    if (ownGroups) {
+        items.push_back(At(Group(b.captions.reception, {receptionBox}), rx, y, half, boxCy));
+        items.push_back(At(Group(b.captions.extraBit,
+                                 {At(Check(b.extraBit, "Enable extra bit", BS_AUTOCHECKBOX | WS_GROUP), rx + 8,
+                                     y + boxCy + 4 + kTitle, half - 16, kRowCy)}),
+                           rx, y + boxCy + 4, half, boxCy));
+    } else {
+        items.push_back(At(Group(b.captions.reception,
+                                 {receptionBox, At(Check(b.extraBit, "Enable extra bit", BS_AUTOCHECKBOX | WS_GROUP),
+                                                   rx + 8, y + kTitle + kPitch, half - 16, kRowCy)}),
+                           rx, y, half, 53));
+    }
+    y += parityCy + 4;
 
     items.push_back(At(Group(b.captions.multiprocessor,
                              {RadioAt(b.stopOnly, "RI will only be activated if stop bit is logic level 1", true, lx + 8,
@@ -280,23 +290,50 @@ DlgTemplate UartBrgTemplate(const UartBrgBinding& b, UINT previewId) {
     y += 45;
 
     static const char* const kClocks[4] = {"SYSCLK / 12", "SYSCLK / 4", "SYSCLK / 48", "SYSCLK / 1"};
-    std::vector<DlgItem> brg = {
-        At(Check(b.brgEnable, "Enable Baud Rate Generator", BS_AUTOCHECKBOX | WS_GROUP), lx + 8, y + kTitle, 120,
-           kRowCy),
-        At(Label((name + " is Disabled").c_str(), b.enableText), lx + 150, y + kTitle + 1, 120, 8)};
-    for (int n = 0; n < 4; ++n)
-        brg.push_back(RadioAt(b.clockRadios[0] ? b.clockRadios[n] : b.clockFirst + UINT(n), kClocks[n], n == 0,
-                              lx + 8 + n * 66, y + kTitle + kPitch, 62));
-    const int row = y + kTitle + 2 * kPitch + 2;
-    brg.push_back(At(Label(sbrlh.c_str()), lx + 8, row + 2, 28, 8));
-    brg.push_back(At(Edit(b.sbrlhBox, kHexStyle | WS_GROUP), lx + 38, row, 20, 12));
-    brg.push_back(At(Label(sbrll.c_str()), lx + 64, row + 2, 28, 8));
-    brg.push_back(At(Edit(b.sbrllBox, kHexStyle | WS_GROUP), lx + 94, row, 20, 12));
-    brg.push_back(At(Push(b.configureBaudRate, "Configure UART Baud Rate", WS_GROUP), lx + 122, row - 1, 96, kButtonCy));
-    brg.push_back(At(Edit(b.baudRateBox, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED), lx + 222, row, 40, 12));
-    brg.push_back(At(Label("bps"), lx + 265, row + 2, 14, 8));
-    items.push_back(At(Group(b.captions.generator, std::move(brg)), lx, y, full, kTitle + 2 * kPitch + 20));
-    y += kTitle + 2 * kPitch + 24;
+    const DlgItem enable =
+        At(Check(b.brgEnable, "Enable Baud Rate Generator", BS_AUTOCHECKBOX | WS_GROUP), lx + 8, y + kTitle, 120, kRowCy);
+    const DlgItem enableText = At(Label((name + " is Disabled").c_str(), b.enableText), lx + 150, y + kTitle + 1, 120, 8);
+    auto clockRadios = [&](int top) {
+        std::vector<DlgItem> radios;
+        for (int n = 0; n < 4; ++n)
+            radios.push_back(RadioAt(b.clockRadios[0] ? b.clockRadios[n] : b.clockFirst + UINT(n), kClocks[n], n == 0,
+                                     lx + 8 + n * 66, top, 62));
+        return radios;
+    };
+    if (ownGroups) {
+        items.push_back(At(Group(b.captions.generator, {enable, enableText}), lx, y, full, boxCy));
+        y += boxCy + 4;
+        items.push_back(At(Group(b.captions.clocks, clockRadios(y + kTitle)), lx, y, full, boxCy));
+        y += boxCy + 4;
+        const std::string high = "SBRLH" + n + " (High Byte):", low = "SBRLL" + n + " (Low Byte):";
+        const int reloadCy = kTitle + 2 * 15 + 3;
+        items.push_back(At(Group(b.captions.reload,
+                                 {At(Label(high.c_str()), lx + 8, y + kTitle + 2, 74, 8),
+                                  At(Edit(b.sbrlhBox, kHexStyle | WS_GROUP), lx + 86, y + kTitle, 20, 12),
+                                  At(Label(low.c_str()), lx + 8, y + kTitle + 17, 74, 8),
+                                  At(Edit(b.sbrllBox, kHexStyle | WS_GROUP), lx + 86, y + kTitle + 15, 20, 12)}),
+                           lx, y, half, reloadCy));
+        items.push_back(At(Group("UART Baud Rate",
+                                 {At(Edit(b.baudRateBox, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED), rx + 30, y + kTitle, 56, 12),
+                                  At(Label("bps"), rx + 90, y + kTitle + 2, 14, 8),
+                                  At(Push(b.configureBaudRate, "Configure UART Baud Rate", WS_GROUP), rx + 16,
+                                     y + kTitle + 15, half - 32, kButtonCy)}),
+                           rx, y, half, reloadCy));
+        y += reloadCy + 4;
+    } else {
+        std::vector<DlgItem> brg = {enable, enableText};
+        for (DlgItem& radio : clockRadios(y + kTitle + kPitch)) brg.push_back(std::move(radio));
+        const int row = y + kTitle + 2 * kPitch + 2;
+        brg.push_back(At(Label(sbrlh.c_str()), lx + 8, row + 2, 28, 8));
+        brg.push_back(At(Edit(b.sbrlhBox, kHexStyle | WS_GROUP), lx + 38, row, 20, 12));
+        brg.push_back(At(Label(sbrll.c_str()), lx + 64, row + 2, 28, 8));
+        brg.push_back(At(Edit(b.sbrllBox, kHexStyle | WS_GROUP), lx + 94, row, 20, 12));
+        brg.push_back(At(Push(b.configureBaudRate, "Configure UART Baud Rate", WS_GROUP), lx + 122, row - 1, 96, kButtonCy));
+        brg.push_back(At(Edit(b.baudRateBox, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED), lx + 222, row, 40, 12));
+        brg.push_back(At(Label("bps"), lx + 265, row + 2, 14, 8));
+        items.push_back(At(Group(b.captions.generator, std::move(brg)), lx, y, full, kTitle + 2 * kPitch + 20));
+        y += kTitle + 2 * kPitch + 24;
+    }
 
     constexpr int statusCy = kTitle + 8 + 3 + kButtonCy + 6;
     items.push_back(At(Group("UART Interrupt",

@@ -55,6 +55,11 @@ struct UartBrgCaptions {
     const char* reception = "Reception";
     const char* multiprocessor = "Multiprocessor Communications";
     const char* generator = "Baud Rate Generator";
+    // Set: the extra bit box, the prescaler radios and the reload bytes (labelled by byte) in
+    // groups of their own, the baud rate with its button in "UART Baud Rate".
+    const char* extraBit = nullptr;
+    const char* clocks = nullptr;
+    const char* reload = nullptr;
 };
 
 struct UartBrgBinding {

@@ -52,7 +52,7 @@ const pages::SmbusBinding kSmbus0 = {
     .timeoutReloadLow = 13, .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3,
     .xbarMask = 0x04, .paging = &UpdateSmbus1Paging,
     .name = "SMBus0", .resetFirst = 0, .resetLast = 6,
-    .startWindow = 20995, .smbtc = 6, .startWindowShift = 0,
+    .startWindow = 20995, .smbtc = 6, .startWindowShift = 0, .groupsByFunction = true,
 };
 
 // SMBus1: EIE2 bit 3, XBR2 bit 1; timeout on Timer 4 (CKCON1 bit 0); clock source 01 is Timer 5's
@@ -71,7 +71,7 @@ const pages::SmbusBinding kSmbus1 = {
     .timeoutClockReg = kCkcon1, .timeoutClockBit = 0x01, .timeoutButton = "Configure Timer 4",
     .source1Reload = 24, .source1ClockReg = kCkcon1, .source1ClockBit = 0x04, .source1TimerPage = 5,
     .source1Text = "Timer 5 Overflow",
-    .startWindow = 20996, .smbtc = 6, .startWindowShift = 2,
+    .startWindow = 20996, .smbtc = 6, .startWindowShift = 2, .groupsByFunction = true,
 };
 
 // UART0 on SCON0 (position 0), clocked by Timer 1.
@@ -93,7 +93,9 @@ const pages::UartBrgBinding kUart1 = {
     .scon0 = 3, .smod0 = 4, .sbrll = 1, .sbrlh = 2, .sbcon = 5, .records = kRecords,
     .number = 1, .intReg = kEie2, .intMask = 0x02, .xbarReg = kXbr2, .xbarMask = 0x01, .resetFirst = 1,
     .captions = {.stop = "Stop Bit Length", .parity = "Parity Type", .reception = "Receive Enable",
-                 .multiprocessor = "Multiprocessor Communications Enable", .generator = "Baud Rate Generator Control"},
+                 .multiprocessor = "Multiprocessor Communications Enable", .generator = "Baud Rate Generator Control",
+                 .extraBit = "Extra Bit Enable", .clocks = "Prescaled Clock Inputs",
+                 .reload = "Baud Rate Generator Reload Value"},
 };
 
 const pages::SckCalculatorBinding kSckCalculator = {
