@@ -109,7 +109,7 @@ CAdc0Page::CAdc0Page(const Adc0Binding& binding, const FamilyContext& context)
     OnSelChanged(b.trackList, [this] {
         const int index = ListIndex(b.trackList);
         if (index < 0) return;
-        SetRegField(b.adc0tk, 0x3F, BYTE((index ^ 0x3F) & 0x3F));
+        SetRegField(b.adc0tk, 0x3F, BYTE((index ^ TrackTimeFlip()) & 0x3F));
         if (b.pagingTexts) UpdateSfrPaging();
         RefreshPreview();
     });
@@ -262,7 +262,7 @@ void CAdc0Page::UpdateControls() {
         SendDlgItemMessage(int(b.repeatList), CB_SETCURSEL, (GetRegValue(RepeatReg()) & RepeatMask()) >> b.repeatShift);
     if (b.shiftList) SendDlgItemMessage(int(b.shiftList), CB_SETCURSEL, (GetRegValue(b.adc0ac) >> 3) & 0x07);
     // Bits 7-6 set put the index past the list: no entry is selected.
-    if (b.trackList) SendDlgItemMessage(int(b.trackList), CB_SETCURSEL, GetRegValue(b.adc0tk) ^ 0x3F);
+    if (b.trackList) SendDlgItemMessage(int(b.trackList), CB_SETCURSEL, GetRegValue(b.adc0tk) ^ TrackTimeFlip());
     CheckRadioButton(int(b.gainHalf), int(b.gainOne), TestRegBits(b.adc0cf, 0x01) ? int(b.gainOne) : int(b.gainHalf));
     const bool extended = !b.extendedModes || b.extendedModes(DeviceId());
     for (UINT id : {b.enable12Bit, b.lowPower})

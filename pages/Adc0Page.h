@@ -117,6 +117,9 @@ struct Adc0Binding {
         const char* notSkipped;
     };
     CnvstrPin (*cnvstrPin)(int deviceId) = nullptr;
+    // The burst track time list stands for ADC0TK bits 5-0 inverted (entry = 63 - field); false:
+    // entry = field.
+    bool trackTimeInverted = true;
 };
 
 class CAdc0Page : public CBoundPage {
@@ -153,6 +156,7 @@ private:
     BYTE RepeatMask() const { return b.repeatReg >= 0 ? BYTE(0x03 << b.repeatShift) : BYTE(0x07); }
     int ListIndex(UINT id) { return int(SendDlgItemMessage(int(id), CB_GETCURSEL)); }
     UINT StartRadio(int source) const { return source < 5 ? b.startRadios[source] : b.laterStartRadios[source - 5]; }
+    int TrackTimeFlip() const { return b.trackTimeInverted ? 0x3F : 0; }
     int LeftJustifyReg() const { return b.leftJustifyReg >= 0 ? b.leftJustifyReg : b.adc0cn; }
     void OnInputSelected(bool negative);
     void UpdateTableInputStatus();

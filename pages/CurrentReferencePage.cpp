@@ -195,18 +195,20 @@ DlgTemplate CurrentReferenceTemplate(const CurrentReferenceBinding& b, UINT prev
                               At(Label("microAmps", b.currentUnit), x + 244, y + kTitle + 2, 68, 8)}),
                        x, y, cx - 14, kTitle + 19));
     y += items.back().cy + 3;
-    items.push_back(At(Group("Enhanced Mode",
-                             {At(Radio(b.enhancedOn, "Enhanced Mode enabled", RadioStyle(true)), x + 8, y + kTitle, half - 16, kRowCy),
-                              At(Radio(b.enhancedOff, "Enhanced Mode disabled", RadioStyle(false)), x + 8, y + kTitle + kPitch,
-                                 half - 16, kRowCy)},
-                             b.enhancedGroup),
-                       x, y, half, kTitle + 2 * kPitch + 2));
-    items.push_back(At(Group("PWM Source Select",
-                             {At(Label("Fine-tuning control signal:", b.pwmLabel), x2 + 8, y + kTitle, half - 16, 8),
-                              At(Combo(b.pwmSource, {"CEX0", "CEX1", "CEX2", "CEX3", "CEX4", "CEX5"}), x2 + 8, y + kTitle + 11, 60, 12)},
-                             b.pwmGroup),
-                       x2, y, half, kTitle + 2 * kPitch + 2));
-    y += items.back().cy + 3;
+    if (b.enhancedGroup || b.pwmGroup) {
+        items.push_back(At(Group("Enhanced Mode",
+                                 {At(Radio(b.enhancedOn, "Enhanced Mode enabled", RadioStyle(true)), x + 8, y + kTitle, half - 16, kRowCy),
+                                  At(Radio(b.enhancedOff, "Enhanced Mode disabled", RadioStyle(false)), x + 8, y + kTitle + kPitch,
+                                     half - 16, kRowCy)},
+                                 b.enhancedGroup),
+                           x, y, half, kTitle + 2 * kPitch + 2));
+        items.push_back(At(Group("PWM Source Select",
+                                 {At(Label("Fine-tuning control signal:", b.pwmLabel), x2 + 8, y + kTitle, half - 16, 8),
+                                  At(Combo(b.pwmSource, {"CEX0", "CEX1", "CEX2", "CEX3", "CEX4", "CEX5"}), x2 + 8, y + kTitle + 11, 60, 12)},
+                                 b.pwmGroup),
+                           x2, y, half, kTitle + 2 * kPitch + 2));
+        y += items.back().cy + 3;
+    }
     items.push_back(At(Group("Output Pin",
                              {At(Label("", b.pinStatus), x + 8, y + kTitle, cx - 30, 8),
                               At(Push(b.configurePortIO, "Configure Port I/O"), x + 8, y + kTitle + 11, 90, kButtonCy)}),

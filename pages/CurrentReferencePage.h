@@ -20,7 +20,8 @@ struct CurrentReferenceBinding {
     UINT source, sink, lowPower, highCurrent;
     UINT valueBox, currentBox, currentUnit, changeCurrent;
     UINT pinStatus, configurePortIO;
-    // Enhanced mode (IREF0CF bit 7) and the PWM source (bits 2-0): the groups and their controls.
+    // Enhanced mode (IREF0CF bit 7) and the PWM source (bits 2-0): the groups and their controls
+    // (both groups 0: the dialog has neither).
     UINT enhancedGroup, enhancedOn, enhancedOff, pwmGroup, pwmLabel, pwmSource;
     // The "Reference Current" dialog and its edit.
     UINT valueDialogId, targetBox;
