@@ -79,23 +79,14 @@ IMPLEMENT_FAMILY_CLASS(CPortIOInOutPropPage, CPinButtonsPage, kInOut, kContext)
 
 namespace {
 
-// The sheet of every opener on `portIO`: the port 4 page on the parts with port 4.
-INT_PTR RunPortIOSheet(CDeviceDocument* doc, Periph* portIO, Periph* spi) {
-    CPortIOCrossbarPropPage crossbar;
-    CPortIOInOutPropPage port4;
-    crossbar.port4 = doc && HasPort4(doc->deviceId) ? 1 : 0;
-    crossbar.secondUart = 1;
-    return pages::xbar::RunCrossbarSheet(doc, crossbar, crossbar.port4 ? &port4 : nullptr, portIO, spi,
-                                         {kPortIO, kSPI});
-}
+bool SecondUart(int) { return true; }
 
-void RunPortIO(CDeviceView& view) {
-    CDeviceDocument* doc = view.GetViewDocument();
-    Periph portIO;
-    if (doc) doc->GetPeripheral(&portIO, kPortIO);
-    RunPortIOSheet(doc, &portIO, nullptr);
-    view.UpdateCodeWindow();
-}
+const pages::xbar::FlaggedPortIOFamily kFamily = {{kPortIO, kSPI}, HasPort4, SecondUart};
+
+// The sheet of every opener on `portIO`: the port 4 page on the parts with port 4.
+constexpr auto RunPortIOSheet = pages::xbar::RunFlaggedSheet<CPortIOCrossbarPropPage, CPortIOInOutPropPage, kFamily>;
+
+void RunPortIO(CDeviceView& view) { pages::xbar::RunFlaggedPortIOCommand(view, kPortIO, RunPortIOSheet); }
 
 void AddTemplates(CResourceModule& module) {
     pages::xbar::AddTableCrossbarBitmaps(module, kCrossbar);
