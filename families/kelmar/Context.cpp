@@ -1,6 +1,8 @@
 #include "Context.h"
 
+#include "InterruptPages.h"
 #include "KelmarDocs.h"
+#include "PortIOPages.h"
 
 namespace kelmar {
 
@@ -11,6 +13,10 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runCrossbar = RunNestedCrossbar,
+    .runInterrupts = RunNestedInterrupts,
+    .runInt01Config = RunNestedInt01Config,
+    .runCrossbarWithSpi = OpenCrossbarPropPage,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,
 };
