@@ -3,10 +3,12 @@
 #pragma once
 
 #include "FamilyClass.h"
-#include "PinButtonsPage.h"
-#include "TableCrossbarPage.h"
+#include "SingleCrossbarLine.h"
 
 namespace kelmar {
+
+// The crossbar line: the Imbral design with one SMBus and the port-4 pin ranges.
+extern const pages::xbar::SingleLineIds kCrossbarLine;
 
 FAMILY_CLASS(CPortIOCrossbarPropPage, pages::xbar::CTableCrossbarPage);
 FAMILY_CLASS(CPortIOInOutPropPage, pages::CPinButtonsPage);

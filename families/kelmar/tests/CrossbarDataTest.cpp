@@ -1,6 +1,6 @@
 // The Kelmar crossbar tables: rows and pin ranges by the port-4 and second-UART flags (the SPI0,
 // SMBus and CP0 ranges end lower with port 4), three-wire NSS, no second SMBus, pin counts.
-#include "CrossbarData.h"
+#include "PortIOPages.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@ namespace {
 
 CrossbarSignalList Build(bool port4, bool secondUart, bool threeWire = false) {
     CrossbarSignalList list;
-    InitSignalTables(list, kelmar::SignalRows(port4, secondUart), kelmar::PackageTable(port4), kelmar::PinRegs(),
-                     threeWire);
+    using Line = SingleLine<kelmar::kCrossbarLine>;
+    InitSignalTables(list, Line::Rows(port4, secondUart), Line::Package(port4), SingleLinePinRegs(), threeWire);
     return list;
 }
 
