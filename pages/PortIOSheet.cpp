@@ -45,6 +45,23 @@ INT_PTR OpenNestedCrossbar(ChooseOpener choose, Periph* portIO, Periph* spi, int
     return result;
 }
 
+INT_PTR RunFlaggedCrossbarSheet(CDeviceDocument* doc, CTableCrossbarPage& crossbar, CBoundPage& port4Page,
+                                Periph* portIO, Periph* spi, const FlaggedPortIOFamily& family) {
+    const int deviceId = doc ? doc->deviceId : 0;
+    crossbar.port4 = family.port4(deviceId) ? 1 : 0;
+    crossbar.secondUart = family.secondUart(deviceId) ? 1 : 0;
+    return RunCrossbarSheet(doc, crossbar, crossbar.port4 ? &port4Page : nullptr, portIO, spi, family.ids);
+}
+
+void RunFlaggedPortIOCommand(CDeviceView& view, int portIOId,
+                             INT_PTR (*run)(CDeviceDocument* doc, Periph* portIO, Periph* spi)) {
+    CDeviceDocument* doc = view.GetViewDocument();
+    Periph portIO;
+    if (doc) doc->GetPeripheral(&portIO, portIOId);
+    run(doc, &portIO, nullptr);
+    view.UpdateCodeWindow();
+}
+
 void AddPortIOTemplates(CResourceModule& module, std::initializer_list<const TableCrossbarBinding*> crossbars,
                         const PortMatchBinding& match, UINT previewId) {
     for (const TableCrossbarBinding* b : crossbars)

@@ -60,6 +60,30 @@ INT_PTR OpenPortIO(CDeviceDocument* doc, BOOL nested, Periph* spi) {
     return RunPortIOSheet(doc, crossbar, match, nested, spi, family.ids);
 }
 
+// A one-page-line family (crossbar page by part flags, port 4 page on the parts with port 4):
+// the record ids and the part groups of its flags.
+struct FlaggedPortIOFamily {
+    PortIOSheetIds ids;
+    bool (*port4)(int deviceId);
+    bool (*secondUart)(int deviceId);
+};
+
+// Runs "Port I/O" on `portIO` with the part's flags set on the crossbar page and the port 4 page
+// after it on the port-4 parts; OK stores `portIO` (see RunCrossbarSheet).
+INT_PTR RunFlaggedCrossbarSheet(CDeviceDocument* doc, CTableCrossbarPage& crossbar, CBoundPage& port4Page,
+                                Periph* portIO, Periph* spi, const FlaggedPortIOFamily& family);
+
+template <class Crossbar, class Port4, const FlaggedPortIOFamily& family>
+INT_PTR RunFlaggedSheet(CDeviceDocument* doc, Periph* portIO, Periph* spi) {
+    Crossbar crossbar;
+    Port4 port4;
+    return RunFlaggedCrossbarSheet(doc, crossbar, port4, portIO, spi, family);
+}
+
+// The view's Port I/O command of such a family: the sheet on a copy of the document's record.
+void RunFlaggedPortIOCommand(CDeviceView& view, int portIOId,
+                             INT_PTR (*run)(CDeviceDocument* doc, Periph* portIO, Periph* spi));
+
 // The family's dialogs: the crossbar pages (legend and region bitmaps from the first low-resolution
 // one) and the match page.
 void AddPortIOTemplates(CResourceModule& module, std::initializer_list<const TableCrossbarBinding*> crossbars,

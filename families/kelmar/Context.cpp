@@ -1,6 +1,8 @@
 #include "Context.h"
 
+#include "InterruptPages.h"
 #include "KelmarDocs.h"
+#include "PortIOPages.h"
 #include "TimerPages.h"
 
 namespace kelmar {
@@ -12,7 +14,11 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runCrossbar = RunNestedCrossbar,
+    .runInterrupts = RunNestedInterrupts,
+    .runInt01Config = RunNestedInt01Config,
     .runTimers = RunTimersSheet,
+    .runCrossbarWithSpi = OpenCrossbarPropPage,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,
 };
