@@ -1,6 +1,7 @@
 #include "Context.h"
 
 #include "JorvekDocs.h"
+#include "PortIOPages.h"
 
 namespace jorvek {
 
@@ -11,6 +12,8 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runCrossbar = RunNestedCrossbar,
+    .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,
 };
