@@ -14,13 +14,13 @@ FAMILY_CLASS(CPortIOCrossbarLoresPropPage, pages::CCrossbarLoresPage);
 FAMILY_CLASS(CPortIODriveStrengthPropPage, pages::CPinButtonsPage);
 FAMILY_CLASS(CPortIOMatchPropPage, pages::CPortMatchPage);
 
-// "Configure Port I/O": the crossbar page of the view's resolution alone on the copy, with the
-// document's SPI record or the caller's; OK stores the copy into the document at once.
+// The openers of the kContext: the crossbar page alone ("Configure Port I/O" of other pages) in the
+// view's resolution, with a copy of the document's SPI record or with the caller's own.
 INT_PTR RunNestedCrossbar(Periph* portIO);
 INT_PTR RunNestedCrossbarWithSpi(Periph* portIO, Periph* spi);
 
-// The drive registers' page lines: interrupts off and the configuration page before the first
-// changed one, the legacy page after the last.
+// Puts the configuration-page switch (interrupts off first) before the first changed P0DRV..P2DRV
+// line and the switch back to the legacy page after the last one.
 void PlaceDriveSwitches(Periph& portIO);
 
 } // namespace jorvek
