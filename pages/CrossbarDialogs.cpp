@@ -1,5 +1,8 @@
 #include "CrossbarDialogs.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace pages {
 
 namespace {
@@ -39,6 +42,25 @@ void AddSerialBoxes(std::vector<DlgItem>& items, const CrossbarBinding& b) {
     items.push_back(At(Check(b.spi1, "SPI1"), 23, 76, 37, 8));
     items.push_back(At(Check(b.spi0, "SPI0"), 23, 115, 37, 8));
     items.push_back(At(Check(b.smbus, "SMBus"), 25, 143, 35, 11));
+}
+
+// The pin-function labels at (x, y, cx, cy); one with a text of its own is as tall as its lines,
+// from textY on.
+struct Box {
+    int x, y, cx, cy;
+};
+
+void AddFunctionLabels(std::vector<DlgItem>& items, const UINT (&ids)[3], const char* const (&texts)[3],
+                       Box placeholder, int textY) {
+    for (int k = 0; k < 3; ++k) {
+        if (ids[k] == 0) continue;
+        if (!texts[k]) {
+            items.push_back(At(Label("P0.0 - VREF", ids[k]), placeholder.x, placeholder.y, placeholder.cx, placeholder.cy));
+            continue;
+        }
+        const int lines = 1 + int(std::count(texts[k], texts[k] + std::strlen(texts[k]), '\n'));
+        items.push_back(At(Label(texts[k], ids[k]), placeholder.x, textY, placeholder.cx, 8 * lines));
+    }
 }
 
 struct GridShape {
@@ -83,7 +105,7 @@ void AddLoresDialog(CResourceModule& module, const CrossbarBinding& b, const Cro
         items.push_back(At(Picture(ids.firstRegionBitmap + UINT(k), b.regionPictures[k]), 302, k == 2 ? 190 : 191, 43, 30));
     AddLegend(items, ids, 303, 104, 50, 11);
     AddKeys(items, 303, 128, 65);
-    for (UINT legend : ids.loresFunctionLabels) items.push_back(At(Label("P0.0 - VREF", legend), 303, 60, 60, 30));
+    AddFunctionLabels(items, ids.loresFunctionLabels, ids.loresFunctionTexts, {303, 60, 60, 30}, 50);
     const int buttonX[12] = {101, 116, 131, 147, 162, 177, 192, 208, 223, 238, 254, 269};
     const int skipX[12] = {101, 117, 132, 147, 162, 178, 193, 208, 224, 239, 254, 270};
     for (int pin = 0; pin < 24; ++pin) {
@@ -120,7 +142,7 @@ void AddHiresDialog(CResourceModule& module, const CrossbarBinding& b, const Cro
     AddLegend(items, ids, 474, 261, 55, 13);
     AddKeys(items, 474, 291, 70);
     AddPinRowLabels(items, 300);
-    for (UINT legend : ids.hiresFunctionLabels) items.push_back(At(Label("P0.0 - VREF", legend), 474, 60, 70, 100));
+    AddFunctionLabels(items, ids.hiresFunctionLabels, ids.hiresFunctionTexts, {474, 60, 70, 100}, 60);
     const int buttonX[24] = {101, 116, 132, 147, 162, 177, 192, 208, 223, 239, 254, 270,
                              285, 300, 315, 330, 346, 362, 378, 393, 408, 423, 438, 453};
     const int skipX[24] = {101, 117, 133, 147, 163, 178, 193, 209, 224, 240, 255, 271,

@@ -16,6 +16,10 @@ struct CrossbarDialogIds {
     // The pin-function labels that the pages hide, in the high- and the low-resolution dialog.
     UINT hiresFunctionLabels[3];
     UINT loresFunctionLabels[3];
+    // Texts of the labels above that the pages show (null: a placeholder for a hidden label);
+    // a label with a text is as tall as its lines. Id 0: no label.
+    const char* hiresFunctionTexts[3] = {};
+    const char* loresFunctionTexts[3] = {};
 };
 
 // The legend and region bitmaps and both dialogs (b.dialogId, b.loresDialogId).

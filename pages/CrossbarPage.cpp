@@ -3,6 +3,7 @@
 #include "DeviceDlg.h"
 #include "DeviceDocument.h"
 #include "DeviceView.h"
+#include "PeripheralCommand.h"
 #include "PinStatus.h"
 #include "Resources.h"
 #include "SheetCommon.h"
@@ -49,6 +50,21 @@ INT_PTR RunCrossbarAlone(CCrossbarPage& page, Periph* portIO, int spiId, Periph*
 CCrossbarPage& PageOfResolution(CCrossbarPage& hires, CCrossbarPage& lores) {
     auto* view = dynamic_cast<CDeviceView*>(CRegisterPageHelper::GetDeviceView());
     return view && view->highRes ? hires : lores;
+}
+
+void RunPortIOSheet(CDeviceView& view, CCrossbarPage& hires, CCrossbarPage& lores, int spiId,
+                    std::initializer_list<CBoundPage*> more) {
+    CCrossbarPage& crossbar = view.highRes ? hires : lores;
+    CPeripheralCommand command(view, "Port I/O");
+    Periph* portIO = command.Copy(crossbar.Context().portIOId);
+    crossbar.periph = portIO;
+    crossbar.spiPeriph = command.Copy(spiId);
+    command.AddPage(&crossbar);
+    for (CBoundPage* page : more) {
+        page->periph = portIO;
+        command.AddPage(page);
+    }
+    command.Run({crossbar.Context().portIOId});
 }
 
 std::vector<CrossbarSignal> CrossbarSignalsBeforePca(const CrossbarBinding& b) {
@@ -295,6 +311,11 @@ void CCrossbarPage::UpdateControls() {
                 Show(id, false);
                 Enable(id, false);
             }
+    for (int pin = 0; pin < b.columns; ++pin)
+        if ((part.hiddenPinControls >> pin) & 1) {
+            Show(b.modeButtons[pin], false);
+            Show(b.skipBoxes[pin], false);
+        }
     if (part.noSpi1)
         for (UINT id : b.secondGroup) Enable(id, false);
 
@@ -805,7 +826,10 @@ void CCrossbarLoresPage::ShowPortControls() {
             Show(b.modeButtons[pin], !part.lastPinSkipped);
             continue;
         }
-        showPin(pin, true);
+        const bool controls = !((part.hiddenPinControls >> pin) & 1);
+        Show(b.modeButtons[pin], controls);
+        Show(b.outputButtons[pin], true);
+        Show(b.skipBoxes[pin], controls);
     }
     for (UINT id : b.hiddenTexts) Show(id, false);
     Show(b.windowTexts[0], H == 0);

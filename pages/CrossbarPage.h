@@ -7,8 +7,10 @@
 #include "MSHFlexGrid.h"
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
+class CDeviceView;
 class CResourceModule;
 
 namespace pages {
@@ -34,6 +36,8 @@ struct CrossbarPart {
     unsigned long long lockedSkips = 0; // pins whose skip boxes stay disabled (high resolution)
     // Pins the package lacks that count as skipped: their skip bits are set, their controls hidden.
     unsigned long long missingPins = 0;
+    // Pins whose skip box and analog/digital button are hidden; they stay on the crossbar.
+    unsigned long long hiddenPinControls = 0;
 };
 
 constexpr int kMaxCrossbarPins = 32;
@@ -204,6 +208,20 @@ protected:
 INT_PTR RunCrossbarAlone(CCrossbarPage& page, Periph* portIO, int spiId, Periph* spi = nullptr);
 // The page of the active view's resolution.
 CCrossbarPage& PageOfResolution(CCrossbarPage& hires, CCrossbarPage& lores);
+
+// RunCrossbarAlone with a page of each resolution, the view's one shown.
+template <class Hires, class Lores>
+INT_PTR RunCrossbarOfResolution(Periph* portIO, int spiId, Periph* spi = nullptr) {
+    Hires hires;
+    Lores lores;
+    return RunCrossbarAlone(PageOfResolution(hires, lores), portIO, spiId, spi);
+}
+
+// The view's "Port I/O" sheet: the crossbar page of the view's resolution, then `more`, all on a
+// copy of the port I/O record, the crossbar page with a copy of the SPI record; OK stores the
+// port I/O record.
+void RunPortIOSheet(CDeviceView& view, CCrossbarPage& hires, CCrossbarPage& lores, int spiId,
+                    std::initializer_list<CBoundPage*> more);
 
 // The one-pin signals that the binding has, before and after the PCA outputs.
 std::vector<CrossbarSignal> CrossbarSignalsBeforePca(const CrossbarBinding& b);

@@ -87,4 +87,29 @@ DlgTemplate PortModesTemplate(const PinButtonsBinding& b, const PortModesForm& f
     return layout::Page(b.dialogId, form.caption, form.cx, form.cy, std::move(page), previewId, form.cy - 61);
 }
 
+DlgTemplate DriveStrengthTemplate(const PinButtonsBinding& b, UINT previewId) {
+    using namespace dlg;
+    constexpr int kX = 150, kStep = 27, kCx = 24, kTop = 30, kRowStep = 22;
+    std::vector<DlgItem> items;
+    for (int bit = 7; bit >= 0; --bit)
+        items.push_back(At(Label(FormatString("%d", bit).c_str(), 0xFFFF, SS_CENTER), kX + kStep * (7 - bit),
+                           kTop - 13, kCx, 8));
+    for (size_t port = 0; port < b.rows.size(); ++port) {
+        const int y = kTop + kRowStep * int(port);
+        const CString label = FormatString("Port %d Output Drive Strength -->", int(port));
+        items.push_back(At(Label(label.c_str()), 14, y + 3, 134, 8));
+        for (int bit = 7; bit >= 0; --bit)
+            items.push_back(At(Check(b.rows[port].ids[bit], b.rows[port].off, BS_AUTOCHECKBOX | BS_PUSHLIKE),
+                               kX + kStep * (7 - bit), y, kCx, 14));
+    }
+    DlgTemplate t;
+    t.id = b.dialogId;
+    t.caption = "Port Drive Strength";
+    t.cx = 379;
+    t.cy = 290;
+    t.items = {At(Group("Port Drive Strength Selection", std::move(items)), 7, 7, 365, 102),
+               At(Preview(previewId), 7, 231, 365, 52)};
+    return t;
+}
+
 } // namespace pages

@@ -59,4 +59,8 @@ struct PortModesForm {
 };
 DlgTemplate PortModesTemplate(const PinButtonsBinding& b, const PortModesForm& form, UINT previewId);
 
+// "Port Drive Strength": a row "Port n Output Drive Strength -->" per binding row with its buttons
+// of bits 7 to 0 under the column numbers, in the group "Port Drive Strength Selection".
+DlgTemplate DriveStrengthTemplate(const PinButtonsBinding& b, UINT previewId);
+
 } // namespace pages

@@ -138,46 +138,14 @@ const pages::PortMatchBinding kPortMatch = {
 // ---- The view's command ---------------------------------------------------------------------
 
 void RunPortIO(CDeviceView& view) {
-    CPeripheralCommand command(view, "Port I/O");
     CPortIOCrossbarHiresPropPage hires;
     CPortIOCrossbarLoresPropPage lores;
-    CCrossbarPage& crossbar = view.highRes ? static_cast<CCrossbarPage&>(hires) : lores;
     CPortIODriveStrengthPropPage drive;
     CPortIOMatchPropPage match;
-    crossbar.periph = drive.periph = match.periph = command.Copy(kPortIO);
-    crossbar.spiPeriph = command.Copy(kSPI);
-    for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{&crossbar, &drive, &match})
-        command.AddPage(page);
-    command.Run({kPortIO});
+    pages::RunPortIOSheet(view, hires, lores, kSPI, {&drive, &match});
 }
 
 // ---- Templates ------------------------------------------------------------------------------
-
-using namespace dlg;
-
-DlgTemplate DriveStrengthTemplate() {
-    constexpr int kX = 150, kStep = 27, kCx = 24, kTop = 30, kRowStep = 22;
-    std::vector<DlgItem> items;
-    for (int bit = 7; bit >= 0; --bit)
-        items.push_back(At(Label(FormatString("%d", bit).c_str(), 0xFFFF, SS_CENTER), kX + kStep * (7 - bit),
-                           kTop - 13, kCx, 8));
-    for (size_t port = 0; port < kDriveStrength.rows.size(); ++port) {
-        const int y = kTop + kRowStep * int(port);
-        const CString label = FormatString("Port %d Output Drive Strength -->", int(port));
-        items.push_back(At(Label(label.c_str()), 14, y + 3, 134, 8));
-        for (int bit = 7; bit >= 0; --bit)
-            items.push_back(At(Check(kDriveStrength.rows[port].ids[bit], "Low", BS_AUTOCHECKBOX | BS_PUSHLIKE),
-                               kX + kStep * (7 - bit), y, kCx, 14));
-    }
-    DlgTemplate t;
-    t.id = kDriveStrength.dialogId;
-    t.caption = "Port Drive Strength";
-    t.cx = 379;
-    t.cy = 290;
-    t.items = {At(Group("Port Drive Strength Selection", std::move(items)), 7, 7, 365, 102),
-               At(Preview(kPreview), 7, 231, 365, 52)};
-    return t;
-}
 
 void AddTemplates(CResourceModule& module) {
     pages::AddCrossbarDialogs(module, kCrossbar,
@@ -185,7 +153,7 @@ void AddTemplates(CResourceModule& module) {
                                .cp1Label = ID_CP1_LABEL,
                                .hiresFunctionLabels = {25794, 26325, 26327},
                                .loresFunctionLabels = {25794, 25795, 26325}});
-    module.AddDialog(DriveStrengthTemplate());
+    module.AddDialog(pages::DriveStrengthTemplate(kDriveStrength, kPreview));
     module.AddDialog(pages::PortMatchTemplate(kPortMatch, kPreview));
 }
 

@@ -2,6 +2,7 @@
 
 #include "AnalogPages.h"
 #include "JorvekDocs.h"
+#include "PortIOPages.h"
 
 namespace jorvek {
 
@@ -12,6 +13,8 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runCrossbar = RunNestedCrossbar,
+    .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
     .comparatorsId = kComparators,
     .runComparator0 = RunComparator0Sheet,
     .voltageReferenceId = kVoltageRef,
