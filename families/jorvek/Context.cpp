@@ -1,6 +1,8 @@
 #include "Context.h"
 
 #include "JorvekDocs.h"
+#include "OscillatorPages.h"
+#include "SystemPages.h"
 
 namespace jorvek {
 
@@ -11,6 +13,9 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runInterrupts = RunNestedInterrupts,
+    .runOscillators = RunOscillatorsSheet,
+    .runInt01Config = RunNestedInt01Config,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,
 };
