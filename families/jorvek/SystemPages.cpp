@@ -51,7 +51,7 @@ const pages::EmiBinding kEmi = {
     .holdLabel = "EMI Address Hold Time:",
     .holdClock = "SYSCLK",
     .cx = 296,
-    .cy = 201,
+    .cy = 220,
 };
 
 using pages::IntReg;
