@@ -3,7 +3,7 @@
 #include "Context.h"
 #include "JorvekDocs.h"
 #include "JorvekView.h"
-#include "PeripheralCommand.h"
+#include "DesignCommands.h"
 
 namespace jorvek {
 
@@ -43,15 +43,6 @@ const pages::SpiBinding kSpi1 = {
     .wireGroup = "Slave Mode Select",
 };
 
-void RunSpi(CDeviceView& view) {
-    CPeripheralCommand command(view, "Enhanced Serial Peripheral Interface");
-    CSPI0PropPage spi0;
-    CSPI1PropPage spi1;
-    pages::BindSerialPage(command, spi0, kSPI, kTimers);
-    pages::BindSerialPage(command, spi1, kSPI, kTimers);
-    command.Run({kSPI});
-}
-
 void AddTemplates(CResourceModule& module) {
     module.AddDialog(pages::SpiTemplate(kSpi0, kPreview));
     module.AddDialog(pages::SpiTemplate(kSpi1, kPreview));
@@ -59,7 +50,7 @@ void AddTemplates(CResourceModule& module) {
 }
 
 const pages::PageRegistry::Entry kRegistered[] = {
-    {Registry(), ID_JORVEK_SPI, &RunSpi},
+    {Registry(), ID_JORVEK_SPI, &pages::RunDesignSpi<CSPI0PropPage, CSPI1PropPage>},
     {Registry(), &AddTemplates},
 };
 

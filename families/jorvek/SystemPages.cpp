@@ -3,7 +3,6 @@
 #include "Context.h"
 #include "JorvekDocs.h"
 #include "JorvekView.h"
-#include "SupplyFormPage.h"
 
 namespace jorvek {
 
@@ -128,22 +127,6 @@ const pages::ResetSourcesBinding kResetSourcesBinding = {
     .hasEarlyWarning = HasLowPowerParts,
 };
 
-void RunDcdcConverter(CDeviceView& view) {
-    pages::RunSupplyFormCommand<CDCDCConverterPropPage>(view, "DC-DC Converter", kDCDC);
-}
-
-void RunEmi(CDeviceView& view) { pages::RunSupplyFormCommand<CEMI0PropPage>(view, "EMI", kEMI); }
-
-void RunInterrupts(CDeviceView& view) {
-    pages::RunInterruptsCommand<CIntEnablePropPage, CIntPriorityPropPage, CInt01ConfigPropPage>(view, kInterrupts);
-}
-
-// The page on the reset sources (0) with copies of the comparator reset source (10) and the
-// comparators (9); OK stores 0 and 10.
-void RunResetSources(CDeviceView& view) {
-    pages::RunResetSourcesCommand<CResetSourcesPropPage>(view, kResetSources, kComparators, kCompResetSource);
-}
-
 void AddTemplates(CResourceModule& module) {
     module.AddDialog(pages::DcdcConverterTemplate(kDcdc, kPreview));
     module.AddDialog(pages::EmiTemplate(kEmi, kPreview));
@@ -152,10 +135,10 @@ void AddTemplates(CResourceModule& module) {
 }
 
 const pages::PageRegistry::Entry kRegistered[] = {
-    {Registry(), ID_JORVEK_DCDC, &RunDcdcConverter},
-    {Registry(), ID_JORVEK_EMI, &RunEmi},
-    {Registry(), ID_JORVEK_RESET_SOURCES, &RunResetSources},
-    {Registry(), ID_JORVEK_INTERRUPTS, &RunInterrupts},
+    {Registry(), ID_JORVEK_DCDC, &SystemCommands::RunDcdcConverter},
+    {Registry(), ID_JORVEK_EMI, &SystemCommands::RunEmi},
+    {Registry(), ID_JORVEK_RESET_SOURCES, &SystemCommands::RunResetSources},
+    {Registry(), ID_JORVEK_INTERRUPTS, &SystemCommands::RunInterrupts},
     {Registry(), &AddTemplates},
 };
 
@@ -172,13 +155,5 @@ IMPLEMENT_FAMILY_CLASS(CIntPriorityPropPage, CInterruptBoxesPage, kInterruptsBin
 IMPLEMENT_FAMILY_CLASS(CInt01ConfigPropPage, CInt01ConfigPage, kInterruptsBinding, kContext)
 
 IMPLEMENT_FAMILY_CLASS(CResetSourcesPropPage, CResetSourcesPage, kResetSourcesBinding, kContext)
-
-INT_PTR RunNestedInterrupts(Periph* interruptPeriph) {
-    return pages::RunNestedInterruptsSheet<CIntEnablePropPage, CIntPriorityPropPage>(interruptPeriph, kInterrupts);
-}
-
-INT_PTR RunNestedInt01Config(Periph* interruptPeriph) {
-    return pages::RunNestedInt01Sheet<CInt01ConfigPropPage>(interruptPeriph, kInterrupts);
-}
 
 } // namespace jorvek
