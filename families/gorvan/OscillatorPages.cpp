@@ -1,6 +1,7 @@
 #include "OscillatorPages.h"
 
 #include "Context.h"
+#include "DesignCommands.h"
 #include "GorvanDocs.h"
 #include "GorvanView.h"
 
@@ -52,10 +53,7 @@ IMPLEMENT_FAMILY_CLASS(COscExtPropPage, CExternalOscillatorPage, kExternal, kCon
 IMPLEMENT_FAMILY_CLASS(COscSysPropPage, CSysclkSelectPage, kSysclk, kContext)
 
 INT_PTR RunOscillatorsSheet(CDeviceDocument* doc) {
-    COscIntPrecPropPage precision;
-    COscExtPropPage external;
-    COscSysPropPage select;
-    return pages::RunOscillatorSheet(doc, kContext, {&precision, &external, &select});
+    return pages::RunDesignOscillators<COscIntPrecPropPage, COscExtPropPage, COscSysPropPage>(doc, kContext);
 }
 
 } // namespace gorvan

@@ -3,7 +3,7 @@
 #include "Context.h"
 #include "GorvanDocs.h"
 #include "GorvanView.h"
-#include "PeripheralCommand.h"
+#include "DesignCommands.h"
 
 namespace gorvan {
 
@@ -39,15 +39,6 @@ const pages::SpiBinding kSpi1 = {
     .calculator = &kSckCalculator,
 };
 
-void RunSpi(CDeviceView& view) {
-    CPeripheralCommand command(view, "Enhanced Serial Peripheral Interface");
-    CSPI0PropPage spi0;
-    CSPI1PropPage spi1;
-    pages::BindSerialPage(command, spi0, kSPI, kTimers);
-    pages::BindSerialPage(command, spi1, kSPI, kTimers);
-    command.Run({kSPI});
-}
-
 void AddTemplates(CResourceModule& module) {
     module.AddDialog(pages::SpiTemplate(kSpi0, kPreview));
     module.AddDialog(pages::SpiTemplate(kSpi1, kPreview));
@@ -55,7 +46,7 @@ void AddTemplates(CResourceModule& module) {
 }
 
 const pages::PageRegistry::Entry kRegistered[] = {
-    {Registry(), ID_GORVAN_SPI, &RunSpi},
+    {Registry(), ID_GORVAN_SPI, &pages::RunDesignSpi<CSPI0PropPage, CSPI1PropPage>},
     {Registry(), &AddTemplates},
 };
 

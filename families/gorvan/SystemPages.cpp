@@ -3,7 +3,6 @@
 #include "Context.h"
 #include "GorvanDocs.h"
 #include "GorvanView.h"
-#include "SupplyFormPage.h"
 
 namespace gorvan {
 
@@ -134,22 +133,6 @@ const pages::ResetSourcesBinding kResetSourcesBinding = {
     .hasEarlyWarning = HasEarlyWarning,
 };
 
-void RunDcdcConverter(CDeviceView& view) {
-    pages::RunSupplyFormCommand<CDCDCConverterPropPage>(view, "DC-DC Converter", kDCDC);
-}
-
-void RunEmi(CDeviceView& view) { pages::RunSupplyFormCommand<CEMI0PropPage>(view, "EMI", kEMI); }
-
-void RunInterrupts(CDeviceView& view) {
-    pages::RunInterruptsCommand<CIntEnablePropPage, CIntPriorityPropPage, CInt01ConfigPropPage>(view, kInterrupts);
-}
-
-// The page on the reset sources (0) with copies of the comparator reset source (10) and the
-// comparators (9); OK stores 0 and 10.
-void RunResetSources(CDeviceView& view) {
-    pages::RunResetSourcesCommand<CResetSourcesPropPage>(view, kResetSources, kComparators, kCompResetSource);
-}
-
 void AddTemplates(CResourceModule& module) {
     module.AddDialog(pages::DcdcConverterTemplate(kDcdc, kPreview));
     module.AddDialog(pages::EmiTemplate(kEmi, kPreview));
@@ -158,10 +141,10 @@ void AddTemplates(CResourceModule& module) {
 }
 
 const pages::PageRegistry::Entry kRegistered[] = {
-    {Registry(), ID_GORVAN_DCDC, &RunDcdcConverter},
-    {Registry(), ID_GORVAN_EMI, &RunEmi},
-    {Registry(), ID_GORVAN_RESET_SOURCES, &RunResetSources},
-    {Registry(), ID_GORVAN_INTERRUPTS, &RunInterrupts},
+    {Registry(), ID_GORVAN_DCDC, &SystemCommands::RunDcdcConverter},
+    {Registry(), ID_GORVAN_EMI, &SystemCommands::RunEmi},
+    {Registry(), ID_GORVAN_RESET_SOURCES, &SystemCommands::RunResetSources},
+    {Registry(), ID_GORVAN_INTERRUPTS, &SystemCommands::RunInterrupts},
     {Registry(), &AddTemplates},
 };
 
@@ -178,13 +161,5 @@ IMPLEMENT_FAMILY_CLASS(CIntPriorityPropPage, CInterruptBoxesPage, kInterruptsBin
 IMPLEMENT_FAMILY_CLASS(CInt01ConfigPropPage, CInt01ConfigPage, kInterruptsBinding, kContext)
 
 IMPLEMENT_FAMILY_CLASS(CResetSourcesPropPage, CResetSourcesPage, kResetSourcesBinding, kContext)
-
-INT_PTR RunNestedInterrupts(Periph* interruptPeriph) {
-    return pages::RunNestedInterruptsSheet<CIntEnablePropPage, CIntPriorityPropPage>(interruptPeriph, kInterrupts);
-}
-
-INT_PTR RunNestedInt01Config(Periph* interruptPeriph) {
-    return pages::RunNestedInt01Sheet<CInt01ConfigPropPage>(interruptPeriph, kInterrupts);
-}
 
 } // namespace gorvan

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DcdcConverterPage.h"
+#include "DesignCommands.h"
 #include "EmiPage.h"
 #include "FamilyClass.h"
 #include "InterruptSheetPages.h"
@@ -28,9 +29,11 @@ FAMILY_CLASS(CInt01ConfigPropPage, CInt01ConfigPage);
 
 FAMILY_CLASS(CResetSourcesPropPage, CResetSourcesPage);
 
-// The nested "Interrupts" sheets on a page's interrupt copy (peripheral 15): enables and
-// priorities, or the INT0/INT1 page alone. OK stores the copy into the document.
-INT_PTR RunNestedInterrupts(Periph* interruptPeriph);
-INT_PTR RunNestedInt01Config(Periph* interruptPeriph);
+// The view's system commands and the nested "Interrupts" sheets on a page's interrupt copy
+// (peripheral 15): enables and priorities, or the INT0/INT1 page alone. OK stores the copy.
+using SystemCommands = pages::DesignSystemCommands<CDCDCConverterPropPage, CEMI0PropPage, CIntEnablePropPage,
+                                                   CIntPriorityPropPage, CInt01ConfigPropPage, CResetSourcesPropPage>;
+inline constexpr auto RunNestedInterrupts = &SystemCommands::RunNestedInterrupts;
+inline constexpr auto RunNestedInt01Config = &SystemCommands::RunNestedInt01Config;
 
 } // namespace gorvan

@@ -2,7 +2,9 @@
 
 #include "AnalogPages.h"
 #include "JorvekDocs.h"
+#include "OscillatorPages.h"
 #include "PortIOPages.h"
+#include "SystemPages.h"
 
 namespace jorvek {
 
@@ -14,6 +16,9 @@ const pages::FamilyContext kContext = {
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
     .runCrossbar = RunNestedCrossbar,
+    .runInterrupts = RunNestedInterrupts,
+    .runOscillators = RunOscillatorsSheet,
+    .runInt01Config = RunNestedInt01Config,
     .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
     .comparatorsId = kComparators,
     .runComparator0 = RunComparator0Sheet,
