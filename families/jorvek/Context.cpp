@@ -1,6 +1,7 @@
 #include "Context.h"
 
 #include "JorvekDocs.h"
+#include "TimerPages.h"
 
 namespace jorvek {
 
@@ -11,6 +12,7 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runTimers = RunTimersSheet,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,
 };
