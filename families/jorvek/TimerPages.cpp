@@ -143,20 +143,13 @@ const pages::SplitTimerBinding kTimer3 = {
 };
 
 void RunTimers(CDeviceView& view) {
-    CTimer0PropPage timer0;
-    CTimer1PropPage timer1;
-    CTimer2PropPage timer2;
-    CTimer3PropPage timer3;
-    pages::RunTimersCommand(view, kTimers, kContext, {&timer0, &timer1, &timer2, &timer3});
+    pages::RunTimersCommandOf<CTimer0PropPage, CTimer1PropPage, CTimer2PropPage, CTimer3PropPage>(view, kTimers,
+                                                                                                   kContext);
 }
 
 void AddTemplates(CResourceModule& module) {
-    module.AddDialog(pages::Timer01Template(kTimer0, kPreview));
-    module.AddDialog(pages::Timer01Template(kTimer1, kPreview));
-    module.AddDialog(pages::SplitTimerTemplate(kTimer2, kPreview));
-    module.AddDialog(pages::SplitTimerTemplate(kTimer3, kPreview));
-    module.AddDialog(pages::BaudRateCalculatorTemplate(kBaudRateCalculator));
-    module.AddDialog(pages::BitRateCalculatorTemplate(kBitRateCalculator));
+    pages::AddTimerSheetTemplates(module, kTimer0, kTimer1, kTimer2, kTimer3, kBaudRateCalculator, kBitRateCalculator,
+                                  kPreview);
 }
 
 const pages::PageRegistry::Entry kRegistered[] = {

@@ -16,15 +16,9 @@ namespace {
 const pages::UartBinding kUart0 = pages::DesignUart0(23073);
 const pages::SmbusBinding kSmbus = pages::DesignSmbus(23086);
 
-void RunUart(CDeviceView& view) {
-    CUART0PropPage page;
-    pages::RunSerialSheet(view, "UARTs", page, kUART, kTimers);
-}
+void RunUart(CDeviceView& view) { pages::RunSerialSheetOf<CUART0PropPage>(view, "UARTs", kUART, kTimers); }
 
-void RunSmbus(CDeviceView& view) {
-    CSMBusPropPage page;
-    pages::RunSerialSheet(view, "SMBus", page, kSMBus, kTimers);
-}
+void RunSmbus(CDeviceView& view) { pages::RunSerialSheetOf<CSMBusPropPage>(view, "SMBus", kSMBus, kTimers); }
 
 void AddTemplates(CResourceModule& module) {
     module.AddDialog(pages::UartTemplate(kUart0, kPreview));

@@ -1,59 +1,47 @@
 // The dialogs of the Jorvek timer, PCA and serial sheets: each has its caption, carries every
 // control its page binds, the pages their code preview 24165, and no control id twice. Module 2
 // has no watchdog boxes.
+#include "DialogItemCheck.h"
 #include "JorvekView.h"
-#include "Resources.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
-#include <vector>
 
 namespace {
 
+using dlgcheck::Ids;
+using dlgcheck::Join;
+using dlgcheck::Range;
+
 constexpr UINT kPreview = 24165;
-
-void CollectIds(const std::vector<DlgItem>& items, std::map<UINT, int>& out) {
-    for (const DlgItem& item : items) {
-        if (item.id != 0 && item.id != 0xFFFF) ++out[item.id];
-        CollectIds(item.children, out);
-    }
-}
-
-std::vector<UINT> Range(UINT first, UINT last, std::vector<UINT> more = {}) {
-    for (UINT id = first; id <= last; ++id) more.push_back(id);
-    return more;
-}
 
 struct DialogCase {
     UINT id;
     const char* caption;
-    std::vector<UINT> controls; // each exactly once
-    bool page = true;           // a property page: carries the preview
-    std::vector<UINT> absent = {};
+    Ids controls;     // each exactly once
+    bool page = true; // a property page: carries the preview
+    Ids absent = {};
 };
 
-std::vector<UINT> ModuleControls(std::vector<UINT> more) {
-    return Range(24596, 24607, [&] {
-        more.insert(more.end(), {24561, 24560, 24565, 24564, 24556, 24342, 24593, 24520});
-        return more;
-    }());
+Ids ModuleControls(Ids compare) {
+    return Join({Range(24596, 24607), {24561, 24560, 24565, 24564, 24556, 24342, 24593, 24520}, compare});
 }
 
 TEST(JorvekPageTemplates, EveryControlOnce) {
     CResourceModule module("jorvek-page-templates-test");
     jorvek::Registry().AddTemplates(module);
     const DialogCase cases[] = {
-        {24134, "Timer 0", Range(24145, 24159, {24181, 24183, 24184, 24164, 24177, 24168, 24176, 24172, 24220, 24214,
-                                                24308, 24418})},
-        {24135, "Timer 1", Range(24149, 24152, {24145, 24146, 24147, 24148, 24157, 24158, 24159, 24174, 24173, 24166,
-                                                24167, 24179, 24178, 24168, 24169, 24171, 24220, 24214, 24218, 24212,
-                                                24309, 24421})},
-        {24136, "Timer 2", Range(24160, 24163, {24145, 24146, 24202, 24204, 24206, 24208, 24185, 24175, 24216, 24116,
-                                                24117, 24186, 24187, 24182, 24180, 24223, 24450, 24215, 24451, 24168})},
-        {24137, "Timer 3", Range(24188, 24201, {24145, 24146, 24216, 24116, 24117, 24449, 24170, 24168})},
-        {24521, "PCA0", Range(24549, 24555, {24542, 24548, 24557, 24558, 24545, 24519, 24543, 24544})},
+        {24134, "Timer 0", Join({Range(24145, 24159), {24181, 24183, 24184, 24164, 24177, 24168, 24176, 24172, 24220,
+                                                        24214, 24308, 24418}})},
+        {24135, "Timer 1", Join({Range(24145, 24152), {24157, 24158, 24159, 24174, 24173, 24166, 24167, 24179, 24178,
+                                                        24168, 24169, 24171, 24220, 24214, 24218, 24212, 24309, 24421}})},
+        {24136, "Timer 2", Join({Range(24160, 24163), {24145, 24146, 24202, 24204, 24206, 24208, 24185, 24175, 24216,
+                                                        24116, 24117, 24186, 24187, 24182, 24180, 24223, 24450, 24215,
+                                                        24451, 24168}})},
+        {24137, "Timer 3", Join({Range(24188, 24201), {24145, 24146, 24216, 24116, 24117, 24449, 24170, 24168}})},
+        {24521, "PCA0", Join({Range(24549, 24555), {24542, 24548, 24557, 24558, 24545, 24519, 24543, 24544}})},
         {24523, "Module 0", ModuleControls({24562, 24563}), true, {24547, 24546}},
         {24524, "Module 1", ModuleControls({24566, 24567}), true, {24547, 24546}},
         {24530, "Module 2", ModuleControls({24058, 24059}), true, {24547, 24546}},
@@ -76,10 +64,13 @@ TEST(JorvekPageTemplates, EveryControlOnce) {
         const DlgTemplate* t = module.FindDialog(c.id);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
-        std::map<UINT, int> ids;
-        CollectIds(t->items, ids);
-        for (const auto& [id, count] : ids) EXPECT_EQ(count, 1) << "control " << id;
-        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1) << "control " << id;
+        std::multimap<UINT, const DlgItem*> items;
+        dlgcheck::Collect(t->items, items);
+        std::map<UINT, size_t> ids;
+        for (const auto& item : items)
+            if (item.first != 0) ids[item.first] = items.count(item.first);
+        for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
         for (UINT id : c.absent) EXPECT_EQ(ids.count(id), 0u) << "control " << id;
         EXPECT_EQ(ids.count(kPreview), c.page ? 1u : 0u);
     }
