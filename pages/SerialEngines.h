@@ -89,6 +89,13 @@ void BindSerialPage(CPeripheralCommand& command, CSerialPage& page, int own, int
 // A sheet with this one serial page, bound as above; OK stores the page's own record.
 void RunSerialSheet(CDeviceView& view, const char* title, CSerialPage& page, int own, int timersId);
 
+// RunSerialSheet on a page of the family's class `Page`.
+template <typename Page>
+void RunSerialSheetOf(CDeviceView& view, const char* title, int own, int timersId) {
+    Page page;
+    RunSerialSheet(view, title, page, own, timersId);
+}
+
 // ---------------------------------------------------------------------------------------------
 // UART0
 

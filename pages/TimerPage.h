@@ -329,6 +329,12 @@ private:
 DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId);
 DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId);
 
+// The templates of a Timer 0 to Timer 3 sheet and of its baud-rate and bit-rate calculators.
+void AddTimerSheetTemplates(CResourceModule& module, const Timer01Binding& timer0, const Timer01Binding& timer1,
+                            const SplitTimerBinding& timer2, const SplitTimerBinding& timer3,
+                            const RateCalculatorBinding& baudRate, const RateCalculatorBinding& bitRate,
+                            UINT previewId);
+
 // Gives a timer page its copies and the document's clocks; Timer 0/1 pages also get the port I/O
 // copy and the external oscillator frequency.
 void AttachTimerPage(CTimerPage& page, Periph* timers, Periph* interrupts, Periph* portIO, int* sysclk, int* external);

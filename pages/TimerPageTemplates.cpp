@@ -1,6 +1,7 @@
 // Dialog templates of the timer pages and the rate calculators, built from their bindings.
 #include "CalculatorFrame.h"
 #include "Layout.h"
+#include "Resources.h"
 #include "TimerPage.h"
 
 #include <algorithm>
@@ -257,6 +258,18 @@ DlgTemplate BaudRateCalculatorTemplate(const RateCalculatorBinding& b) {
 
 DlgTemplate BitRateCalculatorTemplate(const RateCalculatorBinding& b) {
     return RateCalculatorTemplate(b, "Calculate Bit Rate", "Target Bit Rate", "Hz");
+}
+
+void AddTimerSheetTemplates(CResourceModule& module, const Timer01Binding& timer0, const Timer01Binding& timer1,
+                            const SplitTimerBinding& timer2, const SplitTimerBinding& timer3,
+                            const RateCalculatorBinding& baudRate, const RateCalculatorBinding& bitRate,
+                            UINT previewId) {
+    module.AddDialog(Timer01Template(timer0, previewId));
+    module.AddDialog(Timer01Template(timer1, previewId));
+    module.AddDialog(SplitTimerTemplate(timer2, previewId));
+    module.AddDialog(SplitTimerTemplate(timer3, previewId));
+    module.AddDialog(BaudRateCalculatorTemplate(baudRate));
+    module.AddDialog(BitRateCalculatorTemplate(bitRate));
 }
 
 } // namespace pages

@@ -5,10 +5,11 @@
 #include "OscillatorPages.h"
 #include "PortIOPages.h"
 #include "SystemPages.h"
+#include "TimerPages.h"
 
 namespace jorvek {
 
-// The nested sheets join as the pages that open them are bound.
+// The nested sheets the pages' Configure buttons open.
 const pages::FamilyContext kContext = {
     .family = "Jorvek",
     .previewId = kPreview,
@@ -19,6 +20,7 @@ const pages::FamilyContext kContext = {
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
+    .runTimers = RunTimersSheet,
     .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
     .comparatorsId = kComparators,
     .runComparator0 = RunComparator0Sheet,

@@ -1,0 +1,22 @@
+// The Jorvek "Timers" sheet (record 3: TCON .. TMR3H at positions 0 to 16) and the baud-rate and
+// bit-rate calculators, bound to the timer engines.
+#pragma once
+
+#include "FamilyClass.h"
+#include "TimerPage.h"
+
+namespace jorvek {
+
+FAMILY_CLASS(CTimer0PropPage, pages::CTimer01Page);
+
+FAMILY_CLASS(CTimer1PropPage, pages::CTimer01Page);
+
+FAMILY_CLASS(CTimer2PropPage, pages::CSplitReloadTimerPage);
+
+FAMILY_CLASS(CTimer3PropPage, pages::CSplitReloadTimerPage);
+
+// A nested "Timers" sheet with page 0 to 3 (Timer 0 to Timer 3) on the timers record
+// (pages::RunTimerSheet); any other page opens nothing.
+INT_PTR RunTimersSheet(int page, Periph* timers, Periph* interrupts, Periph* portIO);
+
+} // namespace jorvek
