@@ -273,6 +273,11 @@ struct SmbusBinding {
     // The start detection window list on SMBTC bits shift+1..shift (0: no list).
     UINT startWindow = 0;
     int smbtc = -1, startWindowShift = 0;
+    // The slave address group (false: none; the record may hold SMB0CF alone).
+    bool slaveAddress = true;
+    // The timeout status is shown whenever the page opens (false: only while SCL timeout detection
+    // is on; else the text stays empty).
+    bool timeoutStatusAlways = true;
 };
 
 // SMB0ADR and SMB0ADM (position 1 on) between the configuration and the active page; SMB0CF
