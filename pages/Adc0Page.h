@@ -117,7 +117,24 @@ struct Adc0Binding {
         const char* notSkipped;
     };
     CnvstrPin (*cnvstrPin)(int deviceId) = nullptr;
+    // The tracking texts follow `lowPowerTrack`, with these texts of the CNVSTR radio while it is
+    // on and off (null: they follow `delayedTracking`).
+    struct CnvstrTexts {
+        const char* on;
+        const char* off;
+    };
+    const CnvstrTexts* lowPowerTrackTexts = nullptr;
 };
+
+// The AMX0P/AMX0N form of the single-crossbar families: AMX0P, AMX0N, ADC0CF, ADC0CN and the four
+// window registers at positions 0 to 7, left justify in ADC0CF bit 2, PnMDIN at 0 and PnSKIP at
+// 10 in the port I/O record. The binding names the controls, texts, tables and calculator; this
+// fills in the registers.
+Adc0Binding SingleCrossbarAdc0Binding(Adc0Binding controls);
+
+// The CNVSTR pin of the single-crossbar converter pages: P1.4 (P1SKIP bit 4) or P0.6 (P0SKIP
+// bit 6), with PnSKIP at positions 10 on.
+Adc0Binding::CnvstrPin SingleCrossbarCnvstrPin(bool onP14);
 
 class CAdc0Page : public CBoundPage {
     DECLARE_DYNAMIC(CAdc0Page)
