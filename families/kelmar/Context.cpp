@@ -1,5 +1,6 @@
 #include "Context.h"
 
+#include "ComparatorPages.h"
 #include "KelmarDocs.h"
 
 namespace kelmar {
@@ -12,6 +13,7 @@ const pages::FamilyContext kContext = {
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
     .comparatorsId = kComparators,
+    .runComparator0 = RunComparator0Sheet,
     .voltageReferenceId = kVoltageRef,
 };
 
