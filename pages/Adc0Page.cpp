@@ -62,18 +62,28 @@ AdcInputList PinsThenInternal(int pins, std::initializer_list<const char*> inter
     return list;
 }
 
+namespace {
+
+// The four window registers from `first` on end the record; 8-bit mode and delayed tracking have
+// no bits.
+void WindowAfterControl(Adc0Binding& b, int first) {
+    b.adc0gth = first;
+    b.adc0gtl = first + 1;
+    b.adc0lth = first + 2;
+    b.adc0ltl = first + 3;
+    b.registerCount = first + 4;
+    b.eightBitReg = b.trackingReg = -1;
+    b.eightBitMask = b.trackingMask = 0;
+}
+
+} // namespace
+
 Adc0Binding SingleCrossbarAdc0Binding(Adc0Binding b) {
     b.adc0mx = 0;
     b.amx0n = 1;
     b.adc0cf = b.leftJustifyReg = 2;
     b.adc0cn = 3;
-    b.adc0gth = 4;
-    b.adc0gtl = 5;
-    b.adc0lth = 6;
-    b.adc0ltl = 7;
-    b.registerCount = 8;
-    b.eightBitReg = b.trackingReg = -1;
-    b.eightBitMask = b.trackingMask = 0;
+    WindowAfterControl(b, 4);
     b.p0mdin = 0;
     b.p0skip = 10;
     b.eie1 = 1;
@@ -542,13 +552,7 @@ Adc0Binding TrackedAdc0Binding(Adc0Binding b) {
     b.adc0cf = 1;
     b.adc0cn = 2;
     b.adc0tk = 3;
-    b.adc0gth = 4;
-    b.adc0gtl = 5;
-    b.adc0lth = 6;
-    b.adc0ltl = 7;
-    b.registerCount = 8;
-    b.eightBitReg = b.trackingReg = -1;
-    b.eightBitMask = b.trackingMask = 0;
+    WindowAfterControl(b, 4);
     b.p0skip = 9;
     b.startMask = 0x03;
     b.cnvstrSource = 2;
@@ -570,6 +574,11 @@ Adc0Binding TrackedAdc0Binding(Adc0Binding b) {
     b.repeatTexts = &kAccumulated;
     b.ref0cn = 0;
     return b;
+}
+
+void AddAdc0Templates(CResourceModule& module, const Adc0Binding& b, UINT previewId) {
+    module.AddDialog(Adc0Template(b, previewId));
+    if (b.sar) module.AddDialog(SarCalculatorTemplate(*b.sar));
 }
 
 void RunAdc0Sheet(CDeviceView& view, CAdc0Page& page, const Adc0Records& ids) {

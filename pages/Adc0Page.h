@@ -12,6 +12,7 @@
 #include <vector>
 
 class CDeviceView;
+class CResourceModule;
 
 namespace pages {
 
@@ -197,6 +198,16 @@ struct Adc0Records {
 void RunAdc0Sheet(CDeviceView& view, CAdc0Page& page, const Adc0Records& ids);
 
 DlgTemplate Adc0Template(const Adc0Binding& b, UINT previewId);
+
+// The "ADC" command on a new page of the family's class.
+template <class Page, int Adc, int PortIO, int Interrupts>
+void RunAdc0Command(CDeviceView& view) {
+    Page page;
+    RunAdc0Sheet(view, page, {Adc, PortIO, Interrupts});
+}
+
+// Adds the page's template and, where it has one, its SAR calculator's.
+void AddAdc0Templates(CResourceModule& module, const Adc0Binding& b, UINT previewId);
 
 // The SFR page lines of the burst lists' ADC0TK and ADC0PWR: interrupts off and the configuration
 // page before the first that differs from reset, the legacy page after the last.

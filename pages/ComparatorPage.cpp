@@ -392,6 +392,11 @@ const ComparatorInputs& SingleCrossbarComparatorInputs(int n, bool port4, bool n
     return lists[n == 0 ? 0 : 1][port4 ? 1 : 0][negative ? 1 : 0];
 }
 
+void AddComparatorTemplates(CResourceModule& module, std::initializer_list<const ComparatorBinding*> bindings,
+                            UINT previewId) {
+    for (const ComparatorBinding* b : bindings) module.AddDialog(ComparatorTemplate(*b, previewId));
+}
+
 int SingleCrossbarEntryOfCode(const ComparatorInputs& list, int code) {
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].code == code) return int(i);

@@ -172,9 +172,28 @@ void RunComparatorPages(CDeviceView& view, LPCTSTR title, std::initializer_list<
 
 DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId);
 
+// A family's "Comparator" command on its two page classes, in this order.
+template <class Page0, class Page1>
+void RunComparatorPair(CDeviceView& view) {
+    Page0 page0;
+    Page1 page1;
+    RunComparatorPages(view, "Comparator", {&page0, &page1});
+}
+
+// Adds the templates of the pages of these bindings.
+void AddComparatorTemplates(CResourceModule& module, std::initializer_list<const ComparatorBinding*> bindings,
+                            UINT previewId);
+
 // The "Comparator" sheet with the page on a comparators copy and fresh port I/O and interrupt
 // copies of the document ("Configure Comparator0"); OK stores the comparators copy.
 INT_PTR RunComparatorSheet(CComparatorPage& page, Periph* comparators);
+
+// The same on a new page of the family's class.
+template <class Page>
+INT_PTR RunComparatorSheetOf(Periph* comparators) {
+    Page page;
+    return RunComparatorSheet(page, comparators);
+}
 
 // The wait that follows enabling the comparator of control register position `control` (named
 // `regName`): the loop variable in the record's C prefix, the wait and the flag clear after the
