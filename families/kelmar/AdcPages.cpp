@@ -73,18 +73,10 @@ const pages::Adc0Binding kAdc0 = pages::SingleCrossbarAdc0Binding({
     .lowPowerTrackTexts = &kTrackTexts,
 });
 
-void RunAdc(CDeviceView& view) {
-    CAdc0PropPage page;
-    pages::RunAdc0Sheet(view, page, {kADC, kPortIO, kInterrupts});
-}
-
-void AddTemplates(CResourceModule& module) {
-    module.AddDialog(pages::Adc0Template(kAdc0, kPreview));
-    module.AddDialog(pages::SarCalculatorTemplate(kCalculateSar));
-}
+void AddTemplates(CResourceModule& module) { pages::AddAdc0Templates(module, kAdc0, kPreview); }
 
 const pages::PageRegistry::Entry kRegistered[] = {
-    {Registry(), ID_KELMAR_ADC, &RunAdc},
+    {Registry(), ID_KELMAR_ADC, &pages::RunAdc0Command<CAdc0PropPage, kADC, kPortIO, kInterrupts>},
     {Registry(), &AddTemplates},
 };
 

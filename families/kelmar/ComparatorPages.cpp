@@ -21,28 +21,18 @@ const pages::SingleCrossbarComparatorIds kIds = {.dialogIds = {11075, 11076},
 const pages::ComparatorBinding kComparator0 = pages::SingleCrossbarComparator<HasPort4, true>(0, kIds);
 const pages::ComparatorBinding kComparator1 = pages::SingleCrossbarComparator<HasPort4, true>(1, kIds);
 
-void RunComparators(CDeviceView& view) {
-    CComparator0PropPage page0;
-    CComparator1PropPage page1;
-    pages::RunComparatorPages(view, "Comparator", {&page0, &page1});
-}
-
 void AddTemplates(CResourceModule& module) {
-    module.AddDialog(pages::ComparatorTemplate(kComparator0, kPreview));
-    module.AddDialog(pages::ComparatorTemplate(kComparator1, kPreview));
+    pages::AddComparatorTemplates(module, {&kComparator0, &kComparator1}, kPreview);
 }
 
 const pages::PageRegistry::Entry kRegistered[] = {
-    {Registry(), ID_KELMAR_COMPARATORS, &RunComparators},
+    {Registry(), ID_KELMAR_COMPARATORS, &pages::RunComparatorPair<CComparator0PropPage, CComparator1PropPage>},
     {Registry(), &AddTemplates},
 };
 
 } // namespace
 
-INT_PTR RunComparator0Sheet(Periph* comparators) {
-    CComparator0PropPage page;
-    return pages::RunComparatorSheet(page, comparators);
-}
+INT_PTR RunComparator0Sheet(Periph* comparators) { return pages::RunComparatorSheetOf<CComparator0PropPage>(comparators); }
 
 IMPLEMENT_FAMILY_CLASS(CComparator0PropPage, CComparatorPage, kComparator0, kContext)
 

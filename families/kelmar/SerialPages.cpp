@@ -85,11 +85,13 @@ void BindOn(CPeripheralCommand& command, pages::CSerialPage& page, int own) {
     page.externalFrequency = page.sysclk;
 }
 
-void RunSmbus(CDeviceView& view) {
-    CPeripheralCommand command(view, "SMBus");
-    CSMBusPropPage smbus;
-    BindOn(command, smbus, kSMBus);
-    command.Run({kSMBus});
+// A sheet of one page on the record `own`; OK stores it.
+template <class Page>
+void RunOne(CDeviceView& view, const char* title, int own) {
+    CPeripheralCommand command(view, title);
+    Page page;
+    BindOn(command, page, own);
+    command.Run({own});
 }
 
 // The UART1 page only on the parts with a second UART.
@@ -102,13 +104,6 @@ void RunUart(CDeviceView& view) {
     command.Run({kUART});
 }
 
-void RunSpi(CDeviceView& view) {
-    CPeripheralCommand command(view, "Enhanced Serial Peripheral Interface");
-    CSpi0PropPage spi0;
-    BindOn(command, spi0, kSPI);
-    command.Run({kSPI});
-}
-
 void AddTemplates(CResourceModule& module) {
     module.AddDialog(pages::SmbusTemplate(kSmbus, kPreview));
     module.AddDialog(pages::UartTemplate(kUart0, kPreview));
@@ -119,9 +114,10 @@ void AddTemplates(CResourceModule& module) {
 }
 
 const pages::PageRegistry::Entry kRegistered[] = {
-    {Registry(), ID_KELMAR_SMBUS, &RunSmbus},
+    {Registry(), ID_KELMAR_SMBUS, [](CDeviceView& view) { RunOne<CSMBusPropPage>(view, "SMBus", kSMBus); }},
     {Registry(), ID_KELMAR_UART, &RunUart},
-    {Registry(), ID_KELMAR_SPI, &RunSpi},
+    {Registry(), ID_KELMAR_SPI,
+     [](CDeviceView& view) { RunOne<CSpi0PropPage>(view, "Enhanced Serial Peripheral Interface", kSPI); }},
     {Registry(), &AddTemplates},
 };
 
