@@ -62,6 +62,45 @@ AdcInputList PinsThenInternal(int pins, std::initializer_list<const char*> inter
     return list;
 }
 
+namespace {
+
+// The four window registers from `first` on end the record; 8-bit mode and delayed tracking have
+// no bits.
+void WindowAfterControl(Adc0Binding& b, int first) {
+    b.adc0gth = first;
+    b.adc0gtl = first + 1;
+    b.adc0lth = first + 2;
+    b.adc0ltl = first + 3;
+    b.registerCount = first + 4;
+    b.eightBitReg = b.trackingReg = -1;
+    b.eightBitMask = b.trackingMask = 0;
+}
+
+} // namespace
+
+Adc0Binding SingleCrossbarAdc0Binding(Adc0Binding b) {
+    b.adc0mx = 0;
+    b.amx0n = 1;
+    b.adc0cf = b.leftJustifyReg = 2;
+    b.adc0cn = 3;
+    WindowAfterControl(b, 4);
+    b.p0mdin = 0;
+    b.p0skip = 10;
+    b.eie1 = 1;
+    b.inputs = nullptr;
+    b.inputLabel = "Positive Input:";
+    return b;
+}
+
+Adc0Binding::CnvstrPin SingleCrossbarCnvstrPin(bool onP14) {
+    constexpr int kP0Skip = 10;
+    if (onP14)
+        return {kP0Skip + 1, 0x10, "P1.4 is Skipped For CNVSTR: Configured Properly",
+                "P1.4 is NOT Skipped For CNVSTR: NOT Configured Properly"};
+    return {kP0Skip, 0x40, "P0.6 is Skipped For CNVSTR: Configured Properly",
+            "P0.6 is NOT Skipped For CNVSTR: NOT Configured Properly"};
+}
+
 IMPLEMENT_DYNAMIC(CAdc0Page, CBoundPage)
 
 CAdc0Page::CAdc0Page(const Adc0Binding& binding, const FamilyContext& context)
@@ -135,6 +174,7 @@ CAdc0Page::CAdc0Page(const Adc0Binding& binding, const FamilyContext& context)
     OnSelChanged(b.negativeList, [this] { OnInputSelected(true); });
     OnClicked(b.lowPowerTrack, [this] {
         SetRegBits(IsChecked(b.lowPowerTrack), b.adc0cn, 0x40);
+        UpdateTrackingText();
         RefreshPreview();
     });
     OnSelChanged(b.inputList, [this] {
@@ -360,16 +400,19 @@ void CAdc0Page::UpdateReferenceStatus() {
 }
 
 void CAdc0Page::UpdateTrackingText() {
-    if (!b.delayedTracking) return;
-    const UINT cnvstr = b.startRadios[4];
-    if (IsChecked(b.delayedTracking)) {
+    static const Adc0Binding::CnvstrTexts kDelayed = {"on rising edge of CNVSTR",
+                                                      "on rising edge of CNVSTR (Tracking occurs when CNVSTR is low)"};
+    const UINT box = b.lowPowerTrackTexts ? b.lowPowerTrack : b.delayedTracking;
+    if (!box) return;
+    const Adc0Binding::CnvstrTexts& cnvstr = b.lowPowerTrackTexts ? *b.lowPowerTrackTexts : kDelayed;
+    if (IsChecked(box)) {
         SetDlgItemText(int(b.trackingHead), "Tracking initiated:");
         SetDlgItemText(int(b.trackingTail), "and lasts 3 SARs clocks, followed by conversion.");
-        SetDlgItemText(int(cnvstr), "on rising edge of CNVSTR");
+        SetDlgItemText(int(b.startRadios[4]), cnvstr.on);
     } else {
         SetDlgItemText(int(b.trackingHead), "ADC conversion initiated:");
         SetDlgItemText(int(b.trackingTail), "");
-        SetDlgItemText(int(cnvstr), "on rising edge of CNVSTR (Tracking occurs when CNVSTR is low)");
+        SetDlgItemText(int(b.startRadios[4]), cnvstr.off);
     }
 }
 
@@ -509,13 +552,7 @@ Adc0Binding TrackedAdc0Binding(Adc0Binding b) {
     b.adc0cf = 1;
     b.adc0cn = 2;
     b.adc0tk = 3;
-    b.adc0gth = 4;
-    b.adc0gtl = 5;
-    b.adc0lth = 6;
-    b.adc0ltl = 7;
-    b.registerCount = 8;
-    b.eightBitReg = b.trackingReg = -1;
-    b.eightBitMask = b.trackingMask = 0;
+    WindowAfterControl(b, 4);
     b.p0skip = 9;
     b.startMask = 0x03;
     b.cnvstrSource = 2;
@@ -537,6 +574,11 @@ Adc0Binding TrackedAdc0Binding(Adc0Binding b) {
     b.repeatTexts = &kAccumulated;
     b.ref0cn = 0;
     return b;
+}
+
+void AddAdc0Templates(CResourceModule& module, const Adc0Binding& b, UINT previewId) {
+    module.AddDialog(Adc0Template(b, previewId));
+    if (b.sar) module.AddDialog(SarCalculatorTemplate(*b.sar));
 }
 
 void RunAdc0Sheet(CDeviceView& view, CAdc0Page& page, const Adc0Records& ids) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CDeviceView;
+class CResourceModule;
 
 namespace pages {
 
@@ -120,7 +121,24 @@ struct Adc0Binding {
     // The burst track time list stands for ADC0TK bits 5-0 inverted (entry = 63 - field); false:
     // entry = field.
     bool trackTimeInverted = true;
+    // The tracking texts follow `lowPowerTrack`, with these texts of the CNVSTR radio while it is
+    // on and off (null: they follow `delayedTracking`).
+    struct CnvstrTexts {
+        const char* on;
+        const char* off;
+    };
+    const CnvstrTexts* lowPowerTrackTexts = nullptr;
 };
+
+// The AMX0P/AMX0N form of the single-crossbar families: AMX0P, AMX0N, ADC0CF, ADC0CN and the four
+// window registers at positions 0 to 7, left justify in ADC0CF bit 2, PnMDIN at 0 and PnSKIP at
+// 10 in the port I/O record. The binding names the controls, texts, tables and calculator; this
+// fills in the registers.
+Adc0Binding SingleCrossbarAdc0Binding(Adc0Binding controls);
+
+// The CNVSTR pin of the single-crossbar converter pages: P1.4 (P1SKIP bit 4) or P0.6 (P0SKIP
+// bit 6), with PnSKIP at positions 10 on.
+Adc0Binding::CnvstrPin SingleCrossbarCnvstrPin(bool onP14);
 
 class CAdc0Page : public CBoundPage {
     DECLARE_DYNAMIC(CAdc0Page)
@@ -184,6 +202,16 @@ struct Adc0Records {
 void RunAdc0Sheet(CDeviceView& view, CAdc0Page& page, const Adc0Records& ids);
 
 DlgTemplate Adc0Template(const Adc0Binding& b, UINT previewId);
+
+// The "ADC" command on a new page of the family's class.
+template <class Page, int Adc, int PortIO, int Interrupts>
+void RunAdc0Command(CDeviceView& view) {
+    Page page;
+    RunAdc0Sheet(view, page, {Adc, PortIO, Interrupts});
+}
+
+// Adds the page's template and, where it has one, its SAR calculator's.
+void AddAdc0Templates(CResourceModule& module, const Adc0Binding& b, UINT previewId);
 
 // The SFR page lines of the burst lists' ADC0TK and ADC0PWR: interrupts off and the configuration
 // page before the first that differs from reset, the legacy page after the last.

@@ -363,3 +363,90 @@ INT_PTR RunComparatorSheet(CComparatorPage& page, Periph* comparators) {
 }
 
 } // namespace pages
+
+namespace pages {
+
+namespace {
+
+// An input pin "Pp.b" with its multiplexer code.
+ComparatorInput Pin(const char* name, int code) { return {name, code, (name[1] - '0') * 8 + (name[3] - '0'), ""}; }
+
+} // namespace
+
+const ComparatorInputs& SingleCrossbarComparatorInputs(int n, bool port4, bool negative, bool fiveInputs) {
+    // [comparator][port 4][negative]
+    static const ComparatorInputs lists[2][2][2] = {
+        {{{Pin("P1.0", 0), Pin("P1.4", 1), Pin("P2.0", 2), Pin("P2.4", 3), Pin("P0.0", 4)},
+          {Pin("P1.1", 0), Pin("P1.5", 1), Pin("P2.1", 2), Pin("P2.5", 3), Pin("P0.1", 4)}},
+         {{Pin("P2.0", 0), Pin("P2.5", 1), Pin("P3.4", 2), Pin("P4.3", 3), Pin("P0.3", 4)},
+          {Pin("P2.1", 0), Pin("P2.6", 1), Pin("P3.5", 2), Pin("P4.4", 3), Pin("P0.4", 4)}}},
+        {{{Pin("P1.2", 0), Pin("P1.6", 1), Pin("P2.2", 2), Pin("P0.4", 4)},
+          {Pin("P1.3", 0), Pin("P1.7", 1), Pin("P2.3", 2), Pin("P0.5", 4)}},
+         {{Pin("P2.2", 0), Pin("P3.0", 1), Pin("P3.7", 2), Pin("P4.5", 3), Pin("P1.1", 4)},
+          {Pin("P2.3", 0), Pin("P3.1", 1), Pin("P4.0", 2), Pin("P4.6", 3), Pin("P1.2", 4)}}},
+    };
+    static const ComparatorInputs fiveOf1[2] = {
+        {Pin("P1.2", 0), Pin("P1.6", 1), Pin("P2.2", 2), Pin("P2.6", 3), Pin("P0.4", 4)},
+        {Pin("P1.3", 0), Pin("P1.7", 1), Pin("P2.3", 2), Pin("P2.7", 3), Pin("P0.5", 4)}};
+    if (n == 1 && !port4 && fiveInputs) return fiveOf1[negative ? 1 : 0];
+    return lists[n == 0 ? 0 : 1][port4 ? 1 : 0][negative ? 1 : 0];
+}
+
+void AddComparatorTemplates(CResourceModule& module, std::initializer_list<const ComparatorBinding*> bindings,
+                            UINT previewId) {
+    for (const ComparatorBinding* b : bindings) module.AddDialog(ComparatorTemplate(*b, previewId));
+}
+
+int SingleCrossbarEntryOfCode(const ComparatorInputs& list, int code) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].code == code) return int(i);
+    return kClearSelection;
+}
+
+ComparatorBinding SingleCrossbarComparatorBinding(int n, const SingleCrossbarComparatorIds& ids,
+                                                  const ComparatorInputs& (*inputs)(int deviceId, bool negative),
+                                                  int (*entryOfCode)(int deviceId, bool negative, int code)) {
+    const bool first = n == 0;
+    const UINT e = ids.enable;
+    return {
+        .dialogId = ids.dialogIds[first ? 0 : 1],
+        .name = first ? "Comparator0" : "Comparator1",
+        .signal = first ? "CP0" : "CP1",
+        .regName = first ? "CPT0CN" : "CPT1CN",
+        .control = first ? 0 : 3,
+        .mux = first ? 1 : 4,
+        .mode = first ? 2 : 5,
+        .otherControl = first ? 3 : 0,
+        .enable = e,
+        .posHystFirst = e + 2,
+        .negHystFirst = e + 6,
+        .rising = e + 10,
+        .falling = e + 11,
+        .slider = e + 13,
+        .configureInterrupts = e + 12,
+        .configurePortIO = ids.configurePortIO,
+        .positiveList = ids.positiveList,
+        .negativeList = ids.positiveList + 1,
+        .positiveStatus = ids.positiveStatus,
+        .negativeStatus = ids.positiveStatus + 1,
+        .interruptStatus = e + 1,
+        .crossbarStatus = ids.crossbarStatus[first ? 0 : 1],
+        .crossbarAltStatus = ids.crossbarStatus[first ? 0 : 1] + 1,
+        .interruptBit = BYTE(first ? 0x20 : 0x40),
+        .crossbarBit = BYTE(first ? 0x10 : 0x40),
+        .crossbarAltBit = BYTE(first ? 0x20 : 0x80),
+        .lastPin = 39,
+        .inputs = inputs,
+        .entryOfCode = entryOfCode,
+        .eie1 = 1,
+        .p0mdin = 0,
+        .p0skip = 10,
+        .xbr0 = 14,
+        .listsInTemplate = true,
+        .positiveMask = 0x07,
+        .negativeMask = 0x70,
+        .portsWithSkip = 4,
+    };
+}
+
+} // namespace pages

@@ -78,6 +78,49 @@ struct ComparatorBinding {
     int portsWithSkip = 8;
 };
 
+// The comparator pages of the single-crossbar families: two comparators on CPTnCN, CPTnMX (positive
+// input bits 2-0, negative 6-4) and CPTnMD at 0-2 and 3-5, EIE1 bits 5 and 6, XBR0 bits 4-5 and 6-7,
+// PnMDIN at 0 and PnSKIP at 10 (no skip register for port 4).
+struct SingleCrossbarComparatorIds {
+    UINT dialogIds[2];
+    // The interrupt status, hysteresis radios, edge boxes, interrupt button and slider follow at
+    // +1, +2, +6, +10, +11, +12 and +13.
+    UINT enable;
+    UINT configurePortIO;
+    UINT positiveList, positiveStatus; // the negative list and status follow each
+    UINT crossbarStatus[2];            // CPn of each comparator; CPnA follows
+};
+
+// Comparator n's lists with or without port 4; comparator 1 without port 4 has code 3 ("P2.6",
+// "P2.7") only with `fiveInputs`. A list position is the code but where a code is missing.
+const ComparatorInputs& SingleCrossbarComparatorInputs(int n, bool port4, bool negative, bool fiveInputs);
+// The position of `code` in `list` (kClearSelection: none).
+int SingleCrossbarEntryOfCode(const ComparatorInputs& list, int code);
+
+ComparatorBinding SingleCrossbarComparatorBinding(int n, const SingleCrossbarComparatorIds& ids,
+                                                  const ComparatorInputs& (*inputs)(int deviceId, bool negative),
+                                                  int (*entryOfCode)(int deviceId, bool negative, int code));
+
+// The family's lists by its port-4 parts.
+template <bool (*Port4)(int deviceId), bool FiveInputs>
+struct SingleCrossbarComparatorLists {
+    template <int N>
+    static const ComparatorInputs& Inputs(int deviceId, bool negative) {
+        return SingleCrossbarComparatorInputs(N, Port4(deviceId), negative, FiveInputs);
+    }
+    template <int N>
+    static int EntryOfCode(int deviceId, bool negative, int code) {
+        return SingleCrossbarEntryOfCode(Inputs<N>(deviceId, negative), code);
+    }
+};
+
+template <bool (*Port4)(int deviceId), bool FiveInputs>
+ComparatorBinding SingleCrossbarComparator(int n, const SingleCrossbarComparatorIds& ids) {
+    using Lists = SingleCrossbarComparatorLists<Port4, FiveInputs>;
+    return n == 0 ? SingleCrossbarComparatorBinding(0, ids, &Lists::template Inputs<0>, &Lists::template EntryOfCode<0>)
+                  : SingleCrossbarComparatorBinding(1, ids, &Lists::template Inputs<1>, &Lists::template EntryOfCode<1>);
+}
+
 class CComparatorPage : public CBoundPage {
     DECLARE_DYNAMIC(CComparatorPage)
 public:
@@ -129,9 +172,28 @@ void RunComparatorPages(CDeviceView& view, LPCTSTR title, std::initializer_list<
 
 DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId);
 
+// A family's "Comparator" command on its two page classes, in this order.
+template <class Page0, class Page1>
+void RunComparatorPair(CDeviceView& view) {
+    Page0 page0;
+    Page1 page1;
+    RunComparatorPages(view, "Comparator", {&page0, &page1});
+}
+
+// Adds the templates of the pages of these bindings.
+void AddComparatorTemplates(CResourceModule& module, std::initializer_list<const ComparatorBinding*> bindings,
+                            UINT previewId);
+
 // The "Comparator" sheet with the page on a comparators copy and fresh port I/O and interrupt
 // copies of the document ("Configure Comparator0"); OK stores the comparators copy.
 INT_PTR RunComparatorSheet(CComparatorPage& page, Periph* comparators);
+
+// The same on a new page of the family's class.
+template <class Page>
+INT_PTR RunComparatorSheetOf(Periph* comparators) {
+    Page page;
+    return RunComparatorSheet(page, comparators);
+}
 
 // The wait that follows enabling the comparator of control register position `control` (named
 // `regName`): the loop variable in the record's C prefix, the wait and the flag clear after the

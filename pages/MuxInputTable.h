@@ -39,6 +39,12 @@ private:
 // name is an internal input without registers.
 void AddMuxInput(MuxInputTable& table, const char* name, BYTE muxCode, int p0mdin, int p0skip, int portsWithSkip);
 
+// The input tables of the single-crossbar converter pages (port I/O record: PnMDIN at 0-4, PnSKIP
+// at 10-13, no skip register for port 4): with `port4` the pins of ports 0 to 4, else those of
+// ports 0 to 3, and "Temp Sensor" / "VREF" (code 30) and "VDD" / "GND" (31) in both lists. Pins
+// with a code above `lastPinCode` are left out.
+void FillSingleCrossbarInputs(bool port4, int lastPinCode, MuxInputTable& positive, MuxInputTable& negative);
+
 // Analog when the input-mode register is none or the pin's bit is clear; skipped when the skip
 // register is none or the pin's bit is set.
 PinMode MuxInputPinMode(const Periph* portIO, const MuxInput& input);

@@ -447,19 +447,21 @@ CSmbusPage::CSmbusPage(const SmbusBinding& binding, const FamilyContext& context
         UpdateBitRateDisplay();
         AfterChange();
     });
-    OnClicked(b.hardwareAck, [this] { OnHardwareAck(); });
-    OnClicked(b.ignoreGeneralCall, [this] {
-        SetRegField(b.smb0adr, 0x01, 0x00);
-        AfterChange();
-    });
-    OnClicked(b.recognizeGeneralCall, [this] {
-        SetRegField(b.smb0adr, 0x01, 0x01);
-        AfterChange();
-    });
-    On(BN_CLICKED, AddressFirst(), AddressLast(), [this](UINT id) {
-        ToggleAddressButton(id);
-        AfterChange();
-    });
+    if (b.slaveAddress) {
+        OnClicked(b.hardwareAck, [this] { OnHardwareAck(); });
+        OnClicked(b.ignoreGeneralCall, [this] {
+            SetRegField(b.smb0adr, 0x01, 0x00);
+            AfterChange();
+        });
+        OnClicked(b.recognizeGeneralCall, [this] {
+            SetRegField(b.smb0adr, 0x01, 0x01);
+            AfterChange();
+        });
+        On(BN_CLICKED, AddressFirst(), AddressLast(), [this](UINT id) {
+            ToggleAddressButton(id);
+            AfterChange();
+        });
+    }
     OnClicked(b.configureBitRate, [this] { OnConfigureBitRate(); });
     OnSelChanged(b.startWindow, [this] {
         const int sel = int(SendDlgItemMessage(int(b.startWindow), CB_GETCURSEL, 0, 0));
@@ -476,7 +478,7 @@ CSmbusPage::CSmbusPage(const SmbusBinding& binding, const FamilyContext& context
 // Pages that share the record show what another page or its Reset changed.
 BOOL CSmbusPage::OnSetActive() {
     UpdateControls();
-    UpdateTimeoutStatus();
+    if (b.timeoutStatusAlways) UpdateTimeoutStatus();
     UpdateStatus();
     AfterChange();
     return CPropertyPage::OnSetActive();
@@ -500,15 +502,20 @@ void CSmbusPage::UpdateControls() {
     SetCheck(b.sclTimeout, timeout);
     if (CWnd* w = GetDlgItem(int(b.configureTimeoutTimer))) w->EnableWindow(timeout);
     CheckRadioButton(int(b.sourceFirst), int(b.sourceLast), int(b.sourceFirst + (GetRegValue(b.smb0cf) & 0x03)));
-    const bool ack = TestRegBits(b.smb0adm, 0x01);
-    SetCheck(b.hardwareAck, ack);
-    CheckRadioButton(int(b.ignoreGeneralCall), int(b.recognizeGeneralCall),
-                     int(TestRegBits(b.smb0adr, 0x01) ? b.recognizeGeneralCall : b.ignoreGeneralCall));
-    for (UINT id = AddressFirst(); id <= AddressLast(); ++id) LoadAddressButton(id);
-    EnableAddressControls(ack);
+    if (b.slaveAddress) {
+        const bool ack = TestRegBits(b.smb0adm, 0x01);
+        SetCheck(b.hardwareAck, ack);
+        CheckRadioButton(int(b.ignoreGeneralCall), int(b.recognizeGeneralCall),
+                         int(TestRegBits(b.smb0adr, 0x01) ? b.recognizeGeneralCall : b.ignoreGeneralCall));
+        for (UINT id = AddressFirst(); id <= AddressLast(); ++id) LoadAddressButton(id);
+        EnableAddressControls(ack);
+    }
     if (b.startWindow)
         SendDlgItemMessage(int(b.startWindow), CB_SETCURSEL, (GetRegValue(b.smbtc) >> b.startWindowShift) & 0x03, 0);
-    UpdateTimeoutStatus();
+    if (b.timeoutStatusAlways || timeout)
+        UpdateTimeoutStatus();
+    else
+        SetDlgItemText(int(b.timeoutText), "");
     UpdateStatus();
     UpdatePaging();
 }
@@ -827,7 +834,9 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
     const std::string name = b.name;
     std::string upper = name;
     for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
-    DlgTemplate t = Frame(b.dialogId, b.name, (b.startWindow ? 349 : 319) + (b.groupsByFunction ? 30 : 0));
+    // The slave address group takes 63 units.
+    DlgTemplate t = Frame(b.dialogId, b.name,
+                          (b.startWindow ? 349 : 319) + (b.groupsByFunction ? 30 : 0) - (b.slaveAddress ? 0 : 63));
     auto& items = t.items;
     const Column l = {7, 138}, r = {151, 138}, full = {7, 282};
     const int x = full.Inner(), cx = full.InnerCx(), half = cx / 2;
@@ -901,6 +910,10 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
                     (upper + " is Disabled on the Crossbar").c_str(), b.configurePortIO, "Configure Port I/O", r, y);
 
     const int top = y + kTitle;
+    if (!b.slaveAddress) {
+        items.push_back(At(Preview(previewId), 7, y, 282, t.cy - 7 - y));
+        return t;
+    }
     std::vector<DlgItem> address = {
         At(Check(b.hardwareAck, "Enable Hardware Acknowledge", BS_AUTOCHECKBOX | WS_GROUP), x, top, cx, kRowCy),
         At(Radio(b.ignoreGeneralCall, "Ignore General Call Addr (0x00)", kFirstRadio), x, top + kPitch, half - 4, kRowCy),

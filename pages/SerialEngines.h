@@ -280,6 +280,11 @@ struct SmbusBinding {
     // The start detection window list on SMBTC bits shift+1..shift (0: no list).
     UINT startWindow = 0;
     int smbtc = -1, startWindowShift = 0;
+    // The slave address group (false: none; the record may hold SMB0CF alone).
+    bool slaveAddress = true;
+    // The timeout status is shown whenever the page opens (false: only while SCL timeout detection
+    // is on; else the text stays empty).
+    bool timeoutStatusAlways = true;
     // Groups by function ("<name> Enable", "<name> Slave Inhibit", "Timeout Detection", "<name>
     // Slave Address") instead of one configuration group and "Slave Address and Mask".
     bool groupsByFunction = false;
