@@ -1,6 +1,8 @@
 #include "Context.h"
 
 #include "KelmarDocs.h"
+#include "OscillatorPages.h"
+#include "SystemPages.h"
 
 namespace kelmar {
 
@@ -11,8 +13,10 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runOscillators = RunOscillatorsSheet,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,
+    .runVoltageReference = RunReferenceControl,
 };
 
 } // namespace kelmar
