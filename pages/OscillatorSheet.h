@@ -433,6 +433,41 @@ constexpr ExternalOscillatorBinding DesignExternal(const ExternalOscillatorIds& 
             .legacyPaged = legacyPaged};
 }
 
+// The oscillator record of the single-crossbar families: OSCXCN, OSCLCN and FLSCL at 0 to 2,
+// CLKSEL and OSCICN where the family keeps them; FLSCL bit 4 above 25 MHz, put back by Reset;
+// CLKSEL bits 6-4 hold the USB clock; a new document starts at 1500000 Hz.
+constexpr OscillatorClock SingleCrossbarClock(int clksel, int oscicn, const SysclkSourceEntry::Kind* sourceKinds) {
+    return {.oscxcn = 0,
+            .clksel = clksel,
+            .oscicn = oscicn,
+            .oscicl = -1,
+            .flscl = 2,
+            .resetSysclk = 1500000,
+            .osclcn = 1,
+            .flsclBit = 0x10,
+            .flsclLimit = 25000000,
+            .resetsFlscl = true,
+            .sysclkDivided = false,
+            .sourceKinds = sourceKinds};
+}
+
+// The external oscillator of the single-crossbar families: XTAL on P0.6 and P0.7 (P0SKIP at 10),
+// the crystal's 1 ms start-up wait with its loop counter, and SYSCLK from the external source and
+// the sources on the internal oscillator it knows (CLKSEL 1 to 3).
+constexpr ExternalOscillatorBinding SingleCrossbarExternal(const ExternalOscillatorIds& ids, const OscillatorClock* clock) {
+    ExternalOscillatorBinding b = DesignExternal(ids, clock);
+    b.p0skip = 10;
+    b.waitModes = 0xC0; // crystal and crystal / 2
+    b.startupClearsPrefix = true;
+    b.zeroSysclkWarning = "Error: Invalid Frequency for SYSCLK.\n\nData was saved anyway, please open the\n"
+                          "Oscillators dialog again from the Peripherals\nmenu to enter a valid frequency.";
+    b.xtal1Pin = 6;
+    b.xtal2Pin = 7;
+    b.startupWait = "initialization";
+    b.sysclkSources = 0x0E;
+    return b;
+}
+
 struct SysclkSelectIds {
     UINT dialogId;
     UINT firstSource; // precision, low-power, external oscillator, real-time clock

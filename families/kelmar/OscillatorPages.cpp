@@ -22,45 +22,16 @@ constexpr Source::Kind kSourceKinds[8] = {Source::Internal,   Source::External, 
 
 // OSCXCN, OSCLCN, FLSCL, CLKMUL, CLKSEL, OSCICN at 0 to 5; FLSCL bit 4 above 25 MHz; a x4
 // multiplier on the input CLKMUL bits 1-0 choose.
-const pages::OscillatorClock kClock = {.oscxcn = 0,
-                                       .clksel = 4,
-                                       .oscicn = 5,
-                                       .oscicl = -1,
-                                       .flscl = 2,
-                                       .clkmul = 3,
-                                       .resetSysclk = 1500000,
-                                       .osclcn = 1,
-                                       .flsclBit = 0x10,
-                                       .flsclLimit = 25000000,
-                                       .resetsFlscl = true,
-                                       .sysclkDivided = false,
-                                       .sourceKinds = kSourceKinds,
-                                       .multiplierByInput = true};
+const pages::OscillatorClock kClock = [] {
+    pages::OscillatorClock clock = pages::SingleCrossbarClock(4, 5, kSourceKinds);
+    clock.clkmul = 3;
+    clock.multiplierByInput = true;
+    return clock;
+}();
 
-const pages::ScaledOscillatorBinding kHighFrequency = {
-    .dialogId = 11053,
-    .caption = "Internal H-F Oscillator",
-    .enable = 11164,
-    .dividerFirst = 11160,
-    .enableGroup = "Internal H-F Oscillator Enable",
-    .enableText = "Enable Internal H-F Oscillator",
-    .dividerTexts = {"Internal H-F Oscillator / 8  (1.5 MHz)", "Internal H-F Oscillator / 4  (3 MHz)",
-                     "Internal H-F Oscillator / 2  (6 MHz)", "Internal H-F Oscillator / 1  (12 MHz)"},
-    .clock = &kClock,
-};
+const pages::ScaledOscillatorBinding kHighFrequency = pages::HighFrequencyOscillator(11053, 11164, 11160, &kClock);
 
-const pages::ScaledOscillatorBinding kLowFrequency = {
-    .dialogId = 11080,
-    .caption = "Internal L-F Oscillator",
-    .enable = 11164,
-    .dividerFirst = 11160,
-    .enableGroup = "Internal L-F Oscillator Enable",
-    .enableText = "Enable Internal L-F Oscillator",
-    .dividerTexts = {"Internal L-F Oscillator / 8  (10 kHz)", "Internal L-F Oscillator / 4  (20 kHz)",
-                     "Internal L-F Oscillator / 2  (40 kHz)", "Internal L-F Oscillator / 1  (80 kHz)"},
-    .clock = &kClock,
-    .lowFrequency = true,
-};
+const pages::ScaledOscillatorBinding kLowFrequency = pages::LowFrequencyOscillator(11080, 11164, 11160, &kClock);
 
 constexpr const char* kCrystalRanges[8] = {"f <= 32kHz",
                                            "32kHz   < f <= 84kHz",
@@ -80,30 +51,15 @@ std::pair<int, int> XtalPins(int deviceId) {
     }
 }
 
-const pages::ExternalOscillatorBinding kExternal = {
-    .dialogId = 11054,
-    .modeFirst = 11176,
-    .modeTexts = {"External Oscillator Off", "External CMOS", "External CMOS / 2 ", "RC Oscillator / 2",
-                  "Capacitor Oscillator / 2", "Crystal Oscillator", "Crystal Oscillator / 2"},
-    .frequencyControlFirst = 11183,
-    .frequencyBox = 11174,
-    .xtal1Status = 11327,
-    .xtal2Status = 11328,
-    .configurePortIO = 11281,
-    .clock = &kClock,
-    .p0mdin = 0,
-    .p0skip = 10,
-    .waitModes = 0xC0, // crystal and crystal / 2
-    .startupClearsPrefix = true,
-    .zeroSysclkWarning = "Error: Invalid Frequency for SYSCLK.\n\nData was saved anyway, please open the\n"
-                         "Oscillators dialog again from the Peripherals\nmenu to enter a valid frequency.",
-    .startupWait = "initialization",
-    // The external source and the multiplier / 2 and whole (the opener hands the internal
-    // oscillator too, for the multiplier on it).
-    .sysclkSources = 0x0E,
-    .xtalPins = XtalPins,
-    .crystalLabels = kCrystalRanges,
-};
+// The XTAL pins by part and the Kelmar crystal table; the multiplier on the internal oscillator
+// counts among the sources this page recomputes, so the opener hands it the internal value.
+const pages::ExternalOscillatorBinding kExternal = [] {
+    pages::ExternalOscillatorBinding b =
+        pages::SingleCrossbarExternal({11054, 11176, 11183, 11174, 11327, 11328, 11281}, &kClock);
+    b.xtalPins = XtalPins;
+    b.crystalLabels = kCrystalRanges;
+    return b;
+}();
 
 const pages::UsbClockBinding kUsb = {
     .dialogId = 11056,
@@ -199,15 +155,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
 
 } // namespace
 
-IMPLEMENT_FAMILY_CLASS(COscIntPropPage, CScaledOscillatorPage, kHighFrequency, kContext)
-
-IMPLEMENT_FAMILY_CLASS(COscIntLFPropPage, CScaledOscillatorPage, kLowFrequency, kContext)
-
-IMPLEMENT_FAMILY_CLASS(COscExtPropPage, CExternalOscillatorPage, kExternal, kContext)
-
-IMPLEMENT_FAMILY_CLASS(COscUsbPropPage, CUsbClockPage, kUsb, kContext)
-
-IMPLEMENT_FAMILY_CLASS(COscSysPropPage, CSysclkSelectPage, kSysclk, kContext)
+IMPLEMENT_SINGLE_CROSSBAR_OSCILLATOR_CLASSES(kHighFrequency, kLowFrequency, kExternal, kUsb, kSysclk, kContext)
 
 IMPLEMENT_DYNCREATE(COscMulPropPage, COscillatorPage)
 

@@ -3,27 +3,14 @@
 #pragma once
 
 #include "ClockSourcePages.h"
-#include "FamilyClass.h"
 
 class CDeviceDocument;
 
 namespace kelmar {
 
+SINGLE_CROSSBAR_OSCILLATOR_CLASSES;
+
 using pages::COscillatorPage;
-using pages::CExternalOscillatorPage;
-using pages::CScaledOscillatorPage;
-using pages::CSysclkSelectPage;
-using pages::CUsbClockPage;
-
-FAMILY_CLASS(COscIntPropPage, CScaledOscillatorPage);
-
-FAMILY_CLASS(COscIntLFPropPage, CScaledOscillatorPage);
-
-FAMILY_CLASS(COscExtPropPage, CExternalOscillatorPage);
-
-FAMILY_CLASS(COscUsbPropPage, CUsbClockPage);
-
-FAMILY_CLASS(COscSysPropPage, CSysclkSelectPage);
 
 // The clock multiplier: enable (CLKMUL bit 7) and input (bits 1-0: the internal oscillator, the
 // external oscillator, half of it); shows the oscillators and the multiplier's output / 2.

@@ -2,30 +2,11 @@
 // voltage regulator and EMI0.
 #pragma once
 
-#include "EmiPage.h"
-#include "FamilyClass.h"
-#include "ReferenceControlPage.h"
-#include "ResetSourcesPage.h"
-#include "SupplyFormPage.h"
+#include "SingleCrossbarSystem.h"
 
 namespace kelmar {
 
-using pages::CEmiPage;
-using pages::CReferenceControlPage;
-using pages::CResetSourcesPage;
-using pages::CSupplyFormPage;
-
-FAMILY_CLASS(CPrefetchPropPage, CSupplyFormPage);
-
-FAMILY_CLASS(CResetSourcesPropPage, CResetSourcesPage);
-
-FAMILY_CLASS(CResetVDDMonPropPage, CSupplyFormPage);
-
-FAMILY_CLASS(CVoltageRefPropPage, CReferenceControlPage);
-
-FAMILY_CLASS(CVoltageRegPropPage, CSupplyFormPage);
-
-FAMILY_CLASS(CEmi0PropPage, CEmiPage);
+SINGLE_CROSSBAR_SYSTEM_CLASSES;
 
 // The "Voltage Reference" sheet on a reference copy with the caller's port I/O copy; OK stores
 // the reference.
