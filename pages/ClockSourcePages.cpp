@@ -62,7 +62,14 @@ void CUsbClockPage::UpdateControls() {
 
 void CUsbClockPage::UpdateClockDisplays() {
     for (const ClockDisplay& d : b.displays)
-        if (d.box) SetDlgItemText(int(d.box), FormatString("%u", SourceFrequency(d.kind)));
+        if (d.box) SetDlgItemText(int(d.box), FrequencyText(d.kind));
+}
+
+// A multiplier with no input has no frequency to show.
+CString CUsbClockPage::FrequencyText(SysclkSourceEntry::Kind kind, UINT fixed) const {
+    using Source = SysclkSourceEntry;
+    if ((kind == Source::Multiplier || kind == Source::MultiplierHalf) && !MultiplierHasInput()) return "";
+    return FormatString("%u", SourceFrequency(kind, fixed));
 }
 
 // From the register's field; a value no radio sets has no speed to show.
@@ -70,7 +77,7 @@ void CUsbClockPage::UpdateUsbClockSpeed() {
     const BYTE field = GetRegValue(m_clock.clksel) & 0x70;
     CString text;
     for (const SysclkSourceEntry& s : b.sources)
-        if (s.radio && s.code == field) text = FormatString("%u", SourceFrequency(s.kind, s.hz));
+        if (s.radio && s.code == field) text = FrequencyText(s.kind, s.hz);
     SetDlgItemText(int(b.speedBox), text);
 }
 

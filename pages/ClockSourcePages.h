@@ -3,6 +3,7 @@
 // clock source on CLKSEL bits 6-4. They follow the family's source kinds for SYSCLK.
 #pragma once
 
+#include "FamilyClass.h"
 #include "OscillatorSheet.h"
 
 namespace pages {
@@ -41,6 +42,34 @@ private:
 
 DlgTemplate ScaledOscillatorTemplate(const ScaledOscillatorBinding& b, UINT previewId);
 
+// The 12 MHz H-F and the 80 kHz L-F oscillator of the single-crossbar families.
+constexpr ScaledOscillatorBinding HighFrequencyOscillator(UINT dialogId, UINT enable, UINT dividerFirst,
+                                                          const OscillatorClock* clock) {
+    return {.dialogId = dialogId,
+            .caption = "Internal H-F Oscillator",
+            .enable = enable,
+            .dividerFirst = dividerFirst,
+            .enableGroup = "Internal H-F Oscillator Enable",
+            .enableText = "Enable Internal H-F Oscillator",
+            .dividerTexts = {"Internal H-F Oscillator / 8  (1.5 MHz)", "Internal H-F Oscillator / 4  (3 MHz)",
+                             "Internal H-F Oscillator / 2  (6 MHz)", "Internal H-F Oscillator / 1  (12 MHz)"},
+            .clock = clock};
+}
+
+constexpr ScaledOscillatorBinding LowFrequencyOscillator(UINT dialogId, UINT enable, UINT dividerFirst,
+                                                         const OscillatorClock* clock) {
+    return {.dialogId = dialogId,
+            .caption = "Internal L-F Oscillator",
+            .enable = enable,
+            .dividerFirst = dividerFirst,
+            .enableGroup = "Internal L-F Oscillator Enable",
+            .enableText = "Enable Internal L-F Oscillator",
+            .dividerTexts = {"Internal L-F Oscillator / 8  (10 kHz)", "Internal L-F Oscillator / 4  (20 kHz)",
+                             "Internal L-F Oscillator / 2  (40 kHz)", "Internal L-F Oscillator / 1  (80 kHz)"},
+            .clock = clock,
+            .lowFrequency = true};
+}
+
 // ---- USB clock source ------------------------------------------------------------------------------
 
 struct ClockDisplay {
@@ -74,6 +103,7 @@ public:
 private:
     UINT FirstSource() const { return b.sources[0].radio; }
     UINT LastSource() const { return LastRadio(b.sources); }
+    CString FrequencyText(SysclkSourceEntry::Kind kind, UINT fixed = 0) const;
 
     const UsbClockBinding& b;
 };
@@ -81,3 +111,23 @@ private:
 DlgTemplate UsbClockTemplate(const UsbClockBinding& b, UINT previewId);
 
 } // namespace pages
+
+// The oscillator page classes of the single-crossbar families under their own names (in the
+// family's namespace).
+#define SINGLE_CROSSBAR_OSCILLATOR_CLASSES                                                                      \
+    using pages::CExternalOscillatorPage;                                                                       \
+    using pages::CScaledOscillatorPage;                                                                         \
+    using pages::CSysclkSelectPage;                                                                             \
+    using pages::CUsbClockPage;                                                                                 \
+    FAMILY_CLASS(COscIntPropPage, CScaledOscillatorPage);                                                       \
+    FAMILY_CLASS(COscIntLFPropPage, CScaledOscillatorPage);                                                     \
+    FAMILY_CLASS(COscExtPropPage, CExternalOscillatorPage);                                                     \
+    FAMILY_CLASS(COscUsbPropPage, CUsbClockPage);                                                               \
+    FAMILY_CLASS(COscSysPropPage, CSysclkSelectPage)
+
+#define IMPLEMENT_SINGLE_CROSSBAR_OSCILLATOR_CLASSES(highFrequency, lowFrequency, external, usb, sysclk, context) \
+    IMPLEMENT_FAMILY_CLASS(COscIntPropPage, CScaledOscillatorPage, highFrequency, context)                      \
+    IMPLEMENT_FAMILY_CLASS(COscIntLFPropPage, CScaledOscillatorPage, lowFrequency, context)                     \
+    IMPLEMENT_FAMILY_CLASS(COscExtPropPage, CExternalOscillatorPage, external, context)                         \
+    IMPLEMENT_FAMILY_CLASS(COscUsbPropPage, CUsbClockPage, usb, context)                                        \
+    IMPLEMENT_FAMILY_CLASS(COscSysPropPage, CSysclkSelectPage, sysclk, context)

@@ -130,6 +130,8 @@ UINT COscillatorPage::SourceFrequency(SysclkSourceEntry::Kind kind, UINT fixed) 
     case Source::ExternalHalf: return ExternalSource() / 2;
     case Source::ExternalThird: return ExternalSource() / 3;
     case Source::ExternalQuarter: return ExternalSource() / 4;
+    case Source::InternalUndivided: return internal;
+    case Source::MultiplierHalf: return MultiplierClock() / 2;
     case Source::None: break;
     }
     return fixed;
@@ -165,6 +167,23 @@ const char* const kActivePageC = "    SFRPAGE   = ACTIVE_PAGE;\r\n";
 const char* const kActivePageAsm = "    mov  SFRPAGE,   #ACTIVE_PAGE\r\n";
 const char* const kLoopCounterC = "    int i = 0;\r\n";
 
+// The multiplier's start-up after the CLKMUL line: a 5 us wait commented "Wait 5us for <what>",
+// then the lock.
+CString MultiplierWaitC(const char* what) {
+    return FormatString("    for (i = 0; i < 20; i++);    // Wait 5us for %s\r\n", what) +
+           "    CLKMUL    |= 0xC0;\r\n"
+           "    while ((CLKMUL & 0x20) == 0);\r\n";
+}
+
+CString MultiplierWaitAsm(const char* what) {
+    return FormatString("    clr  A                     ; Wait 5us for %s\r\n", what) +
+           "    djnz ACC,       $\r\n"
+           "    orl  CLKMUL,    #0C0h\r\n"
+           "Osc_Mul_Wait:\r\n"
+           "    mov  A,         CLKMUL\r\n"
+           "    jnb  ACC.5,     Osc_Mul_Wait\r\n";
+}
+
 } // namespace
 
 CString CrystalWaitC(const char* what) {
@@ -189,8 +208,33 @@ UINT COscillatorPage::MultiplierOutput(UINT input) const {
 }
 
 UINT COscillatorPage::MultiplierClock() const {
+    if (m_clock.multiplierByInput) {
+        const std::uint64_t input[4] = {std::uint64_t(UINT(internalFrequency)) * 4, std::uint64_t(ExternalSource()) * 4,
+                                        std::uint64_t(ExternalSource()) * 2, 0};
+        const std::uint64_t f = input[GetRegValue(m_clock.clkmul) & 0x03];
+        return f > 0xFFFFFFFFu ? 0xFFFFFFFFu : UINT(f);
+    }
     const bool external = (GetRegValue(m_clock.clkmul) & 0x01) != 0;
     return MultiplierOutput(external ? ExternalSource() : UINT(internalFrequency));
+}
+
+bool COscillatorPage::MultiplierHasInput() const {
+    return !m_clock.multiplierByInput || (GetRegValue(m_clock.clkmul) & 0x03) != 3;
+}
+
+void COscillatorPage::EnableMultiplier(bool on) {
+    SetRegBits(on, m_clock.clkmul, 0x80);
+    Reg* r = m_clock.multiplierByInput && periph ? RegAt(m_clock.clkmul) : nullptr;
+    if (!r) return;
+    if (on) {
+        periph->cPrefix = kLoopCounterC;
+        r->cAfter = MultiplierWaitC("initialization");
+        r->asmAfter = MultiplierWaitAsm("initialization");
+    } else {
+        r->cAfter.Empty();
+        r->asmAfter.Empty();
+        if (ExternalMode() < 6) periph->cPrefix.Empty();
+    }
 }
 
 void COscillatorPage::UpdateOscillatorCode() {
@@ -198,7 +242,7 @@ void COscillatorPage::UpdateOscillatorCode() {
 }
 
 void UpdateOscillatorCode(Periph& oscillators, const OscillatorClock& clock) {
-    if (clock.clkmul < 0) return;
+    if (clock.clkmul < 0 || clock.multiplierByInput) return;
     Periph* periph = &oscillators;
     auto RegAt = [periph](int pos) -> Reg* {
         return pos >= 0 && pos < int(periph->regs.size()) ? &periph->regs[size_t(pos)] : nullptr;
@@ -234,15 +278,8 @@ void UpdateOscillatorCode(Periph& oscillators, const OscillatorClock& clock) {
     Reg* clkmul = RegAt(clock.clkmul);
     if (clkmul && (clkmul->value & 0x80)) {
         periph->cPrefix = kLoopCounterC;
-        clkmul->cAfter += "    for (i = 0; i < 20; i++);    // Wait 5us for clock multiplier initialization\r\n"
-                          "    CLKMUL    |= 0xC0;\r\n"
-                          "    while ((CLKMUL & 0x20) == 0);\r\n";
-        clkmul->asmAfter += "    clr  A                     ; Wait 5us for clock multiplier initialization\r\n"
-                            "    djnz ACC,       $\r\n"
-                            "    orl  CLKMUL,    #0C0h\r\n"
-                            "Osc_Mul_Wait:\r\n"
-                            "    mov  A,         CLKMUL\r\n"
-                            "    jnb  ACC.5,     Osc_Mul_Wait\r\n";
+        clkmul->cAfter += MultiplierWaitC("clock multiplier initialization");
+        clkmul->asmAfter += MultiplierWaitAsm("clock multiplier initialization");
     }
     if (last) {
         last->cAfter += kActivePageC;
@@ -319,7 +356,8 @@ void CExternalOscillatorPage::UpdateControls() {
 void CExternalOscillatorPage::ShowLabelSet(int set) {
     if (set < kCrystal || set > kNone) return;
     const RangeLabels& r = *b.ranges;
-    const char* const* labels = set == kCrystal ? r.crystal : set == kRC ? r.rc : r.capacitor;
+    const char* const* crystal = b.crystalLabels ? b.crystalLabels : r.crystal;
+    const char* const* labels = set == kCrystal ? crystal : set == kRC ? r.rc : r.capacitor;
     for (int v = 0; v < 8; ++v) {
         const UINT id = b.frequencyControlFirst + UINT(v);
         EnableItem(*this, id, set != kNone);
@@ -364,24 +402,28 @@ void CExternalOscillatorPage::UpdatePinStatus() {
     case 2:
     case 3:
         SetDlgItemText(int(b.xtal1Status), "");
-        ShowXtalPinStatus(b.xtal2Status, b.xtal2Pin, true);
+        ShowXtalPinStatus(b.xtal2Status, XtalPins().second, true);
         break;
     case 4:
     case 5:
         SetDlgItemText(int(b.xtal1Status), "");
-        ShowXtalPinStatus(b.xtal2Status, b.xtal2Pin, false);
+        ShowXtalPinStatus(b.xtal2Status, XtalPins().second, false);
         break;
     default:
-        ShowXtalPinStatus(b.xtal1Status, b.xtal1Pin, false);
-        ShowXtalPinStatus(b.xtal2Status, b.xtal2Pin, false);
+        ShowXtalPinStatus(b.xtal1Status, XtalPins().first, false);
+        ShowXtalPinStatus(b.xtal2Status, XtalPins().second, false);
         break;
     }
     EnableItem(*this, b.configurePortIO, true);
 }
 
+std::pair<int, int> CExternalOscillatorPage::XtalPins() const {
+    return b.xtalPins ? b.xtalPins(DeviceId()) : std::pair{b.xtal1Pin, b.xtal2Pin};
+}
+
 void CExternalOscillatorPage::ShowXtalPinStatus(UINT control, int pin, bool expectDigital) {
     const PinMode mode = GetPinMode(portIOPeriph, b.p0mdin, b.p0skip, pin);
-    CString text = FormatString("P0.%d for XTAL%d", pin, pin == b.xtal1Pin ? 1 : 2);
+    CString text = FormatString("P0.%d for XTAL%d", pin, pin == XtalPins().first ? 1 : 2);
     text += mode.analog ? " is Analog and " : " is Digital and ";
     text += mode.skipped ? "Skipped: " : "Not Skipped: ";
     const bool proper = mode.skipped && mode.analog != expectDigital;
@@ -391,7 +433,9 @@ void CExternalOscillatorPage::ShowXtalPinStatus(UINT control, int pin, bool expe
 
 void CExternalOscillatorPage::OnMode(int mode) {
     SetRegField(m_clock.oscxcn, 0x70, BYTE(mode << 4));
-    if (b.startupClearsPrefix && periph) periph->cPrefix.Empty();
+    // A running multiplier's wait keeps the loop counter.
+    if (b.startupClearsPrefix && periph && !(HasMultiplier() && TestRegBits(m_clock.clkmul, 0x80)))
+        periph->cPrefix.Empty();
     Reg* r = RegAt(m_clock.oscxcn);
     if (r && b.oscxcnOpen && b.oscxcnClose) {
         const CString close = CString(b.oscxcnClose->c) + "\r\n", closeAsm = CString(b.oscxcnClose->asmText) + "\r\n";
@@ -433,7 +477,9 @@ DlgTemplate ExternalOscillatorTemplate(const ExternalOscillatorBinding& b, UINT 
     for (int i = 0; i < 7; ++i)
         modes.push_back(At(Radio(b.modeFirst + UINT(i), b.modeTexts[i], RadioStyle(i == 0)), 17, 21 + 13 * i, left - 18, 10));
     for (int v = 0; v < 8; ++v)
-        ranges.push_back(At(Radio(b.frequencyControlFirst + UINT(v), b.ranges->crystal[v], RadioStyle(v == 0)), rx + 10,
+        ranges.push_back(At(Radio(b.frequencyControlFirst + UINT(v), b.crystalLabels ? b.crystalLabels[v] : b.ranges->crystal[v],
+                                  RadioStyle(v == 0)),
+                            rx + 10,
                             20 + 12 * v, rcx - 16, 10));
     const int statusCx = b.cx - 14;
     return Page(b.dialogId, b.caption, b.cx, b.cy,
@@ -614,13 +660,19 @@ CSysclkSelectPage::CSysclkSelectPage(const SysclkSelectBinding& binding, const F
 void CSysclkSelectPage::OnSource(const SysclkSourceEntry& source) {
     SetRegField(m_clock.clksel, m_clock.sourceMask, source.code);
     // Without the multiplier running the system may be unstable: offer to enable it.
-    if (source.kind == SysclkSourceEntry::Multiplier && b.multiplierQuestion && !TestRegBits(m_clock.clkmul, 0x80) &&
+    const bool multiplier = source.kind == SysclkSourceEntry::Multiplier || source.kind == SysclkSourceEntry::MultiplierHalf;
+    if (multiplier && b.multiplierQuestion && !TestRegBits(m_clock.clkmul, 0x80) &&
         MessageBox(b.multiplierQuestion, "", MB_YESNO | MB_ICONQUESTION) == IDYES)
-        SetRegBits(TRUE, m_clock.clkmul, 0x80);
+        EnableMultiplier(true);
     UpdateSysclkFrequency();
     UpdateOscillatorCode();
     ClearRegisterTexts();
     RefreshPreview();
+}
+
+BOOL CSysclkSelectPage::OnInitDialog() {
+    ApplyPartVariants(*this, b.variants, DeviceId());
+    return COscillatorPage::OnInitDialog();
 }
 
 UINT CSysclkSelectPage::FirstDivider() const { return *std::min_element(std::begin(b.divider), std::end(b.divider)); }

@@ -5,9 +5,11 @@
 #pragma once
 
 #include "BoundPage.h"
+#include "PartVariant.h"
 #include "SfrPaging.h"
 
 #include <initializer_list>
+#include <utility>
 
 class CDeviceView;
 class CResourceModule;
@@ -17,11 +19,13 @@ namespace pages {
 // A clock source of a select radio or a display. DividedInternal: the eight-step internal
 // divider; Multiplier: MultiplierClock(); DividedLowPower: the low-frequency oscillator by OSCLCN
 // bits 1-0 (/ 8 ... / 1); the x and / kinds scale the internal or the effective external
-// frequency (truncated); None: no such source.
+// frequency (truncated); InternalUndivided: the internal frequency as handed; MultiplierHalf:
+// MultiplierClock() / 2; None: no such source.
 struct SysclkSourceEntry {
     enum Kind {
         Internal, LowPower, External, Fixed, DividedInternal, Multiplier,
         InternalTimes2, InternalTimes4, InternalHalf, DividedLowPower, ExternalHalf, ExternalThird, ExternalQuarter,
+        InternalUndivided, MultiplierHalf,
         None
     };
     UINT radio;
@@ -62,6 +66,10 @@ struct OscillatorClock {
     // source (the pages then re-apply the FLSCL rule on each recomputation); null: the pages' own
     // rules.
     const SysclkSourceEntry::Kind* sourceKinds = nullptr;
+    // A x4 multiplier whose input CLKMUL bits 1-0 choose (0 the internal oscillator, 1 the external
+    // source, 2 half of it, 3 none): no page switches; its start-up wait follows the enable
+    // (EnableMultiplier) and stays through a Reset.
+    bool multiplierByInput = false;
 };
 
 // The code texts of a multiplier family's oscillator record: page switches around the changed
@@ -117,6 +125,11 @@ public:
     // The multiplier's output on the input CLKMUL bits 1-0 name: the internal oscillator, or the
     // external source (halved in its / 2 modes).
     UINT MultiplierClock() const;
+    // False where CLKMUL names no input (multiplierByInput with bits 1-0 = 3).
+    bool MultiplierHasInput() const;
+    // CLKMUL bit 7; with multiplierByInput also its start-up wait after CLKMUL and the loop counter
+    // (turned off: the wait goes, the counter too unless a crystal mode waits with it).
+    void EnableMultiplier(bool on);
     // The record's page switches, port latch lines, crystal wait and multiplier start-up.
     void UpdateOscillatorCode();
 
@@ -163,6 +176,10 @@ struct ExternalOscillatorBinding {
     const char* startupWait = nullptr;
     // With the family's source kinds: the CLKSEL sources (bit per source) this page recomputes.
     unsigned sysclkSources = 0x02;
+    // Per part XTAL1 and XTAL2 (null: xtal1Pin and xtal2Pin on every part).
+    std::pair<int, int> (*xtalPins)(int deviceId) = nullptr;
+    // The crystal labels of the frequency-control radios (null: those of `ranges`).
+    const char* const* crystalLabels = nullptr;
 };
 
 class CExternalOscillatorPage : public COscillatorPage {
@@ -183,6 +200,7 @@ public:
     void ShowXtalPinStatus(UINT control, int pin, bool expectDigital);
 
 private:
+    std::pair<int, int> XtalPins() const;
     UINT ModeRadio(int mode) const;
     void ShowLabelSet(int set);
     void OnMode(int mode);
@@ -295,6 +313,8 @@ struct SysclkSelectBinding {
     UINT crossbarStatus = 0;
     UINT configurePortIO = 0;
     int xbr0 = -1;
+    // Controls hidden or renamed on some parts when the page opens.
+    std::span<const PartVariant> variants = {};
 };
 
 class CSysclkSelectPage : public COscillatorPage {
@@ -302,6 +322,7 @@ class CSysclkSelectPage : public COscillatorPage {
 public:
     CSysclkSelectPage(const SysclkSelectBinding& binding, const FamilyContext& context);
 
+    BOOL OnInitDialog() override;
     void UpdateControls() override;
     void UpdateSysclkFrequency();
 
@@ -410,6 +431,41 @@ constexpr ExternalOscillatorBinding DesignExternal(const ExternalOscillatorIds& 
                                  "Oscillators dialog again from the Peripherals\n"
                                  "menu to enter a valid frequency.",
             .legacyPaged = legacyPaged};
+}
+
+// The oscillator record of the single-crossbar families: OSCXCN, OSCLCN and FLSCL at 0 to 2,
+// CLKSEL and OSCICN where the family keeps them; FLSCL bit 4 above 25 MHz, put back by Reset;
+// CLKSEL bits 6-4 hold the USB clock; a new document starts at 1500000 Hz.
+constexpr OscillatorClock SingleCrossbarClock(int clksel, int oscicn, const SysclkSourceEntry::Kind* sourceKinds) {
+    return {.oscxcn = 0,
+            .clksel = clksel,
+            .oscicn = oscicn,
+            .oscicl = -1,
+            .flscl = 2,
+            .resetSysclk = 1500000,
+            .osclcn = 1,
+            .flsclBit = 0x10,
+            .flsclLimit = 25000000,
+            .resetsFlscl = true,
+            .sysclkDivided = false,
+            .sourceKinds = sourceKinds};
+}
+
+// The external oscillator of the single-crossbar families: XTAL on P0.6 and P0.7 (P0SKIP at 10),
+// the crystal's 1 ms start-up wait with its loop counter, and SYSCLK from the external source and
+// the sources on the internal oscillator it knows (CLKSEL 1 to 3).
+constexpr ExternalOscillatorBinding SingleCrossbarExternal(const ExternalOscillatorIds& ids, const OscillatorClock* clock) {
+    ExternalOscillatorBinding b = DesignExternal(ids, clock);
+    b.p0skip = 10;
+    b.waitModes = 0xC0; // crystal and crystal / 2
+    b.startupClearsPrefix = true;
+    b.zeroSysclkWarning = "Error: Invalid Frequency for SYSCLK.\n\nData was saved anyway, please open the\n"
+                          "Oscillators dialog again from the Peripherals\nmenu to enter a valid frequency.";
+    b.xtal1Pin = 6;
+    b.xtal2Pin = 7;
+    b.startupWait = "initialization";
+    b.sysclkSources = 0x0E;
+    return b;
 }
 
 struct SysclkSelectIds {

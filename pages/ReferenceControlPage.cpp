@@ -119,9 +119,11 @@ void CReferenceControlPage::UpdatePinStatus() {
         SetDlgItemText(int(b.pinStatus), "");
         return;
     }
-    const bool digital = (ValueAt(portIOPeriph, b.pinMdin) & b.pinMask) != 0;
-    const bool skipped = (ValueAt(portIOPeriph, b.pinSkip) & b.pinMask) != 0;
-    SetDlgItemText(int(b.pinStatus), ReferencePinStatus(b.pinName, digital, skipped));
+    const bool alt = b.altPinParts && b.altPinParts(DeviceId());
+    const BYTE mask = alt ? b.altPinMask : b.pinMask;
+    const bool digital = (ValueAt(portIOPeriph, alt ? b.altPinMdin : b.pinMdin) & mask) != 0;
+    const bool skipped = (ValueAt(portIOPeriph, alt ? b.altPinSkip : b.pinSkip) & mask) != 0;
+    SetDlgItemText(int(b.pinStatus), ReferencePinStatus(alt ? b.altPinName : b.pinName, digital, skipped));
 }
 
 INT_PTR RunReferenceControlSheet(CReferenceControlPage& page, Periph* reference, Periph* portIO, int referenceId) {

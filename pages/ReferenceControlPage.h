@@ -31,6 +31,12 @@ struct ReferenceControlBinding {
     // status is empty.
     UINT regulatorRef = 0;
     const char* caption = "Voltage Reference";
+    // On the parts `altPinParts` names the VREF pin is another: its name, PnMDIN and PnSKIP
+    // positions and mask (null: pinName on every part).
+    bool (*altPinParts)(int deviceId) = nullptr;
+    const char* altPinName = nullptr;
+    int altPinMdin = 0, altPinSkip = 0;
+    BYTE altPinMask = 0;
 };
 
 class CReferenceControlPage : public CBoundPage {

@@ -19,67 +19,15 @@ constexpr Source::Kind kSourceKinds[8] = {Source::Internal,       Source::Extern
 
 // OSCXCN, OSCLCN, FLSCL, CLKSEL, OSCICN at 0 to 4; FLSCL bit 4 above 25 MHz; CLKSEL bits 6-4 are
 // the USB clock, not a SYSCLK divider.
-const pages::OscillatorClock kClock = {.oscxcn = 0,
-                                       .clksel = 3,
-                                       .oscicn = 4,
-                                       .oscicl = -1,
-                                       .flscl = 2,
-                                       .resetSysclk = 1500000,
-                                       .osclcn = 1,
-                                       .flsclBit = 0x10,
-                                       .flsclLimit = 25000000,
-                                       .resetsFlscl = true,
-                                       .sysclkDivided = false,
-                                       .sourceKinds = kSourceKinds};
+const pages::OscillatorClock kClock = pages::SingleCrossbarClock(3, 4, kSourceKinds);
 
-const pages::ScaledOscillatorBinding kHighFrequency = {
-    .dialogId = 20572,
-    .caption = "Internal H-F Oscillator",
-    .enable = 20600,
-    .dividerFirst = 20596,
-    .enableGroup = "Internal H-F Oscillator Enable",
-    .enableText = "Enable Internal H-F Oscillator",
-    .dividerTexts = {"Internal H-F Oscillator / 8  (1.5 MHz)", "Internal H-F Oscillator / 4  (3 MHz)",
-                     "Internal H-F Oscillator / 2  (6 MHz)", "Internal H-F Oscillator / 1  (12 MHz)"},
-    .clock = &kClock,
-};
+const pages::ScaledOscillatorBinding kHighFrequency = pages::HighFrequencyOscillator(20572, 20600, 20596, &kClock);
 
-const pages::ScaledOscillatorBinding kLowFrequency = {
-    .dialogId = 20585,
-    .caption = "Internal L-F Oscillator",
-    .enable = 20600,
-    .dividerFirst = 20596,
-    .enableGroup = "Internal L-F Oscillator Enable",
-    .enableText = "Enable Internal L-F Oscillator",
-    .dividerTexts = {"Internal L-F Oscillator / 8  (10 kHz)", "Internal L-F Oscillator / 4  (20 kHz)",
-                     "Internal L-F Oscillator / 2  (40 kHz)", "Internal L-F Oscillator / 1  (80 kHz)"},
-    .clock = &kClock,
-    .lowFrequency = true,
-};
+const pages::ScaledOscillatorBinding kLowFrequency = pages::LowFrequencyOscillator(20585, 20600, 20596, &kClock);
 
-const pages::ExternalOscillatorBinding kExternal = {
-    .dialogId = 20573,
-    .modeFirst = 20605,
-    .modeTexts = {"External Oscillator Off", "External CMOS", "External CMOS / 2 ", "RC Oscillator / 2",
-                  "Capacitor Oscillator / 2", "Crystal Oscillator", "Crystal Oscillator / 2"},
-    .frequencyControlFirst = 20612,
-    .frequencyBox = 20604,
-    .xtal1Status = 20674,
-    .xtal2Status = 20675,
-    .configurePortIO = 20547,
-    .clock = &kClock,
-    .p0mdin = 0,
-    .p0skip = 10,
-    .waitModes = 0xC0, // crystal and crystal / 2
-    .startupClearsPrefix = true,
-    .zeroSysclkWarning = "Error: Invalid Frequency for SYSCLK.\n\nData was saved anyway, please open the\n"
-                         "Oscillators dialog again from the Peripherals\nmenu to enter a valid frequency.",
-    .xtal1Pin = 6,
-    .xtal2Pin = 7,
-    .startupWait = "initialization",
-    // The external source, and the H-F x 2 and x 4 sources (the H-F value is known here too).
-    .sysclkSources = 0x0E,
-};
+// The H-F x 2 and x 4 sources are recomputed too (the H-F value is known here).
+const pages::ExternalOscillatorBinding kExternal =
+    pages::SingleCrossbarExternal({20573, 20605, 20612, 20604, 20674, 20675, 20547}, &kClock);
 
 const pages::UsbClockBinding kUsb = {
     .dialogId = 20574,
@@ -135,15 +83,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
 
 } // namespace
 
-IMPLEMENT_FAMILY_CLASS(COscIntPropPage, CScaledOscillatorPage, kHighFrequency, kContext)
-
-IMPLEMENT_FAMILY_CLASS(COscIntLFPropPage, CScaledOscillatorPage, kLowFrequency, kContext)
-
-IMPLEMENT_FAMILY_CLASS(COscExtPropPage, CExternalOscillatorPage, kExternal, kContext)
-
-IMPLEMENT_FAMILY_CLASS(COscUsbPropPage, CUsbClockPage, kUsb, kContext)
-
-IMPLEMENT_FAMILY_CLASS(COscSysPropPage, CSysclkSelectPage, kSysclk, kContext)
+IMPLEMENT_SINGLE_CROSSBAR_OSCILLATOR_CLASSES(kHighFrequency, kLowFrequency, kExternal, kUsb, kSysclk, kContext)
 
 INT_PTR RunOscillatorsSheet(CDeviceDocument* doc) {
     if (!doc) return IDCANCEL;

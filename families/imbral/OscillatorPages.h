@@ -3,26 +3,12 @@
 #pragma once
 
 #include "ClockSourcePages.h"
-#include "FamilyClass.h"
 
 class CDeviceDocument;
 
 namespace imbral {
 
-using pages::CExternalOscillatorPage;
-using pages::CScaledOscillatorPage;
-using pages::CSysclkSelectPage;
-using pages::CUsbClockPage;
-
-FAMILY_CLASS(COscIntPropPage, CScaledOscillatorPage);
-
-FAMILY_CLASS(COscIntLFPropPage, CScaledOscillatorPage);
-
-FAMILY_CLASS(COscExtPropPage, CExternalOscillatorPage);
-
-FAMILY_CLASS(COscUsbPropPage, CUsbClockPage);
-
-FAMILY_CLASS(COscSysPropPage, CSysclkSelectPage);
+SINGLE_CROSSBAR_OSCILLATOR_CLASSES;
 
 // The "Oscillators" sheet on the document (oscillator record 14), with the USB page on the parts
 // that have it; OK stores the record, anything else puts SYSCLK and the external frequency back.

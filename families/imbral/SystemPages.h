@@ -2,30 +2,11 @@
 // control, voltage regulators and EMI0.
 #pragma once
 
-#include "EmiPage.h"
-#include "FamilyClass.h"
-#include "ReferenceControlPage.h"
-#include "ResetSourcesPage.h"
-#include "SupplyFormPage.h"
+#include "SingleCrossbarSystem.h"
 
 namespace imbral {
 
-using pages::CEmiPage;
-using pages::CReferenceControlPage;
-using pages::CResetSourcesPage;
-using pages::CSupplyFormPage;
-
-FAMILY_CLASS(CPrefetchPropPage, CSupplyFormPage);
-
-FAMILY_CLASS(CResetSourcesPropPage, CResetSourcesPage);
-
-FAMILY_CLASS(CResetVDDMonPropPage, CSupplyFormPage);
-
-FAMILY_CLASS(CVoltageRefPropPage, CReferenceControlPage);
-
-FAMILY_CLASS(CVoltageRegPropPage, CSupplyFormPage);
-
-FAMILY_CLASS(CEmi0PropPage, CEmiPage);
+SINGLE_CROSSBAR_SYSTEM_CLASSES;
 
 // The parts without USB (Imbral09 to Imbral12).
 bool LacksUsb(int deviceId);

@@ -3,12 +3,14 @@
 #include "ComparatorPages.h"
 #include "InterruptPages.h"
 #include "KelmarDocs.h"
+#include "OscillatorPages.h"
 #include "PortIOPages.h"
+#include "SystemPages.h"
 #include "TimerPages.h"
 
 namespace kelmar {
 
-// The nested-sheet openers join as the pages that provide them are bound.
+// The nested sheets the pages' Configure buttons open.
 const pages::FamilyContext kContext = {
     .family = "Kelmar",
     .previewId = kPreview,
@@ -17,12 +19,14 @@ const pages::FamilyContext kContext = {
     .oscillatorsId = kOscillators,
     .runCrossbar = RunNestedCrossbar,
     .runInterrupts = RunNestedInterrupts,
+    .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
     .runTimers = RunTimersSheet,
     .runCrossbarWithSpi = OpenCrossbarPropPage,
     .comparatorsId = kComparators,
     .runComparator0 = RunComparator0Sheet,
     .voltageReferenceId = kVoltageRef,
+    .runVoltageReference = RunReferenceControl,
 };
 
 } // namespace kelmar
