@@ -19,7 +19,8 @@ constexpr SupplyFormBinding PrefetchForm(UINT dialogId, UINT enable, UINT single
             .radioGroup = "FLASH Write",
             .offText = "FLASH bytes are written individually",
             .onText = "FLASH bytes are written in groups of two",
-            .radioMask = 0x01};
+            .radioMask = 0x01,
+            .refreshOnActivate = false};
 }
 
 } // namespace pages

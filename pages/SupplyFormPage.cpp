@@ -43,6 +43,10 @@ BOOL CSupplyFormPage::OnInitDialog() {
     return CBoundPage::OnInitDialog();
 }
 
+BOOL CSupplyFormPage::OnSetActive() {
+    return b.refreshOnActivate ? CBoundPage::OnSetActive() : CPropertyPage::OnSetActive();
+}
+
 void CSupplyFormPage::ShowPair(UINT off, UINT on, BYTE mask) {
     if (!off) return;
     const bool set = TestRegBits(b.reg, mask);

@@ -45,6 +45,9 @@ struct SupplyFormBinding {
     const char* boxPrefix = nullptr;
     // Controls hidden or renamed on some parts when the page opens.
     std::span<const PartVariant> variants = {};
+    // False: the controls are set once when the page opens and the preview stays empty until
+    // the first change or Reset.
+    bool refreshOnActivate = true;
 };
 
 class CSupplyFormPage : public CBoundPage {
@@ -55,6 +58,7 @@ public:
     Periph* compResetPeriph = nullptr;
 
     BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
     void UpdateControls() override;
 
 private:
