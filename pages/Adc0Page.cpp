@@ -301,8 +301,12 @@ void CAdc0Page::UpdateControls() {
     if (b.repeatList)
         SendDlgItemMessage(int(b.repeatList), CB_SETCURSEL, (GetRegValue(RepeatReg()) & RepeatMask()) >> b.repeatShift);
     if (b.shiftList) SendDlgItemMessage(int(b.shiftList), CB_SETCURSEL, (GetRegValue(b.adc0ac) >> 3) & 0x07);
-    // Bits 7-6 set put the index past the list: no entry is selected.
-    if (b.trackList) SendDlgItemMessage(int(b.trackList), CB_SETCURSEL, GetRegValue(b.adc0tk) ^ TrackTimeFlip());
+    // Inverted: bits 7-6 set put the index past the list, so no entry is selected. Not inverted:
+    // the field alone is the index.
+    if (b.trackList) {
+        const int tk = b.trackTimeInverted ? GetRegValue(b.adc0tk) : GetRegValue(b.adc0tk) & 0x3F;
+        SendDlgItemMessage(int(b.trackList), CB_SETCURSEL, tk ^ TrackTimeFlip());
+    }
     CheckRadioButton(int(b.gainHalf), int(b.gainOne), TestRegBits(b.adc0cf, 0x01) ? int(b.gainOne) : int(b.gainHalf));
     const bool extended = !b.extendedModes || b.extendedModes(DeviceId());
     for (UINT id : {b.enable12Bit, b.lowPower})

@@ -378,10 +378,11 @@ void CCrossbarPage::EnableAllCheckboxes() {
         }
         int k = pin - part.spi1FirstPin;
         if (spi1 && k >= 0 && k < 4) {
-            // The fourth pin of a three-wire SPI1 keeps its state, except on port 2 of the paged parts.
+            // The fourth pin of a three-wire SPI1 keeps its state, except on port 2 of the paged parts
+            // and where the binding enables it.
             if (k < 3 || IsSPI1FourWire())
                 Enable(b.skipBoxes[pin], false);
-            else if (part.paged)
+            else if (part.paged || b.threeWireFourthSkipEnabled)
                 Enable(b.skipBoxes[pin], true);
             continue;
         }

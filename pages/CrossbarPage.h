@@ -95,6 +95,9 @@ struct CrossbarBinding {
     // second horizontal window only.
     int loresFirstRows = 13;
     UINT windowTexts[2] = {};
+    // With SPI1 checked in three-wire mode, enabling the boxes enables the fourth pin's skip box
+    // too (otherwise it keeps its state).
+    bool threeWireFourthSkipEnabled = false;
 };
 
 class CCrossbarPage : public CBoundPage {

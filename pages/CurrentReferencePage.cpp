@@ -141,7 +141,8 @@ CReferenceCurrentDlg::CReferenceCurrentDlg(const CurrentReferenceBinding& bindin
 void CReferenceCurrentDlg::DoDataExchange(CDataExchange* dx) { DDX_Text(dx, int(b.targetBox), targetCurrent); }
 
 void CReferenceCurrentDlg::OnOK() {
-    UpdateData(TRUE);
+    // A box that holds no whole number has been refused with its message; nothing else happens.
+    if (!UpdateData(TRUE)) return;
     const bool high = TestRegBits(b.iref0cn, 0x40);
     const int step = high ? 8 : 1;
     const int value = ReferenceCurrentValue(targetCurrent, high);

@@ -35,7 +35,8 @@ BOOL CCalculateSARDlg::OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query
 }
 
 void CCalculateSARDlg::OnOK() {
-    UpdateData(TRUE);
+    // A box that holds no whole number has been refused with its message; nothing else happens.
+    if (!UpdateData(TRUE)) return;
     if (targetFrequency == 0 || fclk == 0) {
         MessageBox("Error: Invalid Input Values.", "", MB_OK | MB_ICONWARNING);
     } else {

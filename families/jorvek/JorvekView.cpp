@@ -1,7 +1,9 @@
 #include "JorvekView.h"
 
+#include "Adc0Page.h"
 #include "DesignImportFixup.h"
 #include "JorvekDocs.h"
+#include "PortIOPages.h"
 
 namespace jorvek {
 
@@ -26,11 +28,15 @@ void CJorvekView::HeaderNames(int deviceId, CString& cName, CString& asmName) co
     asmName = "Jorvek07";
 }
 
-// SPI0CN sits at position 2 of the Jorvek SPI record.
+// SPI0CN sits at position 2 of the Jorvek SPI record. The drive registers and ADC0TK/ADC0PWR,
+// which sit on the configuration page, get the page switches that their pages would give them.
 void CJorvekView::FixImport(CDeviceDocument* doc) {
     PinTableLayout layout;
     layout.spi0cn = 2;
     CImportFixup(doc, layout).Apply();
+    auto& periphs = doc->deviceData.periphs;
+    if (periphs.count(kPortIO)) PlaceDriveSwitches(periphs[kPortIO]);
+    if (periphs.count(kADC)) pages::PageAdc0Registers(periphs[kADC], 4, 5); // ADC0TK, ADC0PWR
 }
 
 pages::PageRegistry& Registry() {

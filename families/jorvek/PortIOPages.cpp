@@ -104,6 +104,7 @@ const pages::CrossbarBinding kCrossbar = {
     .pcaLabel = ID_PCA_LABEL,
     .regionPictures = {24009, 24006, 24007, 24008},
     .windowTexts = {ID_PIN_FUNCTIONS, ID_PIN_FUNCTIONS_P2},
+    .threeWireFourthSkipEnabled = true,
 };
 
 const char kPort0Functions[] = "P0.0 - VREF\nP0.1 - AGND\nP0.2 - XTAL1\nP0.3 - XTAL2\nP0.6 - CNVSTR\nP0.7 - IREF0";
