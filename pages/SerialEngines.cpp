@@ -395,7 +395,8 @@ void CSckCalculatorDlg::DoDataExchange(CDataExchange* dx) {
 }
 
 void CSckCalculatorDlg::OnOK() {
-    UpdateData(TRUE);
+    // A box that holds no whole number has been refused with its message; nothing else happens.
+    if (!UpdateData(TRUE)) return;
     if (sysclkHz == 0 || targetSck == 0) {
         Warn("Error: Invalid Input Values.");
     } else {

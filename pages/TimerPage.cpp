@@ -42,7 +42,8 @@ BOOL CRateCalculatorDlg::OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool que
 }
 
 void CRateCalculatorDlg::OnOK() {
-    UpdateData(TRUE);
+    // A box that holds no whole number has been refused with its message; nothing else happens.
+    if (!UpdateData(TRUE)) return;
     if (sysclkHz == 0 || targetRate == 0) {
         Warn("Error: Invalid Input Values.");
     } else {
