@@ -54,13 +54,16 @@ void Step(const char* name) {
 
 enum class Temp { Done, Failed, NotCreated };
 
+// NotCreated when the user may not create, remove or replace a file in the folder; Failed otherwise.
+Temp Refused() { return errno == EACCES || errno == EPERM ? Temp::NotCreated : Temp::Failed; }
+
 // Writes the new contents to a file beside the target and renames it over the target. The file
 // is unnamed while it is written where the file system allows it, so a killed save leaves
 // nothing; it takes tempName only for the rename. A named one (the fallback) keeps that name
 // from the start, and the next save of the target removes what a killed save left there.
 Temp ReplaceThroughTemp(const std::string& target, const struct stat* old, const std::string& tempName,
                         const void* data, size_t size, bool unnamed) {
-    if (unlink(tempName.c_str()) != 0 && errno != ENOENT) return Temp::NotCreated;
+    if (unlink(tempName.c_str()) != 0 && errno != ENOENT) return Refused();
     int fd = -1;
     if (unnamed) {
         std::string folder = target.substr(0, target.rfind('/') + 1);
@@ -68,7 +71,7 @@ Temp ReplaceThroughTemp(const std::string& target, const struct stat* old, const
         unnamed = fd >= 0;
     }
     if (fd < 0) fd = open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return Temp::NotCreated;
+    if (fd < 0) return Refused();
     Step("created");
     bool ok = true;
     if (old) {
@@ -101,9 +104,9 @@ Temp ReplaceThroughTemp(const std::string& target, const struct stat* old, const
     }
     int error = errno;
     if (ours) unlink(tempName.c_str());
+    errno = error;
     // A sticky folder does not let the user replace another user's file.
-    if (ok && ours && old && (error == EPERM || error == EACCES)) return Temp::NotCreated;
-    return Temp::Failed;
+    return ok && ours && old ? Refused() : Temp::Failed;
 }
 
 // Overwrites the file itself; on a failed write the old contents are put back.

@@ -415,8 +415,8 @@ TEST(OldProjectFormats, EachSideOfEachVersionBoundary) {
     struct Case {
         int major, minor;
         const char* header;
-        std::vector<std::pair<int, int>> records;    // stored id, register count
-        std::map<int, Regs> want;                    // every peripheral afterwards
+        std::vector<std::pair<int, int>> records; // stored id, register count
+        std::map<int, Regs> want;                 // every peripheral afterwards
     };
     const Case cases[] = {
         // Repair step 1 runs up to 1.10; both renumberings (2 -> 3 -> 12) on either side.
