@@ -1,9 +1,11 @@
 // Saving and opening keep what the file system promises: a file the user may not write stays
 // as it was, a replaced file keeps its mode and group, a link stays a link, and a pipe or a
-// device is refused at once. File modes only bind an unprivileged user, so when the tests run as
-// root each case runs in a child process that has dropped to nobody.
+// device is refused at once; a killed save leaves the old file or the new one. File modes only
+// bind an unprivileged user, so when the tests run as root each case runs in a child process that
+// has dropped to nobody.
 #include "DeviceDocument.h"
 #include "DeviceView.h"
+#include "FileAccess.h"
 #include "SetwiseApp.h"
 #include "TestHost.h"
 
@@ -14,6 +16,8 @@
 #include <functional>
 #include <grp.h>
 #include <set>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -81,7 +85,11 @@ struct OpenFolder {
         root = mkdtemp(tmpl);
         chmod(root.c_str(), 0777);
     }
-    ~OpenFolder() { fs::remove_all(root); }
+    ~OpenFolder() {
+        for (auto& e : fs::recursive_directory_iterator(root))
+            if (e.is_directory() && !e.is_symlink()) chmod(e.path().c_str(), 0777);
+        fs::remove_all(root);
+    }
     std::set<std::string> Names() const {
         std::set<std::string> names;
         for (auto& e : fs::recursive_directory_iterator(root)) names.insert(e.path().lexically_relative(root).string());
@@ -160,11 +168,22 @@ TEST(FileSystem, SavingKeepsWhatTheFileSystemPromises) {
         const char* message;
         mode_t mode; // of the written file afterwards
         gid_t group;
+        rlim_t sizeLimit = RLIM_INFINITY; // the largest file the child may write
+        bool asRoot = false;              // needs a file of another user
     };
     auto file = [&](const fs::path& p, mode_t mode, gid_t group) {
         std::ofstream(p, std::ios::binary) << "old";
         EXPECT_EQ(chown(p.c_str(), user.uid, group), 0);
         EXPECT_EQ(chmod(p.c_str(), mode), 0);
+    };
+    // A sub-folder holding t, that the user may then not write (or, sticky, write but not
+    // replace another's file in).
+    auto inFolder = [](mode_t folderMode, const std::function<void(const fs::path&)>& makeFile) {
+        return [=](const fs::path& d) {
+            fs::create_directory(d / "sub");
+            makeFile(d / "sub" / "t");
+            EXPECT_EQ(chmod((d / "sub").c_str(), folderMode), 0);
+        };
     };
     const Case cases[] = {
         {"a read-only file stays", [&](const fs::path& d) { file(d / "t", 0444, user.gid); }, "t", "t", refused.c_str(),
@@ -193,17 +212,41 @@ TEST(FileSystem, SavingKeepsWhatTheFileSystemPromises) {
              fs::create_symlink("real", d / "t");
          },
          "t", "real", refused.c_str(), 0444, user.gid},
+        {"a failed write leaves the old file", [&](const fs::path& d) { file(d / "t", 0644, user.gid); }, "t", "t",
+         refused.c_str(), 0644, user.gid, 8},
+        {"a folder the user may not write: written in place",
+         inFolder(0555, [&](const fs::path& p) { file(p, 0640, user.second); }), "sub/t", "sub/t", "", 0640,
+         user.second},
+        {"in place, a failed write puts the old contents back",
+         inFolder(0555, [&](const fs::path& p) { file(p, 0644, user.gid); }), "sub/t", "sub/t", refused.c_str(), 0644,
+         user.gid, 8},
+        {"in place, a read-only file stays", inFolder(0555, [&](const fs::path& p) { file(p, 0444, user.gid); }),
+         "sub/t", "sub/t", refused.c_str(), 0444, user.gid},
+        {"a shared file of another user in a sticky folder: written in place",
+         inFolder(01777,
+                  [](const fs::path& p) {
+                      std::ofstream(p, std::ios::binary) << "old";
+                      EXPECT_EQ(chmod(p.c_str(), 0666), 0);
+                  }),
+         "sub/t", "sub/t", "", 0666, 0, RLIM_INFINITY, true},
     };
     for (bool project : {true, false}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(project ? "Save Project As: " : "Save Source As: ") + c.label);
+            if (c.asRoot && geteuid() != 0) continue;
             OpenFolder folder;
             c.setup(folder.root);
             fs::path chosen = folder.root / c.chosen;
             bool wasLink = fs::is_symlink(chosen);
             std::set<std::string> before = folder.Names();
             before.insert(c.chosen);
-            EXPECT_EQ(InChild([&] { return SaveAs(project, chosen.string()); }), c.message);
+            EXPECT_EQ(InChild([&] {
+                          struct rlimit limit = {c.sizeLimit, c.sizeLimit};
+                          signal(SIGXFSZ, SIG_IGN);
+                          setrlimit(RLIMIT_FSIZE, &limit);
+                          return SaveAs(project, chosen.string());
+                      }),
+                      c.message);
             fs::path written = folder.root / c.written;
             std::string expected = *c.message ? "old" : project ? ProjectBytes() : kSourceText;
             EXPECT_EQ(Content(written), expected);
@@ -252,5 +295,51 @@ TEST(FileSystem, PipesAndDevicesAreNotOpened) {
             return host.Shown();
         });
         EXPECT_EQ(shown, c.messages);
+    }
+}
+
+namespace {
+std::string stopAt; // the save step at which the child is killed
+}
+
+TEST(FileSystem, AKilledSaveLeavesTheOldFileOrTheNewOne) {
+    struct Case {
+        bool unnamed; // the file system takes unnamed temporary files
+        const char* step;
+        bool leftover; // the temporary file has its name: the next save removes it
+        bool replaced;
+    };
+    const Case cases[] = {
+        {true, "created", false, false}, {true, "chmod", false, false},   {true, "written", false, false},
+        {true, "linked", true, false},   {true, "replaced", false, true}, {false, "created", true, false},
+        {false, "chmod", true, false},   {false, "written", true, false}, {false, "replaced", false, true},
+    };
+    const std::string project = ProjectBytes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.unnamed ? "unnamed, " : "named, ") + c.step);
+        OpenFolder folder;
+        fs::path t = folder.root / "t.tqn";
+        std::ofstream(t, std::ios::binary) << "old";
+        chmod(t.c_str(), 0666);
+        auto save = [&](bool kill) {
+            return InChild([&] {
+                ReplaceFileSeams().refuseUnnamed = !c.unnamed;
+                stopAt = c.step;
+                if (kill)
+                    ReplaceFileSeams().step = [](const char* step) {
+                        if (stopAt == step) raise(SIGKILL);
+                    };
+                return SaveAs(true, t.string());
+            });
+        };
+        EXPECT_EQ(save(true), "child ended by signal 9");
+        std::set<std::string> names = {"t.tqn"};
+        if (c.leftover) names.insert(".t.tqn.setwise.tmp");
+        EXPECT_EQ(folder.Names(), names);
+        EXPECT_EQ(Content(t), c.replaced ? project : "old");
+        // The next save ends with the new file alone.
+        EXPECT_EQ(save(false), "");
+        EXPECT_EQ(folder.Names(), std::set<std::string>{"t.tqn"});
+        EXPECT_EQ(Content(t), project);
     }
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 const std::string CRLF = "\r\n";
@@ -400,5 +402,62 @@ TEST(OldProjectFormats, OldFilesThatEndEarlyFailCleanly) {
         b.i32(length);
         LoadedProject p;
         EXPECT_THROW(LoadProject(b.v, p), CArchiveException) << length;
+    }
+}
+
+TEST(OldProjectFormats, EachSideOfEachVersionBoundary) {
+    using Regs = std::vector<std::string>;
+    auto R = [](int n) {
+        Regs r;
+        for (int i = 0; i < n; ++i) r.push_back("R" + std::to_string(i));
+        return r;
+    };
+    struct Case {
+        int major, minor;
+        const char* header;
+        std::vector<std::pair<int, int>> records; // stored id, register count
+        std::map<int, Regs> want;                 // every peripheral afterwards
+    };
+    const Case cases[] = {
+        // Repair step 1 runs up to 1.10; both renumberings (2 -> 3 -> 12) on either side.
+        {1, 10, "Corvish01", {{2, 4}}, {{1, {}}, {12, {"R1", "R2", "R3", "R0"}}}},
+        {1, 11, "Corvish01", {{2, 4}}, {{1, {}}, {12, {"R0", "R1", "R3", "R2"}}}},
+        // The first renumbering and step 2 end at 1.19.
+        {1, 19, "Corvish01", {{2, 4}}, {{1, {}}, {12, {"R0", "R1", "R3", "R2"}}}},
+        {1, 20, "Corvish01", {{2, 4}}, {{1, {}}, {11, R(4)}}},
+        // The second renumbering and step 3 end at 1.39.
+        {1, 39, "Corvish01", {{2, 0}, {1, 13}},
+         {{11, {}}, {1, {"R0", "R1", "R2", "R3", "R4", "R6", "R5", "R10", "R11", "R12", "R7", "R8", "R9"}}}},
+        {1, 40, "Corvish01", {{2, 0}, {1, 13}}, {{2, {}}, {1, R(13)}}},
+        // The older record layout and step 4 end at 1.40.
+        {1, 40, "Forsk01", {{13, 4}}, {{13, {"R0", "FLSCL", "R1", "R2", "R3"}}}},
+        {1, 41, "Forsk01", {{13, 4}}, {{13, R(4)}}},
+        // Step 5 ends at 1.72.
+        {1, 72, "Quenmar01", {{13, 4}},
+         {{13, {"R0", "R1", "R3", "PLL0CN", "FLSCL", "PLL0DIV", "PLL0FLT", "PLL0MUL", "R2"}}}},
+        {1, 73, "Quenmar01", {{13, 4}}, {{13, R(4)}}},
+        // Step 6 and the header without include texts end at 2.0.
+        {2, 0, "Kelmar01", {{14, 5}}, {{14, {"R0", "R2", "FLSCL", "R3", "R4", "R1"}}}},
+        {2, 1, "Kelmar01", {{14, 5}}, {{14, {"R0", "R1", "FLSCL", "R2", "R3", "R4"}}}},
+        // Step 7 ends at 2.30.
+        {2, 30, "Kelmar01", {{14, 5}}, {{14, {"R0", "R1", "FLSCL", "R2", "R3", "R4"}}}},
+        {2, 31, "Kelmar01", {{14, 5}}, {{14, R(5)}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.header) + " " + std::to_string(c.major) + "." + std::to_string(c.minor));
+        const bool includes = c.major == 2 && c.minor >= 1;
+        Bytes b = Header(c.major, c.minor);
+        if (includes)
+            L3Header(b, c.header, int(c.records.size()));
+        else
+            L2Header(b, c.header, int(c.records.size()));
+        for (auto [id, regCount] : c.records) PRecord(b, c.major == 1 && c.minor <= 40, id, regCount);
+        LoadedProject p;
+        ASSERT_NO_THROW(LoadProject(b.v, p));
+        std::map<int, Regs> got;
+        for (const auto& [id, periph] : p.data.periphs) got[id] = Names(periph);
+        EXPECT_EQ(got, c.want);
+        EXPECT_EQ(p.data.cInclude, includes ? "#include \"compiler_defs.h\"\r\n" : "");
+        EXPECT_EQ(p.data.codeFormat, includes ? 0 : 1);
     }
 }
