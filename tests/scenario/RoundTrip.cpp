@@ -1,8 +1,9 @@
-// roundtrip-pages: every page of every Peripherals sheet of the active part is set to other
-// states than it shows (each check box toggled, another radio of each group, another list item,
-// another number in each edit box), stored with OK and reopened; each control must show what the
-// page showed right before OK. Then the project is saved, closed and opened again, and every
-// page must show what it showed before the save.
+// roundtrip-pages / roundtrip-family: each page of every Peripherals sheet of a part is set, on
+// its own, to other states than it shows (each check box toggled, another radio of each group,
+// another list item, another number in each edit box, a slider moved), stored with OK and its
+// sheet reopened; each control must show what the page showed right before OK. Then the project
+// is saved, closed and opened again, and every page must show what it showed before the save.
+// Message boxes get the declining answer, dialogs that a change opens are cancelled.
 #include "Grid.h"
 #include "NewProjectDlg.h"
 #include "Runner.h"
