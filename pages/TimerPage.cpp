@@ -300,18 +300,9 @@ void CTimer01Page::UpdateControls() {
     CheckSource(source);
     EnablePrescalerRadios(source == b.sourcePrescaled);
     SetCheck(b.enable, tcon & Bit(0x10, 0x40));
-    // In Timer 0's mode 3 the gate of Timer 1 has no effect.
-    SetCheck(b.gate, (tmod & GateBit()) && (b.plainGateBox || !(IsTimer1() && (tmod & 0x03) == 3)));
+    SetCheck(b.gate, tmod & GateBit());
     CheckRadioButton(int(b.level), int(b.edge), (tcon & Bit(0x01, 0x04)) ? int(b.edge) : int(b.level));
-    if (b.enableTH0) {
-        if (mode == 3) {
-            SetCheck(b.enableTH0, tcon & 0x40);
-            CheckTH0Clock((ckcon & 0x04) ? b.th0Sysclk : b.th0Prescaled);
-        } else {
-            CheckTH0Clock(b.th0Prescaled);
-            EnableItems({b.enableTH0, b.th0Sysclk, b.th0Prescaled}, false);
-        }
-    }
+    ShowTH0Controls();
     ShowHexBox(b.tlBox, IsTimer1() ? r.tl1 : r.tl0);
     ShowHexBox(b.thBox, ThReg());
     if (b.enableTH0) SetCheck(b.enableTH0, TestRegBits(r.tcon, 0x40));
@@ -320,20 +311,17 @@ void CTimer01Page::UpdateControls() {
     UpdateRates();
 }
 
+void CTimer01Page::ShowTH0Controls() {
+    if (!b.enableTH0) return;
+    const bool mode3 = (GetRegValue(r.tmod) & 0x03) == 3;
+    EnableItems({b.enableTH0, b.th0Sysclk, b.th0Prescaled}, mode3);
+    CheckTH0Clock(mode3 && TestRegBits(r.ckcon, 0x04) ? b.th0Sysclk : b.th0Prescaled);
+}
+
 void CTimer01Page::OnMode(UINT id) {
     const int mode = int(id - b.modeFirst);
     SetRegField(r.tmod, IsTimer1() ? 0x30 : 0x03, BYTE(mode << (IsTimer1() ? 4 : 0)));
-    if (b.enableTH0) {
-        if (mode == 0) {
-            EnableItems({b.enableTH0, b.th0Sysclk, b.th0Prescaled}, false);
-        } else if (mode == 3) {
-            EnableItems({b.enableTH0, b.th0Sysclk, b.th0Prescaled}, true);
-        } else {
-            EnableItems({b.enableTH0}, false);
-            CheckTH0Clock(b.th0Prescaled);
-            EnableItems({b.th0Sysclk, b.th0Prescaled}, false);
-        }
-    }
+    ShowTH0Controls();
     RefreshPreview();
 }
 
@@ -347,7 +335,7 @@ void CTimer01Page::OnClockSysclk() {
     SetRegBits(FALSE, r.tmod, ExternalBit());
     SetRegBits(TRUE, r.ckcon, SysclkBit());
     SetRegField(r.ckcon, 0x03, 0);
-    if (b.th0Sysclk) CheckTH0Clock(b.th0Sysclk);
+    ShowTH0Controls();
     CheckRadioButton(int(b.prescalerFirst), int(b.prescalerFirst + 3), int(b.prescalerFirst));
     EnablePrescalerRadios(false);
     UpdateRates();
@@ -357,7 +345,7 @@ void CTimer01Page::OnClockSysclk() {
 void CTimer01Page::OnClockPrescaled() {
     SetRegBits(FALSE, r.tmod, ExternalBit());
     SetRegBits(FALSE, r.ckcon, SysclkBit());
-    if (b.th0Prescaled) CheckTH0Clock(b.th0Prescaled);
+    ShowTH0Controls();
     EnablePrescalerRadios(true);
     UpdateRates();
     RefreshPreview();
@@ -369,7 +357,7 @@ void CTimer01Page::OnClockExternal() {
     // Timer 1 always falls back to SYSCLK / 12; Timer 0 only while TH0 does not need the prescaler.
     bool resetPrescaler = true;
     if (!IsTimer1()) {
-        if (!IsChecked(b.modeFirst + 3)) CheckTH0Clock(b.th0Prescaled);
+        ShowTH0Controls();
         resetPrescaler = IsChecked(b.th0Prescaled) && !IsChecked(b.enableTH0);
     }
     if (resetPrescaler) {
@@ -425,6 +413,7 @@ void CTimer01Page::RunCalculator(CRateCalculatorDlg& dlg) {
         EnablePrescalerRadios(!onSysclk);
         SetRegField(r.tmod, IsTimer1() ? 0x30 : 0x03, IsTimer1() ? 0x20 : 0x02);
         CheckRadioButton(int(b.modeFirst), int(b.modeFirst + 3), int(b.modeFirst + 2));
+        ShowTH0Controls();
         SetCheck(b.gate, false);
         SetRegBits(FALSE, r.tmod, GateBit());
         RefreshPreview();

@@ -177,7 +177,6 @@ struct Timer01Binding {
     const RateCalculatorBinding* baudRateCalculator = nullptr;
     bool (*legacyPaged)(int deviceId) = nullptr;
     int pinPort = 0;            // the port that the /INTn pin text names ("/INT0 is on P<port>.<pin>")
-    bool plainGateBox = false;  // Timer 1's gate box shows TMOD bit 7 also while Timer 0 is in mode 3
     const char* baudGroup = nullptr; // the baud-rate group's title (null: "Baud Rate for UART")
     const char* bitRateGroup = nullptr; // the bit-rate group's title (null: "Bit Rate for SMBus")
     // The SFR page switch lines of the timers record, kept before every preview.
@@ -212,6 +211,9 @@ private:
     void EnablePrescalerRadios(bool enable);
     void CheckSource(UINT id) { CheckRadioButton(int(b.sourceSysclk), int(b.sourceExternal), int(id)); }
     void CheckTH0Clock(UINT id) { CheckRadioButton(int(b.th0Sysclk), int(b.th0Prescaled), int(id)); }
+    // The TH0 controls as a refresh shows them: in mode 3 enabled, the clock from CKCON bit 2;
+    // in the other modes disabled, on "Prescaled Clock Input (Left)".
+    void ShowTH0Controls();
 
     void OnMode(UINT id);
     void OnPrescaler(UINT id);

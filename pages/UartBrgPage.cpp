@@ -156,7 +156,6 @@ BOOL CUartBrgPage::OnSetActive() {
 void CUartBrgPage::UpdateControls() {
     const bool extra = TestRegBits(b.smod0, kExtraBit);
     SetCheck(b.extraBit, extra);
-    if (CWnd* w = GetDlgItem(int(b.stopAndExtra))) w->EnableWindow(extra);
     const bool stopLong = TestRegBits(b.smod0, kStopLong);
     CheckRadioButton(int(b.stopShort), int(b.stopLong), int(stopLong ? b.stopLong : b.stopShort));
     SetCheck(b.reception, TestRegBits(b.scon0, kReception));
@@ -165,6 +164,8 @@ void CUartBrgPage::UpdateControls() {
     CheckRadioButton(int(b.stopOnly), int(b.stopAndExtra), int(both ? b.stopAndExtra : b.stopOnly));
     const bool parity = TestRegBits(b.smod0, kParity);
     SetCheck(b.parity, parity);
+    // As the extra-bit rule leaves it: the choice needs the extra bit without parity.
+    if (CWnd* w = GetDlgItem(int(b.stopAndExtra))) w->EnableWindow(extra && !parity);
     CheckRadioButton(int(b.parityFirst), int(b.parityFirst + 3),
                      int(b.parityFirst + ((GetRegValue(b.smod0) & kParityMask) >> 5)));
     for (UINT id = b.parityFirst; id <= b.parityFirst + 3; ++id)

@@ -73,7 +73,6 @@ const pages::Timer01Binding kTimer0 = {
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
     .pinPort = 1,
-    .plainGateBox = true,
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -103,7 +102,6 @@ const pages::Timer01Binding kTimer1 = {
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
     .pinPort = 1,
-    .plainGateBox = true,
     .baudGroup = "Baud Rate for UART1",
 };
 

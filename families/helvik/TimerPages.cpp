@@ -51,7 +51,6 @@ const pages::Timer01Binding kTimer0 = {
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
     .pinPort = 1,
-    .plainGateBox = true,
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -78,7 +77,6 @@ const pages::Timer01Binding kTimer1 = {
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
     .pinPort = 1,
-    .plainGateBox = true,
 };
 
 const pages::SplitTimerBinding kTimer2 = {

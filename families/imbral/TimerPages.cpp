@@ -72,7 +72,6 @@ const pages::Timer01Binding kTimer0 = {
     .changeBitRate = kChangeBitRate,
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
-    .plainGateBox = true,
     .bitRateGroup = "Bit Rate for SMBus0/1",
     .updatePaging = UpdateTimerPaging,
 };
@@ -104,7 +103,6 @@ const pages::Timer01Binding kTimer1 = {
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
-    .plainGateBox = true,
     .bitRateGroup = "Bit Rate for SMBus0",
     .updatePaging = UpdateTimerPaging,
 };

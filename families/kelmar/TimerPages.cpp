@@ -51,7 +51,6 @@ const pages::Timer01Binding kTimer0 = {
     .changeBitRate = kChangeBitRate,
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
-    .plainGateBox = true,
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -80,7 +79,6 @@ const pages::Timer01Binding kTimer1 = {
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
-    .plainGateBox = true,
 };
 
 // What Timers 2 and 3 share beyond their ids: three clock radios per byte on the shared external

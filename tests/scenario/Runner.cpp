@@ -18,8 +18,6 @@
 
 namespace scenario {
 
-namespace {
-
 std::string Quote(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
@@ -34,6 +32,8 @@ std::string Quote(const std::string& s) {
     }
     return out + "\"";
 }
+
+namespace {
 
 const char* IconName(UINT type) {
     switch (type & MB_ICONMASK) {
@@ -163,6 +163,7 @@ const Line& Runner::NextHandler(const std::string& kind, const std::string& show
 // Answers to what the program opens
 
 int Runner::MessageBox(const CString& text, const CString& caption, UINT type) {
+    if (drive_) return DriveMessageBox(text, type);
     std::string shown = Quote(text.str()) + " (caption " + Quote(caption.str()) + ", icon " + IconName(type) + ")";
     const Line& h = NextHandler("msgbox", shown);
     std::string want = Text(h, 0);
@@ -192,6 +193,7 @@ int Runner::MessageBox(const CString& text, const CString& caption, UINT type) {
 }
 
 void Runner::RunModal(CWnd& dialog) {
+    if (drive_) return DriveModal(dialog);
     std::string caption = Caption(dialog);
     if (autoNew_ && caption == "New Project" && dialog.m_hWnd) {
         // "new FAMILY PART": the user picks the family, then the part, then OK.
@@ -397,23 +399,27 @@ void Runner::SaveCSources(const std::string& folder, const std::string& name) {
     }
 }
 
+void Runner::New(const Line& line, const std::string& family, const std::string& part) {
+    autoFamily_ = family;
+    autoPart_ = part;
+    autoNew_ = true;
+    if (!started_)
+        Start(line, "");
+    else
+        RouteCommand(line, 57600);
+    if (autoNew_) {
+        autoNew_ = false;
+        Fail(line, "no New Project dialog was shown");
+    }
+}
+
 void Runner::ExecProgramAction(const Line& line) {
     const std::string& a = line.action;
     if (a == "start") {
         // The file as the user types it; the program starts in the working folder.
         Start(line, line.args.empty() ? std::string() : Text(line, 0));
     } else if (a == "new") {
-        autoFamily_ = Text(line, 0);
-        autoPart_ = Text(line, 1);
-        autoNew_ = true;
-        if (!started_)
-            Start(line, "");
-        else
-            RouteCommand(line, 57600);
-        if (autoNew_) {
-            autoNew_ = false;
-            Fail(line, "no New Project dialog was shown");
-        }
+        New(line, Text(line, 0), Text(line, 1));
     } else if (a == "open" || a == "save-project" || a == "save-source") {
         autoPath_ = Text(line, 0);
         autoFile_ = true;
@@ -502,6 +508,15 @@ void Runner::ExecProgramAction(const Line& line) {
         screenH_ = int(Number(line, 1));
     } else if (a == "fixture") {
         RunFixture(line);
+    } else if (a == "roundtrip-pages" || a == "roundtrip-family") {
+        // Added: every Peripherals page of the active part (roundtrip-pages [VARIANT]) or of each
+        // part of the family (roundtrip-family "FAMILY", the N-th part with variant N) shows again
+        // what it stored, after reopening its sheet and after saving and reopening the project
+        // (RoundTrip.cpp).
+        if (a == "roundtrip-pages")
+            RoundTripPages(line);
+        else
+            RoundTripFamily(line, Text(line, 0));
     } else if (a == "copy") {
         // Added: copy "FROM" "TO" copies a file, e.g. a fixture into the working folder.
         std::string from = Path(Text(line, 0)), to = Path(Text(line, 1)), data;
@@ -571,20 +586,26 @@ static std::string Refusal(WndState* w) {
     return "not of a kind that takes this action";
 }
 
+std::string Runner::PressButton(CWnd& dialog, UINT id, const char* what) {
+    WndState* b = dialog.m_hWnd ? dialog.m_hWnd->Child(id) : nullptr;
+    if (b) {
+        if (!afxuser::Click(b)) return std::string("the ") + what + " button is " + Refusal(b);
+    } else if (!dynamic_cast<CPropertySheet*>(&dialog) && (id == IDOK || id == IDCANCEL)) {
+        dialog.OnCommand(MAKEWPARAM(id, BN_CLICKED), 0);
+        AfxPumpPostedMessages();
+    } else {
+        return std::string("no ") + what + " button in " + Quote(Caption(dialog));
+    }
+    return "";
+}
+
 void Runner::ExecDialogAction(const Line& line, CWnd& dialog) {
     const std::string& a = line.action;
     auto* sheet = dynamic_cast<CPropertySheet*>(&dialog);
 
     auto pressButton = [&](UINT id, const char* what) {
-        WndState* b = dialog.m_hWnd ? dialog.m_hWnd->Child(id) : nullptr;
-        if (b) {
-            if (!afxuser::Click(b)) Fail(line, std::string("the ") + what + " button is " + Refusal(b));
-        } else if (!sheet && (id == IDOK || id == IDCANCEL)) {
-            dialog.OnCommand(MAKEWPARAM(id, BN_CLICKED), 0);
-            AfxPumpPostedMessages();
-        } else {
-            Fail(line, std::string("no ") + what + " button in " + Quote(Caption(dialog)));
-        }
+        std::string refusal = PressButton(dialog, id, what);
+        if (!refusal.empty()) Fail(line, refusal);
     };
 
     if (a == "page") {

@@ -16,6 +16,9 @@ class CView;
 
 namespace scenario {
 
+// A text in double quotes, with the escapes of the scenario language.
+std::string Quote(const std::string& s);
+
 struct Failure {
     int line;
     std::string message;
@@ -68,6 +71,8 @@ private:
     static std::string Caption(CWnd& dialog);
     void RunFixture(const Line& line);
     void Start(const Line& line, const std::string& file);
+    // File New through the New Project dialog (the program starts with it when it has not).
+    void New(const Line& line, const std::string& family, const std::string& part);
     CMDIFrameWnd& Main(const Line& line);
     CView* ActiveView() const;
     std::vector<std::string> CodeLines(const Line& line);
@@ -75,6 +80,19 @@ private:
     UINT SaveSourceCommand(const Line& line);
     UINT MenuCommand(const Line& line, const std::string& popup, const std::string& text);
     void SaveCSources(const std::string& folder, const std::string& name);
+    // An empty text when the dialog's button was pressed, else why it was not.
+    static std::string PressButton(CWnd& dialog, UINT id, const char* what);
+
+    // roundtrip-pages and roundtrip-family (RoundTrip.cpp): every page of the Peripherals sheets
+    // of the active part, or of each part of a family, changed, stored, reopened and compared;
+    // then the project saved, reopened and compared again. RoundTripPart returns the mismatches;
+    // its variant picks which other radio or list item each change chooses.
+    struct Drive;
+    void RoundTripPages(const Line& line);
+    void RoundTripFamily(const Line& line, const std::string& family);
+    std::string RoundTripPart(const Line& line, int variant);
+    void DriveModal(CWnd& dialog);
+    int DriveMessageBox(const CString& text, UINT type);
 
     std::string scnFolder_, workFolder_, programFolder_;
     std::vector<Frame> frames_;
@@ -89,6 +107,7 @@ private:
     std::string autoFamily_, autoPart_;
     bool autoFile_ = false;
     std::string autoPath_;
+    Drive* drive_ = nullptr;
 };
 
 } // namespace scenario

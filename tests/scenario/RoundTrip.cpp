@@ -1,0 +1,339 @@
+// roundtrip-pages / roundtrip-family: each page of every Peripherals sheet of a part is set, on
+// its own, to other states than it shows (each check box toggled, another radio of each group,
+// another list item, another number in each edit box, a slider moved), stored with OK and its
+// sheet reopened; each control must show what the page showed right before OK. Then the project
+// is saved, closed and opened again, and every page must show what it showed before the save.
+// Message boxes get the declining answer, dialogs that a change opens are cancelled.
+#include "Grid.h"
+#include "NewProjectDlg.h"
+#include "Runner.h"
+#include "afxdoc.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace scenario {
+
+namespace {
+
+using Commands = std::vector<std::pair<UINT, std::string>>;
+
+// What one control shows, as a text to compare and to report.
+struct Shown {
+    UINT id;
+    std::string state;
+    bool preview; // a read-only code box: some pages leave it empty until the first change
+};
+
+struct ShownPage {
+    std::string caption;
+    std::vector<Shown> controls;
+};
+
+using ShownSheet = std::vector<ShownPage>;
+
+void AddPeripheralCommands(const std::vector<MenuItem>& items, Commands& out) {
+    for (const MenuItem& m : items) {
+        if (m.IsPopup())
+            AddPeripheralCommands(m.popup, out);
+        else if (m.id && m.text != "Reset All")
+            out.emplace_back(m.id, m.text.str());
+    }
+}
+
+bool Named(const WndState* w) { return w->id != 0 && w->id != 0xFFFF; }
+
+std::string Describe(const WndState* w) {
+    if (!w->visible) return "hidden";
+    std::string s;
+    switch (w->kind) {
+    case WndKind::Button:
+        s = w->IsRadio() || w->IsCheckBox() ? std::string(w->check == BST_CHECKED         ? "checked "
+                                                          : w->check == BST_INDETERMINATE ? "indeterminate "
+                                                                                          : "unchecked ")
+                                            : "";
+        s += Quote(w->text.str());
+        break;
+    case WndKind::ComboBox:
+    case WndKind::ListBox:
+        s = "item " + std::to_string(w->curSel) + " of " + std::to_string(w->items.size());
+        if (w->curSel >= 0 && w->curSel < int(w->items.size())) s += " " + Quote(w->items[size_t(w->curSel)].str());
+        break;
+    case WndKind::Slider:
+    case WndKind::ScrollBar: s = "position " + std::to_string(w->pos); break;
+    case WndKind::Grid:
+        if (const GridExtra* g = GridExtra::Find(w)) {
+            for (int r = 0; r < g->Rows(); ++r)
+                for (int c = 0; c < g->Cols(); ++c) s += (r || c ? "|" : "") + g->Text(r, c).str();
+            s = "cells " + Quote(s);
+        }
+        break;
+    default: s = Quote(w->text.str()); break;
+    }
+    if (!w->enabled) s += " disabled";
+    return s;
+}
+
+bool IsPreview(const WndState* w) {
+    return w->kind == WndKind::Edit && (w->style & (ES_MULTILINE | ES_READONLY)) == (ES_MULTILINE | ES_READONLY);
+}
+
+void Look(const WndState* parent, std::vector<Shown>& out) {
+    for (const auto& child : parent->children) {
+        if (Named(child.get())) out.push_back({child->id, Describe(child.get()), IsPreview(child.get())});
+        Look(child.get(), out);
+    }
+}
+
+void Controls(WndState* parent, std::vector<WndState*>& out) {
+    for (const auto& child : parent->children) {
+        out.push_back(child.get());
+        Controls(child.get(), out);
+    }
+}
+
+// Another number than the edit box shows (decimal, hexadecimal or with a point): its last digit
+// moved by one, away from 0 and 1 and from A.
+bool OtherNumber(std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789ABCDEFabcdefxX.") != std::string::npos) return false;
+    char& d = text.back();
+    if (d == '.' || d == 'x' || d == 'X') return false;
+    d = d <= '1' ? char(d + 1) : d == 'A' || d == 'a' ? '9' : char(d - 1);
+    return true;
+}
+
+bool Usable(const WndState* w) { return w->IsEffectivelyVisible() && w->IsEffectivelyEnabled(); }
+
+// One change of every control the page lets the user change, in template order; push buttons
+// (which open dialogs) and grids are left alone. `variant` picks which other radio of a group and
+// which other item of a list is chosen, so that runs with other variants reach other choices.
+void ChangeControls(WndState* page, int variant) {
+    std::vector<WndState*> all;
+    Controls(page, all);
+    std::vector<UINT> ids;
+    for (WndState* w : all)
+        if (Named(w)) ids.push_back(w->id);
+    auto pick = [variant](size_t count) { return size_t(variant) % count; };
+    std::set<UINT> radiosDone;
+    for (UINT id : ids) {
+        WndState* w = page->Child(id);
+        if (!w || !Usable(w) || radiosDone.count(id)) continue;
+        switch (w->kind) {
+        case WndKind::Button:
+            if (w->IsCheckBox()) {
+                afxuser::Click(w);
+            } else if (w->IsRadio()) {
+                std::vector<WndState*> group = afxuser::RadioGroup(w), others;
+                size_t checked = 0;
+                for (size_t i = 0; i < group.size(); ++i) {
+                    radiosDone.insert(group[i]->id);
+                    if (group[i]->check == BST_CHECKED) checked = i;
+                }
+                for (size_t step = 1; step < group.size(); ++step)
+                    if (WndState* r = group[(checked + step) % group.size()]; Usable(r)) others.push_back(r);
+                if (!others.empty()) afxuser::Click(others[pick(others.size())]);
+            }
+            break;
+        case WndKind::Edit:
+            if (!(w->style & ES_READONLY)) {
+                std::string text = w->text.str();
+                if (OtherNumber(text)) afxuser::Type(w, text.c_str());
+            }
+            break;
+        case WndKind::ComboBox:
+        case WndKind::ListBox:
+            if (size_t n = w->items.size(); n > 1)
+                afxuser::Select(w, int((size_t(std::max(w->curSel, 0)) + 1 + pick(n - 1)) % n));
+            break;
+        case WndKind::Slider:
+            if (w->rangeMax > w->rangeMin) afxuser::Slide(w, w->pos < w->rangeMax ? w->pos + 1 : w->pos - 1);
+            break;
+        default: break;
+        }
+    }
+}
+
+std::string Differences(const std::string& where, const ShownSheet& before, const ShownSheet& after, bool previews) {
+    std::string out;
+    if (before.size() != after.size())
+        return where + ": " + std::to_string(before.size()) + " pages before, " + std::to_string(after.size()) + " after\n";
+    for (size_t p = 0; p < before.size(); ++p) {
+        std::map<UINT, std::string> was;
+        for (const Shown& c : before[p].controls) was[c.id] = c.state;
+        for (const Shown& c : after[p].controls) {
+            auto it = was.find(c.id);
+            std::string old = it == was.end() ? "absent" : it->second;
+            if (old != c.state && (previews || !c.preview))
+                out += where + " > " + before[p].caption + ": control " + std::to_string(c.id) + " showed " + old +
+                       ", shows " + c.state + "\n";
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+struct Runner::Drive {
+    enum class Mode { Change, Look } mode = Mode::Look;
+    int page = -1;        // the page to change or look at; -1: look at every page
+    int variant = 0;      // which other choices the changes make
+    int pages = 0;        // the pages of the sheet
+    ShownSheet shown;
+    int sheets = 0;       // top-level dialogs opened by the command
+    bool inSheet = false; // the driven sheet is running
+    std::string answered; // message boxes and nested dialogs answered, for the failure text
+    std::string fault;    // why the sheet could not be driven
+};
+
+int Runner::DriveMessageBox(const CString& text, UINT type) {
+    drive_->answered += "  message " + Quote(text.str()) + "\n";
+    switch (type & MB_TYPEMASK) {
+    case MB_YESNO:
+    case MB_YESNOCANCEL: return IDNO;
+    case MB_OKCANCEL:
+    case MB_RETRYCANCEL: return IDCANCEL;
+    case MB_ABORTRETRYIGNORE: return IDIGNORE;
+    default: return IDOK;
+    }
+}
+
+void Runner::DriveModal(CWnd& dialog) {
+    Drive& drive = *drive_;
+    if (drive.inSheet || drive.sheets++ > 0) {
+        // A dialog that a control or OK opens is cancelled.
+        drive.answered += "  dialog " + Quote(Caption(dialog)) + " cancelled\n";
+        std::string refusal = PressButton(dialog, IDCANCEL, "Cancel");
+        if (!refusal.empty() || !Ended(dialog)) {
+            drive.fault = "the nested dialog " + Quote(Caption(dialog)) + " cannot be cancelled " + refusal;
+            if (auto* d = dynamic_cast<CDialog*>(&dialog)) d->EndDialog(IDCANCEL);
+            if (auto* s = dynamic_cast<CPropertySheet*>(&dialog)) s->EndDialog(IDCANCEL);
+        }
+        return;
+    }
+    drive.inSheet = true;
+    auto* sheet = dynamic_cast<CPropertySheet*>(&dialog);
+    int pages = sheet ? sheet->GetPageCount() : 1;
+    auto show = [&](int index) -> WndState* {
+        if (!sheet) return dialog.m_hWnd;
+        if (!sheet->SetActivePage(index) || sheet->GetActiveIndex() != index) {
+            drive.fault = "the page " + Quote(sheet->GetPage(index)->GetCaption().str()) + " cannot be shown";
+            return nullptr;
+        }
+        AfxPumpPostedMessages();
+        return sheet->GetPage(index)->m_hWnd;
+    };
+    auto caption = [&](int index) { return sheet ? sheet->GetPage(index)->GetCaption().str() : Caption(dialog); };
+    drive.pages = pages;
+    int first = drive.page < 0 ? 0 : drive.page, last = drive.page < 0 ? pages - 1 : std::min(drive.page, pages - 1);
+    for (int i = first; i <= last && drive.fault.empty(); ++i) {
+        if (WndState* page = show(i)) {
+            if (drive.mode == Drive::Mode::Change) ChangeControls(page, drive.variant);
+            drive.shown.push_back({caption(i), {}});
+            Look(page, drive.shown.back().controls);
+        }
+    }
+    UINT end = drive.mode == Drive::Mode::Change && drive.fault.empty() ? IDOK : IDCANCEL;
+    std::string refusal = PressButton(dialog, end, end == IDOK ? "OK" : "Cancel");
+    if (!Ended(dialog)) {
+        if (drive.fault.empty())
+            drive.fault = (end == IDOK ? "OK" : "Cancel") + std::string(" does not close the sheet ") + refusal;
+        PressButton(dialog, IDCANCEL, "Cancel");
+        if (!Ended(dialog)) {
+            if (sheet) sheet->EndDialog(IDCANCEL);
+            if (auto* d = dynamic_cast<CDialog*>(&dialog)) d->EndDialog(IDCANCEL);
+        }
+    }
+    drive.inSheet = false;
+}
+
+std::string Runner::RoundTripPart(const Line& line, int variant) {
+    CMDIFrameWnd& main = Main(line);
+    if (!main.GetActiveDocument()) Fail(line, "no part window is open");
+    Commands commands;
+    CMenu menu = main.BuildDisplayMenu();
+    for (const MenuItem& m : menu.Items())
+        if (m.text == "&Peripherals") AddPeripheralCommands(m.popup, commands);
+    if (commands.empty()) Fail(line, "the active menu has no Peripherals commands");
+
+    std::string faults;
+    auto run = [&](UINT id, const std::string& name, Drive::Mode mode, int page, int* pages = nullptr) {
+        Drive drive;
+        drive.mode = mode;
+        drive.page = page;
+        drive.variant = variant;
+        drive_ = &drive;
+        try {
+            RouteCommand(line, id);
+        } catch (...) {
+            drive_ = nullptr;
+            throw;
+        }
+        drive_ = nullptr;
+        if (drive.sheets == 0) drive.fault = "no dialog was shown";
+        if (!drive.fault.empty())
+            Fail(line, name + " (" + std::to_string(id) + "): " + drive.fault +
+                           (drive.answered.empty() ? "" : "; answered:\n" + drive.answered));
+        if (pages) *pages = drive.pages;
+        return drive.shown;
+    };
+
+    // Each page on its own changed and stored, then its sheet reopened.
+    for (const auto& [id, name] : commands) {
+        int pages = 1;
+        for (int page = 0; page < pages; ++page) {
+            ShownSheet before = run(id, name, Drive::Mode::Change, page, &pages);
+            faults += Differences(name + " reopened", before, run(id, name, Drive::Mode::Look, page), false);
+        }
+    }
+    // What every sheet shows now, and again after the project was saved and opened.
+    std::map<UINT, ShownSheet> saved;
+    for (const auto& [id, name] : commands) saved[id] = run(id, name, Drive::Mode::Look, -1);
+    static int projects = 0;
+    std::string path = "roundtrip-" + std::to_string(++projects) + ".tqn";
+    for (UINT command : {57604u, 57602u, 57601u}) {
+        if (command != 57602) {
+            autoPath_ = path;
+            autoFile_ = true;
+        }
+        RouteCommand(line, command);
+        if (autoFile_) {
+            autoFile_ = false;
+            Fail(line, "no file dialog was shown for " + path);
+        }
+    }
+    for (const auto& [id, name] : commands)
+        faults += Differences(name + " after the project was opened", saved[id], run(id, name, Drive::Mode::Look, -1), true);
+    return faults;
+}
+
+void Runner::RoundTripPages(const Line& line) {
+    std::string faults = RoundTripPart(line, line.args.empty() ? 0 : int(Number(line, 0)));
+    if (!faults.empty()) Fail(line, "pages do not show again what they stored:\n" + faults);
+}
+
+// Each part the New Project dialog lists for the family, made new, driven and closed.
+void Runner::RoundTripFamily(const Line& line, const std::string& family) {
+    std::vector<CString> parts = CNewProjectDlg::PartsOf(family.c_str());
+    if (parts.empty()) Fail(line, "the New Project dialog lists no part of " + Quote(family));
+    std::string faults;
+    for (size_t n = 0; n < parts.size(); ++n) {
+        const CString& part = parts[n];
+        New(line, family, part.str());
+        if (!Main(line).GetActiveDocument()) Fail(line, "no part window for " + Quote(part.str()));
+        std::string found;
+        try {
+            found = RoundTripPart(line, int(n));
+        } catch (const Failure& f) {
+            throw Failure{f.line, part.str() + ": " + f.message};
+        }
+        size_t at = 0;
+        for (size_t end; (end = found.find('\n', at)) != std::string::npos; at = end + 1)
+            faults += part.str() + " (variant " + std::to_string(n) + "): " + found.substr(at, end - at + 1);
+        RouteCommand(line, 57602);
+        if (Main(line).GetActiveDocument()) Fail(line, part.str() + ": the part window did not close");
+    }
+    if (!faults.empty()) Fail(line, "pages do not show again what they stored:\n" + faults);
+}
+
+} // namespace scenario
