@@ -20,18 +20,63 @@ CResourceModule& AppResources() {
     module.AddString(1007, "Setwise");
     module.AddString(57344, "Setwise");
     module.AddString(57345, "Ready");
-    module.AddString(57600, "Create a new document\nNew");
-    module.AddString(57601, "Open an existing document\nOpen");
-    module.AddString(57603, "Save the active document\nSave");
-    module.AddString(57606, "Change the printer and printing options\nPrint Setup");
-    module.AddString(57607, "Print the active document\nPrint");
+    // The framework's standard prompts: the status bar text, then the tool tip.
+    static const struct {
+        UINT id;
+        const char* text;
+    } standard[] = {
+        {57600, "Create a new document\nNew"},
+        {57601, "Open an existing document\nOpen"},
+        {57602, "Close the active document\nClose"},
+        {57603, "Save the active document\nSave"},
+        {57604, "Save the active document with a new name\nSave As"},
+        {57605, "Change the printing options\nPage Setup"},
+        {57606, "Change the printer and printing options\nPrint Setup"},
+        {57607, "Print the active document\nPrint"},
+        {57608, "Print the active document using current options\nQuick Print"},
+        {57609, "Display full pages\nPrint Preview"},
+        {57610, "Update the container to show any changes\nUpdate"},
+        {57611, "Save a copy of the active document with a new name\nSave Copy"},
+        {57612, "Send the active document through electronic mail\nSend Mail"},
+        {57632, "Erase the selection\nErase"},
+        {57633, "Erase everything\nErase All"},
+        {57634, "Copy the selection and put it on the Clipboard\nCopy"},
+        {57635, "Cut the selection and put it on the Clipboard\nCut"},
+        {57636, "Find the specified text\nFind"},
+        {57637, "Insert Clipboard contents\nPaste"},
+        {57638, "Insert Clipboard contents and a link to its source\nPaste Link"},
+        {57639, "Insert Clipboard contents with options\nPaste Special"},
+        {57640, "Repeat the last action\nRepeat"},
+        {57641, "Replace specific text with different text\nReplace"},
+        {57642, "Select the entire document\nSelect All"},
+        {57643, "Undo the last action\nUndo"},
+        {57644, "Redo the previously undone action\nRedo"},
+        {57648, "Open another window for the active document\nNew Window"},
+        {57649, "Arrange icons at the bottom of the window\nArrange Icons"},
+        {57650, "Arrange windows so they overlap\nCascade Windows"},
+        {57651, "Arrange windows as non-overlapping tiles\nTile Windows"},
+        {57652, "Arrange windows as non-overlapping tiles\nTile Windows"},
+        {57653, "Split the active window into panes\nSplit"},
+        {57664, "Display program information, version number and copyright\nAbout"},
+        {57665, "Quit the application; prompts to save documents\nExit"},
+        {57666, "Opens Help\nHelp Topics"},
+        {57667, "List Help topics\nHelp Topics"},
+        {57668, "Display instructions about how to use help\nHelp"},
+        {57669, "Display help for clicked on buttons, menus and windows\nHelp"},
+        {57670, "Display help for current task or command\nHelp"},
+        {57680, "Switch to the next window pane\nNext Pane"},
+        {57681, "Switch back to the previous window pane\nPrevious Pane"},
+        {59136, "EXT"},
+        {59137, "CAP"},
+        {59138, "NUM"},
+        {59139, "SCRL"},
+        {59140, "OVR"},
+        {59141, "REC"},
+        {59392, "Show or hide the toolbar\nToggle ToolBar"},
+        {59393, "Show or hide the status bar\nToggle StatusBar"},
+    };
+    for (const auto& s : standard) module.AddString(s.id, s.text);
     for (UINT id = 57616; id <= 57631; ++id) module.AddString(id, "Open this document");
-    module.AddString(57665, "Quit the application; prompts to save documents\nExit");
-    module.AddString(59392, "Show or hide the toolbar\nToggle ToolBar");
-    module.AddString(59393, "Show or hide the status bar\nToggle StatusBar");
-    module.AddString(59137, "CAP");
-    module.AddString(59138, "NUM");
-    module.AddString(59139, "SCRL");
 
     DlgTemplate about;
     about.id = 1003;

@@ -4,6 +4,7 @@
 #include "CString.h"
 #include "afxtypes.h"
 
+#include <utility>
 #include <vector>
 
 // Settings kept per user under organisation `registryKey`, application `appName`.
@@ -18,6 +19,8 @@ public:
     // `def` also when the stored text is not a whole number.
     int GetProfileInt(const char* section, const char* entry, int def) const;
     BOOL WriteProfileInt(const char* section, const char* entry, int value);
+    // Replaces the whole section by these entries (name, value), saved in one write.
+    BOOL WriteProfileSection(const char* section, const std::vector<std::pair<CString, CString>>& entries);
 
     const CString& GetRegistryKey() const { return registryKey_; }
     const CString& GetAppName() const { return appName_; }

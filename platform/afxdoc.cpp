@@ -400,6 +400,7 @@ CMDIFrameWnd::~CMDIFrameWnd() { DestroyWindow(); }
 
 BOOL CMDIFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd*) {
     m_nIDResource = resourceId;
+    m_pModule = CResourceModule::Current();
     if (!m_menu.LoadMenu(resourceId)) return FALSE;
     m_ownedState = std::make_unique<WndState>();
     m_ownedState->kind = WndKind::Frame;
@@ -439,6 +440,13 @@ CFrameWnd* CMDIFrameWnd::GetActiveFrame() { return m_active ? static_cast<CFrame
 CDocument* CMDIFrameWnd::GetActiveDocument() { return m_active ? m_active->GetActiveDocument() : nullptr; }
 
 CMenu* CMDIFrameWnd::GetMenu() { return m_active ? m_active->GetMenu() : &m_menu; }
+
+CString CMDIFrameWnd::CommandString(UINT id) const {
+    CDocTemplate* part = m_active ? m_active->m_pTemplate : nullptr;
+    for (CResourceModule* m : {part ? part->GetResourceModule() : nullptr, m_pModule})
+        if (const CString* s = m ? m->FindString(id) : nullptr) return *s;
+    return m_pModule ? CString() : CResourceModule::LookupString(id);
+}
 
 BOOL CMDIFrameWnd::OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query) {
     if (m_active && m_active->OnCmdMsg(id, code, args, query)) return TRUE;

@@ -210,6 +210,9 @@ public:
     CMenu* GetMenu() override;
     BOOL OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query = false) override;
     BOOL DestroyWindow() override;
+    // A command's prompt string ("status bar text\ntool tip"), empty when it has none: from the
+    // module of the active part's menu, else from the module the frame was loaded from.
+    CString CommandString(UINT id) const;
 
     void AddChild(CMDIChildWnd* child);
     void RemoveChild(CMDIChildWnd* child);
@@ -217,6 +220,7 @@ public:
     UINT m_nIDResource = 0;
 
 private:
+    CResourceModule* m_pModule = nullptr;
     std::unique_ptr<WndState> m_ownedState;
     std::vector<CMDIChildWnd*> m_children; // in opening order
     std::vector<CMDIChildWnd*> m_history;  // in activation order, most recent last

@@ -10,7 +10,7 @@ IMPLEMENT_DYNCREATE(CImbralView, CFamilyView)
 
 const pages::ViewBinding kViewBinding = {
     {ID_IMBRAL_SAVE_SOURCE, ID_IMBRAL_CODEFORMAT_C, ID_IMBRAL_CODEFORMAT_ASM, ID_IMBRAL_HELP},
-    ID_IMBRAL_RESET_ALL, "Imbral01_defs", "Imbral01", Registry};
+    ID_IMBRAL_RESET_ALL, "Imbral01_defs", "Imbral01_defs", Registry};
 
 CImbralView::CImbralView() : CFamilyView(kViewBinding) {}
 

@@ -53,10 +53,6 @@ LockKeys NextLockKeys(LockKeys k, int key, bool press, unsigned nativeModifiers,
     return k;
 }
 
-QString CommandPrompt(UINT id) { return ToQt(CResourceModule::LookupString(id)).section('\n', 0, 0); }
-
-QString CommandTip(UINT id) { return ToQt(CResourceModule::LookupString(id)).section('\n', 1, 1); }
-
 FrameWindow::FrameWindow(CMDIFrameWnd* frame) : frame_(frame) {
     setWindowTitle(ToQt(frame->GetTitle()));
     mdi_ = new QMdiArea(this);
@@ -85,9 +81,9 @@ FrameWindow::FrameWindow(CMDIFrameWnd* frame) : frame_(frame) {
             toolbar_->addSeparator();
             continue;
         }
-        QString tip = CommandTip(t.id);
+        QString tip = ToQt(frame_->CommandString(t.id)).section('\n', 1, 1);
         QAction* a = toolbar_->addAction(ToolIcon(t.id), tip.isEmpty() ? QString(t.tip) : tip);
-        a->setStatusTip(CommandPrompt(t.id));
+        SetPrompt(a, t.id);
         UINT id = t.id;
         connect(a, &QAction::triggered, this, [this, id] { Route(id); });
         toolActions_.insert(id, a);
@@ -288,15 +284,23 @@ void FrameWindow::SyncView(CMDIChildWnd* child) {
     syncing_ = was;
 }
 
+void FrameWindow::SetPrompt(QAction* action, UINT id) {
+    QString prompt = id ? ToQt(frame_->CommandString(id)).section('\n', 0, 0) : QString();
+    // An empty tip would bring back the idle text; a highlighted item without a prompt shows none.
+    action->setStatusTip(prompt.isEmpty() ? QString(" ") : prompt);
+}
+
 void FrameWindow::FillMenu(QMenu* menu, const std::vector<MenuItem>& items) {
     for (const MenuItem& m : items) {
         if (m.IsSeparator()) {
             menu->addSeparator();
         } else if (m.IsPopup()) {
-            FillMenu(menu->addMenu(ToQt(m.text)), m.popup);
+            QMenu* sub = menu->addMenu(ToQt(m.text));
+            SetPrompt(sub->menuAction(), 0);
+            FillMenu(sub, m.popup);
         } else {
             QAction* a = menu->addAction(ToQt(m.text));
-            a->setStatusTip(CommandPrompt(m.id));
+            SetPrompt(a, m.id);
             a->setEnabled(!m.grayed);
             a->setCheckable(m.checked);
             a->setChecked(m.checked);
@@ -314,6 +318,7 @@ void FrameWindow::RebuildMenuBar() {
     for (const MenuItem& top : shown.Items()) {
         if (!top.IsPopup()) continue;
         QMenu* m = bar->addMenu(ToQt(top.text));
+        SetPrompt(m->menuAction(), 0);
         // Greying and check marks are brought up to date whenever a menu opens.
         connect(m, &QMenu::aboutToShow, this, [this, m, title = top.text] {
             CMenu now = frame_->BuildDisplayMenu();

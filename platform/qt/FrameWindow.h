@@ -28,10 +28,6 @@ struct LockKeys {
 // the key (Lock and Mod2 bits); elsewhere only the lock keys' own presses tell.
 LockKeys NextLockKeys(LockKeys before, int key, bool press, unsigned nativeModifiers, bool x11);
 
-// The prompt of a command in the string table: the status bar text, then the tool tip.
-QString CommandPrompt(UINT id);
-QString CommandTip(UINT id);
-
 class FrameWindow : public QMainWindow {
 public:
     explicit FrameWindow(CMDIFrameWnd* frame);
@@ -55,6 +51,8 @@ private:
     void SyncActive();
     void RebuildMenuBar();
     void FillMenu(QMenu* menu, const std::vector<MenuItem>& items);
+    // The status bar text of a command while it is highlighted: its prompt, or a blank pane.
+    void SetPrompt(QAction* action, UINT id);
     void UpdateToolBar();
     void SyncView(CMDIChildWnd* child);
     void Route(UINT id);

@@ -79,6 +79,14 @@ BOOL CProfile::WriteProfileInt(const char* section, const char* entry, int value
     return s.Save();
 }
 
+BOOL CProfile::WriteProfileSection(const char* section, const std::vector<std::pair<CString, CString>>& entries) {
+    if (!section) return FALSE;
+    Settings s(*this);
+    s.remove(Text(section));
+    for (const auto& [entry, value] : entries) s.setValue(Key(section, entry), Stored(value));
+    return s.Save();
+}
+
 CRecentFileList::CRecentFileList(CProfile& profile, int size) : profile_(profile), size_(std::max(size, 0)) {}
 
 void CRecentFileList::ReadList() {
@@ -92,10 +100,10 @@ void CRecentFileList::ReadList() {
 }
 
 void CRecentFileList::WriteList() const {
-    // Clear first so a shorter list leaves no stale entries behind.
-    profile_.WriteProfileString(kRecentSection, nullptr, nullptr);
-    for (int i = 0; i < GetCount(); ++i)
-        profile_.WriteProfileString(kRecentSection, FormatString("File%d", i + 1), names_[size_t(i)]);
+    // The section is replaced whole, so a shorter list leaves no stale entries behind.
+    std::vector<std::pair<CString, CString>> entries;
+    for (int i = 0; i < GetCount(); ++i) entries.emplace_back(FormatString("File%d", i + 1), names_[size_t(i)]);
+    profile_.WriteProfileSection(kRecentSection, entries);
 }
 
 void CRecentFileList::Add(const CString& path) {

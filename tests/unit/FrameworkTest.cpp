@@ -268,6 +268,44 @@ TEST_F(RoutingFixture, ActivationAndClosing) {
     EXPECT_EQ(main->GetActiveDocument(), nullptr);
 }
 
+// A command's prompt comes from the module of the part window's menu, else from the frame's
+// own module; a string of the same number in another module is another module's.
+TEST_F(RoutingFixture, CommandStringsComeFromThePartsModuleThenTheFrames) {
+    module.AddString(CMD_VIEW, "Frame view\nView");
+    module.AddString(CMD_APP, "Frame app\nApp");
+    CResourceModule part("PartModule"), other("OtherModule");
+    part.AddString(kTemplate + 1, "\nPart02 \nPart02");
+    part.AddMenu({kTemplate + 1, {menu::Popup("&File", {menu::Item(CMD_VIEW, "View")})}});
+    part.AddString(CMD_VIEW, "Part view\nView");
+    other.AddString(CMD_DOC, "Other doc\nDoc");
+    CResourceModule::Register(&part);
+    CResourceModule::Register(&other);
+    CDocTemplate* partTmpl;
+    {
+        CResourceScope scope(&part);
+        partTmpl = new CMultiDocTemplate(kTemplate + 1, RUNTIME_CLASS(CRouteDoc), RUNTIME_CLASS(CMDIChildWnd),
+                                         RUNTIME_CLASS(CRouteView));
+        app.AddDocTemplate(partTmpl);
+    }
+    struct Case {
+        CDocTemplate* open; // the active part's template, nullptr for none
+        UINT id;
+        const char* text;
+    } cases[] = {
+        {nullptr, CMD_VIEW, "Frame view\nView"}, {nullptr, CMD_APP, "Frame app\nApp"}, {nullptr, CMD_DOC, ""},
+        {partTmpl, CMD_VIEW, "Part view\nView"}, {partTmpl, CMD_APP, "Frame app\nApp"}, {partTmpl, CMD_DOC, ""},
+        {tmpl, CMD_VIEW, "Frame view\nView"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        if (c.open) c.open->OpenDocumentFile(nullptr);
+        EXPECT_EQ(main->CommandString(c.id), c.text);
+    }
+    main->DestroyWindow();
+    CResourceModule::Unregister(&other);
+    CResourceModule::Unregister(&part);
+}
+
 TEST_F(RoutingFixture, DocumentStringsAndFailedOpens) {
     CString s;
     EXPECT_FALSE(tmpl->GetDocString(s, CDocTemplate::windowTitle));

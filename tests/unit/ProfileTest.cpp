@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -52,6 +54,36 @@ std::vector<std::string> Entries(const CRecentFileList& list) {
     for (int i = 0; i < list.GetCount(); ++i) v.push_back(list[i].str());
     return v;
 }
+
+// Counts the times a file in a folder is saved: written to a temporary file beside it (a name
+// of its own each time), which is then renamed into its place.
+class WriteCounter {
+public:
+    WriteCounter(const fs::path& folder, std::string name) : name_(std::move(name)) {
+        fd_ = inotify_init1(IN_NONBLOCK);
+        if (fd_ >= 0) inotify_add_watch(fd_, folder.c_str(), IN_MOVED_FROM);
+    }
+    ~WriteCounter() {
+        if (fd_ >= 0) close(fd_);
+    }
+    bool Ok() const { return fd_ >= 0; }
+    int Count() {
+        alignas(inotify_event) char buf[16384];
+        ssize_t n;
+        while ((n = read(fd_, buf, sizeof buf)) > 0)
+            for (char* at = buf; at < buf + n;) {
+                auto* e = reinterpret_cast<inotify_event*>(at);
+                if (e->len && std::string(e->name).rfind(name_ + ".", 0) == 0) ++count_;
+                at += sizeof(inotify_event) + e->len;
+            }
+        return count_;
+    }
+
+private:
+    int fd_ = -1;
+    std::string name_;
+    int count_ = 0;
+};
 
 }  // namespace
 
@@ -303,4 +335,31 @@ TEST(Profile, RecentListReadsWhatFitsAndSkipsGaps) {
         EXPECT_EQ(list.GetSize(), c.size);
         EXPECT_EQ(Entries(list), c.expected);
     }
+}
+
+TEST(Profile, RecentListIsSavedInOneWrite) {
+    ASSERT_FALSE(configHome.path.empty());
+    const CString org = Organisation();
+    CProfile p(org, kApp);
+    ASSERT_EQ(p.WriteProfileString("Settings", "Kept", "yes"), TRUE);
+    struct Case {
+        int size;
+        std::vector<const char*> files;
+    } cases[] = {{4, {"/p/a.swp", "/p/b.swp", "/p/c.swp", "/p/d.swp", "/p/e.swp"}},
+                 {8, {"/p/1.swp", "/p/2.swp", "/p/3.swp", "/p/4.swp", "/p/5.swp", "/p/6.swp", "/p/7.swp", "/p/8.swp"}},
+                 {4, {"/p/only.swp"}},
+                 {4, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.files.size());
+        CRecentFileList list(p, c.size);
+        for (const char* f : c.files) list.Add(f);
+        WriteCounter writes(configHome.path / org.str(), std::string(kApp) + ".conf");
+        ASSERT_TRUE(writes.Ok());
+        list.WriteList();
+        EXPECT_EQ(writes.Count(), 1);
+        CRecentFileList back(p, c.size);
+        back.ReadList();
+        EXPECT_EQ(Entries(back), Entries(list));
+    }
+    EXPECT_EQ(p.GetProfileString("Settings", "Kept"), "yes");
 }

@@ -1,7 +1,7 @@
 // The real print dialog, driven offscreen: "Print to File (PDF)" sends the code window's listing
 // into the file the user named.
 #include "DeviceView.h"
-#include "QtHost.h"
+#include "RealHost.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,20 +27,6 @@ namespace {
 class CodeView : public CDeviceView {
 public:
     void HeaderNames(int, CString&, CString&) const override {}
-};
-
-// The toolkit application with the real host; settings go to a folder of the test's own.
-struct Session {
-    Session() {
-        static std::string config = (fs::temp_directory_path() / "setwise-window-config").string();
-        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-        static int argc = 1;
-        static char name[] = "real_window_tests";
-        static char* argv[] = {name, nullptr};
-        qthost::InitApplication(argc, argv);
-        CHost::Set(&qthost::Host());
-    }
-    ~Session() { CHost::Set(nullptr); }
 };
 
 // Answers the next print dialog with the file printer and `path`; records and closes any
@@ -89,7 +75,7 @@ int Pages(const std::string& pdf) {
 } // namespace
 
 TEST(PrintToFile, TheListingGoesIntoTheChosenFile) {
-    Session session;
+    RealHostSession session;
     fs::path folder = fs::temp_directory_path() / ("setwise-print-" + std::to_string(getpid()));
     fs::create_directories(folder);
     struct Case {
