@@ -16,6 +16,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProxyStyle>
+#include <QStyleOptionButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -240,6 +242,39 @@ QtHost g_host;
 
 } // namespace
 
+namespace {
+
+// The toolkit's own look with the proportions the templates assume: check box and radio indicators
+// of 13 pixels, their captions a few pixels away.
+class DialogStyle : public QProxyStyle {
+public:
+    DialogStyle() : QProxyStyle("Fusion") {}
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        switch (m) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight: return 13;
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing: return 3;
+        default: break;
+        }
+        return QProxyStyle::pixelMetric(m, o, w);
+    }
+    // As tall as the indicator or the caption's lines, without padding: boxes stand on template
+    // rows as little as 9 dialog units apart.
+    QSize sizeFromContents(ContentsType t, const QStyleOption* o, const QSize& contents, const QWidget* w) const override {
+        QSize size = QProxyStyle::sizeFromContents(t, o, contents, w);
+        if (auto* b = qstyleoption_cast<const QStyleOptionButton*>(o); b && (t == CT_CheckBox || t == CT_RadioButton)) {
+            const int lines = int(b->text.count('\n')) + 1;
+            size.setHeight(std::max(lines * b->fontMetrics.height(), pixelMetric(PM_IndicatorHeight, o, w)));
+        }
+        return size;
+    }
+};
+
+} // namespace
+
 void InitApplication(int& argc, char** argv) {
     if (g_app) return;
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
@@ -247,7 +282,7 @@ void InitApplication(int& argc, char** argv) {
     QFont::insertSubstitution("Courier New", "Liberation Mono");
     QFont::insertSubstitution("Arial", "Liberation Sans");
     g_app = new QApplication(argc, argv);
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new DialogStyle);
     QApplication::setWindowIcon(ProgramIcon());
     // Menus, message boxes and the window's bars in the family of the dialog font.
     QFont font(QFontInfo(DialogFont(nullptr)).family());
