@@ -25,6 +25,7 @@
 #include <QScrollBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QLayout>
 #include <QAbstractButton>
 #include <QTextDocument>
 #include <QTimer>
@@ -388,6 +389,24 @@ QString CheckDialog(WidgetTree& tree, ShownCheck check, UINT id) {
         if (QScrollArea* s = tree.SheetScroll())
             if (s->horizontalScrollBar()->isVisible() || s->verticalScrollBar()->isVisible())
                 return "the pages need scroll bars in a window of " + Describe(d->geometry());
+        return {};
+    }
+    case ShownCheck::NoSideScroll: {
+        if (!area.contains(d->frameGeometry()))
+            return "the window " + Describe(d->frameGeometry()) + " leaves the work area " + Describe(area);
+        if (QScrollArea* s = tree.SheetScroll(); s && s->horizontalScrollBar()->isVisible())
+            return "the pages need a horizontal scroll bar in a window of " + Describe(d->geometry());
+        return {};
+    }
+    case ShownCheck::PagesFill: {
+        QTabWidget* tabs = tree.Tabs();
+        if (!tabs) return "not a property sheet";
+        int widest = 0;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (QLayoutItem* page = tabs->widget(i)->layout()->itemAt(0); page && page->widget())
+                widest = std::max(widest, page->widget()->width());
+        const int room = tabs->currentWidget()->width();
+        if (room - widest > 4) return QString("the widest page leaves %1 of %2 pixels blank").arg(room - widest).arg(room);
         return {};
     }
     case ShownCheck::TabsWhole: {

@@ -405,7 +405,11 @@ void WidgetTree::Place() {
     // The owner's decorations stand for the dialog's own, which are unknown until it is shown.
     QSize decor = owner ? owner->frameGeometry().size() - owner->size() : QSize(0, 0);
     if (tabs_) {
-        dialog_->resize(SheetSize().boundedTo(area.size() - decor));
+        const QSize room = area.size() - decor;
+        QSize want = SheetSize();
+        // Pages taller than the room scroll down: their scroll bar takes width, not the pages.
+        if (want.height() > room.height()) want.rwidth() += scroll_->verticalScrollBar()->sizeHint().width();
+        dialog_->resize(want.boundedTo(room));
     } else {
         dialog_->adjustSize();
         dialog_->resize(dialog_->size().boundedTo(area.size() - decor));
@@ -434,7 +438,7 @@ QWidget* WidgetTree::BuildContent(WndState* container, QWidget* parent) {
     if (positioned) {
         Dlu dlu(t);
         WndState* top = container->TopLevel();
-        dlu.x *= top->scaleX;
+        dlu.x *= top->scaleX * (container->kind == WndKind::Page ? pageStretch_ : 1.0);
         dlu.y *= top->scaleY;
         if (t) content->setFixedSize(int(t->cx * dlu.x), int(t->cy * dlu.y));
         for (auto& c : container->children) {
@@ -733,6 +737,25 @@ void WidgetTree::BuildSheet() {
     SyncSheetTabs();
 }
 
+double WidgetTree::PageStretch() const {
+    CPropertySheet* sheet = OwnerSheet(top_);
+    double widest = 0;
+    for (int i = 0; sheet && i < sheet->GetPageCount(); ++i) {
+        WndState* ps = sheet->GetPage(i)->m_hWnd;
+        const DlgTemplate* t = ps ? ps->dlgTemplate : nullptr;
+        if (!t) continue;
+        bool positioned = false;
+        for (auto& c : ps->children)
+            if (c->item && c->item->x >= 0) positioned = true;
+        if (!positioned) return 1.0;
+        Dlu dlu(t);
+        widest = std::max(widest, t->cx * dlu.x * top_->scaleX);
+    }
+    const int frame = 2 * tabs_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs_);
+    const int room = tabs_->tabBar()->sizeHint().width() - frame;
+    return widest > 0 && room > widest ? room / widest : 1.0;
+}
+
 void WidgetTree::SyncSheetTabs() {
     CPropertySheet* sheet = OwnerSheet(top_);
     if (!sheet || !tabs_) return;
@@ -743,6 +766,7 @@ void WidgetTree::SyncSheetTabs() {
         l->setContentsMargins(0, 0, 0, 0);
         tabs_->addTab(host, ToQt(sheet->GetPage(tabs_->count())->GetCaption()));
     }
+    if (pageHosts_.isEmpty()) pageStretch_ = PageStretch();
     for (int i = 0; i < sheet->GetPageCount(); ++i) {
         CPropertyPage* page = sheet->GetPage(i);
         WndState* ps = page->m_hWnd;

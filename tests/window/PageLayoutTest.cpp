@@ -128,6 +128,8 @@ QStringList Faults(const Shown& shown) {
             double dx, dy;
             qthost::DluSize(view.GetTemplate(), dx, dy);
             const int middle = int(item->y * dy) + int(item->cy * dy) / 2;
+            if (b->x() < int(item->x * dx) - 1)
+                faults << QString("%1 reaches left of its template box (%2, not %3)").arg(name).arg(b->x()).arg(int(item->x * dx));
             if (std::abs(b->y() + b->height() / 2 - middle) > 1)
                 faults << QString("%1 moved off its row (%2, not %3)").arg(name).arg(b->y() + b->height() / 2).arg(middle);
         }
@@ -148,18 +150,47 @@ QStringList Faults(const Shown& shown) {
     return faults;
 }
 
-class PageLayout : public ::testing::TestWithParam<Shown> {};
-
-TEST_P(PageLayout, CaptionsWholeInOneSizeAndNothingOutside) {
-    QStringList faults = Faults(GetParam());
-    EXPECT_TRUE(faults.isEmpty()) << Where(GetParam()).toStdString() << ":\n  " << faults.join("\n  ").toStdString();
+// The caption a control of a template shows as a real widget.
+QString ShownCaption(const Shown& shown, UINT control) {
+    StartToolkit();
+    CResourceModule* module = ModuleNamed(shown.module);
+    CResourceScope scope(module);
+    CTemplateView view(shown.id, module);
+    if (!view.Create()) return "(no dialog)";
+    QString text = "(no control)";
+    {
+        qthost::WidgetTree tree(view.m_hWnd);
+        for (auto& c : view.m_hWnd->children)
+            if (auto* b = c->id == control ? qobject_cast<QAbstractButton*>(tree.Widget(c.get())) : nullptr) text = b->text();
+    }
+    view.DestroyWindow();
+    return text;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFamily, PageLayout, ::testing::ValuesIn(Templates()),
-                         [](const ::testing::TestParamInfo<Shown>& info) {
-                             return info.param.module + "_" + std::to_string(info.param.id);
-                         });
+// Captions that once wrapped or shrank while their neighbours did not: one line, as written.
+TEST(PageLayout, NamedCaptionsShowOnOneLine) {
+    TheSession();
+    struct Case {
+        Shown page;
+        UINT control;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{"DevAbrel", 23094}, 23537, "Enable Crossbar"},
+        {{"DevAbrel", 23054}, 23537, "Enable Crossbar"},
+        {{"DevAbrel", 23094}, 23534, "SMBus"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShownCaption(c.page, c.control).toStdString(), c.text) << Where(c.page).toStdString();
+}
 
-TEST(PageLayoutModules, EveryFamilyModuleIsSeen) { EXPECT_GE(Templates().size(), 100u); }
+TEST(PageLayout, EveryTemplateShowsItsCaptionsWholeInOneSizeAndNothingOutside) {
+    const std::vector<Shown> shown = Templates();
+    EXPECT_GE(shown.size(), 100u) << "family modules in " MODULE_DIR;
+    for (const Shown& s : shown) {
+        QStringList faults = Faults(s);
+        EXPECT_TRUE(faults.isEmpty()) << Where(s).toStdString() << ":\n  " << faults.join("\n  ").toStdString();
+    }
+}
 
 } // namespace
