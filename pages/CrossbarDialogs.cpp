@@ -96,8 +96,9 @@ void AddLoresDialog(CResourceModule& module, const CrossbarBinding& b, const Cro
     items.push_back(At(Check(b.eci, "ECI"), 35, 140, 25, 9));
     items.push_back(At(Check(b.t0, "Timer 0"), 21, 149, 39, 9));
     items.push_back(At(Check(b.t1, "Timer 1"), 23, 159, 37, 10));
-    items.push_back(At(Check(b.enableCrossbar, "Enable Crossbar", BS_AUTOCHECKBOX | BS_MULTILINE), 303, 15, 42, 17));
-    items.push_back(At(Check(b.weakPullup, "Disable Weak Pull-Up", BS_AUTOCHECKBOX | BS_MULTILINE), 303, 32, 60, 16));
+    // The crossbar bits take the column's width, to the group box's edge.
+    items.push_back(At(Check(b.enableCrossbar, "Enable Crossbar", BS_AUTOCHECKBOX | BS_MULTILINE), 303, 15, 69, 17));
+    items.push_back(At(Check(b.weakPullup, "Disable Weak Pull-Up", BS_AUTOCHECKBOX | BS_MULTILINE), 303, 32, 69, 16));
     items.push_back(At(Scroll(b.hscroll, SBS_HORZ), 96, 168, 185, 9));
     items.push_back(At(Scroll(b.vscroll, SBS_VERT), 281, 40, 10, 128));
     items.push_back(At(Label("Crossbar Region:"), 309, 169, 60, 8));
@@ -137,8 +138,8 @@ void AddHiresDialog(CResourceModule& module, const CrossbarBinding& b, const Cro
     items.push_back(At(Check(b.eci, "ECI"), 35, 267, 25, 9));
     items.push_back(At(Check(b.t0, "Timer 0"), 21, 276, 39, 9));
     items.push_back(At(Check(b.t1, "Timer 1"), 23, 286, 37, 10));
-    items.push_back(At(Check(b.enableCrossbar, "Enable Crossbar", BS_AUTOCHECKBOX | BS_MULTILINE), 474, 15, 42, 22));
-    items.push_back(At(Check(b.weakPullup, "Disable Weak Pull-Up", BS_AUTOCHECKBOX | BS_MULTILINE), 474, 36, 60, 20));
+    items.push_back(At(Check(b.enableCrossbar, "Enable Crossbar", BS_AUTOCHECKBOX | BS_MULTILINE), 474, 15, 75, 22));
+    items.push_back(At(Check(b.weakPullup, "Disable Weak Pull-Up", BS_AUTOCHECKBOX | BS_MULTILINE), 474, 36, 75, 20));
     AddLegend(items, ids, 474, 261, 55, 13);
     AddKeys(items, 474, 291, 70);
     AddPinRowLabels(items, 300);

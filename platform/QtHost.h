@@ -35,6 +35,8 @@ enum class ShownCheck {
     FitsScreen,   // the whole dialog fits the work area without scroll bars
     TabsWhole,    // every tab caption of a sheet is shown whole
     CaptionWhole, // button id shows its caption whole and stays on its template row
+    NoSideScroll, // a sheet inside the work area whose pages need no horizontal scroll bar
+    PagesFill,    // a sheet's widest page fills the width its tabs give it
 };
 // An empty text when the check holds, else what the user would miss.
 CString CheckShown(WndState* top, ShownCheck check, UINT id = 0);

@@ -139,6 +139,14 @@ const CString* CResourceModule::FindString(UINT id) const { return FindIn(string
 const CString* CResourceModule::FindIcon(UINT id) const { return FindIn(icons_, id); }
 const BitmapResource* CResourceModule::FindBitmap(UINT id) const { return FindIn(bitmaps_, id); }
 
+std::vector<UINT> CResourceModule::DialogIds() const {
+    std::vector<UINT> ids;
+    for (const auto& [id, t] : dialogs_) ids.push_back(id);
+    return ids;
+}
+
+std::vector<CResourceModule*> CResourceModule::Registered() { return Modules(); }
+
 void CResourceModule::Register(CResourceModule* module) {
     if (std::find(Modules().begin(), Modules().end(), module) == Modules().end()) Modules().push_back(module);
 }

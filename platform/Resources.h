@@ -168,11 +168,13 @@ public:
     const CString* FindString(UINT id) const;
     const CString* FindIcon(UINT id) const;
     const BitmapResource* FindBitmap(UINT id) const;
+    std::vector<UINT> DialogIds() const;
 
     // Modules are searched: the current one first, then every registered one in registration order.
     static void Register(CResourceModule* module);
     static void Unregister(CResourceModule* module);
     static CResourceModule* Current();
+    static std::vector<CResourceModule*> Registered();
     static CResourceModule* SetCurrent(CResourceModule* module); // returns the previous one
 
     static const DlgTemplate* LookupDialog(UINT id);

@@ -16,6 +16,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProxyStyle>
+#include <QStyleOptionButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -23,6 +25,7 @@
 #include <QScrollBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QLayout>
 #include <QAbstractButton>
 #include <QTextDocument>
 #include <QTimer>
@@ -240,6 +243,39 @@ QtHost g_host;
 
 } // namespace
 
+namespace {
+
+// The toolkit's own look with the proportions the templates assume: check box and radio indicators
+// of 13 pixels, their captions a few pixels away.
+class DialogStyle : public QProxyStyle {
+public:
+    DialogStyle() : QProxyStyle("Fusion") {}
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        switch (m) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight: return 13;
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing: return 3;
+        default: break;
+        }
+        return QProxyStyle::pixelMetric(m, o, w);
+    }
+    // As tall as the indicator or the caption's lines, without padding: boxes stand on template
+    // rows as little as 9 dialog units apart.
+    QSize sizeFromContents(ContentsType t, const QStyleOption* o, const QSize& contents, const QWidget* w) const override {
+        QSize size = QProxyStyle::sizeFromContents(t, o, contents, w);
+        if (auto* b = qstyleoption_cast<const QStyleOptionButton*>(o); b && (t == CT_CheckBox || t == CT_RadioButton)) {
+            const int lines = int(b->text.count('\n')) + 1;
+            size.setHeight(std::max(lines * b->fontMetrics.height(), pixelMetric(PM_IndicatorHeight, o, w)));
+        }
+        return size;
+    }
+};
+
+} // namespace
+
 void InitApplication(int& argc, char** argv) {
     if (g_app) return;
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
@@ -247,7 +283,7 @@ void InitApplication(int& argc, char** argv) {
     QFont::insertSubstitution("Courier New", "Liberation Mono");
     QFont::insertSubstitution("Arial", "Liberation Sans");
     g_app = new QApplication(argc, argv);
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new DialogStyle);
     QApplication::setWindowIcon(ProgramIcon());
     // Menus, message boxes and the window's bars in the family of the dialog font.
     QFont font(QFontInfo(DialogFont(nullptr)).family());
@@ -353,6 +389,24 @@ QString CheckDialog(WidgetTree& tree, ShownCheck check, UINT id) {
         if (QScrollArea* s = tree.SheetScroll())
             if (s->horizontalScrollBar()->isVisible() || s->verticalScrollBar()->isVisible())
                 return "the pages need scroll bars in a window of " + Describe(d->geometry());
+        return {};
+    }
+    case ShownCheck::NoSideScroll: {
+        if (!area.contains(d->frameGeometry()))
+            return "the window " + Describe(d->frameGeometry()) + " leaves the work area " + Describe(area);
+        if (QScrollArea* s = tree.SheetScroll(); s && s->horizontalScrollBar()->isVisible())
+            return "the pages need a horizontal scroll bar in a window of " + Describe(d->geometry());
+        return {};
+    }
+    case ShownCheck::PagesFill: {
+        QTabWidget* tabs = tree.Tabs();
+        if (!tabs) return "not a property sheet";
+        int widest = 0;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (QLayoutItem* page = tabs->widget(i)->layout()->itemAt(0); page && page->widget())
+                widest = std::max(widest, page->widget()->width());
+        const int room = tabs->currentWidget()->width();
+        if (room - widest > 4) return QString("the widest page leaves %1 of %2 pixels blank").arg(room - widest).arg(room);
         return {};
     }
     case ShownCheck::TabsWhole: {

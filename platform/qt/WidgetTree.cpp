@@ -3,11 +3,14 @@
 #include "Grid.h"
 #include "Host.h"
 
+#include <cmath>
+
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -79,7 +82,9 @@ void DluSize(const DlgTemplate* t, double& x, double& y) {
     QFontMetrics fm(DialogFont(t));
     double avg = fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52.0;
     x = avg / 4.0;
-    y = fm.height() / 8.0;
+    // The cell height counts the partial pixels above and below the baseline whole.
+    QFontMetricsF fmf(DialogFont(t));
+    y = (std::ceil(fmf.ascent()) + std::ceil(fmf.descent())) / 8.0;
 }
 
 QRect WorkArea() {
@@ -245,26 +250,21 @@ bool TakesFocus(const WndState* s) {
     return !(s->kind == WndKind::Button && s->ButtonType() == BS_GROUPBOX);
 }
 
-// A check box or radio button whose caption does not fit its template rectangle (the stand-in
-// font or indicator is larger than the original's) gets a smaller font, down to a size still
-// easily read; what is still missing then, the box gains to its left (the boxes stand against the
-// grid); a rectangle lower than the indicator grows about its middle, so the box stays on its row.
-void FitCaption(QAbstractButton* b, bool wrap) {
-    constexpr double kSmallestCaption = 7.0;
+// A check box or radio button in its template rectangle, in the page's font: a multi-line one
+// tall enough for two lines breaks its caption at blanks to the width; what is still missing, the
+// box gains to its left (the boxes stand against the grid); a rectangle lower than the indicator
+// grows about its middle, so the box stays on its row.
+void FitCaption(QAbstractButton* b, bool multiline) {
     const QString caption = b->text();
     QRect r = b->geometry();
-    QFont f = b->font();
-    for (;;) {
-        b->setFont(f);
-        b->setText(QString()); // drops the size the button keeps from its last caption
-        // What the indicator and its spacing take of the width, in this style and font.
+    const QFontMetrics fm(b->font());
+    b->setText(QString()); // drops the size the button keeps from its last caption
+    b->setText(caption);
+    if (multiline && b->sizeHint().width() > r.width() && r.height() >= 2 * fm.lineSpacing()) {
+        // What the indicator and its spacing take of the width.
         b->setText("x");
-        const int chrome = b->sizeHint().width() - QFontMetrics(f).horizontalAdvance('x') + 1;
-        b->setText(wrap ? WrapToWidth(caption, QFontMetrics(f), r.width() - chrome) : caption);
-        QSize need = b->sizeHint();
-        bool fits = need.width() <= r.width() && (need.height() <= r.height() || b->text().count('\n') == 0);
-        if (fits || f.pointSizeF() <= kSmallestCaption) break;
-        f.setPointSizeF(f.pointSizeF() - 0.5);
+        const int chrome = b->sizeHint().width() - fm.horizontalAdvance('x');
+        b->setText(WrapToWidth(caption, fm, r.width() - chrome));
     }
     QSize need = b->sizeHint();
     if (need.height() > r.height()) {
@@ -405,7 +405,11 @@ void WidgetTree::Place() {
     // The owner's decorations stand for the dialog's own, which are unknown until it is shown.
     QSize decor = owner ? owner->frameGeometry().size() - owner->size() : QSize(0, 0);
     if (tabs_) {
-        dialog_->resize(SheetSize().boundedTo(area.size() - decor));
+        const QSize room = area.size() - decor;
+        QSize want = SheetSize();
+        // Pages taller than the room scroll down: their scroll bar takes width, not the pages.
+        if (want.height() > room.height()) want.rwidth() += scroll_->verticalScrollBar()->sizeHint().width();
+        dialog_->resize(want.boundedTo(room));
     } else {
         dialog_->adjustSize();
         dialog_->resize(dialog_->size().boundedTo(area.size() - decor));
@@ -434,7 +438,7 @@ QWidget* WidgetTree::BuildContent(WndState* container, QWidget* parent) {
     if (positioned) {
         Dlu dlu(t);
         WndState* top = container->TopLevel();
-        dlu.x *= top->scaleX;
+        dlu.x *= top->scaleX * (container->kind == WndKind::Page ? pageStretch_ : 1.0);
         dlu.y *= top->scaleY;
         if (t) content->setFixedSize(int(t->cx * dlu.x), int(t->cy * dlu.y));
         for (auto& c : container->children) {
@@ -566,7 +570,8 @@ QWidget* WidgetTree::BuildControl(WndState* s, QWidget* parent) {
             mono.setPointSize(9);
             e->setFont(mono);
             e->setLineWrapMode(QPlainTextEdit::NoWrap);
-            e->setMinimumHeight(QFontMetrics(mono).height() * 6);
+            // Six lines at least where the page is laid out automatically; a template's box keeps its size.
+            if (!s->item || s->item->x < 0) e->setMinimumHeight(QFontMetrics(mono).height() * 6);
             QObject::connect(e, &QPlainTextEdit::textChanged, e, [this, s, e] {
                 if (syncing_) return;
                 afxuser::Type(s, FromQt(e->toPlainText()));
@@ -732,6 +737,25 @@ void WidgetTree::BuildSheet() {
     SyncSheetTabs();
 }
 
+double WidgetTree::PageStretch() const {
+    CPropertySheet* sheet = OwnerSheet(top_);
+    double widest = 0;
+    for (int i = 0; sheet && i < sheet->GetPageCount(); ++i) {
+        WndState* ps = sheet->GetPage(i)->m_hWnd;
+        const DlgTemplate* t = ps ? ps->dlgTemplate : nullptr;
+        if (!t) continue;
+        bool positioned = false;
+        for (auto& c : ps->children)
+            if (c->item && c->item->x >= 0) positioned = true;
+        if (!positioned) return 1.0;
+        Dlu dlu(t);
+        widest = std::max(widest, t->cx * dlu.x * top_->scaleX);
+    }
+    const int frame = 2 * tabs_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs_);
+    const int room = tabs_->tabBar()->sizeHint().width() - frame;
+    return widest > 0 && room > widest ? room / widest : 1.0;
+}
+
 void WidgetTree::SyncSheetTabs() {
     CPropertySheet* sheet = OwnerSheet(top_);
     if (!sheet || !tabs_) return;
@@ -742,6 +766,7 @@ void WidgetTree::SyncSheetTabs() {
         l->setContentsMargins(0, 0, 0, 0);
         tabs_->addTab(host, ToQt(sheet->GetPage(tabs_->count())->GetCaption()));
     }
+    if (pageHosts_.isEmpty()) pageStretch_ = PageStretch();
     for (int i = 0; i < sheet->GetPageCount(); ++i) {
         CPropertyPage* page = sheet->GetPage(i);
         WndState* ps = page->m_hWnd;

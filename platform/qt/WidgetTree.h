@@ -69,6 +69,8 @@ private:
     void BuildSheet();
     QSize SheetSize() const;
     void SyncSheetTabs();
+    // Pages laid out by their templates, narrower than the sheet's tabs, widen to them.
+    double PageStretch() const;
     void SyncControl(WndState* s, QWidget* w, UINT what);
     // Keyboard (tab order is the template's, the order the widgets are made in): one tab stop per
     // radio group, arrow keys within a group, the focus on the first control when the window opens.
@@ -87,6 +89,7 @@ private:
     QHash<WndState*, QWidget*> widgets_;
     QHash<WndState*, QWidget*> pageHosts_; // tab page containers by page window
     bool syncing_ = false;
+    double pageStretch_ = 1.0;
 };
 
 } // namespace qthost

@@ -1,0 +1,196 @@
+// Every positioned dialog template of every built family module, shown as real widgets offscreen:
+// one caption size per page, every check box and radio caption whole on its template row, no two
+// of them overlapping, nothing outside the page.
+#include "Module.h"
+#include "QtHost.h"
+#include "WidgetTree.h"
+#include "afxdoc.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The family modules, loaded once; the toolkit starts with the first page shown.
+struct Session {
+    CWinApp app;
+    Session() {
+        // Each module's entries register its resources; the Abrel module serves two families.
+        for (const QString& file : QDir(MODULE_DIR).entryList({"Dev*.so"}, QDir::Files)) {
+            HMODULE m = LoadLibrary(QDir(MODULE_DIR).filePath(file).toUtf8().constData());
+            if (!m) continue;
+            const QString family = file.mid(3, file.size() - 6);
+            for (QString entry : {"Init" + family + "DLL", QString("InitBriskoDLL")})
+                if (auto* init = reinterpret_cast<void (*)()>(GetProcAddress(m, entry.toUtf8().constData()))) init();
+        }
+    }
+};
+
+Session& TheSession() {
+    static Session s;
+    return s;
+}
+
+void StartToolkit() {
+    static int argc = 1;
+    static char name[] = "page_layout_tests";
+    static char* argv[] = {name, nullptr};
+    qthost::InitApplication(argc, argv);
+    CHost::Set(&qthost::Host());
+}
+
+// A template shown as a dialog of its own, without its page class.
+class CTemplateView : public CDialog {
+public:
+    CTemplateView(UINT id, CResourceModule* module) : CDialog(id) { m_pModule = module; }
+    bool Create() { return CreateFromTemplate(nullptr, WndKind::Dialog); }
+};
+
+struct Shown {
+    std::string module;
+    UINT id;
+};
+
+bool Positioned(const DlgTemplate& t) {
+    for (const DlgItem& i : t.items)
+        if (i.x >= 0) return true;
+    return false;
+}
+
+std::vector<Shown> Templates() {
+    TheSession();
+    std::vector<Shown> out;
+    for (CResourceModule* m : CResourceModule::Registered())
+        for (UINT id : m->DialogIds())
+            if (Positioned(*m->FindDialog(id))) out.push_back({m->Name().c_str(), id});
+    return out;
+}
+
+CResourceModule* ModuleNamed(const std::string& name) {
+    for (CResourceModule* m : CResourceModule::Registered())
+        if (name == m->Name().c_str()) return m;
+    return nullptr;
+}
+
+QString Where(const Shown& s) { return QString("%1 dialog %2").arg(s.module.c_str()).arg(s.id); }
+
+bool IsCaptioned(const QAbstractButton* b) {
+    return (qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b)) && !b->text().isEmpty();
+}
+
+// What is wrong with a page's widgets, one line each.
+QStringList Faults(const Shown& shown) {
+    StartToolkit();
+    CResourceModule* module = ModuleNamed(shown.module);
+    CResourceScope scope(module);
+    CTemplateView view(shown.id, module);
+    if (!view.Create()) return {"not created"};
+    QStringList faults;
+    {
+        qthost::WidgetTree tree(view.m_hWnd);
+        QWidget* page = tree.Dialog()->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        std::set<qreal> sizes;
+        std::vector<std::pair<const DlgItem*, QAbstractButton*>> boxes;
+        for (auto& c : view.m_hWnd->children) {
+            QWidget* w = tree.Widget(c.get());
+            if (!w || !c->visible) continue;
+            QString name = QString("control %1 \"%2\"").arg(c->id).arg(qthost::ToQt(c->text));
+            if (qobject_cast<QLabel*>(w) || qobject_cast<QGroupBox*>(w) || qobject_cast<QCheckBox*>(w) ||
+                qobject_cast<QRadioButton*>(w))
+                sizes.insert(w->font().pointSizeF());
+            if (!page->rect().contains(w->geometry()))
+                faults << QString("%1 at %2,%3 %4x%5 lies outside the page of %6x%7")
+                              .arg(name).arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
+                              .arg(page->width()).arg(page->height());
+            auto* b = qobject_cast<QAbstractButton*>(w);
+            if (!b || !IsCaptioned(b)) continue;
+            // Only a multi-line box breaks its caption into lines, at blanks.
+            const bool broken = b->text() != qthost::ToQt(c->text);
+            if (broken && (!(c->style & BS_MULTILINE) || QString(b->text()).replace('\n', ' ') != QString(qthost::ToQt(c->text)).replace('\n', ' ')))
+                faults << name + " is shown as \"" + b->text() + "\"";
+            if (b->sizeHint().width() > b->width() || b->sizeHint().height() > b->height())
+                faults << QString("%1 needs %2x%3 pixels, has %4x%5").arg(name).arg(b->sizeHint().width()).arg(b->sizeHint().height()).arg(b->width()).arg(b->height());
+            const DlgItem* item = c->item;
+            if (!item || item->x < 0) continue;
+            boxes.emplace_back(item, b);
+            double dx, dy;
+            qthost::DluSize(view.GetTemplate(), dx, dy);
+            const int middle = int(item->y * dy) + int(item->cy * dy) / 2;
+            if (b->x() < int(item->x * dx) - 1)
+                faults << QString("%1 reaches left of its template box (%2, not %3)").arg(name).arg(b->x()).arg(int(item->x * dx));
+            if (std::abs(b->y() + b->height() / 2 - middle) > 1)
+                faults << QString("%1 moved off its row (%2, not %3)").arg(name).arg(b->y() + b->height() / 2).arg(middle);
+        }
+        if (sizes.size() > 1) {
+            QStringList list;
+            for (qreal s : sizes) list << QString::number(s);
+            faults << "captions in " + list.join(", ") + " pt";
+        }
+        // Boxes the template stacks on each other take turns; any others stay apart.
+        auto placed = [](const DlgItem* i) { return QRect(i->x, i->y, i->cx, i->cy); };
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j)
+                if (boxes[i].second->geometry().intersects(boxes[j].second->geometry()) &&
+                    !placed(boxes[i].first).intersects(placed(boxes[j].first)))
+                    faults << QString("\"%1\" overlaps \"%2\"").arg(boxes[i].second->text(), boxes[j].second->text());
+    }
+    view.DestroyWindow();
+    return faults;
+}
+
+// The caption a control of a template shows as a real widget.
+QString ShownCaption(const Shown& shown, UINT control) {
+    StartToolkit();
+    CResourceModule* module = ModuleNamed(shown.module);
+    CResourceScope scope(module);
+    CTemplateView view(shown.id, module);
+    if (!view.Create()) return "(no dialog)";
+    QString text = "(no control)";
+    {
+        qthost::WidgetTree tree(view.m_hWnd);
+        for (auto& c : view.m_hWnd->children)
+            if (auto* b = c->id == control ? qobject_cast<QAbstractButton*>(tree.Widget(c.get())) : nullptr) text = b->text();
+    }
+    view.DestroyWindow();
+    return text;
+}
+
+// Captions that once wrapped or shrank while their neighbours did not: one line, as written.
+TEST(PageLayout, NamedCaptionsShowOnOneLine) {
+    TheSession();
+    struct Case {
+        Shown page;
+        UINT control;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{"DevAbrel", 23094}, 23537, "Enable Crossbar"},
+        {{"DevAbrel", 23054}, 23537, "Enable Crossbar"},
+        {{"DevAbrel", 23094}, 23534, "SMBus"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShownCaption(c.page, c.control).toStdString(), c.text) << Where(c.page).toStdString();
+}
+
+TEST(PageLayout, EveryTemplateShowsItsCaptionsWholeInOneSizeAndNothingOutside) {
+    const std::vector<Shown> shown = Templates();
+    EXPECT_GE(shown.size(), 100u) << "family modules in " MODULE_DIR;
+    for (const Shown& s : shown) {
+        QStringList faults = Faults(s);
+        EXPECT_TRUE(faults.isEmpty()) << Where(s).toStdString() << ":\n  " << faults.join("\n  ").toStdString();
+    }
+}
+
+} // namespace
