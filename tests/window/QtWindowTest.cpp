@@ -1,7 +1,9 @@
 // The real windows, driven offscreen with key and mouse events as a user's: the main frame's
 // toolbar, status bar, accelerators and code window, and the keyboard in dialogs and sheets.
+#include "AppResources.h"
 #include "FrameWindow.h"
 #include "Icons.h"
+#include "NewProjectDlg.h"
 #include "QtHost.h"
 #include "WidgetTree.h"
 #include "afxrich.h"
@@ -9,13 +11,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -35,7 +40,8 @@ namespace {
 std::string g_calls;
 
 enum : UINT { kMainMenu = 7100, kPart = 7101, kDialog = 7102, kPage1 = 7103, kPage2 = 7104, kWrapDialog = 7105 };
-enum : UINT { kWrapped = 401 };
+enum : UINT { kButtonsDialog = 7106, kButtonsPage = 7107 };
+enum : UINT { kWrapped = 401, kMore = 501 };
 enum : UINT { kClock = 101, kSysclk = 102, kRate = 103, kSrc1 = 201, kSrc2 = 202, kSrc3 = 203, kEnable = 301 };
 
 class CPartDoc : public CDocument {
@@ -89,6 +95,33 @@ public:
         return TRUE;
     }
 };
+
+// A dialog or page with a value box and a push button beside the default one: the button and
+// OK record what they did under the window's name.
+template <class Base>
+class CButtons : public Base {
+public:
+    template <class... A>
+    CButtons(std::string name, A... a) : Base(a...), name_(std::move(name)) {}
+    std::function<void()> onMore;
+    BOOL OnCommand(WPARAM w, LPARAM l) override {
+        if (LOWORD(w) == kMore && HIWORD(w) == BN_CLICKED) {
+            g_calls += name_ + "-more;";
+            if (onMore) onMore();
+            return TRUE;
+        }
+        return Base::OnCommand(w, l);
+    }
+    void OnOK() override {
+        g_calls += name_ + "-ok;";
+        Base::OnOK();
+    }
+
+private:
+    std::string name_;
+};
+using CButtonsDlg = CButtons<CDialog>;
+using CButtonsPage = CButtons<CPropertyPage>;
 
 struct QtWindowTest : ::testing::Test {
     CResourceModule module{"QtWindowTest"};
@@ -147,6 +180,16 @@ struct QtWindowTest : ::testing::Test {
                                        BS_AUTOCHECKBOX | BS_MULTILINE),
                                  7, 7, 90 + i, 60));
         module.AddDialog(w);
+        DlgTemplate b;
+        b.id = kButtonsDialog;
+        b.caption = "Buttons";
+        b.items = {Label("Clock:"), Edit(kClock), Push(kMore, "More..."), Push(IDOK, "OK", BS_DEFPUSHBUTTON),
+                   Push(IDCANCEL, "Cancel")};
+        module.AddDialog(b);
+        b.id = kButtonsPage;
+        b.caption = "Page";
+        b.items = {Label("Clock:"), Edit(kClock), Push(kMore, "Configure...")};
+        module.AddDialog(b);
         CResourceModule::Register(&module);
         CResourceScope scope(&module);
         main = new CMDIFrameWnd;
@@ -422,6 +465,123 @@ TEST_F(QtWindowTest, SheetOpensOnItsFirstControlAndCtrlPageKeysTurnThePages) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
         EXPECT_EQ(sheet.GetActiveIndex(), 1);
     });
+}
+
+namespace {
+
+QPushButton* Button(QWidget* d, const char* text) {
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+        if (b->text() == text && b->window() == d) return b;
+    return nullptr;
+}
+
+// Makes a window the active one and returns its focus widget (the offscreen platform does not
+// give the focus back to a window when the one over it closes).
+QWidget* FocusIn(QWidget* d) {
+    d->activateWindow();
+    if (!QTest::qWaitForWindowActive(d) ||
+        !QTest::qWaitFor([d] { return d->isAncestorOf(QApplication::focusWidget()); }, 2000))
+        return nullptr;
+    return QApplication::focusWidget();
+}
+
+// Runs body on the next modal window that opens (from inside the action that opens it).
+void WhenShown(const std::function<void(QWidget*)>& body) {
+    QWidget* before = QApplication::activeModalWidget();
+    QTimer::singleShot(0, [before, body] {
+        QWidget* d = nullptr;
+        (void)QTest::qWaitFor([&] { return (d = QApplication::activeModalWidget()) && d != before; }, 2000);
+        if (!d || d == before) {
+            ADD_FAILURE() << "no window opened";
+            return;
+        }
+        if (FocusIn(d)) body(d);
+        else ADD_FAILURE() << "window not active";
+        if (d->isVisible()) d->close();
+    });
+}
+
+// Tab to the push button and Enter: the button, not the default; the default frame moves to the
+// focused button and back. Enter in the value box then presses the default.
+void EnterOnButtonThenValueBox(QWidget* d, const char* button) {
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(edit);
+    QPushButton* more = Button(d, button);
+    QPushButton* ok = Button(d, "OK");
+    ASSERT_TRUE(more && ok);
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_FALSE(more->isDefault());
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), more);
+    EXPECT_TRUE(more->isDefault());
+    EXPECT_FALSE(ok->isDefault());
+    QTest::keyClick(more, Qt::Key_Return);
+    ASSERT_TRUE(d->isVisible());
+    ASSERT_EQ(FocusIn(d), more);
+    QTest::keyClick(more, Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_FALSE(more->isDefault());
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+} // namespace
+
+// Enter presses the focused push button, elsewhere the default one.
+TEST_F(QtWindowTest, EnterPressesTheFocusedButtonElseTheDefault) {
+    CButtonsDlg dlg("dialog", kButtonsDialog);
+    INT_PTR result = 0;
+    WhenShown([&](QWidget* d) { EnterOnButtonThenValueBox(d, "More..."); });
+    result = dlg.DoModal();
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(g_calls, "dialog-more;dialog-ok;");
+}
+
+// The same in a property sheet, and in a sheet that a page's button opens over it.
+TEST_F(QtWindowTest, EnterPressesTheFocusedButtonInSheetsAndNestedSheets) {
+    CPropertySheet outer("Outer"), inner("Inner");
+    CButtonsPage outerPage("outer", kButtonsPage), innerPage("inner", kButtonsPage);
+    outer.AddPage(&outerPage);
+    inner.AddPage(&innerPage);
+    INT_PTR innerResult = 0;
+    outerPage.onMore = [&] {
+        WhenShown([&](QWidget* d) { EnterOnButtonThenValueBox(d, "Configure..."); });
+        innerResult = inner.DoModal();
+    };
+    WhenShown([&](QWidget* d) { EnterOnButtonThenValueBox(d, "Configure..."); });
+    EXPECT_EQ(outer.DoModal(), IDOK);
+    EXPECT_EQ(innerResult, IDOK);
+    EXPECT_EQ(g_calls, "outer-more;inner-more;inner-ok;outer-ok;");
+}
+
+// New Project: Enter on "Open existing project..." opens the file dialog and leaves the dialog
+// open; Enter in the part list then takes the chosen part.
+TEST_F(QtWindowTest, NewProjectEnterOnOpenExistingOpensTheFileDialog) {
+    CResourceScope scope(&AppResources());
+    CNewProjectDlg dlg;
+    bool fileDialog = false;
+    std::string part;
+    WhenShown([&](QWidget* d) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // from the family list
+        auto* parts = qobject_cast<QListWidget*>(QApplication::focusWidget());
+        ASSERT_TRUE(parts);
+        QTest::keyClick(parts, Qt::Key_Down); // a part is chosen: OK is enabled
+        ASSERT_TRUE(Button(d, "OK")->isEnabled());
+        part = parts->currentItem()->text().toStdString() + " ";
+        QTest::keyClick(parts, Qt::Key_Tab);
+        QPushButton* open = Button(d, "Open existing project...");
+        ASSERT_EQ(QApplication::focusWidget(), open);
+        WhenShown([&](QWidget* f) { fileDialog = qobject_cast<QFileDialog*>(f); }); // and cancelled
+        QTest::keyClick(open, Qt::Key_Return);
+        ASSERT_TRUE(d->isVisible());
+        ASSERT_EQ(FocusIn(d), open);
+        QTest::keyClick(open, Qt::Key_Backtab);
+        ASSERT_EQ(QApplication::focusWidget(), parts);
+        QTest::keyClick(parts, Qt::Key_Return);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(fileDialog);
+    EXPECT_EQ(dlg.GetPart().str(), part);
 }
 
 TEST_F(QtWindowTest, WindowsCarryTheProgramsIconAndOneFontFamily) {
