@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -33,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -485,12 +487,17 @@ QWidget* FocusIn(QWidget* d) {
     return QApplication::focusWidget();
 }
 
-// Runs body on the next modal window that opens (from inside the action that opens it).
+// Runs body on the next modal window that opens (from inside the action that opens it, which may
+// come later through the event loop).
 void WhenShown(const std::function<void(QWidget*)>& body) {
     QWidget* before = QApplication::activeModalWidget();
-    QTimer::singleShot(0, [before, body] {
-        QWidget* d = nullptr;
-        (void)QTest::qWaitFor([&] { return (d = QApplication::activeModalWidget()) && d != before; }, 2000);
+    auto* poll = new QTimer;
+    auto tries = std::make_shared<int>(200);
+    QObject::connect(poll, &QTimer::timeout, [=] {
+        QWidget* d = QApplication::activeModalWidget();
+        if ((!d || d == before) && --*tries > 0) return;
+        poll->stop();
+        poll->deleteLater();
         if (!d || d == before) {
             ADD_FAILURE() << "no window opened";
             return;
@@ -499,6 +506,7 @@ void WhenShown(const std::function<void(QWidget*)>& body) {
         else ADD_FAILURE() << "window not active";
         if (d->isVisible()) d->close();
     });
+    poll->start(10);
 }
 
 // Tab to the push button and Enter: the button, not the default; the default frame moves to the
@@ -582,6 +590,57 @@ TEST_F(QtWindowTest, NewProjectEnterOnOpenExistingOpensTheFileDialog) {
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_TRUE(fileDialog);
     EXPECT_EQ(dlg.GetPart().str(), part);
+}
+
+// Part windows: Ctrl+F6 and Ctrl+Tab go through every one in turn (with Shift backwards), Ctrl+F4
+// closes the active one as File > Close does, with its save question; from the code window and
+// from the main window alike.
+TEST_F(QtWindowTest, PartWindowsAnswerTheKeysOfAMultipleDocumentWindow) {
+    for (bool inCodeWindow : {true, false}) {
+        SCOPED_TRACE(inCodeWindow ? "code window" : "main window");
+        for (int i = 0; i < 3; ++i) tmpl->OpenDocumentFile(nullptr);
+        qthost::FrameWindow w(main);
+        Activate(w);
+        const std::vector<CMDIChildWnd*> kids = main->Children();
+        ASSERT_EQ(kids.size(), 3u);
+        auto* mdi = w.findChild<QMdiArea*>();
+        auto press = [&](QKeyCombination key) {
+            QWidget* target = inCodeWindow ? mdi->activeSubWindow()->widget() : static_cast<QWidget*>(&w);
+            target->setFocus();
+            QTest::keyClick(target, key.key(), key.keyboardModifiers());
+        };
+        auto at = [&] { return int(std::find(kids.begin(), kids.end(), main->MDIGetActive()) - kids.begin()); };
+        struct Case {
+            QKeyCombination key;
+            int step;
+        } cases[] = {{Qt::CTRL | Qt::Key_F6, 1}, {Qt::CTRL | Qt::Key_Tab, 1}, {Qt::CTRL | Qt::SHIFT | Qt::Key_F6, 2},
+                     {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, 2}};
+        for (const Case& c : cases)
+            for (int i = 0; i < 4; ++i) {
+                int from = at();
+                ASSERT_LT(from, 3);
+                press(c.key);
+                EXPECT_EQ(at(), (from + c.step) % 3) << QKeySequence(c.key).toString().toStdString() << " #" << i;
+                EXPECT_EQ(mdi->activeSubWindow()->windowTitle(), qthost::ToQt(main->MDIGetActive()->GetTitle()));
+            }
+        CMDIChildWnd* closing = main->MDIGetActive();
+        closing->GetActiveDocument()->SetModifiedFlag();
+        const std::string question = "Save changes to " + closing->GetTitle().str() + "?";
+        std::string asked;
+        WhenShown([&](QWidget* box) {
+            auto* m = qobject_cast<QMessageBox*>(box);
+            ASSERT_TRUE(m);
+            asked = m->text().toStdString();
+            m->button(QMessageBox::No)->click();
+        });
+        press(Qt::CTRL | Qt::Key_F4);
+        (void)QTest::qWaitFor([&] { return main->Children().size() == 2; }, 2000);
+        EXPECT_EQ(asked, question);
+        EXPECT_EQ(main->Children().size(), 2u);
+        EXPECT_EQ(mdi->subWindowList().size(), 2);
+        app.CloseAllDocuments(FALSE);
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(QtWindowTest, WindowsCarryTheProgramsIconAndOneFontFamily) {
