@@ -701,10 +701,7 @@ void CWinApp::OnFileOpen() {
     if (d.DoModal() == IDOK) OpenDocumentFile(d.GetPathName());
 }
 
-void CWinApp::OnFilePrintSetup() {
-    CString printer;
-    CHost::Current().PrintDialog(printer);
-}
+void CWinApp::OnFilePrintSetup() { CHost::Current().PrintSetup(); }
 
 void CWinApp::OnAppExit() {
     if (!SaveAllModified()) return;

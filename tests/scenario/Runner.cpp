@@ -252,6 +252,11 @@ bool Runner::PrintDialog(CString& printerName) {
     return true;
 }
 
+bool Runner::PrintSetup() {
+    const Line& h = NextHandler("print-setup", "print setup dialog");
+    return h.args.empty() || h.args[0].kind != Arg::Word || h.args[0].value != "cancel";
+}
+
 bool Runner::Print(const CPrintJob& job) {
     // The print handler answered the dialog; the job itself is recorded in the work folder.
     std::ofstream out(workFolder_ + "/printed.txt", std::ios::binary | std::ios::app);
