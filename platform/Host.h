@@ -16,6 +16,7 @@ struct CFileDialogRequest {
     CString filter;          // "Text (*.c)|*.c|All Files (*.*)|*.*|"
     DWORD flags = 0;
     CString title;
+    CString folder;          // where the dialog opens
     CString chosenPath;      // the answer
 };
 

@@ -248,6 +248,7 @@ public:
         d.setFileMode(r.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         d.setNameFilter(ToQtFilter(r.filter));
         if (!r.defaultExt.IsEmpty()) d.setDefaultSuffix(ToQt(r.defaultExt));
+        if (!r.folder.IsEmpty()) d.setDirectory(ToQt(r.folder));
         if (!r.fileName.IsEmpty()) d.selectFile(ToQt(r.fileName));
         if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
         r.chosenPath = FromQt(d.selectedFiles().front());

@@ -3,6 +3,7 @@
 #include "AppResources.h"
 #include "FrameWindow.h"
 #include "Icons.h"
+#include "Module.h"
 #include "NewProjectDlg.h"
 #include "QtHost.h"
 #include "WidgetTree.h"
@@ -11,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QLabel>
@@ -641,6 +643,33 @@ TEST_F(QtWindowTest, PartWindowsAnswerTheKeysOfAMultipleDocumentWindow) {
         app.CloseAllDocuments(FALSE);
         QApplication::processEvents();
     }
+}
+
+// The real file dialog opens where the program was started, though the program's working
+// directory has changed since (to its own folder), then where the last project was opened or saved.
+TEST_F(QtWindowTest, FileDialogOpensInTheStartFolderThenInTheLastProjectsFolder) {
+    const CString start = GetCurrentDirectory();
+    const QString tmp = QDir::tempPath();
+    ASSERT_NE(QDir(qthost::ToQt(start)).canonicalPath(), QDir(tmp).canonicalPath());
+    ASSERT_TRUE(SetCurrentDirectory(qthost::FromQt(tmp)));
+    CDocument* doc = tmpl->OpenDocumentFile(nullptr);
+    struct Case {
+        const char* label;
+        QString projectFolder; // empty: none opened or saved
+        QString opensIn;
+    } cases[] = {{"nothing opened yet", "", qthost::ToQt(start)}, {"a project saved", "/", "/"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (!c.projectFolder.isEmpty()) doc->SetPathName(qthost::FromQt(c.projectFolder + "a.tqn"), FALSE);
+        QString shown;
+        WhenShown([&](QWidget* d) {
+            if (auto* f = qobject_cast<QFileDialog*>(d)) shown = f->directory().canonicalPath();
+        });
+        CFileDialog open(TRUE, "tqn", nullptr, 0, "Setwise Files (*.tqn)|*.tqn|");
+        EXPECT_EQ(open.DoModal(), IDCANCEL);
+        EXPECT_EQ(shown.toStdString(), QDir(c.opensIn).canonicalPath().toStdString());
+    }
+    SetCurrentDirectory(start);
 }
 
 TEST_F(QtWindowTest, WindowsCarryTheProgramsIconAndOneFontFamily) {
