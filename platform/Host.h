@@ -16,6 +16,7 @@ struct CFileDialogRequest {
     CString filter;          // "Text (*.c)|*.c|All Files (*.*)|*.*|"
     DWORD flags = 0;
     CString title;
+    CString folder;          // where the dialog opens
     CString chosenPath;      // the answer
 };
 
@@ -48,6 +49,9 @@ public:
     // The print dialog for a job: as PrintDialog, or with outputFile set (and no printer name)
     // when the user chose to print to a file.
     virtual bool ChoosePrinter(CString& printerName, CString& outputFile);
+    // The printer and page setup (printer, paper, orientation); later print dialogs and jobs use
+    // what was chosen. False when cancelled.
+    virtual bool PrintSetup() { return false; }
     // Prints a text as one job; false when the printer cannot be used.
     virtual bool Print(const CPrintJob& job);
     // Whether the system has a default printer.

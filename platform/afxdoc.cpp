@@ -183,7 +183,9 @@ void CDocument::SetTitle(LPCTSTR title) {
 void CDocument::SetPathName(LPCTSTR path, BOOL addToMRU) {
     m_strPathName = path;
     SetTitle(FileNameOf(m_strPathName));
-    if (addToMRU && AfxGetApp()) AfxGetApp()->AddToRecentFileList(m_strPathName);
+    if (!AfxGetApp()) return;
+    AfxGetApp()->NoteProjectPath(m_strPathName);
+    if (addToMRU) AfxGetApp()->AddToRecentFileList(m_strPathName);
 }
 
 void CDocument::AddView(CView* view) {
@@ -620,7 +622,9 @@ ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
 ON_COMMAND_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, &CWinApp::OnOpenRecentFile)
 END_MESSAGE_MAP()
 
-CWinApp::CWinApp(LPCTSTR appName) : m_pszAppName(appName ? appName : "") { g_app = this; }
+CWinApp::CWinApp(LPCTSTR appName) : m_pszAppName(appName ? appName : ""), m_strStartFolder(GetCurrentDirectory()) {
+    g_app = this;
+}
 
 CWinApp::~CWinApp() {
     for (CDocTemplate* t : m_templates) delete t;
@@ -659,6 +663,19 @@ void CWinApp::LoadStdProfileSettings(UINT maxMRU) {
         m_pRecentFileList = std::make_unique<CRecentFileList>(*m_profile, int(maxMRU));
         m_pRecentFileList->ReadList();
     }
+}
+
+CString CWinApp::FileDialogFolder() const {
+    return m_strProjectFolder.IsEmpty() ? m_strStartFolder : m_strProjectFolder;
+}
+
+void CWinApp::NoteProjectPath(LPCTSTR path) {
+    CString p = path;
+    int slash = p.ReverseFind('/');
+    if (slash < 0)
+        m_strProjectFolder = GetCurrentDirectory();
+    else
+        m_strProjectFolder = slash == 0 ? CString("/") : p.Left(slash);
 }
 
 void CWinApp::AddToRecentFileList(LPCTSTR path) {
@@ -709,10 +726,7 @@ void CWinApp::OnFileOpen() {
     if (d.DoModal() == IDOK) OpenDocumentFile(d.GetPathName());
 }
 
-void CWinApp::OnFilePrintSetup() {
-    CString printer;
-    CHost::Current().PrintDialog(printer);
-}
+void CWinApp::OnFilePrintSetup() { CHost::Current().PrintSetup(); }
 
 void CWinApp::OnAppExit() {
     if (!SaveAllModified()) return;

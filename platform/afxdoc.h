@@ -296,6 +296,10 @@ public:
     void SetRegistryKey(LPCTSTR key);
     void LoadStdProfileSettings(UINT maxMRU = 4);
     void AddToRecentFileList(LPCTSTR path);
+    // File dialogs open in the folder of the last project opened or saved, else in the working
+    // directory the program started in.
+    CString FileDialogFolder() const;
+    void NoteProjectPath(LPCTSTR path);
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
     CString GetProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR def = "");
     BOOL WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value);
@@ -323,6 +327,8 @@ private:
     std::vector<CDocTemplate*> m_templates; // owned
     std::unique_ptr<CProfile> m_profile;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
+    CString m_strStartFolder;
+    CString m_strProjectFolder;
     DECLARE_MESSAGE_MAP()
 };
 

@@ -1,5 +1,7 @@
 #include "afxwin.h"
 
+#include "afxdoc.h"
+
 #include "Grid.h"
 #include "Host.h"
 #include "RichText.h"
@@ -1186,6 +1188,7 @@ CFileDialog::~CFileDialog() = default;
 
 INT_PTR CFileDialog::DoModal() {
     m_request->chosenPath.Empty();
+    if (m_request->folder.IsEmpty() && AfxGetApp()) m_request->folder = AfxGetApp()->FileDialogFolder();
     return CHost::Current().FileDialog(*m_request) ? IDOK : IDCANCEL;
 }
 

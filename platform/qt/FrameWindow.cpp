@@ -359,6 +359,7 @@ bool FrameWindow::eventFilter(QObject* watched, QEvent* e) {
             lockKeys_ = next;
             ShowLockKeys();
         }
+        if (e->type() == QEvent::KeyPress && first && first->window() == this && PartWindowKey(k)) return true;
     }
     if (e->type() == QEvent::Close) {
         // Closing a part window is File > Close on its document.
@@ -376,6 +377,30 @@ bool FrameWindow::eventFilter(QObject* watched, QEvent* e) {
             }
     }
     return QMainWindow::eventFilter(watched, e);
+}
+
+// The keys of a multiple-document window, wherever the focus is in the main window: Ctrl+F6 and
+// Ctrl+Tab activate the next part window in opening order, with Shift the one before; Ctrl+F4
+// closes the active one (a part window's own Ctrl+F4 comes the same way, through its close).
+bool FrameWindow::PartWindowKey(const QKeyEvent* k) {
+    Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+    if (!(mods & Qt::ControlModifier) || (mods & ~(Qt::ControlModifier | Qt::ShiftModifier))) return false;
+    bool back = mods & Qt::ShiftModifier;
+    switch (k->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_F6:
+        if (back)
+            mdi_->activatePreviousSubWindow();
+        else
+            mdi_->activateNextSubWindow();
+        return true;
+    case Qt::Key_F4:
+        if (back || !mdi_->activeSubWindow()) return false;
+        mdi_->activeSubWindow()->close();
+        return true;
+    default: return false;
+    }
 }
 
 void FrameWindow::closeEvent(QCloseEvent* e) {

@@ -58,6 +58,7 @@ private:
     void Route(UINT id);
     void AddAccelerators();
     void ShowLockKeys();
+    bool PartWindowKey(const QKeyEvent* k);
     void TrackSelection(CMDIChildWnd* child, QTextEdit* edit);
 
     CMDIFrameWnd* frame_;

@@ -523,7 +523,8 @@ QWidget* WidgetTree::BuildControl(WndState* s, QWidget* parent) {
         } else if (IsPushButton(s) || (s->style & BS_PUSHLIKE)) {
             auto* b = new QPushButton(parent);
             b->setCheckable(!IsPushButton(s));
-            b->setAutoDefault(false);
+            // Enter presses the focused push button, which shows the default frame meanwhile.
+            b->setAutoDefault(IsPushButton(s));
             b->setDefault(type == BS_DEFPUSHBUTTON);
             QObject::connect(b, &QPushButton::clicked, b, [this, s] {
                 if (syncing_) return;
@@ -705,7 +706,7 @@ void WidgetTree::BuildSheet() {
     for (auto& c : top_->children) {
         if (c->kind != WndKind::Button) continue;
         auto* b = new QPushButton(dialog_);
-        b->setAutoDefault(false);
+        b->setAutoDefault(true);
         b->setDefault(c->id == IDOK);
         b->setMinimumWidth(75);
         WndState* s = c.get();

@@ -67,6 +67,13 @@ bool ReadFile(const std::string& path, std::string& out) {
     return true;
 }
 
+// Two names of one existing folder (".." and links resolved).
+bool SameFolder(const std::string& a, const std::string& b) {
+    std::error_code ea, eb;
+    auto ca = std::filesystem::canonical(a, ea), cb = std::filesystem::canonical(b, eb);
+    return !ea && !eb && ca == cb;
+}
+
 } // namespace
 
 Runner::Runner(std::string scnFolder, std::string workFolder, std::string programFolder)
@@ -239,10 +246,14 @@ bool Runner::FileDialog(CFileDialogRequest& request) {
     }
     std::string shown = std::string(request.open ? "open" : "save") + " file dialog for " + Quote(request.fileName.str());
     const Line& h = NextHandler("file", shown);
-    // Optional check of what the dialog proposes: proposed="Untitled.c".
-    for (const Arg& a : h.args)
+    // Optional checks of what the dialog proposes: proposed="Untitled.c", and the folder it opens
+    // in: folder="PATH".
+    for (const Arg& a : h.args) {
         if (a.key == "proposed" && a.value != request.fileName.str())
             Fail(h, "the dialog proposes " + Quote(request.fileName.str()) + ", expected " + Quote(a.value));
+        if (a.key == "folder" && !SameFolder(Path(a.value), request.folder.str()))
+            Fail(h, "the dialog opens in " + Quote(request.folder.str()) + ", expected " + Quote(Path(a.value)));
+    }
     if (!h.args.empty() && h.args[0].kind == Arg::Word && h.args[0].value == "cancel") return false;
     request.chosenPath = Path(Text(h, 0)).c_str();
     return true;
@@ -252,6 +263,11 @@ bool Runner::PrintDialog(CString& printerName) {
     NextHandler("print", "print dialog");
     printerName = "Scenario Printer";
     return true;
+}
+
+bool Runner::PrintSetup() {
+    const Line& h = NextHandler("print-setup", "print setup dialog");
+    return h.args.empty() || h.args[0].kind != Arg::Word || h.args[0].value != "cancel";
 }
 
 bool Runner::Print(const CPrintJob& job) {

@@ -40,6 +40,7 @@ public:
     void RunModal(CWnd& dialog) override;
     bool FileDialog(CFileDialogRequest& request) override;
     bool PrintDialog(CString& printerName) override;
+    bool PrintSetup() override;
     bool Print(const CPrintJob& job) override;
     int ScreenWidth() override { return screenW_; }
     int ScreenHeight() override { return screenH_; }

@@ -1,7 +1,10 @@
 // The real windows, driven offscreen with key and mouse events as a user's: the main frame's
 // toolbar, status bar, accelerators and code window, and the keyboard in dialogs and sheets.
+#include "AppResources.h"
 #include "FrameWindow.h"
 #include "Icons.h"
+#include "Module.h"
+#include "NewProjectDlg.h"
 #include "QtHost.h"
 #include "WidgetTree.h"
 #include "afxrich.h"
@@ -9,13 +12,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -28,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -35,7 +44,8 @@ namespace {
 std::string g_calls;
 
 enum : UINT { kMainMenu = 7100, kPart = 7101, kDialog = 7102, kPage1 = 7103, kPage2 = 7104, kWrapDialog = 7105 };
-enum : UINT { kWrapped = 401 };
+enum : UINT { kButtonsDialog = 7106, kButtonsPage = 7107 };
+enum : UINT { kWrapped = 401, kMore = 501 };
 enum : UINT { kClock = 101, kSysclk = 102, kRate = 103, kSrc1 = 201, kSrc2 = 202, kSrc3 = 203, kEnable = 301 };
 
 class CPartDoc : public CDocument {
@@ -89,6 +99,33 @@ public:
         return TRUE;
     }
 };
+
+// A dialog or page with a value box and a push button beside the default one: the button and
+// OK record what they did under the window's name.
+template <class Base>
+class CButtons : public Base {
+public:
+    template <class... A>
+    CButtons(std::string name, A... a) : Base(a...), name_(std::move(name)) {}
+    std::function<void()> onMore;
+    BOOL OnCommand(WPARAM w, LPARAM l) override {
+        if (LOWORD(w) == kMore && HIWORD(w) == BN_CLICKED) {
+            g_calls += name_ + "-more;";
+            if (onMore) onMore();
+            return TRUE;
+        }
+        return Base::OnCommand(w, l);
+    }
+    void OnOK() override {
+        g_calls += name_ + "-ok;";
+        Base::OnOK();
+    }
+
+private:
+    std::string name_;
+};
+using CButtonsDlg = CButtons<CDialog>;
+using CButtonsPage = CButtons<CPropertyPage>;
 
 struct QtWindowTest : ::testing::Test {
     CResourceModule module{"QtWindowTest"};
@@ -147,6 +184,16 @@ struct QtWindowTest : ::testing::Test {
                                        BS_AUTOCHECKBOX | BS_MULTILINE),
                                  7, 7, 90 + i, 60));
         module.AddDialog(w);
+        DlgTemplate b;
+        b.id = kButtonsDialog;
+        b.caption = "Buttons";
+        b.items = {Label("Clock:"), Edit(kClock), Push(kMore, "More..."), Push(IDOK, "OK", BS_DEFPUSHBUTTON),
+                   Push(IDCANCEL, "Cancel")};
+        module.AddDialog(b);
+        b.id = kButtonsPage;
+        b.caption = "Page";
+        b.items = {Label("Clock:"), Edit(kClock), Push(kMore, "Configure...")};
+        module.AddDialog(b);
         CResourceModule::Register(&module);
         CResourceScope scope(&module);
         main = new CMDIFrameWnd;
@@ -422,6 +469,207 @@ TEST_F(QtWindowTest, SheetOpensOnItsFirstControlAndCtrlPageKeysTurnThePages) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
         EXPECT_EQ(sheet.GetActiveIndex(), 1);
     });
+}
+
+namespace {
+
+QPushButton* Button(QWidget* d, const char* text) {
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+        if (b->text() == text && b->window() == d) return b;
+    return nullptr;
+}
+
+// Makes a window the active one and returns its focus widget (the offscreen platform does not
+// give the focus back to a window when the one over it closes).
+QWidget* FocusIn(QWidget* d) {
+    d->activateWindow();
+    if (!QTest::qWaitForWindowActive(d) ||
+        !QTest::qWaitFor([d] { return d->isAncestorOf(QApplication::focusWidget()); }, 2000))
+        return nullptr;
+    return QApplication::focusWidget();
+}
+
+// Runs body on the next modal window that opens (from inside the action that opens it, which may
+// come later through the event loop).
+void WhenShown(const std::function<void(QWidget*)>& body) {
+    QWidget* before = QApplication::activeModalWidget();
+    auto* poll = new QTimer;
+    auto tries = std::make_shared<int>(200);
+    QObject::connect(poll, &QTimer::timeout, [=] {
+        QWidget* d = QApplication::activeModalWidget();
+        if ((!d || d == before) && --*tries > 0) return;
+        poll->stop();
+        poll->deleteLater();
+        if (!d || d == before) {
+            ADD_FAILURE() << "no window opened";
+            return;
+        }
+        if (FocusIn(d)) body(d);
+        else ADD_FAILURE() << "window not active";
+        if (d->isVisible()) d->close();
+    });
+    poll->start(10);
+}
+
+// Tab to the push button and Enter: the button, not the default; the default frame moves to the
+// focused button and back. Enter in the value box then presses the default.
+void EnterOnButtonThenValueBox(QWidget* d, const char* button) {
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(edit);
+    QPushButton* more = Button(d, button);
+    QPushButton* ok = Button(d, "OK");
+    ASSERT_TRUE(more && ok);
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_FALSE(more->isDefault());
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), more);
+    EXPECT_TRUE(more->isDefault());
+    EXPECT_FALSE(ok->isDefault());
+    QTest::keyClick(more, Qt::Key_Return);
+    ASSERT_TRUE(d->isVisible());
+    ASSERT_EQ(FocusIn(d), more);
+    QTest::keyClick(more, Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_FALSE(more->isDefault());
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+} // namespace
+
+// Enter presses the focused push button, elsewhere the default one.
+TEST_F(QtWindowTest, EnterPressesTheFocusedButtonElseTheDefault) {
+    CButtonsDlg dlg("dialog", kButtonsDialog);
+    INT_PTR result = 0;
+    WhenShown([&](QWidget* d) { EnterOnButtonThenValueBox(d, "More..."); });
+    result = dlg.DoModal();
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(g_calls, "dialog-more;dialog-ok;");
+}
+
+// The same in a property sheet, and in a sheet that a page's button opens over it.
+TEST_F(QtWindowTest, EnterPressesTheFocusedButtonInSheetsAndNestedSheets) {
+    CPropertySheet outer("Outer"), inner("Inner");
+    CButtonsPage outerPage("outer", kButtonsPage), innerPage("inner", kButtonsPage);
+    outer.AddPage(&outerPage);
+    inner.AddPage(&innerPage);
+    INT_PTR innerResult = 0;
+    outerPage.onMore = [&] {
+        WhenShown([&](QWidget* d) { EnterOnButtonThenValueBox(d, "Configure..."); });
+        innerResult = inner.DoModal();
+    };
+    WhenShown([&](QWidget* d) { EnterOnButtonThenValueBox(d, "Configure..."); });
+    EXPECT_EQ(outer.DoModal(), IDOK);
+    EXPECT_EQ(innerResult, IDOK);
+    EXPECT_EQ(g_calls, "outer-more;inner-more;inner-ok;outer-ok;");
+}
+
+// New Project: Enter on "Open existing project..." opens the file dialog and leaves the dialog
+// open; Enter in the part list then takes the chosen part.
+TEST_F(QtWindowTest, NewProjectEnterOnOpenExistingOpensTheFileDialog) {
+    CResourceScope scope(&AppResources());
+    CNewProjectDlg dlg;
+    bool fileDialog = false;
+    std::string part;
+    WhenShown([&](QWidget* d) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // from the family list
+        auto* parts = qobject_cast<QListWidget*>(QApplication::focusWidget());
+        ASSERT_TRUE(parts);
+        QTest::keyClick(parts, Qt::Key_Down); // a part is chosen: OK is enabled
+        ASSERT_TRUE(Button(d, "OK")->isEnabled());
+        part = parts->currentItem()->text().toStdString() + " ";
+        QTest::keyClick(parts, Qt::Key_Tab);
+        QPushButton* open = Button(d, "Open existing project...");
+        ASSERT_EQ(QApplication::focusWidget(), open);
+        WhenShown([&](QWidget* f) { fileDialog = qobject_cast<QFileDialog*>(f); }); // and cancelled
+        QTest::keyClick(open, Qt::Key_Return);
+        ASSERT_TRUE(d->isVisible());
+        ASSERT_EQ(FocusIn(d), open);
+        QTest::keyClick(open, Qt::Key_Backtab);
+        ASSERT_EQ(QApplication::focusWidget(), parts);
+        QTest::keyClick(parts, Qt::Key_Return);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(fileDialog);
+    EXPECT_EQ(dlg.GetPart().str(), part);
+}
+
+// Part windows: Ctrl+F6 and Ctrl+Tab go through every one in turn (with Shift backwards), Ctrl+F4
+// closes the active one as File > Close does, with its save question; from the code window and
+// from the main window alike.
+TEST_F(QtWindowTest, PartWindowsAnswerTheKeysOfAMultipleDocumentWindow) {
+    for (bool inCodeWindow : {true, false}) {
+        SCOPED_TRACE(inCodeWindow ? "code window" : "main window");
+        for (int i = 0; i < 3; ++i) tmpl->OpenDocumentFile(nullptr);
+        qthost::FrameWindow w(main);
+        Activate(w);
+        const std::vector<CMDIChildWnd*> kids = main->Children();
+        ASSERT_EQ(kids.size(), 3u);
+        auto* mdi = w.findChild<QMdiArea*>();
+        auto press = [&](QKeyCombination key) {
+            QWidget* target = inCodeWindow ? mdi->activeSubWindow()->widget() : static_cast<QWidget*>(&w);
+            target->setFocus();
+            QTest::keyClick(target, key.key(), key.keyboardModifiers());
+        };
+        auto at = [&] { return int(std::find(kids.begin(), kids.end(), main->MDIGetActive()) - kids.begin()); };
+        struct Case {
+            QKeyCombination key;
+            int step;
+        } cases[] = {{Qt::CTRL | Qt::Key_F6, 1}, {Qt::CTRL | Qt::Key_Tab, 1}, {Qt::CTRL | Qt::SHIFT | Qt::Key_F6, 2},
+                     {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, 2}};
+        for (const Case& c : cases)
+            for (int i = 0; i < 4; ++i) {
+                int from = at();
+                ASSERT_LT(from, 3);
+                press(c.key);
+                EXPECT_EQ(at(), (from + c.step) % 3) << QKeySequence(c.key).toString().toStdString() << " #" << i;
+                EXPECT_EQ(mdi->activeSubWindow()->windowTitle(), qthost::ToQt(main->MDIGetActive()->GetTitle()));
+            }
+        CMDIChildWnd* closing = main->MDIGetActive();
+        closing->GetActiveDocument()->SetModifiedFlag();
+        const std::string question = "Save changes to " + closing->GetTitle().str() + "?";
+        std::string asked;
+        WhenShown([&](QWidget* box) {
+            auto* m = qobject_cast<QMessageBox*>(box);
+            ASSERT_TRUE(m);
+            asked = m->text().toStdString();
+            m->button(QMessageBox::No)->click();
+        });
+        press(Qt::CTRL | Qt::Key_F4);
+        (void)QTest::qWaitFor([&] { return main->Children().size() == 2; }, 2000);
+        EXPECT_EQ(asked, question);
+        EXPECT_EQ(main->Children().size(), 2u);
+        EXPECT_EQ(mdi->subWindowList().size(), 2);
+        app.CloseAllDocuments(FALSE);
+        QApplication::processEvents();
+    }
+}
+
+// The real file dialog opens where the program was started, though the program's working
+// directory has changed since (to its own folder), then where the last project was opened or saved.
+TEST_F(QtWindowTest, FileDialogOpensInTheStartFolderThenInTheLastProjectsFolder) {
+    const CString start = GetCurrentDirectory();
+    const QString tmp = QDir::tempPath();
+    ASSERT_NE(QDir(qthost::ToQt(start)).canonicalPath(), QDir(tmp).canonicalPath());
+    ASSERT_TRUE(SetCurrentDirectory(qthost::FromQt(tmp)));
+    CDocument* doc = tmpl->OpenDocumentFile(nullptr);
+    struct Case {
+        const char* label;
+        QString projectFolder; // empty: none opened or saved
+        QString opensIn;
+    } cases[] = {{"nothing opened yet", "", qthost::ToQt(start)}, {"a project saved", "/", "/"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (!c.projectFolder.isEmpty()) doc->SetPathName(qthost::FromQt(c.projectFolder + "a.tqn"), FALSE);
+        QString shown;
+        WhenShown([&](QWidget* d) {
+            if (auto* f = qobject_cast<QFileDialog*>(d)) shown = f->directory().canonicalPath();
+        });
+        CFileDialog open(TRUE, "tqn", nullptr, 0, "Setwise Files (*.tqn)|*.tqn|");
+        EXPECT_EQ(open.DoModal(), IDCANCEL);
+        EXPECT_EQ(shown.toStdString(), QDir(c.opensIn).canonicalPath().toStdString());
+    }
+    SetCurrentDirectory(start);
 }
 
 TEST_F(QtWindowTest, WindowsCarryTheProgramsIconAndOneFontFamily) {
