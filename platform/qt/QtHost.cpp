@@ -2,6 +2,8 @@
 
 #include "FrameWindow.h"
 #include "Icons.h"
+#include "Module.h"
+#include "Printing.h"
 #include "WidgetTree.h"
 #include "afxwin.h"
 
@@ -13,9 +15,6 @@
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -24,10 +23,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QAbstractButton>
-#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 
+#include <dlfcn.h>
 #include <memory>
 #include <vector>
 
@@ -164,37 +163,18 @@ public:
     }
 
     bool ChoosePrinter(CString& printerName, CString& outputFile) override {
-        QPrinter printer;
-        QPrintDialog d(&printer);
-        if (d.exec() != QDialog::Accepted) return false;
-        // "Print to File (PDF)" leaves the printer and names a file.
-        bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
-        printerName = toFile ? CString() : FromQt(printer.printerName());
-        outputFile = toFile ? FromQt(printer.outputFileName()) : CString();
-        return true;
+        const PrintFunctions* p = Printing();
+        return p && p->choosePrinter(printerName, outputFile);
     }
 
-    bool HasDefaultPrinter() override { return !QPrinterInfo::defaultPrinter().isNull(); }
+    bool HasDefaultPrinter() override {
+        const PrintFunctions* p = Printing();
+        return p && p->hasDefaultPrinter();
+    }
 
     bool Print(const CPrintJob& job) override {
-        QPrinter printer;
-        if (!job.outputFile.IsEmpty()) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(ToQt(job.outputFile));
-        } else if (!job.printerName.IsEmpty()) {
-            printer.setPrinterName(ToQt(job.printerName));
-        }
-        if (!printer.isValid()) return false;
-        printer.setDocName(ToQt(job.docName));
-        QTextDocument doc;
-        QFont f("Courier New");
-        f.setPointSize(10);
-        doc.setDefaultFont(f);
-        QString text = ToQt(job.text);
-        text.replace("\r\n", "\n");
-        doc.setPlainText(text);
-        doc.print(&printer);
-        return true;
+        const PrintFunctions* p = Printing();
+        return p && p->print(job);
     }
 
     int ScreenWidth() override {
@@ -226,6 +206,17 @@ public:
     }
 
 private:
+    // The print module, loaded on first use (found beside this library); null when it cannot be.
+    static const PrintFunctions* Printing() {
+        static const PrintFunctions* functions = [] {
+            HMODULE module = LoadLibrary("libsetwise_qtprint.so");
+            auto entry = reinterpret_cast<const PrintFunctions* (*)()>(GetProcAddress(module, "SetwisePrintFunctions"));
+            if (!entry) qWarning("Printing is not available: %s", module ? "no entry" : dlerror());
+            return entry ? entry() : nullptr;
+        }();
+        return functions;
+    }
+
     static bool Ended(CWnd& w) {
         if (auto* d = dynamic_cast<CDialog*>(&w)) return d->IsEnded();
         if (auto* s = dynamic_cast<CPropertySheet*>(&w)) return s->IsEnded();

@@ -1,7 +1,9 @@
 // Start-up benchmark: time from process start to the program's main window shown in real widgets
 // with the New Project dialog up and the event loop idle, headless, against a bare toolkit
-// program that shows one main window. Not a test: it prints the medians.
-//   startup-bench            runs both 15 times each, interleaved, and prints the ratio
+// program that shows one main window (and the same with a menu bar: a window with text loads the
+// fonts). Not a test: it prints the medians of the wall-clock and of the CPU time (user + system,
+// steadier on a loaded machine) and the ratios.
+//   startup-bench            runs each 15 times, interleaved
 //   startup-bench setwise    one run of the program as its main() starts it (child)
 // The bare program is bare-window, built beside it without the program's libraries.
 #include "Module.h"
@@ -19,6 +21,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -67,8 +70,12 @@ int RunSetwise(int argc, char** argv) {
     return 4;
 }
 
-// Milliseconds from fork to the child's end; fails the benchmark when the child did not get there.
-double TimeChild(const std::string& program, const char* mode) {
+struct Times {
+    std::vector<double> wall, cpu; // milliseconds
+};
+
+// Times one run of a child; fails the benchmark when the child did not get where it should.
+void TimeChild(const std::string& program, const char* mode, Times& times) {
     auto start = std::chrono::steady_clock::now();
     pid_t pid = fork();
     if (pid == 0) {
@@ -78,13 +85,16 @@ double TimeChild(const std::string& program, const char* mode) {
         _exit(127);
     }
     int status = 0;
-    waitpid(pid, &status, 0);
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::printf("startup-bench: %s %s ended with status %d\n", program.c_str(), mode, status);
         std::exit(1);
     }
-    return ms;
+    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    times.wall.push_back(wall);
+    times.cpu.push_back(ms(usage.ru_utime) + ms(usage.ru_stime));
 }
 
 double Median(std::vector<double> v) {
@@ -99,14 +109,21 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "setwise") return RunSetwise(argc, argv);
     std::string self = GetModuleFileName().str();
     std::string bareProgram = self.substr(0, self.rfind('/')) + "/bare-window";
-    std::vector<double> setwise, bare;
+    Times setwise, bare, menu;
     for (int i = 0; i < 15; ++i) {
-        setwise.push_back(TimeChild(self, "setwise"));
-        bare.push_back(TimeChild(bareProgram, "bare"));
+        TimeChild(self, "setwise", setwise);
+        TimeChild(bareProgram, "bare", bare);
+        TimeChild(bareProgram, "menu", menu);
     }
-    double s = Median(setwise), b = Median(bare);
-    std::printf("start-up to the idle main window, median of 15: Setwise (New Project dialog up) %.1f ms, "
-                "bare toolkit program %.1f ms, ratio %.2f\n",
-                s, b, s / b);
+    std::printf("start-up to the idle main window, median of 15 runs (ms)   wall    cpu\n");
+    std::printf("  Setwise, New Project dialog up                        %6.1f %6.1f\n", Median(setwise.wall),
+                Median(setwise.cpu));
+    std::printf("  bare main window                                      %6.1f %6.1f\n", Median(bare.wall),
+                Median(bare.cpu));
+    std::printf("  bare main window with a menu bar                      %6.1f %6.1f\n", Median(menu.wall),
+                Median(menu.cpu));
+    std::printf("ratio to the bare main window: wall %.2f, cpu %.2f; to the one with a menu bar: wall %.2f, cpu %.2f\n",
+                Median(setwise.wall) / Median(bare.wall), Median(setwise.cpu) / Median(bare.cpu),
+                Median(setwise.wall) / Median(menu.wall), Median(setwise.cpu) / Median(menu.cpu));
     return 0;
 }
