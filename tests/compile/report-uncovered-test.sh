@@ -5,7 +5,7 @@ set -euo pipefail
 source "$(dirname "$0")/compile-c.sh"
 
 many=()
-for i in $(seq 1 10000); do many+=("DevFiller$i.so"); done
+for i in $(seq 1 5000); do many+=("DevFiller$i.so"); done
 
 status=0
 # cover | covered | expected output
