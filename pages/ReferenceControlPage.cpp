@@ -40,7 +40,7 @@ CReferenceControlPage::CReferenceControlPage(const ReferenceControlBinding& bind
     BindBit(b.gain1x, 0x80, true);
     OnClicked(b.regulatorRef, [this] { OnRegulatorReference(); });
     for (const auto& [box, mask] : {std::pair{b.tempSensor, BYTE(0x04)}, {b.bias, BYTE(0x02)}, {b.buffer, BYTE(0x01)}})
-        OnClicked(box, [this, box, mask] {
+        OnClicked(box, [this, box = box, mask = mask] {
             SetRegBits(IsChecked(box), b.ref0cn, mask);
             RefreshPreview();
         });

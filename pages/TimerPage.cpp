@@ -454,13 +454,13 @@ CSplitReloadTimerPage::CSplitReloadTimerPage(const SplitTimerBinding& binding, c
     }
     const std::pair<UINT, int> counts[] = {{b.hBox, b.t.h}, {b.lBox, b.t.l}};
     for (auto [box, reg] : counts)
-        OnChanged(box, [this, box, reg] {
+        OnChanged(box, [this, box = box, reg = reg] {
             StoreHexBox(box, reg);
             RefreshPreview();
         });
     const std::pair<UINT, int> reloads[] = {{b.rlhBox, b.t.rlh}, {b.rllBox, b.t.rll}};
     for (auto [box, reg] : reloads)
-        OnChanged(box, [this, box, reg] {
+        OnChanged(box, [this, box = box, reg = reg] {
             StoreHexBox(box, reg);
             UpdateClockDisplays();
             RefreshPreview();

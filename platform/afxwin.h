@@ -175,7 +175,7 @@ public:
 
     BOOL Attach(HWND wnd);
     HWND Detach();
-    HWND GetSafeHwnd() const { return this ? m_hWnd : nullptr; }
+    HWND GetSafeHwnd() const { return m_hWnd; }
     static CWnd* FromHandle(HWND wnd);
 
     UINT GetDlgCtrlID() const;

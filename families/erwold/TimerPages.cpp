@@ -210,7 +210,7 @@ CTimer45Page::CTimer45Page(const Timer45Binding& binding, const pages::FamilyCon
                                                                     {kTimerFunction, {kCounterMode, false}},
                                                                     {kCounterFunction, {kCounterMode, true}}};
     for (const auto& [id, bit] : controlRadios)
-        OnClicked(id, [this, bit] {
+        OnClicked(id, [this, bit = bit] {
             SetRegBits(bit.second, b.cn, bit.first);
             Changed();
         });
@@ -238,7 +238,7 @@ CTimer45Page::CTimer45Page(const Timer45Binding& binding, const pages::FamilyCon
     });
     const std::pair<UINT, int> boxes[] = {{b.hBox, b.h}, {b.lBox, b.l}, {b.caphBox, b.caph}, {b.caplBox, b.capl}};
     for (auto [box, reg] : boxes)
-        OnChanged(box, [this, box, reg] {
+        OnChanged(box, [this, box = box, reg = reg] {
             StoreHexBox(box, reg);
             UpdateSquareWaveDisplay();
             Changed();

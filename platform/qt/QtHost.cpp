@@ -2,6 +2,8 @@
 
 #include "FrameWindow.h"
 #include "Icons.h"
+#include "Module.h"
+#include "Printing.h"
 #include "WidgetTree.h"
 #include "afxwin.h"
 
@@ -12,20 +14,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QMessageBox>
-#include <QButtonGroup>
-#include <QComboBox>
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QRadioButton>
-#include <QVBoxLayout>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QProxyStyle>
 #include <QStyleOptionButton>
 #include <QScreen>
@@ -37,10 +26,10 @@
 #include <QMdiSubWindow>
 #include <QLayout>
 #include <QAbstractButton>
-#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 
+#include <dlfcn.h>
 #include <memory>
 #include <vector>
 
@@ -63,92 +52,6 @@ QString ToQtFilter(const CString& filter) {
     }
     return out.join(";;");
 }
-
-// What Print Setup chose; later print dialogs and jobs start from it.
-struct PrinterSetup {
-    QString printer; // empty: the system's default printer
-    QPageSize paper; // invalid: the printer's own
-    QPageLayout::Orientation orientation = QPageLayout::Portrait;
-
-    void ApplyTo(QPrinter& p, bool withPrinter) const {
-        if (withPrinter && !printer.isEmpty()) p.setPrinterName(printer);
-        if (paper.isValid()) p.setPageSize(paper);
-        p.setPageOrientation(orientation);
-    }
-};
-
-// The printer and page setup dialog: the printer, its paper and the orientation.
-class PrintSetupDialog : public QDialog {
-public:
-    explicit PrintSetupDialog(const PrinterSetup& setup) {
-        setObjectName("printSetup");
-        setWindowTitle("Print Setup");
-        auto* layout = new QVBoxLayout(this);
-        auto* printerBox = new QGroupBox("Printer", this);
-        auto* printerForm = new QFormLayout(printerBox);
-        printers_ = new QComboBox(printerBox);
-        printers_->setObjectName("printer");
-        printers_->addItems(QPrinterInfo::availablePrinterNames());
-        QString current = setup.printer.isEmpty() ? QPrinterInfo::defaultPrinterName() : setup.printer;
-        printers_->setCurrentIndex(std::max(0, printers_->findText(current)));
-        printers_->setEnabled(printers_->count() > 0);
-        printerForm->addRow("&Name:", printers_);
-        layout->addWidget(printerBox);
-
-        auto* row = new QHBoxLayout;
-        auto* paperBox = new QGroupBox("Paper", this);
-        auto* paperForm = new QFormLayout(paperBox);
-        papers_ = new QComboBox(paperBox);
-        papers_->setObjectName("paper");
-        paperForm->addRow("Si&ze:", papers_);
-        row->addWidget(paperBox, 1);
-        auto* orientationBox = new QGroupBox("Orientation", this);
-        auto* orientationLayout = new QVBoxLayout(orientationBox);
-        portrait_ = new QRadioButton("P&ortrait", orientationBox);
-        portrait_->setObjectName("portrait");
-        auto* landscape = new QRadioButton("L&andscape", orientationBox);
-        landscape->setObjectName("landscape");
-        orientationLayout->addWidget(portrait_);
-        orientationLayout->addWidget(landscape);
-        (setup.orientation == QPageLayout::Landscape ? landscape : portrait_)->setChecked(true);
-        row->addWidget(orientationBox);
-        layout->addLayout(row);
-
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        layout->addWidget(buttons);
-
-        FillPapers(setup.paper.isValid() ? setup.paper : QPrinter().pageLayout().pageSize());
-        connect(printers_, &QComboBox::currentIndexChanged, this, [this] { FillPapers(Chosen().paper); });
-    }
-
-    PrinterSetup Chosen() const {
-        PrinterSetup s;
-        s.printer = printers_->currentText();
-        s.paper = papers_->currentData().value<QPageSize>();
-        s.orientation = portrait_->isChecked() ? QPageLayout::Portrait : QPageLayout::Landscape;
-        return s;
-    }
-
-private:
-    // The sizes the printer takes (the common ones when it names none), keeping the choice.
-    void FillPapers(const QPageSize& keep) {
-        QList<QPageSize> sizes = QPrinterInfo::printerInfo(printers_->currentText()).supportedPageSizes();
-        if (sizes.isEmpty())
-            for (auto id : {QPageSize::Letter, QPageSize::Legal, QPageSize::Executive, QPageSize::Tabloid, QPageSize::A3,
-                            QPageSize::A4, QPageSize::A5, QPageSize::B5})
-                sizes << QPageSize(id);
-        if (!sizes.contains(keep)) sizes.prepend(keep);
-        papers_->clear();
-        for (const QPageSize& size : sizes) papers_->addItem(size.name(), QVariant::fromValue(size));
-        papers_->setCurrentIndex(int(sizes.indexOf(keep)));
-    }
-
-    QComboBox* printers_;
-    QComboBox* papers_;
-    QRadioButton* portrait_;
-};
 
 class QtHost : public CHost {
 public:
@@ -264,46 +167,23 @@ public:
     }
 
     bool PrintSetup() override {
-        PrintSetupDialog d(setup_);
-        if (d.exec() != QDialog::Accepted) return false;
-        setup_ = d.Chosen();
-        return true;
+        const PrintFunctions* p = Printing();
+        return p && p->printSetup();
     }
 
     bool ChoosePrinter(CString& printerName, CString& outputFile) override {
-        QPrinter printer;
-        setup_.ApplyTo(printer, true);
-        QPrintDialog d(&printer);
-        if (d.exec() != QDialog::Accepted) return false;
-        // "Print to File (PDF)" leaves the printer and names a file.
-        bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
-        printerName = toFile ? CString() : FromQt(printer.printerName());
-        outputFile = toFile ? FromQt(printer.outputFileName()) : CString();
-        return true;
+        const PrintFunctions* p = Printing();
+        return p && p->choosePrinter(printerName, outputFile);
     }
 
-    bool HasDefaultPrinter() override { return !setup_.printer.isEmpty() || !QPrinterInfo::defaultPrinter().isNull(); }
+    bool HasDefaultPrinter() override {
+        const PrintFunctions* p = Printing();
+        return p && p->hasDefaultPrinter();
+    }
 
     bool Print(const CPrintJob& job) override {
-        QPrinter printer;
-        setup_.ApplyTo(printer, job.printerName.IsEmpty() && job.outputFile.IsEmpty());
-        if (!job.outputFile.IsEmpty()) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(ToQt(job.outputFile));
-        } else if (!job.printerName.IsEmpty()) {
-            printer.setPrinterName(ToQt(job.printerName));
-        }
-        if (!printer.isValid()) return false;
-        printer.setDocName(ToQt(job.docName));
-        QTextDocument doc;
-        QFont f("Courier New");
-        f.setPointSize(10);
-        doc.setDefaultFont(f);
-        QString text = ToQt(job.text);
-        text.replace("\r\n", "\n");
-        doc.setPlainText(text);
-        doc.print(&printer);
-        return true;
+        const PrintFunctions* p = Printing();
+        return p && p->print(job);
     }
 
     int ScreenWidth() override {
@@ -335,6 +215,17 @@ public:
     }
 
 private:
+    // The print module, loaded on first use (found beside this library); null when it cannot be.
+    static const PrintFunctions* Printing() {
+        static const PrintFunctions* functions = [] {
+            HMODULE module = LoadLibrary("libsetwise_qtprint.so");
+            auto entry = reinterpret_cast<const PrintFunctions* (*)()>(GetProcAddress(module, "SetwisePrintFunctions"));
+            if (!entry) qWarning("Printing is not available: %s", module ? "no entry" : dlerror());
+            return entry ? entry() : nullptr;
+        }();
+        return functions;
+    }
+
     static bool Ended(CWnd& w) {
         if (auto* d = dynamic_cast<CDialog*>(&w)) return d->IsEnded();
         if (auto* s = dynamic_cast<CPropertySheet*>(&w)) return s->IsEnded();
@@ -343,7 +234,6 @@ private:
 
     std::vector<WidgetTree*> trees_;
     FrameWindow* frame_ = nullptr;
-    PrinterSetup setup_;
 };
 
 QtHost g_host;

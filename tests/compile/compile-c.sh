@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
-# Compiles the generated C of every family module with SDCC for the 8051, in C99 and in C89.
-#   compile-c.sh SCENARIO_RUNNER MODULE_FOLDER SCENARIO.scn...
+# Compiles the generated C of the family modules with SDCC for the 8051, in C99 and in C89.
+#   compile-c.sh [--cover MODULE.so]... SCENARIO_RUNNER MODULE_FOLDER SCENARIO.scn...
 # The configurations are the states the scenarios end in (a failed one included) with part windows
 # of the modules in MODULE_FOLDER open: the runner saves the C source of each (Save Source As) and
-# the register names of its part's tables. Each file compiles against headers written here and
-# nowhere else: an empty compiler_defs.h and the part's defs header, which declares those registers
-# and EXTRA_SFRS as SFRs (at any address), EA as a bit and every SFR page constant. The C89 pass
-# turns the // comments into /* */ first. Assembler output is not compiled: its dialect is not SDCC's.
-set -uo pipefail
+# the register names of its part's tables; each module named with --cover must have one at least.
+# Each file compiles against headers written here and nowhere else: an empty compiler_defs.h and
+# the part's defs header, which declares those registers and EXTRA_SFRS as SFRs (at any address),
+# EA as a bit and every SFR page constant. The C89 pass turns the // comments into /* */ first.
+# Assembler output is not compiled: its dialect is not SDCC's.
+# Sourced (by its test), it only defines its functions.
 
-runner=$1
-modules=$(cd "$2" && pwd -P)
-shift 2
-command -v sdcc >/dev/null || { echo "FAIL: sdcc is not installed (./setwise.sh test installs it)"; exit 1; }
+# Prints a FAIL line for each module of the array cover that the array covered (the module file
+# names of the configurations) does not name.
+report_uncovered() {
+    local -A seen=()
+    local m
+    for m in "${covered[@]}"; do seen[$m]=1; done
+    for m in "${cover[@]}"; do
+        [ -n "${seen[$m]:-}" ] || echo "FAIL $m: no scenario leaves a part window of this module open"
+    done
+}
 
 # The SFR page constants the generated code may name.
 PAGES="ACTIVE_PAGE ACTIVE2_PAGE ADC0_PAGE ADC1_PAGE ADC2_PAGE AES0_PAGE CAN0_PAGE CONFIG_PAGE
@@ -24,17 +31,6 @@ PAGES="ACTIVE_PAGE ACTIVE2_PAGE ADC0_PAGE ADC1_PAGE ADC2_PAGE AES0_PAGE CAN0_PAG
 # switches, the voltage regulator of the Abrel "Enable OSCBIAS" line and the port latch of the
 # Dunmar external oscillator lines.
 EXTRA_SFRS="SFRPAGE REG0CN P0"
-
-work=$(mktemp -d /tmp/setwise-sdcc-XXXXXX)
-trap 'rm -rf "$work"' EXIT
-mkdir "$work/src" "$work/cc"
-
-failed=0
-printf '%s\0' "$@" | SETWISE_SCENARIO_C_SOURCES="$work/src" xargs -0 -n 4 -P "$(nproc)" "$runner" >"$work/scenarios.log" 2>&1
-if grep -q '^FAIL' "$work/scenarios.log"; then
-    grep '^FAIL' "$work/scenarios.log"
-    failed=1
-fi
 
 # Writes the headers of one configuration and compiles it in C99 and C89; prints one line per
 # failed standard with the compiler's first error.
@@ -74,6 +70,31 @@ compile() {
         fi
     done
 }
+
+[ "${BASH_SOURCE[0]}" = "$0" ] || return 0
+
+set -uo pipefail
+cover=()
+while [ "${1:-}" = --cover ]; do
+    cover+=("$2")
+    shift 2
+done
+runner=$1
+modules=$(cd "$2" && pwd -P)
+shift 2
+command -v sdcc >/dev/null || { echo "FAIL: sdcc is not installed (./setwise.sh test installs it)"; exit 1; }
+
+work=$(mktemp -d /tmp/setwise-sdcc-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/src" "$work/cc"
+
+failed=0
+printf '%s\0' "$@" | SETWISE_SCENARIO_C_SOURCES="$work/src" xargs -0 -n 4 -P "$(nproc)" "$runner" >"$work/scenarios.log" 2>&1
+if grep -q '^FAIL' "$work/scenarios.log"; then
+    grep '^FAIL' "$work/scenarios.log"
+    failed=1
+fi
+
 export -f compile
 export work EXTRA_SFRS PAGES
 
@@ -87,12 +108,8 @@ for src in "$work"/src/*/*.c; do
     covered+=("${module##*/}")
     sources+=("$src")
 done
-for module in "$modules"/*.so; do
-    if ! printf '%s\n' "${covered[@]}" | grep -qx "$(basename "$module")"; then
-        echo "FAIL $(basename "$module"): no scenario leaves a part window of this module open"
-        failed=1
-    fi
-done
+uncovered=$(report_uncovered)
+[ -z "$uncovered" ] || { echo "$uncovered"; failed=1; }
 
 [ ${#sources[@]} -eq 0 ] || printf '%s\0' "${sources[@]}" | xargs -0 -I{} -P "$(nproc)" bash -c 'compile "$1"' _ {} >"$work/compile.log"
 touch "$work/compile.log"

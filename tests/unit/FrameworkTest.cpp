@@ -238,6 +238,8 @@ TEST_F(RoutingFixture, MenusGreyUnhandledCommandsAndFollowUpdateHandlers) {
 }
 
 TEST_F(RoutingFixture, ActivationAndClosing) {
+    EXPECT_EQ(main->GetSafeHwnd(), main->m_hWnd);
+    EXPECT_EQ(CWnd().GetSafeHwnd(), nullptr);
     CDocument* first = NewDoc("first");
     CDocument* second = NewDoc("second");
     EXPECT_EQ(g_calls, "activate:Part01 1;deactivate:first;activate:Part01 2;");
