@@ -6,6 +6,8 @@ set -euo pipefail
 # A file named on the command line is relative to where the user started the script.
 start_dir=$PWD
 cd "$(dirname "$0")"
+# Paths inside the tree reach ccache relative, so another clone of it reuses the cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 
 PACKAGES=(g++ cmake ninja-build ccache qt6-base-dev libgl-dev libtinyxml2-dev libgtest-dev
           fonts-liberation2 xvfb xauth sdcc)
