@@ -1,0 +1,45 @@
+// The dialogs of the Lorvin sheets: each has its caption, carries every control its page binds,
+// its code preview 26640, and no control id twice.
+#include "DialogItemCheck.h"
+#include "LorvinView.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using dlgcheck::Ids;
+
+constexpr UINT kPreview = 26640;
+
+struct DialogCase {
+    UINT id;
+    const char* caption;
+    Ids controls; // each exactly once
+};
+
+TEST(LorvinPageTemplates, EveryControlOnce) {
+    CResourceModule module("lorvin-page-templates-test");
+    lorvin::Registry().AddTemplates(module);
+    const DialogCase cases[] = {
+        {26509, "Interrupt Enables", {26717, 26718, 26719, 26720, 26721, 26722, 26723, 26724, 26725, 26726, 27107,
+                                      26727, 26728, 26729, 26730, 26731, 27060}},
+        {26510, "Interrupt Priority", {27053, 27054, 27047, 27049, 27056, 27048, 27046, 27044, 27050, 27051, 27108,
+                                       27055, 27052, 27043, 27045, 27112, 27113, 27114}},
+        {26511, "INT0/INT1 Configuration", {26732, 26733, 26734, 26735, 26811, 26813, 26783, 26781}},
+    };
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
+        EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+}
+
+} // namespace
