@@ -29,6 +29,8 @@ TEST(LorvinPageTemplates, EveryControlOnce) {
         {26510, "Interrupt Priority", {27053, 27054, 27047, 27049, 27056, 27048, 27046, 27044, 27050, 27051, 27108,
                                        27055, 27052, 27043, 27045, 27112, 27113, 27114}},
         {26511, "INT0/INT1 Configuration", {26732, 26733, 26734, 26735, 26811, 26813, 26783, 26781}},
+        {26513, "Reset Sources", {26738, 26779, 26778, 26741, 26740}},
+        {26514, "Power-Fail Reset/VDD Monitor", {26742}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
