@@ -31,6 +31,7 @@ TEST(LorvinPageTemplates, EveryControlOnce) {
         {26511, "INT0/INT1 Configuration", {26732, 26733, 26734, 26735, 26811, 26813, 26783, 26781}},
         {26513, "Reset Sources", {26738, 26779, 26778, 26741, 26740}},
         {26514, "Power-Fail Reset/VDD Monitor", {26742}},
+        {4398, "Watchdog Timer", {4515, 4516, 4517}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
