@@ -24,6 +24,8 @@ TEST(LorvinPageTemplates, EveryControlOnce) {
     CResourceModule module("lorvin-page-templates-test");
     lorvin::Registry().AddTemplates(module);
     const DialogCase cases[] = {
+        {26506, "Low Frequency Oscillator Control", {26691, 26684, 26685, 26686, 26687}},
+        {26507, "SYSCLK Select", {27095, 27096, 27097, 26695, 27098, 27099, 27100, 27101, 27102, 27103, 27104, 27105}},
         {26509, "Interrupt Enables", {26717, 26718, 26719, 26720, 26721, 26722, 26723, 26724, 26725, 26726, 27107,
                                       26727, 26728, 26729, 26730, 26731, 27060}},
         {26510, "Interrupt Priority", {27053, 27054, 27047, 27049, 27056, 27048, 27046, 27044, 27050, 27051, 27108,
