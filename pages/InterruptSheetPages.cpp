@@ -145,10 +145,7 @@ CInt01ConfigPage::CInt01ConfigPage(const InterruptsBinding& binding, const Famil
 
 BOOL CInt01ConfigPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    // No crossbar page yet: the buttons that would open it are greyed.
-    if (!Context().runCrossbar)
-        for (UINT button : {b.int0PortIO, b.int1PortIO})
-            if (CWnd* w = GetDlgItem(int(button))) w->EnableWindow(FALSE);
+    GreyUnless(Context().runCrossbar, {b.int0PortIO, b.int1PortIO});
     if (b.pinsEndOnPort1 && b.pinsEndOnPort1(DeviceId()))
         for (UINT combo : {b.int0Pin, b.int1Pin}) {
             SendDlgItemMessage(int(combo), CB_DELETESTRING, 7);

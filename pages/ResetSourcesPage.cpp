@@ -55,9 +55,7 @@ CResetSourcesPage::CResetSourcesPage(const ResetSourcesBinding& binding, const F
 
 BOOL CResetSourcesPage::OnInitDialog() {
     ApplyPartVariants(*this, b.variants, DeviceId());
-    // No comparator sheet yet: its button is greyed.
-    if (!Context().runComparator0)
-        if (CWnd* w = GetDlgItem(int(b.configureComparator))) w->EnableWindow(FALSE);
+    GreyUnless(Context().runComparator0, {b.configureComparator});
     return CBoundPage::OnInitDialog();
 }
 

@@ -26,7 +26,7 @@ IMPLEMENT_DYNAMIC(CSerialPage, CBoundPage)
 
 CSerialPage::CSerialPage(UINT dialogId, const FamilyContext& context, bool (*legacyPaged)(int),
                          UINT configureInterrupts, UINT configurePortIO, int resetFirst, int resetLast)
-    : CBoundPage(dialogId, context), m_legacyPaged(legacyPaged) {
+    : CBoundPage(dialogId, context), m_crossbarButtons{configurePortIO}, m_legacyPaged(legacyPaged) {
     OnClicked(configureInterrupts, [this] {
         if (ConfigureInterrupts(interruptPeriph)) UpdateStatus();
     });
@@ -45,6 +45,8 @@ CSerialPage::CSerialPage(UINT dialogId, const FamilyContext& context, bool (*leg
 BOOL CSerialPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     m_paged = m_legacyPaged && m_legacyPaged(DeviceId());
+    for (UINT id : m_crossbarButtons) GreyUnless(Context().runCrossbar, {id});
+    for (UINT id : m_timerButtons) GreyUnless(Context().runTimers, {id});
     UpdateControls();
     return TRUE;
 }
@@ -148,6 +150,7 @@ CUartPage::CUartPage(const UartBinding& binding, const FamilyContext& context)
     });
     // The Timer 1 page's own nested sheets store SYSCLK, interrupts and port I/O whatever the
     // Timers sheet's result, and the copies come back from the document in every case.
+    m_timerButtons.push_back(b.configureBaudRate);
     OnClicked(b.configureBaudRate, [this] {
         auto run = Context().runTimers;
         if (!run) return;
@@ -225,6 +228,7 @@ IMPLEMENT_DYNAMIC(CSpiPage, CSerialPage)
 CSpiPage::CSpiPage(const SpiBinding& binding, const FamilyContext& context)
     : CSerialPage(binding.dialogId, context, nullptr, binding.configureInt, 0, binding.resetFirst, binding.resetLast),
       b(binding) {
+    m_crossbarButtons.push_back(b.configurePortIO);
     OnClicked(b.enable, [this] {
         SetRegBits(IsChecked(b.enable), b.cn, kSpiEnable);
         AfterChange();

@@ -6,6 +6,7 @@
 #include "BoundPage.h"
 
 #include <algorithm>
+#include <vector>
 
 class CDeviceView;
 class CPeripheralCommand;
@@ -75,6 +76,10 @@ protected:
     // bit 0 of `r`).
     void ShowUartStatus(UINT interruptText, UINT crossbarText, const SerialRecords& r, int number, int intReg,
                         BYTE intMask, int xbarReg, BYTE xbarMask);
+
+    // Buttons that open a timer page or the crossbar page (greyed where the family has no such
+    // sheet).
+    std::vector<UINT> m_timerButtons, m_crossbarButtons;
 
 private:
     bool (*m_legacyPaged)(int deviceId);

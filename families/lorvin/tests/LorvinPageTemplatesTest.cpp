@@ -34,6 +34,9 @@ TEST(LorvinPageTemplates, EveryControlOnce) {
         {26513, "Reset Sources", {26738, 26779, 26778, 26741, 26740}},
         {26514, "Power-Fail Reset/VDD Monitor", {26742}},
         {4398, "Watchdog Timer", {4515, 4516, 4517}},
+        {26504, "UART0", {26621, 26622, 26674, 26675, 26676, 26677, 26678, 26679, 26680, 26781, 26693, 26756, 26780}},
+        {26515, "SPI0", {26751, 26743, 26744, 26745, 26746, 26749, 26750, 26752, 26753, 26754, 26755, 26757, 26747,
+                         26758, 26781, 26748, 26759, 26786}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -45,6 +48,10 @@ TEST(LorvinPageTemplates, EveryControlOnce) {
         for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
         EXPECT_EQ(ids.count(kPreview), 1u);
     }
+    const DlgTemplate* sck = module.FindDialog(26516);
+    ASSERT_NE(sck, nullptr);
+    EXPECT_EQ(std::string(sck->caption.c_str()), "Calculate SCK");
+    for (UINT id : {26692u, 26748u, 26698u, 1u, 2u}) EXPECT_EQ(dlgcheck::IdCounts(*sck)[id], 1u) << "control " << id;
 }
 
 } // namespace
