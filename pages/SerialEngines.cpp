@@ -468,6 +468,11 @@ CSmbusPage::CSmbusPage(const SmbusBinding& binding, const FamilyContext& context
         });
     }
     OnClicked(b.configureBitRate, [this] { OnConfigureBitRate(); });
+    m_timerButtons.insert(m_timerButtons.end(), {b.configureBitRate, b.configureTimeoutTimer});
+    OnClicked(b.pinSwap, [this] {
+        SetRegBits(IsChecked(b.pinSwap), b.smbtc, 0x80);
+        AfterChange();
+    });
     OnSelChanged(b.startWindow, [this] {
         const int sel = int(SendDlgItemMessage(int(b.startWindow), CB_GETCURSEL, 0, 0));
         SetRegField(b.smbtc, BYTE(0x03 << b.startWindowShift), BYTE((sel & 0x03) << b.startWindowShift));
@@ -505,7 +510,8 @@ void CSmbusPage::UpdateControls() {
     SetCheck(b.freeTimeout, TestRegBits(b.smb0cf, 0x04));
     const bool timeout = TestRegBits(b.smb0cf, 0x08);
     SetCheck(b.sclTimeout, timeout);
-    if (CWnd* w = GetDlgItem(int(b.configureTimeoutTimer))) w->EnableWindow(timeout);
+    if (CWnd* w = GetDlgItem(int(b.configureTimeoutTimer))) w->EnableWindow(timeout && Context().runTimers);
+    if (b.pinSwap) SetCheck(b.pinSwap, TestRegBits(b.smbtc, 0x80));
     CheckRadioButton(int(b.sourceFirst), int(b.sourceLast), int(b.sourceFirst + (GetRegValue(b.smb0cf) & 0x03)));
     if (b.slaveAddress) {
         const bool ack = TestRegBits(b.smb0adm, 0x01);
@@ -633,7 +639,7 @@ void CSmbusPage::OnSclTimeout() {
         UpdateTimeoutStatus();
     else
         SetDlgItemText(int(b.timeoutText), "");
-    if (CWnd* w = GetDlgItem(int(b.configureTimeoutTimer))) w->EnableWindow(on);
+    if (CWnd* w = GetDlgItem(int(b.configureTimeoutTimer))) w->EnableWindow(on && Context().runTimers);
     AfterChange();
 }
 
@@ -841,7 +847,7 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
     for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
     // The slave address group takes 63 units.
     DlgTemplate t = Frame(b.dialogId, b.name,
-                          (b.startWindow ? 349 : 319) + (b.groupsByFunction ? 30 : 0) - (b.slaveAddress ? 0 : 63));
+                          (b.startWindow || b.pinSwap ? 349 : 319) + (b.groupsByFunction ? 30 : 0) - (b.slaveAddress ? 0 : 63));
     auto& items = t.items;
     const Column l = {7, 138}, r = {151, 138}, full = {7, 282};
     const int x = full.Inner(), cx = full.InnerCx(), half = cx / 2;
@@ -910,7 +916,8 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
     y += std::max(sourceCy, rateCy) + 4;
 
     StatusGroup(items, (name + " Interrupt").c_str(), b.interruptText, (name + " Interrupt is Disabled").c_str(),
-                b.configureInterrupts, ("Configure " + name + " Interrupts").c_str(), l, y);
+                b.configureInterrupts,
+                b.interruptsButton ? b.interruptsButton : ("Configure " + name + " Interrupts").c_str(), l, y);
     y = StatusGroup(items, (name + " on the Crossbar").c_str(), b.crossbarText,
                     (upper + " is Disabled on the Crossbar").c_str(), b.configurePortIO, "Configure Port I/O", r, y);
 
@@ -940,6 +947,12 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
                                     x + 124, y + kTitle, 80, 12)},
                                 full, y, kTitle + 12 + 6));
         y += kTitle + 12 + 6 + 6;
+    }
+    if (b.pinSwap) {
+        items.push_back(GroupAt(b.pinSwapGroup,
+                                {At(Check(b.pinSwap, "Enable pin swap", BS_AUTOCHECKBOX | WS_GROUP), x, y + kTitle, cx, kRowCy)},
+                                full, y, kTitle + kRowCy + 5));
+        y += kTitle + kRowCy + 5 + 6;
     }
     items.push_back(At(Preview(previewId), 7, y, 282, t.cy - 7 - y));
     return t;

@@ -293,6 +293,11 @@ struct SmbusBinding {
     // Groups by function ("<name> Enable", "<name> Slave Inhibit", "Timeout Detection", "<name>
     // Slave Address") instead of one configuration group and "Slave Address and Mask".
     bool groupsByFunction = false;
+    // "Enable pin swap" on SMBTC bit 7 (`smbtc`) in a group of its own (0: none).
+    UINT pinSwap = 0;
+    const char* pinSwapGroup = "Timing and Pin Control";
+    // The interrupt button's caption (null: "Configure <name> Interrupts").
+    const char* interruptsButton = nullptr;
 };
 
 // SMB0ADR and SMB0ADM (position 1 on) between the configuration and the active page; SMB0CF

@@ -21,6 +21,20 @@ const pages::UartBinding kUart0 = {
     .interruptText = 26756, .crossbarText = 26780, .scon0 = 0, .records = kRecords,
 };
 
+// SMB0CF, SMB0ADR, SMB0ADM, SMB0TC at 0 to 3; EIE1 bit 0 and XBR0 bit 2; Timer 3 (TMR3RLL 13,
+// TMR3RLH 14) times the SCL low timeout; Reset restores all four registers.
+const pages::SmbusBinding kSmbus = {
+    .dialogId = 26528, .enable = 26865, .inhibitSlave = 26866, .extendedHold = 26867, .sclTimeout = 26868,
+    .freeTimeout = 26869, .timeoutText = 26802, .configureTimeoutTimer = 26871, .crossbarText = 26870,
+    .configurePortIO = kConfigurePortIO, .interruptText = 26872, .configureInterrupts = 26874,
+    .sourceFirst = 26875, .sourceLast = 26878, .bitRateBox = 26697, .minSclText = 26882, .configureBitRate = 26873,
+    .hardwareAck = 26611, .ignoreGeneralCall = 26997, .recognizeGeneralCall = 26998, .addressBit7 = 26612,
+    .addressBit1 = 26618, .smb0cf = 0, .smb0adr = 1, .smb0adm = 2, .records = kRecords,
+    .timeoutReloadLow = 13, .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3,
+    .name = "SMBus0", .resetFirst = 0, .resetLast = 3, .smbtc = 3, .groupsByFunction = true, .pinSwap = 27094,
+    .interruptsButton = "Configure SMBus Interrupts",
+};
+
 const pages::SckCalculatorBinding kSckCalculator = {
     .dialogId = 26516, .sysclkBox = 26692, .targetBox = 26748, .changeClock = 26698};
 
@@ -38,12 +52,15 @@ const pages::SpiBinding kSpi0 = {
 };
 
 void AddTemplates(CResourceModule& module) {
+    module.AddDialog(pages::SmbusTemplate(kSmbus, kPreview));
     module.AddDialog(pages::UartTemplate(kUart0, kPreview));
     module.AddDialog(pages::SpiTemplate(kSpi0, kPreview));
     module.AddDialog(pages::SckCalculatorTemplate(kSckCalculator));
 }
 
 const pages::PageRegistry::Entry kRegistered[] = {
+    {Registry(), ID_LORVIN_SMBUS,
+     [](CDeviceView& view) { pages::RunSerialSheetOf<CSMBusPropPage>(view, "SMBus", kSMBus, kTimers); }},
     {Registry(), ID_LORVIN_UART,
      [](CDeviceView& view) { pages::RunSerialSheetOf<CUart0PropPage>(view, "UARTs", kUART, kTimers); }},
     {Registry(), ID_LORVIN_SPI,
@@ -54,6 +71,8 @@ const pages::PageRegistry::Entry kRegistered[] = {
 };
 
 } // namespace
+
+IMPLEMENT_FAMILY_CLASS(CSMBusPropPage, CSmbusPage, kSmbus, kContext)
 
 IMPLEMENT_FAMILY_CLASS(CUart0PropPage, CUartPage, kUart0, kContext)
 
