@@ -31,6 +31,40 @@ const pages::SupplyFormBinding kVddMonitor = [] {
     return b;
 }();
 
+// REF0CN: the reference on bits 4-3 with the high-speed level on bit 7, the temperature sensor on
+// bit 2, the analog ground on bit 5; the VREF pin is P0.0 (P0MDIN 0, P0SKIP 6).
+const pages::ReferenceControlBinding kReference = {
+    .dialogId = 26512,
+    .vrefPin = 27089,
+    .vdd = 27090,
+    .pinStatus = 26812,
+    .configurePortIO = 26781,
+    .zeroTcAuto = 0,
+    .zeroTcOn = 0,
+    .lowLevel = 0,
+    .highLevel = 0,
+    .tempSensor = 26736,
+    .bias = 0,
+    .buffer = 0,
+    .lowLevelText = nullptr,
+    .highLevelText = nullptr,
+    .pinName = "P0.0",
+    .initialStatus = "",
+    .pinMdin = 0,
+    .pinSkip = 6,
+    .pinMask = 0x01,
+    .caption = "Reference Control",
+    .internalSupply = 27091,
+    .highSpeed = 27092,
+    .hsLevelLow = 27117,
+    .hsLevelHigh = 27118,
+    .groundPin = 27119,
+    .agndPin = 27120,
+    .selectGroup = "Voltage Reference Select",
+    .sensorGroup = "ADC Temperature Sensor",
+    .tempSensorText = "Enable ADC Temperature Sensor",
+};
+
 void RunResetSources(CDeviceView& view) {
     pages::RunResetSourcesWithMonitorCommand<CResetSourcesPropPage, CResetVDDMonPropPage>(view, kResetSources, kComparators,
                                                                                           kCompResetSource);
@@ -39,10 +73,13 @@ void RunResetSources(CDeviceView& view) {
 void AddTemplates(CResourceModule& module) {
     module.AddDialog(pages::ResetSourcesTemplate(kResetSourcesBinding, kPreview));
     module.AddDialog(pages::SupplyFormTemplate(kVddMonitor, kPreview));
+    module.AddDialog(pages::ReferenceControlTemplate(kReference, kPreview));
 }
 
 const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_LORVIN_RESET_SOURCES, &RunResetSources},
+    {Registry(), ID_LORVIN_VOLTAGE_REFERENCE,
+     [](CDeviceView& view) { pages::RunReferenceControlCommand<CVoltageRefPropPage>(view, kVoltageRef, kPortIO); }},
     {Registry(), &AddTemplates},
 };
 
@@ -51,5 +88,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
 IMPLEMENT_FAMILY_CLASS(CResetSourcesPropPage, CResetSourcesPage, kResetSourcesBinding, kContext)
 
 IMPLEMENT_FAMILY_CLASS(CResetVDDMonPropPage, CSupplyFormPage, kVddMonitor, kContext)
+
+IMPLEMENT_FAMILY_CLASS(CVoltageRefPropPage, CReferenceControlPage, kReference, kContext)
 
 } // namespace lorvin
