@@ -61,6 +61,12 @@ void CBoundPage::ShowItem(UINT id, bool show) {
     if (CWnd* w = GetDlgItem(int(id))) w->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
+void CBoundPage::GreyUnless(bool available, std::initializer_list<UINT> ids) {
+    if (available) return;
+    for (UINT id : ids)
+        if (CWnd* w = id ? GetDlgItem(int(id)) : nullptr) w->EnableWindow(FALSE);
+}
+
 bool CBoundPage::RunNested(Periph* copy, int id, const std::function<INT_PTR(Periph*)>& run) {
     if (!copy || !run) return false;
     if (CDeviceDocument* doc = GetDeviceDocument()) doc->GetPeripheral(copy, id);

@@ -7,6 +7,7 @@
 #include "afxwin.h"
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class CDeviceDocument;
@@ -76,6 +77,8 @@ protected:
     // The Reset button's question; true on Yes.
     bool ConfirmReset();
     void ShowItem(UINT id, bool show);
+    // Greys the buttons of a nested sheet the family does not have (yet): `available` false.
+    void GreyUnless(bool available, std::initializer_list<UINT> ids);
     void SetCheck(UINT id, bool on) { CheckDlgButton(int(id), on ? BST_CHECKED : BST_UNCHECKED); }
     bool IsChecked(UINT id) const { return IsDlgButtonChecked(int(id)) == BST_CHECKED; }
 

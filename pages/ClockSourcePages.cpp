@@ -15,7 +15,13 @@ CScaledOscillatorPage::CScaledOscillatorPage(const ScaledOscillatorBinding& bind
     : COscillatorPage(binding.dialogId, *binding.clock, context), b(binding) {
     // The enable does not enter the computation, but a click still re-evaluates SYSCLK.
     OnClicked(b.enable, [this] {
-        SetRegBits(IsChecked(b.enable), Register(), 0x80);
+        const bool on = IsChecked(b.enable);
+        SetRegBits(on, Register(), 0x80);
+        // The L-F oscillator's start-up wait where the family has one.
+        if (Reg* r = b.lowFrequency && m_clock.lowFrequencyWaitC ? RegAt(Register()) : nullptr) {
+            r->cAfter = on ? m_clock.lowFrequencyWaitC : "";
+            r->asmAfter = on ? m_clock.lowFrequencyWaitAsm : "";
+        }
         RecomputeSysclk(b.sysclkSources);
         RefreshPreview();
     });

@@ -52,12 +52,19 @@ IMPLEMENT_DYNAMIC(CInterruptBoxesPage, CBoundPage)
 
 CInterruptBoxesPage::CInterruptBoxesPage(const InterruptsBinding& binding, bool priority, const FamilyContext& context)
     : CBoundPage(priority ? binding.priorityDialog : binding.enableDialog, context), b(binding), m_priority(priority) {
-    for (const InterruptSource& s : b.sources)
-        OnClicked(BoxOf(s), [this, &s] {
-            SetRegBits(IsChecked(BoxOf(s)), PositionOf(s.reg), s.mask);
+    for (const InterruptSource& s : b.sources) {
+        auto changed = [this, &s](bool on) {
+            SetRegBits(on, PositionOf(s.reg), s.mask);
             if (m_priority && b.pagingRule && !s.keepsTexts) b.pagingRule(b, *this);
             RefreshPreview();
-        });
+        };
+        if (Lists())
+            OnSelChanged(BoxOf(s), [this, &s, changed] {
+                changed(SendDlgItemMessage(int(BoxOf(s)), CB_GETCURSEL) == 1);
+            });
+        else
+            OnClicked(BoxOf(s), [this, &s, changed] { changed(IsChecked(BoxOf(s))); });
+    }
     OnClicked(kResetCommand, [this] {
         if (!ConfirmReset()) return;
         ResetInterrupts(b, *this);
@@ -87,7 +94,11 @@ void CInterruptBoxesPage::UpdateControls() {
         const UINT id = BoxOf(s);
         if (!id) continue;
         if (hide && s.optional) ShowItem(id, false);
-        SetCheck(id, TestRegBits(PositionOf(s.reg), s.mask));
+        const bool on = TestRegBits(PositionOf(s.reg), s.mask);
+        if (Lists())
+            SendDlgItemMessage(int(id), CB_SETCURSEL, on ? 1 : 0);
+        else
+            SetCheck(id, on);
     }
     for (const InterruptGroup& g : b.groups) {
         if (!g.present) continue;
@@ -134,6 +145,7 @@ CInt01ConfigPage::CInt01ConfigPage(const InterruptsBinding& binding, const Famil
 
 BOOL CInt01ConfigPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
+    GreyUnless(Context().runCrossbar, {b.int0PortIO, b.int1PortIO});
     if (b.pinsEndOnPort1 && b.pinsEndOnPort1(DeviceId()))
         for (UINT combo : {b.int0Pin, b.int1Pin}) {
             SendDlgItemMessage(int(combo), CB_DELETESTRING, 7);
@@ -196,11 +208,13 @@ namespace {
 using namespace dlg;
 
 constexpr int kLeftX = 7, kLeftCx = 122, kRightX = 133, kRightCx = 156, kFullCx = 282;
+constexpr int kListPitch = 15; // rows of priority lists
 
 DlgTemplate BoxesTemplate(const InterruptsBinding& b, bool priority, UINT previewId) {
     DlgTemplate t;
     t.id = priority ? b.priorityDialog : b.enableDialog;
-    t.caption = priority ? "Interrupt Priority" : "Enable Interrupts";
+    t.caption = priority ? "Interrupt Priority" : b.enableCaption;
+    const bool lists = priority && b.priorityLists;
     t.cx = 296;
     t.cy = priority ? b.priorityCy : b.enableCy;
     int top = 7;
@@ -212,15 +226,29 @@ DlgTemplate BoxesTemplate(const InterruptsBinding& b, bool priority, UINT previe
             const char* caption = priority ? g.priorityCaption : g.enableCaption;
             if (g.column != column || !caption) continue;
             std::vector<DlgItem> boxes;
+            int rows = 0;
             for (const UINT* id = g.sources; *id && id < std::end(g.sources); ++id) {
                 const InterruptSource* s = FindSource(b, *id);
                 if (!s || !(priority ? s->priorityId : s->enableId)) continue;
-                const int row = int(boxes.size());
+                const int rowY = y + 12 + rows * (lists ? kListPitch : layout::kPitch);
+                ++rows;
+                if (lists) {
+                    constexpr int kListCx = 44;
+                    if (s->priorityLabel)
+                        boxes.push_back(
+                            At(Label(s->priorityLabel, s->priorityLabelId), x + 8, rowY + 2, cx - 20 - kListCx, 8));
+                    boxes.push_back(At(Combo(s->priorityId, {"Low", "High"}), x + cx - 8 - kListCx, rowY, kListCx, 12));
+                    continue;
+                }
                 boxes.push_back(At(Check(priority ? s->priorityId : s->enableId,
                                          priority ? PriorityCaption(*s) : EnableCaption(*s)),
-                                   x + 8, y + 12 + row * layout::kPitch, cx - 12, layout::kRowCy));
+                                   x + 8, rowY, cx - 12, layout::kRowCy));
             }
-            const int height = 14 + int(boxes.size()) * layout::kPitch;
+            if (!priority && g.enableNote) {
+                boxes.push_back(At(Label(g.enableNote), x + 20, y + 12 + rows * layout::kPitch, cx - 28, 8));
+                ++rows;
+            }
+            const int height = 14 + rows * (lists ? kListPitch : layout::kPitch);
             const UINT groupId = priority ? g.priorityGroupId : g.enableGroupId;
             t.items.push_back(At(Group(caption, std::move(boxes), groupId ? groupId : 0xFFFF), x, y, cx, height));
             y += height + 3;

@@ -30,6 +30,9 @@ struct InterruptSource {
     // Box texts other than "Enable <name> Interrupt" / "Set <name> Priority High" (null: those).
     const char* enableText = nullptr;
     const char* priorityText = nullptr;
+    // With priority lists: the label before the source's list and its id (null: none).
+    const char* priorityLabel = nullptr;
+    UINT priorityLabelId = 0xFFFF;
 };
 
 // A group box of sources (by enable id, 0-terminated); column 0 spans the page, 1 left, 2 right.
@@ -42,6 +45,8 @@ struct InterruptGroup {
     // others the group and its boxes are disabled (still showing their bits). Null: all parts.
     UINT enableGroupId = 0, priorityGroupId = 0;
     bool (*present)(int deviceId) = nullptr;
+    // A label below the enable page's boxes (null: none).
+    const char* enableNote = nullptr;
 };
 
 struct InterruptsBinding {
@@ -62,6 +67,9 @@ struct InterruptsBinding {
     char pinPort = '0'; // the pin lists name P<pinPort>.0 to P<pinPort>.7
     // Controls hidden or renamed on some parts when the enable and priority pages open.
     std::span<const PartVariant> variants = {};
+    const char* enableCaption = "Enable Interrupts";
+    // Priorities as "Low"/"High" drop-down lists instead of check boxes.
+    bool priorityLists = false;
 };
 
 // The enable page or the priority page of a binding.
@@ -75,6 +83,7 @@ public:
 
 private:
     UINT BoxOf(const InterruptSource& s) const { return m_priority ? s.priorityId : s.enableId; }
+    bool Lists() const { return m_priority && b.priorityLists; }
     int PositionOf(IntReg reg) const;
 
     const InterruptsBinding& b;

@@ -73,6 +73,7 @@ COscillatorPage::COscillatorPage(UINT dialogId, const OscillatorClock& clock, co
         for (int pos : {m_clock.oscxcn, m_clock.oscicn, m_clock.clksel, m_clock.oscicl, m_clock.clkmul, m_clock.osclcn,
                         m_clock.resetsFlscl ? m_clock.flscl : -1})
             if (Reg* r = pos >= 0 ? RegAt(pos) : nullptr) r->value = r->resetValue;
+        if (m_clock.lowFrequencyWaitC) ClearTexts(RegAt(m_clock.osclcn));
         if (sysclk) *sysclk = m_clock.resetSysclk;
         if (externalFrequency) *externalFrequency = 0;
         UpdateOscillatorCode();
@@ -729,12 +730,14 @@ DlgTemplate SysclkSelectTemplate(const SysclkSelectBinding& b, UINT previewId) {
                 At(Radio(s.radio, s.text, RadioStyle(count == 0)), 17, 21 + 13 * count, b.speedGroup ? 190 : gcx - 20, 10));
             ++count;
         }
+    // The divider group follows the source group (at 83 for up to two sources or a speed group).
+    const int dividerY = 7 + (b.speedGroup ? 70 : std::max(70, 21 + 13 * count + 6 + 13)) + 6;
     const int pitch = (gcx - 6) / 4;
     for (int n = 0; n < 8; ++n)
         dividers.push_back(At(Radio(b.divider[n], kDividerTexts[n], RadioStyle(n == 0)), 17 + pitch * (n % 4),
-                              96 + 16 * (n / 4), pitch - 4, 10));
+                              dividerY + 13 + 16 * (n / 4), pitch - 4, 10));
     if (b.speedGroup) {
-        items.push_back(At(Group("SYSCLK Select", std::move(sources)), 7, 7, 212, 70));
+        items.push_back(At(Group(b.sourceGroup, std::move(sources)), 7, 7, 212, 70));
         items.push_back(At(Group(b.speedGroup,
                                  {At(Edit(b.speedBox, ES_AUTOHSCROLL | WS_DISABLED | WS_GROUP), 233, 33, 70, 13),
                                   At(Label("Hz"), 308, 35, 18, 8)}),
@@ -745,9 +748,9 @@ DlgTemplate SysclkSelectTemplate(const SysclkSelectBinding& b, UINT previewId) {
         sources.push_back(At(Edit(b.speedBox, ES_AUTOHSCROLL | ES_NUMBER | WS_DISABLED | WS_GROUP), 84, y, 70, 13));
         sources.push_back(At(Label("Hz"), 159, y + 2, 18, 8));
         // The group grows with a third source so the speed box stays inside it.
-        items.push_back(At(Group("SYSCLK Select", std::move(sources)), 7, 7, gcx, std::max(70, y + 13)));
+        items.push_back(At(Group(b.sourceGroup, std::move(sources)), 7, 7, gcx, std::max(70, y + 13)));
     }
-    if (b.divider[0]) items.push_back(At(Group("Output /SYSCLK Divide Value", std::move(dividers)), 7, 83, gcx, 52));
+    if (b.divider[0]) items.push_back(At(Group(b.dividerGroup, std::move(dividers)), 7, dividerY, gcx, 52));
     if (b.outputFirst) {
         // Below the source group: the OUTCLK choice, the crossbar status and its button.
         const int y = 7 + std::max(70, 21 + 13 * count + 6 + 13) + 6;

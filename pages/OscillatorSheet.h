@@ -70,6 +70,10 @@ struct OscillatorClock {
     // source, 2 half of it, 3 none): no page switches; its start-up wait follows the enable
     // (EnableMultiplier) and stays through a Reset.
     bool multiplierByInput = false;
+    // The wait after OSCLCN while the L-F oscillator is enabled (C and assembler, null: none); the
+    // Reset empties OSCLCN's texts.
+    const char* lowFrequencyWaitC = nullptr;
+    const char* lowFrequencyWaitAsm = nullptr;
 };
 
 // The code texts of a multiplier family's oscillator record: page switches around the changed
@@ -306,6 +310,8 @@ struct SysclkSelectBinding {
     // question).
     const char* multiplierQuestion = nullptr;
     const char* speedLabel = "SYSCLK Speed"; // beside the box when there is no speed group
+    const char* sourceGroup = "SYSCLK Select";
+    const char* dividerGroup = "Output /SYSCLK Divide Value";
     // Two radios for CLKSEL bit 3 (0, 1), the crossbar's SYSCLK status (XBR0 bit 3 of the port
     // I/O copy at `xbr0`) and "Configure Port I/O" (0: none).
     UINT outputFirst = 0;

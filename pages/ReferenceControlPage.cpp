@@ -20,6 +20,21 @@ IMPLEMENT_DYNAMIC(CReferenceControlPage, CBoundPage)
 
 CReferenceControlPage::CReferenceControlPage(const ReferenceControlBinding& binding, const FamilyContext& context)
     : CBoundPage(binding.dialogId, context), b(binding) {
+    if (FourWay()) {
+        const std::pair<UINT, BYTE> selects[] = {{b.vrefPin, 0x00}, {b.vdd, 0x08}, {b.internalSupply, 0x10}, {b.highSpeed, 0x18}};
+        for (const auto& [id, field] : selects) OnClicked(id, [this, field = field] { OnSelect(field); });
+        BindBit(b.hsLevelLow, 0x80, false);
+        BindBit(b.hsLevelHigh, 0x80, true);
+        BindBit(b.groundPin, 0x20, false);
+        BindBit(b.agndPin, 0x20, true);
+    } else {
+        BindPairSelect();
+    }
+    BindCommon();
+}
+
+// The pair on bit 3.
+void CReferenceControlPage::BindPairSelect() {
     OnClicked(b.vrefPin, [this] {
         SetRegBits(FALSE, b.ref0cn, 0x08);
         UpdatePinStatus();
@@ -32,6 +47,9 @@ CReferenceControlPage::CReferenceControlPage(const ReferenceControlBinding& bind
         if (CWnd* w = GetDlgItem(int(b.configurePortIO))) w->EnableWindow(FALSE);
         RefreshPreview();
     });
+}
+
+void CReferenceControlPage::BindCommon() {
     BindBit(b.zeroTcAuto, 0x20, false);
     BindBit(b.zeroTcOn, 0x20, true);
     BindBit(b.lowLevel, 0x10, false);
@@ -54,6 +72,26 @@ CReferenceControlPage::CReferenceControlPage(const ReferenceControlBinding& bind
         UpdateControls();
         RefreshPreview();
     });
+}
+
+// The VREF pin alone shows its status and offers its Port I/O button; the high-speed reference
+// alone keeps bit 7 (its level).
+void CReferenceControlPage::OnSelect(BYTE field) {
+    SetRegField(b.ref0cn, field == 0x18 ? 0x18 : 0x98, field);
+    ShowSelect(field);
+    RefreshPreview();
+}
+
+void CReferenceControlPage::ShowSelect(BYTE field) {
+    const bool high = TestRegBits(b.ref0cn, 0x80);
+    for (UINT id : {b.hsLevelLow, b.hsLevelHigh})
+        if (CWnd* w = GetDlgItem(int(id))) w->EnableWindow(field == 0x18);
+    if (field == 0x18) {
+        SetCheck(b.hsLevelLow, !high);
+        SetCheck(b.hsLevelHigh, high);
+    }
+    if (CWnd* w = GetDlgItem(int(b.configurePortIO))) w->EnableWindow(field == 0 && Context().runCrossbar);
+    UpdatePinStatus();
 }
 
 // A radio of a pair: the bit takes the radio's side.
@@ -84,6 +122,17 @@ void CReferenceControlPage::EnableSelect(bool on) {
 
 // With the regulator as the reference the VREF radio shows, whatever bit 3 holds.
 void CReferenceControlPage::UpdateControls() {
+    if (FourWay()) {
+        const BYTE field = GetRegValue(b.ref0cn) & 0x18;
+        const UINT radios[4] = {b.vrefPin, b.vdd, b.internalSupply, b.highSpeed};
+        for (int n = 0; n < 4; ++n) SetCheck(radios[n], field == (n << 3));
+        SetCheck(b.tempSensor, TestRegBits(b.ref0cn, 0x04));
+        const bool agnd = TestRegBits(b.ref0cn, 0x20);
+        SetCheck(b.groundPin, !agnd);
+        SetCheck(b.agndPin, agnd);
+        ShowSelect(field);
+        return;
+    }
     const bool regulator = b.regulatorRef && TestRegBits(b.ref0cn, 0x10);
     if (b.regulatorRef) {
         SetCheck(b.regulatorRef, regulator);
@@ -141,13 +190,52 @@ INT_PTR RunReferenceControlSheet(CReferenceControlPage& page, Periph* reference,
     return result;
 }
 
+namespace {
+
+// The four-way select with the high-speed level, the temperature sensor and the analog ground.
+DlgTemplate FourWayTemplate(const ReferenceControlBinding& b, UINT previewId) {
+    using namespace dlg;
+    using namespace layout;
+    const int cx = 256, x = 7, gcx = cx - 14, i = x + 8, in = gcx - 16;
+    int y = 4;
+    const int top = y + kTitle;
+    std::vector<DlgItem> items;
+    items.push_back(At(Group(b.selectGroup,
+                             {At(Radio(b.vrefPin, "VREF", RadioStyle(true)), i, top, 60, kRowCy),
+                              At(Radio(b.vdd, "VDD", RadioStyle(false)), i, top + kPitch, 60, kRowCy),
+                              At(Radio(b.internalSupply, "Internal 1.8V digital supply voltage", RadioStyle(false)), i,
+                                 top + 2 * kPitch, in, kRowCy),
+                              At(Radio(b.highSpeed, "Internal high speed voltage reference", RadioStyle(false)), i,
+                                 top + 3 * kPitch, in, kRowCy),
+                              At(Label("IREFLVL:"), i + 12, top + 4 * kPitch + 2, 34, 8),
+                              At(Radio(b.hsLevelLow, "1.65 V nominal", RadioStyle(true)), i + 48, top + 4 * kPitch + 1, 70, kRowCy),
+                              At(Radio(b.hsLevelHigh, "2.4 V nominal", RadioStyle(false)), i + 122, top + 4 * kPitch + 1, 70,
+                                 kRowCy),
+                              At(Label(b.initialStatus, b.pinStatus), i, top + 5 * kPitch + 4, in, 8),
+                              At(Push(b.configurePortIO, "Configure Port I/O"), i, top + 6 * kPitch + 4, 90, kButtonCy)}),
+                       x, y, gcx, kTitle + 6 * kPitch + 4 + kButtonCy + 5));
+    y += items.back().cy + 3;
+    items.push_back(At(Group(b.sensorGroup, {At(Check(b.tempSensor, b.tempSensorText), i, y + kTitle, in, kRowCy)}), x, y,
+                       gcx, kTitle + 13));
+    y += items.back().cy + 3;
+    items.push_back(At(Group("Analog Ground Reference",
+                             {At(Radio(b.groundPin, "GND pin", RadioStyle(true)), i, y + kTitle, 60, kRowCy),
+                              At(Radio(b.agndPin, "AGND pin", RadioStyle(false)), i + 70, y + kTitle, 60, kRowCy)}),
+                       x, y, gcx, kTitle + 13));
+    y += items.back().cy + 6;
+    return Page(b.dialogId, b.caption, cx, 209, std::move(items), previewId, y);
+}
+
+} // namespace
+
 DlgTemplate ReferenceControlTemplate(const ReferenceControlBinding& b, UINT previewId) {
     using namespace dlg;
     using namespace layout;
     const int cx = 250, x = 7, gcx = cx - 14, i = x + 8, in = gcx - 16;
     int y = 4;
     std::vector<DlgItem> items;
-    items.push_back(At(Group("Reference Select",
+    if (b.highSpeed) return FourWayTemplate(b, previewId);
+    items.push_back(At(Group(b.selectGroup,
                              {At(Radio(b.vrefPin, "VREF", RadioStyle(true)), i, y + kTitle, 60, kRowCy),
                               At(Radio(b.vdd, "VDD", RadioStyle(false)), i + 70, y + kTitle, 60, kRowCy),
                               At(Label(b.initialStatus, b.pinStatus), i, y + kTitle + 14, in, 8),

@@ -37,6 +37,18 @@ struct ReferenceControlBinding {
     const char* altPinName = nullptr;
     int altPinMdin = 0, altPinSkip = 0;
     BYTE altPinMask = 0;
+    // A four-way select on bits 4-3 (VREF pin 0, VDD 0x08, internal supply 0x10, high-speed
+    // reference 0x18) instead of the pair on bit 3 (0: the pair). The high-speed reference's level
+    // radios on bit 7 are enabled with it alone; the other choices clear bit 7.
+    UINT internalSupply = 0, highSpeed = 0;
+    UINT hsLevelLow = 0, hsLevelHigh = 0;
+    // The analog ground radios on bit 5 (0: none).
+    UINT groundPin = 0, agndPin = 0;
+    // Captions where the family words them otherwise; with a sensor group the temperature sensor
+    // box stands alone in it.
+    const char* selectGroup = "Reference Select";
+    const char* sensorGroup = nullptr;
+    const char* tempSensorText = "Enable Temperature Sensor";
 };
 
 class CReferenceControlPage : public CBoundPage {
@@ -53,6 +65,12 @@ private:
     void BindBit(UINT id, BYTE mask, bool on);
     void OnRegulatorReference();
     void EnableSelect(bool on);
+    bool FourWay() const { return b.highSpeed != 0; }
+    void BindPairSelect();
+    void BindCommon();
+    // The four-way select: field bits 4-3 and what follows it.
+    void OnSelect(BYTE field);
+    void ShowSelect(BYTE field);
 
     const ReferenceControlBinding& b;
 };

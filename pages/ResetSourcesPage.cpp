@@ -20,7 +20,7 @@ Reg* RegOf(Periph* p, int pos) {
 
 void HandOverComparatorReset(Reg* rstsrc, Reg* compRstsrc) {
     const BYTE value = rstsrc ? rstsrc->value : 0;
-    if (compRstsrc) compRstsrc->value = (value & 0x20) ? value : 0x00;
+    if (compRstsrc) compRstsrc->value = (value & 0x20) ? value : compRstsrc->resetValue;
     if (rstsrc) rstsrc->value &= BYTE(~0x20);
 }
 
@@ -55,6 +55,7 @@ CResetSourcesPage::CResetSourcesPage(const ResetSourcesBinding& binding, const F
 
 BOOL CResetSourcesPage::OnInitDialog() {
     ApplyPartVariants(*this, b.variants, DeviceId());
+    GreyUnless(Context().runComparator0, {b.configureComparator});
     return CBoundPage::OnInitDialog();
 }
 

@@ -53,7 +53,8 @@ private:
 };
 
 // Moves the comparator-reset bit out of RSTSRC of the reset sources: the comparator reset-source
-// RSTSRC takes the whole value when the bit is set (and the bit leaves the reset sources), else 0.
+// RSTSRC takes the whole value when the bit is set (and the bit leaves the reset sources), else its
+// reset value.
 void HandOverComparatorReset(Reg* rstsrc, Reg* compRstsrc);
 
 // The view's "Reset Sources" command: the page on copies of the reset sources, comparators and

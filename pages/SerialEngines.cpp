@@ -26,7 +26,7 @@ IMPLEMENT_DYNAMIC(CSerialPage, CBoundPage)
 
 CSerialPage::CSerialPage(UINT dialogId, const FamilyContext& context, bool (*legacyPaged)(int),
                          UINT configureInterrupts, UINT configurePortIO, int resetFirst, int resetLast)
-    : CBoundPage(dialogId, context), m_legacyPaged(legacyPaged) {
+    : CBoundPage(dialogId, context), m_crossbarButtons{configurePortIO}, m_legacyPaged(legacyPaged) {
     OnClicked(configureInterrupts, [this] {
         if (ConfigureInterrupts(interruptPeriph)) UpdateStatus();
     });
@@ -45,6 +45,8 @@ CSerialPage::CSerialPage(UINT dialogId, const FamilyContext& context, bool (*leg
 BOOL CSerialPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     m_paged = m_legacyPaged && m_legacyPaged(DeviceId());
+    for (UINT id : m_crossbarButtons) GreyUnless(Context().runCrossbar, {id});
+    for (UINT id : m_timerButtons) GreyUnless(Context().runTimers, {id});
     UpdateControls();
     return TRUE;
 }
@@ -148,6 +150,7 @@ CUartPage::CUartPage(const UartBinding& binding, const FamilyContext& context)
     });
     // The Timer 1 page's own nested sheets store SYSCLK, interrupts and port I/O whatever the
     // Timers sheet's result, and the copies come back from the document in every case.
+    m_timerButtons.push_back(b.configureBaudRate);
     OnClicked(b.configureBaudRate, [this] {
         auto run = Context().runTimers;
         if (!run) return;
@@ -225,6 +228,7 @@ IMPLEMENT_DYNAMIC(CSpiPage, CSerialPage)
 CSpiPage::CSpiPage(const SpiBinding& binding, const FamilyContext& context)
     : CSerialPage(binding.dialogId, context, nullptr, binding.configureInt, 0, binding.resetFirst, binding.resetLast),
       b(binding) {
+    m_crossbarButtons.push_back(b.configurePortIO);
     OnClicked(b.enable, [this] {
         SetRegBits(IsChecked(b.enable), b.cn, kSpiEnable);
         AfterChange();
@@ -464,6 +468,11 @@ CSmbusPage::CSmbusPage(const SmbusBinding& binding, const FamilyContext& context
         });
     }
     OnClicked(b.configureBitRate, [this] { OnConfigureBitRate(); });
+    m_timerButtons.insert(m_timerButtons.end(), {b.configureBitRate, b.configureTimeoutTimer});
+    OnClicked(b.pinSwap, [this] {
+        SetRegBits(IsChecked(b.pinSwap), b.smbtc, 0x80);
+        AfterChange();
+    });
     OnSelChanged(b.startWindow, [this] {
         const int sel = int(SendDlgItemMessage(int(b.startWindow), CB_GETCURSEL, 0, 0));
         SetRegField(b.smbtc, BYTE(0x03 << b.startWindowShift), BYTE((sel & 0x03) << b.startWindowShift));
@@ -501,7 +510,8 @@ void CSmbusPage::UpdateControls() {
     SetCheck(b.freeTimeout, TestRegBits(b.smb0cf, 0x04));
     const bool timeout = TestRegBits(b.smb0cf, 0x08);
     SetCheck(b.sclTimeout, timeout);
-    if (CWnd* w = GetDlgItem(int(b.configureTimeoutTimer))) w->EnableWindow(timeout);
+    if (CWnd* w = GetDlgItem(int(b.configureTimeoutTimer))) w->EnableWindow(timeout && Context().runTimers);
+    if (b.pinSwap) SetCheck(b.pinSwap, TestRegBits(b.smbtc, 0x80));
     CheckRadioButton(int(b.sourceFirst), int(b.sourceLast), int(b.sourceFirst + (GetRegValue(b.smb0cf) & 0x03)));
     if (b.slaveAddress) {
         const bool ack = TestRegBits(b.smb0adm, 0x01);
@@ -629,7 +639,7 @@ void CSmbusPage::OnSclTimeout() {
         UpdateTimeoutStatus();
     else
         SetDlgItemText(int(b.timeoutText), "");
-    if (CWnd* w = GetDlgItem(int(b.configureTimeoutTimer))) w->EnableWindow(on);
+    if (CWnd* w = GetDlgItem(int(b.configureTimeoutTimer))) w->EnableWindow(on && Context().runTimers);
     AfterChange();
 }
 
@@ -837,7 +847,7 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
     for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
     // The slave address group takes 63 units.
     DlgTemplate t = Frame(b.dialogId, b.name,
-                          (b.startWindow ? 349 : 319) + (b.groupsByFunction ? 30 : 0) - (b.slaveAddress ? 0 : 63));
+                          (b.startWindow || b.pinSwap ? 349 : 319) + (b.groupsByFunction ? 30 : 0) - (b.slaveAddress ? 0 : 63));
     auto& items = t.items;
     const Column l = {7, 138}, r = {151, 138}, full = {7, 282};
     const int x = full.Inner(), cx = full.InnerCx(), half = cx / 2;
@@ -906,7 +916,8 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
     y += std::max(sourceCy, rateCy) + 4;
 
     StatusGroup(items, (name + " Interrupt").c_str(), b.interruptText, (name + " Interrupt is Disabled").c_str(),
-                b.configureInterrupts, ("Configure " + name + " Interrupts").c_str(), l, y);
+                b.configureInterrupts,
+                b.interruptsButton ? b.interruptsButton : ("Configure " + name + " Interrupts").c_str(), l, y);
     y = StatusGroup(items, (name + " on the Crossbar").c_str(), b.crossbarText,
                     (upper + " is Disabled on the Crossbar").c_str(), b.configurePortIO, "Configure Port I/O", r, y);
 
@@ -936,6 +947,12 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
                                     x + 124, y + kTitle, 80, 12)},
                                 full, y, kTitle + 12 + 6));
         y += kTitle + 12 + 6 + 6;
+    }
+    if (b.pinSwap) {
+        items.push_back(GroupAt(b.pinSwapGroup,
+                                {At(Check(b.pinSwap, "Enable pin swap", BS_AUTOCHECKBOX | WS_GROUP), x, y + kTitle, cx, kRowCy)},
+                                full, y, kTitle + kRowCy + 5));
+        y += kTitle + kRowCy + 5 + 6;
     }
     items.push_back(At(Preview(previewId), 7, y, 282, t.cy - 7 - y));
     return t;

@@ -6,6 +6,7 @@
 #include "BoundPage.h"
 
 #include <algorithm>
+#include <vector>
 
 class CDeviceView;
 class CPeripheralCommand;
@@ -75,6 +76,10 @@ protected:
     // bit 0 of `r`).
     void ShowUartStatus(UINT interruptText, UINT crossbarText, const SerialRecords& r, int number, int intReg,
                         BYTE intMask, int xbarReg, BYTE xbarMask);
+
+    // Buttons that open a timer page or the crossbar page (greyed where the family has no such
+    // sheet).
+    std::vector<UINT> m_timerButtons, m_crossbarButtons;
 
 private:
     bool (*m_legacyPaged)(int deviceId);
@@ -288,6 +293,11 @@ struct SmbusBinding {
     // Groups by function ("<name> Enable", "<name> Slave Inhibit", "Timeout Detection", "<name>
     // Slave Address") instead of one configuration group and "Slave Address and Mask".
     bool groupsByFunction = false;
+    // "Enable pin swap" on SMBTC bit 7 (`smbtc`) in a group of its own (0: none).
+    UINT pinSwap = 0;
+    const char* pinSwapGroup = "Timing and Pin Control";
+    // The interrupt button's caption (null: "Configure <name> Interrupts").
+    const char* interruptsButton = nullptr;
 };
 
 // SMB0ADR and SMB0ADM (position 1 on) between the configuration and the active page; SMB0CF

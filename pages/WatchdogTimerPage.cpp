@@ -75,7 +75,7 @@ void CWatchdogTimerPage::UpdateTimeoutDisplay() {
     const LRESULT remembered = SendDlgItemMessage(int(b.interval), CB_GETCURSEL);
     SendDlgItemMessage(int(b.interval), CB_RESETCONTENT);
     for (int i = 0; i < 8; ++i) {
-        const CString text = FormatString("%.4f", GetTimeoutMs(i));
+        const CString text = FormatString(b.intervalFormat, GetTimeoutMs(i));
         SendDlgItemMessage(int(b.interval), CB_INSERTSTRING, WPARAM(i), LPARAM(static_cast<const char*>(text)));
     }
     SendDlgItemMessage(int(b.interval), CB_SETCURSEL, disabled ? WPARAM(remembered) : WPARAM(GetRegValue(b.wdtcn) & 0x07));
@@ -85,16 +85,34 @@ void CWatchdogTimerPage::UpdateTimeoutDisplay() {
 void CWatchdogTimerPage::UpdateControls() {
     UpdateTimeoutDisplay();
     const Reg* r = RegAt(b.wdtcn);
-    SetCheck(b.lockout, r && !r->cBefore.IsEmpty());
-    // A disabled watchdog shows the interval of the reset value.
-    if (IsDisabled() && r) SendDlgItemMessage(int(b.interval), CB_SETCURSEL, r->resetValue & 0x07);
+    SetCheck(b.lockout, r && (b.lockoutByValue ? r->alwaysEmit != 0 : !r->cBefore.IsEmpty()));
+    // A disabled watchdog shows the interval of the reset value, or none.
+    if (IsDisabled() && r)
+        SendDlgItemMessage(int(b.interval), CB_SETCURSEL, b.disabledShowsResetInterval ? WPARAM(r->resetValue & 0x07) : WPARAM(-1));
+}
+
+// The selected interval; with none, the reset value's.
+BYTE CWatchdogTimerPage::SelectedInterval() {
+    const LRESULT index = SendDlgItemMessage(int(b.interval), CB_GETCURSEL);
+    if (index < 0) {
+        const Reg* r = RegAt(b.wdtcn);
+        return r ? BYTE(r->resetValue & 0x07) : 0;
+    }
+    return BYTE(index & 0x07);
 }
 
 void CWatchdogTimerPage::SetLockout(bool on) {
     Reg* r = RegAt(b.wdtcn);
     if (!r) return;
-    r->cBefore = on ? kLockoutC : "";
-    r->asmBefore = on ? kLockoutAsm : "";
+    if (b.lockoutByValue) {
+        // Unchecked, the value stays.
+        if (on) r->value = 0xFF;
+        r->cBefore.Empty();
+        r->asmBefore.Empty();
+    } else {
+        r->cBefore = on ? kLockoutC : "";
+        r->asmBefore = on ? kLockoutAsm : "";
+    }
     r->alwaysEmit = on ? 1 : 0;
 }
 
@@ -109,8 +127,7 @@ void CWatchdogTimerPage::OnDisableWatchdog() {
         r->asmAfter = kDisableAsm;
         r->alwaysEmit = 0;
     } else {
-        const LRESULT index = SendDlgItemMessage(int(b.interval), CB_GETCURSEL);
-        r->value = BYTE(index > 0 ? index & 0x07 : 0);
+        r->value = SelectedInterval();
         if (IsChecked(b.lockout))
             SetLockout(true);
         else
@@ -127,8 +144,7 @@ void CWatchdogTimerPage::OnLockoutWatchdog() {
 }
 
 void CWatchdogTimerPage::OnSelchangeTimeoutInterval() {
-    const LRESULT index = SendDlgItemMessage(int(b.interval), CB_GETCURSEL);
-    if (Reg* r = RegAt(b.wdtcn)) r->value = BYTE(index > 0 ? index & 0x07 : 0);
+    if (Reg* r = RegAt(b.wdtcn)) r->value = SelectedInterval();
     UpdateTimeoutDisplay();
 }
 
@@ -156,20 +172,22 @@ DlgTemplate WatchdogTimerTemplate(const WatchdogTimerBinding& b, UINT previewId)
     using namespace dlg;
     using namespace layout;
     const int cx = 221, gcx = cx - 14, i = 15;
+    // The list with its unit label, and the clock row and button where the binding has them.
+    std::vector<DlgItem> interval = {At(Label("Set Timeout Interval to:"), i, 81, 82, 8),
+                                     At(Combo(b.interval), 100, 79, 70, 12)};
+    if (CString(b.intervalFormat).Find("ms") < 0) interval.push_back(At(Label("ms"), 174, 81, 20, 8));
+    if (b.sysclkBox)
+        interval.insert(interval.end(), {At(Label("SYSCLK Frequency:"), i, 97, 82, 8),
+                                         At(Edit(b.sysclkBox, ES_AUTOHSCROLL | WS_DISABLED), 100, 95, 70, 12),
+                                         At(Label("Hz"), 174, 97, 20, 8)});
+    if (b.changeClock)
+        interval.push_back(At(Push(b.changeClock, "Change Clock Frequency"), (cx - 100) / 2, 112, 100, kButtonCy));
     std::vector<DlgItem> items = {
         At(Group("Disable Watchdog Timer", {At(Check(b.disable, "Disable Watchdog Timer"), i, 18, 180, kRowCy)}), 7, 7, gcx, 26),
         At(Group("Watchdog Timer Lockout",
                  {At(Check(b.lockout, "Lockout Watchdog Timer", BS_AUTOCHECKBOX | BS_MULTILINE), i, 47, 180, kRowCy)}),
            7, 36, gcx, 26),
-        At(Group("Watchdog Timer Interval",
-                 {At(Label("Set Timeout Interval to:"), i, 81, 82, 8),
-                  At(Combo(b.interval), 100, 79, 70, 12),
-                  At(Label("ms"), 174, 81, 20, 8),
-                  At(Label("SYSCLK Frequency:"), i, 97, 82, 8),
-                  At(Edit(b.sysclkBox, ES_AUTOHSCROLL | WS_DISABLED), 100, 95, 70, 12),
-                  At(Label("Hz"), 174, 97, 20, 8),
-                  At(Push(b.changeClock, "Change Clock Frequency"), (cx - 100) / 2, 112, 100, kButtonCy)}),
-           7, 65, gcx, 66),
+        At(Group("Watchdog Timer Interval", std::move(interval)), 7, 65, gcx, b.sysclkBox ? 66 : 34),
     };
     return Page(b.dialogId, "Watchdog Timer", cx, 180, std::move(items), previewId, 135);
 }

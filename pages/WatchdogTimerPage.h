@@ -1,6 +1,6 @@
-// The watchdog timer page on WDTCN (in the reset sources record): disabled by the writes 0xDE,
-// 0xAD, locked out by a write of 0xFF before the interval, or one of eight timeout intervals shown
-// in milliseconds for the document's SYSCLK.
+// The watchdog timer page on WDTCN (in the reset sources record, or a record of its own): disabled
+// by the writes 0xDE, 0xAD, locked out by a write of 0xFF, or one of eight timeout intervals shown
+// in milliseconds for the clock the opener hands it (SYSCLK, or the L-F oscillator).
 #pragma once
 
 #include "BoundPage.h"
@@ -18,6 +18,13 @@ struct WatchdogTimerBinding {
     // The oscillator pages of "Change Clock Frequency" in an "Oscillators" sheet on these copies
     // and the document's clocks; returns the sheet's result (null: the button does nothing).
     INT_PTR (*runClockPages)(Periph* oscillators, Periph* portIO, CDeviceDocument* doc) = nullptr;
+    // The lockout writes WDTCN = 0xFF itself, always written (the box shows that flag), instead of
+    // a 0xFF line before the interval.
+    bool lockoutByValue = false;
+    // The list's texts ("ms" in the text, or a label after the list when the format has none).
+    const char* intervalFormat = "%.4f";
+    // A disabled watchdog shows the reset value's interval when the page refreshes (else none).
+    bool disabledShowsResetInterval = true;
 };
 
 // The timeout of interval 0..7 in milliseconds: 4^(interval + 3) / SYSCLK * 1000; 0 without a clock.
@@ -49,6 +56,7 @@ public:
 private:
     bool IsDisabled() const { return GetRegValue(b.wdtcn) == kWatchdogDisabled; }
     void SetLockout(bool on);
+    BYTE SelectedInterval();
 
     const WatchdogTimerBinding& b;
 };

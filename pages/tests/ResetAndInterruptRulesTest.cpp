@@ -59,16 +59,19 @@ TEST(ComparatorResetHandOver, TheComparatorRecordTakesTheWholeValueOrNothing) {
     const struct {
         BYTE rstsrc, compBefore;
         BYTE rstsrcAfter, compAfter;
+        BYTE compReset = 0x00;
     } cases[] = {
         {0x24, 0x00, 0x04, 0x24}, // comparator and missing clock: both in the comparator record
         {0x20, 0x00, 0x00, 0x20},
-        {0x06, 0x26, 0x06, 0x00}, // comparator reset dropped: its record is cleared
+        {0x06, 0x26, 0x06, 0x00}, // comparator reset dropped: its record is back at its reset value
         {0x00, 0x00, 0x00, 0x00},
+        {0x06, 0x26, 0x06, 0x02, 0x02},
     };
     for (const auto& c : cases) {
         Reg rstsrc, comp;
         rstsrc.value = c.rstsrc;
         comp.value = c.compBefore;
+        comp.resetValue = c.compReset;
         pages::HandOverComparatorReset(&rstsrc, &comp);
         EXPECT_EQ(rstsrc.value, c.rstsrcAfter) << int(c.rstsrc);
         EXPECT_EQ(comp.value, c.compAfter) << int(c.rstsrc);

@@ -21,6 +21,15 @@ void Collect(const std::vector<DlgItem>& items, std::multimap<UINT, const DlgIte
     }
 }
 
+std::map<UINT, size_t> IdCounts(const DlgTemplate& t) {
+    std::multimap<UINT, const DlgItem*> items;
+    Collect(t.items, items);
+    std::map<UINT, size_t> ids;
+    for (const auto& item : items)
+        if (item.first != 0) ids[item.first] = items.count(item.first);
+    return ids;
+}
+
 const DlgItem* FindText(const std::vector<DlgItem>& items, const char* text) {
     for (const DlgItem& i : items) {
         if (i.text == text) return &i;

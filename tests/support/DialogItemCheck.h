@@ -15,6 +15,8 @@ Ids Join(std::initializer_list<Ids> parts);
 
 // Every item with an id, nested ones included.
 void Collect(const std::vector<DlgItem>& items, std::multimap<UINT, const DlgItem*>& out);
+// How often each id (not 0) occurs in a template, nested items included.
+std::map<UINT, size_t> IdCounts(const DlgTemplate& t);
 const DlgItem* FindText(const std::vector<DlgItem>& items, const char* text);
 bool Inside(const DlgItem& inner, const DlgItem& outer);
 bool Overlap(const DlgItem& a, const DlgItem& b);

@@ -65,11 +65,7 @@ TEST(JorvekPageTemplates, EveryControlOnce) {
         const DlgTemplate* t = module.FindDialog(c.id);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
-        std::multimap<UINT, const DlgItem*> items;
-        dlgcheck::Collect(t->items, items);
-        std::map<UINT, size_t> ids;
-        for (const auto& item : items)
-            if (item.first != 0) ids[item.first] = items.count(item.first);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
         for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
         for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
         for (UINT id : c.absent) EXPECT_EQ(ids.count(id), 0u) << "control " << id;

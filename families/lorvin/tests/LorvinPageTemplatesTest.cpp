@@ -1,0 +1,61 @@
+// The dialogs of the Lorvin sheets: each has its caption, carries every control its page binds,
+// its code preview 26640, and no control id twice.
+#include "DialogItemCheck.h"
+#include "LorvinView.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using dlgcheck::Ids;
+
+constexpr UINT kPreview = 26640;
+
+struct DialogCase {
+    UINT id;
+    const char* caption;
+    Ids controls; // each exactly once
+};
+
+TEST(LorvinPageTemplates, EveryControlOnce) {
+    CResourceModule module("lorvin-page-templates-test");
+    lorvin::Registry().AddTemplates(module);
+    const DialogCase cases[] = {
+        {26506, "Low Frequency Oscillator Control", {26691, 26684, 26685, 26686, 26687}},
+        {26507, "SYSCLK Select", {27095, 27096, 27097, 26695, 27098, 27099, 27100, 27101, 27102, 27103, 27104, 27105}},
+        {26509, "Interrupt Enables", {26717, 26718, 26719, 26720, 26721, 26722, 26723, 26724, 26725, 26726, 27107,
+                                      26727, 26728, 26729, 26730, 26731, 27060}},
+        {26510, "Interrupt Priority", {27053, 27054, 27047, 27049, 27056, 27048, 27046, 27044, 27050, 27051, 27108,
+                                       27055, 27052, 27043, 27045, 27112, 27113, 27114}},
+        {26511, "INT0/INT1 Configuration", {26732, 26733, 26734, 26735, 26811, 26813, 26783, 26781}},
+        {26513, "Reset Sources", {26738, 26779, 26778, 26741, 26740}},
+        {26514, "Power-Fail Reset/VDD Monitor", {26742}},
+        {4398, "Watchdog Timer", {4515, 4516, 4517}},
+        {26512, "Reference Control", {27089, 27090, 27091, 27092, 26812, 26781, 27117, 27118, 26736, 27119, 27120}},
+        {26528, "SMBus0", {26865, 26866, 26867, 26868, 26869, 26875, 26876, 26877, 26878, 26611, 26997, 26998, 26612,
+                           26613, 26614, 26615, 26616, 26617, 26618, 27094, 26871, 26873, 26874, 26781, 26802, 26870,
+                           26872, 26882, 26697}},
+        {26504, "UART0", {26621, 26622, 26674, 26675, 26676, 26677, 26678, 26679, 26680, 26781, 26693, 26756, 26780}},
+        {26515, "SPI0", {26751, 26743, 26744, 26745, 26746, 26749, 26750, 26752, 26753, 26754, 26755, 26757, 26747,
+                         26758, 26781, 26748, 26759, 26786}},
+    };
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
+        EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+    const DlgTemplate* sck = module.FindDialog(26516);
+    ASSERT_NE(sck, nullptr);
+    EXPECT_EQ(std::string(sck->caption.c_str()), "Calculate SCK");
+    for (UINT id : {26692u, 26748u, 26698u, 1u, 2u}) EXPECT_EQ(dlgcheck::IdCounts(*sck)[id], 1u) << "control " << id;
+}
+
+} // namespace
