@@ -154,6 +154,17 @@ void ChangeControls(WndState* page, int variant) {
     }
 }
 
+bool EndsWith(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// A disabled control that shows no choice after reopening stores none: a page may leave the last
+// choice on it while it is disabled (a list or radio that the register does not select then).
+bool ClearedWhileDisabled(const std::string& before, const std::string& after) {
+    return EndsWith(before, " disabled") && EndsWith(after, " disabled") &&
+           (after.rfind("unchecked ", 0) == 0 || after.rfind("item -1 ", 0) == 0);
+}
+
 std::string Differences(const std::string& where, const ShownSheet& before, const ShownSheet& after, bool previews) {
     std::string out;
     if (before.size() != after.size())
@@ -164,7 +175,7 @@ std::string Differences(const std::string& where, const ShownSheet& before, cons
         for (const Shown& c : after[p].controls) {
             auto it = was.find(c.id);
             std::string old = it == was.end() ? "absent" : it->second;
-            if (old != c.state && (previews || !c.preview))
+            if (old != c.state && (previews || !c.preview) && !ClearedWhileDisabled(old, c.state))
                 out += where + " > " + before[p].caption + ": control " + std::to_string(c.id) + " showed " + old +
                        ", shows " + c.state + "\n";
         }
@@ -247,13 +258,19 @@ void Runner::DriveModal(CWnd& dialog) {
     drive.inSheet = false;
 }
 
-std::string Runner::RoundTripPart(const Line& line, int variant) {
+std::string Runner::RoundTripPart(const Line& line, int variant, const std::set<UINT>& greyed) {
     CMDIFrameWnd& main = Main(line);
     if (!main.GetActiveDocument()) Fail(line, "no part window is open");
     Commands commands;
     CMenu menu = main.BuildDisplayMenu();
     for (const MenuItem& m : menu.Items())
         if (m.text == "&Peripherals") AddPeripheralCommands(m.popup, commands);
+    // Commands the scenario names as greyed (sheets not there yet) are left out, while greyed.
+    std::erase_if(commands, [&](const auto& c) {
+        if (!greyed.count(c.first)) return false;
+        if (!main.IsCommandGreyed(c.first)) Fail(line, "the command " + std::to_string(c.first) + " is not greyed");
+        return true;
+    });
     if (commands.empty()) Fail(line, "the active menu has no Peripherals commands");
 
     std::string faults;
@@ -308,12 +325,15 @@ std::string Runner::RoundTripPart(const Line& line, int variant) {
 }
 
 void Runner::RoundTripPages(const Line& line) {
-    std::string faults = RoundTripPart(line, line.args.empty() ? 0 : int(Number(line, 0)));
+    std::string faults = RoundTripPart(line, line.args.empty() ? 0 : int(Number(line, 0)), {});
     if (!faults.empty()) Fail(line, "pages do not show again what they stored:\n" + faults);
 }
 
 // Each part the New Project dialog lists for the family, made new, driven and closed.
+// Ids after the family name are commands that its parts grey.
 void Runner::RoundTripFamily(const Line& line, const std::string& family) {
+    std::set<UINT> greyed;
+    for (size_t i = 1; i < line.args.size(); ++i) greyed.insert(UINT(Number(line, i)));
     std::vector<CString> parts = CNewProjectDlg::PartsOf(family.c_str());
     if (parts.empty()) Fail(line, "the New Project dialog lists no part of " + Quote(family));
     std::string faults;
@@ -323,7 +343,7 @@ void Runner::RoundTripFamily(const Line& line, const std::string& family) {
         if (!Main(line).GetActiveDocument()) Fail(line, "no part window for " + Quote(part.str()));
         std::string found;
         try {
-            found = RoundTripPart(line, int(n));
+            found = RoundTripPart(line, int(n), greyed);
         } catch (const Failure& f) {
             throw Failure{f.line, part.str() + ": " + f.message};
         }

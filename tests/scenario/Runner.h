@@ -7,6 +7,7 @@
 #include "afxwin.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,7 @@ private:
     struct Drive;
     void RoundTripPages(const Line& line);
     void RoundTripFamily(const Line& line, const std::string& family);
-    std::string RoundTripPart(const Line& line, int variant);
+    std::string RoundTripPart(const Line& line, int variant, const std::set<UINT>& greyed);
     void DriveModal(CWnd& dialog);
     int DriveMessageBox(const CString& text, UINT type);
 
