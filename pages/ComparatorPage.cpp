@@ -112,6 +112,9 @@ BOOL CComparatorPage::OnInitDialog() {
     responseTimeSlider.SetRangeMin(0, FALSE);
     responseTimeSlider.SetRangeMax(3, FALSE);
     m_deviceId = DeviceId();
+    GreyUnless(Context().runCrossbar, {b.configurePortIO});
+    // No counter-array sheet is bound on these pages yet.
+    if (b.configurePca) GreyUnless(false, {b.configurePca});
     for (bool negative : {false, true}) {
         const int combo = int(negative ? b.negativeList : b.positiveList);
         SendDlgItemMessage(combo, CB_RESETCONTENT);
@@ -152,6 +155,7 @@ void CComparatorPage::UpdateControls() {
     ShowStoredInput(false, mx & b.positiveMask);
     UpdateInterruptStatus();
     UpdateCrossbarStatus();
+    UpdatePcaClearText();
 }
 
 void CComparatorPage::ShowStoredInput(bool negative, int code) {
@@ -177,15 +181,23 @@ void CComparatorPage::UpdateCrossbarStatus() {
     UpdatePositiveInputStatus();
 }
 
-// The status of the selected entry; no selection leaves the box as it is.
-void CComparatorPage::ShowInputStatus(bool negative) {
+void CComparatorPage::UpdatePcaClearText() {
+    if (!b.pcaClearStatus) return;
+    SetDlgItemText(int(b.pcaClearStatus), (ValueAt(pcaPeriph, b.pcaClr) & 0x80)
+                                              ? "PCA channel(s) will be cleared when comparator result goes logic low."
+                                              : "PCA channel(s) will be cleared when comparator result goes logic high.");
+}
+
+// The status of the selected entry (`chosen`: as just chosen in the list); no selection leaves
+// the box as it is.
+void CComparatorPage::ShowInputStatus(bool negative, bool chosen) {
     const int sel = int(SendDlgItemMessage(int(negative ? b.negativeList : b.positiveList), CB_GETCURSEL));
     const ComparatorInputs& list = List(negative);
     if (sel < 0 || sel >= int(list.size())) return;
     const ComparatorInput& e = list[size_t(sel)];
     const int box = int(negative ? b.negativeStatus : b.positiveStatus);
     if (e.pin < 0) {
-        SetDlgItemText(box, e.status);
+        SetDlgItemText(box, chosen && e.chosenStatus ? e.chosenStatus : e.status);
         return;
     }
     PinMode mode{true, false}; // outside the checked pins: "analog and not skipped"
@@ -211,7 +223,7 @@ void CComparatorPage::SelectInput(bool negative) {
     if (sel >= 0 && sel < int(list.size())) {
         const int code = list[size_t(sel)].code;
         SetRegField(b.mux, 0, BYTE(negative ? code << 4 : code));
-        ShowInputStatus(negative);
+        ShowInputStatus(negative, true);
     }
     RefreshPreview();
 }
@@ -255,10 +267,15 @@ void SetComparatorSettling(Periph& p, int control, const CString& regName, std::
     cn.asmAfter.Empty();
 }
 
-// Every register of the record, and the wait texts of both comparators.
+// Every register of the record, and the wait texts of both comparators; or this comparator's
+// registers and wait alone.
 void CComparatorPage::OnResetDefaults() {
     if (!ConfirmReset()) return;
-    if (periph) {
+    if (periph && b.resetsOwnRegisters) {
+        for (int pos : {b.control, b.mux, b.mode})
+            if (Reg* r = RegAt(pos)) r->value = r->resetValue;
+        if (RegAt(b.control)) SetComparatorSettling(*periph, b.control, b.regName, {b.otherControl, b.otherControl2});
+    } else if (periph) {
         for (Reg& r : periph->regs) r.value = r.resetValue;
         periph->cPrefix.Empty();
         for (int pos : {b.control, b.otherControl, b.otherControl2})
@@ -276,6 +293,7 @@ void BindComparatorPage(CPeripheralCommand& command, CComparatorPage& page) {
     page.periph = command.Copy(context.comparatorsId);
     page.portIOPeriph = command.Copy(context.portIOId);
     page.interruptPeriph = command.Copy(context.interruptsId);
+    if (page.Binding().pcaId >= 0) page.pcaPeriph = command.Copy(page.Binding().pcaId);
 }
 
 void RunComparatorPages(CDeviceView& view, LPCTSTR title, std::initializer_list<CComparatorPage*> pages) {
@@ -342,18 +360,72 @@ DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId) {
     return layout::Page(b.dialogId, b.name, 360, 352, std::move(items), previewId, 297);
 }
 
-INT_PTR RunComparatorSheet(CComparatorPage& page, Periph* comparators) {
+DlgTemplate ComparatorPcaTemplate(const ComparatorBinding& b, UINT previewId) {
+    using namespace dlg;
+    using layout::RadioStyle;
+    static const char* const kHysteresis[4] = {"Disabled", "5 mV", "10 mV", "20 mV"};
+    std::vector<DlgItem> hysteresis = {At(Label("Positive Hysteresis:"), 12, 49, 64, 8),
+                                       At(Label("Negative Hysteresis:"), 78, 49, 67, 8)};
+    for (int i = 0; i < 4; ++i)
+        hysteresis.push_back(At(Radio(b.posHystFirst + UINT(i), kHysteresis[i], RadioStyle(i == 0)), 15, 60 + 12 * i, 60, 10));
+    for (int i = 0; i < 4; ++i)
+        hysteresis.push_back(At(Radio(b.negHystFirst + UINT(i), kHysteresis[i], RadioStyle(i == 0)), 78, 60 + 12 * i, 60, 10));
+    std::vector<CString> positiveItems, negativeItems;
+    for (const ComparatorInput& e : b.inputs(0, false)) positiveItems.push_back(e.text);
+    for (const ComparatorInput& e : b.inputs(0, true)) negativeItems.push_back(e.text);
+    const CString enable = CString("Enable ") + b.name;
+    std::vector<DlgItem> items = {
+        At(Group("Comparator Enable", {At(Check(b.enable, enable), 15, 19, 124, 10)}), 7, 7, 140, 26),
+        At(Group("Comparator Hysteresis", std::move(hysteresis)), 7, 37, 140, 74),
+        At(Group("Comparator Response Time",
+                 {At(Label("Fastest Response Time"), 157, 19, 126, 8),
+                  At(Slider(b.slider, TBS_HORZ | TBS_AUTOTICKS), 157, 29, 126, 14),
+                  At(Label("Lowest Power Consumption", 0xFFFF, SS_RIGHT), 157, 45, 126, 8)}),
+           151, 7, 138, 50),
+        At(Group("Comparator Interrupts",
+                 {At(Check(b.rising, "Enable Rising Edge Interrupt"), 157, 73, 126, 10),
+                  At(Check(b.falling, "Enable Falling Edge Interrupt"), 157, 85, 126, 10),
+                  At(Push(b.configureInterrupts, "Configure CP Interrupts"), 157, 99, 100, 14),
+                  At(Label("", b.interruptStatus, SS_CENTER), 155, 117, 130, 9)}),
+           151, 61, 138, 70),
+        At(Group("Comparator MUX Selection",
+                 {At(Label("Positive Input:"), 15, 128, 54, 8),
+                  At(Combo(b.positiveList, std::move(positiveItems)), 70, 126, 70, 12),
+                  At(Label("", b.positiveStatus), 15, 141, 126, 18),
+                  At(Label("Negative Input:"), 15, 163, 54, 8),
+                  At(Combo(b.negativeList, std::move(negativeItems)), 70, 161, 70, 12),
+                  At(Label("", b.negativeStatus), 15, 176, 126, 18)}),
+           7, 115, 140, 84),
+        At(Group("Comparator on the Crossbar",
+                 {At(Push(b.configurePortIO, "Configure Port I/O"), 157, 147, 100, 14),
+                  At(Label("", b.crossbarStatus, SS_CENTER), 155, 165, 130, 9),
+                  At(Label("", b.crossbarAltStatus, SS_CENTER), 155, 177, 130, 9)}),
+           151, 135, 138, 64),
+        At(Group("PCA Comparator Clear Polarity",
+                 {At(Label("", b.pcaClearStatus), 15, 215, 266, 18),
+                  At(Push(b.configurePca, "Configure PCA Comparator Clear Polarity"), 15, 233, 170, 14)}),
+           7, 203, 282, 50),
+    };
+    return layout::Page(b.dialogId, b.name, 296, 333, std::move(items), previewId, 258);
+}
+
+INT_PTR RunComparatorSheet(LPCTSTR title, std::initializer_list<CComparatorPage*> pages, Periph* comparators) {
     CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
     if (!doc || !comparators) return IDCANCEL;
-    const FamilyContext& context = page.Context();
-    Periph portIO, interrupts;
+    const FamilyContext& context = (*pages.begin())->Context();
+    const int pcaId = (*pages.begin())->Binding().pcaId;
+    Periph portIO, interrupts, pca;
     doc->GetPeripheral(&portIO, context.portIOId);
     doc->GetPeripheral(&interrupts, context.interruptsId);
-    CDeviceDlg sheet("Comparator");
-    page.periph = comparators;
-    page.portIOPeriph = &portIO;
-    page.interruptPeriph = &interrupts;
-    sheet.AddPage(&page);
+    if (pcaId >= 0) doc->GetPeripheral(&pca, pcaId);
+    CDeviceDlg sheet(title);
+    for (CComparatorPage* page : pages) {
+        page->periph = comparators;
+        page->portIOPeriph = &portIO;
+        page->interruptPeriph = &interrupts;
+        if (pcaId >= 0) page->pcaPeriph = &pca;
+        sheet.AddPage(page);
+    }
     const INT_PTR result = sheet.DoModal();
     if (result == IDOK) {
         doc->SetPeripheral(comparators, context.comparatorsId);
@@ -362,14 +434,21 @@ INT_PTR RunComparatorSheet(CComparatorPage& page, Periph* comparators) {
     return result;
 }
 
+INT_PTR RunComparatorSheet(CComparatorPage& page, Periph* comparators) {
+    return RunComparatorSheet("Comparator", {&page}, comparators);
+}
+
 } // namespace pages
 
 namespace pages {
 
+ComparatorInput PortPinInput(const char* name, int code) {
+    return {name, code, (name[1] - '0') * 8 + (name[3] - '0'), ""};
+}
+
 namespace {
 
-// An input pin "Pp.b" with its multiplexer code.
-ComparatorInput Pin(const char* name, int code) { return {name, code, (name[1] - '0') * 8 + (name[3] - '0'), ""}; }
+ComparatorInput Pin(const char* name, int code) { return PortPinInput(name, code); }
 
 } // namespace
 
@@ -397,10 +476,10 @@ void AddComparatorTemplates(CResourceModule& module, std::initializer_list<const
     for (const ComparatorBinding* b : bindings) module.AddDialog(ComparatorTemplate(*b, previewId));
 }
 
-int SingleCrossbarEntryOfCode(const ComparatorInputs& list, int code) {
+int SingleCrossbarEntryOfCode(const ComparatorInputs& list, int code, int missing) {
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].code == code) return int(i);
-    return kClearSelection;
+    return missing;
 }
 
 ComparatorBinding SingleCrossbarComparatorBinding(int n, const SingleCrossbarComparatorIds& ids,

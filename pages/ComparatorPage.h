@@ -21,8 +21,13 @@ struct ComparatorInput {
     int code;
     int pin;            // port * 8 + bit, or -1 for an internal source
     const char* status; // the status text of an internal source
+    // The text when the entry is chosen in the list (null: status).
+    const char* chosenStatus = nullptr;
 };
 using ComparatorInputs = std::vector<ComparatorInput>;
+
+// An input pin "Pp.b" with its multiplexer code.
+ComparatorInput PortPinInput(const char* name, int code);
 
 // What a stored code does to a list besides selecting an entry.
 constexpr int kKeepSelection = -1;
@@ -76,6 +81,11 @@ struct ComparatorBinding {
     BYTE positiveMask = 0x0F, negativeMask = 0xF0;
     // Ports at or above this have no skip register: their pins count as skipped.
     int portsWithSkip = 8;
+    // Reset sets only this comparator's three registers (false: the whole record).
+    bool resetsOwnRegisters = false;
+    // The PCA comparator-clear polarity text from this bit 7 of the PCA record (0: no such text).
+    UINT pcaClearStatus = 0, configurePca = 0;
+    int pcaId = -1, pcaClr = 14;
 };
 
 // The comparator pages of the single-crossbar families: two comparators on CPTnCN, CPTnMX (positive
@@ -94,8 +104,8 @@ struct SingleCrossbarComparatorIds {
 // Comparator n's lists with or without port 4; comparator 1 without port 4 has code 3 ("P2.6",
 // "P2.7") only with `fiveInputs`. A list position is the code but where a code is missing.
 const ComparatorInputs& SingleCrossbarComparatorInputs(int n, bool port4, bool negative, bool fiveInputs);
-// The position of `code` in `list` (kClearSelection: none).
-int SingleCrossbarEntryOfCode(const ComparatorInputs& list, int code);
+// The position of `code` in `list` (`missing`: none).
+int SingleCrossbarEntryOfCode(const ComparatorInputs& list, int code, int missing = kClearSelection);
 
 ComparatorBinding SingleCrossbarComparatorBinding(int n, const SingleCrossbarComparatorIds& ids,
                                                   const ComparatorInputs& (*inputs)(int deviceId, bool negative),
@@ -128,6 +138,8 @@ public:
 
     Periph* interruptPeriph = nullptr;
     Periph* portIOPeriph = nullptr;
+    Periph* pcaPeriph = nullptr; // read where the binding has pcaClearStatus
+    const ComparatorBinding& Binding() const { return b; }
     BOOL smallPackage = FALSE; // set by the opener; read where the binding has packageInputs
     CSliderCtrl responseTimeSlider;
 
@@ -139,6 +151,7 @@ public:
     void UpdateControls();
     void UpdateInterruptStatus();
     void UpdateCrossbarStatus();
+    void UpdatePcaClearText();
     void UpdateNegativeInputStatus();
     void UpdatePositiveInputStatus();
     void ApplyResponseTime();
@@ -151,7 +164,7 @@ public:
 
 private:
     const ComparatorInputs& List(bool negative) const;
-    void ShowInputStatus(bool negative);
+    void ShowInputStatus(bool negative, bool chosen = false);
     void SelectInput(bool negative);
     void ShowStoredInput(bool negative, int code);
     // Hides the base's: the binding's paging rule runs before every preview.
@@ -171,6 +184,8 @@ void BindComparatorPage(CPeripheralCommand& command, CComparatorPage& page);
 void RunComparatorPages(CDeviceView& view, LPCTSTR title, std::initializer_list<CComparatorPage*> pages);
 
 DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId);
+// The smaller page whose groups are named "Comparator ..." with the PCA clear polarity group.
+DlgTemplate ComparatorPcaTemplate(const ComparatorBinding& b, UINT previewId);
 
 // A family's "Comparator" command on its two page classes, in this order.
 template <class Page0, class Page1>
@@ -184,8 +199,10 @@ void RunComparatorPair(CDeviceView& view) {
 void AddComparatorTemplates(CResourceModule& module, std::initializer_list<const ComparatorBinding*> bindings,
                             UINT previewId);
 
-// The "Comparator" sheet with the page on a comparators copy and fresh port I/O and interrupt
-// copies of the document ("Configure Comparator0"); OK stores the comparators copy.
+// A sheet with the pages on a comparators copy and fresh port I/O, interrupt (and PCA) copies of
+// the document ("Configure Comparator0"); OK stores the comparators copy.
+INT_PTR RunComparatorSheet(LPCTSTR title, std::initializer_list<CComparatorPage*> pages, Periph* comparators);
+// The "Comparator" sheet with this page alone.
 INT_PTR RunComparatorSheet(CComparatorPage& page, Periph* comparators);
 
 // The same on a new page of the family's class.
@@ -193,6 +210,14 @@ template <class Page>
 INT_PTR RunComparatorSheetOf(Periph* comparators) {
     Page page;
     return RunComparatorSheet(page, comparators);
+}
+
+// The "Comparators" sheet with both pages of a family.
+template <class Page0, class Page1>
+INT_PTR RunComparatorPairSheet(Periph* comparators) {
+    Page0 page0;
+    Page1 page1;
+    return RunComparatorSheet("Comparators", {&page0, &page1}, comparators);
 }
 
 // The wait that follows enabling the comparator of control register position `control` (named

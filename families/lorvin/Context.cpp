@@ -1,5 +1,6 @@
 #include "Context.h"
 
+#include "ComparatorPages.h"
 #include "InterruptPages.h"
 #include "LorvinDocs.h"
 #include "OscillatorPages.h"
@@ -16,6 +17,8 @@ const pages::FamilyContext kContext = {
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
+    .comparatorsId = kComparators,
+    .runComparator0 = RunComparatorsSheet,
 };
 
 } // namespace lorvin

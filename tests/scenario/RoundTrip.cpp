@@ -165,6 +165,14 @@ bool ClearedWhileDisabled(const std::string& before, const std::string& after) {
            (after.rfind("unchecked ", 0) == 0 || after.rfind("item -1 ", 0) == 0);
 }
 
+// A chosen input's status text words the choice otherwise once the page shows the stored state
+// ("LDO Selected" when chosen, "Selected:\nLDO" on reopening).
+bool ChoiceReworded(const std::string& before, const std::string& after) {
+    const std::string end = " Selected\"";
+    if (before.size() <= end.size() + 1 || before.front() != '"' || !EndsWith(before, end)) return false;
+    return after == Quote("Selected:\n" + before.substr(1, before.size() - end.size() - 1));
+}
+
 std::string Differences(const std::string& where, const ShownSheet& before, const ShownSheet& after, bool previews) {
     std::string out;
     if (before.size() != after.size())
@@ -175,7 +183,8 @@ std::string Differences(const std::string& where, const ShownSheet& before, cons
         for (const Shown& c : after[p].controls) {
             auto it = was.find(c.id);
             std::string old = it == was.end() ? "absent" : it->second;
-            if (old != c.state && (previews || !c.preview) && !ClearedWhileDisabled(old, c.state))
+            if (old != c.state && (previews || !c.preview) && !ClearedWhileDisabled(old, c.state) &&
+                !ChoiceReworded(old, c.state))
                 out += where + " > " + before[p].caption + ": control " + std::to_string(c.id) + " showed " + old +
                        ", shows " + c.state + "\n";
         }
