@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 #include <cstring>
 
 namespace pages {
@@ -166,9 +167,22 @@ CAdc0Page::CAdc0Page(const Adc0Binding& binding, const FamilyContext& context)
         SetRegBits(TRUE, b.adc0cf, 0x01);
         RefreshPreview();
     });
-    OnClicked(b.lowPower, [this] {
-        SetRegBits(IsChecked(b.lowPower), b.adc0pwr, 0x80);
+    const std::pair<UINT, BYTE> powerBoxes[] = {{b.lowPower, b.lowPowerMask}, {b.muxRefLowPower, 0x20}};
+    for (const auto& [box, mask] : powerBoxes)
+        OnClicked(box, [this, box, mask] {
+            SetRegBits(IsChecked(box), b.adc0pwr, mask);
+            if (b.pagingTexts) UpdateSfrPaging();
+            RefreshPreview();
+        });
+    OnSelChanged(b.biasPowerList, [this] {
+        const int index = ListIndex(b.biasPowerList);
+        if (index < 0) return;
+        SetRegField(b.adc0pwr, 0xC0, BYTE((index & 0x03) << 6));
         if (b.pagingTexts) UpdateSfrPaging();
+        RefreshPreview();
+    });
+    OnClicked(b.commonModeBuffer, [this] {
+        SetRegBits(IsChecked(b.commonModeBuffer), b.adc0cn1, 0x01);
         RefreshPreview();
     });
     OnSelChanged(b.negativeList, [this] { OnInputSelected(true); });
@@ -218,6 +232,7 @@ CAdc0Page::CAdc0Page(const Adc0Binding& binding, const FamilyContext& context)
 
 BOOL CAdc0Page::OnInitDialog() {
     CPropertyPage::OnInitDialog();
+    GreyUnless(Context().runCrossbar, {b.configurePortIO});
     if (b.muxTables) {
         m_positive.Clear();
         m_negative.Clear();
@@ -275,7 +290,10 @@ void CAdc0Page::UpdateControls() {
     if (b.enableAccumulator) SetCheck(b.enableAccumulator, TestRegBits(b.adc0ac, 0x40));
     if (b.enableBurst) SetCheck(b.enableBurst, TestRegBits(b.adc0cn, 0x40));
     if (b.enable12Bit) SetCheck(b.enable12Bit, TestRegBits(b.adc0ac, 0x80));
-    if (b.lowPower) SetCheck(b.lowPower, TestRegBits(b.adc0pwr, 0x80));
+    if (b.lowPower) SetCheck(b.lowPower, TestRegBits(b.adc0pwr, b.lowPowerMask));
+    if (b.muxRefLowPower) SetCheck(b.muxRefLowPower, TestRegBits(b.adc0pwr, 0x20));
+    if (b.biasPowerList) SendDlgItemMessage(int(b.biasPowerList), CB_SETCURSEL, (GetRegValue(b.adc0pwr) >> 6) & 0x03);
+    if (b.commonModeBuffer) SetCheck(b.commonModeBuffer, TestRegBits(b.adc0cn1, 0x01));
     if (b.leftJustify) SetCheck(b.leftJustify, TestRegBits(LeftJustifyReg(), 0x04));
     if (b.lowPowerTrack) SetCheck(b.lowPowerTrack, TestRegBits(b.adc0cn, 0x40));
     CheckStart(GetRegValue(b.adc0cn) & b.startMask);
@@ -619,7 +637,9 @@ DlgTemplate Adc0Template(const Adc0Binding& b, UINT previewId) {
                             {b.lowPowerTrack, "Enable Low Power Track Mode", 0, ""},
                             {b.enable8Bit, "Enable 8-bit ADC Mode", b.enable12Bit, "Enable 12-bit ADC Mode"},
                             {b.delayedTracking, "Enable Delayed Tracking Mode", b.lowPower, "Enable Lower Power Mode"},
-                            {b.leftJustify, "Left justify ADC0H:ADC0L registers", 0, ""}};
+                            {b.leftJustify, "Left justify ADC0H:ADC0L registers", 0, ""},
+                            {b.commonModeBuffer, "Enable Common mode buffer", 0, ""},
+                            {b.muxRefLowPower, "Enable Mux and Reference Low Power Mode ", 0, ""}};
         std::vector<DlgItem> c;
         int n = 0;
         for (const Row& row : rows) {
@@ -629,7 +649,14 @@ DlgTemplate Adc0Template(const Adc0Binding& b, UINT previewId) {
             if (row.right) c.push_back(At(Check(row.right, row.rightText), li + 124, ry, 120, kRowCy));
             ++n;
         }
-        items.push_back(At(Group("ADC0 Control", std::move(c)), lx, y, lcx, kTitle + n * kPitch + 2));
+        int cy = kTitle + n * kPitch + 2;
+        if (b.biasPowerList) {
+            static const std::vector<CString> kBiasModes = {"Mode 0", "Mode 1", "Mode 2", "Mode 3"};
+            c.push_back(At(Label("Bias Power Select"), li, y + cy + 2, 66, 8));
+            c.push_back(At(Combo(b.biasPowerList, kBiasModes), li + 68, y + cy, 60, 12));
+            cy += 16;
+        }
+        items.push_back(At(Group("ADC0 Control", std::move(c)), lx, y, lcx, cy));
     }
     y += items.back().cy + 3;
     {

@@ -128,6 +128,14 @@ struct Adc0Binding {
         const char* off;
     };
     const CnvstrTexts* lowPowerTrackTexts = nullptr;
+    // The ADC0PWR bit of `lowPower`.
+    BYTE lowPowerMask = 0x80;
+    // ADC0CN1 bit 0, "Enable Common mode buffer", at register `adc0cn1` (0: none).
+    UINT commonModeBuffer = 0;
+    int adc0cn1 = -1;
+    // ADC0PWR bit 5, the mux and reference low power box, and the bias power list on bits 7-6
+    // (0: none).
+    UINT muxRefLowPower = 0, biasPowerList = 0;
 };
 
 // The AMX0P/AMX0N form of the single-crossbar families: AMX0P, AMX0N, ADC0CF, ADC0CN and the four

@@ -45,6 +45,9 @@ TEST(LorvinPageTemplates, EveryControlOnce) {
                                 26765, 26776, 26793, 26787, 26794, 26788, 26782, 26784, 26785, 27083, 27082}},
         {26549, "Comparator1", {26764, 26766, 26767, 26768, 26769, 26770, 26771, 26772, 26773, 26777, 26774, 26775,
                                 27109, 26776, 26793, 26787, 26794, 26788, 27110, 27111, 26785, 27083, 27082}},
+        {26518, "ADC0", {26789, 26604, 26608, 26605, 27121, 26791, 26806, 26807, 26808, 26809, 26810, 26792, 26795,
+                         26796, 26797, 26790, 26600, 26603, 26601, 26610, 27136, 27137, 26609, 26602, 26606, 26607,
+                         26793, 26787, 26781, 26802, 26799, 26800, 26798, 26804, 26805, 26663, 26665}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -56,10 +59,16 @@ TEST(LorvinPageTemplates, EveryControlOnce) {
         for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
         EXPECT_EQ(ids.count(kPreview), 1u);
     }
-    const DlgTemplate* sck = module.FindDialog(26516);
-    ASSERT_NE(sck, nullptr);
-    EXPECT_EQ(std::string(sck->caption.c_str()), "Calculate SCK");
-    for (UINT id : {26692u, 26748u, 26698u, 1u, 2u}) EXPECT_EQ(dlgcheck::IdCounts(*sck)[id], 1u) << "control " << id;
+    // The calculators: clock box, target box, "Change Clock Frequency", OK and Cancel.
+    const DialogCase calculators[] = {{26516, "Calculate SCK", {26692, 26748, 26698, 1, 2}},
+                                      {26519, "Calculate SAR", {26692, 26795, 26698, 1, 2}}};
+    for (const DialogCase& c : calculators) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        for (UINT id : c.controls) EXPECT_EQ(dlgcheck::IdCounts(*t)[id], 1u) << "control " << id;
+    }
 }
 
 } // namespace
