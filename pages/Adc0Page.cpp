@@ -169,7 +169,7 @@ CAdc0Page::CAdc0Page(const Adc0Binding& binding, const FamilyContext& context)
     });
     const std::pair<UINT, BYTE> powerBoxes[] = {{b.lowPower, b.lowPowerMask}, {b.muxRefLowPower, 0x20}};
     for (const auto& [box, mask] : powerBoxes)
-        OnClicked(box, [this, box, mask] {
+        OnClicked(box, [this, box = box, mask = mask] {
             SetRegBits(IsChecked(box), b.adc0pwr, mask);
             if (b.pagingTexts) UpdateSfrPaging();
             RefreshPreview();
