@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -80,6 +81,44 @@ TEST(LorvinPageTemplates, EveryControlOnce) {
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
         for (UINT id : c.controls) EXPECT_EQ(dlgcheck::IdCounts(*t)[id], 1u) << "control " << id;
+    }
+}
+
+// The clock radios of the split timers, top to bottom with their captions: SYSCLK first, and
+// TL3's unbound "Low Frequency Oscillator / 8" last; TH3 has no external clock.
+TEST(LorvinPageTemplates, SplitTimerClockRadiosInOrder) {
+    CResourceModule module("lorvin-timer-radios-test");
+    lorvin::Registry().AddTemplates(module);
+    struct Radio {
+        UINT id;
+        const char* caption;
+    };
+    struct GroupCase {
+        UINT dialog;
+        std::vector<Radio> radios;
+    };
+    const GroupCase cases[] = {
+        {26502, {{26636, "SYSCLK"}, {26637, "SYSCLK / 12"}, {26638, "External Oscillator / 8"}}},
+        {26502, {{26671, "SYSCLK"}, {26672, "SYSCLK / 12"}, {26673, "External Oscillator / 8"}}},
+        {26503,
+         {{26993, "SYSCLK"}, {26994, "SYSCLK / 12"}, {26995, "External Oscillator / 8"},
+          {26996, "Low Frequency Oscillator / 8"}}},
+        {26503, {{26989, "SYSCLK"}, {26990, "SYSCLK / 12"}}},
+    };
+    for (const GroupCase& c : cases) {
+        SCOPED_TRACE(c.radios.front().id);
+        const DlgTemplate* t = module.FindDialog(c.dialog);
+        ASSERT_NE(t, nullptr);
+        std::multimap<UINT, const DlgItem*> items;
+        dlgcheck::Collect(t->items, items);
+        int y = -1;
+        for (const Radio& r : c.radios) {
+            auto it = items.find(r.id);
+            ASSERT_NE(it, items.end()) << r.id;
+            EXPECT_EQ(std::string(it->second->text.c_str()), r.caption) << r.id;
+            EXPECT_GT(it->second->y, y) << r.id;
+            y = it->second->y;
+        }
     }
 }
 
