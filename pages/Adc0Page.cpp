@@ -449,8 +449,9 @@ void PageAdc0Registers(Periph& adc, int adc0tk, int adc0pwr) {
 void CAdc0Page::OnEightBit() {
     const bool on = IsChecked(b.enable8Bit);
     SetRegBits(on, b.eightBitReg, b.eightBitMask);
-    for (int pos : {b.adc0gtl, b.adc0ltl})
-        if (Reg* r = RegAt(pos)) r->value = on ? 0 : r->resetValue;
+    if (b.eightBitSetsLowWindow)
+        for (int pos : {b.adc0gtl, b.adc0ltl})
+            if (Reg* r = RegAt(pos)) r->value = on ? 0 : r->resetValue;
     SetDlgItemText(int(b.greaterLow), FormatRegField(b.adc0gtl, 0xFF, 0));
     SetDlgItemText(int(b.lessLow), FormatRegField(b.adc0ltl, 0xFF, 0));
     RefreshPreview();

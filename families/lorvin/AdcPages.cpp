@@ -84,6 +84,7 @@ pages::Adc0Binding Binding() {
     b.adc0ltl = 10;
     b.registerCount = 11;
     b.eie1 = 2;
+    b.eightBitSetsLowWindow = false;
     return b;
 }
 
