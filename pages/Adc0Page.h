@@ -139,6 +139,9 @@ struct Adc0Binding {
     // "Enable 8-bit ADC Mode" also sets ADC0GTL and ADC0LTL (0 when on, reset value when off);
     // false: it only shows them again.
     bool eightBitSetsLowWindow = true;
+    // The dialog in three columns of one group per function (477 x 347), with the burst and
+    // accumulator lists of the burst form; false: two columns of grouped functions.
+    bool groupPerFunction = false;
 };
 
 // The AMX0P/AMX0N form of the single-crossbar families: AMX0P, AMX0N, ADC0CF, ADC0CN and the four

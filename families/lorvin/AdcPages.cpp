@@ -85,6 +85,7 @@ pages::Adc0Binding Binding() {
     b.registerCount = 11;
     b.eie1 = 2;
     b.eightBitSetsLowWindow = false;
+    b.groupPerFunction = true;
     return b;
 }
 

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -68,6 +69,74 @@ TEST(LorvinPageTemplates, EveryControlOnce) {
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
         for (UINT id : c.controls) EXPECT_EQ(dlgcheck::IdCounts(*t)[id], 1u) << "control " << id;
+    }
+}
+
+// The group boxes of a dialog, each with the controls it holds, and its fixed texts.
+struct GroupCase {
+    const char* caption;
+    Ids controls;
+};
+struct LayoutCase {
+    UINT id;
+    int cx, cy; // 0: any size
+    std::vector<GroupCase> groups; // every group of the dialog
+    std::vector<const char*> texts;
+};
+
+void CollectGroups(const std::vector<DlgItem>& items, std::vector<const DlgItem*>& out) {
+    for (const DlgItem& i : items) {
+        if (i.IsGroupBox()) out.push_back(&i);
+        CollectGroups(i.children, out);
+    }
+}
+
+TEST(LorvinPageTemplates, GroupsSizesAndTexts) {
+    CResourceModule module("lorvin-page-layout-test");
+    lorvin::Registry().AddTemplates(module);
+    const LayoutCase cases[] = {
+        {26518,
+         477,
+         347,
+         {{"ADC Enable", {26789}},
+          {"Bit Mode", {26604, 26608}},
+          {"Delayed Tracking Mode Enable", {26605}},
+          {"Common mode buffer", {27121}},
+          {"Start of Conversion Mode", {26791, 26806, 26807, 26808, 26809, 26810, 26792}},
+          {"SAR Conversion Clock", {26795, 26796, 26797}},
+          {"Burst Mode", {26790, 26600, 26603, 26601}},
+          {"Power Control", {26610, 27136, 27137}},
+          {"Accumulator Enable", {26609}},
+          {"Accumulator Shift and Justify", {26602}},
+          {"Internal Amplifier Gain", {26606, 26607}},
+          {"ADC MUX Selection", {26793, 26787, 26781, 26802}},
+          {"ADC Interrupt", {26799, 26800, 26798}},
+          {"Programmable Window Detector", {26804, 26805, 26663, 26665}}},
+         {"ADC conversion initiated:", "and lasts 3 SARs clocks, followed by conversion.", "Hz", "AD0SC Value (Hex)",
+          "Burst Power Up Time:", "Burst Track Time:", "Burst Mode Power Up Time", "Bias Power Select",
+          "(when Burst Mode is Disabled)", "Input:", "High  :  Low", "Greater Than:", "Less Than:"}},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        if (c.cx) {
+            EXPECT_EQ(t->cx, c.cx);
+            EXPECT_EQ(t->cy, c.cy);
+        }
+        std::vector<const DlgItem*> groups;
+        CollectGroups(t->items, groups);
+        EXPECT_EQ(groups.size(), c.groups.size());
+        for (const GroupCase& g : c.groups) {
+            SCOPED_TRACE(g.caption);
+            const DlgItem* group = dlgcheck::FindText(t->items, g.caption);
+            ASSERT_NE(group, nullptr);
+            EXPECT_TRUE(group->IsGroupBox());
+            std::multimap<UINT, const DlgItem*> inside;
+            dlgcheck::Collect(group->children, inside);
+            for (UINT id : g.controls) EXPECT_EQ(inside.count(id), 1u) << "control " << id;
+        }
+        for (const char* text : c.texts) EXPECT_NE(dlgcheck::FindText(t->items, text), nullptr) << text;
     }
 }
 
