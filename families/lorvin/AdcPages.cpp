@@ -28,6 +28,7 @@ const pages::SarCalculatorBinding kCalculateSar = {
     .adc0cf = 1,
     .adc0cn = 2,
     .fclkLabel = "SYSCLK Frequency",
+    .clockOnTop = true,
 };
 
 pages::Adc0Binding Binding() {

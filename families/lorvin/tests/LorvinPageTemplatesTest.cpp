@@ -115,6 +115,8 @@ TEST(LorvinPageTemplates, GroupsSizesAndTexts) {
          {"ADC conversion initiated:", "and lasts 3 SARs clocks, followed by conversion.", "Hz", "AD0SC Value (Hex)",
           "Burst Power Up Time:", "Burst Track Time:", "Burst Mode Power Up Time", "Bias Power Select",
           "(when Burst Mode is Disabled)", "Input:", "High  :  Low", "Greater Than:", "Less Than:"}},
+        {26519, 0, 0, {{"SYSCLK Frequency", {26692}}, {"Target SAR Frequency", {26795}}}, {"Hz"}},
+        {26516, 0, 0, {{"SYSCLK Frequency", {26692}}, {"Target SCK Frequency", {26748}}}, {"Hz"}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -137,6 +139,20 @@ TEST(LorvinPageTemplates, GroupsSizesAndTexts) {
             for (UINT id : g.controls) EXPECT_EQ(inside.count(id), 1u) << "control " << id;
         }
         for (const char* text : c.texts) EXPECT_NE(dlgcheck::FindText(t->items, text), nullptr) << text;
+    }
+    // The calculators show the clock on top, greyed, and the target below it.
+    for (UINT id : {26519u, 26516u}) {
+        SCOPED_TRACE(id);
+        const DlgTemplate* t = module.FindDialog(id);
+        ASSERT_NE(t, nullptr);
+        std::multimap<UINT, const DlgItem*> items;
+        dlgcheck::Collect(t->items, items);
+        ASSERT_EQ(items.count(26692), 1u);
+        EXPECT_TRUE(items.find(26692)->second->style & WS_DISABLED);
+        const DlgItem* clock = dlgcheck::FindText(t->items, "SYSCLK Frequency");
+        const DlgItem* target = dlgcheck::FindText(t->items, id == 26519 ? "Target SAR Frequency" : "Target SCK Frequency");
+        ASSERT_TRUE(clock && target);
+        EXPECT_LT(clock->y, target->y);
     }
 }
 
