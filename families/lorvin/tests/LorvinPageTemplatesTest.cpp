@@ -153,6 +153,19 @@ TEST(LorvinPageTemplates, GroupsSizesAndTexts) {
         }
         for (const char* text : c.texts) EXPECT_NE(dlgcheck::FindText(t->items, text), nullptr) << text;
     }
+    // Each "Configure Port I/O" of the INT0/INT1 page under its pin list.
+    {
+        const DlgTemplate* t = module.FindDialog(26511);
+        ASSERT_NE(t, nullptr);
+        std::multimap<UINT, const DlgItem*> items;
+        dlgcheck::Collect(t->items, items);
+        for (auto [list, button] : {std::pair<UINT, UINT>{26811, 26783}, {26813, 26781}}) {
+            SCOPED_TRACE(button);
+            ASSERT_EQ(items.count(list), 1u);
+            ASSERT_EQ(items.count(button), 1u);
+            EXPECT_GE(items.find(button)->second->y, items.find(list)->second->y + items.find(list)->second->cy);
+        }
+    }
     // The calculators show the clock on top, greyed, and the target below it.
     for (UINT id : {26519u, 26516u}) {
         SCOPED_TRACE(id);
