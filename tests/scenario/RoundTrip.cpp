@@ -274,13 +274,14 @@ std::string Runner::RoundTripPart(const Line& line, int variant, const std::set<
     CMenu menu = main.BuildDisplayMenu();
     for (const MenuItem& m : menu.Items())
         if (m.text == "&Peripherals") AddPeripheralCommands(m.popup, commands);
-    // Commands the scenario names as greyed (sheets not there yet) are left out, while greyed.
+    if (commands.empty()) Fail(line, "the active menu has no Peripherals commands");
+    // Commands the scenario names as greyed (sheets not there yet) are left out, while greyed;
+    // a family may have none built yet.
     std::erase_if(commands, [&](const auto& c) {
         if (!greyed.count(c.first)) return false;
         if (!main.IsCommandGreyed(c.first)) Fail(line, "the command " + std::to_string(c.first) + " is not greyed");
         return true;
     });
-    if (commands.empty()) Fail(line, "the active menu has no Peripherals commands");
 
     std::string faults;
     auto run = [&](UINT id, const std::string& name, Drive::Mode mode, int page, int* pages = nullptr) {
