@@ -70,6 +70,10 @@ struct InterruptsBinding {
     const char* enableCaption = "Enable Interrupts";
     // Priorities as "Low"/"High" drop-down lists instead of check boxes.
     bool priorityLists = false;
+    // With priority lists: four levels, "Priority 0" to "Priority 3", the high bit in the "H"
+    // register paired with each priority register (IPH, EIP1H, EIP2H; -1: none).
+    bool fourLevels = false;
+    int iph = -1, eip1h = -1, eip2h = -1;
 };
 
 // The enable page or the priority page of a binding.
@@ -85,6 +89,7 @@ private:
     UINT BoxOf(const InterruptSource& s) const { return m_priority ? s.priorityId : s.enableId; }
     bool Lists() const { return m_priority && b.priorityLists; }
     int PositionOf(IntReg reg) const;
+    int HighPositionOf(IntReg reg) const;
 
     const InterruptsBinding& b;
     const bool m_priority;

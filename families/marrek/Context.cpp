@@ -1,16 +1,19 @@
 #include "Context.h"
 
+#include "InterruptPages.h"
 #include "MarrekDocs.h"
 
 namespace marrek {
 
-// The nested sheets the pages' Configure buttons open; none is built yet.
+// The nested sheets the pages' Configure buttons open; the crossbar page is not built yet.
 const pages::FamilyContext kContext = {
     .family = "Marrek",
     .previewId = kPreview,
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runInterrupts = RunNestedInterrupts,
+    .runInt01Config = RunNestedInt01Config,
 };
 
 } // namespace marrek

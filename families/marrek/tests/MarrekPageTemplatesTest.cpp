@@ -1,0 +1,45 @@
+// The dialogs of the Marrek sheets: each has its caption, carries every control its page binds,
+// its code preview 24844, and no control id twice.
+#include "DialogItemCheck.h"
+#include "MarrekView.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using dlgcheck::Ids;
+
+constexpr UINT kPreview = 24844;
+
+struct DialogCase {
+    UINT id;
+    const char* caption;
+    Ids controls; // each exactly once
+};
+
+TEST(MarrekPageTemplates, EveryControlOnce) {
+    CResourceModule module("marrek-page-templates-test");
+    marrek::Registry().AddTemplates(module);
+    const DialogCase cases[] = {
+        {24832, "Interrupt Enables", {24937, 24942, 24938, 24943, 24939, 24944, 24940, 24945, 24948, 24951, 24949,
+                                      24950, 24947, 24946, 24941, 25288, 25284, 25286, 25290, 25315}},
+        {24834, "Interrupt Priority", {25298, 25299, 25300, 25297, 25295, 25293, 25292, 25307, 25306, 25305, 25304,
+                                       25303, 25302, 25301, 25311, 25310, 25309, 25308}},
+        {24836, "INT0/INT1 Configuration", {24952, 24953, 24954, 24955, 25034, 25036, 25005, 25003}},
+    };
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
+        EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+}
+
+} // namespace
