@@ -14,6 +14,7 @@ const pages::FamilyContext kContext = {
     .oscillatorsId = kOscillators,
     .runInterrupts = RunNestedInterrupts,
     .runInt01Config = RunNestedInt01Config,
+    .comparatorsId = kComparator,
 };
 
 } // namespace marrek

@@ -29,6 +29,8 @@ TEST(MarrekPageTemplates, EveryControlOnce) {
         {24834, "Interrupt Priority", {25298, 25299, 25300, 25297, 25295, 25293, 25292, 25307, 25306, 25305, 25304,
                                        25303, 25302, 25301, 25311, 25310, 25309, 25308}},
         {24836, "INT0/INT1 Configuration", {24952, 24953, 24954, 24955, 25034, 25036, 25005, 25003}},
+        {24840, "Reset Sources", {24960, 25001, 25000, 24963, 24962}},
+        {24842, "Power-Fail Reset/VDD Monitor", {24964}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
