@@ -4,6 +4,7 @@
 #include "InterruptPages.h"
 #include "LorvinDocs.h"
 #include "OscillatorPages.h"
+#include "TimerPages.h"
 
 namespace lorvin {
 
@@ -17,6 +18,7 @@ const pages::FamilyContext kContext = {
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
+    .runTimers = RunTimersSheet,
     .comparatorsId = kComparators,
     .runComparator0 = RunComparatorsSheet,
 };
