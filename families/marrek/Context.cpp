@@ -2,6 +2,7 @@
 
 #include "InterruptPages.h"
 #include "MarrekDocs.h"
+#include "TimerPages.h"
 
 namespace marrek {
 
@@ -14,6 +15,7 @@ const pages::FamilyContext kContext = {
     .oscillatorsId = kOscillators,
     .runInterrupts = RunNestedInterrupts,
     .runInt01Config = RunNestedInt01Config,
+    .runTimers = RunTimersSheet,
     .comparatorsId = kComparator,
 };
 

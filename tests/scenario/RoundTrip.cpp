@@ -105,6 +105,11 @@ bool OtherNumber(std::string& text) {
 
 bool Usable(const WndState* w) { return w->IsEffectivelyVisible() && w->IsEffectivelyEnabled(); }
 
+// A radio that the page has no handler for stores nothing (a choice the page never shows again).
+bool Handled(WndState* page, const WndState* radio) {
+    return !page->owner || page->owner->OnCmdMsg(radio->id, BN_CLICKED, nullptr, true);
+}
+
 // One change of every control the page lets the user change, in template order; push buttons
 // (which open dialogs) and grids are left alone. `variant` picks which other radio of a group and
 // which other item of a list is chosen, so that runs with other variants reach other choices.
@@ -131,7 +136,8 @@ void ChangeControls(WndState* page, int variant) {
                     if (group[i]->check == BST_CHECKED) checked = i;
                 }
                 for (size_t step = 1; step < group.size(); ++step)
-                    if (WndState* r = group[(checked + step) % group.size()]; Usable(r)) others.push_back(r);
+                    if (WndState* r = group[(checked + step) % group.size()]; Usable(r) && Handled(page, r))
+                        others.push_back(r);
                 if (!others.empty()) afxuser::Click(others[pick(others.size())]);
             }
             break;
