@@ -27,9 +27,9 @@ const InterruptSource* FindSource(const InterruptsBinding& b, UINT enableId) {
     return nullptr;
 }
 
-// The seven registers of the interrupt peripheral back to their reset values.
+// The registers of the interrupt peripheral back to their reset values.
 void ResetInterrupts(const InterruptsBinding& b, CRegisterPageHelper& helper) {
-    for (int pos : {b.ip, b.eie1, b.eip1, b.eie2, b.eip2, b.it01cf, b.ie})
+    for (int pos : {b.ip, b.eie1, b.eip1, b.eie2, b.eip2, b.it01cf, b.ie, b.iph, b.eip1h, b.eip2h})
         if (Reg* r = helper.RegAt(pos)) r->value = r->resetValue;
 }
 
@@ -60,7 +60,9 @@ CInterruptBoxesPage::CInterruptBoxesPage(const InterruptsBinding& binding, bool 
         };
         if (Lists())
             OnSelChanged(BoxOf(s), [this, &s, changed] {
-                changed(SendDlgItemMessage(int(BoxOf(s)), CB_GETCURSEL) == 1);
+                const LRESULT level = SendDlgItemMessage(int(BoxOf(s)), CB_GETCURSEL);
+                if (b.fourLevels) SetRegBits(level > 0 && (level & 2), HighPositionOf(s.reg), s.mask);
+                changed(level > 0 && (level & 1));
             });
         else
             OnClicked(BoxOf(s), [this, &s, changed] { changed(IsChecked(BoxOf(s))); });
@@ -87,6 +89,15 @@ int CInterruptBoxesPage::PositionOf(IntReg reg) const {
     return -1;
 }
 
+int CInterruptBoxesPage::HighPositionOf(IntReg reg) const {
+    switch (reg) {
+    case IntReg::IE: return b.iph;
+    case IntReg::EIE1: return b.eip1h;
+    case IntReg::EIE2: return b.eip2h;
+    }
+    return -1;
+}
+
 // Hidden boxes stay hidden for the life of the page and are set like the others.
 void CInterruptBoxesPage::UpdateControls() {
     const bool hide = b.hidesOptional && b.hidesOptional(DeviceId());
@@ -96,7 +107,8 @@ void CInterruptBoxesPage::UpdateControls() {
         if (hide && s.optional) ShowItem(id, false);
         const bool on = TestRegBits(PositionOf(s.reg), s.mask);
         if (Lists())
-            SendDlgItemMessage(int(id), CB_SETCURSEL, on ? 1 : 0);
+            SendDlgItemMessage(int(id), CB_SETCURSEL,
+                               (on ? 1 : 0) + (b.fourLevels && TestRegBits(HighPositionOf(s.reg), s.mask) ? 2 : 0));
         else
             SetCheck(id, on);
     }
@@ -233,11 +245,15 @@ DlgTemplate BoxesTemplate(const InterruptsBinding& b, bool priority, UINT previe
                 const int rowY = y + 12 + rows * (lists ? kListPitch : layout::kPitch);
                 ++rows;
                 if (lists) {
-                    constexpr int kListCx = 44;
+                    // Four levels take a wider list, closer to the group's edge.
+                    const int listCx = b.fourLevels ? 50 : 44, margin = b.fourLevels ? 5 : 8;
                     if (s->priorityLabel)
-                        boxes.push_back(
-                            At(Label(s->priorityLabel, s->priorityLabelId), x + 8, rowY + 2, cx - 20 - kListCx, 8));
-                    boxes.push_back(At(Combo(s->priorityId, {"Low", "High"}), x + cx - 8 - kListCx, rowY, kListCx, 12));
+                        boxes.push_back(At(Label(s->priorityLabel, s->priorityLabelId), x + 8, rowY + 2,
+                                           cx - 12 - margin - listCx, 8));
+                    boxes.push_back(At(b.fourLevels ? Combo(s->priorityId, {"Priority 0", "Priority 1", "Priority 2",
+                                                                            "Priority 3"})
+                                                    : Combo(s->priorityId, {"Low", "High"}),
+                                       x + cx - margin - listCx, rowY, listCx, 12));
                     continue;
                 }
                 boxes.push_back(At(Check(priority ? s->priorityId : s->enableId,

@@ -72,6 +72,10 @@ struct InterruptsBinding {
     bool priorityLists = false;
     // On the INT0/INT1 page each "Configure Port I/O" button under its pin list (false: beside it).
     bool pinButtonsBelow = false;
+    // With priority lists: four levels, "Priority 0" to "Priority 3", the high bit in the "H"
+    // register paired with each priority register (IPH, EIP1H, EIP2H; -1: none).
+    bool fourLevels = false;
+    int iph = -1, eip1h = -1, eip2h = -1;
 };
 
 // The enable page or the priority page of a binding.
@@ -87,6 +91,7 @@ private:
     UINT BoxOf(const InterruptSource& s) const { return m_priority ? s.priorityId : s.enableId; }
     bool Lists() const { return m_priority && b.priorityLists; }
     int PositionOf(IntReg reg) const;
+    int HighPositionOf(IntReg reg) const;
 
     const InterruptsBinding& b;
     const bool m_priority;

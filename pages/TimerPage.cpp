@@ -30,6 +30,9 @@ CRateCalculatorDlg::CRateCalculatorDlg(const RateCalculatorBinding& binding, con
 BOOL CRateCalculatorDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetDlgItemText(int(b.sysclkBox), FormatString("%d", int(sysclkHz)));
+    // Greyed while the family has no Oscillators sheet.
+    if (CWnd* w = b.changeClock && !m_context.runOscillators ? GetDlgItem(int(b.changeClock)) : nullptr)
+        w->EnableWindow(FALSE);
     return TRUE;
 }
 

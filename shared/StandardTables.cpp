@@ -1,5 +1,7 @@
 #include "StandardTables.h"
 
+#include "SfrPaging.h"
+
 RegDefs TimerRegs(bool timer3) {
     RegDefs regs = {{"TCON", 0x00},   {"TMOD", 0x00},    {"CKCON", 0x00},   {"TL0", 0x00},
                     {"TL1", 0x00},    {"TH0", 0x00},     {"TH1", 0x00},     {"TMR2CN", 0x00},
@@ -110,6 +112,20 @@ RegDefs CrossbarLinePcaRegs() {
     regs[13].cAfter = "    PCA0MD    |= 0x40;";
     regs[13].asmAfter = "    orl  PCA0MD,    #040h";
     return regs;
+}
+
+RegDefs CrossbarLineTimerRegs() {
+    RegDefs regs;
+    for (const char* n : {"TCON",    "TMOD",    "CKCON",   "TL0",     "TL1",    "TH0",    "TH1",
+                          "TMR2CN",  "TMR2RLL", "TMR2RLH", "TMR2L",   "TMR2H",  "TMR3CN", "TMR3RLL",
+                          "TMR3RLH", "TMR3L",   "TMR3H",   "CKCON1",  "TMR4CN", "TMR4RLL", "TMR4RLH",
+                          "TMR4L",   "TMR4H",   "TMR5CN",  "TMR5RLL", "TMR5RLH", "TMR5L",  "TMR5H"})
+        regs.push_back({n, 0x00});
+    return regs;
+}
+
+void UpdateCrossbarLineTimerPaging(Periph& timers) {
+    SetRangePageSwitches(timers, 17, 28, kToConfigPage, kToLegacyPage);
 }
 
 RegDefs TactaraRegs() {

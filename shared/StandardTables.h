@@ -37,4 +37,9 @@ RegDefs CrossbarLinePortIORegs();
 RegDefs CrossbarLineAdcRegs();
 // Five modules, the low compare registers before the high ones; module 4 is the watchdog.
 RegDefs CrossbarLinePcaRegs();
+// TCON to TMR3H, CKCON1, then the Timer 4 and Timer 5 registers (all 00).
+RegDefs CrossbarLineTimerRegs();
+// CKCON1 and the Timer 4 and 5 registers (positions 17 to 27 of those) sit on the configuration
+// page: the switches the timer pages keep around them.
+void UpdateCrossbarLineTimerPaging(Periph& timers);
 RegDefs TactaraRegs();

@@ -7,28 +7,17 @@ namespace imbral {
 
 namespace {
 
-RegDefs Zeros(std::initializer_list<const char*> names) {
-    RegDefs regs;
-    for (const char* n : names) regs.push_back({n, 0x00});
-    return regs;
-}
-
 const PageSwitch kToSmbus1Page = {"    SFRPAGE   = SMBUS1_PAGE;", "    mov  SFRPAGE,   #SMBUS1_PAGE"};
 
 } // namespace
 
-// CKCON1 and the timer 4 and 5 registers (positions 17 to 27) sit on the configuration page.
-void UpdateTimerPaging(Periph& timers) { SetRangePageSwitches(timers, 17, 28, kToConfigPage, kToLegacyPage); }
+void UpdateTimerPaging(Periph& timers) { UpdateCrossbarLineTimerPaging(timers); }
 
 // SMB1CF, SMB1ADR, SMB1ADM and SMBTC (positions 3 to 6) sit on the SMBus1 page.
 void UpdateSmbus1Paging(Periph& smbus) { SetRangePageSwitches(smbus, 3, 7, kToSmbus1Page, kToLegacyPage); }
 
 void CImbralFamilyDoc::InitTimer() {
-    Insert(BuildPeriph(kTimers, "Timer_Init",
-                       Zeros({"TCON",    "TMOD",    "CKCON",   "TL0",     "TL1",    "TH0",    "TH1",
-                              "TMR2CN",  "TMR2RLL", "TMR2RLH", "TMR2L",   "TMR2H",  "TMR3CN", "TMR3RLL",
-                              "TMR3RLH", "TMR3L",   "TMR3H",   "CKCON1",  "TMR4CN", "TMR4RLL", "TMR4RLH",
-                              "TMR4L",   "TMR4H",   "TMR5CN",  "TMR5RLL", "TMR5RLH", "TMR5L",  "TMR5H"})));
+    Insert(BuildPeriph(kTimers, "Timer_Init", CrossbarLineTimerRegs()));
 }
 
 void CImbralFamilyDoc::InitUART() {

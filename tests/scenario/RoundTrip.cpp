@@ -105,6 +105,11 @@ bool OtherNumber(std::string& text) {
 
 bool Usable(const WndState* w) { return w->IsEffectivelyVisible() && w->IsEffectivelyEnabled(); }
 
+// A radio that the page has no handler for stores nothing (a choice the page never shows again).
+bool Handled(WndState* page, const WndState* radio) {
+    return !page->owner || page->owner->OnCmdMsg(radio->id, BN_CLICKED, nullptr, true);
+}
+
 // One change of every control the page lets the user change, in template order; push buttons
 // (which open dialogs) and grids are left alone. `variant` picks which other radio of a group and
 // which other item of a list is chosen, so that runs with other variants reach other choices.
@@ -131,7 +136,8 @@ void ChangeControls(WndState* page, int variant) {
                     if (group[i]->check == BST_CHECKED) checked = i;
                 }
                 for (size_t step = 1; step < group.size(); ++step)
-                    if (WndState* r = group[(checked + step) % group.size()]; Usable(r)) others.push_back(r);
+                    if (WndState* r = group[(checked + step) % group.size()]; Usable(r) && Handled(page, r))
+                        others.push_back(r);
                 if (!others.empty()) afxuser::Click(others[pick(others.size())]);
             }
             break;
@@ -274,13 +280,14 @@ std::string Runner::RoundTripPart(const Line& line, int variant, const std::set<
     CMenu menu = main.BuildDisplayMenu();
     for (const MenuItem& m : menu.Items())
         if (m.text == "&Peripherals") AddPeripheralCommands(m.popup, commands);
-    // Commands the scenario names as greyed (sheets not there yet) are left out, while greyed.
+    if (commands.empty()) Fail(line, "the active menu has no Peripherals commands");
+    // Commands the scenario names as greyed (sheets not there yet) are left out, while greyed;
+    // a family may have none built yet.
     std::erase_if(commands, [&](const auto& c) {
         if (!greyed.count(c.first)) return false;
         if (!main.IsCommandGreyed(c.first)) Fail(line, "the command " + std::to_string(c.first) + " is not greyed");
         return true;
     });
-    if (commands.empty()) Fail(line, "the active menu has no Peripherals commands");
 
     std::string faults;
     auto run = [&](UINT id, const std::string& name, Drive::Mode mode, int page, int* pages = nullptr) {

@@ -1,0 +1,123 @@
+// The dialogs of the Marrek sheets: each has its caption, carries every control its page binds,
+// its code preview 24844, and no control id twice.
+#include "DialogItemCheck.h"
+#include "MarrekView.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+#include <string>
+
+namespace {
+
+using dlgcheck::Ids;
+
+constexpr UINT kPreview = 24844;
+
+struct DialogCase {
+    UINT id;
+    const char* caption;
+    Ids controls; // each exactly once
+};
+
+TEST(MarrekPageTemplates, EveryControlOnce) {
+    CResourceModule module("marrek-page-templates-test");
+    marrek::Registry().AddTemplates(module);
+    const DialogCase cases[] = {
+        {24832, "Interrupt Enables", {24937, 24942, 24938, 24943, 24939, 24944, 24940, 24945, 24948, 24951, 24949,
+                                      24950, 24947, 24946, 24941, 25288, 25284, 25286, 25290, 25315}},
+        {24834, "Interrupt Priority", {25298, 25299, 25300, 25297, 25295, 25293, 25292, 25307, 25306, 25305, 25304,
+                                       25303, 25302, 25301, 25311, 25310, 25309, 25308}},
+        {24836, "INT0/INT1 Configuration", {24952, 24953, 24954, 24955, 25034, 25036, 25005, 25003}},
+        {24840, "Reset Sources", {24960, 25001, 25000, 24963, 24962}},
+        {24842, "Power-Fail Reset/VDD Monitor", {24964}},
+        {24818, "Timer 0", {24810, 24811, 24812, 24813, 24814, 24815, 24816, 24817, 24831, 24833, 24835, 24854,
+                            24850, 24820, 24822, 24823, 24825, 24858, 24864, 24866, 24868, 24859, 24843, 24982,
+                            25037, 24917, 24902}},
+        {24819, "Timer 1", {24810, 24811, 24812, 24813, 24814, 24815, 24816, 24817, 24831, 24833, 24835, 24853,
+                            24850, 24856, 24855, 24848, 24849, 24851, 24860, 24862, 24983, 25038, 24917, 24902,
+                            24913, 24901}},
+        {24821, "Timer 2", {24810, 24811, 24850, 24837, 24839, 24841, 24891, 24892, 24893, 24869, 24857, 24870,
+                            24872, 24865, 24863, 24985, 24909, 24920, 25103, 24903, 25104}},
+        {24824, "Timer 3", {24810, 24811, 24850, 25220, 25221, 25222, 25223, 25216, 25217, 25218, 25219, 24877,
+                            24875, 24879, 24881, 24883, 24885, 24984, 24909, 25102, 24852}},
+        {25269, "Timer 4", {24810, 24811, 24850, 25242, 25243, 25244, 25245, 25246, 25247, 25250, 25248, 25251,
+                            25252, 25253, 25254, 25249, 20979, 24852}},
+        {25268, "Timer 5", {24810, 24811, 24850, 25255, 25256, 25257, 25258, 25259, 25260, 25263, 25261, 25264,
+                            25265, 25266, 25267, 25262, 24917, 24902}},
+    };
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
+        EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+    // The calculators: SYSCLK box, target box, "Change Clock Frequency", OK and Cancel.
+    const DialogCase calculators[] = {{24830, "Calculate Baud Rate", {24912, 24913, 24918, 1, 2}},
+                                      {24889, "Calculate Bit Rate", {24912, 24913, 24918, 1, 2}}};
+    for (const DialogCase& c : calculators) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        for (UINT id : c.controls) EXPECT_EQ(dlgcheck::IdCounts(*t)[id], 1u) << "control " << id;
+    }
+}
+
+// The clock radios of the split timers, top to bottom with their captions: SYSCLK, SYSCLK / 12,
+// the external oscillator, and on Timer 3 the unbound "Low Frequency Oscillator / 8" last in both
+// groups.
+TEST(MarrekPageTemplates, SplitTimerClockRadiosInOrder) {
+    CResourceModule module("marrek-timer-radios-test");
+    marrek::Registry().AddTemplates(module);
+    struct Radio {
+        UINT id;
+        const char* caption;
+    };
+    struct GroupCase {
+        UINT dialog;
+        const char* group;
+        std::vector<Radio> radios;
+    };
+    constexpr const char* kSys = "SYSCLK";
+    constexpr const char* kDiv12 = "SYSCLK / 12";
+    constexpr const char* kExt = "External Oscillator / 8";
+    constexpr const char* kLfo = "Low Frequency Oscillator / 8";
+    const GroupCase cases[] = {
+        {24821, "Clock Source (TL2 in Mode 2)", {{24837, kSys}, {24839, kDiv12}, {24841, kExt}}},
+        {24821, "TH2 Clock Source", {{24891, kSys}, {24892, kDiv12}, {24893, kExt}}},
+        {24824, "Clock Source (TL3 in Mode 2)", {{25220, kSys}, {25221, kDiv12}, {25222, kExt}, {25223, kLfo}}},
+        {24824, "TH3 Clock Source", {{25216, kSys}, {25217, kDiv12}, {25218, kExt}, {25219, kLfo}}},
+        {25269, "Clock Source (TL4 in Mode 2)", {{25242, kSys}, {25243, kDiv12}, {25244, kExt}}},
+        {25269, "TH4 Clock Source", {{25245, kSys}, {25246, kDiv12}, {25247, kExt}}},
+        {25268, "Clock Source (TL5 in Mode 2)", {{25255, kSys}, {25256, kDiv12}, {25257, kExt}}},
+        {25268, "TH5 Clock Source", {{25258, kSys}, {25259, kDiv12}, {25260, kExt}}},
+    };
+    for (const GroupCase& c : cases) {
+        SCOPED_TRACE(c.radios.front().id);
+        const DlgTemplate* t = module.FindDialog(c.dialog);
+        ASSERT_NE(t, nullptr);
+        const DlgItem* group = nullptr;
+        for (const DlgItem& item : t->items)
+            if (std::string(item.text.c_str()) == c.group) group = &item;
+        ASSERT_NE(group, nullptr) << c.group;
+        std::multimap<UINT, const DlgItem*> items;
+        dlgcheck::Collect(group->children, items);
+        EXPECT_EQ(items.size(), c.radios.size());
+        int y = -1;
+        for (const Radio& r : c.radios) {
+            auto it = items.find(r.id);
+            ASSERT_NE(it, items.end()) << r.id;
+            EXPECT_EQ(std::string(it->second->text.c_str()), r.caption) << r.id;
+            EXPECT_GT(it->second->y, y) << r.id;
+            y = it->second->y;
+        }
+    }
+}
+
+} // namespace
