@@ -23,6 +23,10 @@ CPortMatchPage::CPortMatchPage(const PortMatchBinding& binding, const FamilyCont
             for (int pos = 0; pos < b.resetCount; ++pos) positions.push_back(pos);
         for (int pos : positions)
             if (Reg* r = RegAt(pos)) r->value = r->resetValue;
+        if (Reg* r = RegAt(b.resetEmptiesBefore)) {
+            r->cBefore.Empty();
+            r->asmBefore.Empty();
+        }
         AfterEdit();
         UpdateControls();
     });

@@ -28,6 +28,8 @@ struct PortMatchBinding {
     UINT labelOffset = 0;
     // Reset returns these positions instead (empty: 0 to resetCount - 1).
     std::vector<int> resetPositions = {};
+    // Reset also empties the code written before this register (-1: none).
+    int resetEmptiesBefore = -1;
 };
 
 class CPortMatchPage : public CBoundPage {
