@@ -33,7 +33,9 @@ SignalRow Spi(const char* name, const char* label, int first, const char* threeW
             threeWireFirst ? threeWireFirst : first, 0};
 }
 
-const std::vector<SignalRow>& Rows() {
+} // namespace
+
+const std::vector<SignalRow>& CrossbarRows() {
     static const std::vector<SignalRow> rows = {
         {"TX0", "TX0 (UART0), ", 26888, kXbr0, 0x01, 0, 4, 0, true},
         {"RX0", "RX0 (UART0), ", 26888, kXbr0, 0x01, 0, 5, 0, true},
@@ -58,6 +60,8 @@ const std::vector<SignalRow>& Rows() {
     };
     return rows;
 }
+
+namespace {
 
 std::vector<int> Ids(int first, int last) {
     std::vector<int> ids;
@@ -105,15 +109,19 @@ CrossbarPackage Package(int packagePins, bool p2Skip) {
     return p;
 }
 
-const CrossbarPackage& SizedPackage(int packagePins, bool p2Skip) {
+} // namespace
+
+const CrossbarPackage& CrossbarPackageOf(int packagePins, bool p2Skip) {
     static const CrossbarPackage k[3][2] = {{Package(24, false), Package(24, true)},
                                             {Package(20, false), Package(20, true)},
                                             {Package(16, false), Package(16, true)}};
     return k[packagePins == 20 ? 1 : packagePins == 16 ? 2 : 0][p2Skip ? 1 : 0];
 }
 
+namespace {
+
 // The template and the handlers: every control of the largest form.
-const CrossbarPackage& TemplatePackage(bool) { return SizedPackage(24, true); }
+const CrossbarPackage& TemplatePackage(bool) { return CrossbarPackageOf(24, true); }
 
 pages::xbar::CrossbarRules Rules(bool, bool) {
     pages::xbar::CrossbarRules r;
@@ -148,7 +156,7 @@ const pages::xbar::TableCrossbarBinding kCrossbar = {
     .grid = 26885,
     .gridX = 76,
     .gridY = 17,
-    .rows = Rows,
+    .rows = CrossbarRows,
     .package = TemplatePackage,
     .pinRegs = {6, 0, 3},
     .window = {},
@@ -161,7 +169,7 @@ const pages::xbar::TableCrossbarBinding kCrossbar = {
               {27058, "Timer0", ""}, {27059, "Timer1", ""}, {27106, "Timer2", ""}},
     .assignedBitmap = 26547,
     .skippedBitmap = 26546,
-    .sizedPackage = SizedPackage,
+    .sizedPackage = CrossbarPackageOf,
     .pinMarks = PinMarks(),
 };
 

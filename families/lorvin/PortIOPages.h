@@ -4,9 +4,15 @@
 
 #include "FamilyClass.h"
 #include "PortMatchPage.h"
+#include "CrossbarTables.h"
 #include "TableCrossbarPage.h"
 
 namespace lorvin {
+
+// The crossbar tables: the signal rows in priority order, and the pin tables of a package (24, 20
+// or 16 pins; any other count is 24) with or without the P2 skip bits.
+const std::vector<pages::xbar::SignalRow>& CrossbarRows();
+const pages::xbar::CrossbarPackage& CrossbarPackageOf(int packagePins, bool p2Skip);
 
 FAMILY_CLASS(CPortIOCrossbarPropPage, pages::xbar::CTableCrossbarPage);
 FAMILY_CLASS(CPortIOMatchPropPage, pages::CPortMatchPage);
