@@ -183,6 +183,8 @@ const pages::PortMatchBinding kMatch = {
     .resetCount = 16,
     .portGroups = {0xFFFF, 26977},
     .resetEmptiesBefore = kXbr0,
+    .bitLabelIds = {{26986, 26987, 0, 0, 0, 0, 0, 0, 0},
+                    {26978, 26979, 26980, 26981, 26982, 26983, 26984, 26985, 26988}},
 };
 
 } // namespace
