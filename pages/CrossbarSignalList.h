@@ -48,6 +48,7 @@ struct PinAssignment {
 class CrossbarSignalList {
 public:
     int pinCount = 0;
+    int gridPins = 0; // pin columns of the grid when it shows more pins than the crossbar has
     std::vector<PinAssignment> pins;
     std::vector<CrossbarSignal> signals; // priority order; position n has gridRow n
     std::vector<CrossbarSignal> skipBits;

@@ -17,6 +17,7 @@ int ControlOf(const CrossbarPackage& package, int pin, int PinControls::*which, 
 void InitSignalTables(CrossbarSignalList& list, const std::vector<SignalRow>& rows, const CrossbarPackage& package,
                       const PinRegisters& regs, bool threeWire) {
     list.SetPinCount(package.pinCount);
+    list.gridPins = package.gridPins;
     const int end = package.rangeEnd;
     int gridRow = 0;
     for (const SignalRow& r : rows) {
@@ -35,7 +36,10 @@ void InitSignalTables(CrossbarSignalList& list, const std::vector<SignalRow>& ro
         ++gridRow;
     }
     auto bit = [](int pin) { return BYTE(1u << (pin % 8)); };
-    for (int pin = 0; pin < package.skipPins; ++pin)
+    std::vector<int> skipPins;
+    for (int pin = 0; pin < package.skipPins; ++pin) skipPins.push_back(pin);
+    skipPins.insert(skipPins.end(), package.moreSkipPins.begin(), package.moreSkipPins.end());
+    for (int pin : skipPins)
         list.AddSkipBit("Skipped", 0, pin, pin, ControlOf(package, pin, &PinControls::skip, package.skipBase),
                         "Skipped,     ", BYTE(regs.skip + pin / 8), bit(pin));
     for (int pin = 0; pin < package.inputPins; ++pin)

@@ -38,6 +38,13 @@ struct CrossbarPackage {
     std::vector<PinControls> overrides;  // pins bound to other controls
     std::vector<std::pair<int, int>> twins; // low resolution: (first-half control, second-half twin)
     int pinColumnTwips = 320;               // grid width of a pin column
+    // Packages of one page sized by pin count: skip bits beyond the first skipPins, the grid's pin
+    // columns (0: pinCount), the pins it lacks (grey columns), and the controls and marks the page
+    // hides and shows for it.
+    std::vector<int> moreSkipPins = {};
+    int gridPins = 0;
+    std::vector<int> absentPins = {};
+    std::vector<int> hiddenControls = {}, shownControls = {};
 };
 
 // Register positions of the pin bits: port p at base + p.

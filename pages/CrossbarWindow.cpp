@@ -1,8 +1,12 @@
 #include "CrossbarWindow.h"
 
+#include <algorithm>
+
 namespace pages::xbar {
 
-int CrossbarWindow::Columns(const CrossbarSignalList& list) const { return pinColumns ? pinColumns : list.pinCount; }
+int CrossbarWindow::Columns(const CrossbarSignalList& list) const {
+    return pinColumns ? pinColumns : std::max(list.pinCount, list.gridPins);
+}
 
 int CrossbarWindow::Rows(const CrossbarSignalList& list) const {
     return rowCount ? rowCount : int(list.signals.size());
@@ -25,7 +29,7 @@ GridLayout LayoutGrid(const CrossbarSignalList& list, const CrossbarWindow& wind
     g.columns = window.Columns(list) + 1;
     g.rows = window.Rows(list) + 2;
     g.cells.push_back({1, 0, "Pin I/O"});
-    for (int pin = 0; pin < list.pinCount; ++pin) {
+    for (int pin = 0, pins = std::max(list.pinCount, list.gridPins); pin < pins; ++pin) {
         if (!window.PinVisible(pin, h)) continue;
         g.cells.push_back({0, window.Column(pin, h), FormatString("P%d", pin / 8)});
         g.cells.push_back({1, window.Column(pin, h), FormatString("%d", pin % 8)});

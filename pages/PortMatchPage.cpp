@@ -23,6 +23,10 @@ CPortMatchPage::CPortMatchPage(const PortMatchBinding& binding, const FamilyCont
             for (int pos = 0; pos < b.resetCount; ++pos) positions.push_back(pos);
         for (int pos : positions)
             if (Reg* r = RegAt(pos)) r->value = r->resetValue;
+        if (Reg* r = RegAt(b.resetEmptiesBefore)) {
+            r->cBefore.Empty();
+            r->asmBefore.Empty();
+        }
         AfterEdit();
         UpdateControls();
     });
@@ -110,12 +114,22 @@ DlgTemplate PortMatchTemplate(const PortMatchBinding& b, UINT previewId) {
     const bool compact = b.ports > 2;
     const int pitch = compact ? 49 : 62, groupCy = compact ? 45 : 56;
     const int labelY = compact ? 11 : 16, buttonY = compact ? 21 : 28, buttonCy = compact ? 14 : 16;
+    const bool bitLabels = !b.bitLabelIds.empty();
+    auto labelId = [&](int port, int slot) {
+        const UINT id = size_t(port) < b.bitLabelIds.size() ? b.bitLabelIds[size_t(port)][size_t(slot)] : 0;
+        return id ? id : 0xFFFF;
+    };
     auto portGroup = [&](int port, int x, int y) {
         std::vector<DlgItem> items;
+        if (bitLabels)
+            items.push_back(At(Label(FormatString("P%d", port), labelId(port, 8)), x + 3, y + buttonY + 4, 12, 8));
         for (int bit = 7; bit >= 0; --bit) {
             const int bx = x + 17 + kStep * (7 - bit);
-            const UINT label = b.labelOffset ? PortMatchButton(b, port, bit) + b.labelOffset : 0xFFFF;
-            items.push_back(At(Label(FormatString("P%d.%d", port, bit), label, SS_CENTER), bx, y + labelY, kWidth, 8));
+            const UINT label = bitLabels      ? labelId(port, 7 - bit)
+                               : b.labelOffset ? PortMatchButton(b, port, bit) + b.labelOffset
+                                               : 0xFFFF;
+            const CString text = bitLabels ? FormatString("%d", bit) : FormatString("P%d.%d", port, bit);
+            items.push_back(At(Label(text.c_str(), label, SS_CENTER), bx, y + labelY, kWidth, 8));
             items.push_back(At(Check(PortMatchButton(b, port, bit), "0", BS_AUTO3STATE | BS_PUSHLIKE), bx, y + buttonY,
                                kWidth, buttonCy));
         }

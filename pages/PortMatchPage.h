@@ -28,6 +28,11 @@ struct PortMatchBinding {
     UINT labelOffset = 0;
     // Reset returns these positions instead (empty: 0 to resetCount - 1).
     std::vector<int> resetPositions = {};
+    // Reset also empties the code written before this register (-1: none).
+    int resetEmptiesBefore = -1;
+    // Labels "7" .. "0" over the buttons and the port's name ("P0") left of them, with these ids
+    // per port (bit 7 first, the port name last; 0: none). Empty: "P0.7" .. over the buttons.
+    std::vector<std::array<UINT, 9>> bitLabelIds = {};
 };
 
 class CPortMatchPage : public CBoundPage {

@@ -47,6 +47,10 @@ CTableCrossbarPage::CTableCrossbarPage(const TableCrossbarBinding& binding, cons
         }
     };
     bindPins(m_package.skipBase, m_package.skipPins, &PinControls::skip, [this](UINT id) { OnSignalCheck(id); });
+    for (int pin : m_package.moreSkipPins) {
+        const UINT id = UINT(m_package.skipBase + pin);
+        On(BN_CLICKED, id, id, [this](UINT clicked) { OnSignalCheck(clicked); });
+    }
     bindPins(m_package.modeBase, m_package.inputPins, &PinControls::mode, [this](UINT id) { OnPinButton(id, false); });
     bindPins(m_package.outputBase, m_package.outputPins, &PinControls::output,
              [this](UINT id) { OnPinButton(id, true); });
@@ -71,7 +75,7 @@ BOOL CTableCrossbarPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     InitSignalTables();
     UpdatePage();
-    if (b.flaggedRows || b.flaggedPackage) HideUnusedPinControls();
+    if (b.flaggedRows || b.flaggedPackage || b.sizedPackage) HideUnusedPinControls();
     return TRUE;
 }
 
@@ -96,7 +100,10 @@ BOOL CTableCrossbarPage::IsSPI0ThreeWire() const { return xbar::IsSPI0ThreeWire(
 
 void CTableCrossbarPage::InitSignalTables() {
     const std::vector<SignalRow>& rows = b.flaggedRows ? b.flaggedRows(port4 != 0, secondUart != 0) : b.rows();
-    const CrossbarPackage& package = b.flaggedPackage ? b.flaggedPackage(port4 != 0) : m_package;
+    const CrossbarPackage& package = b.sizedPackage     ? b.sizedPackage(packagePins, p2Skip != 0)
+                                     : b.flaggedPackage ? b.flaggedPackage(port4 != 0)
+                                                        : m_package;
+    m_tables = &package;
     xbar::InitSignalTables(list, rows, package, b.pinRegs, IsSPI0ThreeWire());
     m_model = std::make_unique<CrossbarModel>(list, b.rules(hasCAN != 0, hasLIN != 0));
 }
@@ -138,6 +145,14 @@ void CTableCrossbarPage::UpdateGrid() {
         grid.SetCol(column);
         grid.SetCellBackColor(kAssigned);
     }
+    if (m_tables)
+        for (int pin : m_tables->absentPins) {
+            grid.SetCol(pin + 1);
+            for (long row = 2; row < rows; ++row) {
+                grid.SetRow(row);
+                grid.SetCellBackColor(kAbsent);
+            }
+        }
     grid.Refresh();
     grid.SetRedraw(TRUE);
 }
@@ -183,6 +198,11 @@ void CTableCrossbarPage::UpdatePinTableComment() {
 }
 
 void CTableCrossbarPage::HideUnusedPinControls() {
+    if (b.sizedPackage && m_tables) {
+        for (int id : m_tables->hiddenControls) ShowItem(UINT(id), false);
+        for (int id : m_tables->shownControls) ShowItem(UINT(id), true);
+        return;
+    }
     const bool port4Note = port4 && b.port4PinNoteId;
     if (b.pinNoteId) ShowItem(b.pinNoteId, !port4Note);
     if (b.port4PinNoteId) ShowItem(b.port4PinNoteId, port4Note);
@@ -359,6 +379,16 @@ DlgTemplate TableCrossbarTemplate(const TableCrossbarBinding& b, UINT previewId)
                  [&](int id) { return Check(UINT(id), "O", pushLike); });
     for (const CrossbarSignal& s : list.skipBits)
         placeAll(s.controlId, s.firstPin, skipY, [&](int id) { return Check(UINT(id), ""); });
+    // Marks and labels under the pin columns; labels one or two lines below the skip row.
+    const int labelY = skipY + 11;
+    int labelLines = 0;
+    for (const PinMark& m : b.pinMarks) {
+        const int rowY[] = {modeY, outputY, skipY, labelY, labelY + 9};
+        const int center = g.ColumnCenter(b.window.Column(m.pin, 0));
+        const int cx = m.row >= 3 ? 3 * PixelsToX(Pixels(package.pinColumnTwips)) : buttonCx;
+        items.push_back(At(Label(m.text, m.id, SS_CENTER), center - cx / 2, rowY[std::clamp(m.row, 0, 4)] + 1, cx, 8));
+        labelLines = std::max(labelLines, m.row - 2);
+    }
 
     // Low resolution: the scroll bars along the pin columns and the signal rows.
     const int gridRight = b.gridX + g.Cx();
@@ -405,7 +435,7 @@ DlgTemplate TableCrossbarTemplate(const TableCrossbarBinding& b, UINT previewId)
                 items.push_back(At(Picture(b.regionBitmaps[k], b.regionPictures[k]), sideX, regionY, 28, 28));
     }
 
-    const int groupBottom = skipY + 16;
+    const int groupBottom = skipY + 16 + 9 * labelLines;
     DlgTemplate t;
     t.id = b.dialogId;
     t.caption = "Priority Crossbar";

@@ -21,6 +21,15 @@ struct SignalBox {
     const char* lores;
 };
 
+// A static text under a pin column: "X" in place of a pin control the package lacks, or a pin's
+// second use. Rows: 0 "A"/"D", 1 "O"/"P", 2 pin skip, 3 and 4 the label lines below.
+struct PinMark {
+    UINT id;
+    const char* text;
+    int pin;
+    int row;
+};
+
 struct TableCrossbarBinding {
     UINT dialogId;
     int cx, cy; // dialog size
@@ -55,6 +64,10 @@ struct TableCrossbarBinding {
     UINT port4PinNoteId = 0;
     // Hidden when neither the port-4 nor the second-UART flag is set.
     int secondUartBox = 0;
+    // One page for every package size: the tables of the opener's package pins and P2-skip flag
+    // (`package` gives the largest form); the package's own controls hidden and shown.
+    const CrossbarPackage& (*sizedPackage)(int packagePins, bool p2Skip) = nullptr;
+    std::vector<PinMark> pinMarks = {};
 };
 
 class CTableCrossbarPage : public CBoundPage {
@@ -63,7 +76,7 @@ public:
     CTableCrossbarPage(const TableCrossbarBinding& binding, const FamilyContext& context);
     ~CTableCrossbarPage() override;
 
-    static constexpr COLORREF kAssigned = RGB(234, 0, 0), kSkipped = RGB(64, 128, 128);
+    static constexpr COLORREF kAssigned = RGB(234, 0, 0), kSkipped = RGB(64, 128, 128), kAbsent = 0x999999;
 
     // Set by the opener before the sheet runs.
     Periph* spiPeriph = nullptr;
@@ -71,6 +84,8 @@ public:
     int hasLIN = 0;
     int port4 = 0;      // bindings with flagged rows or packages
     int secondUart = 0;
+    int packagePins = 0; // bindings with sized packages
+    int p2Skip = 0;
 
     CMSHFlexGrid grid;
     CScrollBar horizontal, vertical;
@@ -89,7 +104,7 @@ public:
     void UpdateSignalEnables();
     void UpdatePage();
     void UpdatePinTableComment();
-    // Flagged bindings: hides the controls of pins the package lacks and picks the pin note.
+    // Flagged and sized bindings: hides the controls of pins the package lacks and picks the pin note.
     void HideUnusedPinControls();
 
     // Low resolution.
@@ -102,6 +117,7 @@ public:
 protected:
     const TableCrossbarBinding& b;
     const CrossbarPackage& m_package;
+    const CrossbarPackage* m_tables = nullptr; // the package of the opener's flags
     std::unique_ptr<CrossbarModel> m_model;
     int m_h = 0, m_v = 0; // window position (low resolution)
 
