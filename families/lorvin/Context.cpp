@@ -4,6 +4,7 @@
 #include "InterruptPages.h"
 #include "LorvinDocs.h"
 #include "OscillatorPages.h"
+#include "PcaPages.h"
 
 namespace lorvin {
 
@@ -19,6 +20,7 @@ const pages::FamilyContext kContext = {
     .runInt01Config = RunNestedInt01Config,
     .comparatorsId = kComparators,
     .runComparator0 = RunComparatorsSheet,
+    .runPca = RunPcaSheet,
 };
 
 } // namespace lorvin
