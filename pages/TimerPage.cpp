@@ -262,6 +262,12 @@ CTimer01Page::CTimer01Page(const Timer01Binding& binding, const FamilyContext& c
     });
 }
 
+BOOL CTimer01Page::OnInitDialog() {
+    CTimerPage::OnInitDialog();
+    GreyUnless(Context().runCrossbar, {b.configureExternal});
+    return TRUE;
+}
+
 UINT CTimer01Page::TimerClock() const {
     const UINT external = externalFrequency ? UINT(*externalFrequency) : 0;
     return timerrate::Timer01Clock(Sysclk(), external, GetRegValue(r.ckcon), SysclkBit());
@@ -472,15 +478,20 @@ CSplitReloadTimerPage::CSplitReloadTimerPage(const SplitTimerBinding& binding, c
 
 void CSplitReloadTimerPage::CheckByteRadio(const ByteClockRadios& radios, UINT id) {
     UINT first = radios.sysclk, last = radios.sysclk;
-    for (UINT other : {radios.div12, radios.alt0, radios.alt1})
+    for (UINT other : {radios.div12, radios.alt0, radios.alt1, radios.unbound})
         if (other) first = std::min(first, other), last = std::max(last, other);
     CheckRadioButton(int(first), int(last), int(id));
 }
 
 UINT CSplitReloadTimerPage::CheckedRadio(const ByteClockRadios& radios) const {
-    for (UINT id : {radios.sysclk, radios.div12, radios.alt0, radios.alt1})
+    for (UINT id : {radios.sysclk, radios.div12, radios.alt0, radios.alt1, radios.unbound})
         if (id && IsChecked(id)) return id;
     return 0;
+}
+
+bool CSplitReloadTimerPage::LowOnAltClock() const {
+    const UINT low = CheckedRadio(b.low);
+    return !low || low == b.low.alt0 || low == b.low.alt1;
 }
 
 void CSplitReloadTimerPage::EnableHighRadios(bool enable) {
@@ -563,8 +574,7 @@ void CSplitReloadTimerPage::UpdateClockDisplays() {
 void CSplitReloadTimerPage::OnSixteenBit() {
     SetControlBits(false, kSplitMode);
     EnableHighRadios(false);
-    const UINT low = CheckedRadio(b.low);
-    if (low == b.low.sysclk || low == b.low.div12) {
+    if (!LowOnAltClock()) {
         SetControlBits(false, kAltClock);
         if (FourWay() && !IsChecked(b.capture)) SetControlBits(false, kAltSource);
     }
@@ -668,8 +678,7 @@ void CSplitReloadTimerPage::OnSetOverflow25ms() {
     if (::MessageBox(nullptr, text, "", (onSysclk ? MB_ICONWARNING : MB_ICONQUESTION) | MB_YESNO) != IDYES) return;
     SetControlBits(false, kSplitMode);
     CheckRadioButton(int(b.sixteenBit), int(b.split), int(b.sixteenBit));
-    const UINT low = CheckedRadio(b.low);
-    if (low == b.low.sysclk || low == b.low.div12) SetControlBits(false, kAltClock);
+    if (!LowOnAltClock()) SetControlBits(false, kAltClock);
     CheckByteRadio(b.high, b.high.div12);
     SetRegBits(FALSE, ClockReg(), b.t.highSysclk);
     EnableHighRadios(false);

@@ -189,6 +189,8 @@ class CTimer01Page : public CTimerPage {
 public:
     CTimer01Page(const Timer01Binding& binding, const FamilyContext& context);
 
+    BOOL OnInitDialog() override;
+
     Periph* portIOPeriph = nullptr;
     int* externalFrequency = nullptr; // the external oscillator, for "External Oscillator / 8"
 
@@ -235,6 +237,7 @@ private:
 enum class SplitClocks { FourWay, ThreeWay };
 struct ByteClockRadios {
     UINT sysclk, div12, alt0, alt1 = 0;
+    UINT unbound = 0; // a radio last in the group with no register and no handler
 };
 
 
@@ -245,6 +248,7 @@ struct SplitTimerBinding {
     UINT sixteenBit, split;
     ByteClockRadios low, high;
     const char* altClocks[2] = {};
+    const char* unboundClock = nullptr; // the caption of the low byte's unbound radio
     UINT enable, overflow, interruptText, configureInterrupts;
     UINT capture;
     const char* captureGroup;
@@ -269,6 +273,9 @@ struct SplitTimerBinding {
     bool highDiv12In16Bit = false;
     // The caption of the low byte's SYSCLK radio in the three-way form.
     const char* lowSysclkText = "SYSCLK";
+    // The three-way groups list SYSCLK, SYSCLK / 12, the alternative (else SYSCLK / 12, the
+    // alternative, SYSCLK).
+    bool sysclkRadioFirst = false;
     // The SFR page switch lines of the timers record, kept before every preview.
     void (*updatePaging)(Periph& timers) = nullptr;
     // The calculator's selector for the low byte (the high byte's is 3).
@@ -315,6 +322,8 @@ private:
     int ClockReg() const { return b.t.clockReg >= 0 ? b.t.clockReg : r.ckcon; }
     void CheckByteRadio(const ByteClockRadios& radios, UINT id);
     UINT CheckedRadio(const ByteClockRadios& radios) const;
+    // Whether the low byte shows an alternative clock, or no radio: the shared bit 0 then stays.
+    bool LowOnAltClock() const;
     void EnableHighRadios(bool enable);
     void UpdateCaptureControls();
 

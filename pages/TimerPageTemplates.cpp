@@ -155,8 +155,13 @@ DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
                                {radios.alt1, b.altClocks[1]}},
                               l, y);
         const char* sysclk = &radios == &b.low ? b.lowSysclkText : "SYSCLK";
-        return RadioGroup(caption.c_str(), {{radios.div12, "SYSCLK / 12"}, {radios.alt0, b.altClocks[0]}, {radios.sysclk, sysclk}},
-                          l, y);
+        std::vector<std::pair<UINT, std::string>> list;
+        if (b.sysclkRadioFirst) list.push_back({radios.sysclk, sysclk});
+        list.push_back({radios.div12, "SYSCLK / 12"});
+        if (radios.alt0) list.push_back({radios.alt0, b.altClocks[0]});
+        if (!b.sysclkRadioFirst) list.push_back({radios.sysclk, sysclk});
+        if (radios.unbound) list.push_back({radios.unbound, b.unboundClock});
+        return RadioGroup(caption.c_str(), std::move(list), l, y);
     };
     int y = 4;
     items.push_back(RadioGroup("Timer Mode",

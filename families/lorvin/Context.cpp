@@ -5,6 +5,7 @@
 #include "LorvinDocs.h"
 #include "OscillatorPages.h"
 #include "PcaPages.h"
+#include "TimerPages.h"
 
 namespace lorvin {
 
@@ -18,6 +19,7 @@ const pages::FamilyContext kContext = {
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
+    .runTimers = RunTimersSheet,
     .comparatorsId = kComparators,
     .runComparator0 = RunComparatorsSheet,
     .runPca = RunPcaSheet,

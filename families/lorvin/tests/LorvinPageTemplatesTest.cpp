@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -48,6 +49,16 @@ TEST(LorvinPageTemplates, EveryControlOnce) {
         {26518, "ADC0", {26789, 26604, 26608, 26605, 27121, 26791, 26806, 26807, 26808, 26809, 26810, 26792, 26795,
                          26796, 26797, 26790, 26600, 26603, 26601, 26610, 27136, 27137, 26609, 26602, 26606, 26607,
                          26793, 26787, 26781, 26802, 26799, 26800, 26798, 26804, 26805, 26663, 26665}},
+        {26500, "Timer 0", {26621, 26622, 26623, 26624, 26625, 26626, 26627, 26628, 26633, 26634, 26635, 26647,
+                            26760, 26643, 26629, 26630, 26631, 26632, 26814, 26651, 26656, 26658, 26659, 26652, 26639,
+                            26697, 26682}},
+        {26501, "Timer 1", {26621, 26622, 26623, 26624, 26625, 26626, 26627, 26628, 26633, 26634, 26635, 26646,
+                            26761, 26643, 26649, 26648, 26641, 26642, 26815, 26644, 26653, 26654, 26693, 26681, 26697,
+                            26682}},
+        {26502, "Timer 2", {26621, 26622, 26636, 26637, 26638, 26671, 26672, 26673, 26650, 26763, 26643, 26660, 26661,
+                            26662, 26657, 26655, 26689, 26700, 26683, 26880, 26881}},
+        {26503, "Timer 3", {26621, 26622, 26993, 26994, 26995, 26996, 26989, 26990, 26689, 26879, 26645, 26664, 26762,
+                            26643, 26666, 26667, 26668, 26669, 26670}},
         {26521, "PCA0", {26831, 26837, 26845, 26846, 26834, 26619, 26832, 26833, 26838, 26839, 26840, 26841, 26842,
                          26843, 27084, 27085}},
         {26523, "Module 0", {27003, 27004, 27005, 27006, 27007, 27008, 27009, 27010, 27011, 27012, 27013, 27014, 26850,
@@ -73,6 +84,8 @@ TEST(LorvinPageTemplates, EveryControlOnce) {
     // The calculators: their boxes, "Change Clock Frequency" where they have it, OK and Cancel.
     const DialogCase calculators[] = {{26516, "Calculate SCK", {26692, 26748, 26698, 1, 2}},
                                       {26519, "Calculate SAR", {26692, 26795, 26698, 1, 2}},
+                                      {26508, "Calculate Baud Rate", {26692, 26693, 26698, 1, 2}},
+                                      {26529, "Calculate Bit Rate", {26692, 26693, 26698, 1, 2}},
                                       {26526, "Calculate CEX Frequency", {26862, 26861, 1, 2}},
                                       {26527, "Duty Cycle", {26864, 1, 2}},
                                       {26530, "ECI Pin Frequency", {26883, 1, 2}}};
@@ -82,6 +95,44 @@ TEST(LorvinPageTemplates, EveryControlOnce) {
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
         for (UINT id : c.controls) EXPECT_EQ(dlgcheck::IdCounts(*t)[id], 1u) << "control " << id;
+    }
+}
+
+// The clock radios of the split timers, top to bottom with their captions: SYSCLK first, and
+// TL3's unbound "Low Frequency Oscillator / 8" last; TH3 has no external clock.
+TEST(LorvinPageTemplates, SplitTimerClockRadiosInOrder) {
+    CResourceModule module("lorvin-timer-radios-test");
+    lorvin::Registry().AddTemplates(module);
+    struct Radio {
+        UINT id;
+        const char* caption;
+    };
+    struct GroupCase {
+        UINT dialog;
+        std::vector<Radio> radios;
+    };
+    const GroupCase cases[] = {
+        {26502, {{26636, "SYSCLK"}, {26637, "SYSCLK / 12"}, {26638, "External Oscillator / 8"}}},
+        {26502, {{26671, "SYSCLK"}, {26672, "SYSCLK / 12"}, {26673, "External Oscillator / 8"}}},
+        {26503,
+         {{26993, "SYSCLK"}, {26994, "SYSCLK / 12"}, {26995, "External Oscillator / 8"},
+          {26996, "Low Frequency Oscillator / 8"}}},
+        {26503, {{26989, "SYSCLK"}, {26990, "SYSCLK / 12"}}},
+    };
+    for (const GroupCase& c : cases) {
+        SCOPED_TRACE(c.radios.front().id);
+        const DlgTemplate* t = module.FindDialog(c.dialog);
+        ASSERT_NE(t, nullptr);
+        std::multimap<UINT, const DlgItem*> items;
+        dlgcheck::Collect(t->items, items);
+        int y = -1;
+        for (const Radio& r : c.radios) {
+            auto it = items.find(r.id);
+            ASSERT_NE(it, items.end()) << r.id;
+            EXPECT_EQ(std::string(it->second->text.c_str()), r.caption) << r.id;
+            EXPECT_GT(it->second->y, y) << r.id;
+            y = it->second->y;
+        }
     }
 }
 
