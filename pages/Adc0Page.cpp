@@ -449,8 +449,9 @@ void PageAdc0Registers(Periph& adc, int adc0tk, int adc0pwr) {
 void CAdc0Page::OnEightBit() {
     const bool on = IsChecked(b.enable8Bit);
     SetRegBits(on, b.eightBitReg, b.eightBitMask);
-    for (int pos : {b.adc0gtl, b.adc0ltl})
-        if (Reg* r = RegAt(pos)) r->value = on ? 0 : r->resetValue;
+    if (b.eightBitSetsLowWindow)
+        for (int pos : {b.adc0gtl, b.adc0ltl})
+            if (Reg* r = RegAt(pos)) r->value = on ? 0 : r->resetValue;
     SetDlgItemText(int(b.greaterLow), FormatRegField(b.adc0gtl, 0xFF, 0));
     SetDlgItemText(int(b.lessLow), FormatRegField(b.adc0ltl, 0xFF, 0));
     RefreshPreview();
@@ -615,11 +616,133 @@ void RunAdc0Sheet(CDeviceView& view, CAdc0Page& page, const Adc0Records& ids) {
 }
 
 // =============================================================================================
+// Template: one group per function in three columns, the input and interrupt groups below them,
+// then the preview.
+
+namespace {
+
+DlgTemplate GroupPerFunctionTemplate(const Adc0Binding& b, UINT previewId) {
+    using namespace dlg;
+    using namespace layout;
+    std::vector<DlgItem> items;
+    constexpr int kGap = 3;
+    int columnCx = 132, inner = columnCx - 16;
+    int y = 4;
+    // Places a group of `cy` units in the column at `x` and moves y below it.
+    auto group = [&](const char* caption, std::vector<DlgItem> children, int x, int cy) {
+        items.push_back(At(Group(caption, std::move(children)), x, y, columnCx, cy));
+        y += cy + kGap;
+    };
+    auto checkGroup = [&](const char* caption, UINT id, const char* text, int x) {
+        group(caption, {At(Check(id, text), x + 6, y + kTitle, inner + 4, kRowCy)}, x, kTitle + kRowCy + 5);
+    };
+
+    int x = 7;
+    checkGroup("ADC Enable", b.enableAdc, "Enable ADC0", x);
+    group("Bit Mode",
+          {At(Check(b.enable8Bit, "Enable 8-bit ADC Mode"), x + 8, y + kTitle, inner, kRowCy),
+           At(Check(b.enable12Bit, "Enable 12-bit ADC Mode"), x + 8, y + kTitle + kPitch, inner, kRowCy)},
+          x, kTitle + kPitch + kRowCy + 5);
+    checkGroup("Delayed Tracking Mode Enable", b.delayedTracking, "Enable Delayed Tracking Mode", x);
+    checkGroup("Common mode buffer", b.commonModeBuffer, "Enable Common mode buffer", x);
+    group("Internal Amplifier Gain",
+          {At(Radio(b.gainHalf, "Gain = 0.5", RadioStyle(true)), x + 8, y + kTitle, 60, kRowCy),
+           At(Radio(b.gainOne, "Gain = 1", RadioStyle(false)), x + 74, y + kTitle, 60, kRowCy)},
+          x, kTitle + kRowCy + 5);
+    group("Accumulator Enable",
+          {At(Check(b.enableAccumulator, "Enable ADC Accumulator"), x + 8, y + kTitle, inner, kRowCy),
+           At(Label("(when Burst Mode is Disabled)"), x + 20, y + kTitle + kPitch, inner - 12, 8)},
+          x, kTitle + kPitch + 8 + 5);
+    int bottom = y;
+
+    x = 143;
+    columnCx = 176;
+    inner = columnCx - 16;
+    y = 4;
+    {
+        std::vector<DlgItem> c = {At(Label("ADC conversion initiated:", b.trackingHead), x + 8, y + kTitle, inner, 8)};
+        int ry = y + kTitle + 10;
+        for (int i = 0; i < 5; ++i) {
+            // The CNVSTR radio's texts take up to three lines.
+            DlgItem radio = Radio(b.startRadios[i], b.startTexts[i], RadioStyle(i == 0) | (i == 4 ? DWORD(BS_MULTILINE) : DWORD(0)));
+            const int cy = i == 4 ? 26 : kRowCy;
+            c.push_back(At(radio, x + 14, ry, inner - 6, cy));
+            ry += cy + 2;
+        }
+        c.push_back(At(Label("and lasts 3 SARs clocks, followed by conversion.", b.trackingTail), x + 6, ry, inner + 4, 8));
+        group("Start of Conversion Mode", std::move(c), x, ry + 8 + 5 - y);
+    }
+    group("SAR Conversion Clock",
+          {At(Label("AD0SC Value (Hex)"), x + 8, y + kTitle + 2, 66, 8),
+           At(Edit(b.ad0scBox, kHexStyle), x + 76, y + kTitle, 24, 12),
+           At(Edit(b.sarClockBox, kReadOnly), x + 8, y + kTitle + 17, 60, 12),
+           At(Label("Hz"), x + 71, y + kTitle + 19, 12, 8),
+           At(Push(b.changeSar, "Change SAR"), x + 88, y + kTitle + 16, 54, kButtonCy)},
+          x, kTitle + 16 + kButtonCy + 5);
+    group("Power Control",
+          {At(Check(b.lowPower, "Enable Lower Power Mode"), x + 8, y + kTitle, inner, kRowCy),
+           At(Check(b.muxRefLowPower, "Enable Mux and Reference Low Power Mode "), x + 4, y + kTitle + kPitch,
+              columnCx - 8, kRowCy),
+           At(Label("Bias Power Select"), x + 8, y + kTitle + 2 * kPitch + 4, 66, 8),
+           At(Combo(b.biasPowerList, {"Mode 0", "Mode 1", "Mode 2", "Mode 3"}), x + 76, y + kTitle + 2 * kPitch + 2,
+              58, 12)},
+          x, kTitle + 2 * kPitch + 2 + 12 + 5);
+    bottom = std::max(bottom, y);
+
+    x = 323;
+    columnCx = 147;
+    inner = columnCx - 16;
+    y = 4;
+    group("Burst Mode",
+          {At(Check(b.enableBurst, "Enable Burst Mode"), x + 8, y + kTitle, inner, kRowCy),
+           At(Label("Burst Power Up Time:"), x + 8, y + kTitle + 16, 72, 8),
+           At(Combo(b.powerUpList, PowerUpTimes()), x + 82, y + kTitle + 14, 52, 12),
+           At(Label("Burst Track Time:"), x + 8, y + kTitle + 32, 72, 8),
+           At(Combo(b.trackList, TrackTimes()), x + 82, y + kTitle + 30, 52, 12),
+           At(Label("Burst Mode Power Up Time"), x + 8, y + kTitle + 48, inner, 8),
+           At(Combo(b.repeatList, kRepeatCounts), x + 8, y + kTitle + 58, inner, 12)},
+          x, kTitle + 58 + 12 + 5);
+    group("Programmable Window Detector",
+          {At(Label("High  :  Low"), x + 62, y + kTitle, 60, 8),
+           At(Label("Greater Than:"), x + 8, y + kTitle + 12, 50, 8),
+           At(Edit(b.greaterHigh, kHexStyle), x + 62, y + kTitle + 10, 24, 12),
+           At(Edit(b.greaterLow, kHexStyle), x + 92, y + kTitle + 10, 24, 12),
+           At(Label("Less Than:"), x + 8, y + kTitle + 28, 50, 8),
+           At(Edit(b.lessHigh, kHexStyle), x + 62, y + kTitle + 26, 24, 12),
+           At(Edit(b.lessLow, kHexStyle), x + 92, y + kTitle + 26, 24, 12)},
+          x, kTitle + 26 + 12 + 5);
+    group("Accumulator Shift and Justify", {At(Combo(b.shiftList, kShifts), x + 8, y + kTitle, inner, 12)}, x,
+          kTitle + 12 + 5);
+    bottom = std::max(bottom, y);
+
+    y = bottom;
+    const int rowCy = kTitle + kButtonCy + 2 * 10 + 4;
+    items.push_back(At(Group("ADC MUX Selection",
+                             {At(Label("Input:"), 15, y + kTitle + 3, 22, 8),
+                              At(Combo(b.inputList, b.inputs(0).names), 39, y + kTitle + 1, 70, 12),
+                              At(Push(b.configurePortIO, "Configure Port I/O"), 221, y + kTitle, 90, kButtonCy),
+                              At(Label("", b.inputStatus), 15, y + kTitle + kButtonCy + 2, 296, 8),
+                              At(Label("", b.cnvstrStatus), 15, y + kTitle + kButtonCy + 12, 296, 8)}),
+                       7, y, 312, rowCy));
+    items.push_back(At(Group("ADC Interrupt",
+                             {At(Label("", b.interruptText), 331, y + kTitle, 131, 8),
+                              At(Label("", b.windowInterruptText), 331, y + kTitle + 10, 131, 8),
+                              At(Push(b.configureInterrupts, "Configure ADC Interrupts"), 337, y + kTitle + 20, 118,
+                                 kButtonCy)}),
+                       323, y, 147, rowCy));
+    return Page(b.dialogId, "ADC0", 477, 347, std::move(items), previewId, y + rowCy + 5);
+}
+
+} // namespace
+
+// =============================================================================================
 // Template: two columns of groups above the preview. The left column holds the control bits, the
 // start of conversion, the SAR clock and burst mode; the right one the accumulator, gain, input,
 // window and interrupts.
 
-DlgTemplate Adc0Template(const Adc0Binding& b, UINT previewId) {
+namespace {
+
+DlgTemplate TwoColumnAdc0Template(const Adc0Binding& b, UINT previewId) {
     using namespace dlg;
     using namespace layout;
     std::vector<DlgItem> items;
@@ -794,6 +917,13 @@ DlgTemplate Adc0Template(const Adc0Binding& b, UINT previewId) {
     const int rightBottom = y + items.back().cy;
     const int previewY = std::max(leftBottom, rightBottom) + 5;
     return Page(b.dialogId, "ADC0", rx + rcx + 7, previewY + 62, std::move(items), previewId, previewY);
+}
+
+} // namespace
+
+DlgTemplate Adc0Template(const Adc0Binding& b, UINT previewId) {
+    if (b.groupPerFunction) return GroupPerFunctionTemplate(b, previewId);
+    return TwoColumnAdc0Template(b, previewId);
 }
 
 } // namespace pages

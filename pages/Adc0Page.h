@@ -136,6 +136,12 @@ struct Adc0Binding {
     // ADC0PWR bit 5, the mux and reference low power box, and the bias power list on bits 7-6
     // (0: none).
     UINT muxRefLowPower = 0, biasPowerList = 0;
+    // "Enable 8-bit ADC Mode" also sets ADC0GTL and ADC0LTL (0 when on, reset value when off);
+    // false: it only shows them again.
+    bool eightBitSetsLowWindow = true;
+    // The dialog in three columns of one group per function (477 x 347), with the burst and
+    // accumulator lists of the burst form; false: two columns of grouped functions.
+    bool groupPerFunction = false;
 };
 
 // The AMX0P/AMX0N form of the single-crossbar families: AMX0P, AMX0N, ADC0CF, ADC0CN and the four

@@ -269,6 +269,10 @@ DlgTemplate Int01Template(const InterruptsBinding& b, UINT previewId) {
                   x, 7, 138, 38);
     };
     auto pinGroup = [&](const char* caption, UINT combo, UINT button, int x) {
+        if (b.pinButtonsBelow)
+            return At(Group(caption, {At(Combo(combo, pins), x + 8, 66, 50, 12),
+                                      At(Push(button, "Configure Port I/O"), x + 8, 82, 68, 14)}),
+                      x, 52, 138, 50);
         return At(Group(caption, {At(Combo(combo, pins), x + 8, 66, 50, 12),
                                   At(Push(button, "Configure Port I/O"), x + 64, 65, 68, 14)}),
                   x, 52, 138, 36);

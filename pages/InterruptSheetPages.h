@@ -70,6 +70,8 @@ struct InterruptsBinding {
     const char* enableCaption = "Enable Interrupts";
     // Priorities as "Low"/"High" drop-down lists instead of check boxes.
     bool priorityLists = false;
+    // On the INT0/INT1 page each "Configure Port I/O" button under its pin list (false: beside it).
+    bool pinButtonsBelow = false;
 };
 
 // The enable page or the priority page of a binding.

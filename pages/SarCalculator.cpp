@@ -70,7 +70,11 @@ void CCalculateSARDlg::OnChangeClockFrequency() {
 }
 
 DlgTemplate SarCalculatorTemplate(const SarCalculatorBinding& b) {
-    return CalculatorTemplate(b.dialogId, "Calculate SAR", {"Target SAR Frequency", b.targetBox, ES_NUMBER | ES_AUTOHSCROLL},
+    const CalculatorBox target = {"Target SAR Frequency", b.targetBox, ES_NUMBER | ES_AUTOHSCROLL};
+    if (b.clockOnTop)
+        return CalculatorTemplate(b.dialogId, "Calculate SAR", {b.fclkLabel, b.fclkBox, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED},
+                                  target, b.changeClock);
+    return CalculatorTemplate(b.dialogId, "Calculate SAR", target,
                               {b.fclkLabel, b.fclkBox, ES_NUMBER | ES_AUTOHSCROLL | ES_READONLY}, b.changeClock);
 }
 

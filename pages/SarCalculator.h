@@ -20,6 +20,9 @@ struct SarCalculatorBinding {
     // ADC0CN bit 6 is burst mode, whose FCLK is not SYSCLK: "Change Clock Frequency" refuses then.
     bool burstMode = false;
     const char* fclkLabel = "FCLK Frequency";
+    // The clock's group on top and its box greyed, as in the other rate calculators (false: the
+    // target on top, the clock box read-only).
+    bool clockOnTop = false;
 };
 
 class CCalculateSARDlg : public CDialog, public CRegisterPageHelper {

@@ -846,8 +846,10 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
     std::string upper = name;
     for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
     // The slave address group takes 63 units.
+    const int holdGroupCy = kTitle + kRowCy + 5;
     DlgTemplate t = Frame(b.dialogId, b.name,
-                          (b.startWindow || b.pinSwap ? 349 : 319) + (b.groupsByFunction ? 30 : 0) - (b.slaveAddress ? 0 : 63));
+                          (b.startWindow || b.pinSwap ? 349 : 319) + (b.groupsByFunction ? 30 : 0) -
+                              (b.slaveAddress ? 0 : 63) + (b.extendedHoldGroup ? holdGroupCy + 4 - (kPitch + 2) : 0));
     auto& items = t.items;
     const Column l = {7, 138}, r = {151, 138}, full = {7, 282};
     const int x = full.Inner(), cx = full.InnerCx(), half = cx / 2;
@@ -867,9 +869,14 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
                                     y + kTitle, r.InnerCx(), kRowCy)},
                                 r, y, boxCy));
         y += boxCy + 4;
-        items.push_back(At(Check(b.extendedHold, "Enable SDA Extended Setup and Hold Times", BS_AUTOCHECKBOX | WS_GROUP),
-                           x, y, cx, kRowCy));
-        y += kPitch + 2;
+        const DlgItem hold = Check(b.extendedHold, "Enable SDA Extended Setup and Hold Times", BS_AUTOCHECKBOX | WS_GROUP);
+        if (b.extendedHoldGroup) {
+            items.push_back(GroupAt(b.extendedHoldGroup, {At(hold, x, y + kTitle, cx, kRowCy)}, full, y, holdGroupCy));
+            y += holdGroupCy + 4;
+        } else {
+            items.push_back(At(hold, x, y, cx, kRowCy));
+            y += kPitch + 2;
+        }
         const int row = y + kTitle, statusRow = row + kButtonCy + 3, freeRow = statusRow + 8 + 4;
         items.push_back(GroupAt(
             "Timeout Detection",
@@ -896,23 +903,27 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
 
     const int sourceCy = kTitle + 4 * kPitch + 4, rateCy = kTitle + 38 + kButtonCy + 4;
     const int lx = l.Inner(), lcx = l.InnerCx(), rx = r.Inner(), rcx = r.InnerCx();
-    items.push_back(GroupAt((name + " Clock Source Select").c_str(),
-                            {At(Radio(b.sourceFirst, "Timer 0 Overflow", kFirstRadio), lx, y + kTitle, lcx, kRowCy),
-                             At(Radio(b.sourceFirst + 1, b.source1Text), lx, y + kTitle + kPitch, lcx, kRowCy),
-                             At(Radio(b.sourceFirst + 2, "Timer 2 High Byte Overflow"), lx, y + kTitle + 2 * kPitch, lcx,
-                                kRowCy),
-                             At(Radio(b.sourceLast, "Timer 2 Low Byte Overflow"), lx, y + kTitle + 3 * kPitch, lcx,
-                                kRowCy)},
-                            l, y, rateCy));
-    items.push_back(GroupAt((name + " Bit Rate").c_str(),
-                            {At(Label("Bit Rate from Clock Source:"), rx, y + kTitle, rcx, 8),
-                             At(Edit(b.bitRateBox, kRateStyle), rx + 20, y + kTitle + 10, 60, 12),
-                             At(Label("Hz"), rx + 84, y + kTitle + 12, 14, 8),
-                             // The time text uses the group's whole width: its longest form fills it.
-                             At(Label("Minimum SCL Low Time is ", b.minSclText, kCentred), r.x + 2, y + kTitle + 26, r.cx - 4, 8),
-                             At(Push(b.configureBitRate, ("Configure " + name + " Bit Rate").c_str()), rx + 8, y + kTitle + 38, rcx - 16,
-                                kButtonCy)},
-                            r, y, rateCy));
+    std::vector<DlgItem> sources = {
+        At(Radio(b.sourceFirst, "Timer 0 Overflow", kFirstRadio), lx, y + kTitle, lcx, kRowCy),
+        At(Radio(b.sourceFirst + 1, b.source1Text), lx, y + kTitle + kPitch, lcx, kRowCy),
+        At(Radio(b.sourceFirst + 2, "Timer 2 High Byte Overflow"), lx, y + kTitle + 2 * kPitch, lcx, kRowCy),
+        At(Radio(b.sourceLast, "Timer 2 Low Byte Overflow"), lx, y + kTitle + 3 * kPitch, lcx, kRowCy)};
+    std::vector<DlgItem> rate = {
+        At(Label("Bit Rate from Clock Source:"), rx, y + kTitle, rcx, 8),
+        At(Edit(b.bitRateBox, kRateStyle), rx + 20, y + kTitle + 10, 60, 12),
+        At(Label("Hz"), rx + 84, y + kTitle + 12, 14, 8),
+        // The time text uses the column's whole width: its longest form fills it.
+        At(Label("Minimum SCL Low Time is ", b.minSclText, kCentred), r.x + 2, y + kTitle + 26, r.cx - 4, 8),
+        At(Push(b.configureBitRate, ("Configure " + name + " Bit Rate").c_str()), rx + 8, y + kTitle + 38, rcx - 16,
+           kButtonCy)};
+    const std::string sourceGroup = name + " Clock Source Select";
+    if (b.rateInSourceGroup) {
+        sources.insert(sources.end(), rate.begin(), rate.end());
+        items.push_back(GroupAt(sourceGroup.c_str(), std::move(sources), full, y, rateCy));
+    } else {
+        items.push_back(GroupAt(sourceGroup.c_str(), std::move(sources), l, y, rateCy));
+        items.push_back(GroupAt((name + " Bit Rate").c_str(), std::move(rate), r, y, rateCy));
+    }
     y += std::max(sourceCy, rateCy) + 4;
 
     StatusGroup(items, (name + " Interrupt").c_str(), b.interruptText, (name + " Interrupt is Disabled").c_str(),

@@ -298,6 +298,11 @@ struct SmbusBinding {
     const char* pinSwapGroup = "Timing and Pin Control";
     // The interrupt button's caption (null: "Configure <name> Interrupts").
     const char* interruptsButton = nullptr;
+    // With groupsByFunction: the SDA box in a group of this title (null: on its own).
+    const char* extendedHoldGroup = nullptr;
+    // The bit-rate controls inside the clock source group, which then spans the page (false: a
+    // "<name> Bit Rate" group beside it).
+    bool rateInSourceGroup = false;
 };
 
 // SMB0ADR and SMB0ADM (position 1 on) between the configuration and the active page; SMB0CF

@@ -28,6 +28,7 @@ const pages::SarCalculatorBinding kCalculateSar = {
     .adc0cf = 1,
     .adc0cn = 2,
     .fclkLabel = "SYSCLK Frequency",
+    .clockOnTop = true,
 };
 
 pages::Adc0Binding Binding() {
@@ -84,6 +85,8 @@ pages::Adc0Binding Binding() {
     b.adc0ltl = 10;
     b.registerCount = 11;
     b.eie1 = 2;
+    b.eightBitSetsLowWindow = false;
+    b.groupPerFunction = true;
     return b;
 }
 

@@ -95,6 +95,7 @@ const pages::InterruptsBinding kInterruptsBinding = {
     .variants = kVariants,
     .enableCaption = "Interrupt Enables",
     .priorityLists = true,
+    .pinButtonsBelow = true,
 };
 
 void RunInterrupts(CDeviceView& view) {

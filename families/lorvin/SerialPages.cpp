@@ -32,7 +32,8 @@ const pages::SmbusBinding kSmbus = {
     .addressBit1 = 26618, .smb0cf = 0, .smb0adr = 1, .smb0adm = 2, .records = kRecords,
     .timeoutReloadLow = 13, .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3,
     .name = "SMBus0", .resetFirst = 0, .resetLast = 3, .smbtc = 3, .groupsByFunction = true, .pinSwap = 27094,
-    .interruptsButton = "Configure SMBus Interrupts",
+    .interruptsButton = "Configure SMBus Interrupts", .extendedHoldGroup = "SDA Extended Setup and Hold Times",
+    .rateInSourceGroup = true,
 };
 
 const pages::SckCalculatorBinding kSckCalculator = {

@@ -136,4 +136,114 @@ TEST(LorvinPageTemplates, SplitTimerClockRadiosInOrder) {
     }
 }
 
+// The group boxes of a dialog, each with the controls it holds, and its fixed texts.
+struct GroupCase {
+    const char* caption;
+    Ids controls;
+};
+struct LayoutCase {
+    UINT id;
+    int cx, cy; // 0: any size
+    std::vector<GroupCase> groups; // every group of the dialog
+    std::vector<const char*> texts;
+};
+
+void CollectGroups(const std::vector<DlgItem>& items, std::vector<const DlgItem*>& out) {
+    for (const DlgItem& i : items) {
+        if (i.IsGroupBox()) out.push_back(&i);
+        CollectGroups(i.children, out);
+    }
+}
+
+TEST(LorvinPageTemplates, GroupsSizesAndTexts) {
+    CResourceModule module("lorvin-page-layout-test");
+    lorvin::Registry().AddTemplates(module);
+    const LayoutCase cases[] = {
+        {26518,
+         477,
+         347,
+         {{"ADC Enable", {26789}},
+          {"Bit Mode", {26604, 26608}},
+          {"Delayed Tracking Mode Enable", {26605}},
+          {"Common mode buffer", {27121}},
+          {"Start of Conversion Mode", {26791, 26806, 26807, 26808, 26809, 26810, 26792}},
+          {"SAR Conversion Clock", {26795, 26796, 26797}},
+          {"Burst Mode", {26790, 26600, 26603, 26601}},
+          {"Power Control", {26610, 27136, 27137}},
+          {"Accumulator Enable", {26609}},
+          {"Accumulator Shift and Justify", {26602}},
+          {"Internal Amplifier Gain", {26606, 26607}},
+          {"ADC MUX Selection", {26793, 26787, 26781, 26802}},
+          {"ADC Interrupt", {26799, 26800, 26798}},
+          {"Programmable Window Detector", {26804, 26805, 26663, 26665}}},
+         {"ADC conversion initiated:", "and lasts 3 SARs clocks, followed by conversion.", "Hz", "AD0SC Value (Hex)",
+          "Burst Power Up Time:", "Burst Track Time:", "Burst Mode Power Up Time", "Bias Power Select",
+          "(when Burst Mode is Disabled)", "Input:", "High  :  Low", "Greater Than:", "Less Than:"}},
+        {26528,
+         0,
+         0,
+         {{"SMBus0 Enable", {26865}},
+          {"SMBus0 Slave Inhibit", {26866}},
+          {"SDA Extended Setup and Hold Times", {26867}},
+          {"Timeout Detection", {26868, 26869, 26871, 26802}},
+          {"SMBus0 on the Crossbar", {26870, 26781}},
+          {"SMBus0 Interrupt", {26872, 26874}},
+          {"SMBus0 Clock Source Select", {26875, 26876, 26877, 26878, 26697, 26882, 26873}},
+          {"SMBus0 Slave Address", {26611, 26997, 26998, 26612, 26613, 26614, 26615, 26616, 26617, 26618}},
+          {"Timing and Pin Control", {27094}}},
+         {"Bit Rate from Clock Source:", "Hz", "Slave Address(es):"}},
+        {26519, 0, 0, {{"SYSCLK Frequency", {26692}}, {"Target SAR Frequency", {26795}}}, {"Hz"}},
+        {26516, 0, 0, {{"SYSCLK Frequency", {26692}}, {"Target SCK Frequency", {26748}}}, {"Hz"}},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        if (c.cx) {
+            EXPECT_EQ(t->cx, c.cx);
+            EXPECT_EQ(t->cy, c.cy);
+        }
+        std::vector<const DlgItem*> groups;
+        CollectGroups(t->items, groups);
+        EXPECT_EQ(groups.size(), c.groups.size());
+        for (const GroupCase& g : c.groups) {
+            SCOPED_TRACE(g.caption);
+            const DlgItem* group = dlgcheck::FindText(t->items, g.caption);
+            ASSERT_NE(group, nullptr);
+            EXPECT_TRUE(group->IsGroupBox());
+            std::multimap<UINT, const DlgItem*> inside;
+            dlgcheck::Collect(group->children, inside);
+            for (UINT id : g.controls) EXPECT_EQ(inside.count(id), 1u) << "control " << id;
+        }
+        for (const char* text : c.texts) EXPECT_NE(dlgcheck::FindText(t->items, text), nullptr) << text;
+    }
+    // Each "Configure Port I/O" of the INT0/INT1 page under its pin list.
+    {
+        const DlgTemplate* t = module.FindDialog(26511);
+        ASSERT_NE(t, nullptr);
+        std::multimap<UINT, const DlgItem*> items;
+        dlgcheck::Collect(t->items, items);
+        for (auto [list, button] : {std::pair<UINT, UINT>{26811, 26783}, {26813, 26781}}) {
+            SCOPED_TRACE(button);
+            ASSERT_EQ(items.count(list), 1u);
+            ASSERT_EQ(items.count(button), 1u);
+            EXPECT_GE(items.find(button)->second->y, items.find(list)->second->y + items.find(list)->second->cy);
+        }
+    }
+    // The calculators show the clock on top, greyed, and the target below it.
+    for (UINT id : {26519u, 26516u}) {
+        SCOPED_TRACE(id);
+        const DlgTemplate* t = module.FindDialog(id);
+        ASSERT_NE(t, nullptr);
+        std::multimap<UINT, const DlgItem*> items;
+        dlgcheck::Collect(t->items, items);
+        ASSERT_EQ(items.count(26692), 1u);
+        EXPECT_TRUE(items.find(26692)->second->style & WS_DISABLED);
+        const DlgItem* clock = dlgcheck::FindText(t->items, "SYSCLK Frequency");
+        const DlgItem* target = dlgcheck::FindText(t->items, id == 26519 ? "Target SAR Frequency" : "Target SCK Frequency");
+        ASSERT_TRUE(clock && target);
+        EXPECT_LT(clock->y, target->y);
+    }
+}
+
 } // namespace
