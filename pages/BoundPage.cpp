@@ -86,6 +86,8 @@ bool CBoundPage::ConfigureInterrupts(Periph* interrupts) {
     return RunNested(interrupts, m_context.interruptsId, m_context.runInterrupts);
 }
 
+bool CBoundPage::ConfigurePca(Periph* pca, int pcaId) { return RunNested(pca, pcaId, m_context.runPca); }
+
 bool CBoundPage::ConfigureVoltageReference(Periph* reference, Periph* portIO) {
     if (!m_context.runVoltageReference) return false;
     return RunNested(reference, m_context.voltageReferenceId,

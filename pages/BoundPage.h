@@ -43,6 +43,8 @@ struct FamilyContext {
     // stores the reference record on OK ("Configure Reference Control").
     int voltageReferenceId = -1;
     INT_PTR (*runVoltageReference)(Periph* reference, Periph* portIO) = nullptr;
+    // The "Programmable Counter Array" sheet on a PCA copy; it stores the copy on OK.
+    INT_PTR (*runPca)(Periph* pca) = nullptr;
 };
 
 class CBoundPage : public CPropertyPage, public CRegisterPageHelper {
@@ -88,6 +90,7 @@ protected:
     bool ConfigurePortIO(Periph* portIO, Periph* spi = nullptr);
     bool ConfigureInterrupts(Periph* interrupts);
     bool ConfigureVoltageReference(Periph* reference, Periph* portIO);
+    bool ConfigurePca(Periph* pca, int pcaId);
 
 private:
     struct Handler {

@@ -92,6 +92,9 @@ CComparatorPage::CComparatorPage(const ComparatorBinding& binding, const FamilyC
     OnClicked(b.configurePortIO, [this] {
         if (ConfigurePortIO(portIOPeriph)) UpdateCrossbarStatus();
     });
+    OnClicked(b.configurePca, [this] {
+        if (ConfigurePca(pcaPeriph, b.pcaId)) UpdatePcaClearText();
+    });
     OnSelChanged(b.negativeList, [this] { OnSelchangeNegativeInput(); });
     OnSelChanged(b.positiveList, [this] { OnSelchangePositiveInput(); });
     OnClicked(kResetCommand, [this] { OnResetDefaults(); });
@@ -113,8 +116,7 @@ BOOL CComparatorPage::OnInitDialog() {
     responseTimeSlider.SetRangeMax(3, FALSE);
     m_deviceId = DeviceId();
     GreyUnless(Context().runCrossbar, {b.configurePortIO});
-    // No counter-array sheet is bound on these pages yet.
-    if (b.configurePca) GreyUnless(false, {b.configurePca});
+    GreyUnless(Context().runPca, {b.configurePca});
     for (bool negative : {false, true}) {
         const int combo = int(negative ? b.negativeList : b.positiveList);
         SendDlgItemMessage(combo, CB_RESETCONTENT);

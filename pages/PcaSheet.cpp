@@ -140,6 +140,7 @@ void ResetPca(const Record& rec, Periph* p) {
     };
     reset(kPca0cn, CpmPos(rec.modules));
     reset(std::min({rec.pwm < 0 ? rec.counterL : rec.pwm, rec.counterL, rec.CompareFirst()}), rec.CompareEnd());
+    for (int pos : {rec.clr, rec.pol, rec.cent}) reset(pos, pos + 1);
     ClearCompareTexts(rec, p);
     SetWatchdogState(rec, p, Watchdog::Enabled);
     if (Reg* r = RegPtr(p, kPca0md)) r->alwaysEmit = 0;
@@ -149,7 +150,7 @@ void ResetPca(const Record& rec, Periph* p) {
 void RestoreCycleLength(const Record& rec, Periph* p) {
     for (int m = 0; m < rec.modules; ++m)
         if ((ValueAt(p, CpmPos(m)) & 0xF6) == 0x42) return;
-    if (Reg* pwm = RegPtr(p, rec.pwm)) pwm->value = BYTE((pwm->value & 0xFC) | pwm->resetValue);
+    if (Reg* pwm = RegPtr(p, rec.pwm)) pwm->value = BYTE((pwm->value & ~rec.cycleMask) | pwm->resetValue);
 }
 
 void UpdateArselCode(const Record& rec, Periph* p) {
@@ -160,7 +161,7 @@ void UpdateArselCode(const Record& rec, Periph* p) {
         wdt->cAfter = wdt->asmAfter = "";
         wdt->alwaysEmit = 0;
     }
-    const bool cycle = (ValueAt(p, rec.pwm) & 0x03) != 0;
+    const bool cycle = (ValueAt(p, rec.pwm) & rec.cycleMask) != 0;
     auto needsArsel = [&](int pos) { return cycle && (ValueAt(p, CpmPos(rec.ModuleOf(pos))) & 0xF6) == 0x42; };
     for (int pos = rec.CompareFirst(); pos < rec.CompareEnd(); ++pos)
         if (Reg* r = RegPtr(p, pos); r && needsArsel(pos)) r->alwaysEmit = 1;
@@ -220,6 +221,7 @@ UINT CexFrequency(UINT pcaClock, BYTE cph) { return cph == 0 ? pcaClock >> 9 : p
 double DutyCycle(BYTE mode, int cycle, BYTE cpl, BYTE cph) {
     const unsigned v = cpl + 256u * cph;
     if (mode == 0xC2) return (65536.0 - v) / 65536 * 100;
+    if (cycle > 3) return 0; // no cycle length of its own
     if (cycle == 0) return (256.0 - cph) / 256 * 100;
     const unsigned n = 1u << (8 + cycle);
     return double(n - v % n) / n * 100;
@@ -342,6 +344,15 @@ CPcaCounterPage::CPcaCounterPage(const PcaBinding& binding, const FamilyContext&
     OnClicked(b.configureInterrupts, [this] {
         if (ConfigureInterrupts(interruptPeriph)) UpdateInterruptStatus();
     });
+    // PCA0CLR bit 7: clear on a falling comparator result.
+    OnClicked(b.clearOnHigh, [this] {
+        SetRegBits(!IsChecked(b.clearOnHigh), b.record.clr, 0x80);
+        RefreshPreview();
+    });
+    OnClicked(b.clearOnLow, [this] {
+        SetRegBits(IsChecked(b.clearOnLow), b.record.clr, 0x80);
+        RefreshPreview();
+    });
     OnClicked(kResetCommand, [this] {
         if (!ConfirmReset()) return;
         ResetPca(b.record, periph);
@@ -367,6 +378,11 @@ void CPcaCounterPage::UpdateControls() {
     for (int i = 0; i < b.timebaseCount; ++i) SetCheck(b.timebaseFirst + UINT(i), i == radio);
     SetDlgItemText(int(b.pca0lBox), FormatRegField(b.record.counterL, 0xFF, 0));
     SetDlgItemText(int(b.pca0hBox), FormatRegField(b.record.counterH, 0xFF, 0));
+    if (b.clearOnHigh) {
+        const bool low = TestRegBits(b.record.clr, 0x80);
+        SetCheck(b.clearOnHigh, !low);
+        SetCheck(b.clearOnLow, low);
+    }
     UpdateInterruptStatus();
 }
 
@@ -422,6 +438,12 @@ CPcaModulePage::CPcaModulePage(const PcaBinding& binding, const FamilyContext& c
         UpdateCrossbarStatus();
     });
     OnClicked(b.outputButton, [this] { OnChangeOutput(); });
+    const BYTE bit = BYTE(1 << module);
+    for (const auto& [box, reg] : BitBoxes())
+        OnClicked(box, [this, box = box, reg = reg, bit] {
+            SetRegBits(IsChecked(box), reg, bit);
+            RefreshPreview();
+        });
     OnClicked(b.enableWatchdog, [this] { OnEnableWatchdog(); });
     OnClicked(b.lockWatchdog, [this] { OnLockWatchdog(); });
     OnClicked(kResetCommand, [this] {
@@ -434,6 +456,7 @@ CPcaModulePage::CPcaModulePage(const PcaBinding& binding, const FamilyContext& c
 
 BOOL CPcaModulePage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
+    GreyUnless(Context().runCrossbar, {b.configurePortIO});
     if (m_module == b.sharedWatchdogModule) {
         m_watchdogRole = b.sharedWatchdog && b.sharedWatchdog(DeviceId());
         ShowItem(b.enableWatchdog, m_watchdogRole);
@@ -471,6 +494,10 @@ int CPcaModulePage::ModeIndex(UINT id) const {
     return id == LastModeRadio() ? 11 : int(id - b.modeFirst);
 }
 
+std::array<CPcaModulePage::BitBox, 3> CPcaModulePage::BitBoxes() const {
+    return {{{m_binding.clearBox, b.record.clr}, {m_binding.polarityBox, b.record.pol}, {m_binding.centreBox, b.record.cent}}};
+}
+
 BYTE CPcaModulePage::Mode() const { return GetRegValue(CpmPos(m_module)) & 0xF6; }
 
 void CPcaModulePage::EnableModeRadios(bool enable) {
@@ -493,7 +520,11 @@ void CPcaModulePage::CheckModeRadio() {
     case 0x40: radio = 4; break;
     case 0x44: radio = 5; break;
     case 0x46: radio = 6; break;
-    case 0x42: radio = 7 + (GetRegValue(b.record.pwm) & 0x03); break;
+    case 0x42: {
+        const int cycle = GetRegValue(b.record.pwm) & b.record.cycleMask;
+        radio = cycle < 4 ? 7 + cycle : -1;
+        break;
+    }
     case 0xC2: radio = 11; break;
     default: break;
     }
@@ -522,6 +553,9 @@ void CPcaModulePage::UpdateControls() {
     SetMatchBox(TestRegBits(CpmPos(m_module), 0x08), mode == 0x42 || mode == 0xC2);
     SetDlgItemText(int(m_binding.cplBox), FormatRegField(b.record.Cpl(m_module), 0xFF, 0));
     SetDlgItemText(int(m_binding.cphBox), FormatRegField(b.record.Cph(m_module), 0xFF, 0));
+    const BYTE bit = BYTE(1 << m_module);
+    for (const auto& [box, reg] : BitBoxes())
+        if (box) SetCheck(box, TestRegBits(reg, bit));
     UpdateCrossbarStatus();
     UpdateOutputControls();
     UpdateOutputValue();
@@ -531,7 +565,7 @@ void CPcaModulePage::UpdateControls() {
 }
 
 void CPcaModulePage::UpdateCrossbarStatus() {
-    const int pins = (ValueAt(portIOPeriph, b.xbr1) >> b.cexCountShift) & 0x07;
+    const int pins = (ValueAt(portIOPeriph, b.xbr1) >> b.cexCountShift) & b.cexCountMask;
     const bool on = pins >= m_binding.crossbarFirst && pins <= m_binding.crossbarLast;
     SetDlgItemText(int(b.crossbarText),
                    FormatString("CEX%d is %s on the Crossbar", Number(), on ? "Enabled" : "Not Enabled"));
@@ -607,7 +641,8 @@ UINT CPcaModulePage::GetCexFrequency() const {
 }
 
 double CPcaModulePage::GetDutyCycle() const {
-    return DutyCycle(Mode(), GetRegValue(b.record.pwm) & 0x03, GetRegValue(b.record.Cpl(m_module)), GetRegValue(b.record.Cph(m_module)));
+    return DutyCycle(Mode(), GetRegValue(b.record.pwm) & b.record.cycleMask, GetRegValue(b.record.Cpl(m_module)),
+                     GetRegValue(b.record.Cph(m_module)));
 }
 
 double CPcaModulePage::GetWatchdogTimeout() const {
@@ -673,7 +708,7 @@ void CPcaModulePage::OnPwmCycleLength(int cycle) {
     const int end = m_binding.cycleModulesEnd ? m_binding.cycleModulesEnd : b.record.modules;
     for (int m = 0; m < end; ++m)
         if (m != m_module && (GetRegValue(CpmPos(m)) & 0xF6) == 0x42) shared = true;
-    if (shared && cycle != (GetRegValue(b.record.pwm) & 0x03)) {
+    if (shared && cycle != (GetRegValue(b.record.pwm) & b.record.cycleMask)) {
         const CString text = CString("Warning:\n") + "\n" +
                              FormatString("This setting is shared for all %s modules for 8, 9, 10, and 11-bit "
                                           "PWM modes.\n",
@@ -688,7 +723,7 @@ void CPcaModulePage::OnPwmCycleLength(int cycle) {
     }
     const int cpm = CpmPos(m_module);
     SetRegField(cpm, 0xFF, BYTE((GetRegValue(cpm) & b.modeKeep) | 0x42));
-    SetRegField(b.record.pwm, 0x03, BYTE(cycle));
+    SetRegField(b.record.pwm, b.record.cycleMask, BYTE(cycle));
     UpdateOutputControls();
     UpdatePCA0PWM();
     RefreshPreview();
@@ -712,10 +747,13 @@ void CPcaModulePage::OnChangeOutput() {
         if (dlg.DoModal() != IDOK) return;
         SetDlgItemText(int(m_binding.cphBox), FormatRegField(b.record.Cph(m_module), 0xFF, 0));
     } else if (mode == 0x42 || mode == 0xC2) {
+        // A cycle-length value without a PWM radio has no cycle length to compute with.
+        const int cycle = GetRegValue(b.record.pwm) & b.record.cycleMask;
+        if (mode == 0x42 && cycle > 3) return;
         CDutyCycleDlg dlg(b);
         dlg.periph = periph;
         dlg.moduleNumber = Number();
-        dlg.cycleLength = mode == 0xC2 ? 65536 : 256 << (GetRegValue(b.record.pwm) & 0x03);
+        dlg.cycleLength = mode == 0xC2 ? 65536 : 256 << cycle;
         if (dlg.DoModal() != IDOK) return;
         SetDlgItemText(int(m_binding.cphBox), FormatRegField(b.record.Cph(m_module), 0xFF, 0));
         SetDlgItemText(int(m_binding.cplBox), FormatRegField(b.record.Cpl(m_module), 0xFF, 0));
@@ -960,25 +998,56 @@ void CTimeoutIntervalDlg::OnSourceEci() {
     UpdateData(FALSE);
 }
 
-INT_PTR RunPcaSheet(CPeripheralCommand& command, const PcaBinding& b, CPcaCounterPage& pca0,
-                    const std::vector<CPcaModulePage*>& modules) {
-    Periph* pca = command.Copy(b.pcaId);
+namespace {
+
+// The pages on their copies and the document's clocks (null without a document).
+void BindPcaPages(CPcaCounterPage& pca0, const std::vector<CPcaModulePage*>& modules, Periph* pca, Periph* interrupts,
+                  Periph* portIO, Periph* timers, int* clocks) {
+    auto clock = [clocks](int i) { return clocks ? &clocks[i] : nullptr; };
     pca0.periph = pca;
-    pca0.interruptPeriph = command.Copy(pca0.Context().interruptsId);
-    pca0.eciFrequency = command.Clock(4);
-    command.AddPage(&pca0);
-    Periph* portIO = command.Copy(pca0.Context().portIOId);
-    Periph* timers = command.Copy(b.timersId);
+    pca0.interruptPeriph = interrupts;
+    pca0.eciFrequency = clock(4);
     for (CPcaModulePage* page : modules) {
         page->periph = pca;
         page->portIOPeriph = portIO;
         page->timerPeriph = timers;
-        page->sysclk = command.Clock(0);
-        page->externalFrequency = command.Clock(3);
-        page->eciFrequency = command.Clock(4);
-        command.AddPage(page);
+        page->sysclk = clock(0);
+        page->externalFrequency = clock(3);
+        page->eciFrequency = clock(4);
     }
+}
+
+} // namespace
+
+INT_PTR RunPcaSheet(CPeripheralCommand& command, const PcaBinding& b, CPcaCounterPage& pca0,
+                    const std::vector<CPcaModulePage*>& modules) {
+    const FamilyContext& context = pca0.Context();
+    BindPcaPages(pca0, modules, command.Copy(b.pcaId), command.Copy(context.interruptsId),
+                 command.Copy(context.portIOId), command.Copy(b.timersId), command.Clock(0));
+    command.AddPage(&pca0);
+    for (CPcaModulePage* page : modules) command.AddPage(page);
     return command.Run({b.pcaId});
+}
+
+INT_PTR RunNestedPcaSheet(const PcaBinding& b, CPcaCounterPage& pca0, const std::vector<CPcaModulePage*>& modules,
+                          Periph* pca) {
+    CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
+    if (!doc || !pca) return IDCANCEL;
+    const FamilyContext& context = pca0.Context();
+    Periph interrupts, portIO, timers;
+    doc->GetPeripheral(&interrupts, context.interruptsId);
+    doc->GetPeripheral(&portIO, context.portIOId);
+    doc->GetPeripheral(&timers, b.timersId);
+    BindPcaPages(pca0, modules, pca, &interrupts, &portIO, &timers, doc->clocks);
+    CDeviceDlg sheet("Programmable Counter Array");
+    sheet.AddPage(&pca0);
+    for (CPcaModulePage* page : modules) sheet.AddPage(page);
+    const INT_PTR result = sheet.DoModal();
+    if (result == IDOK) {
+        doc->SetPeripheral(pca, b.pcaId);
+        doc->SetModifiedFlag();
+    }
+    return result;
 }
 
 // =============================================================================================
@@ -988,9 +1057,9 @@ namespace {
 
 using namespace dlg;
 
-constexpr int kPageCx = 296, kPageCy = 316;
+constexpr int kPageCx = 296;
 constexpr int kTitle = 14, kInset = 8;
-constexpr int kPreviewY = 262;
+constexpr int kPreviewCy = 47;
 using layout::kButtonCy;
 using layout::kHexStyle;
 using layout::kPitch;
@@ -1007,7 +1076,10 @@ constexpr Column kModuleLeft = {7, 150}, kModuleRight = {160, 129};
 
 int GroupHeight(int contentCy) { return kTitle + contentCy + 4; }
 
-DlgItem PreviewBox(UINT previewId) { return At(Preview(previewId), 7, kPreviewY, 282, kPageCy - 7 - kPreviewY); }
+// The preview at the foot of a page `pageCy` high.
+DlgItem PreviewBox(UINT previewId, int pageCy) {
+    return At(Preview(previewId), 7, pageCy - 7 - kPreviewCy, 282, kPreviewCy);
+}
 
 // Two hex boxes, each right of its label.
 DlgItem HexPair(const char* caption, const char* label1, UINT box1, const char* label2, UINT box2, Column c, int y) {
@@ -1024,7 +1096,7 @@ DlgTemplate Pca0Template(const PcaBinding& b, UINT previewId) {
     d.id = b.pca0Dialog;
     d.caption = b.record.name;
     d.cx = kPageCx;
-    d.cy = kPageCy;
+    d.cy = b.pageCy;
     auto& items = d.items;
     const Column l = kLeft, r = kRight;
     const std::string name = b.record.name, enable = "Enable " + name, high = name + "H (High Byte):",
@@ -1072,7 +1144,20 @@ DlgTemplate Pca0Template(const PcaBinding& b, UINT previewId) {
                x, top + 50, cx, 46));
     items.push_back(At(Group("PCA Interrupt", std::move(interruptItems)), r.x, y, r.cx,
                        GroupHeight(statusY + 12 + kButtonCy)));
-    items.push_back(PreviewBox(previewId));
+    if (b.clearOnHigh) {
+        y += items.back().cy + 2;
+        constexpr int kTextCy = 28;
+        items.push_back(At(
+            Group("PCA Comparator Clear Control",
+                  {At(Radio(b.clearOnHigh, "PCA channel(s) will be cleared when comparator result goes logic high",
+                            layout::RadioStyle(true) | BS_MULTILINE),
+                      x, y + kTitle, cx, kTextCy),
+                   At(Radio(b.clearOnLow, "PCA channel(s) will be cleared when comparator result goes logic low",
+                            layout::RadioStyle(false) | BS_MULTILINE),
+                      x, y + kTitle + kTextCy + 2, cx, kTextCy)}),
+            r.x, y, r.cx, GroupHeight(2 * kTextCy + 2)));
+    }
+    items.push_back(PreviewBox(previewId, b.pageCy));
     return d;
 }
 
@@ -1082,7 +1167,7 @@ DlgTemplate ModuleTemplate(const PcaBinding& b, int n, UINT previewId) {
     d.id = m.dialogId;
     d.caption = m.caption;
     d.cx = kPageCx;
-    d.cy = kPageCy;
+    d.cy = b.pageCy;
     auto& items = d.items;
     const Column l = kModuleLeft, r = kModuleRight;
     const bool watchdogBoxes = n == b.record.watchdogModule || n == b.sharedWatchdogModule;
@@ -1131,14 +1216,8 @@ DlgTemplate ModuleTemplate(const PcaBinding& b, int n, UINT previewId) {
     module.push_back(At(Push(b.outputButton, change.c_str()), x + 6, out + 16, cx - 12, kButtonCy));
     items.push_back(At(Group("Capture/Compare Modules", std::move(module)), l.x, y, l.cx,
                        GroupHeight(row * kPitch + 3 + 16 + kButtonCy)));
-    // The crossbar status runs across the page below the modules group.
-    const int crossY = y + items.back().cy + 2;
-    const std::string crossbar = cex + " is Disabled on the Crossbar", group = cex + " on the Crossbar";
-    items.push_back(At(Group(group.c_str(), {At(Label(crossbar.c_str(), b.crossbarText, SS_CENTER), x,
-                                                crossY + kTitle + 3, 170, 8),
-                                             At(Push(b.configurePortIO, "Configure Port I/O"), 196, crossY + kTitle,
-                                                84, kButtonCy)}),
-                       l.x, crossY, 282, GroupHeight(kButtonCy)));
+    const int leftBottom = y + items.back().cy;
+    const size_t crossbarAt = items.size();
 
     const int rx = r.Inner(), rcx = r.InnerCx();
     const std::string cph = b.record.name + ("CPH" + std::to_string(number)) + " (High Byte):",
@@ -1149,14 +1228,48 @@ DlgTemplate ModuleTemplate(const PcaBinding& b, int n, UINT previewId) {
                              {At(Check(b.ccfInterrupt, "Enable CCF Interrupt"), rx, y + kTitle, rcx, kRowCy)}),
                        r.x, y, r.cx, GroupHeight(kPitch)));
     y += items.back().cy + 2;
-    if (b.match)
+    if (b.match) {
         items.push_back(At(Group("Match Function Enable",
                                  {At(Check(b.match,
                                            "Enable Match Function (PCA Counter and Capture/Compare Match sets the CCF Bit)",
                                            BS_AUTOCHECKBOX | BS_MULTILINE),
                                      rx, y + kTitle, rcx, 38)}),
                            r.x, y, r.cx, GroupHeight(40)));
-    items.push_back(PreviewBox(previewId));
+        y += items.back().cy + 2;
+    }
+    // Comparator clear, output polarity and center alignment, one box each.
+    const std::string clear = "Enable the comparator clear function on PCA channel " + std::to_string(number),
+                      invert = cex + " Invert Polarity", centre = cex + " Center-aligned";
+    const struct {
+        const char* group;
+        UINT groupId, box;
+        const char* text;
+        int cy;
+    } bitGroups[] = {{"Comparator Clear Enable", 0xFFFF, m.clearBox, clear.c_str(), 20},
+                     {"Output Polarity", b.polarityGroup, m.polarityBox, invert.c_str(), kRowCy},
+                     {"Center Alignment Enable", m.centreGroup, m.centreBox, centre.c_str(), kRowCy}};
+    for (const auto& g : bitGroups) {
+        if (!g.box) continue;
+        items.push_back(At(Group(g.group, {At(Check(g.box, g.text, BS_AUTOCHECKBOX | BS_MULTILINE), rx, y + kTitle, rcx, g.cy)},
+                                 g.groupId),
+                           r.x, y, r.cx, GroupHeight(g.cy + 2)));
+        y += items.back().cy + 2;
+    }
+    // The crossbar status runs across the page below the modules group, or under it in the left
+    // column, its button below the text, when the right column reaches further down.
+    const int crossY = leftBottom + 2, top = crossY + kTitle;
+    const std::string crossbar = cex + " is Disabled on the Crossbar", group = cex + " on the Crossbar";
+    const DlgItem crossbarGroup =
+        y - 2 > leftBottom
+            ? At(Group(group.c_str(), {At(Label(crossbar.c_str(), b.crossbarText, SS_CENTER), x, top + 1, cx, 8),
+                                       At(Push(b.configurePortIO, "Configure Port I/O"), l.x + (l.cx - 84) / 2, top + 12,
+                                          84, kButtonCy)}),
+                 l.x, crossY, l.cx, GroupHeight(12 + kButtonCy))
+            : At(Group(group.c_str(), {At(Label(crossbar.c_str(), b.crossbarText, SS_CENTER), x, top + 3, 170, 8),
+                                       At(Push(b.configurePortIO, "Configure Port I/O"), 196, top, 84, kButtonCy)}),
+                 l.x, crossY, 282, GroupHeight(kButtonCy));
+    items.insert(items.begin() + std::ptrdiff_t(crossbarAt), crossbarGroup);
+    items.push_back(PreviewBox(previewId, b.pageCy));
     return d;
 }
 

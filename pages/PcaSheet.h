@@ -7,6 +7,7 @@
 #include "BoundPage.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 class CPeripheralCommand;
@@ -49,6 +50,11 @@ struct Record {
     }
     // The assembler watchdog enable and lock lines end in ";".
     bool asmWatchdogSemicolon = false;
+    // The cycle-length field of PCA0PWM (a value without a PWM radio selects none).
+    BYTE cycleMask = 0x03;
+    // PCA0CLR (comparator clear: a bit per module, the polarity in bit 7), PCA0POL and PCA0CENT
+    // (a bit per module); -1: the record has no such register.
+    int clr = -1, pol = -1, cent = -1;
 };
 
 enum class Watchdog { Enabled, Locked, Disabled };
@@ -94,6 +100,9 @@ struct PcaModuleBinding {
     // One past the last module whose PWM mode shares the cycle length with this one (0: every
     // module of the record).
     int cycleModulesEnd = 0;
+    // The comparator clear, invert polarity and center-aligned boxes and the center alignment
+    // group (0: the family has none).
+    UINT clearBox = 0, polarityBox = 0, centreBox = 0, centreGroup = 0;
 };
 
 // "Calculate Timeout Interval"; a family without it (dialog 0) shows no timeout on its watchdog page.
@@ -135,8 +144,9 @@ struct PcaBinding {
     bool (*legacyPaged)(int deviceId) = nullptr;
     // The PCA0 interrupt enable of EIE1.
     BYTE eie1Mask = 0x10;
-    // The number of CEX pins the crossbar routes: (XBR1 >> cexCountShift) & 7.
+    // The number of CEX pins the crossbar routes: (XBR1 >> cexCountShift) & cexCountMask.
     int cexCountShift = 0;
+    BYTE cexCountMask = 0x07;
     // Timebase code 12 is the real-time clock / 8. Without one, codes 12 and 14 are both reserved:
     // outputs count them as SYSCLK, the CEX calculator gets no clock and the timeout shows 0.
     bool realTimeClock = true;
@@ -161,6 +171,12 @@ struct PcaBinding {
     const char* overflowText = nullptr;
     // The watchdog register's name in the timeout calculator's question.
     const char* timeoutRegister = "PCA0CPL5";
+    // PCA0 page: the comparator clear polarity radios (logic high, logic low; 0: none).
+    UINT clearOnHigh = 0, clearOnLow = 0;
+    // Module pages: the output polarity group (0: none).
+    UINT polarityGroup = 0;
+    // The pages' height in dialog units.
+    int pageCy = 316;
 };
 
 class CPcaCounterPage : public CBoundPage {
@@ -241,6 +257,13 @@ private:
     void OnEnableWatchdog();
     void OnLockWatchdog();
     void EnableModeRadios(bool enable);
+    // The module's bit boxes: comparator clear (PCA0CLR), invert polarity (PCA0POL) and
+    // center-aligned (PCA0CENT).
+    struct BitBox {
+        UINT box;
+        int reg;
+    };
+    std::array<BitBox, 3> BitBoxes() const;
     void SetMatchBox(bool checked, bool enabled);
 
     const PcaBinding& b;
@@ -322,6 +345,10 @@ private:
 // timers) and clocks, then runs the sheet; OK stores the PCA copy.
 INT_PTR RunPcaSheet(CPeripheralCommand& command, const PcaBinding& b, CPcaCounterPage& pca0,
                     const std::vector<CPcaModulePage*>& modules);
+// The same sheet nested in another page, on that page's PCA copy with fresh copies of the
+// interrupts, port I/O and timers records; OK stores the PCA copy into the document at once.
+INT_PTR RunNestedPcaSheet(const PcaBinding& b, CPcaCounterPage& pca0, const std::vector<CPcaModulePage*>& modules,
+                          Periph* pca);
 
 // The templates of the PCA0 page, the family's module pages and its calculators.
 void AddPcaTemplates(CResourceModule& module, const PcaBinding& b, UINT previewId);

@@ -4,6 +4,7 @@
 #include "InterruptPages.h"
 #include "LorvinDocs.h"
 #include "OscillatorPages.h"
+#include "PcaPages.h"
 #include "TimerPages.h"
 #include "PortIOPages.h"
 
@@ -24,6 +25,7 @@ const pages::FamilyContext kContext = {
     .runCrossbarWithSpi = OpenCrossbarPropPage,
     .comparatorsId = kComparators,
     .runComparator0 = RunComparatorsSheet,
+    .runPca = RunPcaSheet,
 };
 
 } // namespace lorvin

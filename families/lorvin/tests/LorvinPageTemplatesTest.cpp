@@ -61,6 +61,17 @@ TEST(LorvinPageTemplates, EveryControlOnce) {
                             26643, 26666, 26667, 26668, 26669, 26670}},
         {26532, "Port Match", {26961, 26962, 26963, 26964, 26965, 26966, 26967, 26968, 26969, 26970, 26971, 26972,
                                26973, 26974, 26975, 26976, 26977, 26978, 26985, 26986, 26987, 26988}},
+        {26521, "PCA0", {26831, 26837, 26845, 26846, 26834, 26619, 26832, 26833, 26838, 26839, 26840, 26841, 26842,
+                         26843, 27084, 27085}},
+        {26523, "Module 0", {27003, 27004, 27005, 27006, 27007, 27008, 27009, 27010, 27011, 27012, 27013, 27014, 26850,
+                             26854, 26853, 26849, 26851, 26852, 26844, 26781, 26884, 26620, 27086, 27127, 27128, 27131,
+                             27132}},
+        {26524, "Module 1", {27003, 27004, 27005, 27006, 27007, 27008, 27009, 27010, 27011, 27012, 27013, 27014, 26850,
+                             26854, 26853, 26849, 26855, 26856, 26844, 26781, 26884, 26620, 27087, 27127, 27129, 27131,
+                             27134}},
+        {26522, "Module 2", {27003, 27004, 27005, 27006, 27007, 27008, 27009, 27010, 27011, 27012, 27013, 27014, 26850,
+                             26854, 26853, 26849, 26847, 26848, 26844, 26781, 26884, 26620, 27088, 27127, 27130, 27133,
+                             27135}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -72,11 +83,14 @@ TEST(LorvinPageTemplates, EveryControlOnce) {
         for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
         EXPECT_EQ(ids.count(kPreview), 1u);
     }
-    // The calculators: clock box, target box, "Change Clock Frequency", OK and Cancel.
+    // The calculators: their boxes, "Change Clock Frequency" where they have it, OK and Cancel.
     const DialogCase calculators[] = {{26516, "Calculate SCK", {26692, 26748, 26698, 1, 2}},
                                       {26519, "Calculate SAR", {26692, 26795, 26698, 1, 2}},
                                       {26508, "Calculate Baud Rate", {26692, 26693, 26698, 1, 2}},
-                                      {26529, "Calculate Bit Rate", {26692, 26693, 26698, 1, 2}}};
+                                      {26529, "Calculate Bit Rate", {26692, 26693, 26698, 1, 2}},
+                                      {26526, "Calculate CEX Frequency", {26862, 26861, 1, 2}},
+                                      {26527, "Duty Cycle", {26864, 1, 2}},
+                                      {26530, "ECI Pin Frequency", {26883, 1, 2}}};
     for (const DialogCase& c : calculators) {
         SCOPED_TRACE(c.id);
         const DlgTemplate* t = module.FindDialog(c.id);
