@@ -12,13 +12,13 @@ DlgItem BoxGroup(const CalculatorBox& b, int y) {
 } // namespace
 
 DlgTemplate CalculatorTemplate(UINT id, const char* caption, const CalculatorBox& top, const CalculatorBox& bottom,
-                               UINT changeClock) {
+                               UINT changeClock, int cy) {
     constexpr int kButtonCy = 14;
     DlgTemplate d;
     d.id = id;
     d.caption = caption;
     d.cx = 259;
-    d.cy = 69;
+    d.cy = cy;
     d.items = {
         BoxGroup(top, 2),
         BoxGroup(bottom, 36),

@@ -13,8 +13,8 @@ struct CalculatorBox {
     const char* unit = "Hz";
 };
 
-// changeClock 0: no "Change Clock Frequency" button.
+// changeClock 0: no "Change Clock Frequency" button; cy: the dialog's height.
 DlgTemplate CalculatorTemplate(UINT id, const char* caption, const CalculatorBox& top, const CalculatorBox& bottom,
-                               UINT changeClock);
+                               UINT changeClock, int cy = 69);
 
 } // namespace pages

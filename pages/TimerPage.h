@@ -49,6 +49,7 @@ struct RateCalculatorBinding {
     const char* timerDigits = nullptr;
     // Selector 4: the low byte of this timer (null: no selector 4; labels and digits then have 5).
     const SplitTimerRegisters* selector4 = nullptr;
+    int dialogCy = 69; // the dialog's height
 };
 
 // What both calculators share: on OK a proposal for the current SYSCLK, written into the timers

@@ -253,7 +253,7 @@ namespace {
 DlgTemplate RateCalculatorTemplate(const RateCalculatorBinding& b, const char* caption, const char* target,
                                    const char* unit) {
     return CalculatorTemplate(b.dialogId, caption, {"SYSCLK Frequency", b.sysclkBox, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED},
-                              {target, b.targetBox, ES_NUMBER | ES_AUTOHSCROLL, unit}, b.changeClock);
+                              {target, b.targetBox, ES_NUMBER | ES_AUTOHSCROLL, unit}, b.changeClock, b.dialogCy);
 }
 } // namespace
 

@@ -25,15 +25,20 @@ enum : UINT {
     kSixteenBit = 26621, kSplit = 26622, kCapture = 26689,
 };
 
-const pages::RateCalculatorBinding kBaudRateCalculator = {
-    .dialogId = 26508, .sysclkBox = kSysclkBox, .targetBox = kTargetBox, .changeClock = kChangeClock, .regs = kTimerRegs};
+const pages::RateCalculatorBinding kBaudRateCalculator = {.dialogId = 26508,
+                                                          .sysclkBox = kSysclkBox,
+                                                          .targetBox = kTargetBox,
+                                                          .changeClock = kChangeClock,
+                                                          .regs = kTimerRegs,
+                                                          .dialogCy = 68};
 
 const pages::RateCalculatorBinding kBitRateCalculator = {.dialogId = 26529,
                                                          .sysclkBox = kSysclkBox,
                                                          .targetBox = kTargetBox,
                                                          .changeClock = kChangeClock,
                                                          .regs = kTimerRegs,
-                                                         .timerLabels = kBitRateLabels};
+                                                         .timerLabels = kBitRateLabels,
+                                                         .dialogCy = 68};
 
 // "External Oscillator / 8" counts clock 4 / 8 (D11), which no Lorvin page sets: 0 (D1).
 const pages::Timer01Binding kTimer0 = {

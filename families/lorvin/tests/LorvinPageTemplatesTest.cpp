@@ -98,6 +98,13 @@ TEST(LorvinPageTemplates, EveryControlOnce) {
         EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
         for (UINT id : c.controls) EXPECT_EQ(dlgcheck::IdCounts(*t)[id], 1u) << "control " << id;
     }
+    // The timer calculators are 259 x 68.
+    for (UINT id : {26508u, 26529u}) {
+        const DlgTemplate* t = module.FindDialog(id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->cx, 259) << id;
+        EXPECT_EQ(t->cy, 68) << id;
+    }
 }
 
 // The clock radios of the split timers, top to bottom with their captions: SYSCLK first, and
