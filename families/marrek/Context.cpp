@@ -1,5 +1,6 @@
 #include "Context.h"
 
+#include "ComparatorPages.h"
 #include "InterruptPages.h"
 #include "MarrekDocs.h"
 
@@ -14,6 +15,8 @@ const pages::FamilyContext kContext = {
     .oscillatorsId = kOscillators,
     .runInterrupts = RunNestedInterrupts,
     .runInt01Config = RunNestedInt01Config,
+    .comparatorsId = kComparator,
+    .runComparator0 = RunComparatorSheet,
 };
 
 } // namespace marrek

@@ -29,6 +29,20 @@ TEST(MarrekPageTemplates, EveryControlOnce) {
         {24834, "Interrupt Priority", {25298, 25299, 25300, 25297, 25295, 25293, 25292, 25307, 25306, 25305, 25304,
                                        25303, 25302, 25301, 25311, 25310, 25309, 25308}},
         {24836, "INT0/INT1 Configuration", {24952, 24953, 24954, 24955, 25034, 25036, 25005, 25003}},
+        {24888, "SMBus0", {25088, 25089, 25090, 25091, 25092, 25098, 25099, 25100, 25101, 24800, 25224, 25225, 24801,
+                           24802, 24803, 24804, 24805, 24806, 24807, 25349, 25094, 25096, 25097, 25003, 25024, 25093,
+                           25095, 25105, 24917}},
+        {25189, "SMBus1", {25088, 25089, 25090, 25091, 25092, 25098, 25099, 25100, 25101, 24800, 25224, 25225, 24801,
+                           24802, 24803, 24804, 24805, 24806, 24807, 25349, 25094, 25096, 25097, 25003, 25024, 25093,
+                           25095, 25105, 24917}},
+        {24826, "UART0", {24810, 24811, 24894, 24895, 24896, 24897, 24898, 24899, 24900, 25003, 24913, 24978, 25002}},
+        {24845, "SPI0", {24973, 24965, 24966, 24967, 24968, 24971, 24972, 24974, 24975, 24976, 24977, 24979, 24969,
+                         24980, 25003, 24970, 24981, 25008}},
+        {24861, "ADC0", {25011, 25012, 25028, 25029, 25030, 25031, 25032, 25033, 25013, 25014, 25024, 25026, 25027,
+                         24873, 24876, 25021, 25022, 25020, 25023, 25015, 25016, 25009, 25010, 25003, 25017, 25018,
+                         25019, 25025}},
+        {24847, "Comparator0", {24986, 24988, 24989, 24990, 24991, 24992, 24993, 24994, 24995, 24999, 25004, 25006,
+                                25007, 24996, 24997, 24987, 24998, 25015, 25016, 25009, 25010, 25338, 25337}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -39,6 +53,16 @@ TEST(MarrekPageTemplates, EveryControlOnce) {
         for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
         for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
         EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+    // The calculators: clock box, target box, "Change Clock Frequency", OK and Cancel.
+    const DialogCase calculators[] = {{24846, "Calculate SCK", {24912, 24970, 24918, 1, 2}},
+                                      {24867, "Calculate SAR", {24912, 25017, 24918, 1, 2}}};
+    for (const DialogCase& c : calculators) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        for (UINT id : c.controls) EXPECT_EQ(dlgcheck::IdCounts(*t)[id], 1u) << "control " << id;
     }
 }
 
