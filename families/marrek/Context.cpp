@@ -2,6 +2,7 @@
 
 #include "InterruptPages.h"
 #include "MarrekDocs.h"
+#include "OscillatorPages.h"
 
 namespace marrek {
 
@@ -13,6 +14,7 @@ const pages::FamilyContext kContext = {
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
     .runInterrupts = RunNestedInterrupts,
+    .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
     .comparatorsId = kComparator,
 };
