@@ -76,6 +76,12 @@ struct OscillatorClock {
     const char* lowFrequencyWaitAsm = nullptr;
 };
 
+// The wait for the L-F oscillator's ready bit after OSCLCN (OscillatorClock::lowFrequencyWait*).
+inline constexpr const char* kLowFrequencyWaitC = "    while ((OSCLCN & 0x40) == 0);\r\n";
+inline constexpr const char* kLowFrequencyWaitAsm = "Osc_Wait3:\r\n"
+                                                    "    mov  A,         OSCLCN\r\n"
+                                                    "    jnb  ACC.6,     Osc_Wait3\r\n";
+
 // The code texts of a multiplier family's oscillator record: page switches around the changed
 // registers, the external oscillator's port lines and start-up wait, the multiplier start-up.
 // The pages run it after every change; an import runs it on the imported record.

@@ -19,10 +19,8 @@ const pages::OscillatorClock kClock = {.oscxcn = 1,
                                        .resetSysclk = 3062500,
                                        .osclcn = 0,
                                        .sysclkDivided = false,
-                                       .lowFrequencyWaitC = "    while ((OSCLCN & 0x40) == 0);\r\n",
-                                       .lowFrequencyWaitAsm = "Osc_Wait3:\r\n"
-                                                              "    mov  A,         OSCLCN\r\n"
-                                                              "    jnb  ACC.6,     Osc_Wait3\r\n"};
+                                       .lowFrequencyWaitC = pages::kLowFrequencyWaitC,
+                                       .lowFrequencyWaitAsm = pages::kLowFrequencyWaitAsm};
 
 // The divider captions say / 16 to / 2; the divider divides by 8 to 1 (OSCICN bits 1-0).
 const pages::ScaledOscillatorBinding kHighFrequency = {
