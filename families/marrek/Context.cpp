@@ -3,6 +3,7 @@
 #include "ComparatorPages.h"
 #include "InterruptPages.h"
 #include "MarrekDocs.h"
+#include "OscillatorPages.h"
 
 namespace marrek {
 
@@ -14,6 +15,7 @@ const pages::FamilyContext kContext = {
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
     .runInterrupts = RunNestedInterrupts,
+    .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
     .comparatorsId = kComparator,
     .runComparator0 = RunComparatorSheet,
