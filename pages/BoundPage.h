@@ -88,6 +88,8 @@ protected:
     bool ConfigurePortIO(Periph* portIO, Periph* spi = nullptr);
     bool ConfigureInterrupts(Periph* interrupts);
     bool ConfigureVoltageReference(Periph* reference, Periph* portIO);
+    // `run` on `copy` read afresh from the document's record `id`, put back on Cancel. True on OK.
+    bool RunNested(Periph* copy, int id, const std::function<INT_PTR(Periph*)>& run);
 
 private:
     struct Handler {
@@ -95,7 +97,6 @@ private:
         UINT first, last;
         std::function<void(UINT)> fn;
     };
-    bool RunNested(Periph* copy, int id, const std::function<INT_PTR(Periph*)>& run);
 
     const FamilyContext& m_context;
     std::vector<Handler> m_handlers;

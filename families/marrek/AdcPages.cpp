@@ -1,6 +1,8 @@
 #include "AdcPages.h"
 
 #include "Context.h"
+#include "DeviceDlg.h"
+#include "DeviceDocument.h"
 #include "MarrekDocs.h"
 #include "MarrekView.h"
 
@@ -105,6 +107,24 @@ void FillAdcInputTables(int deviceId, pages::MuxInputTable& positive, pages::Mux
         pages::AddMuxInput(positive, e.positive, e.code, 0, 6, 3, e.positiveStatus);
         pages::AddMuxInput(negative, e.negative, e.code, 0, 6, 3, e.negativeStatus);
     }
+}
+
+INT_PTR RunNestedAdc(Periph* adc, Periph* portIO, Periph* interrupts) {
+    CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
+    if (!doc || !adc) return IDCANCEL;
+    CAdc0PropPage page;
+    page.periph = adc;
+    page.portIOPeriph = portIO;
+    page.interruptPeriph = interrupts;
+    page.sysclk = &doc->clocks[0];
+    CDeviceDlg sheet("ADC");
+    sheet.AddPage(&page);
+    const INT_PTR result = sheet.DoModal();
+    if (result == IDOK) {
+        doc->SetPeripheral(adc, kADC);
+        doc->SetModifiedFlag();
+    }
+    return result;
 }
 
 IMPLEMENT_FAMILY_CLASS(CAdc0PropPage, CAdc0Page, kAdc0, kContext)

@@ -53,6 +53,8 @@ TEST(MarrekPageTemplates, EveryControlOnce) {
                          25053}},
         {25187, "IDA1", {25052, 25049, 25050, 25051, 25041, 25042, 25043, 25044, 25045, 25046, 25047, 25048, 25003,
                          25276}},
+        {25294, "Precision Temperature Sensor", {25317, 25318, 25319, 25320, 25321, 25322, 25323, 25324, 25326, 25329}},
+        {25296, "ADC Temperature Sensor", {25330, 25331, 25325, 25328, 25332, 25327}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
