@@ -3,6 +3,7 @@
 #include "InterruptPages.h"
 #include "MarrekDocs.h"
 #include "OscillatorPages.h"
+#include "SystemPages.h"
 
 namespace marrek {
 
@@ -17,6 +18,8 @@ const pages::FamilyContext kContext = {
     .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
     .comparatorsId = kComparator,
+    .voltageReferenceId = kVoltageRef,
+    .runVoltageReference = RunNestedVoltageReference,
 };
 
 } // namespace marrek

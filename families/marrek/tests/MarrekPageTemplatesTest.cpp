@@ -31,6 +31,7 @@ TEST(MarrekPageTemplates, EveryControlOnce) {
         {24836, "INT0/INT1 Configuration", {24952, 24953, 24954, 24955, 25034, 25036, 25005, 25003}},
         {24840, "Reset Sources", {24960, 25001, 25000, 24963, 24962}},
         {24842, "Power-Fail Reset/VDD Monitor", {24964}},
+        {24838, "Reference Control", {25344, 25345, 25346, 25347, 25348, 25035, 25003, 24959, 24958}},
         {24827, "Internal High Frequency Oscillator", {24908, 24910, 24904, 24905, 24906, 24907, 25316, 24915}},
         {24828, "Internal Low Frequency Oscillator", {24911, 24910, 24904, 24905, 24906, 24907, 24915}},
         {24829, "External Oscillator", {24922, 24923, 24924, 24925, 24926, 24927, 24928, 24919, 24910, 24915, 24929,
