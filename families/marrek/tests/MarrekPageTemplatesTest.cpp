@@ -47,12 +47,14 @@ TEST(MarrekPageTemplates, EveryControlOnce) {
         for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
         EXPECT_EQ(ids.count(kPreview), 1u);
     }
-    // The counter-array calculators: their boxes, OK and Cancel.
+    // The counter-array and timer-rate calculators: their boxes, OK and Cancel.
     const DialogCase calculators[] = {
         {24884, "Calculate Timeout Interval", {25081, 24912, 25082, 24914, 25083, 24916, 25086, 24921, 25080, 24918, 1, 2}},
         {24886, "Calculate CEX Frequency", {25085, 25084, 1, 2}},
         {24887, "Duty Cycle", {25087, 1, 2}},
         {24890, "ECI Pin Frequency", {25106, 1, 2}},
+        {24830, "Calculate Baud Rate", {24912, 24913, 24918, 1, 2}},
+        {24889, "Calculate Bit Rate", {24912, 24913, 24918, 1, 2}},
     };
     for (const DialogCase& c : calculators) {
         SCOPED_TRACE(c.id);

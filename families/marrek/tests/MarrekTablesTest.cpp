@@ -3,6 +3,7 @@
 // sensor, header) and the clocks.
 #include "MarrekDocs.h"
 #include "PcaCalculators.h"
+#include "RateCalculators.h"
 #include "RegisterTableCheck.h"
 #include "StandardTables.h"
 
@@ -155,6 +156,15 @@ TEST(MarrekTables, PcaCalculatorPositionsNameTheirRegisters) {
     EXPECT_EQ(name(pca, pages::pca::kPca0md), "PCA0MD");
     EXPECT_EQ(name(timers, kPcaBinding.ckcon), "CKCON");
     EXPECT_EQ(name(timers, kPcaBinding.th0), "TH0");
+    // The bit-rate calculator's Timer 5 selector and the timers the rate calculators restore.
+    EXPECT_EQ(name(timers, kTimer5Regs.control), "TMR5CN");
+    EXPECT_EQ(name(timers, kTimer5Regs.rll), "TMR5RLL");
+    EXPECT_EQ(name(timers, kTimer5Regs.h), "TMR5H");
+    EXPECT_EQ(name(timers, kTimer5Regs.clockReg), "CKCON1");
+    EXPECT_EQ(size_t(kBitRateCalculator.regs.count), timers.regs.size());
+    EXPECT_EQ(size_t(kBaudRateCalculator.regs.count), timers.regs.size());
+    const Periph& interrupts = doc->deviceData.periphs.at(kInterrupts);
+    EXPECT_EQ(name(interrupts, kTimer5Regs.interruptReg), "EIE2");
 }
 
 } // namespace
