@@ -325,5 +325,7 @@ INT_PTR RunPcaSheet(CPeripheralCommand& command, const PcaBinding& b, CPcaCounte
 
 // The templates of the PCA0 page, the family's module pages and its calculators.
 void AddPcaTemplates(CResourceModule& module, const PcaBinding& b, UINT previewId);
+// The calculators' templates alone: CEX frequency, duty cycle, ECI frequency and timeout.
+void AddPcaCalculatorTemplates(CResourceModule& module, const PcaBinding& b);
 
 } // namespace pages

@@ -4,6 +4,7 @@
 #include "InterruptPages.h"
 #include "MarrekDocs.h"
 #include "OscillatorPages.h"
+#include "SystemPages.h"
 
 namespace marrek {
 
@@ -19,6 +20,8 @@ const pages::FamilyContext kContext = {
     .runInt01Config = RunNestedInt01Config,
     .comparatorsId = kComparator,
     .runComparator0 = RunComparatorSheet,
+    .voltageReferenceId = kVoltageRef,
+    .runVoltageReference = RunNestedVoltageReference,
 };
 
 } // namespace marrek

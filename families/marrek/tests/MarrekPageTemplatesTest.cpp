@@ -31,6 +31,7 @@ TEST(MarrekPageTemplates, EveryControlOnce) {
         {24836, "INT0/INT1 Configuration", {24952, 24953, 24954, 24955, 25034, 25036, 25005, 25003}},
         {24840, "Reset Sources", {24960, 25001, 25000, 24963, 24962}},
         {24842, "Power-Fail Reset/VDD Monitor", {24964}},
+        {24838, "Reference Control", {25344, 25345, 25346, 25347, 25348, 25035, 25003, 24959, 24958}},
         {24827, "Internal High Frequency Oscillator", {24908, 24910, 24904, 24905, 24906, 24907, 25316, 24915}},
         {24828, "Internal Low Frequency Oscillator", {24911, 24910, 24904, 24905, 24906, 24907, 24915}},
         {24829, "External Oscillator", {24922, 24923, 24924, 24925, 24926, 24927, 24928, 24919, 24910, 24915, 24929,
@@ -66,15 +67,24 @@ TEST(MarrekPageTemplates, EveryControlOnce) {
         for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
         EXPECT_EQ(ids.count(kPreview), 1u);
     }
-    // The calculators: clock box, target box, "Change Clock Frequency", OK and Cancel.
-    const DialogCase calculators[] = {{24846, "Calculate SCK", {24912, 24970, 24918, 1, 2}},
-                                      {24867, "Calculate SAR", {24912, 25017, 24918, 1, 2}}};
+    // The counter-array and timer-rate calculators: their boxes, OK and Cancel.
+    const DialogCase calculators[] = {
+        {24884, "Calculate Timeout Interval", {25081, 24912, 25082, 24914, 25083, 24916, 25086, 24921, 25080, 24918, 1, 2}},
+        {24886, "Calculate CEX Frequency", {25085, 25084, 1, 2}},
+        {24887, "Duty Cycle", {25087, 1, 2}},
+        {24890, "ECI Pin Frequency", {25106, 1, 2}},
+        {24830, "Calculate Baud Rate", {24912, 24913, 24918, 1, 2}},
+        {24889, "Calculate Bit Rate", {24912, 24913, 24918, 1, 2}},
+        {24846, "Calculate SCK", {24912, 24970, 24918, 1, 2}},
+        {24867, "Calculate SAR", {24912, 25017, 24918, 1, 2}},
+    };
     for (const DialogCase& c : calculators) {
         SCOPED_TRACE(c.id);
         const DlgTemplate* t = module.FindDialog(c.id);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
-        for (UINT id : c.controls) EXPECT_EQ(dlgcheck::IdCounts(*t)[id], 1u) << "control " << id;
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
     }
 }
 
