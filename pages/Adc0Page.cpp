@@ -406,7 +406,9 @@ void CAdc0Page::UpdateTableInputStatus() {
 }
 
 void CAdc0Page::ShowTableInputStatus(UINT box, const MuxInput& input, const char* internal1, const char* internal2) {
-    if (input.name == internal1 || input.name == internal2)
+    if (!input.status.IsEmpty())
+        SetDlgItemText(int(box), input.status);
+    else if (input.name == internal1 || input.name == internal2)
         SetDlgItemText(int(box), input.name + " selected");
     else
         SetDlgItemText(int(box), PinCheckText(MuxInputPinMode(portIOPeriph, input)));

@@ -91,6 +91,8 @@ protected:
     bool ConfigureInterrupts(Periph* interrupts);
     bool ConfigureVoltageReference(Periph* reference, Periph* portIO);
     bool ConfigurePca(Periph* pca, int pcaId);
+    // `run` on `copy` read afresh from the document's record `id`, put back on Cancel. True on OK.
+    bool RunNested(Periph* copy, int id, const std::function<INT_PTR(Periph*)>& run);
 
 private:
     struct Handler {
@@ -98,7 +100,6 @@ private:
         UINT first, last;
         std::function<void(UINT)> fn;
     };
-    bool RunNested(Periph* copy, int id, const std::function<INT_PTR(Periph*)>& run);
 
     const FamilyContext& m_context;
     std::vector<Handler> m_handlers;

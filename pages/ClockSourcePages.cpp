@@ -15,32 +15,95 @@ CScaledOscillatorPage::CScaledOscillatorPage(const ScaledOscillatorBinding& bind
     : COscillatorPage(binding.dialogId, *binding.clock, context), b(binding) {
     // The enable does not enter the computation, but a click still re-evaluates SYSCLK.
     OnClicked(b.enable, [this] {
-        const bool on = IsChecked(b.enable);
-        SetRegBits(on, Register(), 0x80);
-        // The L-F oscillator's start-up wait where the family has one.
-        if (Reg* r = b.lowFrequency && m_clock.lowFrequencyWaitC ? RegAt(Register()) : nullptr) {
-            r->cAfter = on ? m_clock.lowFrequencyWaitC : "";
-            r->asmAfter = on ? m_clock.lowFrequencyWaitAsm : "";
-        }
+        Enable(IsChecked(b.enable));
         RecomputeSysclk(b.sysclkSources);
         RefreshPreview();
     });
     On(BN_CLICKED, b.dividerFirst, b.dividerFirst + 3, [this](UINT id) {
         SetRegField(Register(), 0x03, BYTE(id - b.dividerFirst));
+        if (b.dividerSelectsSource) SetRegField(m_clock.clksel, m_clock.sourceMask, b.sysclkCode);
         RecomputeSysclk(b.sysclkSources);
+        if (b.useAsSysclk && IsChecked(b.useAsSysclk)) SetSysclk(DividedSource());
+        RefreshPreview();
+    });
+    OnClicked(b.useAsSysclk, [this] {
+        OnUseAsSysclk();
+        RefreshPreview();
+    });
+    OnClicked(b.undivided, [this] {
+        SetCheck(b.useAsSysclk, true);
+        SetRegField(m_clock.clksel, m_clock.sourceMask, b.undividedCode);
+        SetRegField(Register(), 0x03, 0);
+        SetSysclk(b.undividedHz);
         RefreshPreview();
     });
 }
 
+// Bit 7, and the L-F oscillator's start-up wait where the family has one.
+void CScaledOscillatorPage::Enable(bool on) {
+    SetRegBits(on, Register(), 0x80);
+    if (Reg* r = b.lowFrequency && m_clock.lowFrequencyWaitC ? RegAt(Register()) : nullptr) {
+        r->cAfter = on ? m_clock.lowFrequencyWaitC : "";
+        r->asmAfter = on ? m_clock.lowFrequencyWaitAsm : "";
+    }
+}
+
+// The box selects the oscillator and cannot be cleared; choosing it while the oscillator is off
+// offers to enable it.
+void CScaledOscillatorPage::OnUseAsSysclk() {
+    const bool checked = IsChecked(b.useAsSysclk);
+    SetRegField(m_clock.clksel, m_clock.sourceMask, b.sysclkCode);
+    SetCheck(b.useAsSysclk, true);
+    if (b.enableQuestion && !IsChecked(b.enable) && (checked || b.asksWhenRechecked) &&
+        MessageBox(b.enableQuestion, "", MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        SetCheck(b.enable, true);
+        Enable(true);
+    }
+    SetSysclk(DividedSource());
+    // The undivided source gives way to the divided one: its radio too.
+    if (b.undivided) ShowDivider();
+}
+
+void CScaledOscillatorPage::SetSysclk(UINT f) {
+    StoreSysclk(f);
+    if (b.speedBox) SetDlgItemText(int(b.speedBox), FormatString("%u", Sysclk()));
+}
+
 void CScaledOscillatorPage::UpdateControls() {
     SetCheck(b.enable, TestRegBits(Register(), 0x80));
-    CheckRadioButton(int(b.dividerFirst), int(b.dividerFirst + 3), int(b.dividerFirst + (GetRegValue(Register()) & 0x03)));
+    ShowDivider();
+    const BYTE source = BYTE(SysclkSource());
+    if (b.useAsSysclk) SetCheck(b.useAsSysclk, source == b.sysclkCode || (b.undivided && source == b.undividedCode));
+    if (b.speedBox) SetDlgItemText(int(b.speedBox), FormatString("%u", Sysclk()));
+}
+
+// The undivided radio while its source is selected, else the divider's.
+void CScaledOscillatorPage::ShowDivider() {
+    const bool undivided = b.undivided && SysclkSource() == b.undividedCode;
+    const UINT radio = undivided ? b.undivided : b.dividerFirst + (GetRegValue(Register()) & 0x03);
+    for (UINT id = b.dividerFirst; id <= b.dividerFirst + 3; ++id) SetCheck(id, id == radio);
+    if (b.undivided) SetCheck(b.undivided, undivided);
 }
 
 DlgTemplate ScaledOscillatorTemplate(const ScaledOscillatorBinding& b, UINT previewId) {
-    const UINT dividers[4] = {b.dividerFirst, b.dividerFirst + 1, b.dividerFirst + 2, b.dividerFirst + 3};
-    return EnableAndDividerTemplate(b.dialogId, b.caption, b.cx, b.cy, b.enableGroup, b.enable, b.enableText, dividers,
-                                    b.dividerTexts, 4, previewId);
+    const UINT dividers[5] = {b.dividerFirst, b.dividerFirst + 1, b.dividerFirst + 2, b.dividerFirst + 3, b.undivided};
+    const char* const texts[5] = {b.dividerTexts[0], b.dividerTexts[1], b.dividerTexts[2], b.dividerTexts[3],
+                                  b.undividedText};
+    DlgTemplate t = EnableAndDividerTemplate(b.dialogId, b.caption, b.cx, b.cy, b.enableGroup, b.enable, b.enableText,
+                                             dividers, texts, b.undivided ? 5 : 4, previewId,
+                                             b.useAsSysclk ? 181 : 190);
+    if (!b.useAsSysclk) return t;
+    // The SYSCLK group below the dividers: the box, then the clock speed and its unit.
+    using namespace dlg;
+    const int gcx = b.cx - 14, y = 43 + std::max(70, 16 + 13 * (b.undivided ? 5 : 4)) + 6;
+    t.items.push_back(At(Group(b.sysclkGroup,
+                               {At(Check(b.useAsSysclk, b.useAsSysclkText, BS_AUTOCHECKBOX | BS_MULTILINE), 17, y + 13,
+                                   gcx - 150, 18),
+                                At(Label("Clock Speed  "), b.cx - 133, y + 18, 50, 8),
+                                At(Edit(b.speedBox, ES_AUTOHSCROLL | ES_NUMBER | WS_DISABLED), b.cx - 83, y + 16, 52, 13),
+                                At(Label("Hz"), b.cx - 28, y + 18, 16, 8)}),
+                         7, y, gcx, 38));
+    return t;
 }
 
 // =============================================================================================

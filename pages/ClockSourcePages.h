@@ -23,6 +23,24 @@ struct ScaledOscillatorBinding {
     bool lowFrequency = false; // OSCLCN instead of OSCICN
     // The CLKSEL sources (bit per source) whose SYSCLK a click recomputes; the others keep it.
     unsigned sysclkSources = 0x1D;
+    // A "Use ... as SYSCLK" box (0: none) that selects the CLKSEL source `sysclkCode` and cannot
+    // be cleared, with the SYSCLK box `speedBox` ("Clock Speed", Hz) in its group `sysclkGroup`.
+    // Checking it while the oscillator is off asks `enableQuestion` (Yes enables it); with
+    // `asksWhenRechecked` also when the click found it checked. While it is checked the divider
+    // radios set SYSCLK to the divided oscillator.
+    UINT useAsSysclk = 0, speedBox = 0;
+    const char* useAsSysclkText = nullptr;
+    const char* sysclkGroup = "SYSCLK Source";
+    BYTE sysclkCode = 0;
+    const char* enableQuestion = nullptr;
+    bool asksWhenRechecked = false;
+    bool dividerSelectsSource = false; // a divider click also selects `sysclkCode`
+    // A fifth radio after the dividers (0: none): the oscillator undivided as SYSCLK, the CLKSEL
+    // source `undividedCode` at `undividedHz`, with the divider field 0.
+    UINT undivided = 0;
+    const char* undividedText = nullptr;
+    BYTE undividedCode = 3;
+    UINT undividedHz = 0;
 };
 
 // Enable (bit 7) and divider (bits 1-0) of one oscillator register; each click recomputes SYSCLK
@@ -36,6 +54,12 @@ public:
 
 private:
     int Register() const { return b.lowFrequency ? m_clock.osclcn : m_clock.oscicn; }
+    void Enable(bool on);
+    void OnUseAsSysclk();
+    void ShowDivider();
+    // SYSCLK into the document and the clock speed box.
+    void SetSysclk(UINT f);
+    UINT DividedSource() const { return b.lowFrequency ? LowPowerSource() : InternalSource(); }
 
     const ScaledOscillatorBinding& b;
 };

@@ -9,6 +9,11 @@ void MuxInputTable::Add(BYTE listIndex, const CString& name, BYTE muxCode, BYTE 
     m_entries.push_back({listIndex, name, muxCode, inputModeReg, inputModeMask, skipReg, skipMask});
 }
 
+void MuxInputTable::SetStatus(BYTE listIndex, const CString& status) {
+    for (MuxInput& e : m_entries)
+        if (e.listIndex == listIndex) e.status = status;
+}
+
 MuxInput MuxInputTable::FindByIndex(BYTE listIndex) const {
     for (const MuxInput& e : m_entries)
         if (e.listIndex == listIndex) return e;
@@ -21,20 +26,22 @@ MuxInput MuxInputTable::FindByMux(BYTE muxCode) const {
     return {};
 }
 
-void AddMuxInput(MuxInputTable& table, const char* name, BYTE muxCode, int p0mdin, int p0skip, int portsWithSkip) {
+void AddMuxInput(MuxInputTable& table, const char* name, BYTE muxCode, int p0mdin, int p0skip, int portsWithSkip,
+                 const char* status) {
     const BYTE index = BYTE(table.Entries().size());
     const CString text = name;
     const bool pin = text.GetLength() == 4 && text[0] == 'P' && text[2] == '.' && text[1] >= '0' && text[1] <= '9' &&
                      text[3] >= '0' && text[3] <= '7';
     if (!pin) {
         table.Add(index, text, muxCode, kNoRegister, 0, kNoRegister, 0);
-        return;
+    } else {
+        const int port = text[1] - '0';
+        const BYTE mask = BYTE(1u << (text[3] - '0'));
+        const bool skip = port < portsWithSkip;
+        table.Add(index, text, muxCode, BYTE(p0mdin + port), mask, skip ? BYTE(p0skip + port) : kNoRegister,
+                  skip ? mask : BYTE(0));
     }
-    const int port = text[1] - '0';
-    const BYTE mask = BYTE(1u << (text[3] - '0'));
-    const bool skip = port < portsWithSkip;
-    table.Add(index, text, muxCode, BYTE(p0mdin + port), mask, skip ? BYTE(p0skip + port) : kNoRegister,
-              skip ? mask : BYTE(0));
+    if (status) table.SetStatus(index, status);
 }
 
 namespace {

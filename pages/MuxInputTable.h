@@ -17,12 +17,15 @@ struct MuxInput {
     BYTE muxCode = 0;
     BYTE inputModeReg = 0, inputModeMask = 0;
     BYTE skipReg = 0, skipMask = 0;
+    // The status text shown for the entry instead of its pin's (empty: the pin's).
+    CString status;
 };
 
 class MuxInputTable {
 public:
     void Add(BYTE listIndex, const CString& name, BYTE muxCode, BYTE inputModeReg, BYTE inputModeMask, BYTE skipReg,
              BYTE skipMask);
+    void SetStatus(BYTE listIndex, const CString& status);
     // The first entry with this list index or code; the default entry (list index 255) if none.
     MuxInput FindByIndex(BYTE listIndex) const;
     MuxInput FindByMux(BYTE muxCode) const;
@@ -36,8 +39,9 @@ private:
 
 // Appends the next entry: "Pp.b" (p, b digits) is pin b of port p, its input-mode register at
 // p0mdin + p and its skip register at p0skip + p for the ports below `portsWithSkip`; any other
-// name is an internal input without registers.
-void AddMuxInput(MuxInputTable& table, const char* name, BYTE muxCode, int p0mdin, int p0skip, int portsWithSkip);
+// name is an internal input without registers. `status`: the entry's own status text (null: none).
+void AddMuxInput(MuxInputTable& table, const char* name, BYTE muxCode, int p0mdin, int p0skip, int portsWithSkip,
+                 const char* status = nullptr);
 
 // The input tables of the single-crossbar converter pages (port I/O record: PnMDIN at 0-4, PnSKIP
 // at 10-13, no skip register for port 4): with `port4` the pins of ports 0 to 4, else those of

@@ -318,6 +318,12 @@ CExternalOscillatorPage::CExternalOscillatorPage(const ExternalOscillatorBinding
         ConfigurePortIO(portIOPeriph);
         UpdatePinStatus();
     });
+    OnClicked(b.useAsSysclk, [this] {
+        SetRegField(m_clock.clksel, m_clock.sourceMask, 1);
+        SetCheck(b.useAsSysclk, true);
+        ComputeSysclk();
+        RefreshPreview();
+    });
 }
 
 UINT CExternalOscillatorPage::ModeRadio(int mode) const {
@@ -349,6 +355,7 @@ void CExternalOscillatorPage::UpdateControls() {
     CheckRadioButton(int(b.frequencyControlFirst), int(b.frequencyControlFirst + 7),
                      int(b.frequencyControlFirst + (GetRegValue(m_clock.oscxcn) & 0x07)));
     ClearRegisterTexts();
+    if (b.useAsSysclk) SetCheck(b.useAsSysclk, SysclkSource() == 1);
     SetDlgItemText(int(b.frequencyBox), FormatString("%u", externalFrequency ? UINT(*externalFrequency) : 0u));
     ComputeSysclk();
     UpdatePinStatus();
@@ -376,6 +383,11 @@ void CExternalOscillatorPage::UpdateFrequencyRangeLabels(int set) {
 }
 
 void CExternalOscillatorPage::ComputeSysclk() {
+    ComputeSysclkValue();
+    if (b.speedBox) SetDlgItemText(int(b.speedBox), FormatString("%u", Sysclk()));
+}
+
+void CExternalOscillatorPage::ComputeSysclkValue() {
     if (m_clock.sourceKinds) {
         RecomputeSysclk(b.sysclkSources);
         return;
@@ -415,7 +427,8 @@ void CExternalOscillatorPage::UpdatePinStatus() {
         ShowXtalPinStatus(b.xtal2Status, XtalPins().second, false);
         break;
     }
-    EnableItem(*this, b.configurePortIO, true);
+    // Greyed for good where the family has no crossbar sheet to open.
+    EnableItem(*this, b.configurePortIO, Context().runCrossbar != nullptr);
 }
 
 std::pair<int, int> CExternalOscillatorPage::XtalPins() const {
@@ -483,7 +496,7 @@ DlgTemplate ExternalOscillatorTemplate(const ExternalOscillatorBinding& b, UINT 
                             rx + 10,
                             20 + 12 * v, rcx - 16, 10));
     const int statusCx = b.cx - 14;
-    return Page(b.dialogId, b.caption, b.cx, b.cy,
+    DlgTemplate t = Page(b.dialogId, b.caption, b.cx, b.cy,
                 {At(Group("External Oscillator Mode", std::move(modes)), 7, 7, left, 111),
                  At(Group("Frequency Control Bits", std::move(ranges)), rx, 7, rcx, 111),
                  At(Group("External Oscillator Frequency",
@@ -495,7 +508,16 @@ DlgTemplate ExternalOscillatorTemplate(const ExternalOscillatorBinding& b, UINT 
                     164, statusCx, 9),
                  At(Label("P1.1 for XTAL2 is Analog and NOT skipped: NOT configured properly", b.xtal2Status, SS_CENTER), 7,
                     176, statusCx, 9)},
-                previewId, 190);
+                previewId, b.useAsSysclk ? 216 : 190);
+    if (!b.useAsSysclk) return t;
+    // The SYSCLK group below the status lines: the box, then the clock speed and its unit.
+    t.items.push_back(At(Group("SYSCLK Source",
+                               {At(Check(b.useAsSysclk, "Use External Oscillator as SYSCLK"), 17, 199, b.cx - 164, 10),
+                                At(Label("Clock Speed  "), b.cx - 133, 200, 50, 8),
+                                At(Edit(b.speedBox, ES_AUTOHSCROLL | ES_NUMBER | WS_DISABLED), b.cx - 83, 197, 52, 13),
+                                At(Label("Hz"), b.cx - 28, 200, 16, 8)}),
+                         7, 187, b.cx - 14, 25));
+    return t;
 }
 
 // =============================================================================================
@@ -619,7 +641,7 @@ DlgTemplate DividedOscillatorTemplate(const DividedOscillatorBinding& b, UINT pr
 
 DlgTemplate EnableAndDividerTemplate(UINT dialogId, const char* caption, int cx, int cy, const char* enableGroup,
                                      UINT enable, const char* enableText, const UINT* dividers,
-                                     const char* const* dividerTexts, int count, UINT previewId) {
+                                     const char* const* dividerTexts, int count, UINT previewId, int previewY) {
     using namespace dlg;
     using namespace layout;
     const int gcx = cx - 14;
@@ -629,7 +651,7 @@ DlgTemplate EnableAndDividerTemplate(UINT dialogId, const char* caption, int cx,
     return Page(dialogId, caption, cx, cy,
                 {At(Group(enableGroup, {At(Check(enable, enableText), 17, 20, gcx - 20, kRowCy)}), 7, 7, gcx, 30),
                  At(Group("Frequency Derived From", std::move(radios)), 7, 43, gcx, std::max(70, 16 + 13 * count))},
-                previewId, 190);
+                previewId, previewY);
 }
 
 // =============================================================================================

@@ -76,6 +76,12 @@ struct OscillatorClock {
     const char* lowFrequencyWaitAsm = nullptr;
 };
 
+// The wait for the L-F oscillator's ready bit after OSCLCN (OscillatorClock::lowFrequencyWait*).
+inline constexpr const char* kLowFrequencyWaitC = "    while ((OSCLCN & 0x40) == 0);\r\n";
+inline constexpr const char* kLowFrequencyWaitAsm = "Osc_Wait3:\r\n"
+                                                    "    mov  A,         OSCLCN\r\n"
+                                                    "    jnb  ACC.6,     Osc_Wait3\r\n";
+
 // The code texts of a multiplier family's oscillator record: page switches around the changed
 // registers, the external oscillator's port lines and start-up wait, the multiplier start-up.
 // The pages run it after every change; an import runs it on the imported record.
@@ -184,6 +190,9 @@ struct ExternalOscillatorBinding {
     std::pair<int, int> (*xtalPins)(int deviceId) = nullptr;
     // The crystal labels of the frequency-control radios (null: those of `ranges`).
     const char* const* crystalLabels = nullptr;
+    // A "Use External Oscillator as SYSCLK" box (0: none) that selects CLKSEL source 1 and cannot
+    // be cleared, with the SYSCLK box `speedBox` ("Clock Speed", Hz) below the status lines.
+    UINT useAsSysclk = 0, speedBox = 0;
 };
 
 class CExternalOscillatorPage : public COscillatorPage {
@@ -205,6 +214,7 @@ public:
 
 private:
     std::pair<int, int> XtalPins() const;
+    void ComputeSysclkValue();
     UINT ModeRadio(int mode) const;
     void ShowLabelSet(int set);
     void OnMode(int mode);
@@ -282,10 +292,11 @@ private:
 
 DlgTemplate DividedOscillatorTemplate(const DividedOscillatorBinding& b, UINT previewId);
 
-// An enable box in its group above a group of divider radios ("Frequency Derived From").
+// An enable box in its group above a group of divider radios ("Frequency Derived From"); the
+// preview from `previewY` down.
 DlgTemplate EnableAndDividerTemplate(UINT dialogId, const char* caption, int cx, int cy, const char* enableGroup,
                                      UINT enable, const char* enableText, const UINT* dividers,
-                                     const char* const* dividerTexts, int count, UINT previewId);
+                                     const char* const* dividerTexts, int count, UINT previewId, int previewY = 190);
 
 // The crystal start-up texts after OSCXCN: a 1 ms loop commented "Wait 1ms for <what>", then the
 // wait for the ready bit.

@@ -1334,6 +1334,10 @@ void AddPcaTemplates(CResourceModule& module, const PcaBinding& b, UINT previewI
     module.AddDialog(Pca0Template(b, previewId));
     for (int n = 0; n < 6; ++n)
         if (b.modules[n].dialogId) module.AddDialog(ModuleTemplate(b, n, previewId));
+    AddPcaCalculatorTemplates(module, b);
+}
+
+void AddPcaCalculatorTemplates(CResourceModule& module, const PcaBinding& b) {
     module.AddDialog(CalculatorTemplate(b.cexDialog, "Calculate CEX Frequency",
                                         {"PCA Frequency", b.cexPcaClock, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED},
                                         {"Target CEX Frequency", b.cexTarget, ES_NUMBER | ES_AUTOHSCROLL}, 0));

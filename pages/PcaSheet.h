@@ -352,5 +352,7 @@ INT_PTR RunNestedPcaSheet(const PcaBinding& b, CPcaCounterPage& pca0, const std:
 
 // The templates of the PCA0 page, the family's module pages and its calculators.
 void AddPcaTemplates(CResourceModule& module, const PcaBinding& b, UINT previewId);
+// The calculators' templates alone: CEX frequency, duty cycle, ECI frequency and timeout.
+void AddPcaCalculatorTemplates(CResourceModule& module, const PcaBinding& b);
 
 } // namespace pages

@@ -6,6 +6,9 @@
 #include "PinStatus.h"
 #include "SheetCommon.h"
 
+#include <bit>
+#include <tuple>
+
 namespace pages {
 
 CString ReferencePinStatus(const char* pin, bool digital, bool skipped) {
@@ -27,10 +30,41 @@ CReferenceControlPage::CReferenceControlPage(const ReferenceControlBinding& bind
         BindBit(b.hsLevelHigh, 0x80, true);
         BindBit(b.groundPin, 0x20, false);
         BindBit(b.agndPin, 0x20, true);
+    } else if (Choices()) {
+        BindChoices();
     } else {
         BindPairSelect();
     }
     BindCommon();
+}
+
+// Each radio writes its value; the boxes put their bits back.
+void CReferenceControlPage::BindChoices() {
+    for (const ReferenceChoice& c : b.choices)
+        OnClicked(c.radio, [this, &c] {
+            SetRegField(b.ref0cn, 0xFF, c.value);
+            SetRegBits(IsChecked(b.bias), b.ref0cn, 0x02);
+            SetRegBits(IsChecked(b.tempSensor), b.ref0cn, 0x04);
+            ShowChoice(&c);
+            RefreshPreview();
+        });
+}
+
+const ReferenceChoice* CReferenceControlPage::ShownChoice() const {
+    const BYTE value = GetRegValue(b.ref0cn);
+    const ReferenceChoice* shown = nullptr;
+    for (const ReferenceChoice& c : b.choices)
+        if ((value & c.testMask) == (c.value & c.testMask) &&
+            (!shown || std::popcount(c.testMask) > std::popcount(shown->testMask)))
+            shown = &c;
+    return shown;
+}
+
+void CReferenceControlPage::ShowChoice(const ReferenceChoice* shown) {
+    for (const ReferenceChoice& c : b.choices) SetCheck(c.radio, &c == shown);
+    const bool pin = shown && shown->pin;
+    if (CWnd* w = GetDlgItem(int(b.configurePortIO))) w->EnableWindow(pin && Context().runCrossbar);
+    UpdatePinStatus();
 }
 
 // The pair on bit 3.
@@ -122,6 +156,12 @@ void CReferenceControlPage::EnableSelect(bool on) {
 
 // With the regulator as the reference the VREF radio shows, whatever bit 3 holds.
 void CReferenceControlPage::UpdateControls() {
+    if (Choices()) {
+        SetCheck(b.bias, TestRegBits(b.ref0cn, 0x02));
+        SetCheck(b.tempSensor, TestRegBits(b.ref0cn, 0x04));
+        ShowChoice(ShownChoice());
+        return;
+    }
     if (FourWay()) {
         const BYTE field = GetRegValue(b.ref0cn) & 0x18;
         const UINT radios[4] = {b.vrefPin, b.vdd, b.internalSupply, b.highSpeed};
@@ -164,7 +204,8 @@ void CReferenceControlPage::UpdateControls() {
 }
 
 void CReferenceControlPage::UpdatePinStatus() {
-    if (!IsChecked(b.vrefPin) || (b.regulatorRef && IsChecked(b.regulatorRef))) {
+    const ReferenceChoice* shown = Choices() ? ShownChoice() : nullptr;
+    if (Choices() ? !(shown && shown->pin) : !IsChecked(b.vrefPin) || (b.regulatorRef && IsChecked(b.regulatorRef))) {
         SetDlgItemText(int(b.pinStatus), "");
         return;
     }
@@ -226,6 +267,31 @@ DlgTemplate FourWayTemplate(const ReferenceControlBinding& b, UINT previewId) {
     return Page(b.dialogId, b.caption, cx, 209, std::move(items), previewId, y);
 }
 
+// The reference radios, the pin's status and its button; then the bias generator and the
+// temperature sensor, each in its group.
+DlgTemplate ChoicesTemplate(const ReferenceControlBinding& b, UINT previewId) {
+    using namespace dlg;
+    using namespace layout;
+    const int x = 7, gcx = b.cx - 14, i = x + 8, in = gcx - 16;
+    int y = 4;
+    std::vector<DlgItem> select;
+    int row = 0;
+    for (const ReferenceChoice& c : b.choices)
+        select.push_back(At(Radio(c.radio, c.text, RadioStyle(row == 0)), i, y + kTitle + kPitch * row++, in, kRowCy));
+    const int statusY = y + kTitle + kPitch * row + 2;
+    // The status takes the group's whole width.
+    select.push_back(At(Label(b.initialStatus, b.pinStatus), x + 3, statusY, gcx - 6, 8));
+    select.push_back(At(Push(b.configurePortIO, "Configure Port I/O"), i, statusY + 12, 90, kButtonCy));
+    std::vector<DlgItem> items = {At(Group(b.selectGroup, std::move(select)), x, y, gcx, statusY + 12 + kButtonCy + 5 - y)};
+    y += items.back().cy + 3;
+    for (const auto& [group, box, text] : {std::tuple{b.biasGroup, b.bias, "Enable Internal Bias Generator"},
+                                           std::tuple{b.sensorGroup, b.tempSensor, b.tempSensorText}}) {
+        items.push_back(At(Group(group, {At(Check(box, text), i, y + kTitle, in, kRowCy)}), x, y, gcx, kTitle + 13));
+        y += items.back().cy + 3;
+    }
+    return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, y + 3);
+}
+
 } // namespace
 
 DlgTemplate ReferenceControlTemplate(const ReferenceControlBinding& b, UINT previewId) {
@@ -235,6 +301,7 @@ DlgTemplate ReferenceControlTemplate(const ReferenceControlBinding& b, UINT prev
     int y = 4;
     std::vector<DlgItem> items;
     if (b.highSpeed) return FourWayTemplate(b, previewId);
+    if (!b.choices.empty()) return ChoicesTemplate(b, previewId);
     items.push_back(At(Group(b.selectGroup,
                              {At(Radio(b.vrefPin, "VREF", RadioStyle(true)), i, y + kTitle, 60, kRowCy),
                               At(Radio(b.vdd, "VDD", RadioStyle(false)), i + 70, y + kTitle, 60, kRowCy),

@@ -6,7 +6,19 @@
 #include "BoundPage.h"
 #include "PeripheralCommand.h"
 
+#include <span>
+
 namespace pages {
+
+// A reference radio that writes the whole register (then the bias and sensor bits again); it
+// shows while REF0CN & testMask equals value & testMask (the most bits tested win, ties in list
+// order). `pin`: the VREF pin's status and "Configure Port I/O" go with it.
+struct ReferenceChoice {
+    UINT radio;
+    const char* text;
+    BYTE value, testMask;
+    bool pin;
+};
 
 struct ReferenceControlBinding {
     UINT dialogId;
@@ -49,6 +61,11 @@ struct ReferenceControlBinding {
     const char* selectGroup = "Reference Select";
     const char* sensorGroup = nullptr;
     const char* tempSensorText = "Enable Temperature Sensor";
+    // Reference radios that each write a register value (empty: the pair or the four-way select),
+    // the bias generator box in its group `biasGroup`, and the dialog's size.
+    std::span<const ReferenceChoice> choices = {};
+    const char* biasGroup = nullptr;
+    int cx = 0, cy = 0;
 };
 
 class CReferenceControlPage : public CBoundPage {
@@ -66,6 +83,11 @@ private:
     void OnRegulatorReference();
     void EnableSelect(bool on);
     bool FourWay() const { return b.highSpeed != 0; }
+    bool Choices() const { return !b.choices.empty(); }
+    void BindChoices();
+    // The choice REF0CN shows (null: none).
+    const ReferenceChoice* ShownChoice() const;
+    void ShowChoice(const ReferenceChoice* shown);
     void BindPairSelect();
     void BindCommon();
     // The four-way select: field bits 4-3 and what follows it.

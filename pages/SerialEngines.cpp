@@ -77,9 +77,10 @@ void BindSerialPage(CPeripheralCommand& command, CSerialPage& page, int own, int
     command.AddPage(&page);
 }
 
-void RunSerialSheet(CDeviceView& view, const char* title, CSerialPage& page, int own, int timersId) {
+void RunSerialSheet(CDeviceView& view, const char* title, std::initializer_list<CSerialPage*> pages, int own,
+                    int timersId) {
     CPeripheralCommand command(view, title);
-    BindSerialPage(command, page, own, timersId);
+    for (CSerialPage* page : pages) BindSerialPage(command, *page, own, timersId);
     command.Run({own});
 }
 
@@ -470,7 +471,7 @@ CSmbusPage::CSmbusPage(const SmbusBinding& binding, const FamilyContext& context
     OnClicked(b.configureBitRate, [this] { OnConfigureBitRate(); });
     m_timerButtons.insert(m_timerButtons.end(), {b.configureBitRate, b.configureTimeoutTimer});
     OnClicked(b.pinSwap, [this] {
-        SetRegBits(IsChecked(b.pinSwap), b.smbtc, 0x80);
+        SetRegBits(IsChecked(b.pinSwap), b.smbtc, b.pinSwapMask);
         AfterChange();
     });
     OnSelChanged(b.startWindow, [this] {
@@ -511,7 +512,7 @@ void CSmbusPage::UpdateControls() {
     const bool timeout = TestRegBits(b.smb0cf, 0x08);
     SetCheck(b.sclTimeout, timeout);
     if (CWnd* w = GetDlgItem(int(b.configureTimeoutTimer))) w->EnableWindow(timeout && Context().runTimers);
-    if (b.pinSwap) SetCheck(b.pinSwap, TestRegBits(b.smbtc, 0x80));
+    if (b.pinSwap) SetCheck(b.pinSwap, TestRegBits(b.smbtc, b.pinSwapMask));
     CheckRadioButton(int(b.sourceFirst), int(b.sourceLast), int(b.sourceFirst + (GetRegValue(b.smb0cf) & 0x03)));
     if (b.slaveAddress) {
         const bool ack = TestRegBits(b.smb0adm, 0x01);
@@ -849,7 +850,8 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
     const int holdGroupCy = kTitle + kRowCy + 5;
     DlgTemplate t = Frame(b.dialogId, b.name,
                           (b.startWindow || b.pinSwap ? 349 : 319) + (b.groupsByFunction ? 30 : 0) -
-                              (b.slaveAddress ? 0 : 63) + (b.extendedHoldGroup ? holdGroupCy + 4 - (kPitch + 2) : 0));
+                              (b.slaveAddress ? 0 : 63) + (b.extendedHoldGroup ? holdGroupCy + 4 - (kPitch + 2) : 0) +
+                              (b.pinSwapNote ? 10 : 0));
     auto& items = t.items;
     const Column l = {7, 138}, r = {151, 138}, full = {7, 282};
     const int x = full.Inner(), cx = full.InnerCx(), half = cx / 2;
@@ -960,10 +962,12 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
         y += kTitle + 12 + 6 + 6;
     }
     if (b.pinSwap) {
-        items.push_back(GroupAt(b.pinSwapGroup,
-                                {At(Check(b.pinSwap, "Enable pin swap", BS_AUTOCHECKBOX | WS_GROUP), x, y + kTitle, cx, kRowCy)},
-                                full, y, kTitle + kRowCy + 5));
-        y += kTitle + kRowCy + 5 + 6;
+        const int noteCy = b.pinSwapNote ? 10 : 0;
+        std::vector<DlgItem> swap = {
+            At(Check(b.pinSwap, "Enable pin swap", BS_AUTOCHECKBOX | WS_GROUP), x, y + kTitle, cx, kRowCy)};
+        if (b.pinSwapNote) swap.push_back(At(Label(b.pinSwapNote), x, y + kTitle + kRowCy + 2, cx, 8));
+        items.push_back(GroupAt(b.pinSwapGroup, std::move(swap), full, y, kTitle + kRowCy + 5 + noteCy));
+        y += kTitle + kRowCy + 5 + noteCy + 6;
     }
     items.push_back(At(Preview(previewId), 7, y, 282, t.cy - 7 - y));
     return t;

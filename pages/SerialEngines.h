@@ -6,6 +6,8 @@
 #include "BoundPage.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <tuple>
 #include <vector>
 
 class CDeviceView;
@@ -91,14 +93,19 @@ private:
 // and adds it to the command's sheet. Pages bound on one command share the copies.
 void BindSerialPage(CPeripheralCommand& command, CSerialPage& page, int own, int timersId);
 
-// A sheet with this one serial page, bound as above; OK stores the page's own record.
-void RunSerialSheet(CDeviceView& view, const char* title, CSerialPage& page, int own, int timersId);
+// A sheet with these serial pages in order, bound as above on one copy of `own`; OK stores it.
+void RunSerialSheet(CDeviceView& view, const char* title, std::initializer_list<CSerialPage*> pages, int own,
+                    int timersId);
+inline void RunSerialSheet(CDeviceView& view, const char* title, CSerialPage& page, int own, int timersId) {
+    RunSerialSheet(view, title, {&page}, own, timersId);
+}
 
-// RunSerialSheet on a page of the family's class `Page`.
-template <typename Page>
+// RunSerialSheet on pages of the family's classes `Page...`.
+template <typename... Page>
 void RunSerialSheetOf(CDeviceView& view, const char* title, int own, int timersId) {
-    Page page;
-    RunSerialSheet(view, title, page, own, timersId);
+    std::tuple<Page...> pages;
+    std::apply([&](Page&... p) { RunSerialSheet(view, title, {static_cast<CSerialPage*>(&p)...}, own, timersId); },
+               pages);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -293,9 +300,12 @@ struct SmbusBinding {
     // Groups by function ("<name> Enable", "<name> Slave Inhibit", "Timeout Detection", "<name>
     // Slave Address") instead of one configuration group and "Slave Address and Mask".
     bool groupsByFunction = false;
-    // "Enable pin swap" on SMBTC bit 7 (`smbtc`) in a group of its own (0: none).
+    // "Enable pin swap" on a bit of SMBTC (`smbtc`) in a group of its own (0: none), with a note
+    // under it (null: none).
     UINT pinSwap = 0;
     const char* pinSwapGroup = "Timing and Pin Control";
+    BYTE pinSwapMask = 0x80;
+    const char* pinSwapNote = nullptr;
     // The interrupt button's caption (null: "Configure <name> Interrupts").
     const char* interruptsButton = nullptr;
     // With groupsByFunction: the SDA box in a group of this title (null: on its own).

@@ -19,10 +19,8 @@ const pages::OscillatorClock kClock = {.oscxcn = -1,
                                        .sourceMask = 0x03,
                                        .resetSysclk = 3062500,
                                        .osclcn = 0,
-                                       .lowFrequencyWaitC = "    while ((OSCLCN & 0x40) == 0);\r\n",
-                                       .lowFrequencyWaitAsm = "Osc_Wait3:\r\n"
-                                                              "    mov  A,         OSCLCN\r\n"
-                                                              "    jnb  ACC.6,     Osc_Wait3\r\n"};
+                                       .lowFrequencyWaitC = pages::kLowFrequencyWaitC,
+                                       .lowFrequencyWaitAsm = pages::kLowFrequencyWaitAsm};
 
 // The L-F page leaves SYSCLK alone.
 const pages::ScaledOscillatorBinding kLowFrequency = {

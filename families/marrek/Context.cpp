@@ -1,7 +1,10 @@
 #include "Context.h"
 
+#include "ComparatorPages.h"
 #include "InterruptPages.h"
 #include "MarrekDocs.h"
+#include "OscillatorPages.h"
+#include "SystemPages.h"
 #include "TimerPages.h"
 
 namespace marrek {
@@ -14,9 +17,13 @@ const pages::FamilyContext kContext = {
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
     .runInterrupts = RunNestedInterrupts,
+    .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
     .runTimers = RunTimersSheet,
     .comparatorsId = kComparator,
+    .runComparator0 = RunComparatorSheet,
+    .voltageReferenceId = kVoltageRef,
+    .runVoltageReference = RunNestedVoltageReference,
 };
 
 } // namespace marrek

@@ -3,6 +3,7 @@
 #include "Context.h"
 #include "MarrekDocs.h"
 #include "MarrekView.h"
+#include "RateCalculators.h"
 #include "StandardTables.h"
 
 namespace marrek {
@@ -26,30 +27,12 @@ constexpr pages::SplitTimerRegisters kTimer3Regs = {
 constexpr pages::SplitTimerRegisters kTimer4Regs = {
     .control = 18, .rll = 19, .rlh = 20, .l = 21, .h = 22, .lowSysclk = 0x01, .highSysclk = 0x02,
     .interruptReg = kEie2, .interruptBit = 0x02, .clockReg = kCkcon1};
-constexpr pages::SplitTimerRegisters kTimer5Regs = {
-    .control = 23, .rll = 24, .rlh = 25, .l = 26, .h = 27, .lowSysclk = 0x04, .highSysclk = 0x08,
-    .interruptReg = kEie2, .interruptBit = 0x04, .clockReg = kCkcon1};
-
-// Selector 4 (TMR5RLL) names its register as the Timer 2 selectors do.
-const char* const kBitRateLabels[5] = {"0H", "1H", "2L", "2H", "5L"};
 
 enum : UINT {
-    kSysclkBox = 24912, kTargetBox = 24913, kChangeClock = 24918,
     kModeFirst = 24810, kPrescalerFirst = 24814, kSourceSysclk = 24831, kSourcePrescaled = 24833,
     kSourceExternal = 24835, kConfigureInterrupts = 24850, kBitRateBox = 24917, kChangeBitRate = 24902,
     kSixteenBit = 24810, kSplit = 24811, kCapture = 24909, kSetOverflow25ms = 24852,
 };
-
-const pages::RateCalculatorBinding kBaudRateCalculator = {
-    .dialogId = 24830, .sysclkBox = kSysclkBox, .targetBox = kTargetBox, .changeClock = kChangeClock, .regs = kTimerRegs};
-
-const pages::RateCalculatorBinding kBitRateCalculator = {.dialogId = 24889,
-                                                         .sysclkBox = kSysclkBox,
-                                                         .targetBox = kTargetBox,
-                                                         .changeClock = kChangeClock,
-                                                         .regs = kTimerRegs,
-                                                         .timerLabels = kBitRateLabels,
-                                                         .selector4 = &kTimer5Regs};
 
 // "External Oscillator / 8" counts the external oscillator (clock 4) / 8 (D11).
 const pages::Timer01Binding kTimer0 = {

@@ -2,6 +2,8 @@
 // data (resource ids, device ids, package flag, which parts build the ADC, DACs and temperature
 // sensor, header) and the clocks.
 #include "MarrekDocs.h"
+#include "PcaCalculators.h"
+#include "RateCalculators.h"
 #include "RegisterTableCheck.h"
 #include "StandardTables.h"
 
@@ -133,6 +135,36 @@ TEST(MarrekTables, InitializePeripheralsRestoresTablesAndClocks) {
     ASSERT_TRUE(doc->OnNewDocument());
     const auto differences = regcheck::ResetDifferences(*doc, kNoAdc, kClocks, "Marrek14 after reset");
     EXPECT_TRUE(differences.empty()) << regcheck::Report(differences);
+}
+
+// The calculators' register positions name the registers they write and read.
+TEST(MarrekTables, PcaCalculatorPositionsNameTheirRegisters) {
+    auto doc = std::make_unique<CMarrekFamilyDoc>(0);
+    ASSERT_TRUE(doc->OnNewDocument());
+    const Periph& pca = doc->deviceData.periphs.at(kPcaBinding.pcaId);
+    const Periph& timers = doc->deviceData.periphs.at(kPcaBinding.timersId);
+    const pages::pca::Record& rec = kPcaBinding.record;
+    auto name = [](const Periph& p, int pos) { return std::string(p.regs.at(size_t(pos)).name.c_str()); };
+    for (int n = 0; n < rec.modules; ++n) {
+        EXPECT_EQ(name(pca, rec.Cpl(n)), "PCA0CPL" + std::to_string(n));
+        EXPECT_EQ(name(pca, rec.Cph(n)), "PCA0CPH" + std::to_string(n));
+    }
+    EXPECT_EQ(name(pca, rec.WatchdogPos()), "PCA0CPL2");
+    EXPECT_EQ(name(pca, rec.pwm), "PCA0PWM");
+    EXPECT_EQ(name(pca, rec.counterL), "PCA0L");
+    EXPECT_EQ(name(pca, rec.counterH), "PCA0H");
+    EXPECT_EQ(name(pca, pages::pca::kPca0md), "PCA0MD");
+    EXPECT_EQ(name(timers, kPcaBinding.ckcon), "CKCON");
+    EXPECT_EQ(name(timers, kPcaBinding.th0), "TH0");
+    // The bit-rate calculator's Timer 5 selector and the timers the rate calculators restore.
+    EXPECT_EQ(name(timers, kTimer5Regs.control), "TMR5CN");
+    EXPECT_EQ(name(timers, kTimer5Regs.rll), "TMR5RLL");
+    EXPECT_EQ(name(timers, kTimer5Regs.h), "TMR5H");
+    EXPECT_EQ(name(timers, kTimer5Regs.clockReg), "CKCON1");
+    EXPECT_EQ(size_t(kBitRateCalculator.regs.count), timers.regs.size());
+    EXPECT_EQ(size_t(kBaudRateCalculator.regs.count), timers.regs.size());
+    const Periph& interrupts = doc->deviceData.periphs.at(kInterrupts);
+    EXPECT_EQ(name(interrupts, kTimer5Regs.interruptReg), "EIE2");
 }
 
 } // namespace

@@ -1,0 +1,132 @@
+#include "AdcPages.h"
+
+#include "Context.h"
+#include "DeviceDlg.h"
+#include "DeviceDocument.h"
+#include "MarrekDocs.h"
+#include "MarrekView.h"
+
+namespace marrek {
+
+using pages::CAdc0Page;
+
+namespace {
+
+// The SAR calculator: no template of its own in the family, so it takes the SCK calculator's
+// clock box and button, with the SAR clock box as its target.
+const pages::SarCalculatorBinding kCalculateSar = {
+    .dialogId = 24867,
+    .targetBox = 25017,
+    .fclkBox = 24912,
+    .changeClock = 24918,
+    .adc0cf = 2,
+    .adc0cn = 3,
+    .fclkLabel = "SYSCLK Frequency",
+};
+
+// Low power track mode sets the tracking texts and the CNVSTR radio's.
+const pages::Adc0Binding::CnvstrTexts kTrackTexts = {"when CNVSTR is logic low (conversion on rising edge)",
+                                                     "on rising edge of CNVSTR"};
+
+// Start codes 0-4 (0 AD0BUSY, 1 Timer 0, 2 Timer 2, 3 Timer 1, 4 CNVSTR), then 5 Timer 3. CNVSTR is
+// P0.6 (P0SKIP bit 6) on every part.
+pages::Adc0Binding Binding() {
+    pages::Adc0Binding b = pages::SingleCrossbarAdc0Binding({
+        .dialogId = 24861,
+        .enableAdc = 25011,
+        .startRadios = {25028, 25029, 25031, 25030, 25033},
+        .startTexts = {"every write of '1' to AD0BUSY", "on overflow of Timer 0", "on overflow of Timer 2",
+                       "on overflow of Timer 1", "when CNVSTR is logic low (conversion on rising edge)"},
+        .trackingHead = 25013,
+        .trackingTail = 25014,
+        .cnvstrStatus = 25024,
+        .ad0scBox = 25019,
+        .changeSar = 25018,
+        .sarClockBox = 25017,
+        .inputList = 25015,
+        .inputStatus = 25009,
+        .configurePortIO = 25003,
+        .configureInterrupts = 25020,
+        .interruptText = 25021,
+        .windowInterruptText = 25022,
+        .greaterHigh = 25026,
+        .greaterLow = 25027,
+        .lessHigh = 24873,
+        .lessLow = 24876,
+        .sar = &kCalculateSar,
+        .inputMask = 0x1F,
+        .leftJustify = 25025,
+        .muxTables = FillAdcInputTables,
+        .negativeList = 25016,
+        .negativeStatus = 25010,
+        .modeText = 25023,
+        .laterStartRadios = {25032},
+        .laterStartTexts = {"on overflow of Timer 3"},
+        .lowPowerTrack = 25012,
+        .lowPowerTrackTexts = &kTrackTexts,
+    });
+    // Port I/O: PnSKIP at 6. Interrupts: EIE1 at 3.
+    b.p0skip = 6;
+    b.eie1 = 3;
+    return b;
+}
+
+const pages::Adc0Binding kAdc0 = Binding();
+
+void AddTemplates(CResourceModule& module) { pages::AddAdc0Templates(module, kAdc0, kPreview); }
+
+const pages::PageRegistry::Entry kRegistered[] = {
+    {Registry(), ID_MARREK_ADC, &pages::RunAdc0Command<CAdc0PropPage, kADC, kPortIO, kInterrupts>},
+    {Registry(), &AddTemplates},
+};
+
+} // namespace
+
+// "None" (code 1F), P0.0-P1.7 (00-0F), the two internal inputs (10, 11), then P2.0-P2.3 (12-15)
+// on the larger package. Port I/O: PnMDIN at 0, PnSKIP at 6, ports 0 to 2.
+void FillAdcInputTables(int deviceId, pages::MuxInputTable& positive, pages::MuxInputTable& negative) {
+    const bool large = deviceId == 0 || PackageFlag(deviceId) == 1;
+    struct Input {
+        const char* positive;
+        const char* positiveStatus;
+        const char* negative;
+        const char* negativeStatus;
+        BYTE code;
+    };
+    std::vector<Input> inputs = {{"None", "No Pin Selected", "None", "No Pin Selected", 0x1F}};
+    static const char* const kPins[] = {"P0.0", "P0.1", "P0.2", "P0.3", "P0.4", "P0.5", "P0.6", "P0.7", "P1.0",
+                                        "P1.1", "P1.2", "P1.3", "P1.4", "P1.5", "P1.6", "P1.7", "P2.0", "P2.1",
+                                        "P2.2", "P2.3"};
+    for (BYTE code = 0; code < 16; ++code) inputs.push_back({kPins[code], nullptr, kPins[code], nullptr, code});
+    inputs.push_back({"TmpSensor", "Temp Sensor Selected", "VREF", "VREF Selected", 0x10});
+    inputs.push_back({"VDD", "VDD Selected", "GND", "GND Selected", 0x11});
+    if (large)
+        for (BYTE code = 0x12; code <= 0x15; ++code)
+            inputs.push_back({kPins[code - 2], nullptr, kPins[code - 2], nullptr, code});
+    for (const Input& e : inputs) {
+        pages::AddMuxInput(positive, e.positive, e.code, 0, 6, 3, e.positiveStatus);
+        pages::AddMuxInput(negative, e.negative, e.code, 0, 6, 3, e.negativeStatus);
+    }
+}
+
+INT_PTR RunNestedAdc(Periph* adc, Periph* portIO, Periph* interrupts) {
+    CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
+    if (!doc || !adc) return IDCANCEL;
+    CAdc0PropPage page;
+    page.periph = adc;
+    page.portIOPeriph = portIO;
+    page.interruptPeriph = interrupts;
+    page.sysclk = &doc->clocks[0];
+    CDeviceDlg sheet("ADC");
+    sheet.AddPage(&page);
+    const INT_PTR result = sheet.DoModal();
+    if (result == IDOK) {
+        doc->SetPeripheral(adc, kADC);
+        doc->SetModifiedFlag();
+    }
+    return result;
+}
+
+IMPLEMENT_FAMILY_CLASS(CAdc0PropPage, CAdc0Page, kAdc0, kContext)
+
+} // namespace marrek
