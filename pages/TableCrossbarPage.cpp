@@ -57,6 +57,7 @@ CTableCrossbarPage::CTableCrossbarPage(const TableCrossbarBinding& binding, cons
     const CrossbarRules rules = b.rules(true, true);
     On(BN_CLICKED, UINT(rules.enableBox), UINT(rules.enableBox), [this](UINT id) { OnEnableBit(id); });
     On(BN_CLICKED, UINT(rules.weakPullUpBox), UINT(rules.weakPullUpBox), [this](UINT id) { OnEnableBit(id); });
+    if (b.bitBox) OnClicked(b.bitBox, [this] { OnBitBox(); });
     OnClicked(kResetCommand, [this] { OnResetDefaults(); });
 }
 
@@ -166,6 +167,7 @@ void CTableCrossbarPage::UpdateControls() {
             if (!s.caption.IsEmpty()) SetDlgItemText(id, s.caption);
         }
     }
+    if (b.bitBox) SetCheck(b.bitBox, (GetRegValue(b.bitBoxReg) & b.bitBoxMask) != 0);
 }
 
 void CTableCrossbarPage::UpdateSignalEnables() {
@@ -256,6 +258,12 @@ void CTableCrossbarPage::OnEnableBit(UINT id) {
         m_model->OnEnableCrossbar(IsChecked(id), *periph);
     else
         m_model->OnDisableWeakPullUp(IsChecked(id), *periph);
+    RefreshPreview();
+}
+
+void CTableCrossbarPage::OnBitBox() {
+    if (!periph) return;
+    SetRegBits(IsChecked(b.bitBox), b.bitBoxReg, b.bitBoxMask);
     RefreshPreview();
 }
 
@@ -408,6 +416,10 @@ DlgTemplate TableCrossbarTemplate(const TableCrossbarBinding& b, UINT previewId)
     const int weakCy = lines == 1 ? 10 : lines == 2 ? 22 : 30;
     items.push_back(At(Check(UINT(rules.weakPullUpBox), "Disable Weak Pull-Up", multi), sideX, y, sideCx, weakCy));
     y += weakCy + gap;
+    if (b.bitBox) {
+        items.push_back(At(Check(b.bitBox, b.bitBoxCaption, multi), sideX, y, sideCx, 10));
+        y += 10 + gap;
+    }
     items.push_back(At(Picture(b.assignedBitmap), sideX, y, 14, 9));
     items.push_back(At(Label("Assigned"), sideX + 18, y + 1, sideCx - 18, 8));
     items.push_back(At(Picture(b.skippedBitmap), sideX, y + 13, 14, 9));

@@ -68,6 +68,12 @@ struct TableCrossbarBinding {
     // (`package` gives the largest form); the package's own controls hidden and shown.
     const CrossbarPackage& (*sizedPackage)(int packagePins, bool p2Skip) = nullptr;
     std::vector<PinMark> pinMarks = {};
+    // A box under "Disable Weak Pull-Up" that sets one register bit and leaves the grid alone
+    // (0: none).
+    UINT bitBox = 0;
+    const char* bitBoxCaption = "";
+    int bitBoxReg = 0;
+    BYTE bitBoxMask = 0;
 };
 
 class CTableCrossbarPage : public CBoundPage {
@@ -124,6 +130,7 @@ protected:
     void OnSignalCheck(UINT id);
     void OnPinButton(UINT id, bool output);
     void OnEnableBit(UINT id);
+    void OnBitBox();
     void OnResetDefaults();
     void ShowVisible(bool signalBoxes);
     // A scroll notification of the pin (horizontal) or signal (vertical) bar.

@@ -1,5 +1,6 @@
 // The dialogs of the Marrek sheets: each has its caption, carries every control its page binds,
 // its code preview 24844, and no control id twice.
+#include "CrossbarDialogCheck.h"
 #include "DialogItemCheck.h"
 #include "MarrekView.h"
 
@@ -71,6 +72,11 @@ TEST(MarrekPageTemplates, EveryControlOnce) {
                          25276}},
         {25294, "Precision Temperature Sensor", {25317, 25318, 25319, 25320, 25321, 25322, 25323, 25324, 25326, 25329}},
         {25296, "ADC Temperature Sensor", {25330, 25331, 25325, 25328, 25332, 25327}},
+        {25108, "Priority Crossbar", {25109, 25110, 25111, 55200, 25112, 25113, 25114, 25115, 25116, 25117, 25118,
+                                      25119, 25120, 25121, 25122, 25123, 25313, 25124, 25144, 25145, 25164, 25165,
+                                      25184, 25226, 25227, 25228, 25229, 25333, 25334, 25335, 25336}},
+        {25185, "Port Match", {25186, 25188, 25190, 25191, 25192, 25193, 25194, 25195, 25196, 25197, 25198, 25199,
+                               25200, 25201, 25202, 25203, 25204}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -101,6 +107,51 @@ TEST(MarrekPageTemplates, EveryControlOnce) {
         std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
         for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
     }
+}
+
+// The crossbar dialog holds the controls of both packages once each, inside its group: the grid of
+// 19 signal rows by 21 pin columns, the pin buttons in pin order under it, each "X" mark under its
+// pin's column, and the three crossbar boxes on the right with their captions.
+TEST(MarrekPageTemplates, CrossbarControlsOnceInsideTheGroup) {
+    CResourceModule module("marrek-portio-test");
+    marrek::Registry().AddTemplates(module);
+    const DlgTemplate* t = module.FindDialog(25108);
+    ASSERT_NE(t, nullptr);
+    using dlgcheck::Join;
+    using dlgcheck::Range;
+    const Ids mode = Range(25145, 25164), output = Range(25124, 25144), skip = Range(25165, 25184);
+    const Ids marks = Join({Range(25226, 25229), Range(25333, 25336)});
+    const Ids want = Join({Range(25109, 25123), {25313, 55200, kPreview}, mode, output, skip, marks});
+    std::multimap<UINT, const DlgItem*> found;
+    // The marks stand where the pin buttons of the smaller package are hidden, and the pin labels are
+    // wider than their text: overlaps are allowed.
+    dlgcheck::CheckCrossbarDialog(*t, {522, 351, 21, 22, true, want, mode, output, 25109, kPreview}, found);
+    for (const Ids* row : {&mode, &output, &skip}) {
+        int lastX = -1;
+        for (UINT id : *row) {
+            const DlgItem* item = found.find(id)->second;
+            EXPECT_GT(item->x, lastX) << id;
+            lastX = item->x + item->cx - 1;
+        }
+    }
+    // P2.0's marks in the column of its "A"/"D" button and skip box, P2.4's right of P2.3's, in the
+    // column of P2.4's output button.
+    const std::pair<UINT, UINT> column[] = {{25226, 25161}, {25227, 25181}, {25228, 25144}, {25229, 25144}};
+    for (auto [mark, button] : column) {
+        const DlgItem* m = found.find(mark)->second;
+        const DlgItem* b = found.find(button)->second;
+        EXPECT_EQ(m->x + m->cx / 2, b->x + b->cx / 2) << mark;
+    }
+    EXPECT_EQ(found.find(25228)->second->y, found.find(25164)->second->y + 1);
+    EXPECT_EQ(found.find(25229)->second->y, found.find(25184)->second->y + 1);
+    const std::pair<UINT, const char*> captions[] = {{25110, "Enable Crossbar"}, {25111, "Disable Weak Pull-Up"},
+                                                    {55200, "EEPROM Pull-Up Enable"}, {25313, "SMBus1"},
+                                                    {25117, "SYSCLK"}, {25116, ""}, {25333, "IDA1"},
+                                                    {25335, " EE SDA"}, {25336, " EE SCL"}};
+    for (auto [id, caption] : captions) EXPECT_EQ(std::string(found.find(id)->second->text.c_str()), caption) << id;
+    // The EEPROM box under "Disable Weak Pull-Up".
+    EXPECT_GT(found.find(55200)->second->y, found.find(25111)->second->y);
+    EXPECT_EQ(found.find(55200)->second->x, found.find(25111)->second->x);
 }
 
 // The clock radios of the split timers, top to bottom with their captions: SYSCLK, SYSCLK / 12,
