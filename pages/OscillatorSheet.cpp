@@ -313,6 +313,12 @@ CExternalOscillatorPage::CExternalOscillatorPage(const ExternalOscillatorBinding
         ClearRegisterTexts();
         RefreshPreview();
     });
+    OnClicked(b.sourceBox, [this] {
+        SetCheck(b.sourceBox, true);
+        SetRegField(m_clock.clksel, m_clock.sourceMask, 1);
+        ComputeSysclk();
+        RefreshPreview();
+    });
     // The nested sheet works on the document's current port I/O state.
     OnClicked(b.configurePortIO, [this] {
         ConfigurePortIO(portIOPeriph);
@@ -350,8 +356,13 @@ void CExternalOscillatorPage::UpdateControls() {
                      int(b.frequencyControlFirst + (GetRegValue(m_clock.oscxcn) & 0x07)));
     ClearRegisterTexts();
     SetDlgItemText(int(b.frequencyBox), FormatString("%u", externalFrequency ? UINT(*externalFrequency) : 0u));
+    if (b.sourceBox) SetCheck(b.sourceBox, SysclkSource() == 1);
     ComputeSysclk();
     UpdatePinStatus();
+}
+
+void CExternalOscillatorPage::ShowSysclk() {
+    if (b.speedBox) SetDlgItemText(int(b.speedBox), FormatString("%u", Sysclk()));
 }
 
 void CExternalOscillatorPage::ShowLabelSet(int set) {
@@ -388,11 +399,12 @@ void CExternalOscillatorPage::ComputeSysclk() {
         else if (SysclkSource() == 2 && (input == 1 || input == 3)) StoreSysclk(MultiplierClock());
         return;
     }
-    if (SysclkSource() != 1) return;
-    StoreSysclk(ExternalSource() >> SysclkExponent());
+    if (SysclkSource() == 1) StoreSysclk(ExternalSource() >> SysclkExponent());
+    ShowSysclk();
 }
 
 void CExternalOscillatorPage::UpdatePinStatus() {
+    if (!b.xtal1Status) return;
     switch (ExternalMode()) {
     case 0:
         SetDlgItemText(int(b.xtal1Status), "");
@@ -483,19 +495,23 @@ DlgTemplate ExternalOscillatorTemplate(const ExternalOscillatorBinding& b, UINT 
                             rx + 10,
                             20 + 12 * v, rcx - 16, 10));
     const int statusCx = b.cx - 14;
-    return Page(b.dialogId, b.caption, b.cx, b.cy,
-                {At(Group("External Oscillator Mode", std::move(modes)), 7, 7, left, 111),
-                 At(Group("Frequency Control Bits", std::move(ranges)), rx, 7, rcx, 111),
-                 At(Group("External Oscillator Frequency",
-                          {At(Edit(b.frequencyBox, ES_AUTOHSCROLL | ES_NUMBER | WS_GROUP), 17, 137, left - 54, 13),
-                           At(Label("Hz"), left - 32, 139, 20, 8)}),
-                    7, 124, left, 34),
-                 At(Push(b.configurePortIO, "Configure Port I/O"), rx + (rcx - 120) / 2, 133, 120, 16),
-                 At(Label("P1.0 for XTAL1 is Analog and NOT skipped: NOT configured properly", b.xtal1Status, SS_CENTER), 7,
-                    164, statusCx, 9),
-                 At(Label("P1.1 for XTAL2 is Analog and NOT skipped: NOT configured properly", b.xtal2Status, SS_CENTER), 7,
-                    176, statusCx, 9)},
-                previewId, 190);
+    std::vector<DlgItem> items = {
+        At(Group("External Oscillator Mode", std::move(modes)), 7, 7, left, 111),
+        At(Group("Frequency Control Bits", std::move(ranges)), rx, 7, rcx, 111),
+        At(Group("External Oscillator Frequency",
+                 {At(Edit(b.frequencyBox, ES_AUTOHSCROLL | ES_NUMBER | WS_GROUP), 17, 137, left - 54, 13),
+                  At(Label("Hz"), left - 32, 139, 20, 8)}),
+           7, 124, left, 34)};
+    if (b.sourceBox) {
+        items.push_back(SysclkSourceGroup(b.sourceBox, "Use External Oscillator as SYSCLK", b.speedBox, rx, 124, rcx));
+        return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, 182);
+    }
+    items.push_back(At(Push(b.configurePortIO, "Configure Port I/O"), rx + (rcx - 120) / 2, 133, 120, 16));
+    items.push_back(At(Label("P1.0 for XTAL1 is Analog and NOT skipped: NOT configured properly", b.xtal1Status, SS_CENTER),
+                       7, 164, statusCx, 9));
+    items.push_back(At(Label("P1.1 for XTAL2 is Analog and NOT skipped: NOT configured properly", b.xtal2Status, SS_CENTER),
+                       7, 176, statusCx, 9));
+    return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, 190);
 }
 
 // =============================================================================================
@@ -877,7 +893,7 @@ INT_PTR RunOscillatorPages(CDeviceDocument* doc, Periph* oscillators, Periph* po
 }
 
 INT_PTR RunOscillatorSheet(CDeviceDocument* doc, const FamilyContext& context,
-                           std::initializer_list<COscillatorPage*> pages) {
+                           std::initializer_list<COscillatorPage*> pages, void (*complete)(Periph&)) {
     if (!doc) return IDCANCEL;
     Periph oscillators, portIO;
     doc->GetPeripheral(&oscillators, context.oscillatorsId);
@@ -885,6 +901,7 @@ INT_PTR RunOscillatorSheet(CDeviceDocument* doc, const FamilyContext& context,
     const int savedSysclk = doc->clocks[0], savedExternal = doc->clocks[3];
     const INT_PTR result = RunOscillatorPages(doc, &oscillators, &portIO, pages);
     if (result == IDOK) {
+        if (complete) complete(oscillators);
         doc->SetPeripheral(&oscillators, context.oscillatorsId);
         doc->SetModifiedFlag();
     } else {

@@ -2,6 +2,7 @@
 
 #include "InterruptPages.h"
 #include "NalvorDocs.h"
+#include "OscillatorPages.h"
 
 namespace nalvor {
 
@@ -13,6 +14,7 @@ const pages::FamilyContext kContext = {
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
     .runInterrupts = RunNestedInterrupts,
+    .runOscillators = RunOscillatorsSheet,
     .comparatorsId = kComparators,
 };
 
