@@ -33,6 +33,8 @@ TEST(NalvorPageTemplates, EveryControlOnce) {
         {4346, "Internal Oscillator", {4056, 4057, 4061, 4052, 4053, 4054, 4055}},
         {4347, "External Oscillator", {4069, 4070, 4071, 4072, 4073, 4074, 4075, 4076, 4077, 4078, 4079, 4080, 4081,
                                        4082, 4083, 4057, 4061, 4066}},
+        {4394, "Reset Sources", {4223, 4109, 4147, 4146, 4112, 4111}},
+        {4398, "Watchdog Timer", {4515, 4516, 4517, 4058, 4067}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
