@@ -30,6 +30,7 @@ CEmiPage::CEmiPage(const EmiBinding& binding, const FamilyContext& context)
     OnSelChanged(b.addressHold, [this] { SetListField(b.addressHold, kEMI0TC, 0x03, 0); });
     OnClicked(b.multiplexed, [this] { OnMultiplex(false); });
     OnClicked(b.nonMultiplexed, [this] { OnMultiplex(true); });
+    OnClicked(b.portPinsBox, [this] { SetField(kEMI0CF, 0x20, IsChecked(b.portPinsBox) ? 0x20 : 0x00); });
     OnClicked(kResetCommand, [this] { OnResetDefaults(); });
 }
 
@@ -54,6 +55,7 @@ void CEmiPage::UpdateControls() {
         CheckRadioButton(int(b.multiplexed), int(b.nonMultiplexed), int(nonMultiplexed ? b.nonMultiplexed : b.multiplexed));
         if (!b.multiplexSetsBitOnly) EnableItem(b.aleWidth, !nonMultiplexed);
     }
+    if (b.portPinsBox) SetCheck(b.portPinsBox, cf & 0x20);
 }
 
 void CEmiPage::EnableItem(UINT id, bool on) {
@@ -130,6 +132,8 @@ DlgTemplate EmiTemplate(const EmiBinding& b, UINT previewId) {
         items.push_back(At(std::move(group), 7, y, groupCx, kTitle + 2 * kPitch + 4));
         y += items.back().cy + 4;
     }
+    if (b.portPinsBox)
+        items.push_back(layout::CheckBoxGroup(b.portPinsGroup, b.portPinsBox, b.portPinsText, 7, groupCx, y));
     struct Row {
         const char* label;
         UINT id;

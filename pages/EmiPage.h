@@ -28,6 +28,11 @@ struct EmiBinding {
     // non-multiplexed bus takes the longest ALE width and disables its list).
     bool multiplexSetsBitOnly = false;
     const char* multiplexCaption = "EMIF Multiplex Mode";
+    // A check box on EMI0CF bit 5 that moves the interface to the high ports, in a group of its
+    // own below the multiplex group (0: none).
+    UINT portPinsBox = 0;
+    const char* portPinsGroup = nullptr;
+    const char* portPinsText = nullptr;
 };
 
 class CEmiPage : public CBoundPage {

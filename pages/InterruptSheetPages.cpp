@@ -222,6 +222,14 @@ using namespace dlg;
 constexpr int kLeftX = 7, kLeftCx = 122, kRightX = 133, kRightCx = 156, kFullCx = 282;
 constexpr int kListPitch = 15; // rows of priority lists
 
+// The rows of a group on the enable page: its boxes and its note.
+int EnableRows(const InterruptsBinding& b, const InterruptGroup& g) {
+    int rows = g.enableNote ? 1 : 0;
+    for (const UINT* id = g.sources; *id && id < std::end(g.sources); ++id)
+        if (const InterruptSource* s = FindSource(b, *id); s && s->enableId) ++rows;
+    return rows;
+}
+
 DlgTemplate BoxesTemplate(const InterruptsBinding& b, bool priority, UINT previewId) {
     DlgTemplate t;
     t.id = priority ? b.priorityDialog : b.enableDialog;
@@ -236,7 +244,12 @@ DlgTemplate BoxesTemplate(const InterruptsBinding& b, bool priority, UINT previe
         const int x = column == 2 ? kRightX : kLeftX, cx = column == 0 ? kFullCx : column == 1 ? kLeftCx : kRightCx;
         for (const InterruptGroup& g : b.groups) {
             const char* caption = priority ? g.priorityCaption : g.enableCaption;
-            if (g.column != column || !caption) continue;
+            if (g.column != column) continue;
+            if (!caption) {
+                // The enable page's group keeps its place empty where the boxes must line up.
+                if (priority && b.priorityKeepsPlaces) y += 14 + EnableRows(b, g) * layout::kPitch + 3;
+                continue;
+            }
             std::vector<DlgItem> boxes;
             int rows = 0;
             for (const UINT* id = g.sources; *id && id < std::end(g.sources); ++id) {
@@ -311,7 +324,7 @@ DlgTemplate Int01Template(const InterruptsBinding& b, UINT previewId) {
 void AddInterruptTemplates(CResourceModule& module, const InterruptsBinding& b, UINT previewId) {
     module.AddDialog(BoxesTemplate(b, false, previewId));
     module.AddDialog(BoxesTemplate(b, true, previewId));
-    module.AddDialog(Int01Template(b, previewId));
+    if (b.int01Dialog) module.AddDialog(Int01Template(b, previewId));
 }
 
 } // namespace pages

@@ -10,6 +10,7 @@
 
 #include <initializer_list>
 #include <span>
+#include <tuple>
 
 class CResourceModule;
 
@@ -50,7 +51,7 @@ struct InterruptGroup {
 };
 
 struct InterruptsBinding {
-    UINT enableDialog, priorityDialog, int01Dialog;
+    UINT enableDialog, priorityDialog, int01Dialog; // int01Dialog 0: no INT0/INT1 page
     int enableCy = 311;
     std::span<const InterruptSource> sources;
     std::span<const InterruptGroup> groups;
@@ -76,6 +77,9 @@ struct InterruptsBinding {
     // register paired with each priority register (IPH, EIP1H, EIP2H; -1: none).
     bool fourLevels = false;
     int iph = -1, eip1h = -1, eip2h = -1;
+    // The priority page leaves empty the place of an enable-only group, so that each priority
+    // box stands where its enable box stands.
+    bool priorityKeepsPlaces = false;
 };
 
 // The enable page or the priority page of a binding.
@@ -135,21 +139,18 @@ INT_PTR RunNestedInt01Sheet(Periph* interrupts, int interruptsId) {
     return RunInterruptsSheet(interrupts, interruptsId, {&config});
 }
 
-// The view's "Interrupts" command: the three pages on one copy, stored back on OK.
-template <class Enable, class Priority, class Int01>
+// The view's "Interrupts" command: the pages (enables, priorities and, where the family has it,
+// INT0/INT1) on one copy, stored back on OK.
+template <class... Pages>
 void RunInterruptsCommand(CDeviceView& view, int interruptsId) {
     CPeripheralCommand command(view, "Interrupts");
-    Enable enable;
-    Priority priority;
-    Int01 config;
-    enable.periph = priority.periph = config.periph = command.Copy(interruptsId);
-    command.AddPage(&enable);
-    command.AddPage(&priority);
-    command.AddPage(&config);
+    std::tuple<Pages...> pages;
+    Periph* copy = command.Copy(interruptsId);
+    std::apply([&](auto&... page) { ((page.periph = copy, command.AddPage(&page)), ...); }, pages);
     command.Run({interruptsId});
 }
 
-// The three dialog templates of a binding.
+// The dialog templates of a binding (the INT0/INT1 page's only where it has a dialog id).
 void AddInterruptTemplates(CResourceModule& module, const InterruptsBinding& b, UINT previewId);
 
 } // namespace pages

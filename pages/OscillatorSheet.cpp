@@ -313,16 +313,18 @@ CExternalOscillatorPage::CExternalOscillatorPage(const ExternalOscillatorBinding
         ClearRegisterTexts();
         RefreshPreview();
     });
+    // Either form of "Use External Oscillator as SYSCLK": it selects source 1 and stays checked.
+    for (UINT box : {b.sourceBox, b.useAsSysclk})
+        OnClicked(box, [this, box] {
+            SetCheck(box, true);
+            SetRegField(m_clock.clksel, m_clock.sourceMask, 1);
+            ComputeSysclk();
+            RefreshPreview();
+        });
     // The nested sheet works on the document's current port I/O state.
     OnClicked(b.configurePortIO, [this] {
         ConfigurePortIO(portIOPeriph);
         UpdatePinStatus();
-    });
-    OnClicked(b.useAsSysclk, [this] {
-        SetRegField(m_clock.clksel, m_clock.sourceMask, 1);
-        SetCheck(b.useAsSysclk, true);
-        ComputeSysclk();
-        RefreshPreview();
     });
 }
 
@@ -355,10 +357,15 @@ void CExternalOscillatorPage::UpdateControls() {
     CheckRadioButton(int(b.frequencyControlFirst), int(b.frequencyControlFirst + 7),
                      int(b.frequencyControlFirst + (GetRegValue(m_clock.oscxcn) & 0x07)));
     ClearRegisterTexts();
-    if (b.useAsSysclk) SetCheck(b.useAsSysclk, SysclkSource() == 1);
     SetDlgItemText(int(b.frequencyBox), FormatString("%u", externalFrequency ? UINT(*externalFrequency) : 0u));
+    for (UINT box : {b.sourceBox, b.useAsSysclk})
+        if (box) SetCheck(box, SysclkSource() == 1);
     ComputeSysclk();
     UpdatePinStatus();
+}
+
+void CExternalOscillatorPage::ShowSysclk() {
+    if (b.speedBox) SetDlgItemText(int(b.speedBox), FormatString("%u", Sysclk()));
 }
 
 void CExternalOscillatorPage::ShowLabelSet(int set) {
@@ -400,11 +407,12 @@ void CExternalOscillatorPage::ComputeSysclkValue() {
         else if (SysclkSource() == 2 && (input == 1 || input == 3)) StoreSysclk(MultiplierClock());
         return;
     }
-    if (SysclkSource() != 1) return;
-    StoreSysclk(ExternalSource() >> SysclkExponent());
+    if (SysclkSource() == 1) StoreSysclk(ExternalSource() >> SysclkExponent());
+    ShowSysclk();
 }
 
 void CExternalOscillatorPage::UpdatePinStatus() {
+    if (!b.xtal1Status) return;
     switch (ExternalMode()) {
     case 0:
         SetDlgItemText(int(b.xtal1Status), "");
@@ -496,28 +504,31 @@ DlgTemplate ExternalOscillatorTemplate(const ExternalOscillatorBinding& b, UINT 
                             rx + 10,
                             20 + 12 * v, rcx - 16, 10));
     const int statusCx = b.cx - 14;
-    DlgTemplate t = Page(b.dialogId, b.caption, b.cx, b.cy,
-                {At(Group("External Oscillator Mode", std::move(modes)), 7, 7, left, 111),
-                 At(Group("Frequency Control Bits", std::move(ranges)), rx, 7, rcx, 111),
-                 At(Group("External Oscillator Frequency",
-                          {At(Edit(b.frequencyBox, ES_AUTOHSCROLL | ES_NUMBER | WS_GROUP), 17, 137, left - 54, 13),
-                           At(Label("Hz"), left - 32, 139, 20, 8)}),
-                    7, 124, left, 34),
-                 At(Push(b.configurePortIO, "Configure Port I/O"), rx + (rcx - 120) / 2, 133, 120, 16),
-                 At(Label("P1.0 for XTAL1 is Analog and NOT skipped: NOT configured properly", b.xtal1Status, SS_CENTER), 7,
-                    164, statusCx, 9),
-                 At(Label("P1.1 for XTAL2 is Analog and NOT skipped: NOT configured properly", b.xtal2Status, SS_CENTER), 7,
-                    176, statusCx, 9)},
-                previewId, b.useAsSysclk ? 216 : 190);
-    if (!b.useAsSysclk) return t;
+    std::vector<DlgItem> items = {
+        At(Group("External Oscillator Mode", std::move(modes)), 7, 7, left, 111),
+        At(Group("Frequency Control Bits", std::move(ranges)), rx, 7, rcx, 111),
+        At(Group("External Oscillator Frequency",
+                 {At(Edit(b.frequencyBox, ES_AUTOHSCROLL | ES_NUMBER | WS_GROUP), 17, 137, left - 54, 13),
+                  At(Label("Hz"), left - 32, 139, 20, 8)}),
+           7, 124, left, 34)};
+    if (b.sourceBox) {
+        items.push_back(SysclkSourceGroup(b.sourceBox, "Use External Oscillator as SYSCLK", b.speedBox, rx, 124, rcx));
+        return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, 182);
+    }
+    items.push_back(At(Push(b.configurePortIO, "Configure Port I/O"), rx + (rcx - 120) / 2, 133, 120, 16));
+    items.push_back(At(Label("P1.0 for XTAL1 is Analog and NOT skipped: NOT configured properly", b.xtal1Status, SS_CENTER),
+                       7, 164, statusCx, 9));
+    items.push_back(At(Label("P1.1 for XTAL2 is Analog and NOT skipped: NOT configured properly", b.xtal2Status, SS_CENTER),
+                       7, 176, statusCx, 9));
+    if (!b.useAsSysclk) return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, 190);
     // The SYSCLK group below the status lines: the box, then the clock speed and its unit.
-    t.items.push_back(At(Group("SYSCLK Source",
-                               {At(Check(b.useAsSysclk, "Use External Oscillator as SYSCLK"), 17, 199, b.cx - 164, 10),
-                                At(Label("Clock Speed  "), b.cx - 133, 200, 50, 8),
-                                At(Edit(b.speedBox, ES_AUTOHSCROLL | ES_NUMBER | WS_DISABLED), b.cx - 83, 197, 52, 13),
-                                At(Label("Hz"), b.cx - 28, 200, 16, 8)}),
-                         7, 187, b.cx - 14, 25));
-    return t;
+    items.push_back(At(Group("SYSCLK Source",
+                             {At(Check(b.useAsSysclk, "Use External Oscillator as SYSCLK"), 17, 199, b.cx - 164, 10),
+                              At(Label("Clock Speed  "), b.cx - 133, 200, 50, 8),
+                              At(Edit(b.speedBox, ES_AUTOHSCROLL | ES_NUMBER | WS_DISABLED), b.cx - 83, 197, 52, 13),
+                              At(Label("Hz"), b.cx - 28, 200, 16, 8)}),
+                       7, 187, b.cx - 14, 25));
+    return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, 216);
 }
 
 // =============================================================================================
@@ -899,7 +910,7 @@ INT_PTR RunOscillatorPages(CDeviceDocument* doc, Periph* oscillators, Periph* po
 }
 
 INT_PTR RunOscillatorSheet(CDeviceDocument* doc, const FamilyContext& context,
-                           std::initializer_list<COscillatorPage*> pages) {
+                           std::initializer_list<COscillatorPage*> pages, void (*complete)(Periph&)) {
     if (!doc) return IDCANCEL;
     Periph oscillators, portIO;
     doc->GetPeripheral(&oscillators, context.oscillatorsId);
@@ -907,6 +918,7 @@ INT_PTR RunOscillatorSheet(CDeviceDocument* doc, const FamilyContext& context,
     const int savedSysclk = doc->clocks[0], savedExternal = doc->clocks[3];
     const INT_PTR result = RunOscillatorPages(doc, &oscillators, &portIO, pages);
     if (result == IDOK) {
+        if (complete) complete(oscillators);
         doc->SetPeripheral(&oscillators, context.oscillatorsId);
         doc->SetModifiedFlag();
     } else {

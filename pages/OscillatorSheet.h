@@ -191,8 +191,9 @@ struct ExternalOscillatorBinding {
     // The crystal labels of the frequency-control radios (null: those of `ranges`).
     const char* const* crystalLabels = nullptr;
     // A "Use External Oscillator as SYSCLK" box (0: none) that selects CLKSEL source 1 and cannot
-    // be cleared, with the SYSCLK box `speedBox` ("Clock Speed", Hz) below the status lines.
-    UINT useAsSysclk = 0, speedBox = 0;
+    // be cleared, with the SYSCLK box `speedBox` ("Clock Speed", Hz): `useAsSysclk` below the
+    // status lines, `sourceBox` a push-like box in place of the XTAL pin texts.
+    UINT useAsSysclk = 0, sourceBox = 0, speedBox = 0;
 };
 
 class CExternalOscillatorPage : public COscillatorPage {
@@ -210,6 +211,7 @@ public:
     void UpdateFrequencyRangeLabels(int set);
     void ComputeSysclk();
     void UpdatePinStatus();
+    void ShowSysclk();
     void ShowXtalPinStatus(UINT control, int pin, bool expectDigital);
 
 private:
@@ -302,6 +304,43 @@ DlgTemplate EnableAndDividerTemplate(UINT dialogId, const char* caption, int cx,
 // wait for the ready bit.
 CString CrystalWaitC(const char* what);
 CString CrystalWaitAsm(const char* what);
+
+// ---- Internal oscillator with its own SYSCLK source box -----------------------------------------
+
+struct SourceBoxInternalBinding {
+    UINT dialogId;
+    const char* caption = "Internal Oscillator";
+    int cx = 296, cy = 278;
+    UINT enable, sourceBox, speedBox;
+    UINT divider[4]; // by OSCICN bits 1-0: the oscillator / 8 ... / 1
+    const char* dividerTexts[4];
+    const OscillatorClock* clock;
+    // Asked when the box makes the disabled oscillator SYSCLK; Yes enables it.
+    const char* enableQuestion;
+};
+
+// Enable (OSCICN bit 7) and divider (bits 1-0); a push-like "Use Internal Oscillator as SYSCLK"
+// box clears CLKSEL's source (a click cannot uncheck it), SYSCLK following the divider while the
+// internal oscillator is the source.
+class CSourceBoxInternalPage : public COscillatorPage {
+    DECLARE_DYNAMIC(CSourceBoxInternalPage)
+public:
+    CSourceBoxInternalPage(const SourceBoxInternalBinding& binding, const FamilyContext& context);
+
+    void UpdateControls() override;
+
+private:
+    void OnSourceBox();
+    void StoreInternalSysclk();
+
+    const SourceBoxInternalBinding& b;
+};
+
+DlgTemplate SourceBoxInternalTemplate(const SourceBoxInternalBinding& b, UINT previewId);
+
+// The "SYSCLK Source" group of the source-box pages: the push-like box and the read-only clock
+// speed in Hz, at (x, y) and `cx` wide.
+DlgItem SysclkSourceGroup(UINT sourceBox, const char* text, UINT speedBox, int x, int y, int cx);
 
 // ---- SYSCLK select ----------------------------------------------------------------------------
 
@@ -398,8 +437,9 @@ INT_PTR RunOscillatorPages(CDeviceDocument* doc, Periph* oscillators, Periph* po
 // The "Oscillators" sheet on a document with these pages in tab order: each gets the oscillator
 // copy, the port I/O copy and the clocks; OK stores the oscillator copy, anything else puts SYSCLK
 // and the external frequency back. Returns the sheet's result.
+// With `complete`, the family's fix-up of the oscillator copy runs on OK before it is stored.
 INT_PTR RunOscillatorSheet(CDeviceDocument* doc, const FamilyContext& context,
-                           std::initializer_list<COscillatorPage*> pages);
+                           std::initializer_list<COscillatorPage*> pages, void (*complete)(Periph&) = nullptr);
 
 // ---- The pages of the Abrel/Brisko design --------------------------------------------------
 // Precision oscillator with the OSCBIAS line (ORed in, in both formats) and the 4 us wait on the

@@ -4,6 +4,7 @@
 #include "Layout.h"
 #include "PinStatus.h"
 #include "SheetCommon.h"
+#include "WatchdogTimerPage.h"
 
 namespace pages {
 
@@ -34,6 +35,7 @@ CResetSourcesPage::CResetSourcesPage(const ResetSourcesBinding& binding, const F
         SetRegBits(IsChecked(b.compReset), b.rstsrc, 0x20);
         RefreshPreview();
     });
+    BindBit(b.cnvstrReset, b.rstsrc, 0x40);
     BindBit(b.missingClock, b.rstsrc, 0x04);
     BindBit(b.vddReset, b.rstsrc, 0x02);
     BindBit(b.rtcReset, b.rstsrc, 0x80);
@@ -48,6 +50,7 @@ CResetSourcesPage::CResetSourcesPage(const ResetSourcesBinding& binding, const F
         if (!ConfirmReset()) return;
         for (Reg* r : {RegAt(b.vdm0cn), RegAt(b.rstsrc), RegOf(compResetPeriph, b.compRstsrc)})
             if (r) r->value = r->resetValue;
+        ResetWatchdogRegister(RegAt(b.wdtcn));
         UpdateControls();
         RefreshPreview();
     });
@@ -72,9 +75,10 @@ void CResetSourcesPage::UpdateControls() {
     SetRegBits(compReset, b.rstsrc, 0x20);
     SetCheck(b.compReset, compReset);
     SetCheck(b.missingClock, TestRegBits(b.rstsrc, 0x04));
+    if (b.cnvstrReset) SetCheck(b.cnvstrReset, TestRegBits(b.rstsrc, 0x40));
     if (b.rtcReset) SetCheck(b.rtcReset, TestRegBits(b.rstsrc, 0x80));
     if (b.usbReset) SetCheck(b.usbReset, TestRegBits(b.rstsrc, 0x80));
-    const BOOL monitor = TestRegBits(b.vdm0cn, 0x80);
+    const BOOL monitor = b.vdm0cn < 0 || TestRegBits(b.vdm0cn, 0x80);
     if (b.vddMonitor) SetCheck(b.vddMonitor, monitor);
     SetCheck(b.vddReset, TestRegBits(b.rstsrc, 0x02));
     if (CWnd* w = GetDlgItem(int(b.vddReset))) w->EnableWindow(monitor);
@@ -124,24 +128,30 @@ DlgTemplate ResetSourcesTemplate(const ResetSourcesBinding& b, UINT previewId) {
     using namespace dlg;
     const DWORD multiLine = BS_AUTOCHECKBOX | BS_MULTILINE;
     const int gcx = b.cx - 14, in = gcx - 12;
-    int y = 7;
-    std::vector<DlgItem> items = {
+    std::vector<DlgItem> items;
+    // The CNVSTR2 group, where the dialog has it, moves the others down.
+    const int top = b.cnvstrReset ? 26 : 0;
+    if (b.cnvstrReset)
+        items.push_back(At(Group("CNVSTR2", {At(Check(b.cnvstrReset, "Enable CNVSTR2 as an Active-Low Reset Source"), 15,
+                                                    18, in, 10)}),
+                           7, 7, gcx, 24));
+    items.push_back(
         At(Group("Comparator",
-                 {At(Check(b.compReset, "Enable Comparator 0 as an Active-Low Reset Source", multiLine), 15, 18, in, 10),
-                  At(Label("Comparator0 is Disabled", b.compStatus, SS_CENTER), 15, 31, in - 4, 8),
-                  At(Push(b.configureComparator, "Configure Comparator0"), (b.cx - 110) / 2, 42, 110, 14)}),
-           7, y, gcx, 55),
-    };
+                 {At(Check(b.compReset, "Enable Comparator 0 as an Active-Low Reset Source", multiLine), 15, top + 18, in, 10),
+                  At(Label("Comparator0 is Disabled", b.compStatus, SS_CENTER), 15, top + 31, in - 4, 8),
+                  At(Push(b.configureComparator, "Configure Comparator0"), (b.cx - 110) / 2, top + 42, 110, 14)}),
+           7, top + 7, gcx, 55));
     // Without the monitor box (a page of its own) the group holds the reset source alone.
     if (b.vddMonitor)
         items.push_back(At(Group("VDD Monitor",
-                                 {At(Check(b.vddMonitor, "Enable VDD Monitor", multiLine), 15, 77, in, 10),
-                                  At(Check(b.vddReset, "Enable VDD Monitor as a Reset Source"), 15, 89, in, 10)}),
-                           7, 66, gcx, 35));
+                                 {At(Check(b.vddMonitor, "Enable VDD Monitor", multiLine), 15, top + 77, in, 10),
+                                  At(Check(b.vddReset, "Enable VDD Monitor as a Reset Source"), 15, top + 89, in, 10)}),
+                           7, top + 66, gcx, 35));
     else
-        items.push_back(At(Group("VDD Monitor", {At(Check(b.vddReset, "Enable VDD Monitor as a Reset Source"), 15, 77, in, 10)}),
-                           7, 66, gcx, 24));
-    y = b.vddMonitor ? 105 : 94;
+        items.push_back(At(Group("VDD Monitor",
+                                 {At(Check(b.vddReset, "Enable VDD Monitor as a Reset Source"), 15, top + 77, in, 10)}),
+                           7, top + 66, gcx, 24));
+    int y = top + (b.vddMonitor ? 105 : 94);
     auto single = [&](const char* caption, UINT id, const char* text, UINT groupId = 0xFFFF) {
         if (!id) return;
         items.push_back(At(Group(caption, {At(Check(id, text), 15, y + 11, in, 10)}, groupId), 7, y, gcx, 24));

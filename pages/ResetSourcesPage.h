@@ -28,6 +28,12 @@ struct ResetSourcesBinding {
     UINT usbReset = 0, usbResetGroup = 0;
     // Controls hidden or renamed on some parts when the page opens.
     std::span<const PartVariant> variants = {};
+    // "Enable CNVSTR2 as an Active-Low Reset Source" (RSTSRC bit 6) in a group above the others
+    // (0: none).
+    UINT cnvstrReset = 0;
+    // WDTCN in the reset sources record, which Reset also brings back with its texts (-1: none).
+    // With vdm0cn -1 the family has no VDD monitor register and its reset box is always enabled.
+    int wdtcn = -1;
 };
 
 class CResetSourcesPage : public CBoundPage {

@@ -2,6 +2,7 @@
 
 #include "DeviceDocument.h"
 #include "Layout.h"
+#include "SfrPaging.h"
 #include "SheetCommon.h"
 
 #include <cmath>
@@ -14,7 +15,6 @@ const char* const kLockoutC = "    WDTCN     = 0xFF;\r\n";
 const char* const kLockoutAsm = "    mov  WDTCN,     #0FFh\r\n";
 const char* const kDisableC = "    WDTCN     = 0xAD;\r\n";
 const char* const kDisableAsm = "    mov  WDTCN,     #0ADh\r\n";
-const char* const kConfigPageC = "    SFRPAGE   = CONFIG_PAGE;\r\n";
 const char* const kConfigPageAsm = "    mov  SFRPAGE,   #CONFIG_PAGE\r\n";
 
 bool EndsWith(const CString& text, const char* tail) {
@@ -25,8 +25,18 @@ bool EndsWith(const CString& text, const char* tail) {
 } // namespace
 
 void EndPrefixOnConfigPage(Periph& oscillators) {
-    if (!EndsWith(oscillators.cPrefix, kConfigPageC)) oscillators.cPrefix += kConfigPageC;
+    EndCPrefixWith(oscillators, kToConfigPage);
     if (!EndsWith(oscillators.asmPrefix, kConfigPageAsm)) oscillators.asmPrefix += kConfigPageAsm;
+}
+
+void ResetWatchdogRegister(Reg* r) {
+    if (!r) return;
+    r->value = r->resetValue;
+    r->cBefore.Empty();
+    r->asmBefore.Empty();
+    r->cAfter.Empty();
+    r->asmAfter.Empty();
+    r->alwaysEmit = 0;
 }
 
 double WatchdogTimeoutMs(int interval, unsigned sysclk) {
@@ -44,14 +54,7 @@ CWatchdogTimerPage::CWatchdogTimerPage(const WatchdogTimerBinding& binding, cons
     OnClicked(b.changeClock, [this] { OnChangeClockFrequency(); });
     OnClicked(kResetCommand, [this] {
         if (!ConfirmReset()) return;
-        if (Reg* r = RegAt(b.wdtcn)) {
-            r->value = r->resetValue;
-            r->cBefore.Empty();
-            r->asmBefore.Empty();
-            r->cAfter.Empty();
-            r->asmAfter.Empty();
-            r->alwaysEmit = 0;
-        }
+        ResetWatchdogRegister(RegAt(b.wdtcn));
         if (Reg* r = RegAt(b.rstsrc)) r->value = r->resetValue;
         if (compResetPeriph && b.compRstsrc >= 0 && b.compRstsrc < int(compResetPeriph->regs.size())) {
             Reg& r = compResetPeriph->regs[size_t(b.compRstsrc)];

@@ -36,6 +36,9 @@ constexpr BYTE kWatchdogDisabled = 0xDE;
 // switch, added once (C and assembler).
 void EndPrefixOnConfigPage(Periph& oscillators);
 
+// WDTCN back to its reset value, without lockout, disable or always-write.
+void ResetWatchdogRegister(Reg* wdtcn);
+
 class CWatchdogTimerPage : public CBoundPage {
     DECLARE_DYNAMIC(CWatchdogTimerPage)
 public:

@@ -6,6 +6,7 @@
 
 MenuResource PartMenu(UINT id, const PartMenuIds& ids, std::vector<MenuItem> peripherals) {
     using namespace menu;
+    const bool m = ids.codeFormatMnemonics;
     std::vector<MenuItem> view = {Item(59392, "&Toolbar"), Item(59393, "&Status Bar")};
     if (ids.lowRes) view.push_back(Popup("&Resolution", {Item(ids.lowRes, "&Low Res"), Item(ids.highRes, "&High Res")}));
     return {id,
@@ -14,7 +15,8 @@ MenuResource PartMenu(UINT id, const PartMenuIds& ids, std::vector<MenuItem> per
                              Item(ids.saveSource, "Sa&ve Source As..."), Separator(), Item(57607, "&Print..."),
                              Item(57606, "&Print Setup..."), Separator(), Item(57616, "Recent File", false, true),
                              Separator(), Item(57665, "E&xit")}),
-             Popup("&Options", {Popup("Code Format", {Item(ids.codeC, "C", true), Item(ids.codeAsm, "Asm")})}),
+             Popup("&Options", {Popup(m ? "&Code Format" : "Code Format",
+                                      {Item(ids.codeC, m ? "&C" : "C", true), Item(ids.codeAsm, m ? "&Asm" : "Asm")})}),
              Popup("&Peripherals", std::move(peripherals)), Popup("&View", std::move(view)),
              Popup("&Help", {Item(ids.help, "&Help..."), Separator(), Item(57664, "&About Setwise...")})}};
 }

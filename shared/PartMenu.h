@@ -10,6 +10,8 @@
 // has no View > Resolution setting.
 struct PartMenuIds {
     UINT saveSource, codeC, codeAsm, help, lowRes = 0, highRes = 0;
+    // "&Code Format" with "&C" and "&Asm" (false: "Code Format", "C", "Asm").
+    bool codeFormatMnemonics = false;
 };
 
 // File, Options (Code Format), Peripherals (the items given), View and Help.

@@ -14,6 +14,7 @@ INT_PTR CPeripheralCommand::Run(std::initializer_list<int> store, bool restoreCl
     INT_PTR result = m_sheet.DoModal();
     if (m_doc) {
         if (result == IDOK) {
+            if (m_beforeStore) m_beforeStore();
             for (int id : store) m_doc->SetPeripheral(&m_copies[id], id);
             m_doc->SetModifiedFlag();
         } else if (restoreClocks) {

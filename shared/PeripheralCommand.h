@@ -5,6 +5,7 @@
 #include "DeviceDlg.h"
 #include "DeviceView.h"
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 
@@ -19,6 +20,8 @@ public:
     int ClockValue(int index) const { return m_doc ? m_doc->clocks[index] : 0; }
     CDeviceDlg& Sheet() { return m_sheet; }
     void AddPage(CPropertyPage* page) { m_sheet.AddPage(page); }
+    // Runs on OK right before the copies are stored (the command's own fix-ups of them).
+    void BeforeStore(std::function<void()> fn) { m_beforeStore = std::move(fn); }
 
     // Runs the sheet; on OK stores the copies of `store` (in that order) and marks the document
     // changed; with `restoreClocks`, a cancelled sheet puts SYSCLK and the external oscillator
@@ -30,4 +33,5 @@ private:
     CDeviceDocument* m_doc;
     CDeviceDlg m_sheet;
     std::map<int, Periph> m_copies;
+    std::function<void()> m_beforeStore;
 };

@@ -61,3 +61,23 @@ void SetRangePageSwitches(Periph& p, size_t first, size_t end, const PageSwitch&
     for (size_t n = first; n < end && n < p.regs.size(); ++n) regs.push_back(&p.regs[n]);
     SetPageSwitches(regs, open, close);
 }
+
+void SetOpeningPageSwitch(Periph& p, size_t first, size_t end, const PageSwitch& open) {
+    Reg* changed = nullptr;
+    for (size_t n = first; n < end && n < p.regs.size(); ++n) {
+        Reg& r = p.regs[n];
+        r.cBefore.Empty();
+        r.asmBefore.Empty();
+        if (!changed && r.value != r.resetValue) changed = &r;
+    }
+    if (!changed) return;
+    changed->cBefore = CString(open.c) + "\r\n";
+    changed->asmBefore = CString(open.asmText) + "\r\n";
+}
+
+void EndCPrefixWith(Periph& p, const PageSwitch& open) {
+    const CString line = CString(open.c) + "\r\n";
+    const int n = p.cPrefix.GetLength(), k = line.GetLength();
+    if (n >= k && p.cPrefix.Mid(n - k) == line) return;
+    p.cPrefix += line;
+}

@@ -39,3 +39,12 @@ void SetPageSwitches(const std::vector<Reg*>& regs, const PageSwitch& open, cons
 
 // SetPageSwitches over the registers at positions first to end - 1 (those that exist).
 void SetRangePageSwitches(Periph& p, size_t first, size_t end, const PageSwitch& open, const PageSwitch& close);
+
+// Empties the before-texts of the registers at positions first to end - 1 (those that exist) and
+// puts `open` before the first of them whose value differs from its reset value; the after-texts
+// stay. No register differs: no switch.
+void SetOpeningPageSwitch(Periph& p, size_t first, size_t end, const PageSwitch& open);
+
+// Appends the C text of `open` to the C prefix unless the prefix already ends with it; the
+// assembler prefix stays.
+void EndCPrefixWith(Periph& p, const PageSwitch& open);

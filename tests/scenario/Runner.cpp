@@ -357,10 +357,19 @@ void Runner::RouteCommand(const Line& line, UINT id) {
 }
 
 // The item with this text, below a pop-up of that text when one is named.
+// A menu text as `text` names it: "&C" is found as "C" too.
+static bool SameMenuText(const CString& item, const std::string& text) {
+    if (item == text.c_str()) return true;
+    std::string plain(static_cast<const char*>(item));
+    std::erase(plain, '&');
+    return plain == text;
+}
+
 static const MenuItem* FindMenuItem(const std::vector<MenuItem>& items, const std::string& text, const char* popup) {
     for (const MenuItem& m : items) {
-        if (!popup && !m.IsPopup() && m.text == text) return &m;
-        if (const MenuItem* found = FindMenuItem(m.popup, text, popup && m.text == popup ? nullptr : popup)) return found;
+        if (!popup && !m.IsPopup() && SameMenuText(m.text, text)) return &m;
+        const bool inPopup = popup && SameMenuText(m.text, popup);
+        if (const MenuItem* found = FindMenuItem(m.popup, text, inPopup ? nullptr : popup)) return found;
     }
     return nullptr;
 }
