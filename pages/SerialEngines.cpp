@@ -119,6 +119,31 @@ UINT Timer01Clock(UINT sysclk, UINT external, BYTE ckcon, BYTE sysclkBit) {
 
 int UartBaudRate(UINT clock, BYTE th1) { return int(clock / UINT(256 - th1) / 2); }
 
+double TmrCfClock(UINT sysclk, UINT external, BYTE tmrcf) {
+    const double clocks[4] = {sysclk * (1.0 / 12), double(sysclk), double(external / 8), sysclk * 0.5};
+    return clocks[(tmrcf >> 3) & 0x03];
+}
+
+int SmbusCrLimit(UINT sysclk) { return int((288 - sysclk * 0.000001 * 0.85) * 0.8888888888888888); }
+
+int SmbusCrBitRate(UINT sysclk, BYTE cr) {
+    if (sysclk == 0) return 0;
+    const double s = sysclk;
+    return int(1 / ((258 - cr) / s + (256 - cr) / s + 0.000000625));
+}
+
+double SmbusCrLowTimeUs(UINT sysclk, BYTE cr) { return sysclk ? (256 - cr) / double(sysclk) * 1000000 : 0; }
+
+double SmbusCrHighTimeUs(UINT sysclk, BYTE cr) {
+    return sysclk ? ((258 - cr) / double(sysclk) + 0.000000625) * 1000000 : 0;
+}
+
+double SclRegisterValue(UINT sysclk, UINT target) {
+    double x = ((1.0 / target - 6.25e-7) * sysclk - 514) * -0.5;
+    if (x - double((long long)x) >= 0.5) x += 1;
+    return x;
+}
+
 } // namespace serialrate
 
 // =============================================================================================
@@ -194,7 +219,7 @@ void CUartPage::UpdateControls() {
 
 int CUartPage::GetBaudRate() const {
     const SerialRecords& r = b.records;
-    const UINT clock = serialrate::Timer01Clock(Sysclk(), External(), ValueAt(timerPeriph, r.ckcon), 0x08);
+    const UINT clock = serialrate::Timer01Clock(Sysclk(), External(), ValueAt(timerPeriph, r.ckcon), b.timer1SysclkBit);
     return serialrate::UartBaudRate(clock, ValueAt(timerPeriph, r.th1));
 }
 
@@ -405,9 +430,9 @@ void CSckCalculatorDlg::OnOK() {
     if (sysclkHz == 0 || targetSck == 0) {
         Warn("Error: Invalid Input Values.");
     } else {
-        const long long value = serialrate::SckRegisterValue(sysclkHz, targetSck);
+        const long long value = Proposal();
         if (value < 0 || value > 255) {
-            Warn("Error: Invalid SCK Value Using Current SYSCLK Frequency.");
+            Warn(b.rangeError);
         } else {
             registerValue = int(value);
             const CString question =
@@ -419,6 +444,15 @@ void CSckCalculatorDlg::OnOK() {
         }
     }
     UpdateData(FALSE);
+}
+
+long long CSckCalculatorDlg::Proposal() const { return serialrate::SckRegisterValue(sysclkHz, targetSck); }
+
+// Rounded as the rule gives it; at or above the SYSCLK limit it is out of range.
+long long CSclCalculatorDlg::Proposal() const {
+    const double x = serialrate::SclRegisterValue(sysclkHz, targetSck);
+    if (x < 0 || x > 255 || x >= serialrate::SmbusCrLimit(sysclkHz)) return -1;
+    return (long long)x;
 }
 
 void CSckCalculatorDlg::OnChangeClockFrequency() {
@@ -662,6 +696,280 @@ void CSmbusPage::OnConfigureBitRate() {
 }
 
 // =============================================================================================
+// SMBus on SMB0CN/SMB0CR
+
+IMPLEMENT_DYNAMIC(CSmbusCrPage, CSerialPage)
+
+CSmbusCrPage::CSmbusCrPage(const SmbusCrBinding& binding, const FamilyContext& context)
+    : CSerialPage(binding.dialogId, context, nullptr, binding.configureInterrupts, binding.configurePortIO,
+                  binding.smb0cn, binding.smb0cr),
+      b(binding) {
+    OnClicked(b.enable, [this] {
+        SetRegBits(IsChecked(b.enable), b.smb0cn, 0x40);
+        RefreshPreview();
+    });
+    OnClicked(b.freeTimeout, [this] {
+        SetRegBits(IsChecked(b.freeTimeout), b.smb0cn, 0x02);
+        RefreshPreview();
+    });
+    OnClicked(b.sclTimeout, [this] { OnSclTimeout(); });
+    OnChanged(b.crBox, [this] { OnChangeCr(); });
+    OnClicked(b.configureBitRate, [this] { OnConfigureBitRate(); });
+    m_timerButtons.push_back(b.configureTimer);
+    OnClicked(b.configureTimer, [this] { OnConfigureTimer(); });
+}
+
+// The check boxes keep what the user left in them.
+BOOL CSmbusCrPage::OnSetActive() {
+    if (IsChecked(b.sclTimeout)) UpdateTimeoutStatus();
+    UpdateStatus();
+    RefreshPreview();
+    return CPropertyPage::OnSetActive();
+}
+
+void CSmbusCrPage::UpdateControls() {
+    SetCheck(b.enable, TestRegBits(b.smb0cn, 0x40));
+    SetCheck(b.freeTimeout, TestRegBits(b.smb0cn, 0x02));
+    const bool timeout = TestRegBits(b.smb0cn, 0x01);
+    SetCheck(b.sclTimeout, timeout);
+    if (CWnd* w = GetDlgItem(int(b.configureTimer))) w->EnableWindow(timeout && Context().runTimers);
+    if (timeout)
+        UpdateTimeoutStatus();
+    else
+        SetDlgItemText(int(b.timeoutText), "");
+    SetDlgItemText(int(b.crBox), FormatRegField(b.smb0cr, 0xFF, 0));
+    UpdateStatus();
+}
+
+// The bit rate and both SCL times follow SMB0CR and SYSCLK together.
+void CSmbusCrPage::UpdateBitRateDisplay() {
+    const BYTE cr = GetRegValue(b.smb0cr);
+    SetDlgItemText(int(b.bitRateBox), FormatString("%d", serialrate::SmbusCrBitRate(Sysclk(), cr)));
+    SetDlgItemText(int(b.lowTimeText),
+                   FormatString("SCL Low Time is %.4f us", serialrate::SmbusCrLowTimeUs(Sysclk(), cr)));
+    SetDlgItemText(int(b.highTimeText),
+                   FormatString("SCL High Time is %.4f us", serialrate::SmbusCrHighTimeUs(Sysclk(), cr)));
+}
+
+// TMRnCF bits 4-3 pick SYSCLK / 12, SYSCLK, the external oscillator / 8 or SYSCLK / 2.
+void CSmbusCrPage::UpdateTimeoutStatus() {
+    const double clock = serialrate::TmrCfClock(Sysclk(), External(), ValueAt(timerPeriph, b.tmrcf));
+    const int reload = ValueAt(timerPeriph, b.rcaph) * 256 + ValueAt(timerPeriph, b.rcapl);
+    const double ms = (65535 - reload) / clock * 1000;
+    SetDlgItemText(int(b.timeoutText), CString(b.timer) + (serialrate::At25ms(ms)
+                                                               ? " overflows at 25 ms, Configured Properly"
+                                                               : " does not overflow at 25 ms, NOT Configured Properly"));
+}
+
+void CSmbusCrPage::UpdateStatus() {
+    UpdateBitRateDisplay();
+    const bool interrupt = ValueBit(interruptPeriph, b.intReg, b.intMask);
+    SetDlgItemText(int(b.interruptText), interrupt ? "SMBus Interrupt is Enabled" : "SMBus Interrupt is Disabled");
+    const bool crossbar = ValueBit(portIOPeriph, b.xbarReg, b.xbarMask);
+    SetDlgItemText(int(b.crossbarText),
+                   crossbar ? "SMBus is Enabled on the Crossbar" : "SMBus is Disabled on the Crossbar");
+}
+
+void CSmbusCrPage::OnSclTimeout() {
+    const bool on = IsChecked(b.sclTimeout);
+    SetRegBits(on, b.smb0cn, 0x01);
+    if (on)
+        UpdateTimeoutStatus();
+    else
+        SetDlgItemText(int(b.timeoutText), "");
+    if (CWnd* w = GetDlgItem(int(b.configureTimer))) w->EnableWindow(on && Context().runTimers);
+    RefreshPreview();
+}
+
+// An entry at or above the SYSCLK limit is replaced by 00.
+void CSmbusCrPage::OnChangeCr() {
+    if (m_refusing) return;
+    CString text;
+    GetDlgItemText(int(b.crBox), text);
+    if (!ValidateHex(text, 2)) SetDlgItemText(int(b.crBox), text);
+    GetDlgItemText(int(b.crBox), text);
+    int value = HexToInt(text, 2);
+    if (UINT(value) >= UINT(serialrate::SmbusCrLimit(Sysclk()))) {
+        Warn("Error: SMB0CR exceeds maximum frequency limit, resetting to 0x00");
+        m_refusing = true;
+        SetDlgItemText(int(b.crBox), "00");
+        m_refusing = false;
+        value = 0;
+    }
+    SetRegField(b.smb0cr, 0xFF, BYTE(value));
+    UpdateBitRateDisplay();
+    RefreshPreview();
+}
+
+void CSmbusCrPage::OnConfigureBitRate() {
+    if (b.calculator) {
+        CSclCalculatorDlg dlg(*b.calculator, Context());
+        dlg.periph = periph;
+        dlg.registerPosition = b.smb0cr;
+        dlg.registerName = "SMB0CR";
+        dlg.sysclkHz = Sysclk();
+        if (dlg.DoModal() == IDOK) {
+            SetDlgItemText(int(b.crBox), FormatRegField(b.smb0cr, 0xFF, 0));
+            RefreshPreview();
+        }
+    }
+    UpdateStatus();
+}
+
+// The timer page's own nested sheets may have stored the port I/O record.
+void CSmbusCrPage::OnConfigureTimer() {
+    auto run = Context().runTimers;
+    if (!run) return;
+    if (run(b.timerPage, timerPeriph, interruptPeriph, portIOPeriph) == IDOK) UpdateTimeoutStatus();
+    CDeviceDocument* doc = GetDeviceDocument();
+    if (doc && portIOPeriph) doc->GetPeripheral(portIOPeriph, Context().portIOId);
+    UpdateStatus();
+}
+
+// =============================================================================================
+// UART0 with SSTA0
+
+namespace {
+constexpr BYTE kModeMask = 0xC0, kMultiprocessor = 0x20, kReceive = 0x10, kHalfRateOff = 0x10;
+enum { kSynchronous, k8BitVariable, k9BitFixed, k9BitVariable };
+} // namespace
+
+IMPLEMENT_DYNAMIC(CSstaUartPage, CSerialPage)
+
+CSstaUartPage::CSstaUartPage(const SstaUartBinding& binding, const FamilyContext& context)
+    : CSerialPage(binding.dialogId, context, nullptr, binding.configureInterrupts, binding.configurePortIO,
+                  binding.resetFirst, binding.resetLast),
+      b(binding) {
+    for (int mode = 0; mode < 4; ++mode) OnClicked(b.modeFirst + UINT(mode), [this, mode] { OnMode(mode); });
+    OnClicked(b.stopIgnored, [this] { SetMultiprocessor(false); });
+    OnClicked(b.ninthIgnored, [this] { SetMultiprocessor(false); });
+    OnClicked(b.stopChecked, [this] { SetMultiprocessor(true); });
+    OnClicked(b.ninthChecked, [this] { SetMultiprocessor(true); });
+    for (int n = 0; n < 4; ++n) {
+        OnClicked(b.txFirst + UINT(n), [this, n] {
+            SetRegField(b.ssta0, 0x0C, BYTE(n << 2));
+            UpdateStatus();
+            RefreshPreview();
+        });
+        OnClicked(b.rxFirst + UINT(n), [this, n] {
+            SetRegField(b.ssta0, 0x03, BYTE(n));
+            UpdateStatus();
+            RefreshPreview();
+        });
+    }
+    OnClicked(b.halfRateOff, [this] {
+        SetRegBits(IsChecked(b.halfRateOff), b.ssta0, kHalfRateOff);
+        UpdateStatus();
+        RefreshPreview();
+    });
+    OnClicked(b.reception, [this] {
+        SetRegBits(IsChecked(b.reception), b.scon0, kReceive);
+        RefreshPreview();
+    });
+    m_timerButtons.insert(m_timerButtons.end(), {b.configureTx, b.configureRx});
+    OnClicked(b.configureTx, [this] { OnConfigureTimers(true); });
+    OnClicked(b.configureRx, [this] { OnConfigureTimers(false); });
+}
+
+void CSstaUartPage::EnableItems(std::initializer_list<UINT> ids, bool enable) {
+    for (UINT id : ids)
+        if (CWnd* w = GetDlgItem(int(id))) w->EnableWindow(enable);
+}
+
+void CSstaUartPage::EnableTimerRadios(bool enable) {
+    for (UINT n = 0; n < 4; ++n) EnableItems({b.txFirst + n, b.rxFirst + n}, enable);
+}
+
+void CSstaUartPage::UpdateControls() {
+    const int mode = GetRegValue(b.scon0) >> 6;
+    CheckRadioButton(int(b.modeFirst), int(b.modeFirst + 3), int(b.modeFirst + UINT(mode)));
+    const bool eightBit = mode == k8BitVariable, nineBit = mode >= k9BitFixed;
+    EnableItems({b.stopIgnored, b.stopChecked}, eightBit);
+    EnableItems({b.ninthIgnored, b.ninthChecked}, nineBit);
+    EnableTimerRadios(mode == k8BitVariable || mode == k9BitVariable);
+    const bool mp = TestRegBits(b.scon0, kMultiprocessor);
+    CheckRadioButton(int(b.stopIgnored), int(b.stopChecked), int(mp ? b.stopChecked : b.stopIgnored));
+    CheckRadioButton(int(b.ninthIgnored), int(b.ninthChecked), int(mp ? b.ninthChecked : b.ninthIgnored));
+    const BYTE ssta = GetRegValue(b.ssta0);
+    CheckRadioButton(int(b.rxFirst), int(b.rxFirst + 3), int(b.rxFirst + (ssta & 0x03)));
+    CheckRadioButton(int(b.txFirst), int(b.txFirst + 3), int(b.txFirst + ((ssta >> 2) & 0x03)));
+    SetCheck(b.reception, TestRegBits(b.scon0, kReceive));
+    if (mode != kSynchronous)
+        SetCheck(b.halfRateOff, (ssta & kHalfRateOff) != 0);
+    else
+        EnableItems({b.halfRateOff}, false);
+    UpdateStatus();
+}
+
+void CSstaUartPage::OnMode(int mode) {
+    SetRegField(b.scon0, kModeMask, BYTE(mode << 6));
+    if (mode == kSynchronous) {
+        SetRegBits(FALSE, b.scon0, kMultiprocessor);
+        CheckRadioButton(int(b.stopIgnored), int(b.stopChecked), int(b.stopIgnored));
+        CheckRadioButton(int(b.ninthIgnored), int(b.ninthChecked), int(b.ninthIgnored));
+        SetRegField(b.ssta0, 0x1F, 0x00);
+        SetCheck(b.halfRateOff, false);
+    }
+    if (mode == kSynchronous || mode == k9BitFixed) {
+        SetRegField(b.ssta0, 0x0F, 0x00);
+        CheckRadioButton(int(b.txFirst), int(b.txFirst + 3), int(b.txFirst));
+        CheckRadioButton(int(b.rxFirst), int(b.rxFirst + 3), int(b.rxFirst));
+    }
+    EnableItems({b.stopIgnored, b.stopChecked}, mode == k8BitVariable);
+    EnableItems({b.ninthIgnored, b.ninthChecked}, mode >= k9BitFixed);
+    EnableTimerRadios(mode == k8BitVariable || mode == k9BitVariable);
+    EnableItems({b.halfRateOff}, mode != kSynchronous);
+    UpdateStatus();
+    RefreshPreview();
+}
+
+// One bit backs both groups, so both always show the same choice.
+void CSstaUartPage::SetMultiprocessor(bool on) {
+    SetRegBits(on, b.scon0, kMultiprocessor);
+    CheckRadioButton(int(b.stopIgnored), int(b.stopChecked), int(on ? b.stopChecked : b.stopIgnored));
+    CheckRadioButton(int(b.ninthIgnored), int(b.ninthChecked), int(on ? b.ninthChecked : b.ninthIgnored));
+    RefreshPreview();
+}
+
+int CSstaUartPage::GetBaudRate(bool transmit) const {
+    const UINT s = Sysclk();
+    const BYTE scon = GetRegValue(b.scon0), ssta = GetRegValue(b.ssta0);
+    const UINT d = (ssta & kHalfRateOff) ? 16 : 32;
+    switch (scon >> 6) {
+    case kSynchronous: return int(s / 12);
+    case k9BitFixed: return int(s / (2 * d));
+    default: break;
+    }
+    const int timer = transmit ? (ssta >> 2) & 0x03 : ssta & 0x03;
+    if (timer == 0) {
+        const UINT clock = serialrate::Timer01Clock(s, External(), ValueAt(timerPeriph, b.ckcon), b.timer1SysclkBit);
+        return int(clock / (UINT(256 - ValueAt(timerPeriph, b.th1)) * d));
+    }
+    const UINT clock = UINT(serialrate::TmrCfClock(s, External(), ValueAt(timerPeriph, b.tmrcf[timer - 1])));
+    const UINT reload = ValueAt(timerPeriph, b.rcaph[timer - 1]) * 256u + ValueAt(timerPeriph, b.rcapl[timer - 1]);
+    return int(clock / (16 * (65536 - reload)));
+}
+
+void CSstaUartPage::UpdateStatus() {
+    SetDlgItemText(int(b.txRate), FormatString("%d", GetBaudRate(true)));
+    SetDlgItemText(int(b.rxRate), FormatString("%d", GetBaudRate(false)));
+    ShowUartStatus(b.interruptText, b.crossbarText, {}, 0, b.intReg, b.intMask, b.xbarReg, b.xbarMask);
+}
+
+// The timer page of the chosen timer; on OK the port I/O record comes back from the document (the
+// timer page's own nested sheets may have stored it).
+void CSstaUartPage::OnConfigureTimers(bool transmit) {
+    auto run = Context().runTimers;
+    if (!run) return;
+    const BYTE ssta = GetRegValue(b.ssta0);
+    if (run(1 + (transmit ? (ssta >> 2) & 0x03 : ssta & 0x03), timerPeriph, interruptPeriph, portIOPeriph) != IDOK)
+        return;
+    CDeviceDocument* doc = GetDeviceDocument();
+    if (doc && portIOPeriph) doc->GetPeripheral(portIOPeriph, Context().portIOId);
+    UpdateStatus();
+}
+
+// =============================================================================================
 // Templates
 
 namespace {
@@ -695,6 +1003,26 @@ int StatusGroup(std::vector<DlgItem>& out, const char* caption, UINT text, const
     return y + kTitle + textCy + 3 + kButtonCy + 6 + 4;
 }
 
+// "Multiprocessor Communications Enable": the stop-bit pair for 8-bit modes, the ninth-bit pair for
+// 9-bit modes; returns the next free y.
+int MultiprocessorGroup(std::vector<DlgItem>& items, const std::string& ri, UINT stopIgnored, UINT stopChecked,
+                        UINT ninthIgnored, UINT ninthChecked, Column full, int y) {
+    const std::string stopText = ri + " will only be activated if stop bit is logic level 1";
+    const std::string ninthText = ri + " is set and an interrupt is generated only when the ninth bit is logic 1";
+    const int x = full.Inner(), cx = full.InnerCx(), top = y + kTitle;
+    items.push_back(GroupAt(
+        "Multiprocessor Communications Enable",
+        {At(Label("8 Bit UART - Checks for valid stop bit:"), x, top, cx, 8),
+         At(Radio(stopIgnored, "Logic level of stop bit ignored", kFirstRadio), x + 8, top + 10, cx - 8, kRowCy),
+         At(Radio(stopChecked, stopText.c_str(), BS_AUTORADIOBUTTON | BS_MULTILINE), x + 8, top + 21, cx - 8, kRowCy),
+         At(Label("9 Bit UART - MP Comm Enable:"), x, top + 35, cx, 8),
+         At(Radio(ninthIgnored, "Logic level of ninth bit is ignored", kFirstRadio), x + 8, top + 45, cx - 8, kRowCy),
+         At(Radio(ninthChecked, ninthText.c_str(), BS_AUTORADIOBUTTON | BS_MULTILINE), x + 8, top + 56, cx - 8,
+            kRowCy)},
+        full, y, kTitle + 56 + kRowCy + 5));
+    return y + kTitle + 56 + kRowCy + 5 + 4;
+}
+
 DlgTemplate Frame(UINT id, const char* caption, int cy) {
     DlgTemplate t;
     t.id = id;
@@ -709,8 +1037,6 @@ DlgTemplate Frame(UINT id, const char* caption, int cy) {
 DlgTemplate UartTemplate(const UartBinding& b, UINT previewId) {
     const std::string n = std::to_string(b.number), name = "UART" + n, ri = "RI" + n;
     const std::string reception = "Enable " + name + " Reception", crossbar = name + " is Disabled on the Crossbar";
-    const std::string stopChecked = ri + " will only be activated if stop bit is logic level 1";
-    const std::string ninthChecked = ri + " is set and an interrupt is generated only when the ninth bit is logic 1";
     DlgTemplate t = Frame(b.dialogId, name.c_str(), 274);
     auto& items = t.items;
     const Column l = {7, 138}, r = {151, 138}, full = {7, 282};
@@ -726,21 +1052,8 @@ DlgTemplate UartTemplate(const UartBinding& b, UINT previewId) {
                             r, y, kTitle + 2 * kPitch + 4));
     y += kTitle + 2 * kPitch + 8;
 
-    const int x = full.Inner(), cx = full.InnerCx(), top = y + kTitle;
-    items.push_back(GroupAt(
-        "Multiprocessor Communications Enable",
-        {At(Label("8 Bit UART - Checks for valid stop bit:"), x, top, cx, 8),
-         At(Radio(b.stopIgnored, "Logic level of stop bit ignored", kFirstRadio), x + 8, top + 10, cx - 8, kRowCy),
-         At(Radio(b.stopChecked, stopChecked.c_str(),
-                  BS_AUTORADIOBUTTON | BS_MULTILINE),
-            x + 8, top + 21, cx - 8, kRowCy),
-         At(Label("9 Bit UART - MP Comm Enable:"), x, top + 35, cx, 8),
-         At(Radio(b.ninthIgnored, "Logic level of ninth bit is ignored", kFirstRadio), x + 8, top + 45, cx - 8, kRowCy),
-         At(Radio(b.ninthChecked, ninthChecked.c_str(),
-                  BS_AUTORADIOBUTTON | BS_MULTILINE),
-            x + 8, top + 56, cx - 8, kRowCy)},
-        full, y, kTitle + 56 + kRowCy + 5));
-    y += kTitle + 56 + kRowCy + 5 + 4;
+    const int x = full.Inner(), cx = full.InnerCx();
+    y = MultiprocessorGroup(items, ri, b.stopIgnored, b.stopChecked, b.ninthIgnored, b.ninthChecked, full, y);
 
     StatusGroup(items, "UART Interrupt", b.interruptText, "UART Interrupt is Disabled", b.configureInterrupts,
                 "Configure UART Interrupts", l, y);
@@ -831,11 +1144,11 @@ DlgTemplate SckCalculatorTemplate(const SckCalculatorBinding& b) {
     };
     DlgTemplate d;
     d.id = b.dialogId;
-    d.caption = "Calculate SCK";
+    d.caption = b.caption;
     d.cx = 259;
     d.cy = 69;
     d.items = {box("SYSCLK Frequency", b.sysclkBox, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED, 2),
-               box("Target SCK Frequency", b.targetBox, ES_NUMBER | ES_AUTOHSCROLL, 36),
+               box(b.targetGroup, b.targetBox, ES_NUMBER | ES_AUTOHSCROLL, 36),
                At(Push(IDOK, "OK", BS_DEFPUSHBUTTON), 137, 16, 56, kButtonCy),
                At(Push(IDCANCEL, "Cancel"), 196, 16, 56, kButtonCy),
                At(Push(b.changeClock, "Change Clock Frequency"), 137, 49, 115, kButtonCy)};
@@ -969,6 +1282,103 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
         items.push_back(GroupAt(b.pinSwapGroup, std::move(swap), full, y, kTitle + kRowCy + 5 + noteCy));
         y += kTitle + kRowCy + 5 + noteCy + 6;
     }
+    items.push_back(At(Preview(previewId), 7, y, 282, t.cy - 7 - y));
+    return t;
+}
+
+DlgTemplate SmbusCrTemplate(const SmbusCrBinding& b, UINT previewId) {
+    const std::string timer = b.timer, configure = "Configure " + timer,
+                      initial = timer + " overflows at 0 ms, NOT Configured Properly";
+    DlgTemplate t = Frame(b.dialogId, "SMBus", 322);
+    auto& items = t.items;
+    const Column l = {7, 138}, r = {151, 138}, full = {7, 282};
+    const int x = full.Inner(), cx = full.InnerCx();
+    int y = 4;
+    items.push_back(GroupAt("SMBus Enable",
+                            {At(Check(b.enable, "Enable SMBus", BS_AUTOCHECKBOX | WS_GROUP), x, y + kTitle, cx, kRowCy)},
+                            full, y, kTitle + kRowCy + 5));
+    y += kTitle + kRowCy + 5 + 4;
+    int top = y + kTitle;
+    items.push_back(GroupAt(
+        "Timeout Detection",
+        {At(Check(b.sclTimeout, "Enable SCL Timeout Detection", BS_AUTOCHECKBOX | WS_GROUP), x, top, cx, kRowCy),
+         At(Label(initial.c_str(), b.timeoutText, kCentred), x, top + 13, cx, 8),
+         At(Push(b.configureTimer, configure.c_str()), x + 80, top + 24, cx - 160, kButtonCy),
+         At(Check(b.freeTimeout, "Enable Free Timeout Detection", BS_AUTOCHECKBOX | WS_GROUP), x, top + 42, cx, kRowCy)},
+        full, y, kTitle + 42 + kRowCy + 5));
+    y += kTitle + 42 + kRowCy + 5 + 4;
+    top = y + kTitle;
+    items.push_back(GroupAt(
+        "SMBus Clock Rate",
+        {At(Label("SMB0CR Value (Hex)"), x, top + 3, 70, 8), At(Edit(b.crBox, kHexStyle), x + 74, top + 1, 30, 12),
+         At(Label("Bit Rate from SMB0CR:"), x + 118, top + 3, 80, 8),
+         At(Edit(b.bitRateBox, kRateStyle), x + 200, top + 1, 48, 12), At(Label("Hz"), x + 252, top + 3, 14, 8),
+         At(Label("SCL Low Time is ", b.lowTimeText, kCentred), x, top + 18, cx, 8),
+         At(Label("SCL Low Time is ", b.highTimeText, kCentred), x, top + 29, cx, 8),
+         At(Push(b.configureBitRate, "Configure SMBus Bit Rate"), x + 70, top + 41, cx - 140, kButtonCy)},
+        full, y, kTitle + 41 + kButtonCy + 5));
+    y += kTitle + 41 + kButtonCy + 5 + 4;
+    StatusGroup(items, "SMBus Interrupt", b.interruptText, "SMBus Interrupt is Disabled", b.configureInterrupts,
+                "Configure SMBus Interrupts", l, y);
+    y = StatusGroup(items, "SMBus on the Crossbar", b.crossbarText, "SMBUS is Disabled on the Crossbar",
+                    b.configurePortIO, "Configure Port I/O", r, y);
+    y += 2;
+    items.push_back(At(Preview(previewId), 7, y, 282, t.cy - 7 - y));
+    return t;
+}
+
+DlgTemplate SstaUartTemplate(const SstaUartBinding& b, UINT previewId) {
+    DlgTemplate t = Frame(b.dialogId, "UART0", 334);
+    auto& items = t.items;
+    const Column l = {7, 138}, r = {151, 138}, full = {7, 282};
+    const int x = full.Inner();
+    int y = 4;
+    static const char* const kModes[4] = {"Synchronous Mode", "8 Bit UART, Variable Baud Rate",
+                                          "9 Bit UART, Fixed Baud Rate", "9 Bit UART, Variable Baud Rate"};
+    std::vector<DlgItem> modes;
+    for (UINT n = 0; n < 4; ++n)
+        modes.push_back(At(Radio(b.modeFirst + n, kModes[n], n ? BS_AUTORADIOBUTTON : kFirstRadio), l.Inner(),
+                           y + kTitle + int(n) * 11, l.InnerCx(), kRowCy));
+    const int modeCy = kTitle + 3 * 11 + kRowCy + 5;
+    items.push_back(GroupAt("UART Mode", std::move(modes), l, y, modeCy));
+    items.push_back(GroupAt("Receive Enable",
+                            {At(Check(b.reception, "Enable UART0 Reception", BS_AUTOCHECKBOX | WS_GROUP), r.Inner(),
+                                y + kTitle + 12, r.InnerCx(), kRowCy)},
+                            r, y, modeCy));
+    y += modeCy + 4;
+
+    // Transmit and receive rows: label, Timer 1-4, rate box and "bps".
+    std::vector<DlgItem> rate;
+    const struct {
+        const char* label;
+        UINT first, box;
+    } rows[2] = {{"Transmit:", b.txFirst, b.txRate}, {"Recieve:", b.rxFirst, b.rxRate}};
+    for (int row = 0; row < 2; ++row) {
+        const int top = y + kTitle + row * 14;
+        rate.push_back(At(Label(rows[row].label), x, top + 1, 34, 8));
+        for (UINT n = 0; n < 4; ++n) {
+            const std::string text = "Timer " + std::to_string(n + 1);
+            rate.push_back(At(Radio(rows[row].first + n, text.c_str(), n ? BS_AUTORADIOBUTTON : kFirstRadio),
+                              x + 36 + int(n) * 40, top, 38, kRowCy));
+        }
+        rate.push_back(At(Edit(rows[row].box, kRateStyle), x + 198, top - 1, 44, 12));
+        rate.push_back(At(Label("bps"), x + 246, top + 1, 14, 8));
+    }
+    const int buttons = y + kTitle + 29;
+    rate.push_back(At(Push(b.configureTx, "Configure TX", WS_GROUP), x, buttons, 60, kButtonCy));
+    rate.push_back(At(Push(b.configureRx, "Configure RX"), x + 64, buttons, 60, kButtonCy));
+    rate.push_back(At(Check(b.halfRateOff, "Disable Baud Rate / 2", BS_AUTOCHECKBOX | WS_GROUP), x + 136, buttons + 2,
+                      120, kRowCy));
+    const int rateCy = kTitle + 29 + kButtonCy + 5;
+    items.push_back(GroupAt("UART Baud Rate", std::move(rate), full, y, rateCy));
+    y += rateCy + 4;
+
+    y = MultiprocessorGroup(items, "RI0", b.stopIgnored, b.stopChecked, b.ninthIgnored, b.ninthChecked, full, y);
+    StatusGroup(items, "UART Interrupt", b.interruptText, "UART0 Interrupt is Disabled", b.configureInterrupts,
+                "Configure UART Interrupts", l, y);
+    y = StatusGroup(items, "UART on the Crossbar", b.crossbarText, "UART0 is Disabled on the Crossbar",
+                    b.configurePortIO, "Configure Port I/O", r, y);
+    y += 2;
     items.push_back(At(Preview(previewId), 7, y, 282, t.cy - 7 - y));
     return t;
 }

@@ -39,6 +39,21 @@ UINT Timer01Clock(UINT sysclk, UINT external, BYTE ckcon, BYTE sysclkBit);
 // UART baud rate of Timer 1: clock / (256 - TH1) / 2.
 int UartBaudRate(UINT clock, BYTE th1);
 
+// Clock of an 8052-style Timer 2, 3 or 4 by TMRnCF bits 4-3: SYSCLK / 12, SYSCLK, the external
+// oscillator / 8, SYSCLK / 2 (not truncated).
+double TmrCfClock(UINT sysclk, UINT external, BYTE tmrcf);
+
+// SMBus clock-rate register SMB0CR: the highest value + 1 that SYSCLK allows,
+// trunc((288 - SYSCLK x 0.85e-6) / 1.125).
+int SmbusCrLimit(UINT sysclk);
+// Bit rate and SCL low and high times (us) of SMB0CR; a clock of 0 gives 0.
+int SmbusCrBitRate(UINT sysclk, BYTE cr);
+double SmbusCrLowTimeUs(UINT sysclk, BYTE cr);
+double SmbusCrHighTimeUs(UINT sysclk, BYTE cr);
+// The SMB0CR value for a wanted SCL: ((1 / target - 0.625 us) x SYSCLK - 514) / -2, rounded up
+// from a half. Not range-checked. The target must be non-zero.
+double SclRegisterValue(UINT sysclk, UINT target);
+
 } // namespace serialrate
 
 // Positions in the timers, interrupts and port I/O records (the same in every family so far).
@@ -134,6 +149,8 @@ struct UartBinding {
     int resetFirst = -1, resetLast = -1;
     void (*paging)(Periph& uart) = nullptr;
     const char* baudRateCaption = nullptr;
+    // CKCON's bit that clocks Timer 1 from SYSCLK.
+    BYTE timer1SysclkBit = 0x08;
 };
 
 // "UART0": 8 or 9 bit mode, multiprocessor option and receive enable of SCON0; the Timer 1 baud
@@ -172,6 +189,10 @@ constexpr UartBinding DesignUart0(UINT dialogId, bool (*legacyPaged)(int deviceI
 struct SckCalculatorBinding {
     UINT dialogId;
     UINT sysclkBox, targetBox, changeClock;
+    // The same dialog for another register: its caption and target group.
+    const char* caption = "Calculate SCK";
+    const char* targetGroup = "Target SCK Frequency";
+    const char* rangeError = "Error: Invalid SCK Value Using Current SYSCLK Frequency.";
 };
 
 // The wire-mode refusal as the later families word it (no blank after "Dialog.").
@@ -238,8 +259,13 @@ public:
     void OnOK() override;
     void OnChangeClockFrequency();
 
-private:
+protected:
+    // The register value for the inputs (both non-zero); out of range when not 0..255.
+    virtual long long Proposal() const;
+
     const SckCalculatorBinding& b;
+
+private:
     const FamilyContext& m_context;
 };
 
@@ -368,5 +394,105 @@ constexpr SmbusBinding DesignSmbus(UINT dialogId, bool (*legacyPaged)(int device
             .recognizeGeneralCall = 23780, .addressBit7 = 23713, .addressBit1 = 23719, .timeoutReloadLow = 13,
             .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3, .legacyPaged = legacyPaged};
 }
+
+// ---------------------------------------------------------------------------------------------
+// SMBus on SMB0CN/SMB0CR (8052-style parts)
+
+// "Calculate SCL": SMB0CR for a wanted SCL frequency, below the SYSCLK limit.
+class CSclCalculatorDlg : public CSckCalculatorDlg {
+public:
+    using CSckCalculatorDlg::CSckCalculatorDlg;
+
+protected:
+    long long Proposal() const override;
+};
+
+struct SmbusCrBinding {
+    UINT dialogId;
+    UINT enable, sclTimeout, freeTimeout, timeoutText, configureTimer;
+    UINT interruptText, configureInterrupts;
+    UINT crBox, bitRateBox, lowTimeText, highTimeText, configureBitRate;
+    UINT crossbarText, configurePortIO;
+    const SckCalculatorBinding* calculator;
+    int smb0cn = 0, smb0cr = 1;
+    // The timeout timer: its page, name, and TMRnCF and RCAPnL/H in the timers record.
+    int timerPage = 4;
+    const char* timer = "Timer 4";
+    int tmrcf = 20, rcapl = 21, rcaph = 22;
+    int intReg = 2;   // EIE1 bit 1
+    BYTE intMask = 0x02;
+    int xbarReg = 10; // XBR0 bit 0
+    BYTE xbarMask = 0x01;
+};
+
+// "SMBus": enable and timeout detections of SMB0CN, the clock rate SMB0CR with its bit rate and
+// SCL times, the 25 ms timeout check of a 16-bit auto-reload timer, interrupt and crossbar status.
+class CSmbusCrPage : public CSerialPage {
+    DECLARE_DYNAMIC(CSmbusCrPage)
+public:
+    CSmbusCrPage(const SmbusCrBinding& binding, const FamilyContext& context);
+
+    BOOL OnSetActive() override;
+    void UpdateControls() override;
+
+private:
+    void UpdateStatus() override;
+    void UpdateBitRateDisplay();
+    void UpdateTimeoutStatus();
+    void OnSclTimeout();
+    void OnChangeCr();
+    void OnConfigureBitRate();
+    void OnConfigureTimer();
+
+    const SmbusCrBinding& b;
+    bool m_refusing = false;
+};
+
+DlgTemplate SmbusCrTemplate(const SmbusCrBinding& b, UINT previewId);
+
+// ---------------------------------------------------------------------------------------------
+// UART0 of the 8052-style parts: four modes on SCON0, transmit and receive timers on SSTA0
+
+struct SstaUartBinding {
+    UINT dialogId;
+    UINT modeFirst; // four radios: synchronous, 8 bit variable, 9 bit fixed, 9 bit variable
+    UINT reception;
+    UINT txFirst, rxFirst; // Timer 1 .. Timer 4 each
+    UINT txRate, rxRate, configureTx, configureRx, halfRateOff;
+    UINT stopIgnored, stopChecked, ninthIgnored, ninthChecked;
+    UINT interruptText, configureInterrupts, crossbarText, configurePortIO;
+    int scon0 = 0, ssta0 = 1;
+    int resetFirst = 0, resetLast = 2; // the registers Reset restores
+    // Timers record: CKCON and its Timer 1 SYSCLK bit, TH1, and TMRnCF, RCAPnL, RCAPnH of Timers 2-4.
+    int ckcon = 2, th1 = 6;
+    BYTE timer1SysclkBit = 0x10;
+    int tmrcf[3] = {8, 14, 20}, rcapl[3] = {9, 15, 21}, rcaph[3] = {10, 16, 22};
+    int intReg = 0; // IE bit 4
+    BYTE intMask = 0x10;
+    int xbarReg = 10; // XBR0 bit 2
+    BYTE xbarMask = 0x04;
+};
+
+class CSstaUartPage : public CSerialPage {
+    DECLARE_DYNAMIC(CSstaUartPage)
+public:
+    CSstaUartPage(const SstaUartBinding& binding, const FamilyContext& context);
+
+    void UpdateControls() override;
+    // The baud rate of the transmit or the receive timer.
+    int GetBaudRate(bool transmit) const;
+
+private:
+    void UpdateStatus() override;
+    void OnMode(int mode);
+    void SetMultiprocessor(bool on);
+    void EnableTimerRadios(bool enable);
+    void EnableItems(std::initializer_list<UINT> ids, bool enable);
+    void OnConfigureTimers(bool transmit);
+
+    const SstaUartBinding& b;
+};
+
+DlgTemplate SstaUartTemplate(const SstaUartBinding& b, UINT previewId);
 
 } // namespace pages

@@ -85,4 +85,42 @@ TEST(SerialRates, UartBaudRateHalvesTheTimer1Overflows) {
     EXPECT_EQ(UartBaudRate(0, 0x96), 0);
 }
 
+// SMB0CR of the 8052-style SMBus: its limit, the bit rate and SCL times, and the calculator's value.
+TEST(SerialRates, SmbusCrLimitRateAndTimes) {
+    struct Case {
+        UINT sysclk;
+        BYTE cr;
+        int rate;
+        double lowUs, highUs;
+    } cases[] = {
+        {3062500, 0xF0, 85273, 5.2245, 6.5026},
+        {3062500, 0x00, 5936, 83.5918, 84.8699},
+        {24500000, 0x8E, 99872, 4.6531, 5.3597},
+        {0, 0x8E, 0, 0, 0}, // no clock: zeros, no division by zero
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sysclk);
+        EXPECT_EQ(SmbusCrBitRate(c.sysclk, c.cr), c.rate);
+        EXPECT_NEAR(SmbusCrLowTimeUs(c.sysclk, c.cr), c.lowUs, 5e-5);
+        EXPECT_NEAR(SmbusCrHighTimeUs(c.sysclk, c.cr), c.highUs, 5e-5);
+    }
+    EXPECT_EQ(SmbusCrLimit(3062500), 253);
+    EXPECT_EQ(SmbusCrLimit(24500000), 237);
+}
+
+TEST(SerialRates, SclRegisterValueRoundsFromAHalf) {
+    EXPECT_EQ(int(SclRegisterValue(24500000, 100000)), 0x8E); // 142.16
+    EXPECT_EQ(int(SclRegisterValue(3062500, 100000)), 0xF3);  // 242.64 rounds up
+    EXPECT_LT(SclRegisterValue(3062500, 1000), 0);            // below 0: refused
+    EXPECT_GT(SclRegisterValue(24500000, 4294967295u), 255); // no time left for SCL: refused
+}
+
+TEST(SerialRates, TmrCfClockByBits4And3) {
+    const struct {
+        BYTE cf;
+        double clock;
+    } cases[] = {{0x00, 24500000 / 12.0}, {0x08, 24500000}, {0x10, 1000000}, {0x18, 12250000}, {0xE7, 24500000 / 12.0}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(TmrCfClock(24500000, 8000000, c.cf), c.clock) << int(c.cf);
+}
+
 } // namespace

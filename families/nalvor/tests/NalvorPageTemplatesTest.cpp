@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,6 +37,12 @@ TEST(NalvorPageTemplates, EveryControlOnce) {
                                        4082, 4083, 4057, 4061, 4066}},
         {4394, "Reset Sources", {4223, 4109, 4147, 4146, 4112, 4111}},
         {4398, "Watchdog Timer", {4515, 4516, 4517, 4058, 4067}},
+        {4388, "UART0", {4008, 4009, 4010, 4011, 4047, 4482, 4483, 4484, 4485, 4495, 4496, 4497, 4498, 4486, 4488,
+                         4050, 4051, 4487, 4491, 4492, 4493, 4494, 4490, 4048, 4489, 4161}},
+        {4386, "UART1", {4008, 4009, 4047, 4059, 4499, 4043, 4044, 4045, 4046, 4126, 4048, 4159, 4161}},
+        {4419, "SMBus", {4326, 4327, 4226, 4330, 4328, 4331, 4333, 4529, 4065, 4334, 4336, 4332, 4329, 4161}},
+        {4350, "SPI0", {4121, 4113, 4114, 4115, 4116, 4119, 4120, 4129, 4128, 4122, 4123, 4124, 4125, 4118, 4117,
+                        4127, 4169, 4161}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -45,6 +53,34 @@ TEST(NalvorPageTemplates, EveryControlOnce) {
         for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
         for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
         EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+}
+
+// The calculators the serial pages open: SYSCLK, the target and the clock button, no preview.
+TEST(NalvorPageTemplates, CalculatorDialogs) {
+    CResourceModule module("nalvor-calculator-templates-test");
+    nalvor::Registry().AddTemplates(module);
+    const struct {
+        UINT id;
+        const char* caption;
+        const char* targetGroup;
+        Ids controls;
+    } cases[] = {
+        {4384, "Calculate SCK", "Target SCK Frequency", {4058, 4118, 4067, IDOK, IDCANCEL}},
+        {4421, "Calculate SCL", "Target SCL Frequency", {4058, 4530, 4067, IDOK, IDCANCEL}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
+        EXPECT_EQ(ids.count(kPreview), 0u);
+        std::vector<std::string> groups;
+        for (const DlgItem& item : t->items) groups.push_back(item.text.c_str());
+        EXPECT_NE(std::find(groups.begin(), groups.end(), c.targetGroup), groups.end());
+        EXPECT_NE(std::find(groups.begin(), groups.end(), "SYSCLK Frequency"), groups.end());
     }
 }
 
