@@ -1,4 +1,5 @@
 #include "CrossbarPage.h"
+#include "PortIORun.h"
 
 #include "DeviceDlg.h"
 #include "DeviceDocument.h"
@@ -32,12 +33,16 @@ int PinOf(const UINT* ids, int count, UINT id) {
 } // namespace
 
 INT_PTR RunCrossbarAlone(CCrossbarPage& page, Periph* portIO, int spiId, Periph* spi) {
+    return RunPortIOPageAlone(page, page.spiPeriph, portIO, spiId, spi);
+}
+
+INT_PTR RunPortIOPageAlone(CBoundPage& page, Periph*& spiSlot, Periph* portIO, int spiId, Periph* spi) {
     CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
     Periph documentSpi;
     if (doc && !spi) doc->GetPeripheral(&documentSpi, spiId);
     CDeviceDlg sheet("Port I/O");
     page.periph = portIO;
-    page.spiPeriph = spi ? spi : &documentSpi;
+    spiSlot = spi ? spi : &documentSpi;
     sheet.AddPage(&page);
     const INT_PTR result = sheet.DoModal();
     if (result == IDOK && doc) {
@@ -55,10 +60,15 @@ CCrossbarPage& PageOfResolution(CCrossbarPage& hires, CCrossbarPage& lores) {
 void RunPortIOSheet(CDeviceView& view, CCrossbarPage& hires, CCrossbarPage& lores, int spiId,
                     std::initializer_list<CBoundPage*> more) {
     CCrossbarPage& crossbar = view.highRes ? hires : lores;
+    RunPortIOSheetOn(view, crossbar, crossbar.spiPeriph, spiId, more);
+}
+
+void RunPortIOSheetOn(CDeviceView& view, CBoundPage& crossbar, Periph*& spiSlot, int spiId,
+                      std::initializer_list<CBoundPage*> more) {
     CPeripheralCommand command(view, "Port I/O");
     Periph* portIO = command.Copy(crossbar.Context().portIOId);
     crossbar.periph = portIO;
-    crossbar.spiPeriph = command.Copy(spiId);
+    spiSlot = command.Copy(spiId);
     command.AddPage(&crossbar);
     for (CBoundPage* page : more) {
         page->periph = portIO;

@@ -87,6 +87,37 @@ DlgTemplate PortModesTemplate(const PinButtonsBinding& b, const PortModesForm& f
     return layout::Page(b.dialogId, form.caption, form.cx, form.cy, std::move(page), previewId, form.cy - 61);
 }
 
+DlgTemplate PortOutputsTemplate(const PinButtonsBinding& b, const PortOutputsForm& form, UINT previewId) {
+    using namespace dlg;
+    constexpr int kFirstX = 150, kStep = 14, kCx = 12, kCy = 13, kTop = 30, kRowStep = 20;
+    const DWORD pushLike = BS_AUTOCHECKBOX | BS_PUSHLIKE;
+    auto columnX = [](int bit) { return kFirstX + kStep * (7 - bit); };
+    std::vector<DlgItem> items;
+    items.push_back(At(Label("7     6     5     4", 0xFFFF, SS_CENTER), columnX(7), kTop - 12, 3 * kStep + kCx, 8));
+    items.push_back(At(Label("3     2     1     0", 0xFFFF, SS_CENTER), columnX(3), kTop - 12, 3 * kStep + kCx, 8));
+    for (size_t row = 0; row < b.rows.size(); ++row) {
+        const int y = kTop + kRowStep * int(row);
+        if (row < form.portLabels.size()) items.push_back(At(Label(form.portLabels[row]), 16, y + 3, 16, 8));
+        items.push_back(At(Label("Push-Pull / Open Drain -->", 0xFFFF, SS_RIGHT), 34, y + 3, 110, 8));
+        int missingHigh = -1, missingLow = -1;
+        for (int bit = 7; bit >= 0; --bit) {
+            if (const UINT id = b.rows[row].ids[bit]) {
+                items.push_back(At(Check(id, b.rows[row].off, pushLike), columnX(bit), y, kCx, kCy));
+            } else {
+                if (missingHigh < 0) missingHigh = bit;
+                missingLow = bit;
+            }
+        }
+        if (missingHigh >= 0)
+            items.push_back(At(Label(form.missingText, 0xFFFF, SS_CENTER), columnX(missingHigh), y + 3,
+                               columnX(missingLow) - columnX(missingHigh) + kCx, 8));
+    }
+    items.push_back(At(Label("O- Open Drain\nP - Push-Pull"), columnX(0) + kCx + 16, kTop, 64, 20));
+    const int groupCy = kTop + kRowStep * int(b.rows.size()) + 6;
+    std::vector<DlgItem> page = {At(Group(form.group, std::move(items)), 7, 7, form.cx - 14, groupCy)};
+    return layout::Page(b.dialogId, form.caption, form.cx, form.cy, std::move(page), previewId, form.cy - 61);
+}
+
 DlgTemplate DriveStrengthTemplate(const PinButtonsBinding& b, UINT previewId) {
     using namespace dlg;
     constexpr int kX = 150, kStep = 27, kCx = 24, kTop = 30, kRowStep = 22;

@@ -59,6 +59,18 @@ struct PortModesForm {
 };
 DlgTemplate PortModesTemplate(const PinButtonsBinding& b, const PortModesForm& form, UINT previewId);
 
+// Output modes of ports outside the crossbar: per binding row a port label, "Push-Pull / Open
+// Drain -->" and its "O"/"P" buttons of bits 7 to 0 under the bit numbers; `missingText` stands
+// over a row's bits without a button. The legend "O- Open Drain\nP - Push-Pull" on the right.
+struct PortOutputsForm {
+    const char* caption;
+    const char* group;
+    int cx, cy;
+    std::vector<const char*> portLabels; // one per binding row
+    const char* missingText;
+};
+DlgTemplate PortOutputsTemplate(const PinButtonsBinding& b, const PortOutputsForm& form, UINT previewId);
+
 // "Port Drive Strength": a row "Port n Output Drive Strength -->" per binding row with its buttons
 // of bits 7 to 0 under the column numbers, in the group "Port Drive Strength Selection".
 DlgTemplate DriveStrengthTemplate(const PinButtonsBinding& b, UINT previewId);

@@ -3,18 +3,21 @@
 #include "InterruptPages.h"
 #include "NalvorDocs.h"
 #include "OscillatorPages.h"
+#include "PortIOPages.h"
 
 namespace nalvor {
 
-// The nested sheets the pages' Configure buttons open; the crossbar page is not built yet.
+// The nested sheets the pages' Configure buttons open.
 const pages::FamilyContext kContext = {
     .family = "Nalvor",
     .previewId = kPreview,
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runCrossbar = RunNestedCrossbar,
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
+    .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
     .comparatorsId = kComparators,
 };
 

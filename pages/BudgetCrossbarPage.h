@@ -1,0 +1,123 @@
+// The priority crossbar page of the 8052-style line: signal groups take port pins in priority
+// order; a click that would make the assigned pins plus the analog (skipped) P1/P2 pins exceed the
+// package's pin count is refused. The pin buttons set input and output modes; OK writes a pin
+// table into the record's prefixes.
+#pragma once
+
+#include "BoundPage.h"
+#include "MSHFlexGrid.h"
+#include "Resources.h"
+
+#include <vector>
+
+class CDeviceView;
+class CResourceModule;
+
+namespace pages {
+
+// One check box's signals, in priority order. SPI takes its last pin (NSS) only in four-wire mode;
+// the PCA group is the count field of the CEX boxes.
+struct BudgetGroup {
+    enum Kind { Plain, Spi, Pca };
+    UINT box; // the PCA group: 0 (its boxes are the binding's cexBoxes)
+    const char* caption;
+    int reg;
+    BYTE mask;
+    std::vector<const char*> rows;  // grid row labels
+    std::vector<const char*> texts; // pin-table texts, one per row
+    Kind kind = Plain;
+};
+
+// Pin buttons of one register, bit 0 first, for the pins firstPin.. (input mode) or the port
+// (output mode).
+struct BudgetPinRow {
+    int reg;
+    int firstPin;
+    UINT ids[8];
+};
+
+struct BudgetCrossbarBinding {
+    UINT dialogId;
+    UINT grid;
+    std::vector<BudgetGroup> groups;
+    UINT cexBoxes[6];
+    UINT pcaLabel;
+    int pcaShift; // the PCA group's field is (reg & mask) >> pcaShift; 7 counts no pin
+    const char* nssThreeWire; // SPI's last row label in three-wire mode
+    int spi0cn;               // position in the SPI record
+    int (*pinCount)(int deviceId);
+    std::vector<BudgetPinRow> inputRows;  // "D"/"A": the analog pins are skipped
+    std::vector<BudgetPinRow> outputRows; // "P"/"O"
+    // A further output-mode button (0: none), hidden with its label on the parts `hideExtra` names.
+    UINT extraButton, extraLabel;
+    const char* extraText;
+    int extraReg;
+    BYTE extraMask;
+    bool (*hideExtra)(int deviceId);
+    int enableReg; // crossbar enable (bit 6), weak pull-up disable (bit 7)
+    UINT enableBox, weakPullUpBox;
+    // Registers whose change from reset (or of enableReg bits 0-6) asks to enable the crossbar.
+    std::vector<int> questionRegs;
+    int resetCount; // positions 0.. that Reset returns
+    // The lines after the C and the assembler pin table and an empty line, without their CR LF.
+    const char* cSuffix;
+    const char* asmSuffix;
+};
+
+class CBudgetCrossbarPage : public CBoundPage {
+    DECLARE_DYNAMIC(CBudgetCrossbarPage)
+public:
+    CBudgetCrossbarPage(const BudgetCrossbarBinding& binding, const FamilyContext& context);
+
+    static constexpr COLORREF kAssigned = 234, kSkipped = 0x808040;
+    static constexpr int kPins = 32;
+
+    int analogPins = 0;
+    int assignedPins = 0;
+    int skip[kPins] = {};
+    Periph* spiPeriph = nullptr;
+    int pinCount = 0;
+    CMSHFlexGrid grid;
+
+    void DoDataExchange(CDataExchange* dx) override;
+    void OnOK() override;
+    void UpdateControls() override;
+
+    bool IsFourWire() const;
+    int GroupPins(const BudgetGroup& g) const;
+
+protected:
+    const BudgetCrossbarBinding& b;
+
+    void CountAnalogPins();
+    void UpdateEnables();
+    void InitGrid();
+    void FillGrid();
+    void TogglePeripheral(UINT box, int reg, BYTE mask, int pins);
+    void OnCex(int k);
+    void TogglePinMode(UINT id, int reg, BYTE mask, int pin);
+    void ToggleOutputMode(UINT id, int reg, BYTE mask);
+    void AskToEnableCrossbar();
+    void OnResetDefaults();
+    void AfterSignalChange();
+    int CexField() const;
+};
+
+// The signal texts of the pins 0..pinCount-1 as OK writes them: the priority walk over the enabled
+// groups, "  -  Skipped,     " for an analog pin, "  -  Unassigned,  " after the last signal.
+std::vector<CString> BudgetPinSignals(const BudgetCrossbarBinding& b, const Periph& portIO, bool fourWire, int pinCount);
+// The whole pin table, C (asmFlag 0) or assembler, with the binding's suffix.
+CString BudgetPinTable(const BudgetCrossbarBinding& b, const Periph& portIO, bool fourWire, int pinCount, int asmFlag);
+
+// The full-size dialog: the grid of 32 pins by the signal rows, the boxes left of it, the pin
+// buttons under it, the switches and legend right of it. `extra` adds family texts to the group.
+struct BudgetLegend {
+    UINT assignedPicture, assignedBitmap, skippedPicture, skippedBitmap;
+};
+DlgTemplate BudgetCrossbarTemplate(const BudgetCrossbarBinding& b, int cx, int cy, const BudgetLegend& legend,
+                                   std::vector<DlgItem> extra, UINT previewId);
+// Where the full-size dialog puts grid column `column` and grid row `row`.
+int BudgetColumnX(int column);
+int BudgetRowY(int row);
+
+} // namespace pages
