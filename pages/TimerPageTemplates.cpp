@@ -123,7 +123,7 @@ DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
     items.push_back(At(Group("Timer Control", std::move(control)), r.x, y, r.cx, GroupHeight(controlCy)));
     y += items.back().cy + 2;
     if (b.uart1BaudBox) {
-        // One row per UART, "0" and "1" before the boxes; the button under them.
+        // One row per UART, "0" and "1" before the boxes; the button below them.
         std::vector<DlgItem> rates;
         const UINT boxes[2] = {b.baudBox, b.uart1BaudBox};
         for (int i = 0; i < 2; ++i) {
@@ -132,9 +132,9 @@ DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
             rates.push_back(At(Edit(boxes[i], kRateStyle), x + 8, ry, 40, 12));
             rates.push_back(At(Label("bps"), x + 51, ry + 2, 14, 8));
         }
-        rates.push_back(At(Push(b.changeBaud, "Change Baud Rate"), x + cx - 60, y + kTitle + 7, 60, kButtonCy));
+        rates.push_back(At(Push(b.changeBaud, "Change Baud Rate"), x, y + kTitle + 29, 70, kButtonCy));
         items.push_back(At(Group(b.baudGroup ? b.baudGroup : "Baud Rate for UART", std::move(rates)), r.x, y, r.cx,
-                           GroupHeight(28)));
+                           GroupHeight(28 + kButtonCy + 2)));
         y += items.back().cy + 2;
     } else if (b.baudBox) {
         items.push_back(RateGroup(b.baudGroup ? b.baudGroup : "Baud Rate for UART", r, y, b.baudBox, "bps", b.changeBaud, "Change Baud Rate"));
