@@ -3,6 +3,7 @@
 #include "InterruptPages.h"
 #include "NalvorDocs.h"
 #include "OscillatorPages.h"
+#include "TimerPages.h"
 
 namespace nalvor {
 
@@ -15,6 +16,7 @@ const pages::FamilyContext kContext = {
     .oscillatorsId = kOscillators,
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
+    .runTimers = RunTimersSheet,
     .comparatorsId = kComparators,
 };
 

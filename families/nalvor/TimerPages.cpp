@@ -175,4 +175,9 @@ IMPLEMENT_FAMILY_CLASS(CTimer3PropPage, CRcapTimerPage, kTimer3, kContext)
 
 IMPLEMENT_FAMILY_CLASS(CTimer4PropPage, CRcapTimerPage, kTimer4, kContext)
 
+INT_PTR RunTimersSheet(int page, Periph* timers, Periph* interrupts, Periph* portIO) {
+    return pages::RunTimerSheetOf<CTimer0PropPage, CTimer1PropPage, CTimer2PropPage, CTimer3PropPage,
+                                  CTimer4PropPage>(page, kTimers, kContext, timers, interrupts, portIO);
+}
+
 } // namespace nalvor

@@ -17,4 +17,8 @@ FAMILY_CLASS(CTimer3PropPage, pages::CRcapTimerPage);
 
 FAMILY_CLASS(CTimer4PropPage, pages::CRcapTimerPage);
 
+// A nested "Timers" sheet with page 0 to 4 (Timer 0 to Timer 4) on the timers record
+// (pages::RunTimerSheet); any other page opens nothing.
+INT_PTR RunTimersSheet(int page, Periph* timers, Periph* interrupts, Periph* portIO);
+
 } // namespace nalvor
