@@ -8,6 +8,7 @@
 #include "SheetCommon.h"
 
 #include <algorithm>
+#include <string>
 
 namespace pages {
 
@@ -49,6 +50,8 @@ void CRateCalculatorDlg::OnOK() {
     if (!UpdateData(TRUE)) return;
     if (sysclkHz == 0 || targetRate == 0) {
         Warn("Error: Invalid Input Values.");
+    } else if (const char* error = InputError()) {
+        AfxMessageBox(error, MB_ICONWARNING);
     } else {
         const timerrate::Proposal p = Propose();
         if (p.reload < 0 || p.reload > MaxReload()) {
@@ -82,19 +85,69 @@ void CRateCalculatorDlg::WriteTimer01(timerrate::Proposal p, int thReg, BYTE sys
     SetRegField(b.regs.ckcon, 0x03, prescaler);
 }
 
+void CRateCalculatorDlg::WriteReloadTimer(const CString& timer, timerrate::Proposal p) {
+    const int n = timer.GetLength() == 2 ? timer[1] - '0' - b.firstReloadTimer : -1;
+    if (!b.reloadTimers || n < 0 || n >= b.reloadTimerCount) return;
+    const RcapTimerRegisters& t = b.reloadTimers[n];
+    SetRegField(t.rcaph, 0xFF, BYTE(p.reload >> 8));
+    SetRegField(t.rcapl, 0xFF, BYTE(p.reload & 0xFF));
+    SetRegField(t.cf, 0x18, BYTE(timerrate::RcapClockCode(p.clock) << 3));
+}
+
+CString CRateCalculatorDlg::ReloadProposalText(const CString& timer, timerrate::Proposal p) const {
+    const char digit = timer.IsEmpty() ? ' ' : timer.str().back();
+    const std::string format = std::string("Change %s's Data to:\n\n ") + b.reloadHigh + " = %02X\n " + b.reloadLow +
+                               " = %02X\n Clock Source: SYSCLK%s";
+    return FormatString(format.c_str(), static_cast<const char*>(timer), digit, unsigned(p.reload >> 8), digit,
+                        unsigned(p.reload & 0xFF), timerrate::ClockSuffix(p.clock));
+}
+
+BOOL CCalculateBaudRateDlg::OnInitDialog() {
+    CRateCalculatorDlg::OnInitDialog();
+    if (reloadTimer && b.uart0Radio) {
+        CheckDlgButton(int(b.uart0Radio), BST_CHECKED);
+        if (CWnd* uart1 = GetDlgItem(int(b.uart1Radio))) uart1->EnableWindow(FALSE);
+    }
+    return TRUE;
+}
+
 void CCalculateBaudRateDlg::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, int(b.targetBox), targetRate);
     DDX_Text(dx, int(b.sysclkBox), sysclkHz);
 }
 
-timerrate::Proposal CCalculateBaudRateDlg::Propose() const { return timerrate::BaudReload(sysclkHz, targetRate); }
+const char* CCalculateBaudRateDlg::InputError() const {
+    if (reloadTimer || !b.uart0Radio || IsDlgButtonChecked(int(b.uart0Radio)) || Uart1()) return nullptr;
+    return "Error: Please choose UART0 or UART1.";
+}
+
+timerrate::Proposal CCalculateBaudRateDlg::Propose() const {
+    if (reloadTimer) return timerrate::RcapBaudReload(sysclkHz, targetRate);
+    if (b.uart0Radio && !Uart1()) {
+        const bool by16 = (ValueAt(uartPeriph, b.ssta0) & 0x10) != 0;
+        return timerrate::DividedBaudReload(sysclkHz, targetRate, by16 ? 16 : 32);
+    }
+    return timerrate::BaudReload(sysclkHz, targetRate);
+}
 
 CString CCalculateBaudRateDlg::ProposalText(timerrate::Proposal p) const {
-    return FormatString("Change T1's Data to:\n\n T1H = %02X\n Clock Source: SYSCLK%s", unsigned(p.reload),
+    if (reloadTimer) return ReloadProposalText(timerName, p);
+    return FormatString("Change %s's Data to:\n\n %sH = %02X\n Clock Source: SYSCLK%s",
+                        static_cast<const char*>(timerName), static_cast<const char*>(timerName), unsigned(p.reload),
                         timerrate::ClockSuffix(p.clock));
 }
 
-void CCalculateBaudRateDlg::Write(timerrate::Proposal p) { WriteTimer01(p, b.regs.th1, 0x08, 0x40); }
+void CCalculateBaudRateDlg::Write(timerrate::Proposal p) {
+    if (reloadTimer)
+        WriteReloadTimer(timerName, p);
+    else
+        WriteTimer01(p, b.regs.th1, b.timer1SysclkBit, 0x40);
+}
+
+void CCalculateSquareWaveFrequencyDlg::DoDataExchange(CDataExchange* dx) {
+    DDX_Text(dx, int(b.sysclkBox), sysclkHz);
+    DDX_Text(dx, int(b.targetBox), targetRate);
+}
 
 void CCalculateBitRateDlg::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, int(b.sysclkBox), sysclkHz);
@@ -218,6 +271,7 @@ CTimer01Page::CTimer01Page(const Timer01Binding& binding, const FamilyContext& c
     OnClicked(b.sourceExternal, [this] { OnClockExternal(); });
     OnClicked(b.enable, [this] {
         SetRegBits(IsChecked(b.enable), r.tcon, Bit(0x10, 0x40));
+        if (b.pinCrossbarReg >= 0) UpdatePinStatus();
         RefreshPreview();
     });
     OnClicked(b.gate, [this] {
@@ -250,7 +304,11 @@ CTimer01Page::CTimer01Page(const Timer01Binding& binding, const FamilyContext& c
         UpdateRates();
         RefreshPreview();
     });
-    OnClicked(b.configureInt, [this] { OnConfigureInt(); });
+    OnClicked(b.configureInt, [this] {
+        if (b.pinCrossbarReg < 0) return OnConfigureInt();
+        ConfigurePortIO(portIOPeriph);
+        UpdatePinStatus();
+    });
     OnClicked(b.configureExternal, [this] { ConfigurePortIO(portIOPeriph); });
     OnClicked(b.changeBitRate, [this] {
         if (!b.bitRateCalculator) return;
@@ -261,6 +319,7 @@ CTimer01Page::CTimer01Page(const Timer01Binding& binding, const FamilyContext& c
     OnClicked(b.changeBaud, [this] {
         if (!b.baudRateCalculator) return;
         CCalculateBaudRateDlg dlg(*b.baudRateCalculator, Context());
+        dlg.uartPeriph = &m_uart;
         RunCalculator(dlg);
     });
 }
@@ -280,12 +339,32 @@ int CTimer01Page::GetBitRate() const { return timerrate::SmbusBitRate(TimerClock
 
 int CTimer01Page::GetBaudRate() const { return timerrate::UartBaudRate(TimerClock(), GetRegValue(r.th1)); }
 
+int CTimer01Page::GetUart0BaudRate() const {
+    const UINT divisor = (ValueAt(&m_uart, b.baudRateCalculator ? b.baudRateCalculator->ssta0 : 1) & 0x10) ? 16 : 32;
+    return int(TimerClock() / (UINT(256 - GetRegValue(r.th1)) * divisor));
+}
+
+BOOL CTimer01Page::OnSetActive() {
+    if (CDeviceDocument* doc = b.uartId >= 0 ? GetDeviceDocument() : nullptr) doc->GetPeripheral(&m_uart, b.uartId);
+    return CTimerPage::OnSetActive();
+}
+
 void CTimer01Page::UpdateRates() {
-    if (b.baudBox) SetDlgItemText(int(b.baudBox), FormatString("%d", GetBaudRate()));
-    SetDlgItemText(int(b.bitRateBox), FormatString("%d", GetBitRate()));
+    if (b.uart1BaudBox) {
+        SetDlgItemText(int(b.baudBox), FormatString("%d", GetUart0BaudRate()));
+        SetDlgItemText(int(b.uart1BaudBox), FormatString("%d", GetBaudRate()));
+    } else if (b.baudBox) {
+        SetDlgItemText(int(b.baudBox), FormatString("%d", GetBaudRate()));
+    }
+    if (b.bitRateBox) SetDlgItemText(int(b.bitRateBox), FormatString("%d", GetBitRate()));
 }
 
 void CTimer01Page::UpdatePinStatus() {
+    if (b.pinCrossbarReg >= 0) {
+        const bool on = (ValueAt(portIOPeriph, b.pinCrossbarReg) & b.pinCrossbarBit) != 0;
+        SetDlgItemText(int(b.pinText), FormatString(on ? "/INT%d is Enabled" : "/INT%d is Not Enabled", b.timer));
+        return;
+    }
     const int pin = (ValueAt(interruptPeriph, b.it01cf) >> (IsTimer1() ? 4 : 0)) & 0x07;
     SetDlgItemText(int(b.pinText), FormatString("/INT%d is on P%d.%d", b.timer, b.pinPort, pin));
 }
@@ -315,6 +394,8 @@ void CTimer01Page::UpdateControls() {
     ShowHexBox(b.tlBox, IsTimer1() ? r.tl1 : r.tl0);
     ShowHexBox(b.thBox, ThReg());
     if (b.enableTH0) SetCheck(b.enableTH0, TestRegBits(r.tcon, 0x40));
+    // Pins routed by the crossbar are configured on its sheet.
+    if (b.pinCrossbarReg >= 0) GreyUnless(Context().runCrossbar != nullptr, {b.configureExternal, b.configureInt});
     UpdatePinStatus();
     UpdateInterruptStatus();
     UpdateRates();
@@ -324,7 +405,7 @@ void CTimer01Page::ShowTH0Controls() {
     if (!b.enableTH0) return;
     const bool mode3 = (GetRegValue(r.tmod) & 0x03) == 3;
     EnableItems({b.enableTH0, b.th0Sysclk, b.th0Prescaled}, mode3);
-    CheckTH0Clock(mode3 && TestRegBits(r.ckcon, 0x04) ? b.th0Sysclk : b.th0Prescaled);
+    CheckTH0Clock(mode3 && TestRegBits(r.ckcon, SysclkBit()) ? b.th0Sysclk : b.th0Prescaled);
 }
 
 void CTimer01Page::OnMode(UINT id) {
@@ -379,7 +460,7 @@ void CTimer01Page::OnClockExternal() {
 }
 
 void CTimer01Page::OnTH0Sysclk() {
-    SetRegBits(TRUE, r.ckcon, 0x04);
+    SetRegBits(TRUE, r.ckcon, SysclkBit());
     SetRegField(r.ckcon, 0x03, 0);
     if (!IsChecked(b.sourceExternal)) CheckSource(b.sourceSysclk);
     CheckRadioButton(int(b.prescalerFirst), int(b.prescalerFirst + 3), int(b.prescalerFirst));
@@ -389,7 +470,7 @@ void CTimer01Page::OnTH0Sysclk() {
 }
 
 void CTimer01Page::OnTH0Prescaled() {
-    SetRegBits(FALSE, r.ckcon, 0x04);
+    SetRegBits(FALSE, r.ckcon, SysclkBit());
     if (!IsChecked(b.sourceExternal)) CheckSource(b.sourcePrescaled);
     EnablePrescalerRadios(true);
     UpdateRates();

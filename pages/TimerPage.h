@@ -36,6 +36,12 @@ struct SplitTimerRegisters {
     int clockReg = -1; // the register of the two byte clock bits; -1: CKCON
 };
 
+// Positions of a 16-bit reload timer (Timer 2 to Timer 5 of the 8052 form): control and
+// configuration registers, reload and count bytes.
+struct RcapTimerRegisters {
+    int cn, cf, rcapl, rcaph, l, h;
+};
+
 // A calculator dialog: SYSCLK box, wanted-rate box, "Change Clock Frequency" (through the
 // family's Oscillators sheet; 0: no such button) and the timers record it writes.
 struct RateCalculatorBinding {
@@ -50,6 +56,19 @@ struct RateCalculatorBinding {
     // Selector 4: the low byte of this timer (null: no selector 4; labels and digits then have 5).
     const SplitTimerRegisters* selector4 = nullptr;
     int dialogCy = 69; // the dialog's height
+    // The baud-rate dialog's UART radios (0: Timer 1 for the one UART, clock / (2 x overflows)).
+    // With them it serves UART0 (the overflows divided by 16 or 32 by bit 4 of `ssta0` in the
+    // UART record) or UART1, or, opened for a reload timer, that timer's 16-bit reload.
+    UINT uart0Radio = 0, uart1Radio = 0;
+    int ssta0 = 1;
+    // CKCON's Timer 1 SYSCLK bit.
+    BYTE timer1SysclkBit = 0x08;
+    // The reload timers the dialogs write, named "T<firstReloadTimer>" onwards.
+    const RcapTimerRegisters* reloadTimers = nullptr;
+    int reloadTimerCount = 0, firstReloadTimer = 2;
+    // The question's register names: "RCAP%cH" / "RCAP%cL" with the timer's digit.
+    const char* reloadHigh = "RCAP%cH";
+    const char* reloadLow = "RCAP%cL";
 };
 
 // What both calculators share: on OK a proposal for the current SYSCLK, written into the timers
@@ -68,6 +87,8 @@ public:
     void OnChangeClockFrequency();
 
 protected:
+    // A refusal checked after the zero-input check (shown with the application's caption), or null.
+    virtual const char* InputError() const { return nullptr; }
     virtual timerrate::Proposal Propose() const = 0;
     virtual CString ProposalText(timerrate::Proposal p) const = 0;
     virtual const char* RangeError() const = 0;
@@ -75,24 +96,60 @@ protected:
     virtual void Write(timerrate::Proposal p) = 0;
     // Timer 0 or Timer 1 on the proposed clock, counting that clock and not its pin.
     void WriteTimer01(timerrate::Proposal p, int thReg, BYTE sysclkBit, BYTE externalInputBit);
+    // The reload timer named `timer` ("T2" ...): its reload bytes and TMRnCF clock; none: nothing.
+    void WriteReloadTimer(const CString& timer, timerrate::Proposal p);
+    CString ReloadProposalText(const CString& timer, timerrate::Proposal p) const;
 
     const RateCalculatorBinding& b;
     const FamilyContext& m_context;
 };
 
-// "Calculate Baud Rate": TH1 and the Timer 1 clock for a UART baud rate.
+// "Calculate Baud Rate": TH1 and the Timer 1 clock for a UART baud rate or, for a reload timer,
+// its 16-bit reload and clock.
 class CCalculateBaudRateDlg : public CRateCalculatorDlg {
 public:
     CCalculateBaudRateDlg(const RateCalculatorBinding& binding, const FamilyContext& context, CWnd* parent = nullptr)
         : CRateCalculatorDlg(binding, context, parent) {}
 
+    Periph* uartPeriph = nullptr; // read for SSTA0 (UART radios)
+    bool reloadTimer = false;     // true: the timer `timerName` and its 16-bit reload
+    CString timerName = "T1";
+
+    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
 
 protected:
+    const char* InputError() const override;
     timerrate::Proposal Propose() const override;
     CString ProposalText(timerrate::Proposal p) const override;
     const char* RangeError() const override { return "Error: Invalid Baud Rate Using Current Frequency."; }
+    long long MaxReload() const override { return reloadTimer ? 65535 : 255; }
     void Write(timerrate::Proposal p) override;
+
+private:
+    bool Uart1() const { return b.uart1Radio && IsDlgButtonChecked(int(b.uart1Radio)); }
+};
+
+// "Calculate Square Wave Frequency": the 16-bit reload and clock with which the reload timer
+// `timerName` toggles its output at the wanted frequency.
+class CCalculateSquareWaveFrequencyDlg : public CRateCalculatorDlg {
+public:
+    CCalculateSquareWaveFrequencyDlg(const RateCalculatorBinding& binding, const FamilyContext& context,
+                                     CWnd* parent = nullptr)
+        : CRateCalculatorDlg(binding, context, parent) {}
+
+    CString timerName;
+
+    void DoDataExchange(CDataExchange* dx) override;
+
+protected:
+    timerrate::Proposal Propose() const override { return timerrate::SquareWaveReload(sysclkHz, targetRate); }
+    CString ProposalText(timerrate::Proposal p) const override { return ReloadProposalText(timerName, p); }
+    const char* RangeError() const override {
+        return "Error: Invalid Square Wave Frequency Using Current Clock Frequency.";
+    }
+    long long MaxReload() const override { return 65535; }
+    void Write(timerrate::Proposal p) override { WriteReloadTimer(timerName, p); }
 };
 
 // "Calculate Bit Rate": an SMBus bit rate on TH0 (selector 0), TH1 (1), TMR2RLL (2) or TMR2RLH (3),
@@ -120,6 +177,7 @@ CString BitRateProposalText(const char* const* labels, int selector, timerrate::
 
 DlgTemplate BaudRateCalculatorTemplate(const RateCalculatorBinding& b);
 DlgTemplate BitRateCalculatorTemplate(const RateCalculatorBinding& b);
+DlgTemplate SquareWaveCalculatorTemplate(const RateCalculatorBinding& b, const char* target = "Target Frequency");
 
 // What every timer page shares: the interrupt copy, SYSCLK, the Reset command over the timer
 // registers, the interrupt sheet, the hex boxes and, on parts that want it, the legacy-page line.
@@ -182,6 +240,17 @@ struct Timer01Binding {
     const char* bitRateGroup = nullptr; // the bit-rate group's title (null: "Bit Rate for SMBus")
     // The SFR page switch lines of the timers record, kept before every preview.
     void (*updatePaging)(Periph& timers) = nullptr;
+    // The /INTn text says whether this bit of the port I/O record routes the pin ("/INT0 is
+    // Enabled", "/INT0 is Not Enabled"); -1: it names the pin (pinPort).
+    int pinCrossbarReg = -1;
+    BYTE pinCrossbarBit = 0;
+    // Timer 1: a second baud display, UART1's; the first is then UART0's, whose divisor comes from
+    // SSTA0 in the UART record (`uartId`). Both labelled "0" and "1" in the baud group.
+    UINT uart1BaudBox = 0;
+    int uartId = -1;
+    // The CKCON bit that puts the timer on SYSCLK (0: bit 2 for Timer 0, bit 3 for Timer 1); on
+    // Timer 0 it also clocks TH0 in mode 3.
+    BYTE sysclkBit = 0;
 };
 
 // Timer 0 or Timer 1; the two share the prescaler field and the nested port sheets.
@@ -199,13 +268,16 @@ public:
     void UpdateInterruptStatus() override;
     int GetBitRate() const;
     int GetBaudRate() const;
+    // UART0's baud rate where Timer 1 serves two UARTs: clock / ((256 - TH1) x 16 or 32).
+    int GetUart0BaudRate() const;
     void UpdateRates();
+    BOOL OnSetActive() override;
     void UpdatePinStatus();
 
 private:
     bool IsTimer1() const { return b.timer == 1; }
     BYTE Bit(BYTE timer0, BYTE timer1) const { return IsTimer1() ? timer1 : timer0; }
-    BYTE SysclkBit() const { return Bit(0x04, 0x08); }
+    BYTE SysclkBit() const { return b.sysclkBit ? b.sysclkBit : Bit(0x04, 0x08); }
     BYTE ExternalBit() const { return Bit(0x04, 0x40); }
     BYTE GateBit() const { return Bit(0x08, 0x80); }
     int ThReg() const { return IsTimer1() ? r.th1 : r.th0; }
@@ -229,6 +301,7 @@ private:
     void RunCalculator(CRateCalculatorDlg& dlg);
 
     const Timer01Binding& b;
+    Periph m_uart; // the document's UART record, for SSTA0
 };
 
 // The clock radios of one byte of a split timer. Abrel form: SYSCLK, SYSCLK / 12 and two

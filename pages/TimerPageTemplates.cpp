@@ -122,7 +122,21 @@ DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
     }
     items.push_back(At(Group("Timer Control", std::move(control)), r.x, y, r.cx, GroupHeight(controlCy)));
     y += items.back().cy + 2;
-    if (b.baudBox) {
+    if (b.uart1BaudBox) {
+        // One row per UART, "0" and "1" before the boxes; the button below them.
+        std::vector<DlgItem> rates;
+        const UINT boxes[2] = {b.baudBox, b.uart1BaudBox};
+        for (int i = 0; i < 2; ++i) {
+            const int ry = y + kTitle + 1 + i * 14;
+            rates.push_back(At(Label(i ? "1" : "0"), x, ry + 2, 6, 8));
+            rates.push_back(At(Edit(boxes[i], kRateStyle), x + 8, ry, 40, 12));
+            rates.push_back(At(Label("bps"), x + 51, ry + 2, 14, 8));
+        }
+        rates.push_back(At(Push(b.changeBaud, "Change Baud Rate"), x, y + kTitle + 29, 70, kButtonCy));
+        items.push_back(At(Group(b.baudGroup ? b.baudGroup : "Baud Rate for UART", std::move(rates)), r.x, y, r.cx,
+                           GroupHeight(28 + kButtonCy + 2)));
+        y += items.back().cy + 2;
+    } else if (b.baudBox) {
         items.push_back(RateGroup(b.baudGroup ? b.baudGroup : "Baud Rate for UART", r, y, b.baudBox, "bps", b.changeBaud, "Change Baud Rate"));
         y += items.back().cy + 2;
     }
@@ -136,8 +150,9 @@ DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
                               At(Edit(b.tlBox, kHexStyle), boxX, y + kTitle + 20, 30, 12)}),
                        r.x, y, r.cx, GroupHeight(34)));
     y += items.back().cy + 2;
-    items.push_back(RateGroup(b.bitRateGroup ? b.bitRateGroup : "Bit Rate for SMBus", r, y, b.bitRateBox, "Hz",
-                              b.changeBitRate, "Change Bit Rate"));
+    if (b.bitRateBox)
+        items.push_back(RateGroup(b.bitRateGroup ? b.bitRateGroup : "Bit Rate for SMBus", r, y, b.bitRateBox, "Hz",
+                                  b.changeBitRate, "Change Bit Rate"));
     return TimerPage(b.dialogId, "Timer " + n, std::move(items), previewId);
 }
 
@@ -258,7 +273,16 @@ DlgTemplate RateCalculatorTemplate(const RateCalculatorBinding& b, const char* c
 } // namespace
 
 DlgTemplate BaudRateCalculatorTemplate(const RateCalculatorBinding& b) {
-    return RateCalculatorTemplate(b, "Calculate Baud Rate", "Target Baud Rate", "bps");
+    DlgTemplate d = RateCalculatorTemplate(b, "Calculate Baud Rate", "Target Baud Rate", "bps");
+    if (b.uart0Radio) {
+        d.items.push_back(At(Radio(b.uart0Radio, "UART0", layout::RadioStyle(true)), 140, 34, 50, kRadioCy));
+        d.items.push_back(At(Radio(b.uart1Radio, "UART1"), 199, 34, 50, kRadioCy));
+    }
+    return d;
+}
+
+DlgTemplate SquareWaveCalculatorTemplate(const RateCalculatorBinding& b, const char* target) {
+    return RateCalculatorTemplate(b, "Calculate Square Wave Frequency", target, "Hz");
 }
 
 DlgTemplate BitRateCalculatorTemplate(const RateCalculatorBinding& b) {

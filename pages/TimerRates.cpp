@@ -16,6 +16,7 @@ double ClockFactor(Clock c) {
     case Clock::Div4: return 0.25;
     case Clock::Div12: return 1.0 / 12;
     case Clock::Div48: return 1.0 / 48;
+    case Clock::Div2: return 0.5;
     }
     return 1.0;
 }
@@ -28,6 +29,7 @@ const char* ClockSuffix(Clock c) {
     case Clock::Div4: return " / 4";
     case Clock::Div12: return " / 12";
     case Clock::Div48: return " / 48";
+    case Clock::Div2: return " / 2";
     }
     return "";
 }
@@ -72,6 +74,59 @@ Proposal BaudReload(UINT sysclk, UINT baud) {
     return p;
 }
 
+Proposal DividedBaudReload(UINT sysclk, UINT baud, unsigned divisor) {
+    Proposal p;
+    if (sysclk == 0 || baud == 0 || divisor == 0) return p;
+    const UINT q = sysclk / baud / divisor;
+    if (q >= 12288) {
+        p.reload = -1;
+        return p;
+    }
+    p.clock = q < 256 ? Clock::Sysclk : q < 1024 ? Clock::Div4 : q < 3072 ? Clock::Div12 : Clock::Div48;
+    // In double: divisor x baud may pass 32 bits.
+    p.reload = RoundHalfUp(256 - (sysclk * ClockFactor(p.clock)) / (double(divisor) * baud));
+    return p;
+}
+
+Proposal RcapBaudReload(UINT sysclk, UINT baud) {
+    Proposal p;
+    if (sysclk == 0 || baud == 0) return p;
+    const UINT q = sysclk / baud;
+    if (q >= 0xC00000) {
+        p.reload = -1;
+        return p;
+    }
+    p.clock = q < 0x100000 ? Clock::Sysclk : q < 0x200000 ? Clock::Div2 : Clock::Div12;
+    p.reload = RoundHalfUp(65536 - (sysclk * ClockFactor(p.clock)) / (16.0 * baud));
+    return p;
+}
+
+Proposal SquareWaveReload(UINT sysclk, UINT frequency) {
+    Proposal p;
+    if (sysclk == 0 || frequency == 0) return p;
+    const double f = frequency, full = sysclk / 131072.0;
+    p.clock = f >= full ? Clock::Sysclk : f >= full * 0.5 ? Clock::Div2 : Clock::Div12;
+    p.reload = RoundHalfUp(65536 - (sysclk * ClockFactor(p.clock)) / (2.0 * f));
+    return p;
+}
+
+UINT RcapTimerClock(int code, UINT sysclk, UINT external) {
+    switch (code & 3) {
+    case 0: return sysclk / 12;
+    case 1: return sysclk;
+    case 2: return ExternalDiv8(external);
+    default: return UINT(sysclk * 0.5);
+    }
+}
+
+BYTE RcapClockCode(Clock c) {
+    switch (c) {
+    case Clock::Sysclk: return 1;
+    case Clock::Div2: return 3;
+    default: return 0;
+    }
+}
+
 Proposal BitReload(UINT sysclk, UINT bitRate, bool timer2) {
     Proposal p;
     if (sysclk == 0 || bitRate == 0) return p;
@@ -92,6 +147,7 @@ unsigned Prescaler(Clock c) {
     case Clock::Div4: return 4;
     case Clock::Div12: return 12;
     case Clock::Div48: return 48;
+    case Clock::Div2: return 2;
     }
     return 1;
 }
@@ -131,6 +187,22 @@ Proposal Reload25msCounts(UINT sysclk, int top) {
     if (counts > 65535) {
         p.clock = Clock::Div12;
         counts = (long long)(0.025 * sysclk / 12);
+    }
+    p.reload = counts > 0 ? top - counts : -1;
+    return p;
+}
+
+Proposal Reload25msThreeClocks(UINT sysclk) {
+    Proposal p;
+    long long counts = (long long)(0.025 * sysclk), top = 65535;
+    if (counts > 65535) {
+        p.clock = Clock::Div2;
+        counts = (long long)(0.025 * sysclk * 0.5);
+    }
+    if (counts > 65535) {
+        p.clock = Clock::Div12;
+        counts = (long long)(0.025 * sysclk / 12);
+        top = 65536;
     }
     p.reload = counts > 0 ? top - counts : -1;
     return p;

@@ -21,15 +21,28 @@ int UartBaudRate(UINT clock, BYTE th1);
 bool OverflowsAt25ms(UINT sysclk, bool onSysclk, int reload, int top = 65536);
 
 // A reload computed by a calculator and the clock it needs. The reload is not range-checked.
-enum class Clock { Sysclk, Div4, Div12, Div48 };
+enum class Clock { Sysclk, Div4, Div12, Div48, Div2 };
 struct Proposal {
     Clock clock = Clock::Sysclk;
     long long reload = 0;
 };
-// " / 4", " / 12", " / 48" after "SYSCLK", or nothing.
+// " / 2", " / 4", " / 12", " / 48" after "SYSCLK", or nothing.
 const char* ClockSuffix(Clock c);
 // The reload that gives the wanted baud rate on Timer 1. Both inputs must be non-zero.
 Proposal BaudReload(UINT sysclk, UINT baud);
+// The same for a UART that divides the Timer 1 overflows by 16 or 32 (`divisor`): SYSCLK, / 4,
+// / 12 or / 48 by (SYSCLK / baud) / divisor; a baud rate too low for SYSCLK / 48 gives -1.
+Proposal DividedBaudReload(UINT sysclk, UINT baud, unsigned divisor);
+// The 16-bit reload that gives the wanted UART baud rate on a Timer 2, 3 or 4 in baud-rate mode
+// (clock / (16 x (65536 - reload))): SYSCLK, / 2 or / 12; -1 when not even SYSCLK / 12 fits.
+Proposal RcapBaudReload(UINT sysclk, UINT baud);
+// The 16-bit reload with which such a timer toggles its output at `frequency`: SYSCLK, / 2 or
+// / 12 by the lowest frequency each clock reaches. Not range-checked.
+Proposal SquareWaveReload(UINT sysclk, UINT frequency);
+// The clock of a TMRnCF clock choice (bits 4-3: SYSCLK / 12, SYSCLK, external / 8, SYSCLK / 2).
+UINT RcapTimerClock(int code, UINT sysclk, UINT external);
+// TMRnCF bits 4-3 of a proposal's clock: 01 SYSCLK, 11 SYSCLK / 2, 00 SYSCLK / 12.
+BYTE RcapClockCode(Clock c);
 // The reload that gives the wanted SMBus bit rate on TH0 or TH1 (timer2 false) or on a Timer 2
 // byte (timer2 true: SYSCLK or SYSCLK / 12 only). Both inputs must be non-zero.
 Proposal BitReload(UINT sysclk, UINT bitRate, bool timer2);
@@ -44,5 +57,10 @@ Proposal Reload25ms(UINT sysclk);
 // top minus 0.025 x SYSCLK / 12 truncated. The reload is not range-checked; a clock that gives no
 // whole tick in 25 ms gives -1.
 Proposal Reload25msCounts(UINT sysclk, int top);
+// The 16-bit reload of a timer that counts 65535 - reload ticks of SYSCLK or SYSCLK / 2, or
+// 65536 - reload ticks of SYSCLK / 12, for 25 ms: the fastest of the three whose whole ticks in
+// 25 ms fit 16 bits. Not range-checked (at SYSCLK / 12 a fast clock gives a negative reload); a
+// clock that gives no whole tick gives -1.
+Proposal Reload25msThreeClocks(UINT sysclk);
 
 } // namespace pages::timerrate

@@ -4,6 +4,7 @@
 #include "NalvorDocs.h"
 #include "OscillatorPages.h"
 #include "PortIOPages.h"
+#include "TimerPages.h"
 
 namespace nalvor {
 
@@ -18,6 +19,7 @@ const pages::FamilyContext kContext = {
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
     .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
+    .runTimers = RunTimersSheet,
     .comparatorsId = kComparators,
 };
 

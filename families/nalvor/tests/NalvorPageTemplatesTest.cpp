@@ -20,6 +20,7 @@ struct DialogCase {
     UINT id;
     const char* caption;
     Ids controls; // each exactly once
+    bool page = true; // a property page, with the code preview
 };
 
 TEST(NalvorPageTemplates, EveryControlOnce) {
@@ -53,6 +54,18 @@ TEST(NalvorPageTemplates, EveryControlOnce) {
         {4441, "Ports 4/5/6/7 Output", {4574, 4575, 4576, 4254, 4257, 4259, 4261, 4264, 4267, 4270, 4272, 4582, 4583,
                                         4584, 4585, 4586, 4587, 4588, 4589, 4274, 4276, 4278, 4281, 4283, 4590,
                                         4591, 4592}},
+        {4348, "Timer 0", {4008, 4009, 4010, 4011, 4012, 4013, 4014, 4015, 4020, 4021, 4022, 4031, 4028, 4016, 4017,
+                           4018, 4019, 4034, 4038, 4039, 4040, 4035, 4024, 4130, 4252}},
+        {4349, "Timer 1", {4008, 4009, 4010, 4011, 4012, 4013, 4014, 4015, 4020, 4021, 4022, 4030, 4028, 4033, 4032,
+                           4026, 4027, 4029, 4036, 4037, 4131, 4256, 4062, 4504, 4049}},
+        {4351, "Timer 2", {4008, 4009, 4389, 4391, 4020, 4021, 4022, 4023, 4401, 4405, 4403, 4449, 4450, 4409, 4028,
+                           4387, 4411, 4063, 4393, 4395, 4397, 4399, 4059, 4049}},
+        {4355, "Timer 3", {4008, 4009, 4389, 4391, 4020, 4021, 4022, 4023, 4401, 4405, 4403, 4451, 4452, 4453, 4028,
+                           4454, 4411, 4063, 4462, 4463, 4464, 4465, 4059, 4049}},
+        {4357, "Timer 4", {4008, 4009, 4389, 4391, 4020, 4021, 4022, 4023, 4401, 4405, 4403, 4461, 4459, 4460, 4028,
+                           4466, 4411, 4063, 4455, 4456, 4457, 4458, 4059, 4049, 4500, 4501}},
+        {4390, "Calculate Baud Rate", {4058, 4059, 4502, 4503, 4067, IDOK, IDCANCEL}, false},
+        {4396, "Calculate Square Wave Frequency", {4058, 4063, 4067, IDOK, IDCANCEL}, false},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -62,7 +75,7 @@ TEST(NalvorPageTemplates, EveryControlOnce) {
         std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
         for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
         for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
-        EXPECT_EQ(ids.count(kPreview), 1u);
+        EXPECT_EQ(ids.count(kPreview), c.page ? 1u : 0u);
     }
 }
 
