@@ -118,6 +118,7 @@ BOOL CComparatorPage::OnInitDialog() {
     GreyUnless(Context().runCrossbar, {b.configurePortIO});
     GreyUnless(Context().runPca, {b.configurePca});
     for (bool negative : {false, true}) {
+        if (b.mux < 0) break;
         const int combo = int(negative ? b.negativeList : b.positiveList);
         SendDlgItemMessage(combo, CB_RESETCONTENT);
         for (const ComparatorInput& e : List(negative)) SendDlgItemMessage(combo, CB_ADDSTRING, 0, LPARAM(e.text));
@@ -146,15 +147,18 @@ void CComparatorPage::OnOK() {
 
 // Controls only: a stored code without an entry leaves the register as it is.
 void CComparatorPage::UpdateControls() {
-    const BYTE cn = GetRegValue(b.control), mx = GetRegValue(b.mux), md = GetRegValue(b.mode);
+    const BYTE cn = GetRegValue(b.control), md = GetRegValue(b.mode);
     SetCheck(b.enable, cn & 0x80);
     SetCheck(b.rising, md & 0x20);
     SetCheck(b.falling, md & 0x10);
     CheckRadioButton(int(b.posHystFirst), int(b.posHystFirst) + 3, int(b.posHystFirst) + ((cn >> 2) & 0x03));
     CheckRadioButton(int(b.negHystFirst), int(b.negHystFirst) + 3, int(b.negHystFirst) + (cn & 0x03));
     responseTimeSlider.SetPos(md & 0x03);
-    ShowStoredInput(true, (mx & b.negativeMask) >> 4);
-    ShowStoredInput(false, mx & b.positiveMask);
+    if (b.mux >= 0) {
+        const BYTE mx = GetRegValue(b.mux);
+        ShowStoredInput(true, (mx & b.negativeMask) >> 4);
+        ShowStoredInput(false, mx & b.positiveMask);
+    }
     UpdateInterruptStatus();
     UpdateCrossbarStatus();
     UpdatePcaClearText();
@@ -178,9 +182,26 @@ void CComparatorPage::UpdateCrossbarStatus() {
     const CString signal = b.signal;
     auto state = [xbr0](BYTE bit) { return (xbr0 & bit) ? " is Enabled on the Crossbar" : " is Disabled on the Crossbar"; };
     SetDlgItemText(int(b.crossbarStatus), signal + state(b.crossbarBit));
-    SetDlgItemText(int(b.crossbarAltStatus), signal + "A" + state(b.crossbarAltBit));
+    if (b.crossbarAltStatus) SetDlgItemText(int(b.crossbarAltStatus), signal + "A" + state(b.crossbarAltBit));
+    if (b.pinMdout >= 0) {
+        ShowFixedPinStatus(false);
+        ShowFixedPinStatus(true);
+        return;
+    }
     UpdateNegativeInputStatus();
     UpdatePositiveInputStatus();
+}
+
+// "Push Pull" without a hyphen on a digital pin, with one on an analog pin.
+void CComparatorPage::ShowFixedPinStatus(bool negative) {
+    const BYTE bit = negative ? b.negativePinBit : b.positivePinBit;
+    const bool digital = ValueAt(portIOPeriph, b.pinMdin) & bit, pushPull = ValueAt(portIOPeriph, b.pinMdout) & bit;
+    CString text = CString(b.signal) + (negative ? "- Pin is " : "+ Pin is ");
+    if (digital)
+        text += pushPull ? "Digital and Push Pull, NOT Configured Properly" : "Digital and Open Drain, NOT Configured Properly";
+    else
+        text += pushPull ? "Analog and Push-Pull, NOT Configured Properly" : "Analog and Open Drain, Configured Properly";
+    SetDlgItemText(int(negative ? b.negativeStatus : b.positiveStatus), text);
 }
 
 void CComparatorPage::UpdatePcaClearText() {
@@ -362,7 +383,11 @@ DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId) {
     return layout::Page(b.dialogId, b.name, 360, 352, std::move(items), previewId, 297);
 }
 
-DlgTemplate ComparatorPcaTemplate(const ComparatorBinding& b, UINT previewId) {
+namespace {
+
+// The enable, hysteresis (two columns, each under its static) and response time groups of the
+// compact pages, then `more`.
+std::vector<DlgItem> CompactPage(const ComparatorBinding& b, std::vector<DlgItem> more) {
     using namespace dlg;
     using layout::RadioStyle;
     static const char* const kHysteresis[4] = {"Disabled", "5 mV", "10 mV", "20 mV"};
@@ -372,9 +397,6 @@ DlgTemplate ComparatorPcaTemplate(const ComparatorBinding& b, UINT previewId) {
         hysteresis.push_back(At(Radio(b.posHystFirst + UINT(i), kHysteresis[i], RadioStyle(i == 0)), 15, 60 + 12 * i, 60, 10));
     for (int i = 0; i < 4; ++i)
         hysteresis.push_back(At(Radio(b.negHystFirst + UINT(i), kHysteresis[i], RadioStyle(i == 0)), 78, 60 + 12 * i, 60, 10));
-    std::vector<CString> positiveItems, negativeItems;
-    for (const ComparatorInput& e : b.inputs(0, false)) positiveItems.push_back(e.text);
-    for (const ComparatorInput& e : b.inputs(0, true)) negativeItems.push_back(e.text);
     const CString enable = CString("Enable ") + b.name;
     std::vector<DlgItem> items = {
         At(Group("Comparator Enable", {At(Check(b.enable, enable), 15, 19, 124, 10)}), 7, 7, 140, 26),
@@ -384,6 +406,19 @@ DlgTemplate ComparatorPcaTemplate(const ComparatorBinding& b, UINT previewId) {
                   At(Slider(b.slider, TBS_HORZ | TBS_AUTOTICKS), 157, 29, 126, 14),
                   At(Label("Lowest Power Consumption", 0xFFFF, SS_RIGHT), 157, 45, 126, 8)}),
            151, 7, 138, 50),
+    };
+    items.insert(items.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    return items;
+}
+
+} // namespace
+
+DlgTemplate ComparatorPcaTemplate(const ComparatorBinding& b, UINT previewId) {
+    using namespace dlg;
+    std::vector<CString> positiveItems, negativeItems;
+    for (const ComparatorInput& e : b.inputs(0, false)) positiveItems.push_back(e.text);
+    for (const ComparatorInput& e : b.inputs(0, true)) negativeItems.push_back(e.text);
+    std::vector<DlgItem> items = CompactPage(b, {
         At(Group("Comparator Interrupts",
                  {At(Check(b.rising, "Enable Rising Edge Interrupt"), 157, 73, 126, 10),
                   At(Check(b.falling, "Enable Falling Edge Interrupt"), 157, 85, 126, 10),
@@ -407,8 +442,28 @@ DlgTemplate ComparatorPcaTemplate(const ComparatorBinding& b, UINT previewId) {
                  {At(Label("", b.pcaClearStatus), 15, 215, 266, 18),
                   At(Push(b.configurePca, "Configure PCA Comparator Clear Polarity"), 15, 233, 170, 14)}),
            7, 203, 282, 50),
-    };
+    });
     return layout::Page(b.dialogId, b.name, 296, 333, std::move(items), previewId, 258);
+}
+
+DlgTemplate ComparatorFixedPinsTemplate(const ComparatorBinding& b, UINT previewId) {
+    using namespace dlg;
+    const CString signal = b.signal;
+    std::vector<DlgItem> items = CompactPage(b, {
+        At(Group("Comparator Interrupts",
+                 {At(Check(b.rising, "Enable Rising Edge Interrupt"), 157, 73, 126, 10),
+                  At(Check(b.falling, "Enable Falling Edge Interrupt"), 157, 85, 126, 10),
+                  At(Label(CString(b.name) + " Interrupt is Disabled", b.interruptStatus, SS_CENTER), 155, 99, 130, 9),
+                  At(Push(b.configureInterrupts, "Configure CP Interrupts"), 157, 113, 100, 14)}),
+           151, 61, 138, 72),
+        At(Group("Comparator on the Crossbar",
+                 {At(Label(signal + "+ Pin is Analog, Configured Properly", b.positiveStatus), 15, 151, 270, 9),
+                  At(Label(signal + "- Pin is Analog, Configured Properly", b.negativeStatus), 15, 162, 270, 9),
+                  At(Label(signal + " Disabled on the Crossbar", b.crossbarStatus), 15, 173, 270, 9),
+                  At(Push(b.configurePortIO, "Configure Port I/O"), 15, 185, 100, 14)}),
+           7, 137, 282, 66),
+    });
+    return layout::Page(b.dialogId, b.caption ? b.caption : b.name, 296, 266, std::move(items), previewId, 208);
 }
 
 INT_PTR RunComparatorSheet(LPCTSTR title, std::initializer_list<CComparatorPage*> pages, Periph* comparators) {

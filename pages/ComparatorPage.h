@@ -86,6 +86,11 @@ struct ComparatorBinding {
     // The PCA comparator-clear polarity text from this bit 7 of the PCA record (0: no such text).
     UINT pcaClearStatus = 0, configurePca = 0;
     int pcaId = -1, pcaClr = 14;
+    // Fixed input pins instead of the multiplexer lists (mux < 0): the bits of the one port whose
+    // PnMDIN and PnMDOUT are at these port I/O positions (pinMdout < 0: none).
+    int pinMdin = -1, pinMdout = -1;
+    BYTE positivePinBit = 0, negativePinBit = 0;
+    const char* caption = nullptr; // null: name
 };
 
 // The comparator pages of the single-crossbar families: two comparators on CPTnCN, CPTnMX (positive
@@ -165,6 +170,7 @@ public:
 private:
     const ComparatorInputs& List(bool negative) const;
     void ShowInputStatus(bool negative, bool chosen = false);
+    void ShowFixedPinStatus(bool negative);
     void SelectInput(bool negative);
     void ShowStoredInput(bool negative, int code);
     // Hides the base's: the binding's paging rule runs before every preview.
@@ -184,6 +190,8 @@ void BindComparatorPage(CPeripheralCommand& command, CComparatorPage& page);
 void RunComparatorPages(CDeviceView& view, LPCTSTR title, std::initializer_list<CComparatorPage*> pages);
 
 DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId);
+// The page of the comparators with fixed input pins and one crossbar text.
+DlgTemplate ComparatorFixedPinsTemplate(const ComparatorBinding& b, UINT previewId);
 // The smaller page whose groups are named "Comparator ..." with the PCA clear polarity group.
 DlgTemplate ComparatorPcaTemplate(const ComparatorBinding& b, UINT previewId);
 

@@ -1,5 +1,6 @@
 #include "Context.h"
 
+#include "ComparatorPages.h"
 #include "InterruptPages.h"
 #include "NalvorDocs.h"
 #include "OscillatorPages.h"
@@ -21,6 +22,7 @@ const pages::FamilyContext kContext = {
     .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
     .runTimers = RunTimersSheet,
     .comparatorsId = kComparators,
+    .runComparator0 = RunComparator0Sheet,
 };
 
 } // namespace nalvor

@@ -66,6 +66,10 @@ TEST(NalvorPageTemplates, EveryControlOnce) {
                            4466, 4411, 4063, 4455, 4456, 4457, 4458, 4059, 4049, 4500, 4501}},
         {4390, "Calculate Baud Rate", {4058, 4059, 4502, 4503, 4067, IDOK, IDCANCEL}, false},
         {4396, "Calculate Square Wave Frequency", {4058, 4063, 4067, IDOK, IDCANCEL}, false},
+        {4358, "Comparator 0", {4132, 4134, 4135, 4136, 4137, 4138, 4139, 4140, 4141, 4145, 4142, 4143, 4133, 4144,
+                                4467, 4468, 4163, 4167}},
+        {4359, "Comparator 1", {4132, 4134, 4138, 4145, 4142, 4143, 4470, 4144, 4467, 4468, 4469, 4167}},
+        {4360, "Comparator 2", {4132, 4134, 4138, 4145, 4142, 4143, 4471, 4144, 4467, 4468, 4472, 4167}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
