@@ -19,8 +19,8 @@ const pages::FamilyContext kContext = {
     .runCrossbar = RunNestedCrossbar,
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
-    .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
     .runTimers = RunTimersSheet,
+    .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
     .comparatorsId = kComparators,
     .runComparator0 = RunComparator0Sheet,
 };
