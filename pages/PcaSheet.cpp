@@ -1340,7 +1340,7 @@ void AddPcaTemplates(CResourceModule& module, const PcaBinding& b, UINT previewI
 void AddPcaCalculatorTemplates(CResourceModule& module, const PcaBinding& b) {
     module.AddDialog(CalculatorTemplate(b.cexDialog, "Calculate CEX Frequency",
                                         {"PCA Frequency", b.cexPcaClock, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED},
-                                        {"Target CEX Frequency", b.cexTarget, ES_NUMBER | ES_AUTOHSCROLL}, 0));
+                                        {"Target CEX Frequency", b.cexTarget, ES_NUMBER | ES_AUTOHSCROLL}, 0, b.cexCy));
     module.AddDialog(SmallCalculator(b.dutyDialog, "Duty Cycle", 69, "Target Duty Cycle", b.dutyBox, ES_AUTOHSCROLL, "%"));
     module.AddDialog(SmallCalculator(b.eciDialog, "ECI Pin Frequency", 68, "ECI Pin Frequency", b.eciBox,
                                      ES_NUMBER | ES_AUTOHSCROLL, "Hz"));

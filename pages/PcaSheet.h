@@ -133,6 +133,7 @@ struct PcaBinding {
     bool (*sharedWatchdog)(int deviceId) = nullptr;
     // Calculators.
     UINT cexDialog, cexPcaClock, cexTarget;
+    int cexCy = 69; // the CEX frequency dialog's height
     UINT dutyDialog, dutyBox;
     UINT eciDialog, eciBox;
     PcaTimeoutBinding timeout = {};

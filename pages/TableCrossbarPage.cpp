@@ -420,9 +420,9 @@ DlgTemplate TableCrossbarTemplate(const TableCrossbarBinding& b, UINT previewId)
         items.push_back(At(Check(b.bitBox, b.bitBoxCaption, multi), sideX, y, sideCx, 10));
         y += 10 + gap;
     }
-    items.push_back(At(Picture(b.assignedBitmap), sideX, y, 14, 9));
+    items.push_back(At(Picture(b.assignedBitmap, b.assignedPicture), sideX, y, 14, 9));
     items.push_back(At(Label("Assigned"), sideX + 18, y + 1, sideCx - 18, 8));
-    items.push_back(At(Picture(b.skippedBitmap), sideX, y + 13, 14, 9));
+    items.push_back(At(Picture(b.skippedBitmap, b.skippedPicture), sideX, y + 13, 14, 9));
     items.push_back(At(Label("Skipped"), sideX + 18, y + 14, sideCx - 18, 8));
     y += 24 + gap;
     if (b.lores) {

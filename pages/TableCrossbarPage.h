@@ -74,6 +74,8 @@ struct TableCrossbarBinding {
     const char* bitBoxCaption = "";
     int bitBoxReg = 0;
     BYTE bitBoxMask = 0;
+    // The legend pictures' control ids.
+    UINT assignedPicture = 0xFFFF, skippedPicture = 0xFFFF;
 };
 
 class CTableCrossbarPage : public CBoundPage {

@@ -55,6 +55,7 @@ const pages::PcaBinding kPca = {
     .cexDialog = 26526,
     .cexPcaClock = 26862,
     .cexTarget = 26861,
+    .cexCy = 68,
     .dutyDialog = 26527,
     .dutyBox = 26864,
     .eciDialog = 26530,

@@ -171,6 +171,8 @@ const pages::xbar::TableCrossbarBinding kCrossbar = {
     .skippedBitmap = 26546,
     .sizedPackage = CrossbarPackageOf,
     .pinMarks = PinMarks(),
+    .assignedPicture = 27116,
+    .skippedPicture = 27115,
 };
 
 const pages::PortMatchBinding kMatch = {

@@ -98,8 +98,8 @@ TEST(LorvinPageTemplates, EveryControlOnce) {
         EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
         for (UINT id : c.controls) EXPECT_EQ(dlgcheck::IdCounts(*t)[id], 1u) << "control " << id;
     }
-    // The timer calculators are 259 x 68.
-    for (UINT id : {26508u, 26529u}) {
+    // The timer and CEX calculators are 259 x 68.
+    for (UINT id : {26508u, 26529u, 26526u}) {
         const DlgTemplate* t = module.FindDialog(id);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->cx, 259) << id;

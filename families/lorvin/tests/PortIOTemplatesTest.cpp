@@ -17,7 +17,7 @@ TEST(LorvinPortIOTemplates, CrossbarControlsOnceInsideTheGroup) {
     ASSERT_NE(t, nullptr);
     const Ids mode = Range(26921, 26940), output = Range(26900, 26920), skip = Range(26941, 26960);
     const Ids marks = Join({{26999, 27000, 27001, 27002, 27125, 27126}, Range(27138, 27150), Range(27078, 27081)});
-    const Ids want = Join({Range(26885, 26899), {27058, 27059, 27106, 26640}, mode, output, skip, marks});
+    const Ids want = Join({Range(26885, 26899), {27058, 27059, 27106, 26640, 27115, 27116}, mode, output, skip, marks});
     std::multimap<UINT, const DlgItem*> found;
     // The marks stand where the pin buttons of a smaller package are hidden: overlaps are allowed.
     CheckCrossbarDialog(*t, {500, 351, 22, 19, true, want, mode, output, 26885, 26640}, found);
