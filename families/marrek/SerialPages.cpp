@@ -39,6 +39,7 @@ constexpr pages::SmbusBinding Smbus(UINT dialogId, const char* name, int cf, int
         .xbarMask = xbarMask, .name = name, .resetFirst = cf, .resetLast = cf + 2, .intReg = intReg,
         .intMask = 0x01, .smbtc = 6, .groupsByFunction = true, .pinSwap = 25349, .pinSwapMask = pinSwapMask,
         .pinSwapNote = note, .interruptsButton = "Configure SMBus Interrupts",
+        .extendedHoldGroup = "SDA Extended Setup and Hold Times", .rateInSourceGroup = true,
     };
 }
 
