@@ -206,3 +206,24 @@ TEST(MarrekPageTemplates, SplitTimerClockRadiosInOrder) {
 }
 
 } // namespace
+
+// The SMBus pages' groups: the SDA box in a group of its own, the bit rate inside the clock-source
+// group, no group of its own for the bit rate.
+TEST(MarrekPageTemplates, SmbusGroups) {
+    CResourceModule module("marrek-smbus-groups-test");
+    marrek::Registry().AddTemplates(module);
+    for (auto [dialog, name] : {std::pair<UINT, std::string>{24888, "SMBus0"}, {25189, "SMBus1"}}) {
+        SCOPED_TRACE(name);
+        const DlgTemplate* t = module.FindDialog(dialog);
+        ASSERT_NE(t, nullptr);
+        const DlgItem* hold = dlgcheck::FindText(t->items, "SDA Extended Setup and Hold Times");
+        const DlgItem* source = dlgcheck::FindText(t->items, (name + " Clock Source Select").c_str());
+        ASSERT_TRUE(hold && source);
+        std::multimap<UINT, const DlgItem*> inHold, inSource;
+        dlgcheck::Collect(hold->children, inHold);
+        dlgcheck::Collect(source->children, inSource);
+        EXPECT_EQ(inHold.count(25090), 1u);
+        for (UINT id : {25098u, 25101u, 24917u, 25105u, 25096u}) EXPECT_EQ(inSource.count(id), 1u) << id;
+        EXPECT_EQ(dlgcheck::FindText(t->items, (name + " Bit Rate").c_str()), nullptr);
+    }
+}
