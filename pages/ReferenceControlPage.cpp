@@ -102,7 +102,10 @@ void CReferenceControlPage::BindCommon() {
     });
     OnClicked(kResetCommand, [this] {
         if (!ConfirmReset()) return;
-        if (Reg* r = RegAt(b.ref0cn)) r->value = r->resetValue;
+        if (b.resetAll && periph)
+            for (Reg& r : periph->regs) r.value = r.resetValue;
+        else if (Reg* r = RegAt(b.ref0cn))
+            r->value = r->resetValue;
         UpdateControls();
         RefreshPreview();
     });
@@ -152,6 +155,12 @@ void CReferenceControlPage::OnRegulatorReference() {
 void CReferenceControlPage::EnableSelect(bool on) {
     for (UINT id : {b.vrefPin, b.vdd})
         if (CWnd* w = GetDlgItem(int(id))) w->EnableWindow(on);
+}
+
+BOOL CReferenceControlPage::OnInitDialog() {
+    CBoundPage::OnInitDialog();
+    ApplyPartVariants(*this, b.variants, DeviceId());
+    return TRUE;
 }
 
 // With the regulator as the reference the VREF radio shows, whatever bit 3 holds.
@@ -204,6 +213,7 @@ void CReferenceControlPage::UpdateControls() {
 }
 
 void CReferenceControlPage::UpdatePinStatus() {
+    if (!b.pinStatus) return;
     const ReferenceChoice* shown = Choices() ? ShownChoice() : nullptr;
     if (Choices() ? !(shown && shown->pin) : !IsChecked(b.vrefPin) || (b.regulatorRef && IsChecked(b.regulatorRef))) {
         SetDlgItemText(int(b.pinStatus), "");
@@ -292,6 +302,35 @@ DlgTemplate ChoicesTemplate(const ReferenceControlBinding& b, UINT previewId) {
     return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, y + 3);
 }
 
+// The bias generator and the buffer each in its group; below them the select pair beside the
+// sensor where the page has them.
+DlgTemplate GroupedTemplate(const ReferenceControlBinding& b, UINT previewId) {
+    using namespace dlg;
+    using namespace layout;
+    const int cx = 242, x = 7, half = (cx - 18) / 2, rowCy = kTitle + 13;
+    auto box = [&](const char* group, UINT groupId, std::vector<DlgItem> children, int column, int y) {
+        return At(Group(group, std::move(children), groupId ? groupId : 0xFFFF), x + column * (half + 4), y, half, rowCy);
+    };
+    auto at = [&](DlgItem item, int column, int y, int cx) { return At(std::move(item), x + column * (half + 4) + 8, y + kTitle, cx, kRowCy); };
+    int y = 4;
+    std::vector<DlgItem> items;
+    // The long captions take the whole width.
+    for (const auto& [group, check, text] : {std::tuple{b.biasGroup, b.bias, "Enable Internal Bias Generator"},
+                                             std::tuple{b.bufferGroup, b.buffer, "Enable Internal Reference Buffer"}}) {
+        items.push_back(At(Group(group, {at(Check(check, text), 0, y, cx - 30)}), x, y, cx - 14, rowCy));
+        y += rowCy + 3;
+    }
+    if (b.selectGroupId) {
+        items.push_back(box(b.selectGroup, b.selectGroupId,
+                            {at(Radio(b.vrefPin, b.vrefText, RadioStyle(true)), 0, y, 50),
+                             At(Radio(b.vdd, b.vddText, RadioStyle(false)), x + 68, y + kTitle, 40, kRowCy)},
+                            0, y));
+        items.push_back(box(b.sensorGroup, b.sensorGroupId, {at(Check(b.tempSensor, b.tempSensorText), 1, y, half - 12)}, 1, y));
+        y += rowCy + 3;
+    }
+    return Page(b.dialogId, b.caption, cx, 140, std::move(items), previewId, y + 3);
+}
+
 } // namespace
 
 DlgTemplate ReferenceControlTemplate(const ReferenceControlBinding& b, UINT previewId) {
@@ -302,6 +341,7 @@ DlgTemplate ReferenceControlTemplate(const ReferenceControlBinding& b, UINT prev
     std::vector<DlgItem> items;
     if (b.highSpeed) return FourWayTemplate(b, previewId);
     if (!b.choices.empty()) return ChoicesTemplate(b, previewId);
+    if (b.bufferGroup) return GroupedTemplate(b, previewId);
     items.push_back(At(Group(b.selectGroup,
                              {At(Radio(b.vrefPin, "VREF", RadioStyle(true)), i, y + kTitle, 60, kRowCy),
                               At(Radio(b.vdd, "VDD", RadioStyle(false)), i + 70, y + kTitle, 60, kRowCy),

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "BoundPage.h"
+#include "PartVariant.h"
 #include "PeripheralCommand.h"
 
 #include <span>
@@ -66,6 +67,16 @@ struct ReferenceControlBinding {
     std::span<const ReferenceChoice> choices = {};
     const char* biasGroup = nullptr;
     int cx = 0, cy = 0;
+    // Reset brings back every register of the record, not REF0CN alone.
+    bool resetAll = false;
+    // Controls hidden on some parts.
+    std::span<const PartVariant> variants = {};
+    // With a buffer group: the bias generator and the buffer each in its group, then the select
+    // pair in the group `selectGroupId` and the sensor in `sensorGroupId` (0: no such rows), no pin.
+    const char* bufferGroup = nullptr;
+    UINT selectGroupId = 0, sensorGroupId = 0;
+    const char* vrefText = "VREF";
+    const char* vddText = "VDD";
 };
 
 class CReferenceControlPage : public CBoundPage {
@@ -75,6 +86,7 @@ public:
 
     Periph* portIOPeriph = nullptr;
 
+    BOOL OnInitDialog() override;
     void UpdateControls() override;
     void UpdatePinStatus();
 

@@ -70,6 +70,9 @@ TEST(NalvorPageTemplates, EveryControlOnce) {
                                 4467, 4468, 4163, 4167}},
         {4359, "Comparator 1", {4132, 4134, 4138, 4145, 4142, 4143, 4470, 4144, 4467, 4468, 4469, 4167}},
         {4360, "Comparator 2", {4132, 4134, 4138, 4145, 4142, 4143, 4471, 4144, 4467, 4468, 4472, 4167}},
+        {4382, "Reference Control 0", {4108, 4110}},
+        {4380, "Reference Control 1", {4108, 4110}},
+        {4378, "Reference Control 2", {4108, 4110, 4605, 4480, 4481, 4606, 4107}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -132,6 +135,38 @@ TEST(NalvorPageTemplates, PriorityBoxesStandWhereTheirEnableBoxesStand) {
         const DlgItem& b = *priorityItems.find(p)->second;
         EXPECT_EQ(a.x, b.x);
         EXPECT_EQ(a.y, b.y);
+    }
+}
+
+// The reference pages: 242 x 140, each check box inside its captioned group, the third page's
+// select and sensor rows in groups with the ids its parts hide.
+TEST(NalvorPageTemplates, ReferencePagesGroupTheirBoxes) {
+    CResourceModule module("nalvor-reference-templates-test");
+    nalvor::Registry().AddTemplates(module);
+    for (UINT id : {4382u, 4380u, 4378u}) {
+        SCOPED_TRACE(id);
+        const DlgTemplate* t = module.FindDialog(id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->cx, 242);
+        EXPECT_EQ(t->cy, 140);
+        const struct {
+            const char* group;
+            UINT groupId, control;
+        } rows[] = {{"Internal Analog Bias Generator", 0xFFFF, 4108}, {"Internal Reference Buffer", 0xFFFF, 4110},
+                    {"Voltage Reference Select", 4605, 4481}, {"Temperature Sensor", 4606, 4107}};
+        for (const auto& r : rows) {
+            const DlgItem* group = dlgcheck::FindText(t->items, r.group);
+            if (id != 4378 && r.groupId != 0xFFFF) {
+                EXPECT_EQ(group, nullptr) << r.group;
+                continue;
+            }
+            ASSERT_NE(group, nullptr) << r.group;
+            EXPECT_EQ(group->id, r.groupId);
+            const auto inside = std::find_if(group->children.begin(), group->children.end(),
+                                             [&r](const DlgItem& c) { return c.id == r.control; });
+            ASSERT_NE(inside, group->children.end()) << r.control;
+            EXPECT_TRUE(dlgcheck::Inside(*inside, *group)) << r.control;
+        }
     }
 }
 
