@@ -81,7 +81,6 @@ const pages::PcaBinding kPcaBinding = {
     .clearOnLow = 25340,
     .covfBit = 0x20,
     .watchdogRefreshClearsMode = false,
-    .pageCy = 298,
 };
 
 namespace {
