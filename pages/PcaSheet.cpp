@@ -322,7 +322,7 @@ CPcaCounterPage::CPcaCounterPage(const PcaBinding& binding, const FamilyContext&
     bit(b.enable, kPca0cn, 0x40, false);
     bit(b.idleSuspend, kPca0md, 0x80, true);
     bit(b.overflowInterrupt, kPca0md, 0x01, true);
-    bit(b.covfInterrupt, b.record.pwm, 0x40, false);
+    bit(b.covfInterrupt, b.record.pwm, b.covfBit, false);
     On(BN_CLICKED, b.timebaseFirst, b.timebaseFirst + UINT(b.timebaseCount) - 1, [this](UINT id) {
         if (id == b.timebaseFirst + 3) {
             OnClockEci();
@@ -372,7 +372,7 @@ void CPcaCounterPage::UpdateControls() {
     SetCheck(b.enable, TestRegBits(kPca0cn, 0x40));
     SetCheck(b.idleSuspend, TestRegBits(kPca0md, 0x80));
     SetCheck(b.overflowInterrupt, TestRegBits(kPca0md, 0x01));
-    SetCheck(b.covfInterrupt, TestRegBits(b.record.pwm, 0x40));
+    SetCheck(b.covfInterrupt, TestRegBits(b.record.pwm, b.covfBit));
     // A code without a radio (14, or a source the family lacks) shows none checked.
     const int radio = (GetRegValue(kPca0md) & 0x0E) / 2;
     for (int i = 0; i < b.timebaseCount; ++i) SetCheck(b.timebaseFirst + UINT(i), i == radio);
@@ -535,19 +535,18 @@ void CPcaModulePage::UpdateControls() {
     m_refreshing = true;
     const Watchdog state = WatchdogState(b.record, periph);
     const bool on = state != Watchdog::Disabled;
-    if (IsWatchdogModule()) {
-        if (on) {
-            SetRegField(CpmPos(m_module), 0xFF, GetRegValue(CpmPos(m_module)) & b.modeKeep);
-            CheckRadioButton(int(ModeRadio(0)), int(LastModeRadio()), int(ModeRadio(0)));
-        }
-        EnableModeRadios(!on);
-    }
+    // The watchdog shows its radio; unless the binding says otherwise the refresh clears the mode.
+    const bool watchdogRadio = IsWatchdogModule() && on;
+    if (watchdogRadio && b.watchdogRefreshClearsMode)
+        SetRegField(CpmPos(m_module), 0xFF, GetRegValue(CpmPos(m_module)) & b.modeKeep);
+    if (IsWatchdogModule()) EnableModeRadios(!on);
+    if (watchdogRadio) CheckRadioButton(int(ModeRadio(0)), int(LastModeRadio()), int(ModeRadio(0)));
     if (m_watchdogRole) {
         SetCheck(b.enableWatchdog, on);
         SetCheck(b.lockWatchdog, state == Watchdog::Locked);
         if (CWnd* w = GetDlgItem(int(b.lockWatchdog))) w->EnableWindow(on);
     }
-    CheckModeRadio();
+    if (!watchdogRadio) CheckModeRadio();
     const BYTE mode = Mode();
     SetCheck(b.ccfInterrupt, TestRegBits(CpmPos(m_module), 0x01));
     SetMatchBox(TestRegBits(CpmPos(m_module), 0x08), mode == 0x42 || mode == 0xC2);

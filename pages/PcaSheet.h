@@ -176,6 +176,11 @@ struct PcaBinding {
     UINT clearOnHigh = 0, clearOnLow = 0;
     // Module pages: the output polarity group (0: none).
     UINT polarityGroup = 0;
+    // The PCA0PWM bit of the COVF interrupt box.
+    BYTE covfBit = 0x40;
+    // Opening the watchdog module's page with the watchdog on clears its stored mode bits (false:
+    // the refresh only reads).
+    bool watchdogRefreshClearsMode = true;
     // The pages' height in dialog units.
     int pageCy = 316;
 };

@@ -4,6 +4,7 @@
 #include "InterruptPages.h"
 #include "MarrekDocs.h"
 #include "OscillatorPages.h"
+#include "PcaPages.h"
 #include "PortIOPages.h"
 #include "SystemPages.h"
 #include "TimerPages.h"
@@ -27,6 +28,7 @@ const pages::FamilyContext kContext = {
     .runComparator0 = RunComparatorSheet,
     .voltageReferenceId = kVoltageRef,
     .runVoltageReference = RunNestedVoltageReference,
+    .runPca = RunPcaSheet,
 };
 
 } // namespace marrek

@@ -2,7 +2,7 @@
 // data (resource ids, device ids, package flag, which parts build the ADC, DACs and temperature
 // sensor, header) and the clocks.
 #include "MarrekDocs.h"
-#include "PcaCalculators.h"
+#include "PcaPages.h"
 #include "RateCalculators.h"
 #include "RegisterTableCheck.h"
 #include "StandardTables.h"
