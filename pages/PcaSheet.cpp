@@ -1028,6 +1028,12 @@ INT_PTR RunPcaSheet(CPeripheralCommand& command, const PcaBinding& b, CPcaCounte
     return command.Run({b.pcaId});
 }
 
+INT_PTR RunPcaCommand(CDeviceView& view, const PcaBinding& b, CPcaCounterPage& pca0,
+                      const std::vector<CPcaModulePage*>& modules) {
+    CPeripheralCommand command(view, "Programmable Counter Array");
+    return RunPcaSheet(command, b, pca0, modules);
+}
+
 INT_PTR RunNestedPcaSheet(const PcaBinding& b, CPcaCounterPage& pca0, const std::vector<CPcaModulePage*>& modules,
                           Periph* pca) {
     CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();

@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <vector>
 
+class CDeviceView;
 class CPeripheralCommand;
 class CResourceModule;
 
@@ -355,6 +357,23 @@ INT_PTR RunPcaSheet(CPeripheralCommand& command, const PcaBinding& b, CPcaCounte
 // interrupts, port I/O and timers records; OK stores the PCA copy into the document at once.
 INT_PTR RunNestedPcaSheet(const PcaBinding& b, CPcaCounterPage& pca0, const std::vector<CPcaModulePage*>& modules,
                           Periph* pca);
+
+// RunPcaSheet for the view's command titled "Programmable Counter Array".
+INT_PTR RunPcaCommand(CDeviceView& view, const PcaBinding& b, CPcaCounterPage& pca0,
+                      const std::vector<CPcaModulePage*>& modules);
+// Both sheets on one page of each of a family's page classes.
+template <class Counter, class... Modules>
+INT_PTR RunPcaCommandOf(CDeviceView& view, const PcaBinding& b) {
+    Counter pca0;
+    std::tuple<Modules...> modules;
+    return std::apply([&](auto&... m) { return RunPcaCommand(view, b, pca0, {&m...}); }, modules);
+}
+template <class Counter, class... Modules>
+INT_PTR RunNestedPcaSheetOf(const PcaBinding& b, Periph* pca) {
+    Counter pca0;
+    std::tuple<Modules...> modules;
+    return std::apply([&](auto&... m) { return RunNestedPcaSheet(b, pca0, {&m...}, pca); }, modules);
+}
 
 // The templates of the PCA0 page, the family's module pages and its calculators.
 void AddPcaTemplates(CResourceModule& module, const PcaBinding& b, UINT previewId);

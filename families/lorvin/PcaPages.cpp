@@ -76,12 +76,8 @@ const pages::PcaBinding kPca = {
 };
 
 void RunPca(CDeviceView& view) {
-    CPeripheralCommand command(view, "Programmable Counter Array");
-    CPca0PropPage pca0;
-    CPca0Module0PropPage module0;
-    CPca0Module1PropPage module1;
-    CPca0Module2PropPage module2;
-    pages::RunPcaSheet(command, kPca, pca0, {&module0, &module1, &module2});
+    pages::RunPcaCommandOf<CPca0PropPage, CPca0Module0PropPage, CPca0Module1PropPage, CPca0Module2PropPage>(
+        view, kPca);
 }
 
 void AddTemplates(CResourceModule& module) { pages::AddPcaTemplates(module, kPca, kPreview); }
@@ -94,11 +90,8 @@ const pages::PageRegistry::Entry kRegistered[] = {
 } // namespace
 
 INT_PTR RunPcaSheet(Periph* pca) {
-    CPca0PropPage pca0;
-    CPca0Module0PropPage module0;
-    CPca0Module1PropPage module1;
-    CPca0Module2PropPage module2;
-    return pages::RunNestedPcaSheet(kPca, pca0, {&module0, &module1, &module2}, pca);
+    return pages::RunNestedPcaSheetOf<CPca0PropPage, CPca0Module0PropPage, CPca0Module1PropPage, CPca0Module2PropPage>(
+        kPca, pca);
 }
 
 IMPLEMENT_FAMILY_CLASS(CPca0PropPage, CPcaCounterPage, kPca, kContext)

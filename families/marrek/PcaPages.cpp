@@ -86,12 +86,8 @@ const pages::PcaBinding kPcaBinding = {
 namespace {
 
 void RunPca(CDeviceView& view) {
-    CPeripheralCommand command(view, "Programmable Counter Array");
-    CPca0PropPage pca0;
-    CPca0Module0PropPage module0;
-    CPca0Module1PropPage module1;
-    CPca0Module2PropPage module2;
-    pages::RunPcaSheet(command, kPcaBinding, pca0, {&module0, &module1, &module2});
+    pages::RunPcaCommandOf<CPca0PropPage, CPca0Module0PropPage, CPca0Module1PropPage, CPca0Module2PropPage>(
+        view, kPcaBinding);
 }
 
 void AddTemplates(CResourceModule& module) { pages::AddPcaTemplates(module, kPcaBinding, kPreview); }
@@ -104,11 +100,8 @@ const pages::PageRegistry::Entry kRegistered[] = {
 } // namespace
 
 INT_PTR RunPcaSheet(Periph* pca) {
-    CPca0PropPage pca0;
-    CPca0Module0PropPage module0;
-    CPca0Module1PropPage module1;
-    CPca0Module2PropPage module2;
-    return pages::RunNestedPcaSheet(kPcaBinding, pca0, {&module0, &module1, &module2}, pca);
+    return pages::RunNestedPcaSheetOf<CPca0PropPage, CPca0Module0PropPage, CPca0Module1PropPage, CPca0Module2PropPage>(
+        kPcaBinding, pca);
 }
 
 IMPLEMENT_FAMILY_CLASS(CPca0PropPage, CPcaCounterPage, kPcaBinding, kContext)
