@@ -5,11 +5,13 @@
 #include "PinStatus.h"
 #include "SheetCommon.h"
 
+#include <algorithm>
+
 namespace pages {
 
 namespace {
 
-constexpr BYTE kEnable = 0x80, kUpdateMask = 0x70, kCurrentMask = 0x03;
+constexpr BYTE kEnable = 0x80;
 
 const char* const kCurrents[3] = {"0.5 mA full-scale output current", "1.0 mA full-scale output current",
                                   "2.0 mA full-scale output current"};
@@ -19,107 +21,174 @@ const char* const kUpdates[8] = {"Timer 0 overflow",      "Timer 1 overflow",   
 
 } // namespace
 
+std::vector<FieldRadio> UpdateRadiosOf(const IdaBinding& b) {
+    if (!b.updateRadios.empty()) return {b.updateRadios.begin(), b.updateRadios.end()};
+    std::vector<FieldRadio> radios;
+    for (int i = 0; i < 8; ++i) radios.push_back({b.updateFirst + UINT(i), kUpdates[i], BYTE(i << 4)});
+    return radios;
+}
+
+std::vector<FieldRadio> ModeRadiosOf(const IdaBinding& b) {
+    if (!b.modeRadios.empty()) return {b.modeRadios.begin(), b.modeRadios.end()};
+    std::vector<FieldRadio> radios;
+    for (int i = 0; i < 3; ++i) radios.push_back({b.currentFirst + UINT(i), kCurrents[i], BYTE(i)});
+    return radios;
+}
+
 IMPLEMENT_DYNAMIC(CIdaPage, CBoundPage)
 
 CIdaPage::CIdaPage(const IdaBinding& binding, const FamilyContext& context)
-    : CBoundPage(binding.dialogId, context), b(binding) {
+    : CBoundPage(binding.dialogId, context), b(binding), m_update(UpdateRadiosOf(binding)), m_mode(ModeRadiosOf(binding)) {
     OnClicked(b.enable, [this] {
         SetRegBits(IsChecked(b.enable), b.position, kEnable);
         RefreshPreview();
     });
-    On(BN_CLICKED, b.updateFirst, b.updateFirst + 7, [this](UINT id) {
-        SetRegField(b.position, kUpdateMask, BYTE((id - b.updateFirst) << 4));
-        RefreshPreview();
-    });
-    On(BN_CLICKED, b.currentFirst, b.currentFirst + 2, [this](UINT id) {
-        SetRegField(b.position, kCurrentMask, BYTE(id - b.currentFirst));
-        RefreshPreview();
-    });
+    for (const auto& [radios, mask] : {std::pair{&m_update, b.updateMask}, std::pair{&m_mode, b.modeMask}})
+        for (const FieldRadio& r : *radios)
+            OnClicked(r.id, [this, mask = mask, value = r.value] {
+                SetRegField(b.position, mask, value);
+                RefreshPreview();
+            });
     OnClicked(b.configurePortIO, [this] {
-        if (ConfigurePortIO(portIOPeriph)) UpdatePinStatus();
+        auto run = b.configure ? b.configure : Context().runCrossbar;
+        if (RunNested(statusPeriph, StatusId(), run)) UpdateStatus();
     });
-    // Reset restores this DAC's register only.
     OnClicked(kResetCommand, [this] {
         if (!ConfirmReset()) return;
-        if (Reg* r = RegAt(b.position)) r->value = r->resetValue;
+        const int first = b.resetFirst >= 0 ? b.resetFirst : b.position;
+        const int last = b.resetFirst >= 0 ? b.resetLast : b.position;
+        for (int pos = first; pos <= last; ++pos)
+            if (Reg* r = RegAt(pos)) r->value = r->resetValue;
         UpdateControls();
         RefreshPreview();
     });
 }
 
+int CIdaPage::StatusId() const { return b.statusId >= 0 ? b.statusId : Context().portIOId; }
+
 BOOL CIdaPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    GreyUnless(Context().runCrossbar, {b.configurePortIO});
+    GreyUnless(b.configure || Context().runCrossbar, {b.configurePortIO});
     UpdateControls();
     return TRUE;
 }
 
-BOOL CIdaPage::OnSetActive() {
-    UpdatePinStatus();
-    RefreshPreview();
-    return CPropertyPage::OnSetActive();
+// A field value without a radio leaves its group as it is.
+void CIdaPage::ShowField(const std::vector<FieldRadio>& radios, BYTE mask) {
+    const BYTE field = GetRegValue(b.position) & mask;
+    if (std::none_of(radios.begin(), radios.end(), [&](const FieldRadio& r) { return r.value == field; })) return;
+    for (const FieldRadio& r : radios) SetCheck(r.id, r.value == field);
 }
 
-// A current value of 3 has no radio and leaves the group as it is.
+// Also on every activation: the other page's Reset may have changed this page's register.
 void CIdaPage::UpdateControls() {
-    const BYTE value = GetRegValue(b.position);
-    SetCheck(b.enable, (value & kEnable) != 0);
-    CheckRadioButton(int(b.updateFirst), int(b.updateFirst + 7), int(b.updateFirst + ((value & kUpdateMask) >> 4)));
-    if ((value & kCurrentMask) != 3)
-        CheckRadioButton(int(b.currentFirst), int(b.currentFirst + 2), int(b.currentFirst + (value & kCurrentMask)));
-    UpdatePinStatus();
+    SetCheck(b.enable, (GetRegValue(b.position) & kEnable) != 0);
+    ShowField(m_update, b.updateMask);
+    ShowField(m_mode, b.modeMask);
+    UpdateStatus();
 }
 
-void CIdaPage::UpdatePinStatus() {
+CString CIdaPage::StatusText(bool on) const {
+    if (b.statusOn) return on ? b.statusOn : b.statusOff;
     const CString pin = b.pin, name = b.name;
-    SetDlgItemText(int(b.pinStatus), (ValueAt(portIOPeriph, b.skipReg) & b.skipMask)
-                                         ? pin + " is Skipped For " + name + ": Configured Properly"
-                                         : pin + " is NOT Skipped For " + name + ": NOT Configured Properly");
+    return on ? pin + " is Skipped For " + name + ": Configured Properly"
+              : pin + " is NOT Skipped For " + name + ": NOT Configured Properly";
 }
 
-void RunIdaSheet(CDeviceView& view, std::initializer_list<CIdaPage*> pages, int dacId) {
-    CPeripheralCommand command(view, "DACs");
+void CIdaPage::UpdateStatus() {
+    SetDlgItemText(int(b.pinStatus), StatusText((ValueAt(statusPeriph, b.statusReg) & b.statusMask) != 0));
+}
+
+void RunIdaSheet(CDeviceView& view, std::initializer_list<CIdaPage*> pages, int dacId, const char* title) {
+    CPeripheralCommand command(view, title);
     for (CIdaPage* page : pages) {
         page->periph = command.Copy(dacId);
-        page->portIOPeriph = command.Copy(page->Context().portIOId);
+        page->statusPeriph = command.Copy(page->StatusId());
         command.AddPage(page);
     }
     command.Run({dacId});
+}
+
+namespace {
+
+// The register pair DACnH:DACnL as 16 cells, bit 15 on the left, a double line between the
+// bytes; the cells of the 12-bit value shifted left by `shift` are filled.
+BitmapResource RegisterPairBitmap(UINT id, int shift) {
+    constexpr int kCell = 6, kCy = 10;
+    std::vector<int> column; // the bit of each pixel column, -1 for a line
+    column.push_back(-1);
+    for (int bit = 15; bit >= 0; --bit) {
+        for (int i = 0; i < kCell; ++i) column.push_back(bit);
+        column.push_back(-1);
+        if (bit == 8) column.push_back(-1);
+    }
+    BitmapResource bmp{id, int(column.size()), kCy, {}};
+    for (int y = 0; y < kCy; ++y)
+        for (int bit : column) {
+            const bool line = bit < 0 || y == 0 || y == kCy - 1;
+            const bool used = bit >= shift && bit < shift + 12;
+            bmp.pixels.push_back(line ? RGB(0, 0, 0) : used ? RGB(0, 0, 128) : RGB(255, 255, 255));
+        }
+    return bmp;
+}
+
+} // namespace
+
+void AddIdaBitmaps(CResourceModule& module, const IdaBinding& b) {
+    const std::vector<FieldRadio> modes = ModeRadiosOf(b);
+    for (size_t i = 0; i < b.formatBitmaps.size() && i < modes.size(); ++i)
+        module.AddBitmap(RegisterPairBitmap(b.formatBitmaps[i], modes[i].value));
 }
 
 DlgTemplate IdaTemplate(const IdaBinding& b, UINT previewId) {
     using namespace dlg;
     using namespace layout;
     const CString name = b.name, enable = "Enable " + name;
-    const CString status = CString(b.pin) + " is NOT Skipped For " + name + ": NOT Configured Properly";
-    const int x = 7, half = 138, x2 = x + half + 6;
+    const int x = 7, half = 138, x2 = x + half + 6, full = 2 * half + 6;
     std::vector<DlgItem> items;
-    int y = 4;
-    items.push_back(At(Group("DAC Enable", {At(Check(b.enable, enable), x + 8, y + kTitle, half - 16, kRowCy)}), x, y,
-                       half, kTitle + kRowCy + 4));
-    const int enableCy = items.back().cy;
-    std::vector<DlgItem> currents;
-    for (int i = 0; i < 3; ++i)
-        currents.push_back(At(Radio(b.currentFirst + UINT(i), kCurrents[i], RadioStyle(i == 0)), x + 8,
-                              y + enableCy + 3 + kTitle + kPitch * i, half - 12, kRowCy));
-    items.push_back(At(Group("Output Mode", std::move(currents)), x, y + enableCy + 3, half, kTitle + 3 * kPitch + 2));
-    const int leftBottom = y + enableCy + 3 + items.back().cy;
-    // Eight radios at a closer pitch, so that the preview keeps room below.
-    constexpr int kUpdatePitch = 11;
-    std::vector<DlgItem> updates = {At(Label(b.updateLabel), x2 + 8, y + kTitle, half - 16, 8)};
-    for (int i = 0; i < 8; ++i)
-        updates.push_back(At(Radio(b.updateFirst + UINT(i), kUpdates[i], RadioStyle(i == 0)), x2 + 12,
-                             y + kTitle + 10 + kUpdatePitch * i, half - 20, kRowCy));
-    items.push_back(At(Group("Update Source Select", std::move(updates)), x2, y, half, kTitle + 10 + 8 * kUpdatePitch + 2));
-    y = std::max(leftBottom, y + items.back().cy) + 3;
-    const int full = 2 * half + 6;
-    items.push_back(At(Group(b.crossbarGroup,
+    const int top = 4;
+    items.push_back(At(Group("DAC Enable", {At(Check(b.enable, enable), x + 8, top + kTitle, half - 16, kRowCy)}), x,
+                       top, half, kTitle + kRowCy + 4));
+    const int underEnable = top + items.back().cy + 3;
+    // One group goes under the enable box, the other fills the right column; returns its bottom.
+    auto modeGroup = [&](int gx, int gy) {
+        // A picture under each radio makes its rows taller.
+        const int pitch = b.formatBitmaps.empty() ? kPitch : kPitch + 8;
+        const std::vector<FieldRadio> modes = ModeRadiosOf(b);
+        std::vector<DlgItem> rows;
+        for (size_t i = 0; i < modes.size(); ++i) {
+            const int rowY = gy + kTitle + pitch * int(i);
+            rows.push_back(At(Radio(modes[i].id, modes[i].text, RadioStyle(i == 0)), gx + 8, rowY, half - 12, kRowCy));
+            if (i < b.formatBitmaps.size()) rows.push_back(At(Picture(b.formatBitmaps[i]), gx + 20, rowY + 10, 96, 8));
+        }
+        items.push_back(At(Group(b.modeGroup, std::move(rows)), gx, gy, half, kTitle + pitch * int(modes.size()) + 2));
+        return gy + items.back().cy;
+    };
+    auto updateGroup = [&](int gx, int gy) {
+        // A closer pitch, so that the preview keeps room below.
+        constexpr int kUpdatePitch = 11;
+        const std::vector<FieldRadio> radios = UpdateRadiosOf(b);
+        std::vector<DlgItem> rows = {At(Label(b.updateLabel), gx + 8, gy + kTitle, half - 16, 8)};
+        for (size_t i = 0; i < radios.size(); ++i)
+            rows.push_back(At(Radio(radios[i].id, radios[i].text, RadioStyle(i == 0)), gx + 12,
+                              gy + kTitle + 10 + kUpdatePitch * int(i), half - 20, kRowCy));
+        items.push_back(At(Group("Update Source Select", std::move(rows)), gx, gy, half,
+                           kTitle + 10 + kUpdatePitch * int(radios.size()) + 2));
+        return gy + items.back().cy;
+    };
+    const int leftBottom = b.modesRight ? updateGroup(x, underEnable) : modeGroup(x, underEnable);
+    const int rightBottom = b.modesRight ? modeGroup(x2, top) : updateGroup(x2, top);
+    // The status text as it reads with the bit clear.
+    const CString status = b.statusOff ? CString(b.statusOff)
+                                       : CString(b.pin) + " is NOT Skipped For " + name + ": NOT Configured Properly";
+    const int y = std::max(leftBottom, rightBottom) + 3;
+    const int buttonCx = std::max(90, 4 * CString(b.configureText).GetLength() + 10);
+    items.push_back(At(Group(b.statusGroup,
                              {At(Label(status, b.pinStatus, SS_CENTER), x + 8, y + kTitle, full - 16, 8),
-                              At(Push(b.configurePortIO, "Configure Port I/O"), x + (full - 90) / 2, y + kTitle + 10,
-                                 90, kButtonCy)}),
+                              At(Push(b.configurePortIO, b.configureText), x + (full - buttonCx) / 2, y + kTitle + 10,
+                                 buttonCx, kButtonCy)}),
                        x, y, full, kTitle + 10 + kButtonCy + 3));
-    y += items.back().cy + 5;
-    return Page(b.dialogId, b.name, 296, 199, std::move(items), previewId, y);
+    return Page(b.dialogId, b.name, 296, b.cy, std::move(items), previewId, y + items.back().cy + 5);
 }
 
 } // namespace pages

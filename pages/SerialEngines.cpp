@@ -866,9 +866,14 @@ CSstaUartPage::CSstaUartPage(const SstaUartBinding& binding, const FamilyContext
         SetRegBits(IsChecked(b.reception), b.scon0, kReceive);
         RefreshPreview();
     });
-    m_timerButtons.insert(m_timerButtons.end(), {b.configureTx, b.configureRx});
-    OnClicked(b.configureTx, [this] { OnConfigureTimers(true); });
-    OnClicked(b.configureRx, [this] { OnConfigureTimers(false); });
+    OnClicked(b.configureTx, [this] { OnConfigureTimers(); });
+    OnClicked(b.configureRx, [this] { OnConfigureTimers(); });
+}
+
+BOOL CSstaUartPage::OnInitDialog() {
+    CSerialPage::OnInitDialog();
+    GreyUnless(b.runTimers, {b.configureTx, b.configureRx});
+    return TRUE;
 }
 
 void CSstaUartPage::EnableItems(std::initializer_list<UINT> ids, bool enable) {
@@ -956,14 +961,10 @@ void CSstaUartPage::UpdateStatus() {
     ShowUartStatus(b.interruptText, b.crossbarText, {}, 0, b.intReg, b.intMask, b.xbarReg, b.xbarMask);
 }
 
-// The timer page of the chosen timer; on OK the port I/O record comes back from the document (the
-// timer page's own nested sheets may have stored it).
-void CSstaUartPage::OnConfigureTimers(bool transmit) {
-    auto run = Context().runTimers;
-    if (!run) return;
-    const BYTE ssta = GetRegValue(b.ssta0);
-    if (run(1 + (transmit ? (ssta >> 2) & 0x03 : ssta & 0x03), timerPeriph, interruptPeriph, portIOPeriph) != IDOK)
-        return;
+// On OK the port I/O record comes back from the document (the timer pages' own nested sheets may
+// have stored it).
+void CSstaUartPage::OnConfigureTimers() {
+    if (!b.runTimers || b.runTimers(timerPeriph, interruptPeriph, portIOPeriph, periph) != IDOK) return;
     CDeviceDocument* doc = GetDeviceDocument();
     if (doc && portIOPeriph) doc->GetPeripheral(portIOPeriph, Context().portIOId);
     UpdateStatus();

@@ -471,6 +471,9 @@ struct SstaUartBinding {
     BYTE intMask = 0x10;
     int xbarReg = 10; // XBR0 bit 2
     BYTE xbarMask = 0x04;
+    // The "Timers" sheet that both Configure buttons open on the timers, interrupt and port I/O
+    // copies, lending this page's UART record; it stores the timers record on OK (null: none).
+    INT_PTR (*runTimers)(Periph* timers, Periph* interrupts, Periph* portIO, Periph* uart) = nullptr;
 };
 
 class CSstaUartPage : public CSerialPage {
@@ -478,6 +481,7 @@ class CSstaUartPage : public CSerialPage {
 public:
     CSstaUartPage(const SstaUartBinding& binding, const FamilyContext& context);
 
+    BOOL OnInitDialog() override;
     void UpdateControls() override;
     // The baud rate of the transmit or the receive timer.
     int GetBaudRate(bool transmit) const;
@@ -488,7 +492,7 @@ private:
     void SetMultiprocessor(bool on);
     void EnableTimerRadios(bool enable);
     void EnableItems(std::initializer_list<UINT> ids, bool enable);
-    void OnConfigureTimers(bool transmit);
+    void OnConfigureTimers();
 
     const SstaUartBinding& b;
 };

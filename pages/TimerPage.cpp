@@ -319,7 +319,7 @@ CTimer01Page::CTimer01Page(const Timer01Binding& binding, const FamilyContext& c
     OnClicked(b.changeBaud, [this] {
         if (!b.baudRateCalculator) return;
         CCalculateBaudRateDlg dlg(*b.baudRateCalculator, Context());
-        dlg.uartPeriph = &m_uart;
+        dlg.uartPeriph = Uart();
         RunCalculator(dlg);
     });
 }
@@ -340,12 +340,13 @@ int CTimer01Page::GetBitRate() const { return timerrate::SmbusBitRate(TimerClock
 int CTimer01Page::GetBaudRate() const { return timerrate::UartBaudRate(TimerClock(), GetRegValue(r.th1)); }
 
 int CTimer01Page::GetUart0BaudRate() const {
-    const UINT divisor = (ValueAt(&m_uart, b.baudRateCalculator ? b.baudRateCalculator->ssta0 : 1) & 0x10) ? 16 : 32;
+    const UINT divisor = (ValueAt(Uart(), b.baudRateCalculator ? b.baudRateCalculator->ssta0 : 1) & 0x10) ? 16 : 32;
     return int(TimerClock() / (UINT(256 - GetRegValue(r.th1)) * divisor));
 }
 
 BOOL CTimer01Page::OnSetActive() {
-    if (CDeviceDocument* doc = b.uartId >= 0 ? GetDeviceDocument() : nullptr) doc->GetPeripheral(&m_uart, b.uartId);
+    if (CDeviceDocument* doc = b.uartId >= 0 && !uartPeriph ? GetDeviceDocument() : nullptr)
+        doc->GetPeripheral(&m_uart, b.uartId);
     return CTimerPage::OnSetActive();
 }
 
@@ -812,6 +813,11 @@ void RunTimersCommand(CDeviceView& view, int timersId, const FamilyContext& cont
 
 INT_PTR RunTimerSheet(CTimerPage& page, int timersId, const FamilyContext& context, Periph* timers,
                       Periph* interrupts, Periph* portIO) {
+    return RunTimerSheet({&page}, timersId, context, timers, interrupts, portIO, nullptr);
+}
+
+INT_PTR RunTimerSheet(std::initializer_list<CTimerPage*> pages, int timersId, const FamilyContext& context,
+                      Periph* timers, Periph* interrupts, Periph* portIO, Periph* uart) {
     CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
     if (!doc || !timers) return IDCANCEL;
     Periph localInterrupts, localPortIO;
@@ -822,9 +828,12 @@ INT_PTR RunTimerSheet(CTimerPage& page, int timersId, const FamilyContext& conte
     doc->GetPeripheral(portIO, context.portIOId);
     const Periph before = *timers;
 
-    AttachTimerPage(page, timers, interrupts, portIO, &doc->clocks[0], &doc->clocks[3]);
     CDeviceDlg sheet("Timers");
-    sheet.AddPage(&page);
+    for (CTimerPage* page : pages) {
+        AttachTimerPage(*page, timers, interrupts, portIO, &doc->clocks[0], &doc->clocks[3]);
+        if (auto* t01 = dynamic_cast<CTimer01Page*>(page)) t01->uartPeriph = uart;
+        sheet.AddPage(page);
+    }
     const INT_PTR result = sheet.DoModal();
     if (result == IDOK) {
         doc->SetPeripheral(timers, timersId);
@@ -832,7 +841,7 @@ INT_PTR RunTimerSheet(CTimerPage& page, int timersId, const FamilyContext& conte
     } else {
         *timers = before;
     }
-    // The page's own nested sheets store these into the document.
+    // The pages' own nested sheets store these into the document.
     doc->GetPeripheral(interrupts, context.interruptsId);
     doc->GetPeripheral(portIO, context.portIOId);
     return result;

@@ -263,6 +263,8 @@ public:
 
     Periph* portIOPeriph = nullptr;
     int* externalFrequency = nullptr; // the external oscillator, for "External Oscillator / 8"
+    // The opener's UART record, read for SSTA0 (null: the document's, read on every activation).
+    Periph* uartPeriph = nullptr;
 
     void UpdateControls() override;
     void UpdateInterruptStatus() override;
@@ -299,6 +301,8 @@ private:
     void OnTH0Prescaled();
     void OnConfigureInt();
     void RunCalculator(CRateCalculatorDlg& dlg);
+    Periph* Uart() { return uartPeriph ? uartPeriph : &m_uart; }
+    const Periph* Uart() const { return uartPeriph ? uartPeriph : &m_uart; }
 
     const Timer01Binding& b;
     Periph m_uart; // the document's UART record, for SSTA0
@@ -443,6 +447,10 @@ void RunTimersCommandOf(CDeviceView& view, int timersId, const FamilyContext& co
 // sheet ends, since the page's own nested sheets store them. Returns the sheet's result.
 INT_PTR RunTimerSheet(CTimerPage& page, int timersId, const FamilyContext& context, Periph* timers,
                       Periph* interrupts, Periph* portIO);
+// The same with several pages, in this order; a Timer 0/1 page shows SSTA0 of `uart`, the
+// opener's own UART record (null: the document's).
+INT_PTR RunTimerSheet(std::initializer_list<CTimerPage*> pages, int timersId, const FamilyContext& context,
+                      Periph* timers, Periph* interrupts, Periph* portIO, Periph* uart);
 
 // RunTimerSheet on page number `page` of a family's timer page classes; IDCANCEL for a number the
 // family does not have.

@@ -4,6 +4,7 @@
 #include "NalvorDocs.h"
 #include "NalvorView.h"
 #include "PeripheralCommand.h"
+#include "TimerPages.h"
 
 namespace nalvor {
 
@@ -46,7 +47,8 @@ const pages::SstaUartBinding kUart0 = {
     .dialogId = 4388, .modeFirst = 4008, .reception = 4047, .txFirst = 4482, .rxFirst = 4495, .txRate = 4486,
     .rxRate = 4488, .configureTx = 4050, .configureRx = 4051, .halfRateOff = 4487, .stopIgnored = 4491,
     .stopChecked = 4492, .ninthIgnored = 4493, .ninthChecked = 4494, .interruptText = 4490,
-    .configureInterrupts = 4048, .crossbarText = 4489, .configurePortIO = 4161};
+    .configureInterrupts = 4048, .crossbarText = 4489, .configurePortIO = 4161,
+    .runTimers = RunUartTimersSheet};
 
 // SCON1 with the Timer 1 baud rate (CKCON bit 4 for SYSCLK); EIE2 bit 6 and XBR2 bit 2; Reset
 // restores all three registers of the record.

@@ -21,4 +21,8 @@ FAMILY_CLASS(CTimer4PropPage, pages::CRcapTimerPage);
 // (pages::RunTimerSheet); any other page opens nothing.
 INT_PTR RunTimersSheet(int page, Periph* timers, Periph* interrupts, Periph* portIO);
 
+// UART0's "Timers" sheet: Timer 1 to Timer 4 on the timers record, Timer 1 showing SSTA0 of the
+// UART page's own record.
+INT_PTR RunUartTimersSheet(Periph* timers, Periph* interrupts, Periph* portIO, Periph* uart);
+
 } // namespace nalvor

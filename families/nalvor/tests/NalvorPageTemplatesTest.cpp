@@ -73,6 +73,8 @@ TEST(NalvorPageTemplates, EveryControlOnce) {
         {4382, "Reference Control 0", {4108, 4110}},
         {4380, "Reference Control 1", {4108, 4110}},
         {4378, "Reference Control 2", {4108, 4110, 4605, 4480, 4481, 4606, 4107}},
+        {4362, "DAC0", {4287, 4473, 4474, 4475, 4476, 4477, 4269, 4263, 4266, 4280, 4479, 4478}},
+        {4376, "DAC1", {4287, 4473, 4474, 4475, 4476, 4477, 4269, 4263, 4266, 4280, 4479, 4478}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -166,6 +168,68 @@ TEST(NalvorPageTemplates, ReferencePagesGroupTheirBoxes) {
                                              [&r](const DlgItem& c) { return c.id == r.control; });
             ASSERT_NE(inside, group->children.end()) << r.control;
             EXPECT_TRUE(dlgcheck::Inside(*inside, *group)) << r.control;
+        }
+    }
+}
+
+// The DAC pages: 296 x 214, every control in its captioned group, no two controls overlapping;
+// under each format radio the picture of its bitmap, top to bottom, each bitmap in the module.
+TEST(NalvorPageTemplates, DacPagesGroupTheirControls) {
+    CResourceModule module("nalvor-dac-templates-test");
+    nalvor::Registry().AddTemplates(module);
+    const std::pair<UINT, const char*> formats[] = {{4473, "4364"}, {4474, "4374"}, {4475, "4372"}, {4476, "4370"},
+                                                    {4477, "4367"}};
+    for (UINT id : {4362u, 4376u}) {
+        SCOPED_TRACE(id);
+        const DlgTemplate* t = module.FindDialog(id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->cx, 296);
+        EXPECT_EQ(t->cy, 214);
+        const struct {
+            const char* group;
+            Ids controls;
+        } groups[] = {{"DAC Enable", {4287}},
+                      {"Data Format", {4473, 4474, 4475, 4476, 4477}},
+                      {"Update Source Select", {4269, 4263, 4266, 4280}},
+                      {"Voltage Reference", {4479, 4478}}};
+        std::vector<const DlgItem*> placed;
+        for (const auto& g : groups) {
+            const DlgItem* group = dlgcheck::FindText(t->items, g.group);
+            ASSERT_NE(group, nullptr) << g.group;
+            placed.push_back(group);
+            for (UINT control : g.controls) {
+                const auto inside = std::find_if(group->children.begin(), group->children.end(),
+                                                 [control](const DlgItem& c) { return c.id == control; });
+                ASSERT_NE(inside, group->children.end()) << control;
+                EXPECT_TRUE(dlgcheck::Inside(*inside, *group)) << control;
+            }
+        }
+        EXPECT_NE(dlgcheck::FindText(dlgcheck::FindText(t->items, "Update Source Select")->children,
+                                     "DAC output updates on:"),
+                  nullptr);
+        for (size_t a = 0; a < placed.size(); ++a)
+            for (size_t b = a + 1; b < placed.size(); ++b) EXPECT_FALSE(dlgcheck::Overlap(*placed[a], *placed[b]));
+        const DlgItem* preview = nullptr;
+        for (const DlgItem& item : t->items)
+            if (item.id == kPreview) preview = &item;
+        ASSERT_NE(preview, nullptr);
+        for (const DlgItem* group : placed) EXPECT_FALSE(dlgcheck::Overlap(*group, *preview)) << group->text.c_str();
+        // Each picture lies below its radio and above the next one.
+        const std::vector<DlgItem>& rows = dlgcheck::FindText(t->items, "Data Format")->children;
+        for (size_t k = 0; k < std::size(formats); ++k) {
+            SCOPED_TRACE(formats[k].first);
+            const auto radio = std::find_if(rows.begin(), rows.end(),
+                                            [&](const DlgItem& c) { return c.id == formats[k].first; });
+            ASSERT_NE(radio, rows.end());
+            ASSERT_NE(radio + 1, rows.end());
+            const DlgItem& picture = *(radio + 1);
+            EXPECT_EQ(picture.style & SS_TYPEMASK, DWORD(SS_BITMAP));
+            EXPECT_EQ(std::string(picture.text.c_str()), formats[k].second);
+            EXPECT_GE(picture.y, radio->y + radio->cy);
+            if (k + 1 < std::size(formats)) {
+                EXPECT_LE(picture.y + picture.cy, (radio + 2)->y);
+            }
+            EXPECT_NE(module.FindBitmap(UINT(std::stoul(formats[k].second))), nullptr);
         }
     }
 }
