@@ -961,13 +961,8 @@ void CSstaUartPage::UpdateStatus() {
     ShowUartStatus(b.interruptText, b.crossbarText, {}, 0, b.intReg, b.intMask, b.xbarReg, b.xbarMask);
 }
 
-// On OK the port I/O record comes back from the document (the timer pages' own nested sheets may
-// have stored it).
 void CSstaUartPage::OnConfigureTimers() {
-    if (!b.runTimers || b.runTimers(timerPeriph, interruptPeriph, portIOPeriph, periph) != IDOK) return;
-    CDeviceDocument* doc = GetDeviceDocument();
-    if (doc && portIOPeriph) doc->GetPeripheral(portIOPeriph, Context().portIOId);
-    UpdateStatus();
+    if (b.runTimers && b.runTimers(timerPeriph, interruptPeriph, portIOPeriph, periph) == IDOK) UpdateStatus();
 }
 
 // =============================================================================================

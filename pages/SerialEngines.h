@@ -472,7 +472,9 @@ struct SstaUartBinding {
     int xbarReg = 10; // XBR0 bit 2
     BYTE xbarMask = 0x04;
     // The "Timers" sheet that both Configure buttons open on the timers, interrupt and port I/O
-    // copies, lending this page's UART record; it stores the timers record on OK (null: none).
+    // copies, lending this page's UART record (null: none). Like pages::RunTimerSheet it reads the
+    // copies afresh first, stores the timers record on OK and puts it back on Cancel, and reads
+    // the interrupt and port I/O records back when it ends.
     INT_PTR (*runTimers)(Periph* timers, Periph* interrupts, Periph* portIO, Periph* uart) = nullptr;
 };
 
