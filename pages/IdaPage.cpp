@@ -19,6 +19,14 @@ const char* const kUpdates[8] = {"Timer 0 overflow",      "Timer 1 overflow",   
                                  "Timer 3 overflow",      "rising edge of CNVSTR",  "falling edge of CNVSTR",
                                  "any edge of CNVSTR",    "write to IDA0H"};
 
+// The status line with its bit set or clear.
+CString StatusText(const IdaBinding& b, bool on) {
+    if (b.statusOn) return on ? b.statusOn : b.statusOff;
+    const CString pin = b.pin, name = b.name;
+    return on ? pin + " is Skipped For " + name + ": Configured Properly"
+              : pin + " is NOT Skipped For " + name + ": NOT Configured Properly";
+}
+
 } // namespace
 
 std::vector<FieldRadio> UpdateRadiosOf(const IdaBinding& b) {
@@ -88,15 +96,8 @@ void CIdaPage::UpdateControls() {
     UpdateStatus();
 }
 
-CString CIdaPage::StatusText(bool on) const {
-    if (b.statusOn) return on ? b.statusOn : b.statusOff;
-    const CString pin = b.pin, name = b.name;
-    return on ? pin + " is Skipped For " + name + ": Configured Properly"
-              : pin + " is NOT Skipped For " + name + ": NOT Configured Properly";
-}
-
 void CIdaPage::UpdateStatus() {
-    SetDlgItemText(int(b.pinStatus), StatusText((ValueAt(statusPeriph, b.statusReg) & b.statusMask) != 0));
+    SetDlgItemText(int(b.pinStatus), StatusText(b, (ValueAt(statusPeriph, b.statusReg) & b.statusMask) != 0));
 }
 
 void RunIdaSheet(CDeviceView& view, std::initializer_list<CIdaPage*> pages, int dacId, const char* title) {
@@ -143,7 +144,7 @@ void AddIdaBitmaps(CResourceModule& module, const IdaBinding& b) {
 DlgTemplate IdaTemplate(const IdaBinding& b, UINT previewId) {
     using namespace dlg;
     using namespace layout;
-    const CString name = b.name, enable = "Enable " + name;
+    const CString enable = "Enable " + CString(b.name);
     const int x = 7, half = 138, x2 = x + half + 6, full = 2 * half + 6;
     std::vector<DlgItem> items;
     const int top = 4;
@@ -178,9 +179,7 @@ DlgTemplate IdaTemplate(const IdaBinding& b, UINT previewId) {
     };
     const int leftBottom = b.modesRight ? updateGroup(x, underEnable) : modeGroup(x, underEnable);
     const int rightBottom = b.modesRight ? modeGroup(x2, top) : updateGroup(x2, top);
-    // The status text as it reads with the bit clear.
-    const CString status = b.statusOff ? CString(b.statusOff)
-                                       : CString(b.pin) + " is NOT Skipped For " + name + ": NOT Configured Properly";
+    const CString status = StatusText(b, false);
     const int y = std::max(leftBottom, rightBottom) + 3;
     const int buttonCx = std::max(90, 4 * CString(b.configureText).GetLength() + 10);
     items.push_back(At(Group(b.statusGroup,
@@ -188,7 +187,8 @@ DlgTemplate IdaTemplate(const IdaBinding& b, UINT previewId) {
                               At(Push(b.configurePortIO, b.configureText), x + (full - buttonCx) / 2, y + kTitle + 10,
                                  buttonCx, kButtonCy)}),
                        x, y, full, kTitle + 10 + kButtonCy + 3));
-    return Page(b.dialogId, b.name, 296, b.cy, std::move(items), previewId, y + items.back().cy + 5);
+    const int previewY = y + items.back().cy + 5;
+    return Page(b.dialogId, b.name, 296, b.cy, std::move(items), previewId, previewY);
 }
 
 } // namespace pages

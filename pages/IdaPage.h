@@ -81,7 +81,6 @@ public:
 
 private:
     void ShowField(const std::vector<FieldRadio>& radios, BYTE mask);
-    CString StatusText(bool on) const;
 
     const IdaBinding& b;
     std::vector<FieldRadio> m_update, m_mode;
