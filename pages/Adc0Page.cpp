@@ -933,6 +933,8 @@ DlgTemplate CompactGroupsAdc0Template(const Adc0Binding& b, UINT previewId) {
     using namespace dlg;
     using namespace layout;
     constexpr int lx = 7, lcx = 136, rx = 147, rcx = 142, full = 282;
+    // Not upper-case: a lower-case letter reaches ValidateHex, which refuses it.
+    constexpr DWORD kHexBox = ES_CENTER | ES_AUTOHSCROLL;
     std::vector<DlgItem> items;
     items.push_back(At(Group("ADC Enable", {At(Check(b.enableAdc, "Enable ADC0"), lx + 8, 16, lcx - 16, kRowCy)}), lx,
                        4, lcx, 24));
@@ -992,15 +994,15 @@ DlgTemplate CompactGroupsAdc0Template(const Adc0Binding& b, UINT previewId) {
     items.push_back(At(Group("Programmable Window Detector",
                              {At(Label("High  :  Low", 0xFFFF, SS_CENTER), lx + 56, wy + 11, 56, 8),
                               At(Label("Greater Than:"), lx + 8, wy + 23, 46, 8),
-                              At(Edit(b.greaterHigh, kHexStyle), lx + 56, wy + 21, 24, 12),
-                              At(Edit(b.greaterLow, kHexStyle), lx + 84, wy + 21, 24, 12),
+                              At(Edit(b.greaterHigh, kHexBox), lx + 56, wy + 21, 24, 12),
+                              At(Edit(b.greaterLow, kHexBox), lx + 84, wy + 21, 24, 12),
                               At(Label("Less Than:"), lx + 8, wy + 37, 46, 8),
-                              At(Edit(b.lessHigh, kHexStyle), lx + 56, wy + 35, 24, 12),
-                              At(Edit(b.lessLow, kHexStyle), lx + 84, wy + 35, 24, 12)}),
+                              At(Edit(b.lessHigh, kHexBox), lx + 56, wy + 35, 24, 12),
+                              At(Edit(b.lessLow, kHexBox), lx + 84, wy + 35, 24, 12)}),
                        lx, wy, lcx, 50));
     items.push_back(At(Group("SAR Conversion Clock",
                              {At(Label("AD0SC Value (Hex)"), rx + 8, wy + 14, 66, 8),
-                              At(Edit(b.ad0scBox, kHexStyle), rx + 76, wy + 12, 24, 12),
+                              At(Edit(b.ad0scBox, kHexBox), rx + 76, wy + 12, 24, 12),
                               At(Edit(b.sarClockBox, kReadOnly), rx + 8, wy + 27, 56, 12),
                               At(Label("Hz"), rx + 67, wy + 29, 12, 8),
                               At(Push(b.changeSar, "Change SAR"), rx + 84, wy + 26, 52, kButtonCy)}),
