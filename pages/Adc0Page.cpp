@@ -744,6 +744,16 @@ DlgTemplate GroupPerFunctionTemplate(const Adc0Binding& b, UINT previewId) {
 
 namespace {
 
+// The entries of the positive and negative input tables of the dialog template (device id 0).
+std::pair<std::vector<CString>, std::vector<CString>> TemplateInputNames(const Adc0Binding& b) {
+    MuxInputTable positive, negative;
+    b.muxTables(0, positive, negative);
+    std::vector<CString> positiveNames, negativeNames;
+    for (const MuxInput& e : positive.Entries()) positiveNames.push_back(e.name);
+    for (const MuxInput& e : negative.Entries()) negativeNames.push_back(e.name);
+    return {positiveNames, negativeNames};
+}
+
 DlgTemplate TwoColumnAdc0Template(const Adc0Binding& b, UINT previewId) {
     using namespace dlg;
     using namespace layout;
@@ -867,11 +877,7 @@ DlgTemplate TwoColumnAdc0Template(const Adc0Binding& b, UINT previewId) {
         y += items.back().cy + 3;
     }
     if (b.muxTables) {
-        MuxInputTable positive, negative;
-        b.muxTables(0, positive, negative);
-        std::vector<CString> positiveNames, negativeNames;
-        for (const MuxInput& e : positive.Entries()) positiveNames.push_back(e.name);
-        for (const MuxInput& e : negative.Entries()) negativeNames.push_back(e.name);
+        const auto [positiveNames, negativeNames] = TemplateInputNames(b);
         items.push_back(At(Group("Input Select",
                                  {At(Label("Positive Input:"), ri, y + kTitle + 2, 56, 8),
                                   At(Combo(b.inputList, positiveNames), ri + 58, y + kTitle, 100, 12),
@@ -973,11 +979,7 @@ DlgTemplate CompactGroupsAdc0Template(const Adc0Binding& b, UINT previewId) {
     items.push_back(At(Group("Start of Conversion Mode", std::move(start)), lx, sy, full, tailY + 21 - sy));
 
     const int my = items.back().y + items.back().cy + 3;
-    MuxInputTable positive, negative;
-    b.muxTables(0, positive, negative);
-    std::vector<CString> positiveNames, negativeNames;
-    for (const MuxInput& e : positive.Entries()) positiveNames.push_back(e.name);
-    for (const MuxInput& e : negative.Entries()) negativeNames.push_back(e.name);
+    const auto [positiveNames, negativeNames] = TemplateInputNames(b);
     items.push_back(At(Group("ADC MUX Selection",
                              {At(Label("Positive Input:"), lx + 8, my + 14, 54, 8),
                               At(Combo(b.inputList, positiveNames), lx + 64, my + 12, 64, 12),
