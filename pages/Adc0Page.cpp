@@ -744,6 +744,16 @@ DlgTemplate GroupPerFunctionTemplate(const Adc0Binding& b, UINT previewId) {
 
 namespace {
 
+// The entries of the positive and negative input tables of the dialog template (device id 0).
+std::pair<std::vector<CString>, std::vector<CString>> TemplateInputNames(const Adc0Binding& b) {
+    MuxInputTable positive, negative;
+    b.muxTables(0, positive, negative);
+    std::vector<CString> positiveNames, negativeNames;
+    for (const MuxInput& e : positive.Entries()) positiveNames.push_back(e.name);
+    for (const MuxInput& e : negative.Entries()) negativeNames.push_back(e.name);
+    return {positiveNames, negativeNames};
+}
+
 DlgTemplate TwoColumnAdc0Template(const Adc0Binding& b, UINT previewId) {
     using namespace dlg;
     using namespace layout;
@@ -867,11 +877,7 @@ DlgTemplate TwoColumnAdc0Template(const Adc0Binding& b, UINT previewId) {
         y += items.back().cy + 3;
     }
     if (b.muxTables) {
-        MuxInputTable positive, negative;
-        b.muxTables(0, positive, negative);
-        std::vector<CString> positiveNames, negativeNames;
-        for (const MuxInput& e : positive.Entries()) positiveNames.push_back(e.name);
-        for (const MuxInput& e : negative.Entries()) negativeNames.push_back(e.name);
+        const auto [positiveNames, negativeNames] = TemplateInputNames(b);
         items.push_back(At(Group("Input Select",
                                  {At(Label("Positive Input:"), ri, y + kTitle + 2, 56, 8),
                                   At(Combo(b.inputList, positiveNames), ri + 58, y + kTitle, 100, 12),
@@ -923,7 +929,94 @@ DlgTemplate TwoColumnAdc0Template(const Adc0Binding& b, UINT previewId) {
 
 } // namespace
 
+// =============================================================================================
+// Template: a group per setting in 296 x 321, two columns where the texts are short; the start
+// of conversion radios in id order, the CNVSTR one last on its own row.
+
+namespace {
+
+DlgTemplate CompactGroupsAdc0Template(const Adc0Binding& b, UINT previewId) {
+    using namespace dlg;
+    using namespace layout;
+    constexpr int lx = 7, lcx = 136, rx = 147, rcx = 142, full = 282;
+    // Not upper-case: a lower-case letter reaches ValidateHex, which refuses it.
+    constexpr DWORD kHexBox = ES_CENTER | ES_AUTOHSCROLL;
+    std::vector<DlgItem> items;
+    items.push_back(At(Group("ADC Enable", {At(Check(b.enableAdc, "Enable ADC0"), lx + 8, 16, lcx - 16, kRowCy)}), lx,
+                       4, lcx, 24));
+    items.push_back(At(Group("Low Power Track Mode Enable",
+                             {At(Check(b.lowPowerTrack, "Enable Low Power Track Mode"), lx + 8, 42, lcx - 16, kRowCy)}),
+                       lx, 30, lcx, 24));
+    items.push_back(At(Group("ADC Interrupt",
+                             {At(Label("ADC0 Interrupt is Disabled", b.interruptText, SS_CENTER), rx + 4, 16, rcx - 8, 8),
+                              At(Label("ADC0 Window Interrupt is Disabled", b.windowInterruptText, SS_CENTER), rx + 4,
+                                 26, rcx - 8, 8),
+                              At(Push(b.configureInterrupts, "Configure ADC Interrupts"), rx + (rcx - 100) / 2, 37, 100,
+                                 kButtonCy)}),
+                       rx, 4, rcx, 50));
+
+    std::vector<std::pair<UINT, const char*>> radios;
+    for (int i = 0; i < 4; ++i)
+        if (b.startRadios[i]) radios.push_back({b.startRadios[i], b.startTexts[i]});
+    for (int i = 0; i < 3; ++i)
+        if (b.laterStartRadios[i]) radios.push_back({b.laterStartRadios[i], b.laterStartTexts[i]});
+    std::sort(radios.begin(), radios.end());
+    radios.push_back({b.startRadios[4], b.startTexts[4]});
+    const int shortRadios = int(radios.size()) - 1;
+    const int perColumn = (shortRadios + 1) / 2;
+    constexpr int sy = 57;
+    std::vector<DlgItem> start = {At(Label("ADC conversion initiated:", b.trackingHead), lx + 8, sy + 11, full - 16, 8)};
+    for (size_t i = 0; i < radios.size(); ++i) {
+        const bool last = i + 1 == radios.size();
+        const int column = last ? 0 : int(i) / perColumn, row = last ? perColumn : int(i) % perColumn;
+        start.push_back(At(Radio(radios[i].first, radios[i].second, RadioStyle(i == 0)), lx + 14 + 136 * column,
+                           sy + 21 + 10 * row, last ? full - 22 : 128, kRowCy));
+    }
+    const int tailY = sy + 21 + 10 * (perColumn + 1) + 1;
+    start.push_back(
+        At(Label("and lasts 3 SARs clocks, followed by conversion.", b.trackingTail), lx + 8, tailY, full - 16, 8));
+    start.push_back(At(Label("", b.cnvstrStatus, SS_CENTER), lx + 4, tailY + 10, full - 8, 8));
+    items.push_back(At(Group("Start of Conversion Mode", std::move(start)), lx, sy, full, tailY + 21 - sy));
+
+    const int my = items.back().y + items.back().cy + 3;
+    const auto [positiveNames, negativeNames] = TemplateInputNames(b);
+    items.push_back(At(Group("ADC MUX Selection",
+                             {At(Label("Positive Input:"), lx + 8, my + 14, 54, 8),
+                              At(Combo(b.inputList, positiveNames), lx + 64, my + 12, 64, 12),
+                              At(Push(b.configurePortIO, "Configure Port I/O"), lx + full - 92, my + 11, 84, kButtonCy),
+                              At(Label("", b.inputStatus, SS_CENTER), lx + 4, my + 27, full - 8, 8),
+                              At(Label("Negative Input:"), lx + 8, my + 41, 54, 8),
+                              At(Combo(b.negativeList, negativeNames), lx + 64, my + 39, 64, 12),
+                              At(Label("", b.negativeStatus, SS_CENTER), lx + 4, my + 54, full - 8, 8),
+                              At(Label("ADC0 is in Differential Mode", b.modeText, SS_CENTER), lx + 4, my + 64, full - 8,
+                                 8)}),
+                       lx, my, full, 74));
+
+    const int wy = my + 77;
+    items.push_back(At(Group("Programmable Window Detector",
+                             {At(Label("High  :  Low", 0xFFFF, SS_CENTER), lx + 56, wy + 11, 56, 8),
+                              At(Label("Greater Than:"), lx + 8, wy + 23, 46, 8),
+                              At(Edit(b.greaterHigh, kHexBox), lx + 56, wy + 21, 24, 12),
+                              At(Edit(b.greaterLow, kHexBox), lx + 84, wy + 21, 24, 12),
+                              At(Label("Less Than:"), lx + 8, wy + 37, 46, 8),
+                              At(Edit(b.lessHigh, kHexBox), lx + 56, wy + 35, 24, 12),
+                              At(Edit(b.lessLow, kHexBox), lx + 84, wy + 35, 24, 12)}),
+                       lx, wy, lcx, 50));
+    items.push_back(At(Group("SAR Conversion Clock",
+                             {At(Label("AD0SC Value (Hex)"), rx + 8, wy + 14, 66, 8),
+                              At(Edit(b.ad0scBox, kHexBox), rx + 76, wy + 12, 24, 12),
+                              At(Edit(b.sarClockBox, kReadOnly), rx + 8, wy + 27, 56, 12),
+                              At(Label("Hz"), rx + 67, wy + 29, 12, 8),
+                              At(Push(b.changeSar, "Change SAR"), rx + 84, wy + 26, 52, kButtonCy)}),
+                       rx, wy, rcx, 44));
+    items.push_back(At(Check(b.leftJustify, "Left justify ADC0H:ADC0L registers"), rx + 4, wy + 47, rcx - 6, kRowCy));
+    return Page(b.dialogId, "ADC0", 296, 321, std::move(items), previewId, wy + 60);
+}
+
+} // namespace
+
 DlgTemplate Adc0Template(const Adc0Binding& b, UINT previewId) {
+    if (b.compactGroups) return CompactGroupsAdc0Template(b, previewId);
     if (b.groupPerFunction) return GroupPerFunctionTemplate(b, previewId);
     return TwoColumnAdc0Template(b, previewId);
 }

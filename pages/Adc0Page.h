@@ -142,6 +142,11 @@ struct Adc0Binding {
     // The dialog in three columns of one group per function (477 x 347), with the burst and
     // accumulator lists of the burst form; false: two columns of grouped functions.
     bool groupPerFunction = false;
+    // The AMX0P/AMX0N dialog of 296 x 321 with a group per setting ("ADC Enable", "Low Power Track
+    // Mode Enable", "Start of Conversion Mode" with the radios in id order, "ADC MUX Selection",
+    // "Programmable Window Detector", "SAR Conversion Clock", "ADC Interrupt") and the texts the
+    // template starts with; false: the form `groupPerFunction` names.
+    bool compactGroups = false;
 };
 
 // The AMX0P/AMX0N form of the single-crossbar families: AMX0P, AMX0N, ADC0CF, ADC0CN and the four

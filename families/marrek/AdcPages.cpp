@@ -13,7 +13,8 @@ using pages::CAdc0Page;
 namespace {
 
 // The SAR calculator: no template of its own in the family, so it takes the SCK calculator's
-// clock box and button, with the SAR clock box as its target.
+// clock box and button, with the SAR clock box as its target, and its form: the greyed clock on
+// top as in the family's other rate calculators.
 const pages::SarCalculatorBinding kCalculateSar = {
     .dialogId = 24867,
     .targetBox = 25017,
@@ -22,6 +23,7 @@ const pages::SarCalculatorBinding kCalculateSar = {
     .adc0cf = 2,
     .adc0cn = 3,
     .fclkLabel = "SYSCLK Frequency",
+    .clockOnTop = true,
 };
 
 // Low power track mode sets the tracking texts and the CNVSTR radio's.
@@ -68,6 +70,7 @@ pages::Adc0Binding Binding() {
     // Port I/O: PnSKIP at 6. Interrupts: EIE1 at 3.
     b.p0skip = 6;
     b.eie1 = 3;
+    b.compactGroups = true;
     return b;
 }
 

@@ -236,3 +236,74 @@ TEST(MarrekPageTemplates, SmbusGroups) {
         EXPECT_EQ(dlgcheck::FindText(t->items, (name + " Bit Rate").c_str()), nullptr);
     }
 }
+
+// The ADC dialog's size, its groups with what each holds, the start-of-conversion radios in id
+// order (one radio group), the texts the dialog starts with, and the SAR calculator's greyed clock
+// above its target.
+TEST(MarrekPageTemplates, AdcGroupsRadiosAndTexts) {
+    CResourceModule module("marrek-adc-groups-test");
+    marrek::Registry().AddTemplates(module);
+    const DlgTemplate* t = module.FindDialog(24861);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->cx, 296);
+    EXPECT_EQ(t->cy, 321);
+    const std::pair<const char*, dlgcheck::Ids> groups[] = {
+        {"ADC Enable", {25011}},
+        {"Low Power Track Mode Enable", {25012}},
+        {"Start of Conversion Mode", {25028, 25029, 25030, 25031, 25032, 25033, 25013, 25014, 25024}},
+        {"Programmable Window Detector", {25026, 25027, 24873, 24876}},
+        {"ADC Interrupt", {25021, 25022, 25020}},
+        {"ADC MUX Selection", {25015, 25016, 25009, 25010, 25003}},
+        {"SAR Conversion Clock", {25017, 25018, 25019}},
+    };
+    for (const auto& [caption, ids] : groups) {
+        SCOPED_TRACE(caption);
+        const DlgItem* group = dlgcheck::FindText(t->items, caption);
+        ASSERT_NE(group, nullptr);
+        std::multimap<UINT, const DlgItem*> inside;
+        dlgcheck::Collect(group->children, inside);
+        for (UINT id : ids) EXPECT_EQ(inside.count(id), 1u) << id;
+    }
+    const DlgItem* start = dlgcheck::FindText(t->items, "Start of Conversion Mode");
+    ASSERT_NE(start, nullptr);
+    std::vector<UINT> radios;
+    for (const DlgItem& item : start->children)
+        if (item.kind == WndKind::Button && (item.style & BS_TYPEMASK) == BS_AUTORADIOBUTTON) {
+            EXPECT_EQ((item.style & WS_GROUP) != 0, radios.empty()) << item.id;
+            radios.push_back(item.id);
+        }
+    EXPECT_EQ(radios, (std::vector<UINT>{25028, 25029, 25030, 25031, 25032, 25033}));
+    std::multimap<UINT, const DlgItem*> all;
+    dlgcheck::Collect(t->items, all);
+    const std::pair<UINT, const char*> texts[] = {
+        {25028, "every write of '1' to AD0BUSY"},
+        {25029, "on overflow of Timer 0"},
+        {25030, "on overflow of Timer 1"},
+        {25031, "on overflow of Timer 2"},
+        {25032, "on overflow of Timer 3"},
+        {25033, "when CNVSTR is logic low (conversion on rising edge)"},
+        {25013, "ADC conversion initiated:"},
+        {25014, "and lasts 3 SARs clocks, followed by conversion."},
+        {25021, "ADC0 Interrupt is Disabled"},
+        {25022, "ADC0 Window Interrupt is Disabled"},
+        {25023, "ADC0 is in Differential Mode"},
+        {25011, "Enable ADC0"},
+        {25012, "Enable Low Power Track Mode"},
+        {25020, "Configure ADC Interrupts"},
+        {25003, "Configure Port I/O"},
+        {25018, "Change SAR"},
+        {25025, "Left justify ADC0H:ADC0L registers"},
+    };
+    for (auto [id, text] : texts) {
+        ASSERT_EQ(all.count(id), 1u) << id;
+        EXPECT_EQ(std::string(all.find(id)->second->text.c_str()), text) << id;
+    }
+    const DlgTemplate* sar = module.FindDialog(24867);
+    ASSERT_NE(sar, nullptr);
+    std::multimap<UINT, const DlgItem*> boxes;
+    dlgcheck::Collect(sar->items, boxes);
+    ASSERT_EQ(boxes.count(24912), 1u);
+    ASSERT_EQ(boxes.count(25017), 1u);
+    EXPECT_LT(boxes.find(24912)->second->y, boxes.find(25017)->second->y);
+    EXPECT_NE(boxes.find(24912)->second->style & WS_DISABLED, 0u);
+}
