@@ -72,6 +72,32 @@ void RunVoltageReference(CDeviceView& view) {
     command.Run({kVoltageRef});
 }
 
+} // namespace
+
+INT_PTR RunNestedVoltageReference(Periph* reference, int first) {
+    CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
+    if (!reference || !doc) return IDCANCEL;
+    CVoltageRef0PropPage page0;
+    CVoltageRef1PropPage page1;
+    CVoltageRef2PropPage page2;
+    CReferenceControlPage* const pages[3] = {&page0, &page1, &page2};
+    const int count = HasDacs(doc->deviceId) || first == 2 ? 3 : 2;
+    CDeviceDlg sheet("Voltage Reference");
+    for (int n : {first, 0, 1, 2}) {
+        if (n >= count || (n == first && sheet.GetPageCount() > 0)) continue;
+        pages[n]->periph = reference;
+        sheet.AddPage(pages[n]);
+    }
+    const INT_PTR result = sheet.DoModal();
+    if (result == IDOK) {
+        doc->SetPeripheral(reference, kVoltageRef);
+        doc->SetModifiedFlag();
+    }
+    return result;
+}
+
+namespace {
+
 void AddTemplates(CResourceModule& module) {
     for (const ReferenceControlBinding* b : {&kRef0, &kRef1, &kRef2}) module.AddDialog(pages::ReferenceControlTemplate(*b, kPreview));
 }
