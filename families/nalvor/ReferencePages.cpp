@@ -83,8 +83,9 @@ INT_PTR RunNestedVoltageReference(Periph* reference, int first) {
     CReferenceControlPage* const pages[3] = {&page0, &page1, &page2};
     const int count = HasDacs(doc->deviceId) || first == 2 ? 3 : 2;
     CDeviceDlg sheet("Voltage Reference");
-    for (int n : {first, 0, 1, 2}) {
-        if (n >= count || (n == first && sheet.GetPageCount() > 0)) continue;
+    for (int i = 0; i < count; ++i) {
+        // `first`, then the others in order.
+        const int n = i == 0 ? first : (i <= first ? i - 1 : i);
         pages[n]->periph = reference;
         sheet.AddPage(pages[n]);
     }
