@@ -139,15 +139,18 @@ void CConversionTimeAdcPage::OnHexEntry(UINT box, int reg) {
     CString text;
     GetDlgItemText(int(box), text);
     if (!ValidateHex(text, 2)) SetDlgItemText(int(box), text);
+    GetDlgItemText(int(box), text);
     SetRegField(reg, 0xFF, BYTE(HexToInt(text, 2)));
     RefreshPreview();
 }
 
-// The field has four bits: a larger value is replaced by 0x0F with a warning.
+// The field has four bits: a larger value is replaced by 0x0F with a warning. A corrected text
+// has been entered by the time its box is read again, so the warning comes once.
 void CConversionTimeAdcPage::OnScEntry() {
     CString text;
     GetDlgItemText(int(b.scBox), text);
     if (!ValidateHex(text, 2)) SetDlgItemText(int(b.scBox), text);
+    GetDlgItemText(int(b.scBox), text);
     const UINT value = HexToInt(text, 2);
     if (value > 15) {
         SetRegField(b.config, 0xF0, 0xF0);
