@@ -13,4 +13,9 @@ FAMILY_CLASS(CVoltageRef1PropPage, pages::CReferenceControlPage);
 
 FAMILY_CLASS(CVoltageRef2PropPage, pages::CReferenceControlPage);
 
+// The "Voltage Reference" sheet of a converter page on its reference copy: page `first`, then the
+// others in order, "Reference Control 2" only on the parts with ADC2 or as the first. OK stores
+// the copy into the document.
+INT_PTR RunNestedVoltageReference(Periph* reference, int first);
+
 } // namespace nalvor

@@ -75,6 +75,8 @@ TEST(NalvorPageTemplates, EveryControlOnce) {
         {4378, "Reference Control 2", {4108, 4110, 4605, 4480, 4481, 4606, 4107}},
         {4362, "DAC0", {4287, 4473, 4474, 4475, 4476, 4477, 4269, 4263, 4266, 4280, 4479, 4478}},
         {4376, "DAC1", {4287, 4473, 4474, 4475, 4476, 4477, 4269, 4263, 4266, 4280, 4479, 4478}},
+        {4423, "ADC0", {4193, 4559, 4560, 4008, 4009, 4204, 4238, 4243, 4245, 4247, 4206, 4230, 4232, 4041, 4042, 4220,
+                        4222, 4218, 4532, 4533, 4564, 4565, 4216, 4224, 4531, 4561, 4562, 4563}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -232,6 +234,56 @@ TEST(NalvorPageTemplates, DacPagesGroupTheirControls) {
             EXPECT_NE(module.FindBitmap(UINT(std::stoul(formats[k].second))), nullptr);
         }
     }
+}
+
+// The ADC0 page: 296 x 332, every control inside its captioned group, no two controls of a group
+// overlapping, the groups side by side without overlap and above the preview.
+TEST(NalvorPageTemplates, Adc0PageGroupsItsControls) {
+    CResourceModule module("nalvor-adc0-template-test");
+    nalvor::Registry().AddTemplates(module);
+    const DlgTemplate* t = module.FindDialog(4423);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->cx, 296);
+    EXPECT_EQ(t->cy, 332);
+    const struct {
+        const char* group;
+        Ids controls;
+    } groups[] = {
+        {"ADC Enable", {4193, 4559, 4560}},
+        {"Track Mode", {4008, 4009}},
+        {"Start of Conversion Mode (AD0CM)", {4204, 4238, 4243, 4245, 4247, 4206}},
+        {"Programmable Window Detector", {4230, 4232, 4041, 4042}},
+        {"ADC Interrupt", {4220, 4222, 4218}},
+        {"Reference Control", {4532, 4533, 4564}},
+        {"SAR Conversion Clock / Conversion Time", {4565, 4216, 4224}},
+        {"Calibration Pointer", {4531, 4561, 4562, 4563}},
+    };
+    std::multimap<UINT, const DlgItem*> all;
+    dlgcheck::Collect(t->items, all);
+    ASSERT_EQ(all.count(kPreview), 1u);
+    const DlgItem& preview = *all.find(kPreview)->second;
+    std::vector<const DlgItem*> boxes;
+    for (const auto& g : groups) {
+        SCOPED_TRACE(g.group);
+        const DlgItem* box = dlgcheck::FindText(t->items, g.group);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->IsGroupBox());
+        EXPECT_FALSE(dlgcheck::Overlap(*box, preview));
+        EXPECT_LE(box->x + box->cx, t->cx);
+        for (const DlgItem* other : boxes) EXPECT_FALSE(dlgcheck::Overlap(*box, *other)) << other->text.c_str();
+        boxes.push_back(box);
+        for (const DlgItem& child : box->children) {
+            EXPECT_TRUE(dlgcheck::Inside(child, *box)) << child.id << " " << child.text.c_str();
+            for (const DlgItem& sibling : box->children)
+                if (&sibling != &child) EXPECT_FALSE(dlgcheck::Overlap(child, sibling)) << child.id << " " << sibling.id;
+        }
+        for (UINT id : g.controls) {
+            const auto inside = std::find_if(box->children.begin(), box->children.end(),
+                                             [id](const DlgItem& c) { return c.id == id; });
+            EXPECT_NE(inside, box->children.end()) << id;
+        }
+    }
+    EXPECT_LE(preview.y + preview.cy, t->cy);
 }
 
 } // namespace
