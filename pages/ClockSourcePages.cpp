@@ -99,7 +99,7 @@ DlgTemplate ScaledOscillatorTemplate(const ScaledOscillatorBinding& b, UINT prev
     t.items.push_back(At(Group(b.sysclkGroup,
                                {At(Check(b.useAsSysclk, b.useAsSysclkText, BS_AUTOCHECKBOX | BS_MULTILINE), 17, y + 13,
                                    gcx - 150, 18),
-                                At(Label("Clock Speed  "), b.cx - 133, y + 18, 50, 8),
+                                At(Label("Clock Speed"), b.cx - 133, y + 18, 50, 8),
                                 At(Edit(b.speedBox, ES_AUTOHSCROLL | ES_NUMBER | WS_DISABLED), b.cx - 83, y + 16, 52, 13),
                                 At(Label("Hz"), b.cx - 28, y + 18, 16, 8)}),
                          7, y, gcx, 38));

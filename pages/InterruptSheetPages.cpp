@@ -309,7 +309,7 @@ DlgTemplate Int01Template(const InterruptsBinding& b, UINT previewId) {
     DlgTemplate t;
     t.id = b.int01Dialog;
     t.caption = "INT0/INT1 Configuration";
-    t.cx = 297;
+    t.cx = b.int01Cx;
     t.cy = b.int01Cy;
     t.items = {polarity("/INT0 Polarity", b.int0Low, "/INT0 Active Low", b.int0High, "/INT0 Active High", 7),
                pinGroup("/INT0 Port Pin Selection", b.int0Pin, b.int0PortIO, 7),

@@ -80,6 +80,8 @@ struct InterruptsBinding {
     // The priority page leaves empty the place of an enable-only group, so that each priority
     // box stands where its enable box stands.
     bool priorityKeepsPlaces = false;
+    // The INT0/INT1 dialog's width.
+    int int01Cx = 297;
 };
 
 // The enable page or the priority page of a binding.

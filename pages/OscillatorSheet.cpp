@@ -516,15 +516,15 @@ DlgTemplate ExternalOscillatorTemplate(const ExternalOscillatorBinding& b, UINT 
         return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, 182);
     }
     items.push_back(At(Push(b.configurePortIO, "Configure Port I/O"), rx + (rcx - 120) / 2, 133, 120, 16));
-    items.push_back(At(Label("P1.0 for XTAL1 is Analog and NOT skipped: NOT configured properly", b.xtal1Status, SS_CENTER),
-                       7, 164, statusCx, 9));
-    items.push_back(At(Label("P1.1 for XTAL2 is Analog and NOT skipped: NOT configured properly", b.xtal2Status, SS_CENTER),
-                       7, 176, statusCx, 9));
+    const char* xtal1 = b.xtal1Initial ? b.xtal1Initial : "P1.0 for XTAL1 is Analog and NOT skipped: NOT configured properly";
+    const char* xtal2 = b.xtal2Initial ? b.xtal2Initial : "P1.1 for XTAL2 is Analog and NOT skipped: NOT configured properly";
+    items.push_back(At(Label(xtal1, b.xtal1Status, SS_CENTER), 7, 164, statusCx, 9));
+    items.push_back(At(Label(xtal2, b.xtal2Status, SS_CENTER), 7, 176, statusCx, 9));
     if (!b.useAsSysclk) return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, 190);
     // The SYSCLK group below the status lines: the box, then the clock speed and its unit.
     items.push_back(At(Group("SYSCLK Source",
                              {At(Check(b.useAsSysclk, "Use External Oscillator as SYSCLK"), 17, 199, b.cx - 164, 10),
-                              At(Label("Clock Speed  "), b.cx - 133, 200, 50, 8),
+                              At(Label("Clock Speed"), b.cx - 133, 200, 50, 8),
                               At(Edit(b.speedBox, ES_AUTOHSCROLL | ES_NUMBER | WS_DISABLED), b.cx - 83, 197, 52, 13),
                               At(Label("Hz"), b.cx - 28, 200, 16, 8)}),
                        7, 187, b.cx - 14, 25));

@@ -194,6 +194,9 @@ struct ExternalOscillatorBinding {
     // be cleared, with the SYSCLK box `speedBox` ("Clock Speed", Hz): `useAsSysclk` below the
     // status lines, `sourceBox` a push-like box in place of the XTAL pin texts.
     UINT useAsSysclk = 0, sourceBox = 0, speedBox = 0;
+    // The XTAL1 and XTAL2 status texts as the dialog opens (null: the P1.0 and P1.1 texts).
+    const char* xtal1Initial = nullptr;
+    const char* xtal2Initial = nullptr;
 };
 
 class CExternalOscillatorPage : public COscillatorPage {

@@ -90,7 +90,7 @@ DlgTemplate SupplyFormTemplate(const SupplyFormBinding& b, UINT previewId) {
         radios();
     }
     y += 3;
-    return Page(b.dialogId, b.caption, cx, y + 56, std::move(items), previewId, y);
+    return Page(b.dialogId, b.caption, cx, b.cy ? b.cy : y + 56, std::move(items), previewId, y);
 }
 
 } // namespace pages

@@ -48,6 +48,8 @@ struct SupplyFormBinding {
     // False: the controls are set once when the page opens and the preview stays empty until
     // the first change or Reset.
     bool refreshOnActivate = true;
+    // The dialog's height (0: fitted to the controls above the preview).
+    int cy = 0;
 };
 
 class CSupplyFormPage : public CBoundPage {

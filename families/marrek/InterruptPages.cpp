@@ -106,6 +106,7 @@ const pages::InterruptsBinding kInterruptsBinding = {
     .iph = 2,
     .eip1h = 6,
     .eip2h = 8,
+    .int01Cx = 296,
 };
 
 void RunInterrupts(CDeviceView& view) {

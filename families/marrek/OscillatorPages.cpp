@@ -97,6 +97,8 @@ const pages::ExternalOscillatorBinding kExternal = {
     .crystalLabels = kCrystalLabels,
     .useAsSysclk = 24910,
     .speedBox = 24915,
+    .xtal1Initial = "P0.2 for XTAL1 is Analog and NOT skipped: NOT configured properly",
+    .xtal2Initial = "P0.3 for XTAL2 is Analog and NOT skipped: NOT configured properly",
 };
 
 void AddTemplates(CResourceModule& module) {

@@ -30,6 +30,7 @@ const pages::SupplyFormBinding kVddMonitor = [] {
     pages::SupplyFormBinding b = pages::SingleCrossbarVddMonitor();
     b.dialogId = 24842;
     b.box = 24964;
+    b.cy = 151;
     return b;
 }();
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <vector>
 #include <string>
@@ -306,4 +307,281 @@ TEST(MarrekPageTemplates, AdcGroupsRadiosAndTexts) {
     ASSERT_EQ(boxes.count(25017), 1u);
     EXPECT_LT(boxes.find(24912)->second->y, boxes.find(25017)->second->y);
     EXPECT_NE(boxes.find(24912)->second->style & WS_DISABLED, 0u);
+}
+
+// The sizes and the fixed texts of the dialogs of the interrupt, oscillator, reset-source, timer,
+// counter-array, SMBus, SPI and UART sheets: each control's caption by id, and the group boxes and
+// labels that have no id of their own.
+TEST(MarrekPageTemplates, SizesAndCaptions) {
+    CResourceModule module("marrek-captions-test");
+    marrek::Registry().AddTemplates(module);
+    struct Size {
+        UINT dialog;
+        int cx, cy;
+    };
+    const Size sizes[] = {{24832, 296, 346}, {24834, 296, 347}, {24836, 296, 346}, {24827, 296, 246},
+                          {24828, 296, 246}, {24829, 296, 246}, {24840, 221, 151}, {24842, 221, 151}};
+    for (const Size& s : sizes) {
+        SCOPED_TRACE(s.dialog);
+        const DlgTemplate* t = module.FindDialog(s.dialog);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->cx, s.cx);
+        EXPECT_EQ(t->cy, s.cy);
+        EXPECT_EQ(std::string(t->fontFace.c_str()), "MS Sans Serif");
+        EXPECT_EQ(t->fontSize, 8);
+    }
+    struct Caption {
+        UINT dialog, id;
+        const char* text;
+    };
+    const Caption captions[] = {
+        {24832, 24937, "Enable All Interrupts"},
+        {24832, 24942, "Enable External Interrupt 0 (/INT0)"},
+        {24832, 24938, "Enable Timer 0 Interrupt (TF0)"},
+        {24832, 24943, "Enable External Interrupt 1 (/INT1)"},
+        {24832, 24939, "Enable Timer 1 Interrupt (TF1)"},
+        {24832, 24944, "Enable UART0"},
+        {24832, 24940, "Enable Timer 2 Interrupt (TF2L or TF2H)"},
+        {24832, 24945, "Enable SPI0"},
+        {24832, 24948, "Enable SMB0 Interrupt"},
+        {24832, 24951, "Enable Port Match"},
+        {24832, 24949, "Enable WADC0 Window Comparison"},
+        {24832, 24950, "Enable Conversion Complete"},
+        {24832, 25315, "ADC0"},
+        {24832, 24947, "Enable PCA0"},
+        {24832, 24946, "Enable CP0"},
+        {24832, 24941, "Enable Timer 3 Interrupt (TF3L or TF3H)"},
+        {24832, 25288, "Enable SMB1 Interrupt"},
+        {24832, 25284, "Enable Timer 4 Interrupt (TF4L or TF4H)"},
+        {24832, 25286, "Enable Timer 5 Interrupt (TF5L or TF5H)"},
+        {24832, 25290, "Enable PTS"},
+        {24836, 24952, "/INT0 Active Low"},
+        {24836, 24953, "/INT0 Active High"},
+        {24836, 24954, "/INT1 Active Low"},
+        {24836, 24955, "/INT1 Active High"},
+        {24836, 25005, "Configure Port I/O"},
+        {24836, 25003, "Configure Port I/O"},
+        {24827, 24908, "Enable Internal HF Oscillator"},
+        {24827, 24910, "Use Internal HF Oscillator as SYSCLK"},
+        {24827, 24904, "Internal HF Oscillator / 16  (3.0625 MHz)"},
+        {24827, 24905, "Internal HF Oscillator / 8  (6.125 MHz)"},
+        {24827, 24906, "Internal HF Oscillator / 4  (12.25 MHz)"},
+        {24827, 24907, "Internal HF Oscillator / 2  (24.5 MHz)"},
+        {24827, 25316, "Internal HF Oscillator  (49 MHz)"},
+        {24828, 24911, "Enable Internal LF Oscillator"},
+        {24828, 24910, "Use Internal LF Oscillator as SYSCLK"},
+        {24828, 24904, "Internal LF Oscillator / 8  (10 kHz)"},
+        {24828, 24905, "Internal LF Oscillator / 4  (20 kHz)"},
+        {24828, 24906, "Internal LF Oscillator / 2  (40 kHz)"},
+        {24828, 24907, "Internal LF Oscillator / 1  (80 kHz)"},
+        {24829, 24922, "External Oscillator Off"},
+        {24829, 24923, "External CMOS"},
+        {24829, 24924, "External CMOS / 2 "},
+        {24829, 24925, "RC Oscillator / 2"},
+        {24829, 24926, "Capacitor Oscillator / 2"},
+        {24829, 24927, "Crystal Oscillator"},
+        {24829, 24928, "Crystal Oscillator / 2"},
+        {24829, 24910, "Use External Oscillator as SYSCLK"},
+        {24829, 25039, "P0.2 for XTAL1 is Analog and NOT skipped: NOT configured properly"},
+        {24829, 25040, "P0.3 for XTAL2 is Analog and NOT skipped: NOT configured properly"},
+        {24829, 25003, "Configure Port I/O"},
+        {24840, 24960, "Enable Comparator 0 as an Active-Low Reset Source"},
+        {24840, 25001, "Comparator0 is Disabled"},
+        {24840, 25000, "Configure Comparator0"},
+        {24840, 24963, "Enable VDD Monitor as a Reset Source"},
+        {24840, 24962, "Enable Missing Clock Detector"},
+        {24842, 24964, "Enable VDD Monitor"},
+        {24874, 25054, "Enable PCA0"},
+        {24874, 25060, "Suspend PCA operation while system controller is in Idle Mode"},
+        {24874, 25057, "Enable PCA 16-Bit Counter/Timer Overflow Interrupt\n(occurs when CF is set)"},
+        {24874, 24808, "Enable PCA 8, 9, 10, or 11-Bit Counter/Timer Overflow Interrupt\n(occurs when COVF is set)"},
+        {24874, 25055, "PCA0 Interrupt is Disabled"},
+        {24874, 25056, "Configure PCA Interrupts"},
+        {24874, 25061, "SYSCLK / 12"},
+        {24874, 25062, "SYSCLK / 4"},
+        {24874, 25063, "Timer 0 Overflow"},
+        {24874, 25064, "High to Low Transitions on ECI"},
+        {24874, 25065, "SYSCLK"},
+        {24874, 25066, "External Oscillator / 8"},
+        {24874, 25339, "PCA channel(s) will be cleared when comparator result goes logic high"},
+        {24874, 25340, "PCA channel(s) will be cleared when comparator result goes logic low"},
+        {24878, 25230, "Watchdog Timer"},
+        {24878, 25059, "Enable Watchdog Timer"},
+        {24878, 25058, "Lock Watchdog Timer Enable"},
+        {24878, 25343, "Enable the comparator clear function on PCA channel 2"},
+        {24878, 25067, "CEX2 is Disabled on the Crossbar"},
+        {24880, 25230, "None"},
+        {24880, 25231, "Capture on positive edge of CEX0"},
+        {24880, 25067, "CEX0 is Disabled on the Crossbar"},
+        {24882, 25230, "None"},
+        {24882, 25067, "CEX1 is Disabled on the Crossbar"},
+        {24884, 24918, "Change Clock Frequencies"},
+        {24818, 24810, "13 Bit Counter/Timer"},
+        {24818, 24811, "16 Bit Counter/Timer"},
+        {24818, 24812, "8 Bit Counter/Timer Auto-Reload"},
+        {24818, 24813, "Two 8 Bit Counter/Timers"},
+        {24818, 24814, "SYSCLK / 12"},
+        {24818, 24815, "SYSCLK / 4"},
+        {24818, 24816, "SYSCLK / 48"},
+        {24818, 24817, "External Oscillator / 8"},
+        {24818, 24831, "SYSCLK"},
+        {24818, 24833, "Prescaled Clock Input (Above)"},
+        {24818, 24835, "External T0"},
+        {24818, 24854, "Configure External T0"},
+        {24818, 24850, "Configure Timer Interrupts"},
+        {24818, 24820, "Enable Timer (TL0 in Mode 3)"},
+        {24818, 24822, "Gate Timer Depending on /INT0"},
+        {24818, 24823, "/INT0 is Level Triggered"},
+        {24818, 24825, "/INT0 is Edge Triggered"},
+        {24818, 24858, "Configure /INT0 Ports"},
+        {24818, 24864, "Enable Timer TH0 (Mode 3 Only)"},
+        {24818, 24866, "SYSCLK"},
+        {24818, 24868, "Prescaled Clock Input (Left)"},
+        {24818, 24902, "Change Bit Rate"},
+        {24819, 24813, "Timer 1 Disabled"},
+        {24819, 24835, "External T1"},
+        {24819, 24853, "Configure External T1"},
+        {24819, 24856, "Enable Timer"},
+        {24819, 24855, "Gate Timer Depending on /INT1"},
+        {24819, 24848, "/INT1 is Level Triggered"},
+        {24819, 24849, "/INT1 is Edge Triggered"},
+        {24819, 24851, "Configure /INT1 Ports"},
+        {24819, 24901, "Change Baud Rate"},
+        {24819, 24902, "Change Bit Rate"},
+        {24821, 24810, "16 Bit Auto Reload Timer"},
+        {24821, 24811, "Two 8 Bit Auto Reload Timers"},
+        {24821, 24869, "Enable Timer"},
+        {24821, 24857, "Enable Timer 2 Low Byte Overflow"},
+        {24821, 24909, "Enable Low Frequency Capture"},
+        {24821, 24903, "Change Bit Rate"},
+        {24821, 25104, "Change Bit Rate"},
+        {24824, 24875, "Enable Timer 3 Low Byte Overflow"},
+        {24824, 24852, "Set Overflow to 25 ms"},
+        {25269, 25248, "Enable Timer 4 Low Byte Overflow"},
+        {25269, 24852, "Set Overflow to 25 ms"},
+        {25268, 25261, "Enable Timer 5 Low Byte Overflow"},
+        {25268, 24902, "Change Bit Rate"},
+        {24888, 25088, "Enable SMBus"},
+        {24888, 25089, "Inhibit Slave"},
+        {24888, 25090, "Enable SDA Extended Setup and Hold Times"},
+        {24888, 25091, "Enable SCL Timeout Detection"},
+        {24888, 25024, "Timer 3 overflows at 0 ms, NOT Configured Properly"},
+        {24888, 25094, "Configure Timer 3"},
+        {24888, 25092, "Enable Free Timeout Detection"},
+        {24888, 25093, "SMBUS0 is Disabled on the Crossbar"},
+        {24888, 25095, "SMBus0 Interrupt is Disabled"},
+        {24888, 25097, "Configure SMBus Interrupts"},
+        {24888, 25098, "Timer 0 Overflow"},
+        {24888, 25099, "Timer 1 Overflow"},
+        {24888, 25100, "Timer 2 High Byte Overflow"},
+        {24888, 25101, "Timer 2 Low Byte Overflow"},
+        {24888, 25105, "Minimum SCL Low Time is "},
+        {24888, 25096, "Configure SMBus0 Bit Rate"},
+        {24888, 24800, "Enable Hardware Acknowledge"},
+        {24888, 25224, "Ignore General Call Addr (0x00)"},
+        {24888, 25225, "Recognize General Call Addr (0x00)"},
+        {24888, 24801, "1"},
+        {24888, 24807, "1"},
+        {24888, 25349, "Enable pin swap"},
+        {25189, 25093, "SMBUS1 is Disabled on the Crossbar"},
+        {25189, 25095, "SMBus1 Interrupt is Disabled"},
+        {25189, 25096, "Configure SMBus1 Bit Rate"},
+        {24845, 24973, "Enable SPI0"},
+        {24845, 24965, "Operate in Slave Mode"},
+        {24845, 24966, "Operate in Master Mode"},
+        {24845, 24967, "Data Centered on First Edge of SCK"},
+        {24845, 24968, "Data Centered on Second Edge of SCK"},
+        {24845, 24971, "SCK Line Low in Idle State"},
+        {24845, 24972, "SCK Line High in Idle State"},
+        {24845, 24981, "SPI0 Interrupt is Disabled"},
+        {24845, 24980, "Configure SPI Interrupts"},
+        {24845, 24974, "3 Wire Slave or 3 Wire Master Mode"},
+        {24845, 24975, "4 Wire Slave or Multi Master Mode"},
+        {24845, 24976, "4 Wire Single Master Mode"},
+        {24845, 24977, "Set NSS Signal to 1"},
+        {24845, 24969, "Change SCK"},
+        {24845, 25008, "SPI0 is Disabled on the Crossbar"},
+        {24845, 25003, "Configure Port I/O"},
+        {24846, 24918, "Change Clock Frequency"},
+        {24826, 24810, "8 Bit UART"},
+        {24826, 24811, "9 Bit UART"},
+        {24826, 24898, "Enable UART0 Reception"},
+        {24826, 24978, "UART Interrupt is Disabled"},
+        {24826, 24899, "Configure UART Interrupts"},
+        {24826, 24900, "Configure UART Baud Rate"},
+        {24826, 24894, "Logic level of stop bit ignored"},
+        {24826, 24895, "RI0 will only be activated if stop bit is logic level 1"},
+        {24826, 24896, "Logic level of ninth bit is ignored"},
+        {24826, 24897, "RI0 is set and an interrupt is generated only when the ninth bit is logic 1"},
+        {24826, 25002, "UART0 is Disabled on the Crossbar"},
+        {24826, 25003, "Configure Port I/O"},
+    };
+    for (const Caption& c : captions) {
+        SCOPED_TRACE(testing::Message() << c.dialog << "/" << c.id);
+        const DlgTemplate* t = module.FindDialog(c.dialog);
+        ASSERT_NE(t, nullptr);
+        std::multimap<UINT, const DlgItem*> items;
+        dlgcheck::Collect(t->items, items);
+        auto it = items.find(c.id);
+        ASSERT_NE(it, items.end());
+        EXPECT_EQ(std::string(it->second->text.c_str()), c.text);
+    }
+    const std::pair<UINT, std::vector<const char*>> texts[] = {
+        {24832, {"Global Interrupt Enable", "(If not checked, all interrupts are ignored)", "Port I/0", "(MAT)",
+                 "Comparator 0", "Precision Temp Sensor"}},
+        {24834, {"/INT0:", "Interrupt Priorities", "Timer 0:", "Timer Priorities:", "/INT1:", "Timer 1:",
+                 "UART0 Priority", "Timer 2:", "SPI0 Priority", "SMB0:", "SMBus Priorities", "Port Match:",
+                 "Port I/O Priority", "ADC0 Window Comparator:", "ADC Interrupt Priorities", "ADC0 Conv. Complete:",
+                 "PCA0 Priority", "Comparator 0 Priority", "Timer 3:", "SMB1:", "Timer 4:", "Timer 5:",
+                 "Temperature Sensor"}},
+        {24836, {"/INT0 Polarity", "/INT1 Polarity", "/INT0 Port Pin Selection", "/INT1 Port Pin Selection"}},
+        {24827, {"Internal HF Oscillator Enable", "SYSCLK Source", "Frequency Derived From", "Clock Speed", "Hz"}},
+        {24828, {"Internal LF Oscillator Enable", "Clock Speed", "Hz"}},
+        {24829, {"External Oscillator Mode", "External Oscillator Frequency", "Frequency Control Bits", "Clock Speed",
+                 "Hz"}},
+        {24840, {"Comparator", "VDD Monitor", "Missing Clock Detector"}},
+        {24842, {"VDD Monitor"}},
+        {24818, {"Bit Rate for SMBus", "Hz", "TH0 (High Byte - Reload Val in Mode 2):", "TL0 (Low Byte):"}},
+        {24819, {"Bit Rate for SMBus", "Baud Rate for UART", "bps", "TH1 (High Byte - Reload Val in Mode 2):",
+                 "TL1 (Low Byte):"}},
+        {24821, {"Timer Mode", "Clock Source (TL2 in Mode 2)", "TH2 Clock Source", "Bit Rate for SMBus", "Hz (High)",
+                 "Hz (Low)", "(Only enables TH2 in Mode 2, TL2 is always running)"}},
+        {25268, {"Bit Rate for SMBus", "Hz"}},
+        {24884, {"Frequencies", "Target Timeout Interval", "ms"}},
+        {24888, {"SMBus0 Enable", "SMBus0 Slave Inhibit", "SDA Extended Setup and Hold Times", "Timeout Detection",
+                 "SMBus0 on the Crossbar", "SMBus0 Interrupt", "SMBus0 Clock Source Select",
+                 "Bit Rate from Clock Source:", "SMBus0 Slave Address", "Slave Address(es):", "Timing and Pin Control",
+                 "Pin swap should be enabled when using SMBUS0 with the EEPROM"}},
+        {25189, {"SMBus1 Enable", "SMBus1 Slave Inhibit", "SMBus1 on the Crossbar", "SMBus1 Interrupt",
+                 "SMBus1 Clock Source Select", "SMBus1 Slave Address"}},
+        {24845, {"SPI Enable", "SPI Mode", "SPI Clock Phase", "SPI Clock Polarity", "SPI Interrupt", "Slave Mode Select",
+                 "Clock Rate for SPI", "SPI0CKR Value (Hex)", "SPI on the Crossbar", "Hz"}},
+        {24826, {"UART Mode", "Receive Enable", "UART Interrupt", "UART Baud Rate", "bps",
+                 "Multiprocessor Communications Enable", "8 Bit UART - Checks for valid stop bit:",
+                 "9 Bit UART - MP Comm Enable:", "UART on the Crossbar"}},
+    };
+    // A line break that wraps a label counts as the blank it stands for.
+    auto flat = [](std::string s) {
+        for (char& c : s)
+            if (c == '\n') c = ' ';
+        return s;
+    };
+    for (const auto& [dialog, list] : texts) {
+        const DlgTemplate* t = module.FindDialog(dialog);
+        ASSERT_NE(t, nullptr) << dialog;
+        std::multimap<UINT, const DlgItem*> items;
+        std::vector<const DlgItem*> all;
+        std::function<void(const std::vector<DlgItem>&)> walk = [&](const std::vector<DlgItem>& level) {
+            for (const DlgItem& i : level) {
+                all.push_back(&i);
+                walk(i.children);
+            }
+        };
+        walk(t->items);
+        for (const char* text : list) {
+            bool found = false;
+            for (const DlgItem* i : all) found = found || flat(i->text.c_str()) == text;
+            EXPECT_TRUE(found) << "dialog " << dialog << " lacks \"" << text << "\"";
+        }
+    }
 }
