@@ -515,9 +515,11 @@ void CPcaModulePage::SetMatchBox(bool checked, bool enabled) {
 void CPcaModulePage::CheckModeRadio() {
     int radio = -1;
     const BYTE mode = Mode();
-    if (mode == ModeCode(0x48)) radio = 4;
-    else if (mode == ModeCode(0x4C)) radio = 5;
-    else switch (mode) {
+    // The software timer and high-speed output codes as the binding's mode bits read them.
+    const BYTE timer = ModeCode(0x48), highSpeed = ModeCode(0x4C);
+    switch (mode == timer ? 0x48 : mode == highSpeed ? 0x4C : mode) {
+    case 0x48: radio = 4; break;
+    case 0x4C: radio = 5; break;
     case 0x00: radio = 0; break;
     case 0x20: radio = 1; break;
     case 0x10: radio = 2; break;
