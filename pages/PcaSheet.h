@@ -200,8 +200,8 @@ struct PcaBinding {
     // The CEX frequency calculator's question (module number, value).
     const char* cexQuestion = "Change PCA0 Data to:\n\n PCA0CPHN%d = %02X";
     // Pages of about 212 units: on PCA0 the interrupt group under the run and idle groups and the
-    // timebase under the initial value; on the modules the mode radios closer and the crossbar
-    // group in the right column.
+    // timebase under the initial value; on the modules the mode radios closer, the output line in
+    // the right column and the crossbar group across below both columns.
     bool shortPages = false;
 };
 
