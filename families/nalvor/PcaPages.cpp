@@ -9,14 +9,12 @@ namespace nalvor {
 using pages::CPcaCounterPage;
 using pages::CPcaModulePage;
 
-namespace {
-
 // Six modules and no watchdog on a record without PCA0PWM: 8 and 16-bit PWM only, the mode read
 // with the interrupt bit alone ignored. PCA0L/H at 8/9, PCA0CPL0-5 at 10-15, PCA0CPH0-5 at
 // 16-21; a changed low byte marks its high byte always-emit. XBR0 bits 5-3 count the CEX pins,
 // EIE1 bit 3 enables the PCA0 interrupt, CKCON bit 3 clocks Timer 0 with SYSCLK; timebase
 // codes 12 and 14 are reserved. Modules 1 and 4 are a unit taller.
-const pages::PcaBinding kPca = {
+const pages::PcaBinding kPcaBinding = {
     .record = {.watchdogModule = -1,
                .pwm = -1,
                .counterL = 8,
@@ -79,12 +77,14 @@ const pages::PcaBinding kPca = {
     .shortPages = true,
 };
 
+namespace {
+
 void RunPca(CDeviceView& view) {
     pages::RunPcaCommandOf<CPca0PropPage, CPca0Module0PropPage, CPca0Module1PropPage, CPca0Module2PropPage,
-                           CPca0Module3PropPage, CPca0Module4PropPage, CPca0Module5PropPage>(view, kPca);
+                           CPca0Module3PropPage, CPca0Module4PropPage, CPca0Module5PropPage>(view, kPcaBinding);
 }
 
-void AddTemplates(CResourceModule& module) { pages::AddPcaTemplates(module, kPca, kPreview); }
+void AddTemplates(CResourceModule& module) { pages::AddPcaTemplates(module, kPcaBinding, kPreview); }
 
 const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_NALVOR_PCA, &RunPca},
@@ -93,12 +93,12 @@ const pages::PageRegistry::Entry kRegistered[] = {
 
 } // namespace
 
-IMPLEMENT_FAMILY_CLASS(CPca0PropPage, CPcaCounterPage, kPca, kContext)
-IMPLEMENT_FAMILY_CLASS(CPca0Module0PropPage, CPcaModulePage, kPca, kContext, 0)
-IMPLEMENT_FAMILY_CLASS(CPca0Module1PropPage, CPcaModulePage, kPca, kContext, 1)
-IMPLEMENT_FAMILY_CLASS(CPca0Module2PropPage, CPcaModulePage, kPca, kContext, 2)
-IMPLEMENT_FAMILY_CLASS(CPca0Module3PropPage, CPcaModulePage, kPca, kContext, 3)
-IMPLEMENT_FAMILY_CLASS(CPca0Module4PropPage, CPcaModulePage, kPca, kContext, 4)
-IMPLEMENT_FAMILY_CLASS(CPca0Module5PropPage, CPcaModulePage, kPca, kContext, 5)
+IMPLEMENT_FAMILY_CLASS(CPca0PropPage, CPcaCounterPage, kPcaBinding, kContext)
+IMPLEMENT_FAMILY_CLASS(CPca0Module0PropPage, CPcaModulePage, kPcaBinding, kContext, 0)
+IMPLEMENT_FAMILY_CLASS(CPca0Module1PropPage, CPcaModulePage, kPcaBinding, kContext, 1)
+IMPLEMENT_FAMILY_CLASS(CPca0Module2PropPage, CPcaModulePage, kPcaBinding, kContext, 2)
+IMPLEMENT_FAMILY_CLASS(CPca0Module3PropPage, CPcaModulePage, kPcaBinding, kContext, 3)
+IMPLEMENT_FAMILY_CLASS(CPca0Module4PropPage, CPcaModulePage, kPcaBinding, kContext, 4)
+IMPLEMENT_FAMILY_CLASS(CPca0Module5PropPage, CPcaModulePage, kPcaBinding, kContext, 5)
 
 } // namespace nalvor

@@ -6,6 +6,10 @@
 
 namespace nalvor {
 
+// Six modules without a watchdog on the Nalvor PCA record (PCA0L/H 8 and 9, PCA0CPLn 10+n,
+// PCA0CPHn 16+n, no PCA0PWM).
+extern const pages::PcaBinding kPcaBinding;
+
 FAMILY_CLASS(CPca0PropPage, pages::CPcaCounterPage);
 FAMILY_CLASS(CPca0Module0PropPage, pages::CPcaModulePage);
 FAMILY_CLASS(CPca0Module1PropPage, pages::CPcaModulePage);
