@@ -141,6 +141,7 @@ void ResetPca(const Record& rec, Periph* p) {
     reset(kPca0cn, CpmPos(rec.modules));
     reset(std::min({rec.pwm < 0 ? rec.counterL : rec.pwm, rec.counterL, rec.CompareFirst()}), rec.CompareEnd());
     for (int pos : {rec.clr, rec.pol, rec.cent}) reset(pos, pos + 1);
+    if (rec.cplMarksCph) return;
     ClearCompareTexts(rec, p);
     SetWatchdogState(rec, p, Watchdog::Enabled);
     if (Reg* r = RegPtr(p, kPca0md)) r->alwaysEmit = 0;
@@ -154,6 +155,7 @@ void RestoreCycleLength(const Record& rec, Periph* p) {
 }
 
 void UpdateArselCode(const Record& rec, Periph* p) {
+    if (rec.cplMarksCph) return;
     ClearCompareTexts(rec, p);
     const ArselTexts t = Arsel(rec);
     Reg* wdt = rec.HasWatchdog() ? RegPtr(p, rec.WatchdogPos()) : nullptr;
@@ -187,9 +189,9 @@ void UpdateArselCode(const Record& rec, Periph* p) {
     }
 }
 
-UINT Timer0OverflowRate(UINT sysclk, UINT external, BYTE ckcon, BYTE th0) {
+UINT Timer0OverflowRate(UINT sysclk, UINT external, BYTE ckcon, BYTE th0, BYTE t0m) {
     UINT clock;
-    if (ckcon & 0x04) {
+    if (ckcon & t0m) {
         clock = sysclk;
     } else {
         switch (ckcon & 0x03) {
@@ -498,7 +500,7 @@ std::array<CPcaModulePage::BitBox, 3> CPcaModulePage::BitBoxes() const {
     return {{{m_binding.clearBox, b.record.clr}, {m_binding.polarityBox, b.record.pol}, {m_binding.centreBox, b.record.cent}}};
 }
 
-BYTE CPcaModulePage::Mode() const { return GetRegValue(CpmPos(m_module)) & 0xF6; }
+BYTE CPcaModulePage::Mode() const { return GetRegValue(CpmPos(m_module)) & b.modeMask; }
 
 void CPcaModulePage::EnableModeRadios(bool enable) {
     for (UINT id = ModeRadio(0); id <= LastModeRadio(); ++id)
@@ -512,13 +514,16 @@ void CPcaModulePage::SetMatchBox(bool checked, bool enabled) {
 
 void CPcaModulePage::CheckModeRadio() {
     int radio = -1;
-    switch (Mode()) {
+    const BYTE mode = Mode();
+    // The software timer and high-speed output codes as the binding's mode bits read them.
+    const BYTE timer = ModeCode(0x48), highSpeed = ModeCode(0x4C);
+    switch (mode == timer ? 0x48 : mode == highSpeed ? 0x4C : mode) {
+    case 0x48: radio = 4; break;
+    case 0x4C: radio = 5; break;
     case 0x00: radio = 0; break;
     case 0x20: radio = 1; break;
     case 0x10: radio = 2; break;
     case 0x30: radio = 3; break;
-    case 0x40: radio = 4; break;
-    case 0x44: radio = 5; break;
     case 0x46: radio = 6; break;
     case 0x42: {
         const int cycle = GetRegValue(b.record.pwm) & b.record.cycleMask;
@@ -552,6 +557,8 @@ void CPcaModulePage::UpdateControls() {
     SetMatchBox(TestRegBits(CpmPos(m_module), 0x08), mode == 0x42 || mode == 0xC2);
     SetDlgItemText(int(m_binding.cplBox), FormatRegField(b.record.Cpl(m_module), 0xFF, 0));
     SetDlgItemText(int(m_binding.cphBox), FormatRegField(b.record.Cph(m_module), 0xFF, 0));
+    // As the low byte's entry would on the text just shown.
+    MarkHighByte();
     const BYTE bit = BYTE(1 << m_module);
     for (const auto& [box, reg] : BitBoxes())
         if (box) SetCheck(box, TestRegBits(reg, bit));
@@ -579,27 +586,16 @@ void CPcaModulePage::UpdateOutputControls() {
         ShowItem(b.outputButton, visible);
         if (visible) SetDlgItemText(int(b.outputButton), button);
     };
-    switch (Mode()) {
-    case 0x00:
-        if (ShowsTimeout()) {
-            show("Timeout Interval:", "ms", "Change Timeout Interval");
-            break;
-        }
-        [[fallthrough]];
-    case 0x10:
-    case 0x20:
-    case 0x30:
-    case 0x40:
-    case 0x44: show("", "", ""); break;
-    case 0x42:
-    case 0xC2: show("Duty Cycle:", "%", "Change Duty Cycle"); break;
-    case 0x46: {
-        const CString label = FormatString("CEX%d Frequency:", Number());
-        show(label, "Hz", FormatString("Change CEX%d Frequency", Number()));
-        break;
-    }
-    default: break;
-    }
+    const BYTE mode = Mode();
+    if (mode == 0x00 && ShowsTimeout())
+        show("Timeout Interval:", "ms", "Change Timeout Interval");
+    else if (mode == 0x00 || mode == 0x10 || mode == 0x20 || mode == 0x30 || mode == ModeCode(0x48) ||
+             mode == ModeCode(0x4C))
+        show("", "", "");
+    else if (mode == 0x42 || mode == 0xC2)
+        show("Duty Cycle:", "%", "Change Duty Cycle");
+    else if (mode == 0x46)
+        show(FormatString("CEX%d Frequency:", Number()), "Hz", FormatString("Change CEX%d Frequency", Number()));
     UpdateOutputValue();
 }
 
@@ -615,7 +611,7 @@ void CPcaModulePage::UpdateOutputValue() {
 
 UINT CPcaModulePage::GetTimer0OverflowRate() const {
     return pca::Timer0OverflowRate(Clock(sysclk), Clock(externalFrequency), ValueAt(timerPeriph, b.ckcon),
-                                   ValueAt(timerPeriph, b.th0));
+                                   ValueAt(timerPeriph, b.th0), b.t0mBit);
 }
 
 int CPcaModulePage::TimebaseCode() const {
@@ -648,6 +644,11 @@ double CPcaModulePage::GetWatchdogTimeout() const {
     const int code = TimebaseCode();
     return WatchdogTimeoutMs(ArithmeticCode(code), Clock(sysclk), Clock(externalFrequency), Clock(eciFrequency),
                              OverflowRate(code), GetRegValue(b.record.WatchdogPos()), GetRegValue(b.record.counterL));
+}
+
+void CPcaModulePage::MarkHighByte() {
+    if (!b.record.cplMarksCph) return;
+    if (Reg* r = RegPtr(periph, b.record.Cph(m_module))) r->alwaysEmit = Changed(periph, b.record.Cpl(m_module)) ? 1 : 0;
 }
 
 void CPcaModulePage::UpdateWatchdogEmitFlags() {
@@ -730,7 +731,9 @@ void CPcaModulePage::OnPwmCycleLength(int cycle) {
 
 void CPcaModulePage::OnHexBox(UINT id) {
     if (m_refreshing) return;
-    StoreHex(*this, id, id == m_binding.cphBox ? b.record.Cph(m_module) : b.record.Cpl(m_module));
+    const bool low = id == m_binding.cplBox;
+    StoreHex(*this, id, low ? b.record.Cpl(m_module) : b.record.Cph(m_module));
+    if (low) MarkHighByte();
     UpdateOutputValue();
     UpdatePCA0PWM();
     RefreshPreview();
@@ -816,7 +819,7 @@ void CCexFrequencyDlg::OnOK() {
         computedValue = int(value);
         if (value > 255 || value < 0) {
             Warn("Error: Invalid CEX Frequency Value Using Current PCA Clock Frequency.");
-        } else if (Ask(FormatString("Change PCA0 Data to:\n\n PCA0CPHN%d = %02X", moduleNumber, int(value))) == IDYES) {
+        } else if (Ask(FormatString(b.cexQuestion, moduleNumber, int(value))) == IDYES) {
             // A module the record lacks has no register to write (bounds-checked).
             const int m = moduleNumber - b.record.firstModule;
             if (m >= 0 && m < b.record.modules) SetRegField(b.record.Cph(m), 0xFF, BYTE(value));
@@ -963,7 +966,7 @@ UINT CTimeoutIntervalDlg::GetTimer0OverflowRate() const {
     Periph timers;
     doc->GetPeripheral(&timers, b.timersId);
     return pca::Timer0OverflowRate(UINT(doc->clocks[0]), UINT(doc->clocks[3]), ValueAt(&timers, b.ckcon),
-                                   ValueAt(&timers, b.th0));
+                                   ValueAt(&timers, b.th0), b.t0mBit);
 }
 
 void CTimeoutIntervalDlg::OnChangeClockFrequencies() {
@@ -1103,41 +1106,51 @@ DlgTemplate Pca0Template(const PcaBinding& b, UINT previewId) {
     d.cx = kPageCx;
     d.cy = b.pageCy;
     auto& items = d.items;
-    const Column l = kLeft, r = kRight;
     const std::string name = b.record.name, enable = "Enable " + name, high = name + "H (High Byte):",
                       low = name + "L (Low Byte):", interrupt = name + " Interrupt is Disabled";
-    int y = 4;
+    // The counter groups stack on the left, the interrupt groups on the right; short pages swap
+    // the interrupt group with the initial value and timebase groups.
+    int yLeft = 4, yRight = 4;
+    const bool swap = b.shortPages;
+    const Column l = kLeft, r = kRight, counter = swap ? r : l, irq = swap ? l : r;
+    int& yCounter = swap ? yRight : yLeft;
+    int& yIrq = swap ? yLeft : yRight;
+    auto next = [&items](int& y) { y += items.back().cy + 2; };
+    int y = yLeft;
     items.push_back(At(Group("PCA Counter/Timer Run",
                              {At(Check(b.enable, enable.c_str()), l.Inner(), y + kTitle, l.InnerCx(), kRowCy)}),
                        l.x, y, l.cx, GroupHeight(kPitch)));
-    y += items.back().cy + 2;
+    next(yLeft);
+    y = yLeft;
     items.push_back(At(Group("PCA Counter/Timer Idle Control",
                              {At(Check(b.idleSuspend, "Suspend PCA operation while system controller is in Idle Mode",
                                        BS_AUTOCHECKBOX | BS_MULTILINE),
                                  l.Inner(), y + kTitle, l.InnerCx(), 26)}),
                        l.x, y, l.cx, GroupHeight(28)));
-    y += items.back().cy + 2;
+    next(yLeft);
     items.push_back(HexPair("PCA Counter/Timer Initial Value (Hex)", high.c_str(), b.pca0hBox, low.c_str(), b.pca0lBox,
-                            l, y));
-    y += items.back().cy + 2;
+                            counter, yCounter));
+    next(yCounter);
+    y = yCounter;
     std::vector<DlgItem> radios;
     for (int i = 0; i < b.timebaseCount; ++i)
         radios.push_back(At(Radio(b.timebaseFirst + UINT(i), TimebaseName(b, 2 * i), layout::RadioStyle(i == 0)),
-                            l.Inner(), y + kTitle + i * kPitch, l.InnerCx(), kRowCy));
-    items.push_back(
-        At(Group("PCA Timebase Input", std::move(radios)), l.x, y, l.cx, GroupHeight(b.timebaseCount * kPitch)));
+                            counter.Inner(), y + kTitle + i * kPitch, counter.InnerCx(), kRowCy));
+    items.push_back(At(Group("PCA Timebase Input", std::move(radios)), counter.x, y, counter.cx,
+                       GroupHeight(b.timebaseCount * kPitch)));
+    next(yCounter);
 
-    y = 4;
-    const int x = r.Inner(), cx = r.InnerCx();
+    y = yIrq;
+    const int x = irq.Inner(), cx = irq.InnerCx();
     const int top = y + kTitle;
     // Without a COVF box the status and button move up under the CF box.
-    const int statusY = b.covfInterrupt ? 102 : 52;
+    const int checkCy = swap ? 26 : 46, statusY = b.covfInterrupt ? 102 : checkCy + (swap ? 2 : 6);
     std::vector<DlgItem> interruptItems = {
         At(Check(b.overflowInterrupt,
                  b.overflowText ? b.overflowText
                                 : "Enable PCA 16-Bit Counter/Timer Overflow Interrupt\n(occurs when CF is set)",
                  BS_AUTOCHECKBOX | BS_MULTILINE),
-           x, top, cx, 46),
+           x, top, cx, checkCy),
         At(Label(interrupt.c_str(), b.interruptText, SS_CENTER), x, top + statusY, cx, 8),
         At(Push(b.configureInterrupts, "Configure PCA Interrupts"), x + 6, top + statusY + 12, cx - 12, kButtonCy)};
     if (b.covfInterrupt)
@@ -1147,7 +1160,7 @@ DlgTemplate Pca0Template(const PcaBinding& b, UINT previewId) {
                      "Enable PCA 8, 9, 10, or 11-Bit Counter/Timer Overflow Interrupt\n(occurs when COVF is set)",
                      BS_AUTOCHECKBOX | BS_MULTILINE),
                x, top + 50, cx, 46));
-    items.push_back(At(Group("PCA Interrupt", std::move(interruptItems)), r.x, y, r.cx,
+    items.push_back(At(Group("PCA Interrupt", std::move(interruptItems)), irq.x, y, irq.cx,
                        GroupHeight(statusY + 12 + kButtonCy)));
     if (b.clearOnHigh) {
         y += items.back().cy + 2;
@@ -1160,7 +1173,7 @@ DlgTemplate Pca0Template(const PcaBinding& b, UINT previewId) {
                    At(Radio(b.clearOnLow, "PCA channel(s) will be cleared when comparator result goes logic low",
                             layout::RadioStyle(false) | BS_MULTILINE),
                       x, y + kTitle + kTextCy + 2, cx, kTextCy)}),
-            r.x, y, r.cx, GroupHeight(2 * kTextCy + 2)));
+            irq.x, y, irq.cx, GroupHeight(2 * kTextCy + 2)));
     }
     items.push_back(PreviewBox(previewId, b.pageCy));
     return d;
@@ -1172,9 +1185,12 @@ DlgTemplate ModuleTemplate(const PcaBinding& b, int n, UINT previewId) {
     d.id = m.dialogId;
     d.caption = m.caption;
     d.cx = kPageCx;
-    d.cy = b.pageCy;
+    d.cy = m.cy ? m.cy : b.pageCy;
     auto& items = d.items;
     const Column l = kModuleLeft, r = kModuleRight;
+    // Short pages set the mode radios closer and the output line in the right column.
+    const bool shortPage = b.shortPages;
+    const int pitch = shortPage ? 11 : kPitch;
     const bool watchdogBoxes = n == b.record.watchdogModule || n == b.sharedWatchdogModule;
     const int number = n + b.record.firstModule;
     const std::string cex = "CEX" + std::to_string(number);
@@ -1198,9 +1214,9 @@ DlgTemplate ModuleTemplate(const PcaBinding& b, int n, UINT previewId) {
         // Above the modes, or indented under the first mode radio.
         const int first = b.watchdogBoxesUnderTimer ? 1 : 0, indent = b.watchdogBoxesUnderTimer ? 10 : 0;
         module.push_back(
-            At(Check(b.enableWatchdog, "Enable Watchdog Timer"), x + indent, y + kTitle + first * kPitch, cx - indent, kRowCy));
+            At(Check(b.enableWatchdog, "Enable Watchdog Timer"), x + indent, y + kTitle + first * pitch, cx - indent, kRowCy));
         module.push_back(At(Check(b.lockWatchdog, "Lock Watchdog Timer Enable"), x + indent,
-                            y + kTitle + (first + 1) * kPitch, cx - indent, kRowCy));
+                            y + kTitle + (first + 1) * pitch, cx - indent, kRowCy));
     }
     UINT radioId = b.modeFirst;
     for (int i = 0; i < 12; ++i, ++row) {
@@ -1211,16 +1227,19 @@ DlgTemplate ModuleTemplate(const PcaBinding& b, int n, UINT previewId) {
         }
         if (watchdogBoxes && row == (b.watchdogBoxesUnderTimer ? 1 : 0)) row += 2;
         module.push_back(At(Radio(radioId++, captions[i].c_str(), layout::RadioStyle(i == 0)), x,
-                            y + kTitle + row * kPitch, cx, kRowCy));
+                            y + kTitle + row * pitch, cx, kRowCy));
     }
-    const int out = y + kTitle + row * kPitch + 3;
+    // The output value line and its calculator button at (ox, oy), `ocx` wide.
     const std::string frequency = cex + " Frequency:", change = "Change " + cex + " Frequency";
-    module.push_back(At(Label(frequency.c_str(), b.outputLabel), x, out + 2, 62, 8));
-    module.push_back(At(Edit(b.outputBox, ES_AUTOHSCROLL | ES_READONLY | WS_DISABLED), x + 64, out, 46, 12));
-    module.push_back(At(Label("Hz", b.outputUnit), x + 113, out + 2, cx - 113, 8));
-    module.push_back(At(Push(b.outputButton, change.c_str()), x + 6, out + 16, cx - 12, kButtonCy));
+    auto output = [&](std::vector<DlgItem>& into, int ox, int oy, int ocx) {
+        into.push_back(At(Label(frequency.c_str(), b.outputLabel), ox, oy + 2, 62, 8));
+        into.push_back(At(Edit(b.outputBox, ES_AUTOHSCROLL | ES_READONLY | WS_DISABLED), ox + 64, oy, 46, 12));
+        into.push_back(At(Label("Hz", b.outputUnit), ox + 113, oy + 2, ocx - 113, 8));
+        into.push_back(At(Push(b.outputButton, change.c_str()), ox + 6, oy + 16, ocx - 12, kButtonCy));
+    };
+    if (!shortPage) output(module, x, y + kTitle + row * kPitch + 3, cx);
     items.push_back(At(Group("Capture/Compare Modules", std::move(module)), l.x, y, l.cx,
-                       GroupHeight(row * kPitch + 3 + 16 + kButtonCy)));
+                       GroupHeight(row * pitch + (shortPage ? 0 : 3 + 16 + kButtonCy))));
     const int leftBottom = y + items.back().cy;
     const size_t crossbarAt = items.size();
 
@@ -1260,12 +1279,17 @@ DlgTemplate ModuleTemplate(const PcaBinding& b, int n, UINT previewId) {
                            r.x, y, r.cx, GroupHeight(g.cy + 2)));
         y += items.back().cy + 2;
     }
+    if (shortPage) {
+        output(items, r.x + 2, y + 2, r.cx - 2);
+        y += 2 + 16 + kButtonCy + 2;
+    }
     // The crossbar status runs across the page below the modules group, or under it in the left
-    // column, its button below the text, when the right column reaches further down.
-    const int crossY = leftBottom + 2, top = crossY + kTitle;
+    // column, its button below the text, when the right column reaches further down; on short
+    // pages it runs across below both columns.
+    const int crossY = (shortPage ? std::max(leftBottom, y - 2) : leftBottom) + 2, top = crossY + kTitle;
     const std::string crossbar = cex + " is Disabled on the Crossbar", group = cex + " on the Crossbar";
     const DlgItem crossbarGroup =
-        y - 2 > leftBottom
+        y - 2 > leftBottom && !shortPage
             ? At(Group(group.c_str(), {At(Label(crossbar.c_str(), b.crossbarText, SS_CENTER), x, top + 1, cx, 8),
                                        At(Push(b.configurePortIO, "Configure Port I/O"), l.x + (l.cx - 84) / 2, top + 12,
                                           84, kButtonCy)}),
@@ -1273,8 +1297,8 @@ DlgTemplate ModuleTemplate(const PcaBinding& b, int n, UINT previewId) {
             : At(Group(group.c_str(), {At(Label(crossbar.c_str(), b.crossbarText, SS_CENTER), x, top + 3, 170, 8),
                                        At(Push(b.configurePortIO, "Configure Port I/O"), 196, top, 84, kButtonCy)}),
                  l.x, crossY, 282, GroupHeight(kButtonCy));
-    items.insert(items.begin() + std::ptrdiff_t(crossbarAt), crossbarGroup);
-    items.push_back(PreviewBox(previewId, b.pageCy));
+    items.insert(shortPage ? items.end() : items.begin() + std::ptrdiff_t(crossbarAt), crossbarGroup);
+    items.push_back(PreviewBox(previewId, d.cy));
     return d;
 }
 

@@ -57,6 +57,10 @@ struct Record {
     // PCA0CLR (comparator clear: a bit per module, the polarity in bit 7), PCA0POL and PCA0CENT
     // (a bit per module); -1: the record has no such register.
     int clr = -1, pol = -1, cent = -1;
+    // A PCA0CPLn other than its reset value marks PCA0CPHn always-emit (set by the low byte's
+    // entry and the page's refresh); the record then has no ARSEL lines, and Reset restores the
+    // values alone, leaving every text and mark.
+    bool cplMarksCph = false;
 };
 
 enum class Watchdog { Enabled, Locked, Disabled };
@@ -72,8 +76,9 @@ void RestoreCycleLength(const Record& rec, Periph* p);
 void UpdateArselCode(const Record& rec, Periph* p);
 
 // Clock arithmetic (Hz). A clock of 0 gives 0.
-// The "External Oscillator / 8" prescaler counts the external oscillator's frequency.
-UINT Timer0OverflowRate(UINT sysclk, UINT external, BYTE ckcon, BYTE th0);
+// The "External Oscillator / 8" prescaler counts the external oscillator's frequency; the CKCON
+// bit `t0m` clocks Timer 0 with SYSCLK.
+UINT Timer0OverflowRate(UINT sysclk, UINT external, BYTE ckcon, BYTE th0, BYTE t0m = 0x04);
 // PCA clock of a timebase code; code 14 (no source) gives `noSource`.
 UINT PcaClock(int code, UINT sysclk, UINT external, UINT eci, UINT timer0, UINT noSource);
 UINT CexFrequency(UINT pcaClock, BYTE cph);
@@ -105,6 +110,8 @@ struct PcaModuleBinding {
     // The comparator clear, invert polarity and center-aligned boxes and the center alignment
     // group (0: the family has none).
     UINT clearBox = 0, polarityBox = 0, centreBox = 0, centreGroup = 0;
+    // The page's height in dialog units (0: the binding's pageCy).
+    int cy = 0;
 };
 
 // "Calculate Timeout Interval"; a family without it (dialog 0) shows no timeout on its watchdog page.
@@ -185,6 +192,17 @@ struct PcaBinding {
     bool watchdogRefreshClearsMode = true;
     // The pages' height in dialog units.
     int pageCy = 316;
+    // The CKCON bit that clocks Timer 0 with SYSCLK.
+    BYTE t0mBit = 0x04;
+    // The bits of PCA0CPMn that tell the mode (by default neither the interrupt enable nor the
+    // match bit; the software timer and high-speed output codes 0x48 and 0x4C read through it).
+    BYTE modeMask = 0xF6;
+    // The CEX frequency calculator's question (module number, value).
+    const char* cexQuestion = "Change PCA0 Data to:\n\n PCA0CPHN%d = %02X";
+    // Pages of about 212 units: on PCA0 the interrupt group under the run and idle groups and the
+    // timebase under the initial value; on the modules the mode radios closer, the output line in
+    // the right column and the crossbar group across below both columns.
+    bool shortPages = false;
 };
 
 class CPcaCounterPage : public CBoundPage {
@@ -253,6 +271,10 @@ private:
     UINT OverflowRate(int code) const;
     int ArithmeticCode(int code) const { return b.overflowClock && code >= 12 ? 4 : code; }
     int Number() const { return m_module + b.record.firstModule; }
+    // A mode code as the binding's mode bits read it.
+    BYTE ModeCode(BYTE code) const { return code & b.modeMask; }
+    // The record's high-byte mark rule for this module's compare registers.
+    void MarkHighByte();
     // Mode radio of a mode index (0 to 11; 0 for a PWM length the family lacks) and back (-1).
     UINT ModeRadio(int i) const;
     int ModeIndex(UINT id) const;

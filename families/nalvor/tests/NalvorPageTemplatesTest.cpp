@@ -13,8 +13,13 @@
 namespace {
 
 using dlgcheck::Ids;
+using dlgcheck::Join;
+using dlgcheck::Range;
 
 constexpr UINT kPreview = 4025;
+
+// What every PCA module page carries besides its two compare boxes.
+const Ids kModuleControls = Join({Range(4300, 4309), {4313, 4317, 4316, 4312, 4161, 4601}});
 
 struct DialogCase {
     UINT id;
@@ -77,6 +82,16 @@ TEST(NalvorPageTemplates, EveryControlOnce) {
         {4376, "DAC1", {4287, 4473, 4474, 4475, 4476, 4477, 4269, 4263, 4266, 4280, 4479, 4478}},
         {4423, "ADC0", {4193, 4559, 4560, 4008, 4009, 4204, 4238, 4243, 4245, 4247, 4206, 4230, 4232, 4041, 4042, 4220,
                         4222, 4218, 4532, 4533, 4564, 4565, 4216, 4224, 4531, 4561, 4562, 4563}},
+        {4400, "PCA0", Join({{4289, 4293, 4310, 4311, 4292, 4290, 4291}, Range(4294, 4299)})},
+        {4402, "Module 0", Join({kModuleControls, {4314, 4315}})},
+        {4404, "Module 1", Join({kModuleControls, {4519, 4520}})},
+        {4406, "Module 2", Join({kModuleControls, {4521, 4522}})},
+        {4407, "Module 3", Join({kModuleControls, {4523, 4524}})},
+        {4408, "Module 4", Join({kModuleControls, {4525, 4526}})},
+        {4410, "Module 5", Join({kModuleControls, {4527, 4528}})},
+        {4415, "Calculate CEX Frequency", {4324, 4322, IDOK, IDCANCEL}, false},
+        {4417, "Duty Cycle", {4325, IDOK, IDCANCEL}, false},
+        {4412, "ECI Pin Frequency", {4335, IDOK, IDCANCEL}, false},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -284,6 +299,69 @@ TEST(NalvorPageTemplates, Adc0PageGroupsItsControls) {
         }
     }
     EXPECT_LE(preview.y + preview.cy, t->cy);
+}
+
+// The PCA pages at their sizes (modules 1 and 4 a unit taller), every control on the page and
+// clear of the preview below, the module pages' texts with their own module number, and the CEX
+// calculator's two groups without a clock button.
+TEST(NalvorPageTemplates, PcaPages) {
+    CResourceModule module("nalvor-pca-templates-test");
+    nalvor::Registry().AddTemplates(module);
+    const struct {
+        UINT id;
+        int cy, number;
+    } pages[] = {{4400, 212, -1}, {4402, 212, 0}, {4404, 213, 1}, {4406, 212, 2},
+                 {4407, 212, 3},  {4408, 213, 4}, {4410, 212, 5}};
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.id);
+        const DlgTemplate* t = module.FindDialog(p.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->cx, 296);
+        EXPECT_EQ(t->cy, p.cy);
+        DlgItem page;
+        page.x = page.y = 0;
+        page.cx = t->cx;
+        page.cy = t->cy;
+        const DlgItem* preview = nullptr;
+        for (const DlgItem& item : t->items)
+            if (item.id == kPreview) preview = &item;
+        ASSERT_NE(preview, nullptr);
+        for (const DlgItem& item : t->items) {
+            EXPECT_TRUE(dlgcheck::Inside(item, page)) << item.text.c_str();
+            for (const DlgItem& other : t->items)
+                if (&other < &item) {
+                    EXPECT_FALSE(dlgcheck::Overlap(item, other)) << item.id << " / " << other.id;
+                }
+            for (const DlgItem& child : item.children) {
+                EXPECT_TRUE(dlgcheck::Inside(child, item)) << child.id;
+            }
+        }
+        if (p.number < 0) {
+            for (const char* text : {"PCA Counter/Timer Run", "PCA Counter/Timer Idle Control",
+                                     "PCA Counter/Timer Initial Value (Hex)", "PCA0H (High Byte):", "PCA0L (Low Byte):",
+                                     "PCA Interrupt", "PCA Timebase Input", "PCA0 Interrupt is Disabled"})
+                EXPECT_NE(dlgcheck::FindText(t->items, text), nullptr) << text;
+            continue;
+        }
+        const std::string n = std::to_string(p.number);
+        for (const std::string& text :
+             {std::string("Capture/Compare Modules"), "Capture on positive edge of CEX" + n,
+              "Capture on negative edge of CEX" + n, "Capture on transition of CEX" + n, "CEX" + n + " Frequency:",
+              "Change CEX" + n + " Frequency", std::string("PCA Capture/Compare Register (Hex)"),
+              "PCA0CPH" + n + " (High Byte):", "PCA0CPL" + n + " (Low Byte):", "CEX" + n + " on the Crossbar",
+              "CEX" + n + " is Disabled on the Crossbar", std::string("Capture/Compare Interrupt Enable")})
+            EXPECT_NE(dlgcheck::FindText(t->items, text.c_str()), nullptr) << text;
+    }
+    const DlgTemplate* cex = module.FindDialog(4415);
+    ASSERT_NE(cex, nullptr);
+    EXPECT_NE(dlgcheck::FindText(cex->items, "PCA Frequency"), nullptr);
+    EXPECT_NE(dlgcheck::FindText(cex->items, "Target CEX Frequency"), nullptr);
+    EXPECT_EQ(dlgcheck::IdCounts(*cex).count(4067), 0u);
+    for (const auto& [id, group] : {std::pair<UINT, const char*>{4417, "Target Duty Cycle"}, {4412, "ECI Pin Frequency"}}) {
+        const DlgTemplate* t = module.FindDialog(id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_NE(dlgcheck::FindText(t->items, group), nullptr) << group;
+    }
 }
 
 } // namespace
