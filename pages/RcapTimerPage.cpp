@@ -132,7 +132,9 @@ int CRcapTimerPage::GetBaudRate() const {
 }
 
 bool CRcapTimerPage::OverflowsAt25ms() const {
-    const double clock = TimerClock();
+    // SYSCLK / 12 and SYSCLK / 2 as fractions, not truncated as the rate displays take them.
+    const int code = (GetRegValue(b.t.cf) & kClockMask) >> 3;
+    const double clock = code == 0 ? Sysclk() * (1.0 / 12) : code == 3 ? Sysclk() * 0.5 : double(TimerClock());
     if (clock <= 0) return false;
     const double ms = (65535 - (GetRegValue(b.t.rcaph) * 256.0 + GetRegValue(b.t.rcapl))) / clock * 1000;
     return ms >= 24 && ms <= 26;

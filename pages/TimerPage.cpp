@@ -309,7 +309,11 @@ CTimer01Page::CTimer01Page(const Timer01Binding& binding, const FamilyContext& c
         ConfigurePortIO(portIOPeriph);
         UpdatePinStatus();
     });
-    OnClicked(b.configureExternal, [this] { ConfigurePortIO(portIOPeriph); });
+    // The crossbar sheet may route the /INTn pin too.
+    OnClicked(b.configureExternal, [this] {
+        ConfigurePortIO(portIOPeriph);
+        if (b.pinCrossbarReg >= 0) UpdatePinStatus();
+    });
     OnClicked(b.changeBitRate, [this] {
         if (!b.bitRateCalculator) return;
         CCalculateBitRateDlg dlg(*b.bitRateCalculator, Context());
@@ -345,7 +349,10 @@ int CTimer01Page::GetUart0BaudRate() const {
 }
 
 BOOL CTimer01Page::OnSetActive() {
-    if (CDeviceDocument* doc = b.uartId >= 0 ? GetDeviceDocument() : nullptr) doc->GetPeripheral(&m_uart, b.uartId);
+    if (uartPeriph)
+        m_uart = *uartPeriph;
+    else if (CDeviceDocument* doc = b.uartId >= 0 ? GetDeviceDocument() : nullptr)
+        doc->GetPeripheral(&m_uart, b.uartId);
     return CTimerPage::OnSetActive();
 }
 

@@ -263,6 +263,8 @@ public:
 
     Periph* portIOPeriph = nullptr;
     int* externalFrequency = nullptr; // the external oscillator, for "External Oscillator / 8"
+    // The opener's UART copy, for SSTA0 (null: the document's record).
+    const Periph* uartPeriph = nullptr;
 
     void UpdateControls() override;
     void UpdateInterruptStatus() override;
@@ -301,7 +303,7 @@ private:
     void RunCalculator(CRateCalculatorDlg& dlg);
 
     const Timer01Binding& b;
-    Periph m_uart; // the document's UART record, for SSTA0
+    Periph m_uart; // the UART record (the opener's or the document's), for SSTA0
 };
 
 // The clock radios of one byte of a split timer. Abrel form: SYSCLK, SYSCLK / 12 and two

@@ -180,4 +180,10 @@ INT_PTR RunTimersSheet(int page, Periph* timers, Periph* interrupts, Periph* por
                                   CTimer4PropPage>(page, kTimers, kContext, timers, interrupts, portIO);
 }
 
+INT_PTR RunTimer1SheetForUart(Periph* timers, Periph* interrupts, Periph* portIO, const Periph* uart) {
+    CTimer1PropPage page;
+    page.uartPeriph = uart;
+    return pages::RunTimerSheet(page, kTimers, kContext, timers, interrupts, portIO);
+}
+
 } // namespace nalvor
