@@ -40,6 +40,8 @@ struct RcapTimerBinding {
     const char* clockGroup = "Clock Source";
     const char* controlGroup = "Timer Control";
     const char* enableGroup = nullptr;
+    // The pin, interrupt and 25 ms texts' static style (SS_CENTER: centred).
+    DWORD statusStyle = 0;
 };
 
 class CRcapTimerPage : public CTimerPage {

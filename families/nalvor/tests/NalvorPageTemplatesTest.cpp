@@ -171,7 +171,8 @@ TEST(NalvorPageTemplates, ReferencePagesGroupTheirBoxes) {
 }
 
 // The control kinds the pages rely on: push-like mode buttons, the SYSCLK source boxes and the
-// watchdog lockout; multi-line boxes; the SPI wire modes as radios the page checks itself.
+// watchdog lockout; multi-line boxes; the SPI wire modes as radios the page checks itself; centred
+// status texts.
 TEST(NalvorPageTemplates, ControlKinds) {
     CResourceModule module("nalvor-control-kinds-test");
     nalvor::Registry().AddTemplates(module);
@@ -199,6 +200,17 @@ TEST(NalvorPageTemplates, ControlKinds) {
         const DWORD style = items.find(c.control)->second->style;
         EXPECT_EQ(style & BS_TYPEMASK, c.kind);
         EXPECT_EQ(style & c.flags, c.flags);
+    }
+    // The status texts are centred.
+    const std::pair<UINT, UINT> centred[] = {{4348, 4130}, {4348, 4252}, {4349, 4131}, {4349, 4256}, {4351, 4449},
+                                             {4351, 4409}, {4355, 4453}, {4357, 4460}, {4357, 4461}, {4357, 4500},
+                                             {4388, 4490}, {4388, 4489}, {4419, 4226}, {4394, 4147}};
+    for (const auto& [dialog, control] : centred) {
+        SCOPED_TRACE(testing::Message() << dialog << "/" << control);
+        std::multimap<UINT, const DlgItem*> items;
+        dlgcheck::Collect(module.FindDialog(dialog)->items, items);
+        ASSERT_EQ(items.count(control), 1u);
+        EXPECT_EQ(items.find(control)->second->style & SS_TYPEMASK, DWORD(SS_CENTER));
     }
     // The watchdog's disable box is a plain one.
     std::multimap<UINT, const DlgItem*> watchdog;
