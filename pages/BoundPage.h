@@ -45,6 +45,9 @@ struct FamilyContext {
     INT_PTR (*runVoltageReference)(Periph* reference, Periph* portIO) = nullptr;
     // The "Programmable Counter Array" sheet on a PCA copy; it stores the copy on OK.
     INT_PTR (*runPca)(Periph* pca) = nullptr;
+    // runTimers' Timer 1 sheet for a UART page, whose Timer 1 page reads SSTA0 from that page's
+    // UART copy. Null: runTimers.
+    INT_PTR (*runTimer1ForUart)(Periph* timers, Periph* interrupts, Periph* portIO, Periph* uart) = nullptr;
 };
 
 class CBoundPage : public CPropertyPage, public CRegisterPageHelper {

@@ -132,7 +132,9 @@ int CRcapTimerPage::GetBaudRate() const {
 }
 
 bool CRcapTimerPage::OverflowsAt25ms() const {
-    const double clock = TimerClock();
+    // SYSCLK / 12 and SYSCLK / 2 as fractions, not truncated as the rate displays take them.
+    const int code = (GetRegValue(b.t.cf) & kClockMask) >> 3;
+    const double clock = code == 0 ? Sysclk() * (1.0 / 12) : code == 3 ? Sysclk() * 0.5 : double(TimerClock());
     if (clock <= 0) return false;
     const double ms = (65535 - (GetRegValue(b.t.rcaph) * 256.0 + GetRegValue(b.t.rcapl))) / clock * 1000;
     return ms >= 24 && ms <= 26;
@@ -269,7 +271,7 @@ DlgTemplate RcapTimerTemplate(const RcapTimerBinding& b, UINT previewId) {
     control.push_back(At(Check(b.upDown, upDown.c_str()), fx, top + kPitch, fcx, kRowCy));
     control.push_back(
         At(Check(b.toggleOutput, "Make toggle output available at assigned port pin"), fx, top + 2 * kPitch, fcx, kRowCy));
-    control.push_back(At(Label("", b.pinText), fx, top + 3 * kPitch + 4, 120, 8));
+    control.push_back(At(Label("", b.pinText, b.statusStyle), fx, top + 3 * kPitch + 4, 120, 8));
     control.push_back(At(Push(b.configurePin, configure.c_str()), kRx + 8, top + 3 * kPitch + 1, 90, kButtonCy));
     items.push_back(At(Group(b.controlGroup, std::move(control)), kLx, y, kFullCx, GroupCy(3, kButtonCy + 2)));
     y += items.back().cy + 2;
@@ -320,7 +322,7 @@ DlgTemplate RcapTimerTemplate(const RcapTimerBinding& b, UINT previewId) {
     items.push_back(rateGroup("Square Wave Frequency", b.squareWaveBox, "Hz", b.changeSquareWave, "Change Square Wave"));
     y += items.back().cy + 2;
     items.push_back(At(Group("Timer Interrupt",
-                             {At(Label("", b.interruptText), x, y + kTitle + 1, cx, 8),
+                             {At(Label("", b.interruptText, b.statusStyle), x, y + kTitle + 1, cx, 8),
                               At(Push(b.configureInterrupts, "Configure Timer Interrupts"), x, y + kTitle + kPitch, 110,
                                  kButtonCy)}),
                        kRx, y, kRcx, GroupCy(1, kButtonCy)));
@@ -330,7 +332,7 @@ DlgTemplate RcapTimerTemplate(const RcapTimerBinding& b, UINT previewId) {
         int timeoutCy = 0;
         if (b.timeoutText) {
             const int ty = y + kTitle + kPitch + 6;
-            timeout.push_back(At(Label("Timer 3 Will NOT Overflow at 25 ms", b.timeoutText), x, ty, cx, 8));
+            timeout.push_back(At(Label("Timer 3 Will NOT Overflow at 25 ms", b.timeoutText, b.statusStyle), x, ty, cx, 8));
             timeout.push_back(At(Push(b.setOverflow25ms, "Set Overflow to 25ms"), x, ty + 11, 90, kButtonCy));
             timeoutCy = 27;
         }

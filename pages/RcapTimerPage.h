@@ -40,6 +40,8 @@ struct RcapTimerBinding {
     const char* clockGroup = "Clock Source";
     const char* controlGroup = "Timer Control";
     const char* enableGroup = nullptr;
+    // The pin, interrupt and 25 ms texts' static style (SS_CENTER: centred).
+    DWORD statusStyle = 0;
 };
 
 class CRcapTimerPage : public CTimerPage {
@@ -56,7 +58,7 @@ public:
     int GetSquareWaveFrequency() const;
     // UART0's baud rate: clock / (16 x (65536 - reload)).
     int GetBaudRate() const;
-    // Whether 65535 - reload ticks last 24 to 26 ms.
+    // Whether 65535 - reload ticks last 24 to 26 ms (SYSCLK / 12 and / 2 untruncated).
     bool OverflowsAt25ms() const;
 
 private:

@@ -178,9 +178,12 @@ CUartPage::CUartPage(const UartBinding& binding, const FamilyContext& context)
     // Timers sheet's result, and the copies come back from the document in every case.
     m_timerButtons.push_back(b.configureBaudRate);
     OnClicked(b.configureBaudRate, [this] {
-        auto run = Context().runTimers;
-        if (!run) return;
-        run(1, timerPeriph, interruptPeriph, portIOPeriph);
+        if (auto forUart = Context().runTimer1ForUart)
+            forUart(timerPeriph, interruptPeriph, portIOPeriph, periph);
+        else if (auto run = Context().runTimers)
+            run(1, timerPeriph, interruptPeriph, portIOPeriph);
+        else
+            return;
         UpdateStatus();
     });
 }
@@ -899,10 +902,9 @@ void CSstaUartPage::UpdateControls() {
     CheckRadioButton(int(b.rxFirst), int(b.rxFirst + 3), int(b.rxFirst + (ssta & 0x03)));
     CheckRadioButton(int(b.txFirst), int(b.txFirst + 3), int(b.txFirst + ((ssta >> 2) & 0x03)));
     SetCheck(b.reception, TestRegBits(b.scon0, kReceive));
-    if (mode != kSynchronous)
-        SetCheck(b.halfRateOff, (ssta & kHalfRateOff) != 0);
-    else
-        EnableItems({b.halfRateOff}, false);
+    // Greyed in synchronous mode, but still showing its bit (a Reset clears it).
+    SetCheck(b.halfRateOff, (ssta & kHalfRateOff) != 0);
+    if (mode == kSynchronous) EnableItems({b.halfRateOff}, false);
     UpdateStatus();
 }
 

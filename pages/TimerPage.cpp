@@ -309,7 +309,11 @@ CTimer01Page::CTimer01Page(const Timer01Binding& binding, const FamilyContext& c
         ConfigurePortIO(portIOPeriph);
         UpdatePinStatus();
     });
-    OnClicked(b.configureExternal, [this] { ConfigurePortIO(portIOPeriph); });
+    // The crossbar sheet may route the /INTn pin too.
+    OnClicked(b.configureExternal, [this] {
+        ConfigurePortIO(portIOPeriph);
+        if (b.pinCrossbarReg >= 0) UpdatePinStatus();
+    });
     OnClicked(b.changeBitRate, [this] {
         if (!b.bitRateCalculator) return;
         CCalculateBitRateDlg dlg(*b.bitRateCalculator, Context());

@@ -251,6 +251,8 @@ struct Timer01Binding {
     // The CKCON bit that puts the timer on SYSCLK (0: bit 2 for Timer 0, bit 3 for Timer 1); on
     // Timer 0 it also clocks TH0 in mode 3.
     BYTE sysclkBit = 0;
+    // The interrupt and /INTn texts' static style (SS_CENTER: centred).
+    DWORD statusStyle = 0;
 };
 
 // Timer 0 or Timer 1; the two share the prescaler field and the nested port sheets.

@@ -96,7 +96,7 @@ DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
         kButtonCy + 4));
     y += items.back().cy + 2;
     items.push_back(At(Group("Timer Interrupt",
-                             {At(Label("", b.interruptText), l.Inner(), y + kTitle + 1, l.InnerCx(), 8),
+                             {At(Label("", b.interruptText, b.statusStyle), l.Inner(), y + kTitle + 1, l.InnerCx(), 8),
                               At(Push(b.configureInterrupts, "Configure Timer Interrupts"), l.Inner(), y + kTitle + kPitch,
                                  l.InnerCx() - 4, kButtonCy)}),
                        l.x, y, l.cx, GroupHeight(kPitch + kButtonCy)));
@@ -110,7 +110,7 @@ DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
         At(Radio(b.level, (intName + " is Level Triggered").c_str(), layout::RadioStyle(true)), x, top + 2 * kPitch, cx,
            kRadioCy),
         At(Radio(b.edge, (intName + " is Edge Triggered").c_str()), x, top + 3 * kPitch, cx, kRadioCy),
-        At(Label("", b.pinText), x, top + 4 * kPitch + 1, cx, 8),
+        At(Label("", b.pinText, b.statusStyle), x, top + 4 * kPitch + 1, cx, 8),
         At(Push(b.configureInt, ("Configure " + intName + " Ports").c_str()), x, top + 5 * kPitch, cx - 4, kButtonCy)};
     int controlCy = 5 * kPitch + kButtonCy;
     if (b.enableTH0) {

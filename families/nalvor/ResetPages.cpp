@@ -50,6 +50,7 @@ const pages::WatchdogTimerBinding kWatchdogTimer = {
     .wdtcn = 0,
     .compRstsrc = 1,
     .runClockPages = RunClockPages,
+    .lockoutPushLike = true,
 };
 
 // Both pages on the same copies; OK stores the reset sources and the comparator reset source.

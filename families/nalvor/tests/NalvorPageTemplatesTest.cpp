@@ -364,4 +364,52 @@ TEST(NalvorPageTemplates, PcaPages) {
     }
 }
 
+// The control kinds the pages rely on: push-like mode buttons, the SYSCLK source boxes and the
+// watchdog lockout; multi-line boxes; the SPI wire modes as radios the page checks itself; centred
+// status texts.
+TEST(NalvorPageTemplates, ControlKinds) {
+    CResourceModule module("nalvor-control-kinds-test");
+    nalvor::Registry().AddTemplates(module);
+    const struct {
+        UINT dialog, control;
+        DWORD kind;  // BS_TYPEMASK part
+        DWORD flags; // further style bits that must be set
+    } cases[] = {
+        {4398, 4516, BS_AUTOCHECKBOX, BS_PUSHLIKE},
+        {4346, 4057, BS_AUTOCHECKBOX, BS_PUSHLIKE},   {4347, 4057, BS_AUTOCHECKBOX, BS_PUSHLIKE},
+        {4394, 4109, BS_AUTOCHECKBOX, BS_MULTILINE},  {4345, 4171, BS_AUTOCHECKBOX, BS_PUSHLIKE},
+        {4345, 4229, BS_AUTOCHECKBOX, BS_PUSHLIKE},   {4345, 4598, BS_AUTOCHECKBOX, BS_PUSHLIKE},
+        {4345, 4154, BS_AUTOCHECKBOX, BS_MULTILINE},  {4345, 4155, BS_AUTOCHECKBOX, BS_MULTILINE},
+        {4441, 4574, BS_AUTOCHECKBOX, BS_PUSHLIKE},   {4441, 4592, BS_AUTOCHECKBOX, BS_PUSHLIKE},
+        {4350, 4122, BS_RADIOBUTTON, 0},              {4350, 4123, BS_RADIOBUTTON, 0},
+        {4350, 4124, BS_RADIOBUTTON, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dialog << "/" << c.control);
+        const DlgTemplate* t = module.FindDialog(c.dialog);
+        ASSERT_NE(t, nullptr);
+        std::multimap<UINT, const DlgItem*> items;
+        dlgcheck::Collect(t->items, items);
+        ASSERT_EQ(items.count(c.control), 1u);
+        const DWORD style = items.find(c.control)->second->style;
+        EXPECT_EQ(style & BS_TYPEMASK, c.kind);
+        EXPECT_EQ(style & c.flags, c.flags);
+    }
+    // The status texts are centred.
+    const std::pair<UINT, UINT> centred[] = {{4348, 4130}, {4348, 4252}, {4349, 4131}, {4349, 4256}, {4351, 4449},
+                                             {4351, 4409}, {4355, 4453}, {4357, 4460}, {4357, 4461}, {4357, 4500},
+                                             {4388, 4490}, {4388, 4489}, {4419, 4226}, {4394, 4147}};
+    for (const auto& [dialog, control] : centred) {
+        SCOPED_TRACE(testing::Message() << dialog << "/" << control);
+        std::multimap<UINT, const DlgItem*> items;
+        dlgcheck::Collect(module.FindDialog(dialog)->items, items);
+        ASSERT_EQ(items.count(control), 1u);
+        EXPECT_EQ(items.find(control)->second->style & SS_TYPEMASK, DWORD(SS_CENTER));
+    }
+    // The watchdog's disable box is a plain one.
+    std::multimap<UINT, const DlgItem*> watchdog;
+    dlgcheck::Collect(module.FindDialog(4398)->items, watchdog);
+    EXPECT_EQ(watchdog.find(4515)->second->style & BS_PUSHLIKE, 0u);
+}
+
 } // namespace
