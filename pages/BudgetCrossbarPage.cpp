@@ -522,10 +522,11 @@ void CBudgetCrossbarPage::OnResetDefaults() {
 
 namespace {
 
-// The sheets are scaled so that the start-up preview grid (514 pixels of cells in 342 dialog
-// units across, 369 in 227 down) fits its control, and the grid's cells are whole pixels (15
-// twips a pixel): a place in pixels is reached by the first dialog unit at or after it.
-constexpr double kPixelsPerDluX = 514.0 / 342, kPixelsPerDluY = 369.0 / 227;
+// A dialog unit of the dialog font (Liberation Sans 8 pt: 1.601 by 1.625 pixels) as the sheets
+// scale it to fit the start-up preview grid (514 pixels of cells where 342 units give 547 across,
+// 369 where 227 give 368 down); the grid's cells are whole pixels (15 twips a pixel). A place in
+// pixels is reached by the first dialog unit at or after it.
+constexpr double kPixelsPerDluX = 1.600962 * 514 / 547, kPixelsPerDluY = 1.625 * 369 / 368;
 constexpr int kColumnPixels = 350 / 15, kRowPixels = 240 / 15, kGridFrame = 1;
 constexpr int kButtonCx = 12, kBoxCy = 8;
 
@@ -544,8 +545,9 @@ struct GridPlace {
         return int(x * kPixelsPerDluX) + kGridFrame + (column ? captionPixels + (column - 1) * kColumnPixels : 0);
     }
     double Top(int row) const { return int(y * kPixelsPerDluY) + kGridFrame + row * kRowPixels; }
-    int Cx(int columns) const { return DluX(Left(columns + 1) + kGridFrame) - x; }
-    int Cy(int rows) const { return DluY(Top(rows) + kGridFrame) - y; }
+    // The control's size: its cells and frame.
+    int Cx(int columns) const { return DluX(captionPixels + columns * kColumnPixels + 2 * kGridFrame); }
+    int Cy(int rows) const { return DluY(rows * kRowPixels + 2 * kGridFrame); }
     // A control `cx` wide centred under a pin column, `cy` high centred on a row (a cell's last
     // pixel is its grid line).
     int CenteredX(int column, int cx) const {
