@@ -98,9 +98,7 @@ public:
     bool IsFourWire() const;
     int GroupPins(const BudgetGroup& g) const;
 
-    // Low resolution: the window position, and what follows it.
-    int H() const { return m_h; }
-    int V() const { return m_v; }
+    // Low resolution: the boxes, pin buttons, region picture and texts of the window.
     void ShowPeripheralChecks();
     void ShowPinButtons();
     void ShowRegion();
@@ -110,7 +108,7 @@ public:
 protected:
     const BudgetCrossbarBinding& b;
     std::vector<int> m_firstRows; // each group's first signal row (0: TX0)
-    int m_h = 0, m_v = 0;
+    int m_h = 0, m_v = 0;         // the window: second pins (h), second signal rows (v)
 
     bool Windowed() const { return b.hscroll != 0; }
     bool Shown(const BudgetPinRow& row) const;
