@@ -56,6 +56,12 @@ TEST(NalvorPageTemplates, EveryControlOnce) {
                                      4242, 4244, 4246, 4248, 4249, 4250, 4251, 4255, 4258, 4260, 4262, 4265, 4268,
                                      4271, 4273, 4275, 4277, 4279, 4282, 4284, 4285, 4286, 4288, 4598, 4602, 4154,
                                      4155, 4377, 4379, 4383, 4381, 4385}},
+        {4338, "Priority Crossbar", {4148, 4363, 4365, 4149, 4150, 4151, 4156, 4190, 4191, 4192, 4201, 4202, 4203, 4337,
+                                     4194, 4152, 4189, 4205, 4195, 4213, 4197, 4215, 4207, 4217, 4208, 4219, 4210,
+                                     4221, 4153, 4223, 4171, 4172, 4173, 4175, 4187, 4198, 4199, 4200, 4157, 4158,
+                                     4160, 4162, 4165, 4166, 4168, 4170, 4229, 4231, 4233, 4234, 4235, 4236, 4237,
+                                     4239, 4241, 4242, 4244, 4246, 4248, 4249, 4250, 4251, 4598, 4602, 4154, 4155,
+                                     4375, 4368, 4371, 4373, 4377, 4379, 4383, 4381, 4385}},
         {4441, "Ports 4/5/6/7 Output", {4574, 4575, 4576, 4254, 4257, 4259, 4261, 4264, 4267, 4270, 4272, 4582, 4583,
                                         4584, 4585, 4586, 4587, 4588, 4589, 4274, 4276, 4278, 4281, 4283, 4590,
                                         4591, 4592}},
@@ -102,6 +108,30 @@ TEST(NalvorPageTemplates, EveryControlOnce) {
         for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
         for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
         EXPECT_EQ(ids.count(kPreview), c.page ? 1u : 0u);
+    }
+}
+
+// The two crossbar dialogs: their sizes, and grids of 2 header rows and a caption column over 32
+// pins by 32 signals (full size) or a window of 16 by 16 (scrolled).
+TEST(NalvorPageTemplates, CrossbarDialogSizesAndGrids) {
+    CResourceModule module("nalvor-crossbar-templates-test");
+    nalvor::Registry().AddTemplates(module);
+    const struct {
+        UINT id;
+        int cx, cy, rows, cols;
+    } cases[] = {{4345, 673, 455, 34, 33}, {4338, 424, 302, 18, 17}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->cx, c.cx);
+        EXPECT_EQ(t->cy, c.cy);
+        std::multimap<UINT, const DlgItem*> items;
+        dlgcheck::Collect(t->items, items);
+        ASSERT_EQ(items.count(4148), 1u);
+        const DlgItem* grid = items.find(4148)->second;
+        EXPECT_EQ(grid->rows, c.rows);
+        EXPECT_EQ(grid->cols, c.cols);
     }
 }
 
