@@ -194,6 +194,8 @@ struct ExternalOscillatorBinding {
     // be cleared, with the SYSCLK box `speedBox` ("Clock Speed", Hz): `useAsSysclk` below the
     // status lines, `sourceBox` a push-like box in place of the XTAL pin texts.
     UINT useAsSysclk = 0, sourceBox = 0, speedBox = 0;
+    // The source box is push-like (false: a plain check box).
+    bool pushLikeSourceBox = true;
 };
 
 class CExternalOscillatorPage : public COscillatorPage {
@@ -317,6 +319,8 @@ struct SourceBoxInternalBinding {
     const OscillatorClock* clock;
     // Asked when the box makes the disabled oscillator SYSCLK; Yes enables it.
     const char* enableQuestion;
+    // The source box is push-like (false: a plain check box).
+    bool pushLikeSourceBox = true;
 };
 
 // Enable (OSCICN bit 7) and divider (bits 1-0); a push-like "Use Internal Oscillator as SYSCLK"
@@ -340,7 +344,7 @@ DlgTemplate SourceBoxInternalTemplate(const SourceBoxInternalBinding& b, UINT pr
 
 // The "SYSCLK Source" group of the source-box pages: the push-like box and the read-only clock
 // speed in Hz, at (x, y) and `cx` wide.
-DlgItem SysclkSourceGroup(UINT sourceBox, const char* text, UINT speedBox, int x, int y, int cx);
+DlgItem SysclkSourceGroup(UINT sourceBox, const char* text, UINT speedBox, int x, int y, int cx, bool pushLike = true);
 
 // ---- SYSCLK select ----------------------------------------------------------------------------
 
