@@ -69,6 +69,8 @@ struct RateCalculatorBinding {
     // The question's register names: "RCAP%cH" / "RCAP%cL" with the timer's digit.
     const char* reloadHigh = "RCAP%cH";
     const char* reloadLow = "RCAP%cL";
+    // The refusal of a missing UART choice with an empty caption (false: the application's).
+    bool inputErrorUntitled = false;
 };
 
 // What both calculators share: on OK a proposal for the current SYSCLK, written into the timers
@@ -251,6 +253,13 @@ struct Timer01Binding {
     // The CKCON bit that puts the timer on SYSCLK (0: bit 2 for Timer 0, bit 3 for Timer 1); on
     // Timer 0 it also clocks TH0 in mode 3.
     BYTE sysclkBit = 0;
+    // The mode and prescaler radios where their ids are not consecutive (0: from modeFirst and
+    // prescalerFirst on).
+    UINT modeIds[4] = {};
+    UINT prescalerIds[4] = {};
+
+    constexpr UINT ModeId(int i) const { return modeIds[0] ? modeIds[i] : modeFirst + UINT(i); }
+    constexpr UINT PrescalerId(int i) const { return prescalerIds[0] ? prescalerIds[i] : prescalerFirst + UINT(i); }
 };
 
 // Timer 0 or Timer 1; the two share the prescaler field and the nested port sheets.
