@@ -81,6 +81,11 @@ void CompleteOscillatorPrefix(Periph& oscillators) {
         prefix += kConfig + "\r\n";
     else if (prefix.Left(kLoopVariable.GetLength()) == kLoopVariable)
         prefix = kLoopVariable + "\r\n" + kConfig + "\r\n";
+    // The loop variable is declared only while a written register's wait uses it.
+    if (prefix.Left(kLoopVariable.GetLength()) != kLoopVariable) return;
+    for (const Reg& r : oscillators.regs)
+        if ((r.value != r.resetValue || r.alwaysEmit) && (r.cBefore + r.cAfter).Find("(i = 0;") >= 0) return;
+    prefix = prefix.Mid(kLoopVariable.GetLength() + 2);
 }
 
 // Record 10 repeats record 0 and adds RSTSRC (index 1) at position 2.

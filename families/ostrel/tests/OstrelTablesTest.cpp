@@ -193,7 +193,8 @@ TEST(OstrelTables, PageSwitchGoesBeforeTheFirstChangedRegisterOfEachGroup) {
     }
 }
 
-// OSCXCN at 0 and OSCICN at 2 decide whether a missing switch is added.
+// OSCXCN at 0 and OSCICN at 2 decide whether a missing switch is added; the loop variable stays only
+// while a written register waits with it.
 TEST(OstrelTables, OscillatorPrefixGetsTheConfigPageSwitchOnce) {
     const CString config = "    SFRPAGE   = CONFIG_PAGE;\r\n";
     const CString loop = "    int i = 0;\r\n";
@@ -202,15 +203,18 @@ TEST(OstrelTables, OscillatorPrefixGetsTheConfigPageSwitchOnce) {
         CString prefix;
         int changed; // position changed, -1 none
         CString want;
+        bool crystalWait; // OSCXCN waits with the loop variable
     } cases[] = {
-        {"switch kept", config, 2, config},
-        {"loop variable gets the switch", loop, 0, loop + config},
-        {"loop variable and switch kept", loop + config, 0, loop + config},
-        {"empty prefix, OSCICN changed", "", 2, config},
-        {"empty prefix, only CLKSEL changed", "", 1, ""},
-        {"empty prefix at reset", "", -1, ""},
-        {"loop variable at reset gets the switch", loop, -1, loop + config},
-        {"loop variable, only CLKSEL changed", loop, 1, loop + config},
+        {"switch kept", config, 2, config, false},
+        {"loop variable gets the switch", loop, 0, loop + config, true},
+        {"loop variable and switch kept", loop + config, 0, loop + config, true},
+        {"empty prefix, OSCICN changed", "", 2, config, false},
+        {"empty prefix, only CLKSEL changed", "", 1, "", false},
+        {"empty prefix at reset", "", -1, "", false},
+        // Nothing written waits: the declaration goes (the switch stays).
+        {"unused loop variable at reset", loop, -1, config, true},
+        {"unused loop variable, only CLKSEL changed", loop, 1, config, true},
+        {"loop variable without a wait", loop, 0, config, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -220,6 +224,7 @@ TEST(OstrelTables, OscillatorPrefixGetsTheConfigPageSwitchOnce) {
         p.cPrefix = c.prefix;
         p.asmPrefix = "asm\r\n";
         if (c.changed >= 0) p.regs[size_t(c.changed)].value ^= 0x01;
+        if (c.crystalWait) p.regs[0].cAfter = "    for (i = 0; i < 3000; i++);  // Wait 1ms for initialization\r\n";
         CompleteOscillatorPrefix(p);
         EXPECT_EQ(p.cPrefix, c.want);
         EXPECT_EQ(p.asmPrefix, CString("asm\r\n"));
