@@ -77,6 +77,15 @@ void BindSerialPage(CPeripheralCommand& command, CSerialPage& page, int own, int
     command.AddPage(&page);
 }
 
+void RunUartsCommand(CDeviceView& view, CSerialPage& uart0, CSerialPage& uart1, int uartId, int timersId,
+                     void (*paging)(Periph& uarts)) {
+    CPeripheralCommand command(view, "UARTs");
+    BindSerialPage(command, uart0, uartId, timersId);
+    BindSerialPage(command, uart1, uartId, timersId);
+    command.BeforeStore([&] { paging(*uart0.periph); });
+    command.Run({uartId});
+}
+
 void RunSerialSheet(CDeviceView& view, const char* title, std::initializer_list<CSerialPage*> pages, int own,
                     int timersId) {
     CPeripheralCommand command(view, title);

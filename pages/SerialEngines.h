@@ -123,6 +123,17 @@ void RunSerialSheetOf(CDeviceView& view, const char* title, int own, int timersI
                pages);
 }
 
+// The "UARTs" sheet of UART0 and UART1 on one copy of `uartId`; OK runs `paging` on it (the UART0
+// page switch) and stores it.
+void RunUartsCommand(CDeviceView& view, CSerialPage& uart0, CSerialPage& uart1, int uartId, int timersId,
+                     void (*paging)(Periph& uarts));
+template <class Uart0, class Uart1>
+void RunUartsCommandOf(CDeviceView& view, int uartId, int timersId, void (*paging)(Periph& uarts)) {
+    Uart0 uart0;
+    Uart1 uart1;
+    RunUartsCommand(view, uart0, uart1, uartId, timersId, paging);
+}
+
 // ---------------------------------------------------------------------------------------------
 // UART0
 

@@ -472,4 +472,13 @@ INT_PTR RunTimerSheetOf(int page, int timersId, const FamilyContext& context, Pe
     return RunTimerSheet(*list[page], timersId, context, timers, interrupts, portIO);
 }
 
+// RunTimerSheet on one page of each of these classes, in order, lending the opener's `uart`.
+template <typename... Pages>
+INT_PTR RunTimerSheetsOf(int timersId, const FamilyContext& context, Periph* timers, Periph* interrupts, Periph* portIO,
+                         Periph* uart) {
+    std::tuple<Pages...> all;
+    return RunTimerSheet({static_cast<CTimerPage*>(&std::get<Pages>(all))...}, timersId, context, timers, interrupts,
+                         portIO, uart);
+}
+
 } // namespace pages
