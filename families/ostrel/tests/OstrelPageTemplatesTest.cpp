@@ -115,6 +115,41 @@ TEST(OstrelPageTemplates, ControlsSitInTheirGroups) {
     }
 }
 
+// Texts the family words otherwise than its neighbours.
+TEST(OstrelPageTemplates, FamilyTexts) {
+    CResourceModule module("ostrel-text-templates-test");
+    ostrel::Registry().AddTemplates(module);
+    const struct {
+        UINT dialog;
+        const char* text;
+    } cases[] = {
+        {3041, "Receive:"},
+        {3085, "Enable CNVSTR0 as an Active-Low Reset Source"},
+        {3085, "Configure Comparator 0"},
+        {3086, "Set Timout Interval to:"},
+        {3016, "Use Internal Oscillator as SYSCLK"},
+        {3039, "DAC0 Output"},
+        {3006, "Make EMI active on P0-P3"},
+        {3006, "3 SYCLK Cycles"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const DlgTemplate* t = module.FindDialog(c.dialog);
+        ASSERT_NE(t, nullptr);
+        bool found = dlgcheck::FindText(t->items, c.text) != nullptr;
+        std::multimap<UINT, const DlgItem*> all;
+        dlgcheck::Collect(t->items, all);
+        for (const auto& [id, item] : all)
+            found = found || std::find(item->items.begin(), item->items.end(), CString(c.text)) != item->items.end();
+        EXPECT_TRUE(found);
+    }
+    // The source boxes are plain check boxes.
+    std::multimap<UINT, const DlgItem*> internal;
+    dlgcheck::Collect(module.FindDialog(3016)->items, internal);
+    ASSERT_EQ(internal.count(3113), 1u);
+    EXPECT_EQ(internal.find(3113)->second->style & BS_PUSHLIKE, 0u);
+}
+
 // Each priority box stands where its enable box stands.
 TEST(OstrelPageTemplates, PriorityBoxesStandWhereTheirEnableBoxesStand) {
     CResourceModule module("ostrel-interrupt-places-test");
