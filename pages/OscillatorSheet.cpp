@@ -512,7 +512,8 @@ DlgTemplate ExternalOscillatorTemplate(const ExternalOscillatorBinding& b, UINT 
                   At(Label("Hz"), left - 32, 139, 20, 8)}),
            7, 124, left, 34)};
     if (b.sourceBox) {
-        items.push_back(SysclkSourceGroup(b.sourceBox, "Use External Oscillator as SYSCLK", b.speedBox, rx, 124, rcx));
+        items.push_back(SysclkSourceGroup(b.sourceBox, "Use External Oscillator as SYSCLK", b.speedBox, rx, 124, rcx,
+                                          b.pushLikeSourceBox));
         return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, 182);
     }
     items.push_back(At(Push(b.configurePortIO, "Configure Port I/O"), rx + (rcx - 120) / 2, 133, 120, 16));

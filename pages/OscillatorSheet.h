@@ -197,6 +197,8 @@ struct ExternalOscillatorBinding {
     // The XTAL1 and XTAL2 status texts as the dialog opens (null: the P1.0 and P1.1 texts).
     const char* xtal1Initial = nullptr;
     const char* xtal2Initial = nullptr;
+    // The source box is push-like (false: a plain check box).
+    bool pushLikeSourceBox = true;
 };
 
 class CExternalOscillatorPage : public COscillatorPage {
@@ -320,6 +322,8 @@ struct SourceBoxInternalBinding {
     const OscillatorClock* clock;
     // Asked when the box makes the disabled oscillator SYSCLK; Yes enables it.
     const char* enableQuestion;
+    // The source box is push-like (false: a plain check box).
+    bool pushLikeSourceBox = true;
 };
 
 // Enable (OSCICN bit 7) and divider (bits 1-0); a push-like "Use Internal Oscillator as SYSCLK"
@@ -343,7 +347,7 @@ DlgTemplate SourceBoxInternalTemplate(const SourceBoxInternalBinding& b, UINT pr
 
 // The "SYSCLK Source" group of the source-box pages: the push-like box and the read-only clock
 // speed in Hz, at (x, y) and `cx` wide.
-DlgItem SysclkSourceGroup(UINT sourceBox, const char* text, UINT speedBox, int x, int y, int cx);
+DlgItem SysclkSourceGroup(UINT sourceBox, const char* text, UINT speedBox, int x, int y, int cx, bool pushLike = true);
 
 // ---- SYSCLK select ----------------------------------------------------------------------------
 

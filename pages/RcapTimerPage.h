@@ -42,6 +42,12 @@ struct RcapTimerBinding {
     const char* enableGroup = nullptr;
     // The pin, interrupt and 25 ms texts' static style (SS_CENTER: centred).
     DWORD statusStyle = 0;
+    // The clock radios where their ids are not consecutive (0: from clockFirst on).
+    UINT clockIds[4] = {};
+    // The square-wave box and its button in the enable group, with no group of their own.
+    bool squareWaveWithEnable = false;
+
+    constexpr UINT ClockId(int i) const { return clockIds[0] ? clockIds[i] : clockFirst + UINT(i); }
 };
 
 class CRcapTimerPage : public CTimerPage {

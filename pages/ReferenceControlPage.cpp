@@ -160,6 +160,9 @@ void CReferenceControlPage::EnableSelect(bool on) {
 BOOL CReferenceControlPage::OnInitDialog() {
     CBoundPage::OnInitDialog();
     ApplyPartVariants(*this, b.variants, DeviceId());
+    if (b.selectsEnabled && !b.selectsEnabled(DeviceId()))
+        for (UINT id : {b.lowLevel, b.highLevel, b.vrefPin, b.vdd})
+            if (CWnd* w = id ? GetDlgItem(int(id)) : nullptr) w->EnableWindow(FALSE);
     return TRUE;
 }
 
@@ -302,6 +305,33 @@ DlgTemplate ChoicesTemplate(const ReferenceControlBinding& b, UINT previewId) {
     return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, y + 3);
 }
 
+// Two select pairs, each in its group, and the three boxes below them.
+DlgTemplate PairsTemplate(const ReferenceControlBinding& b, UINT previewId) {
+    using namespace dlg;
+    using namespace layout;
+    const int x = 7, gcx = b.cx - 14, i = x + 8, in = gcx - 16;
+    int y = 4;
+    std::vector<DlgItem> items;
+    auto pair = [&](const char* group, UINT groupId, UINT first, const char* firstText, UINT second,
+                    const char* secondText) {
+        items.push_back(At(Group(group,
+                                 {At(Radio(first, firstText, RadioStyle(true)), i, y + kTitle, 80, kRowCy),
+                                  At(Radio(second, secondText, RadioStyle(false)), i + 90, y + kTitle, 80, kRowCy)},
+                                 groupId ? groupId : 0xFFFF),
+                           x, y, gcx, kTitle + 13));
+        y += items.back().cy + 3;
+    };
+    pair(b.levelGroup, 0, b.lowLevel, b.lowLevelText, b.highLevel, b.highLevelText);
+    pair(b.selectGroup, b.selectGroupId, b.vrefPin, b.vrefText, b.vdd, b.vddText);
+    for (const auto& [box, text] : {std::pair{b.bias, "Enable Internal Bias Generator"},
+                                    std::pair{b.buffer, "Enable Internal Reference Buffer"},
+                                    std::pair{b.tempSensor, b.tempSensorText}}) {
+        items.push_back(At(Check(box, text), i, y + 2, in, kRowCy));
+        y += kPitch;
+    }
+    return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, y + 6);
+}
+
 // The bias generator and the buffer each in its group; below them the select pair beside the
 // sensor where the page has them.
 DlgTemplate GroupedTemplate(const ReferenceControlBinding& b, UINT previewId) {
@@ -342,6 +372,7 @@ DlgTemplate ReferenceControlTemplate(const ReferenceControlBinding& b, UINT prev
     if (b.highSpeed) return FourWayTemplate(b, previewId);
     if (!b.choices.empty()) return ChoicesTemplate(b, previewId);
     if (b.bufferGroup) return GroupedTemplate(b, previewId);
+    if (b.levelGroup) return PairsTemplate(b, previewId);
     items.push_back(At(Group(b.selectGroup,
                              {At(Radio(b.vrefPin, "VREF", RadioStyle(true)), i, y + kTitle, 60, kRowCy),
                               At(Radio(b.vdd, "VDD", RadioStyle(false)), i + 70, y + kTitle, 60, kRowCy),

@@ -77,6 +77,12 @@ struct ReferenceControlBinding {
     UINT selectGroupId = 0, sensorGroupId = 0;
     const char* vrefText = "VREF";
     const char* vddText = "VDD";
+    // The level radios (bit 4) as a second select pair in the group `levelGroup`, above the select
+    // pair (bit 3) in its group `selectGroup` (id selectGroupId), then the bias, buffer and sensor
+    // boxes (null: no such layout); the four radios are enabled only on the parts
+    // `selectsEnabled` names (null: every part).
+    const char* levelGroup = nullptr;
+    bool (*selectsEnabled)(int deviceId) = nullptr;
 };
 
 class CReferenceControlPage : public CBoundPage {

@@ -34,6 +34,9 @@ struct ResetSourcesBinding {
     // WDTCN in the reset sources record, which Reset also brings back with its texts (-1: none).
     // With vdm0cn -1 the family has no VDD monitor register and its reset box is always enabled.
     int wdtcn = -1;
+    // The CNVSTR input's name in its group and box ("CNVSTR2") and the comparator button's text.
+    const char* cnvstrName = "CNVSTR2";
+    const char* configureComparatorText = "Configure Comparator0";
 };
 
 class CResetSourcesPage : public CBoundPage {

@@ -77,6 +77,15 @@ void BindSerialPage(CPeripheralCommand& command, CSerialPage& page, int own, int
     command.AddPage(&page);
 }
 
+void RunUartsCommand(CDeviceView& view, CSerialPage& uart0, CSerialPage& uart1, int uartId, int timersId,
+                     void (*paging)(Periph& uarts)) {
+    CPeripheralCommand command(view, "UARTs");
+    BindSerialPage(command, uart0, uartId, timersId);
+    BindSerialPage(command, uart1, uartId, timersId);
+    command.BeforeStore([&] { paging(*uart0.periph); });
+    command.Run({uartId});
+}
+
 void RunSerialSheet(CDeviceView& view, const char* title, std::initializer_list<CSerialPage*> pages, int own,
                     int timersId) {
     CPeripheralCommand command(view, title);
@@ -843,18 +852,18 @@ CSstaUartPage::CSstaUartPage(const SstaUartBinding& binding, const FamilyContext
     : CSerialPage(binding.dialogId, context, nullptr, binding.configureInterrupts, binding.configurePortIO,
                   binding.resetFirst, binding.resetLast),
       b(binding) {
-    for (int mode = 0; mode < 4; ++mode) OnClicked(b.modeFirst + UINT(mode), [this, mode] { OnMode(mode); });
+    for (int mode = 0; mode < 4; ++mode) OnClicked(b.ModeId(mode), [this, mode] { OnMode(mode); });
     OnClicked(b.stopIgnored, [this] { SetMultiprocessor(false); });
     OnClicked(b.ninthIgnored, [this] { SetMultiprocessor(false); });
     OnClicked(b.stopChecked, [this] { SetMultiprocessor(true); });
     OnClicked(b.ninthChecked, [this] { SetMultiprocessor(true); });
     for (int n = 0; n < 4; ++n) {
-        OnClicked(b.txFirst + UINT(n), [this, n] {
+        OnClicked(b.TxId(n), [this, n] {
             SetRegField(b.ssta0, 0x0C, BYTE(n << 2));
             UpdateStatus();
             RefreshPreview();
         });
-        OnClicked(b.rxFirst + UINT(n), [this, n] {
+        OnClicked(b.RxId(n), [this, n] {
             SetRegField(b.ssta0, 0x03, BYTE(n));
             UpdateStatus();
             RefreshPreview();
@@ -885,12 +894,12 @@ void CSstaUartPage::EnableItems(std::initializer_list<UINT> ids, bool enable) {
 }
 
 void CSstaUartPage::EnableTimerRadios(bool enable) {
-    for (UINT n = 0; n < 4; ++n) EnableItems({b.txFirst + n, b.rxFirst + n}, enable);
+    for (int n = 0; n < 4; ++n) EnableItems({b.TxId(n), b.RxId(n)}, enable);
 }
 
 void CSstaUartPage::UpdateControls() {
     const int mode = GetRegValue(b.scon0) >> 6;
-    CheckRadioButton(int(b.modeFirst), int(b.modeFirst + 3), int(b.modeFirst + UINT(mode)));
+    CheckRadioButton(int(b.ModeId(0)), int(b.ModeId(3)), int(b.ModeId(mode)));
     const bool eightBit = mode == k8BitVariable, nineBit = mode >= k9BitFixed;
     EnableItems({b.stopIgnored, b.stopChecked}, eightBit);
     EnableItems({b.ninthIgnored, b.ninthChecked}, nineBit);
@@ -899,8 +908,8 @@ void CSstaUartPage::UpdateControls() {
     CheckRadioButton(int(b.stopIgnored), int(b.stopChecked), int(mp ? b.stopChecked : b.stopIgnored));
     CheckRadioButton(int(b.ninthIgnored), int(b.ninthChecked), int(mp ? b.ninthChecked : b.ninthIgnored));
     const BYTE ssta = GetRegValue(b.ssta0);
-    CheckRadioButton(int(b.rxFirst), int(b.rxFirst + 3), int(b.rxFirst + (ssta & 0x03)));
-    CheckRadioButton(int(b.txFirst), int(b.txFirst + 3), int(b.txFirst + ((ssta >> 2) & 0x03)));
+    CheckRadioButton(int(b.RxId(0)), int(b.RxId(3)), int(b.RxId(ssta & 0x03)));
+    CheckRadioButton(int(b.TxId(0)), int(b.TxId(3)), int(b.TxId((ssta >> 2) & 0x03)));
     SetCheck(b.reception, TestRegBits(b.scon0, kReceive));
     // Greyed in synchronous mode, but still showing its bit (a Reset clears it).
     SetCheck(b.halfRateOff, (ssta & kHalfRateOff) != 0);
@@ -919,8 +928,8 @@ void CSstaUartPage::OnMode(int mode) {
     }
     if (mode == kSynchronous || mode == k9BitFixed) {
         SetRegField(b.ssta0, 0x0F, 0x00);
-        CheckRadioButton(int(b.txFirst), int(b.txFirst + 3), int(b.txFirst));
-        CheckRadioButton(int(b.rxFirst), int(b.rxFirst + 3), int(b.rxFirst));
+        CheckRadioButton(int(b.TxId(0)), int(b.TxId(3)), int(b.TxId(0)));
+        CheckRadioButton(int(b.RxId(0)), int(b.RxId(3)), int(b.RxId(0)));
     }
     EnableItems({b.stopIgnored, b.stopChecked}, mode == k8BitVariable);
     EnableItems({b.ninthIgnored, b.ninthChecked}, mode >= k9BitFixed);
@@ -1335,7 +1344,7 @@ DlgTemplate SstaUartTemplate(const SstaUartBinding& b, UINT previewId) {
                                           "9 Bit UART, Fixed Baud Rate", "9 Bit UART, Variable Baud Rate"};
     std::vector<DlgItem> modes;
     for (UINT n = 0; n < 4; ++n)
-        modes.push_back(At(Radio(b.modeFirst + n, kModes[n], n ? BS_AUTORADIOBUTTON : kFirstRadio), l.Inner(),
+        modes.push_back(At(Radio(b.ModeId(int(n)), kModes[n], n ? BS_AUTORADIOBUTTON : kFirstRadio), l.Inner(),
                            y + kTitle + int(n) * 11, l.InnerCx(), kRowCy));
     const int modeCy = kTitle + 3 * 11 + kRowCy + 5;
     items.push_back(GroupAt("UART Mode", std::move(modes), l, y, modeCy));
@@ -1349,14 +1358,15 @@ DlgTemplate SstaUartTemplate(const SstaUartBinding& b, UINT previewId) {
     std::vector<DlgItem> rate;
     const struct {
         const char* label;
-        UINT first, box;
-    } rows[2] = {{"Transmit:", b.txFirst, b.txRate}, {"Recieve:", b.rxFirst, b.rxRate}};
+        bool transmit;
+        UINT box;
+    } rows[2] = {{"Transmit:", true, b.txRate}, {b.receiveLabel, false, b.rxRate}};
     for (int row = 0; row < 2; ++row) {
         const int top = y + kTitle + row * 14;
         rate.push_back(At(Label(rows[row].label), x, top + 1, 34, 8));
         for (UINT n = 0; n < 4; ++n) {
             const std::string text = "Timer " + std::to_string(n + 1);
-            rate.push_back(At(Radio(rows[row].first + n, text.c_str(), n ? BS_AUTORADIOBUTTON : kFirstRadio),
+            rate.push_back(At(Radio(rows[row].transmit ? b.TxId(int(n)) : b.RxId(int(n)), text.c_str(), n ? BS_AUTORADIOBUTTON : kFirstRadio),
                               x + 36 + int(n) * 40, top, 38, kRowCy));
         }
         rate.push_back(At(Edit(rows[row].box, kRateStyle), x + 198, top - 1, 44, 12));

@@ -123,6 +123,17 @@ void RunSerialSheetOf(CDeviceView& view, const char* title, int own, int timersI
                pages);
 }
 
+// The "UARTs" sheet of UART0 and UART1 on one copy of `uartId`; OK runs `paging` on it (the UART0
+// page switch) and stores it.
+void RunUartsCommand(CDeviceView& view, CSerialPage& uart0, CSerialPage& uart1, int uartId, int timersId,
+                     void (*paging)(Periph& uarts));
+template <class Uart0, class Uart1>
+void RunUartsCommandOf(CDeviceView& view, int uartId, int timersId, void (*paging)(Periph& uarts)) {
+    Uart0 uart0;
+    Uart1 uart1;
+    RunUartsCommand(view, uart0, uart1, uartId, timersId, paging);
+}
+
 // ---------------------------------------------------------------------------------------------
 // UART0
 
@@ -476,6 +487,15 @@ struct SstaUartBinding {
     // copies afresh first, stores the timers record on OK and puts it back on Cancel, and reads
     // the interrupt and port I/O records back when it ends.
     INT_PTR (*runTimers)(Periph* timers, Periph* interrupts, Periph* portIO, Periph* uart) = nullptr;
+    // The mode and transmit radios where their ids are not consecutive (0: from modeFirst and
+    // txFirst on); the receive row's label.
+    UINT modeIds[4] = {};
+    UINT txIds[4] = {};
+    const char* receiveLabel = "Recieve:";
+
+    constexpr UINT ModeId(int i) const { return modeIds[0] ? modeIds[i] : modeFirst + UINT(i); }
+    constexpr UINT TxId(int i) const { return txIds[0] ? txIds[i] : txFirst + UINT(i); }
+    constexpr UINT RxId(int i) const { return rxFirst + UINT(i); }
 };
 
 class CSstaUartPage : public CSerialPage {

@@ -46,10 +46,11 @@ void CSourceBoxInternalPage::StoreInternalSysclk() {
     SetDlgItemText(int(b.speedBox), FormatString("%u", Sysclk()));
 }
 
-DlgItem SysclkSourceGroup(UINT sourceBox, const char* text, UINT speedBox, int x, int y, int cx) {
+DlgItem SysclkSourceGroup(UINT sourceBox, const char* text, UINT speedBox, int x, int y, int cx, bool pushLike) {
     using namespace dlg;
+    const DWORD look = pushLike ? DWORD(BS_PUSHLIKE) : DWORD(0);
     return At(Group("SYSCLK Source",
-                    {At(Check(sourceBox, text, BS_AUTOCHECKBOX | BS_PUSHLIKE | BS_MULTILINE | WS_GROUP | WS_TABSTOP),
+                    {At(Check(sourceBox, text, BS_AUTOCHECKBOX | look | BS_MULTILINE | WS_GROUP | WS_TABSTOP),
                         x + 8, y + 13, cx - 16, 20),
                      At(Label("Clock Speed"), x + 8, y + 40, 42, 8),
                      At(Edit(speedBox, layout::kReadOnly), x + 52, y + 38, cx - 80, 12),
@@ -67,7 +68,7 @@ DlgTemplate SourceBoxInternalTemplate(const SourceBoxInternalBinding& b, UINT pr
     return Page(b.dialogId, b.caption, b.cx, b.cy,
                 {At(Group("Internal Oscillator Enable", {At(Check(b.enable, "Enable Internal Oscillator"), 17, 24, left - 20, kRowCy)}),
                     7, 7, left, 56),
-                 SysclkSourceGroup(b.sourceBox, "Use Internal Oscillator as SYSCLK", b.speedBox, rx, 7, rcx),
+                 SysclkSourceGroup(b.sourceBox, "Use Internal Oscillator as SYSCLK", b.speedBox, rx, 7, rcx, b.pushLikeSourceBox),
                  At(Group("Frequency Derived From", std::move(radios)), 7, 70, gcx, 70)},
                 previewId, 148);
 }

@@ -51,7 +51,10 @@ void CRateCalculatorDlg::OnOK() {
     if (sysclkHz == 0 || targetRate == 0) {
         Warn("Error: Invalid Input Values.");
     } else if (const char* error = InputError()) {
-        AfxMessageBox(error, MB_ICONWARNING);
+        if (b.inputErrorUntitled)
+            Warn(error);
+        else
+            AfxMessageBox(error, MB_ICONWARNING);
     } else {
         const timerrate::Proposal p = Propose();
         if (p.reload < 0 || p.reload > MaxReload()) {
@@ -264,8 +267,10 @@ CTimer01Page::CTimer01Page(const Timer01Binding& binding, const FamilyContext& c
     : CTimerPage(binding.dialogId, context, binding.regs, binding.configureInterrupts, binding.legacyPaged,
                  binding.updatePaging),
       b(binding) {
-    On(BN_CLICKED, b.modeFirst, b.modeFirst + 3, [this](UINT id) { OnMode(id); });
-    On(BN_CLICKED, b.prescalerFirst, b.prescalerFirst + 3, [this](UINT id) { OnPrescaler(id); });
+    for (int i = 0; i < 4; ++i) {
+        OnClicked(b.ModeId(i), [this, i] { OnMode(b.ModeId(i)); });
+        OnClicked(b.PrescalerId(i), [this, i] { OnPrescaler(b.PrescalerId(i)); });
+    }
     OnClicked(b.sourceSysclk, [this] { OnClockSysclk(); });
     OnClicked(b.sourcePrescaled, [this] { OnClockPrescaled(); });
     OnClicked(b.sourceExternal, [this] { OnClockExternal(); });
@@ -377,17 +382,17 @@ void CTimer01Page::UpdatePinStatus() {
 void CTimer01Page::UpdateInterruptStatus() { ShowInterruptStatus(b.interruptText, b.timer, b.ie, Bit(0x02, 0x08)); }
 
 void CTimer01Page::CheckPrescalerRadio() {
-    CheckRadioButton(int(b.prescalerFirst), int(b.prescalerFirst + 3), int(b.prescalerFirst + (GetRegValue(r.ckcon) & 0x03)));
+    CheckRadioButton(int(b.PrescalerId(0)), int(b.PrescalerId(3)), int(b.PrescalerId(GetRegValue(r.ckcon) & 0x03)));
 }
 
 void CTimer01Page::EnablePrescalerRadios(bool enable) {
-    for (UINT id = b.prescalerFirst; id <= b.prescalerFirst + 3; ++id) EnableItems({id}, enable);
+    for (int i = 0; i < 4; ++i) EnableItems({b.PrescalerId(i)}, enable);
 }
 
 void CTimer01Page::UpdateControls() {
     const BYTE tcon = GetRegValue(r.tcon), tmod = GetRegValue(r.tmod), ckcon = GetRegValue(r.ckcon);
     const int mode = (tmod >> (IsTimer1() ? 4 : 0)) & 0x03;
-    CheckRadioButton(int(b.modeFirst), int(b.modeFirst + 3), int(b.modeFirst) + mode);
+    CheckRadioButton(int(b.ModeId(0)), int(b.ModeId(3)), int(b.ModeId(mode)));
     CheckPrescalerRadio();
     const UINT source = (tmod & ExternalBit()) ? b.sourceExternal : (ckcon & SysclkBit()) ? b.sourceSysclk : b.sourcePrescaled;
     CheckSource(source);
@@ -414,14 +419,17 @@ void CTimer01Page::ShowTH0Controls() {
 }
 
 void CTimer01Page::OnMode(UINT id) {
-    const int mode = int(id - b.modeFirst);
+    int mode = 0;
+    while (mode < 3 && b.ModeId(mode) != id) ++mode;
     SetRegField(r.tmod, IsTimer1() ? 0x30 : 0x03, BYTE(mode << (IsTimer1() ? 4 : 0)));
     ShowTH0Controls();
     RefreshPreview();
 }
 
 void CTimer01Page::OnPrescaler(UINT id) {
-    SetRegField(r.ckcon, 0x03, BYTE(id - b.prescalerFirst));
+    BYTE prescaler = 0;
+    while (prescaler < 3 && b.PrescalerId(prescaler) != id) ++prescaler;
+    SetRegField(r.ckcon, 0x03, prescaler);
     UpdateRates();
     RefreshPreview();
 }
@@ -431,7 +439,7 @@ void CTimer01Page::OnClockSysclk() {
     SetRegBits(TRUE, r.ckcon, SysclkBit());
     SetRegField(r.ckcon, 0x03, 0);
     ShowTH0Controls();
-    CheckRadioButton(int(b.prescalerFirst), int(b.prescalerFirst + 3), int(b.prescalerFirst));
+    CheckRadioButton(int(b.PrescalerId(0)), int(b.PrescalerId(3)), int(b.PrescalerId(0)));
     EnablePrescalerRadios(false);
     UpdateRates();
     RefreshPreview();
@@ -456,7 +464,7 @@ void CTimer01Page::OnClockExternal() {
         resetPrescaler = IsChecked(b.th0Prescaled) && !IsChecked(b.enableTH0);
     }
     if (resetPrescaler) {
-        CheckRadioButton(int(b.prescalerFirst), int(b.prescalerFirst + 3), int(b.prescalerFirst));
+        CheckRadioButton(int(b.PrescalerId(0)), int(b.PrescalerId(3)), int(b.PrescalerId(0)));
         SetRegField(r.ckcon, 0x03, 0);
         EnablePrescalerRadios(false);
     }
@@ -468,7 +476,7 @@ void CTimer01Page::OnTH0Sysclk() {
     SetRegBits(TRUE, r.ckcon, SysclkBit());
     SetRegField(r.ckcon, 0x03, 0);
     if (!IsChecked(b.sourceExternal)) CheckSource(b.sourceSysclk);
-    CheckRadioButton(int(b.prescalerFirst), int(b.prescalerFirst + 3), int(b.prescalerFirst));
+    CheckRadioButton(int(b.PrescalerId(0)), int(b.PrescalerId(3)), int(b.PrescalerId(0)));
     EnablePrescalerRadios(false);
     UpdateRates();
     RefreshPreview();
@@ -507,7 +515,7 @@ void CTimer01Page::RunCalculator(CRateCalculatorDlg& dlg) {
         CheckSource(onSysclk ? b.sourceSysclk : b.sourcePrescaled);
         EnablePrescalerRadios(!onSysclk);
         SetRegField(r.tmod, IsTimer1() ? 0x30 : 0x03, IsTimer1() ? 0x20 : 0x02);
-        CheckRadioButton(int(b.modeFirst), int(b.modeFirst + 3), int(b.modeFirst + 2));
+        CheckRadioButton(int(b.ModeId(0)), int(b.ModeId(3)), int(b.ModeId(2)));
         ShowTH0Controls();
         SetCheck(b.gate, false);
         SetRegBits(FALSE, r.tmod, GateBit());

@@ -69,6 +69,8 @@ struct RateCalculatorBinding {
     // The question's register names: "RCAP%cH" / "RCAP%cL" with the timer's digit.
     const char* reloadHigh = "RCAP%cH";
     const char* reloadLow = "RCAP%cL";
+    // The refusal of a missing UART choice with an empty caption (false: the application's).
+    bool inputErrorUntitled = false;
 };
 
 // What both calculators share: on OK a proposal for the current SYSCLK, written into the timers
@@ -253,6 +255,13 @@ struct Timer01Binding {
     BYTE sysclkBit = 0;
     // The interrupt and /INTn texts' static style (SS_CENTER: centred).
     DWORD statusStyle = 0;
+    // The mode and prescaler radios where their ids are not consecutive (0: from modeFirst and
+    // prescalerFirst on).
+    UINT modeIds[4] = {};
+    UINT prescalerIds[4] = {};
+
+    constexpr UINT ModeId(int i) const { return modeIds[0] ? modeIds[i] : modeFirst + UINT(i); }
+    constexpr UINT PrescalerId(int i) const { return prescalerIds[0] ? prescalerIds[i] : prescalerFirst + UINT(i); }
 };
 
 // Timer 0 or Timer 1; the two share the prescaler field and the nested port sheets.
@@ -463,6 +472,15 @@ INT_PTR RunTimerSheetOf(int page, int timersId, const FamilyContext& context, Pe
     std::tuple<Pages...> all;
     CTimerPage* list[] = {&std::get<Pages>(all)...};
     return RunTimerSheet(*list[page], timersId, context, timers, interrupts, portIO);
+}
+
+// RunTimerSheet on one page of each of these classes, in order, lending the opener's `uart`.
+template <typename... Pages>
+INT_PTR RunTimerSheetsOf(int timersId, const FamilyContext& context, Periph* timers, Periph* interrupts, Periph* portIO,
+                         Periph* uart) {
+    std::tuple<Pages...> all;
+    return RunTimerSheet({static_cast<CTimerPage*>(&std::get<Pages>(all))...}, timersId, context, timers, interrupts,
+                         portIO, uart);
 }
 
 } // namespace pages

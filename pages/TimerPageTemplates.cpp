@@ -74,17 +74,17 @@ DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
 
     int y = 4;
     items.push_back(RadioGroup("Timer Mode",
-                               {{b.modeFirst, "13 Bit Counter/Timer"},
-                                {b.modeFirst + 1, "16 Bit Counter/Timer"},
-                                {b.modeFirst + 2, "8 Bit Counter/Timer Auto-Reload"},
-                                {b.modeFirst + 3, timer1 ? "Timer 1 Disabled" : "Two 8 Bit Counter/Timers"}},
+                               {{b.ModeId(0), "13 Bit Counter/Timer"},
+                                {b.ModeId(1), "16 Bit Counter/Timer"},
+                                {b.ModeId(2), "8 Bit Counter/Timer Auto-Reload"},
+                                {b.ModeId(3), timer1 ? "Timer 1 Disabled" : "Two 8 Bit Counter/Timers"}},
                                l, y));
     y += items.back().cy + 2;
     items.push_back(RadioGroup("Prescaled Clock Inputs",
-                               {{b.prescalerFirst, "SYSCLK / 12"},
-                                {b.prescalerFirst + 1, "SYSCLK / 4"},
-                                {b.prescalerFirst + 2, "SYSCLK / 48"},
-                                {b.prescalerFirst + 3, "External Oscillator / 8"}},
+                               {{b.PrescalerId(0), "SYSCLK / 12"},
+                                {b.PrescalerId(1), "SYSCLK / 4"},
+                                {b.PrescalerId(2), "SYSCLK / 48"},
+                                {b.PrescalerId(3), "External Oscillator / 8"}},
                                l, y));
     y += items.back().cy + 2;
     items.push_back(RadioGroup(

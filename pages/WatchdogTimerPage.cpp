@@ -65,6 +65,12 @@ CWatchdogTimerPage::CWatchdogTimerPage(const WatchdogTimerBinding& binding, cons
     });
 }
 
+BOOL CWatchdogTimerPage::OnInitDialog() {
+    CBoundPage::OnInitDialog();
+    if (CWnd* w = b.hiddenIntervalBox ? GetDlgItem(int(b.hiddenIntervalBox)) : nullptr) w->ShowWindow(SW_HIDE);
+    return TRUE;
+}
+
 double CWatchdogTimerPage::GetTimeoutMs(int interval) const {
     return WatchdogTimeoutMs(interval, sysclk ? unsigned(*sysclk) : 0u);
 }
@@ -193,6 +199,8 @@ DlgTemplate WatchdogTimerTemplate(const WatchdogTimerBinding& b, UINT previewId)
            7, 36, gcx, 26),
         At(Group("Watchdog Timer Interval", std::move(interval)), 7, 65, gcx, b.sysclkBox ? 66 : 34),
     };
+    if (b.hiddenIntervalBox)
+        items.push_back(At(Check(b.hiddenIntervalBox, "Set Timout Interval to:", BS_AUTOCHECKBOX), i, 81, 82, kRowCy));
     return Page(b.dialogId, "Watchdog Timer", cx, 180, std::move(items), previewId, 135);
 }
 

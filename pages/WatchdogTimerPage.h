@@ -27,6 +27,8 @@ struct WatchdogTimerBinding {
     bool disabledShowsResetInterval = true;
     // The lockout box is a push-like button (else a multi-line check box).
     bool lockoutPushLike = false;
+    // A hidden "Set Timout Interval to:" box that does nothing (0: none).
+    UINT hiddenIntervalBox = 0;
 };
 
 // The timeout of interval 0..7 in milliseconds: 4^(interval + 3) / SYSCLK * 1000; 0 without a clock.
@@ -49,6 +51,7 @@ public:
     Periph* compResetPeriph = nullptr;
     int* sysclk = nullptr;
 
+    BOOL OnInitDialog() override;
 
     double GetTimeoutMs(int interval) const;
     void UpdateTimeoutDisplay();

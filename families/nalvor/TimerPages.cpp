@@ -183,12 +183,8 @@ INT_PTR RunTimersSheet(int page, Periph* timers, Periph* interrupts, Periph* por
 }
 
 INT_PTR RunUartTimersSheet(Periph* timers, Periph* interrupts, Periph* portIO, Periph* uart) {
-    CTimer1PropPage timer1;
-    CTimer2PropPage timer2;
-    CTimer3PropPage timer3;
-    CTimer4PropPage timer4;
-    return pages::RunTimerSheet({&timer1, &timer2, &timer3, &timer4}, kTimers, kContext, timers, interrupts, portIO,
-                                uart);
+    return pages::RunTimerSheetsOf<CTimer1PropPage, CTimer2PropPage, CTimer3PropPage, CTimer4PropPage>(
+        kTimers, kContext, timers, interrupts, portIO, uart);
 }
 
 INT_PTR RunTimer1SheetForUart(Periph* timers, Periph* interrupts, Periph* portIO, Periph* uart) {
