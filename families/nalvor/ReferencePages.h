@@ -5,6 +5,8 @@
 #include "FamilyClass.h"
 #include "ReferenceControlPage.h"
 
+#include <initializer_list>
+
 namespace nalvor {
 
 FAMILY_CLASS(CVoltageRef0PropPage, pages::CReferenceControlPage);
@@ -12,5 +14,9 @@ FAMILY_CLASS(CVoltageRef0PropPage, pages::CReferenceControlPage);
 FAMILY_CLASS(CVoltageRef1PropPage, pages::CReferenceControlPage);
 
 FAMILY_CLASS(CVoltageRef2PropPage, pages::CReferenceControlPage);
+
+// The nested "Voltage Reference" sheet of a converter page on its reference copy: the pages of
+// REF0CN to REF2CN in the order given; OK stores the copy into the document.
+INT_PTR RunNestedReference(Periph* reference, std::initializer_list<int> order);
 
 } // namespace nalvor
