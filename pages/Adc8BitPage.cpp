@@ -261,12 +261,12 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
             const bool cnvstr = s.radio == b.cnvstrRadio;
             DlgItem radio = Radio(s.radio, s.text, RadioStyle(i == 0) | (cnvstr ? DWORD(BS_MULTILINE) : DWORD(0)));
             c.push_back(At(radio, (i < 2 ? kLx + 14 : kRx + 6), y + 21 + (i % 2) * 11, i < 2 ? kLcx - 14 : kRcx - 10,
-                           cnvstr ? 18 : kRowCy));
+                           cnvstr ? 17 : kRowCy));
         }
-        c.push_back(At(Label("and lasts 3 SARs clocks, followed by conversion.", b.trackingTail), kLx + 8, y + 49,
+        c.push_back(At(Label("and lasts 3 SARs clocks, followed by conversion.", b.trackingTail), kLx + 8, y + 50,
                        kFull - 16, 8));
-        group("Start of Conversion Mode", std::move(c), kLx, y, kFull, 59);
-        y += 59 + kGap;
+        group("Start of Conversion Mode", std::move(c), kLx, y, kFull, 60);
+        y += 60 + kGap;
     }
 
     const int middleCy = 53;
@@ -294,10 +294,10 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
 
     group("Reference Control",
           {At(Label("Internal Bias Generator is Off, NOT Configured Properly", b.biasText), kLx + 8, y + 11, kFull - 16, 8),
-           At(Label("Internal Reference Buffer is Off", b.bufferText), kLx + 8, y + 21, 180, 8),
-           At(Push(b.configureReference, "Configure Reference Control"), kLx + kFull - 106, y + 18, 98, kButtonCy)},
-          kLx, y, kFull, 35);
-    y += 35 + kGap;
+           At(Label("Internal Reference Buffer is Off", b.bufferText), kLx + 8, y + 22, 160, 8),
+           At(Push(b.configureReference, "Configure Reference Control"), kLx + kFull - 106, y + 20, 98, kButtonCy)},
+          kLx, y, kFull, 37);
+    y += 37 + kGap;
 
     // The pins 7 to 0 from left to right, a picture over each pair and its box below.
     {

@@ -229,10 +229,10 @@ DlgTemplate ConversionAdcTemplate(const ConversionAdcBinding& b) {
     y += 31 + kGap;
     group("Reference Control",
           {At(Label("Internal Bias Generator is Off, NOT Configured Properly", kBiasText), kLx + 8, y + 11, kFull - 16, 8),
-           At(Label("Internal Reference Buffer is Off", kBufferText), kLx + 8, y + 21, 180, 8),
-           At(Push(kConfigureReference, "Configure Reference Control"), kLx + kFull - 106, y + 18, 98, kButtonCy)},
-          kLx, y, kFull, 35);
-    y += 35 + kGap;
+           At(Label("Internal Reference Buffer is Off", kBufferText), kLx + 8, y + 22, 160, 8),
+           At(Push(kConfigureReference, "Configure Reference Control"), kLx + kFull - 106, y + 20, 98, kButtonCy)},
+          kLx, y, kFull, 37);
+    y += 37 + kGap;
     group("Calibration",
           {At(Check(kExternalCalibration, "Use External Voltages during Offset and Gain Calibration"), kLx + 8, y + 11,
               kFull - 16, kRowCy)},

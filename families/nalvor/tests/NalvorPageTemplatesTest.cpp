@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,12 @@ TEST(NalvorPageTemplates, EveryControlOnce) {
         {4382, "Reference Control 0", {4108, 4110}},
         {4380, "Reference Control 1", {4108, 4110}},
         {4378, "Reference Control 2", {4108, 4110, 4605, 4480, 4481, 4606, 4107}},
+        {4426, "ADC1", {4193, 4008, 4009, 4204, 4240, 4238, 4243, 4245, 4536, 4206, 4534, 4218, 4532, 4533, 4564,
+                        4565, 4566, 4224, 4563}},
+        {4428, "ADC2", {4193, 4196, 4204, 4238, 4243, 4245, 4537, 4206, 4532, 4533, 4564, 4540, 4539, 4541, 4542,
+                        4552, 4556, 4218, 4550, 4549, 4548, 4547, 4543, 4544, 4545, 4546, 4551, 4553, 4554, 4555,
+                        4209, 4557, 4558, 4161, 4226, 4212, 4214, 4538, 4228}},
+        {4436, "Calculate SAR", {4058, 4212, 4067, IDOK, IDCANCEL}, false},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -86,7 +93,7 @@ TEST(NalvorPageTemplates, EveryControlOnce) {
     }
 }
 
-// The calculators the serial pages open: SYSCLK, the target and the clock button, no preview.
+// The calculators the serial and ADC2 pages open: SYSCLK, the target and the clock button, no preview.
 TEST(NalvorPageTemplates, CalculatorDialogs) {
     CResourceModule module("nalvor-calculator-templates-test");
     nalvor::Registry().AddTemplates(module);
@@ -98,6 +105,7 @@ TEST(NalvorPageTemplates, CalculatorDialogs) {
     } cases[] = {
         {4384, "Calculate SCK", "Target SCK Frequency", {4058, 4118, 4067, IDOK, IDCANCEL}},
         {4421, "Calculate SCL", "Target SCL Frequency", {4058, 4530, 4067, IDOK, IDCANCEL}},
+        {4436, "Calculate SAR", "Target SAR Frequency", {4058, 4212, 4067, IDOK, IDCANCEL}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -168,6 +176,64 @@ TEST(NalvorPageTemplates, ReferencePagesGroupTheirBoxes) {
             EXPECT_TRUE(dlgcheck::Inside(*inside, *group)) << r.control;
         }
     }
+}
+
+// The ADC pages: 296 x 332, each control inside its captioned group, none over another but the
+// two pictures of a pair, which take turns; the pictures' bitmaps are there.
+TEST(NalvorPageTemplates, AdcPagesGroupTheirControls) {
+    CResourceModule module("nalvor-adc-templates-test");
+    nalvor::Registry().AddTemplates(module);
+    const struct {
+        UINT dialog;
+        const char* group;
+        Ids controls;
+    } groups[] = {
+        {4426, "ADC Enable", {4193}},
+        {4426, "Track Mode", {4008, 4009}},
+        {4426, "Start of Conversion Mode (AD1CM)", {4204, 4240, 4238, 4243, 4245, 4536, 4206}},
+        {4426, "ADC Interrupt", {4534, 4218}},
+        {4426, "Reference Control", {4532, 4533, 4564}},
+        {4426, "SAR Conversion Clock / Conversion Time", {4565, 4566, 4224}},
+        {4426, "Calibration", {4563}},
+        {4428, "ADC Enable", {4193}},
+        {4428, "Low Power Track Mode Enable", {4196}},
+        {4428, "Start of Conversion Mode", {4204, 4238, 4243, 4245, 4537, 4206}},
+        {4428, "Reference Control", {4532, 4533, 4564}},
+        {4428, "Programmable Window Detector", {4540, 4539, 4541, 4542}},
+        {4428, "ADC Interrupt", {4552, 4556, 4218}},
+        {4428, "ADC MUX Selection", {4550, 4549, 4548, 4547, 4543, 4544, 4545, 4546, 4551, 4553, 4554, 4555, 4209,
+                                     4557, 4558, 4161, 4226}},
+        {4428, "SAR Conversion Clock", {4212, 4214, 4538, 4228}},
+    };
+    for (const auto& g : groups) {
+        SCOPED_TRACE(g.group);
+        const DlgTemplate* t = module.FindDialog(g.dialog);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->cx, 296);
+        EXPECT_EQ(t->cy, 332);
+        const DlgItem* group = dlgcheck::FindText(t->items, g.group);
+        ASSERT_NE(group, nullptr);
+        for (UINT id : g.controls) {
+            const auto inside = std::find_if(group->children.begin(), group->children.end(),
+                                             [id](const DlgItem& c) { return c.id == id; });
+            ASSERT_NE(inside, group->children.end()) << id;
+            EXPECT_TRUE(dlgcheck::Inside(*inside, *group)) << id;
+        }
+    }
+    const std::set<std::pair<UINT, UINT>> turns = {{4543, 4551}, {4544, 4553}, {4545, 4554}, {4546, 4555}};
+    for (UINT dialog : {4426u, 4428u}) {
+        SCOPED_TRACE(dialog);
+        std::multimap<UINT, const DlgItem*> items;
+        dlgcheck::Collect(module.FindDialog(dialog)->items, items);
+        for (auto a = items.begin(); a != items.end(); ++a)
+            for (auto b = std::next(a); b != items.end(); ++b) {
+                if (a->first == 0xFFFF || b->first == 0xFFFF || turns.count({a->first, b->first})) continue;
+                if (a->second->IsGroupBox() || b->second->IsGroupBox()) continue;
+                EXPECT_FALSE(dlgcheck::Overlap(*a->second, *b->second)) << a->first << " and " << b->first;
+            }
+    }
+    EXPECT_NE(module.FindBitmap(4431), nullptr);
+    EXPECT_NE(module.FindBitmap(4433), nullptr);
 }
 
 } // namespace
