@@ -460,18 +460,7 @@ void CAdc0Page::OnEightBit() {
 }
 
 void CAdc0Page::OnAd0sc() {
-    CString text;
-    GetDlgItemText(int(b.ad0scBox), text);
-    if (!ValidateHex(text, 2)) SetDlgItemText(int(b.ad0scBox), text);
-    GetDlgItemText(int(b.ad0scBox), text);
-    const UINT v = HexToInt(text, 2) & 0xFF;
-    if (v <= 31) {
-        SetRegField(b.adc0cf, 0xF8, BYTE(v << 3));
-    } else {
-        SetDlgItemText(int(b.ad0scBox), "1F");
-        SetRegField(b.adc0cf, 0xF8, BYTE(31 << 3));
-        MessageBox(kAd0scTooLarge, "", MB_OK | MB_ICONWARNING);
-    }
+    StoreDividerBox(b.ad0scBox, b.adc0cf, 0xF8, 3, 31, kAd0scTooLarge);
     UpdateSarClockDisplay();
     RefreshPreview();
 }
@@ -515,11 +504,7 @@ void CAdc0Page::OnShiftJustify() {
 }
 
 void CAdc0Page::OnHexValue(UINT id, int reg) {
-    CString text;
-    GetDlgItemText(int(id), text);
-    if (!ValidateHex(text, 2)) SetDlgItemText(int(id), text);
-    GetDlgItemText(int(id), text);
-    SetRegField(reg, 0xFF, BYTE(HexToInt(text, 2)));
+    SetRegField(reg, 0xFF, BYTE(ReadHexBox(id)));
     RefreshPreview();
 }
 

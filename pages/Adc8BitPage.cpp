@@ -177,28 +177,13 @@ void CAdc8BitPage::UpdateReferenceStatus() {
 }
 
 void CAdc8BitPage::OnHexValue(UINT id, int reg) {
-    CString text;
-    GetDlgItemText(int(id), text);
-    if (!ValidateHex(text, 2)) SetDlgItemText(int(id), text);
-    GetDlgItemText(int(id), text);
-    SetRegField(reg, 0xFF, BYTE(HexToInt(text, 2)));
+    SetRegField(reg, 0xFF, BYTE(ReadHexBox(id)));
     RefreshPreview();
 }
 
 // Above 31 the divider is 0x1F, with the warning.
 void CAdc8BitPage::OnSarDivider() {
-    CString text;
-    GetDlgItemText(int(b.sarBox), text);
-    if (!ValidateHex(text, 2)) SetDlgItemText(int(b.sarBox), text);
-    GetDlgItemText(int(b.sarBox), text);
-    const UINT v = HexToInt(text, 2) & 0xFF;
-    if (v <= 31) {
-        SetRegField(b.adccf, 0xF8, BYTE(v << 3));
-    } else {
-        SetRegField(b.adccf, 0xF8, 0xF8);
-        SetDlgItemText(int(b.sarBox), "1F");
-        MessageBox(FormatString("Error: %s Value Too Large. Defaulting to 0x1F", b.sarName), "", MB_OK | MB_ICONWARNING);
-    }
+    StoreDividerBox(b.sarBox, b.adccf, 0xF8, 3, 31, FormatString("Error: %s Value Too Large. Defaulting to 0x1F", b.sarName));
     UpdateSarClockDisplay();
     RefreshPreview();
 }

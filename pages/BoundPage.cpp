@@ -3,6 +3,8 @@
 #include "DeviceDocument.h"
 #include "SheetCommon.h"
 
+#include <algorithm>
+
 namespace pages {
 
 IMPLEMENT_DYNAMIC(CBoundPage, CPropertyPage)
@@ -56,6 +58,22 @@ void CBoundPage::OnSelChanged(UINT id, std::function<void()> fn) {
 void CBoundPage::RefreshPreview() { SetDlgItemText(int(m_context.previewId), GetCodePreview()); }
 
 bool CBoundPage::ConfirmReset() { return pages::ConfirmReset(*this); }
+
+UINT CBoundPage::ReadHexBox(UINT box) {
+    CString text;
+    GetDlgItemText(int(box), text);
+    if (!ValidateHex(text, 2)) SetDlgItemText(int(box), text);
+    GetDlgItemText(int(box), text);
+    return HexToInt(text, 2) & 0xFF;
+}
+
+void CBoundPage::StoreDividerBox(UINT box, int reg, BYTE mask, int shift, UINT max, const char* tooLarge) {
+    const UINT v = ReadHexBox(box);
+    SetRegField(reg, mask, BYTE(std::min(v, max) << shift));
+    if (v <= max) return;
+    SetDlgItemText(int(box), FormatString("%02X", max));
+    MessageBox(tooLarge, "", MB_OK | MB_ICONWARNING);
+}
 
 void CBoundPage::ShowItem(UINT id, bool show) {
     if (CWnd* w = GetDlgItem(int(id))) w->ShowWindow(show ? SW_SHOW : SW_HIDE);

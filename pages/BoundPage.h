@@ -81,6 +81,11 @@ protected:
     void ShowItem(UINT id, bool show);
     // Greys the buttons of a nested sheet the family does not have (yet): `available` false.
     void GreyUnless(bool available, std::initializer_list<UINT> ids);
+    // A hex box of two digits: its text checked (a corrected text is written back) and converted.
+    UINT ReadHexBox(UINT box);
+    // A divider box of two hex digits into the field `mask` of `reg` (from bit `shift`): a value
+    // above `max` stores `max`, shows it in the box and warns with `tooLarge`.
+    void StoreDividerBox(UINT box, int reg, BYTE mask, int shift, UINT max, const char* tooLarge);
     void SetCheck(UINT id, bool on) { CheckDlgButton(int(id), on ? BST_CHECKED : BST_UNCHECKED); }
     bool IsChecked(UINT id) const { return IsDlgButtonChecked(int(id)) == BST_CHECKED; }
 

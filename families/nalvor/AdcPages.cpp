@@ -346,18 +346,7 @@ void CConversionAdcPage::OnTracking(bool byStartMode) {
 
 // Above 15 the divider is 0x0F, with the warning.
 void CConversionAdcPage::OnSarDivider() {
-    CString text;
-    GetDlgItemText(int(b.sarBox), text);
-    if (!ValidateHex(text, 2)) SetDlgItemText(int(b.sarBox), text);
-    GetDlgItemText(int(b.sarBox), text);
-    const UINT v = HexToInt(text, 2) & 0xFF;
-    if (v <= 15) {
-        SetRegField(b.adccf, 0xF0, BYTE(v << 4));
-    } else {
-        SetRegField(b.adccf, 0xF0, 0xF0);
-        SetDlgItemText(int(b.sarBox), "0F");
-        MessageBox(FormatString("Error: %s Value Too Large. Defaulting to 0x0F", b.sarName), "", MB_OK | MB_ICONWARNING);
-    }
+    StoreDividerBox(b.sarBox, b.adccf, 0xF0, 4, 15, FormatString("Error: %s Value Too Large. Defaulting to 0x0F", b.sarName));
     FillConversionTimeList();
     RefreshPreview();
 }
