@@ -416,11 +416,7 @@ void CAdc0Page::ShowTableInputStatus(UINT box, const MuxInput& input, const char
 
 void CAdc0Page::UpdateReferenceStatus() {
     if (!b.biasText) return;
-    const BYTE ref0cn = ValueAt(referencePeriph, b.ref0cn);
-    SetDlgItemText(int(b.biasText), (ref0cn & 0x02) ? "Internal Bias Generator is On, Configured Properly"
-                                                     : "Internal Bias Generator is Off, NOT Configured Properly");
-    SetDlgItemText(int(b.bufferText),
-                   (ref0cn & 0x01) ? "Internal Reference Buffer is On" : "Internal Reference Buffer is Off");
+    ShowReferenceStatus(b.biasText, b.bufferText, ValueAt(referencePeriph, b.ref0cn));
 }
 
 void CAdc0Page::UpdateTrackingText() {

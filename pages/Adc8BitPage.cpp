@@ -24,7 +24,7 @@ CAdc8BitPage::CAdc8BitPage(const Adc8BitBinding& binding, const FamilyContext& c
         SetRegBits(IsChecked(b.leftJustify), b.adccn, 0x01);
         RefreshPreview();
     });
-    for (const Adc8BitBinding::Start& start : b.starts)
+    for (const FieldRadio& start : b.starts)
         OnClicked(start.radio, [this, value = start.value] {
             SetRegField(b.adccn, b.startMask, value);
             UpdateInputStatus();
@@ -59,11 +59,7 @@ CAdc8BitPage::CAdc8BitPage(const Adc8BitBinding& binding, const FamilyContext& c
 void CAdc8BitPage::UpdateControls() {
     SetCheck(b.enable, TestRegBits(b.adccn, 0x80));
     SetCheck(b.lowPowerTrack, TestRegBits(b.adccn, 0x40));
-    // A start value without a radio leaves the group as it is.
-    const BYTE start = GetRegValue(b.adccn) & b.startMask;
-    for (const Adc8BitBinding::Start& s : b.starts)
-        if (s.value == start)
-            for (const Adc8BitBinding::Start& other : b.starts) SetCheck(other.radio, other.value == start);
+    CheckFieldRadio(b.starts, GetRegValue(b.adccn) & b.startMask);
     SetDlgItemText(int(b.sarBox), FormatRegField(b.adccf, 0xF8, 3));
     SetDlgItemText(int(b.greaterHigh), FormatRegField(b.gth, 0xFF, 0));
     SetDlgItemText(int(b.greaterLow), FormatRegField(b.gtl, 0xFF, 0));
@@ -170,10 +166,7 @@ void CAdc8BitPage::UpdateTrackingText() {
 }
 
 void CAdc8BitPage::UpdateReferenceStatus() {
-    const BYTE ref = ValueAt(referencePeriph, b.refcn);
-    SetDlgItemText(int(b.biasText), ref & 0x02 ? "Internal Bias Generator is On, Configured Properly"
-                                               : "Internal Bias Generator is Off, NOT Configured Properly");
-    SetDlgItemText(int(b.bufferText), ref & 0x01 ? "Internal Reference Buffer is On" : "Internal Reference Buffer is Off");
+    ShowReferenceStatus(b.biasText, b.bufferText, ValueAt(referencePeriph, b.refcn));
 }
 
 void CAdc8BitPage::OnHexValue(UINT id, int reg) {
@@ -242,7 +235,7 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
     {
         std::vector<DlgItem> c = {At(Label("ADC conversion initiated:", b.trackingHead), kLx + 8, y + 11, 200, 8)};
         for (int i = 0; i < 4; ++i) {
-            const Adc8BitBinding::Start& s = b.starts[i];
+            const FieldRadio& s = b.starts[i];
             const bool cnvstr = s.radio == b.cnvstrRadio;
             DlgItem radio = Radio(s.radio, s.text, RadioStyle(i == 0) | (cnvstr ? DWORD(BS_MULTILINE) : DWORD(0)));
             c.push_back(At(radio, (i < 2 ? kLx + 14 : kRx + 6), y + 21 + (i % 2) * 11, i < 2 ? kLcx - 14 : kRcx - 10,

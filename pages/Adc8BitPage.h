@@ -22,12 +22,7 @@ struct Adc8BitBinding {
     UINT trackingHead, trackingTail;
     // Start of conversion: each radio with its value of the start field, in dialog order; the
     // radio `cnvstrRadio` is the CNVSTR pin's, whose text follows the tracking mode.
-    struct Start {
-        UINT radio;
-        BYTE value;
-        const char* text;
-    };
-    Start starts[4];
+    FieldRadio starts[4];
     BYTE startMask;
     UINT cnvstrRadio;
     BYTE cnvstrValue;

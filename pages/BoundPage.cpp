@@ -75,6 +75,17 @@ void CBoundPage::StoreDividerBox(UINT box, int reg, BYTE mask, int shift, UINT m
     MessageBox(tooLarge, "", MB_OK | MB_ICONWARNING);
 }
 
+void CBoundPage::ShowReferenceStatus(UINT biasText, UINT bufferText, BYTE refcn) {
+    SetDlgItemText(int(biasText), refcn & 0x02 ? "Internal Bias Generator is On, Configured Properly"
+                                               : "Internal Bias Generator is Off, NOT Configured Properly");
+    SetDlgItemText(int(bufferText), refcn & 0x01 ? "Internal Reference Buffer is On" : "Internal Reference Buffer is Off");
+}
+
+void CBoundPage::CheckFieldRadio(std::span<const FieldRadio> radios, BYTE value) {
+    if (std::none_of(radios.begin(), radios.end(), [value](const FieldRadio& r) { return r.value == value; })) return;
+    for (const FieldRadio& r : radios) SetCheck(r.radio, r.value == value);
+}
+
 void CBoundPage::ShowItem(UINT id, bool show) {
     if (CWnd* w = GetDlgItem(int(id))) w->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 class CDeviceDocument;
@@ -45,6 +46,13 @@ struct FamilyContext {
     INT_PTR (*runVoltageReference)(Periph* reference, Periph* portIO) = nullptr;
     // The "Programmable Counter Array" sheet on a PCA copy; it stores the copy on OK.
     INT_PTR (*runPca)(Periph* pca) = nullptr;
+};
+
+// A radio that stands for one value of a register field, with its text.
+struct FieldRadio {
+    UINT radio;
+    BYTE value;
+    const char* text;
 };
 
 class CBoundPage : public CPropertyPage, public CRegisterPageHelper {
@@ -86,6 +94,11 @@ protected:
     // A divider box of two hex digits into the field `mask` of `reg` (from bit `shift`): a value
     // above `max` stores `max`, shows it in the box and warns with `tooLarge`.
     void StoreDividerBox(UINT box, int reg, BYTE mask, int shift, UINT max, const char* tooLarge);
+    // "Internal Bias Generator is On, Configured Properly" (REFnCN bit 1) and "Internal Reference
+    // Buffer is On" (bit 0), or their Off texts.
+    void ShowReferenceStatus(UINT biasText, UINT bufferText, BYTE refcn);
+    // Checks the radio of `value` and unchecks the others; a value without a radio changes none.
+    void CheckFieldRadio(std::span<const FieldRadio> radios, BYTE value);
     void SetCheck(UINT id, bool on) { CheckDlgButton(int(id), on ? BST_CHECKED : BST_UNCHECKED); }
     bool IsChecked(UINT id) const { return IsDlgButtonChecked(int(id)) == BST_CHECKED; }
 

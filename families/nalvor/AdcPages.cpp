@@ -211,7 +211,7 @@ DlgTemplate ConversionAdcTemplate(const ConversionAdcBinding& b) {
     {
         std::vector<DlgItem> c = {At(Label("ADC conversion initiated:", kTrackingHead), kLx + 8, y + 11, 200, 8)};
         for (int i = 0; i < 5; ++i) {
-            const ConversionAdcBinding::Start& s = b.starts[i];
+            const pages::FieldRadio& s = b.starts[i];
             const bool cnvstr = s.radio == b.cnvstrRadio;
             DlgItem radio = Radio(s.radio, s.text, RadioStyle(i == 0) | (cnvstr ? DWORD(BS_MULTILINE) : DWORD(0)));
             c.push_back(At(radio, i < 3 ? kLx + 14 : kRx + 6, y + 21 + (i < 3 ? i : i - 3) * 11,
@@ -271,7 +271,7 @@ CConversionAdcPage::CConversionAdcPage(const ConversionAdcBinding& binding)
         SetRegBits(IsChecked(kEnable), b.adccn, 0x80);
         RefreshPreview();
     });
-    for (const ConversionAdcBinding::Start& start : b.starts)
+    for (const pages::FieldRadio& start : b.starts)
         OnClicked(start.radio, [this, value = start.value] {
             SetRegField(b.adccn, b.startMask, value);
             RefreshPreview();
@@ -298,11 +298,7 @@ void CConversionAdcPage::UpdateControls() {
     SetCheck(kEnable, TestRegBits(b.adccn, 0x80));
     SetCheck(kByStartMode, TestRegBits(b.adccn, 0x40));
     SetCheck(kContinuous, !TestRegBits(b.adccn, 0x40));
-    // A start value without a radio leaves the group as it is.
-    const BYTE start = GetRegValue(b.adccn) & b.startMask;
-    for (const ConversionAdcBinding::Start& s : b.starts)
-        if (s.value == start)
-            for (const ConversionAdcBinding::Start& other : b.starts) SetCheck(other.radio, other.value == start);
+    CheckFieldRadio(b.starts, GetRegValue(b.adccn) & b.startMask);
     SetCheck(kExternalCalibration, TestRegBits(b.adccf, 0x08));
     SetDlgItemText(int(b.sarBox), FormatRegField(b.adccf, 0xF0, 4));
     FillConversionTimeList();
@@ -331,10 +327,7 @@ void CConversionAdcPage::UpdateTrackingText() {
 }
 
 void CConversionAdcPage::UpdateReferenceStatus() {
-    const BYTE ref = pages::ValueAt(referencePeriph, b.refcn);
-    SetDlgItemText(int(kBiasText), ref & 0x02 ? "Internal Bias Generator is On, Configured Properly"
-                                              : "Internal Bias Generator is Off, NOT Configured Properly");
-    SetDlgItemText(int(kBufferText), ref & 0x01 ? "Internal Reference Buffer is On" : "Internal Reference Buffer is Off");
+    ShowReferenceStatus(kBiasText, kBufferText, pages::ValueAt(referencePeriph, b.refcn));
 }
 
 void CConversionAdcPage::OnTracking(bool byStartMode) {

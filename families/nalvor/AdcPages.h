@@ -15,12 +15,7 @@ struct ConversionAdcBinding {
     const char* caption; // also the converter's name in its texts
     int adccf, adccn;
     // Start of conversion: each radio with its value of the ADCnCN start field.
-    struct Start {
-        UINT radio;
-        BYTE value;
-        const char* text;
-    };
-    Start starts[5];
+    pages::FieldRadio starts[5];
     BYTE startMask;
     UINT cnvstrRadio;
     const char* cnvstrTracking; // the CNVSTR radio's text while tracking follows ADnCM
