@@ -11,19 +11,9 @@ IMPLEMENT_DYNAMIC(CAdc8BitPage, CBoundPage)
 
 CAdc8BitPage::CAdc8BitPage(const Adc8BitBinding& binding, const FamilyContext& context)
     : CBoundPage(binding.dialogId, context), b(binding) {
-    OnClicked(b.enable, [this] {
-        SetRegBits(IsChecked(b.enable), b.adccn, 0x80);
-        RefreshPreview();
-    });
-    OnClicked(b.lowPowerTrack, [this] {
-        SetRegBits(IsChecked(b.lowPowerTrack), b.adccn, 0x40);
-        UpdateTrackingText();
-        RefreshPreview();
-    });
-    OnClicked(b.leftJustify, [this] {
-        SetRegBits(IsChecked(b.leftJustify), b.adccn, 0x01);
-        RefreshPreview();
-    });
+    OnBitBox(b.enable, b.adccn, 0x80);
+    OnBitBox(b.lowPowerTrack, b.adccn, 0x40, [this] { UpdateTrackingText(); });
+    OnBitBox(b.leftJustify, b.adccn, 0x01);
     for (const FieldRadio& start : b.starts)
         OnClicked(start.radio, [this, value = start.value] {
             SetRegField(b.adccn, b.startMask, value);

@@ -55,6 +55,14 @@ void CBoundPage::OnSelChanged(UINT id, std::function<void()> fn) {
     On(CBN_SELCHANGE, id, id, [fn = std::move(fn)](UINT) { fn(); });
 }
 
+void CBoundPage::OnBitBox(UINT id, int reg, BYTE mask, std::function<void()> then) {
+    OnClicked(id, [this, id, reg, mask, then = std::move(then)] {
+        SetRegBits(IsChecked(id), reg, mask);
+        if (then) then();
+        RefreshPreview();
+    });
+}
+
 void CBoundPage::RefreshPreview() { SetDlgItemText(int(m_context.previewId), GetCodePreview()); }
 
 bool CBoundPage::ConfirmReset() { return pages::ConfirmReset(*this); }

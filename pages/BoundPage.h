@@ -82,6 +82,8 @@ protected:
     void OnClicked(UINT id, std::function<void()> fn);
     void OnChanged(UINT id, std::function<void()> fn);     // edit text changed
     void OnSelChanged(UINT id, std::function<void()> fn);  // combo or list selection changed
+    // A check box that sets or clears `mask` of register `reg`; `then` runs before the preview.
+    void OnBitBox(UINT id, int reg, BYTE mask, std::function<void()> then = {});
 
     void RefreshPreview();
     // The Reset button's question; true on Yes.

@@ -267,10 +267,7 @@ IMPLEMENT_DYNAMIC(CConversionAdcPage, CBoundPage)
 
 CConversionAdcPage::CConversionAdcPage(const ConversionAdcBinding& binding)
     : CBoundPage(binding.dialogId, kContext), b(binding) {
-    OnClicked(kEnable, [this] {
-        SetRegBits(IsChecked(kEnable), b.adccn, 0x80);
-        RefreshPreview();
-    });
+    OnBitBox(kEnable, b.adccn, 0x80);
     for (const pages::FieldRadio& start : b.starts)
         OnClicked(start.radio, [this, value = start.value] {
             SetRegField(b.adccn, b.startMask, value);
@@ -278,10 +275,7 @@ CConversionAdcPage::CConversionAdcPage(const ConversionAdcBinding& binding)
         });
     OnClicked(kContinuous, [this] { OnTracking(false); });
     OnClicked(kByStartMode, [this] { OnTracking(true); });
-    OnClicked(kExternalCalibration, [this] {
-        SetRegBits(IsChecked(kExternalCalibration), b.adccf, 0x08);
-        RefreshPreview();
-    });
+    OnBitBox(kExternalCalibration, b.adccf, 0x08);
     OnChanged(b.sarBox, [this] { OnSarDivider(); });
     OnSelChanged(kConversionTimes, [this] { OnConversionTime(); });
     OnClicked(kConfigureInterrupts, [this] {
