@@ -150,8 +150,9 @@ const pages::Adc8BitBinding kAdc2 = {
     .runReference = RunAdc2Reference,
 };
 
-// ADC0 and ADC1 on the interrupt, reference and SYSCLK copies; ADC2 also on the port I/O copy,
-// on the parts that have it. OK gives each converter's registers their SFR page switch.
+// ADC0 and ADC1 on the interrupt, reference and SYSCLK copies (the list of conversion-time pages,
+// in tab order); ADC2 also on the port I/O copy, on the parts that have it. OK gives each
+// converter's registers their SFR page switch.
 void RunAdcs(CDeviceView& view) {
     CPeripheralCommand command(view, "ADCs");
     Periph* adc = command.Copy(kADC);
