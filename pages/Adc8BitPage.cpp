@@ -40,7 +40,7 @@ CAdc8BitPage::CAdc8BitPage(const Adc8BitBinding& binding, const FamilyContext& c
         if (ConfigurePortIO(portIOPeriph)) UpdateInputStatus();
     });
     OnClicked(b.configureReference, [this] {
-        if (b.runReference && RunNested(referencePeriph, Context().voltageReferenceId, b.runReference))
+        if (RunNested(referencePeriph, b.referenceId, b.runReference))
             UpdateReferenceStatus();
     });
     OnClicked(kResetCommand, [this] { OnResetDefaults(); });

@@ -61,7 +61,9 @@ struct Adc8BitBinding {
     const char* sarName;     // "AD2SC", in the too-large warning and beside its box
 
     const SarCalculatorBinding* sar;
-    // The nested "Voltage Reference" sheet on the page's reference copy; it stores the copy on OK.
+    // The nested "Voltage Reference" sheet on the page's reference copy (record `referenceId`);
+    // it stores the copy on OK.
+    int referenceId;
     INT_PTR (*runReference)(Periph* reference);
 };
 

@@ -1,75 +1,139 @@
 #include "AdcPages.h"
 
 #include "Context.h"
-#include "DeviceDocument.h"
-#include "Layout.h"
 #include "NalvorDocs.h"
 #include "NalvorView.h"
 #include "PeripheralCommand.h"
-#include "PinStatus.h"
 #include "ReferencePages.h"
-#include "SheetCommon.h"
+
+#include "DeviceDocument.h"
 
 namespace nalvor {
 
 namespace {
 
-// The controls every conversion-time page has.
-enum : UINT {
-    kEnable = 4193,
-    kContinuous = 4008,
-    kByStartMode = 4009,
-    kTrackingHead = 4204,
-    kTrackingTail = 4206,
-    kConfigureInterrupts = 4218,
-    kBiasText = 4532,
-    kBufferText = 4533,
-    kConfigureReference = 4564,
-    kConversionTimes = 4565,
-    kChangeSysclk = 4224,
-    kExternalCalibration = 4563,
+using pages::AdcStartRadio;
+using pages::CAdc8BitPage;
+using pages::CConversionTimeAdcPage;
+using pages::ConversionTimeAdcBinding;
+
+// SAR clocks per conversion for AD0SC 0 to 15, in continuous and in AD0CM-defined tracking.
+constexpr int kCycles[16] = {21, 40, 58, 78, 97, 115, 134, 152, 171, 189, 208, 226, 245, 263, 282, 300};
+constexpr int kTrackedCycles[16] = {38, 72, 106, 142, 177, 211, 246, 280, 315, 349, 384, 418, 453, 487, 522, 556};
+
+// ADC0CN bits 3-2.
+constexpr AdcStartRadio kAdc0Starts[] = {{4238, 0x00, "every write of '1' to AD0BUSY"},
+                                         {4243, 0x0C, "on overflow of Timer 2"},
+                                         {4245, 0x04, "on overflow of Timer 3"},
+                                         {4247, 0x08, "on rising edge of CNVSTR0"}};
+
+// AMX0SL .. ADC0LTL at positions 0 to 7; Reset restores all 18 registers of the three ADCs.
+// EIE1 bits 7 and 2, REF0CN.
+const ConversionTimeAdcBinding kAdc0 = {
+    .dialogId = 4423,
+    .caption = "ADC0",
+    .name = "ADC0",
+    .enable = 4193,
+    .enableText = "Enable ADC0",
+    .singleEnded = 4559,
+    .differential = 4560,
+    .continuousTracking = 4008,
+    .startTracking = 4009,
+    .startTrackingText = "Tracking defined by AD0CM",
+    .startGroup = "Start of Conversion Mode (AD0CM)",
+    .trackingHead = 4204,
+    .trackingTail = 4206,
+    .starts = kAdc0Starts,
+    .startMask = 0x0C,
+    .cnvstrRadio = 4247,
+    .cnvstrTracked = "when CNVSTR0 is logic low (conversion on rising edge)",
+    .cnvstrText = "on rising edge of CNVSTR0",
+    .greaterHigh = 4230,
+    .greaterLow = 4232,
+    .lessHigh = 4041,
+    .lessLow = 4042,
+    .interruptText = 4220,
+    .windowInterruptText = 4222,
+    .configureInterrupts = 4218,
+    .biasText = 4532,
+    .bufferText = 4533,
+    .configureReference = 4564,
+    .timeList = 4565,
+    .scBox = 4216,
+    .changeSysclk = 4224,
+    .scName = "AD0SC",
+    .autoIncrement = 4531,
+    .pointerFirst = 4561,
+    .pointerSecond = 4562,
+    .externalCalibration = 4563,
+    .mux = 0,
+    .config = 1,
+    .control = 2,
+    .calibration = 3,
+    .gth = 4,
+    .gtl = 5,
+    .lth = 6,
+    .ltl = 7,
+    .registerCount = 18,
+    .interruptReg = 2,
+    .interruptBit = 0x80,
+    .windowInterruptBit = 0x04,
+    .refcn = 0,
+    .referenceId = kVoltageRef,
+    .runReference = [](Periph* reference) { return RunNestedVoltageReference(reference, 0); },
+    .cycles = kCycles,
+    .trackedCycles = kTrackedCycles,
 };
 
-constexpr int kEie2 = 3; // in the interrupt record
+// ADC1CN bits 3-1; AD0BUSY starts ADC1 together with ADC0.
+constexpr AdcStartRadio kAdc1Starts[] = {{4240, 0x02, "every write of '1' to AD0BUSY"},
+                                         {4238, 0x00, "every write of '1' to AD1BUSY"},
+                                         {4243, 0x0C, "on overflow of Timer 2"},
+                                         {4245, 0x04, "on overflow of Timer 3"},
+                                         {4536, 0x08, "on rising edge of CNVSTR1"}};
 
-// SAR clocks per conversion for ADnSC = 0 to 15, with continuous tracking and with tracking
-// defined by the start mode.
-constexpr int kSarClocks[2][16] = {
-    {21, 40, 58, 78, 97, 115, 134, 152, 171, 189, 208, 226, 245, 263, 282, 300},
-    {38, 72, 106, 142, 177, 211, 246, 280, 315, 349, 384, 418, 453, 487, 522, 556}};
-
-// Nalvor01 to Nalvor04 have ADC2 and the third reference page in the converters' sheets.
-bool HasAdc2(int deviceId) { return HasDacs(deviceId); }
-
-INT_PTR RunAdc1Reference(Periph* reference) {
-    if (HasAdc2(pages::CBoundPage::DeviceId())) return RunNestedReference(reference, {1, 0, 2});
-    return RunNestedReference(reference, {1, 0});
-}
-
-INT_PTR RunAdc2Reference(Periph* reference) { return RunNestedReference(reference, {2, 0, 1}); }
-
-const ConversionAdcBinding kAdc1 = {
+// ADC1CF and ADC1CN at positions 8 and 9, no mux, window or calibration pointer; Reset restores
+// all 18 registers. EIE2 bit 1, REF1CN; the reference sheet starts on REF1CN.
+const ConversionTimeAdcBinding kAdc1 = {
     .dialogId = 4426,
     .caption = "ADC1",
-    .adccf = 8,
-    .adccn = 9,
-    .starts = {{4240, 0x02, "every write of '1' to AD0BUSY"},
-               {4238, 0x00, "every write of '1' to AD1BUSY"},
-               {4243, 0x0C, "on overflow of Timer 2"},
-               {4245, 0x04, "on overflow of Timer 3"},
-               {4536, 0x08, "on rising edge of CNVSTR1"}},
+    .name = "ADC1",
+    .enable = 4193,
+    .enableText = "Enable ADC1",
+    .singleEnded = 0,
+    .differential = 0,
+    .continuousTracking = 4008,
+    .startTracking = 4009,
+    .startTrackingText = "Tracking defined by AD1CM",
+    .startGroup = "Start of Conversion Mode (AD1CM)",
+    .trackingHead = 4204,
+    .trackingTail = 4206,
+    .starts = kAdc1Starts,
     .startMask = 0x0E,
     .cnvstrRadio = 4536,
-    .cnvstrTracking = "when CNVSTR1 is logic low (conversion on rising edge)",
-    .cnvstrPlain = "on rising edge of CNVSTR1",
-    .trackingText = "Tracking defined by AD1CM",
-    .startGroup = "Start of Conversion Mode (AD1CM)",
-    .sarBox = 4566,
-    .sarName = "AD1SC",
+    .cnvstrTracked = "when CNVSTR1 is logic low (conversion on rising edge)",
+    .cnvstrText = "on rising edge of CNVSTR1",
     .interruptText = 4534,
+    .configureInterrupts = 4218,
+    .biasText = 4532,
+    .bufferText = 4533,
+    .configureReference = 4564,
+    .timeList = 4565,
+    .scBox = 4566,
+    .changeSysclk = 4224,
+    .scName = "AD1SC",
+    .externalCalibration = 4563,
+    .calibrationGroup = "Calibration",
+    .config = 8,
+    .control = 9,
+    .registerCount = 18,
+    .interruptReg = 3,
     .interruptBit = 0x02,
     .refcn = 1,
-    .runReference = RunAdc1Reference,
+    .referenceId = kVoltageRef,
+    .runReference = [](Periph* reference) { return RunNestedVoltageReference(reference, 1); },
+    .cycles = kCycles,
+    .trackedCycles = kTrackedCycles,
 };
 
 const pages::SarCalculatorBinding kCalculateSar = {
@@ -138,7 +202,7 @@ const pages::Adc8BitBinding kAdc2 = {
     .pmdout = 3,
     .xbr = 12,
     .cnvstrXbarBit = 0x04,
-    .eie = kEie2,
+    .eie = 3,
     .interruptBit = 0x10,
     .windowInterruptBit = 0x08,
     .refcn = 2,
@@ -147,103 +211,35 @@ const pages::Adc8BitBinding kAdc2 = {
     .pairsLabel = "Set Differential Pairs in AIN2:",
     .sarName = "AD2SC",
     .sar = &kCalculateSar,
-    .runReference = RunAdc2Reference,
+    .referenceId = kVoltageRef,
+    .runReference = [](Periph* reference) { return RunNestedVoltageReference(reference, 2); },
 };
 
-// ADC0 and ADC1 on the interrupt, reference and SYSCLK copies (the list of conversion-time pages,
-// in tab order); ADC2 also on the port I/O copy, on the parts that have it. OK gives each
-// converter's registers their SFR page switch.
+// The converter pages on one ADC copy, with the interrupt, reference and SYSCLK copies; ADC2
+// also on the port I/O copy, on the parts that have it. OK gives each converter's group its page
+// switch.
 void RunAdcs(CDeviceView& view) {
     CPeripheralCommand command(view, "ADCs");
-    Periph* adc = command.Copy(kADC);
-    Periph* interrupts = command.Copy(kInterrupts);
-    Periph* reference = command.Copy(kVoltageRef);
+    CAdc0PropPage adc0;
     CAdc1PropPage adc1;
     CAdc2PropPage adc2;
-    for (CConversionAdcPage* page : {&adc1}) {
-        page->periph = adc;
-        page->interruptPeriph = interrupts;
-        page->referencePeriph = reference;
-        page->sysclk = command.Clock(0);
-        command.AddPage(page);
-    }
-    if (command.Document() && HasAdc2(command.Document()->deviceId)) {
-        adc2.periph = adc;
-        adc2.referencePeriph = reference;
+    pages::AddConversionTimeAdcPage(command, adc0, kADC);
+    pages::AddConversionTimeAdcPage(command, adc1, kADC);
+    if (command.Document() && HasDacs(command.Document()->deviceId)) {
+        adc2.periph = command.Copy(kADC);
+        adc2.referencePeriph = command.Copy(kVoltageRef);
         adc2.portIOPeriph = command.Copy(kPortIO);
-        adc2.interruptPeriph = interrupts;
+        adc2.interruptPeriph = command.Copy(kInterrupts);
         adc2.sysclk = command.Clock(0);
         command.AddPage(&adc2);
     }
-    command.BeforeStore([adc] { UpdateAdcPaging(*adc); });
+    command.BeforeStore([&] { UpdateAdcPaging(*adc0.periph); });
     command.Run({kADC});
 }
 
-// Full-width groups below two columns: the enable and tracking boxes beside the SAR clock, the
-// start of conversion, the interrupt, the references and the calibration.
-DlgTemplate ConversionAdcTemplate(const ConversionAdcBinding& b) {
-    using namespace dlg;
-    using namespace pages::layout;
-    constexpr int kLx = 7, kLcx = 134, kRx = 145, kRcx = 144, kFull = 282, kGap = 3;
-    std::vector<DlgItem> items;
-    auto group = [&](const char* caption, std::vector<DlgItem> children, int x, int y, int cx, int cy) {
-        items.push_back(At(Group(caption, std::move(children)), x, y, cx, cy));
-    };
-    int y = 4;
-    constexpr int kEnableCy = kTitle + kRowCy + 3, kTrackCy = kTitle + 11 + kRowCy + 4;
-    group("ADC Enable", {At(Check(kEnable, FormatString("Enable %s", b.caption)), kLx + 8, y + 11, kLcx - 16, kRowCy)},
-          kLx, y, kLcx, kEnableCy);
-    const int trackY = y + kEnableCy + kGap;
-    group("Track Mode",
-          {At(Radio(kContinuous, "Continuous Tracking", RadioStyle(true)), kLx + 8, trackY + 11, kLcx - 16, kRowCy),
-           At(Radio(kByStartMode, b.trackingText, RadioStyle(false)), kLx + 8, trackY + 22, kLcx - 16, kRowCy)},
-          kLx, trackY, kLcx, kTrackCy);
-    const int topCy = kEnableCy + kGap + kTrackCy;
-    group("SAR Conversion Clock / Conversion Time",
-          {At(Combo(kConversionTimes), kRx + 8, y + 12, 64, 12),
-           At(Label("us"), kRx + 75, y + 14, 12, 8),
-           At(Label(FormatString("%s Value (Hex)", b.sarName)), kRx + 8, y + 31, 66, 8),
-           At(Edit(b.sarBox, kHexStyle), kRx + 76, y + 29, 22, 12),
-           At(Push(kChangeSysclk, "Change SYSCLK"), kRx + 8, y + 46, 70, kButtonCy)},
-          kRx, y, kRcx, topCy);
-    y += topCy + kGap;
-
-    // Two columns of start radios; the CNVSTR radio, last, takes two lines.
-    {
-        std::vector<DlgItem> c = {At(Label("ADC conversion initiated:", kTrackingHead), kLx + 8, y + 11, 200, 8)};
-        for (int i = 0; i < 5; ++i) {
-            const pages::FieldRadio& s = b.starts[i];
-            const bool cnvstr = s.radio == b.cnvstrRadio;
-            DlgItem radio = Radio(s.radio, s.text, RadioStyle(i == 0) | (cnvstr ? DWORD(BS_MULTILINE) : DWORD(0)));
-            c.push_back(At(radio, i < 3 ? kLx + 14 : kRx + 6, y + 21 + (i < 3 ? i : i - 3) * 11,
-                           i < 3 ? kLcx - 14 : kRcx - 10, cnvstr ? 18 : kRowCy));
-        }
-        c.push_back(At(Label("and lasts 16 SARs clocks, followed by conversion.", kTrackingTail), kLx + 8, y + 55,
-                       kFull - 16, 8));
-        group(b.startGroup, std::move(c), kLx, y, kFull, 66);
-        y += 66 + kGap;
-    }
-    group("ADC Interrupt",
-          {At(Label(FormatString("%s Interrupt is Disabled", b.caption), b.interruptText), kLx + 8, y + 14, 150, 8),
-           At(Push(kConfigureInterrupts, "Configure ADC Interrupts"), kLx + kFull - 106, y + 10, 98, kButtonCy)},
-          kLx, y, kFull, 31);
-    y += 31 + kGap;
-    group("Reference Control",
-          {At(Label("Internal Bias Generator is Off, NOT Configured Properly", kBiasText), kLx + 8, y + 11, kFull - 16, 8),
-           At(Label("Internal Reference Buffer is Off", kBufferText), kLx + 8, y + 22, 160, 8),
-           At(Push(kConfigureReference, "Configure Reference Control"), kLx + kFull - 106, y + 20, 98, kButtonCy)},
-          kLx, y, kFull, 37);
-    y += 37 + kGap;
-    group("Calibration",
-          {At(Check(kExternalCalibration, "Use External Voltages during Offset and Gain Calibration"), kLx + 8, y + 11,
-              kFull - 16, kRowCy)},
-          kLx, y, kFull, kEnableCy);
-    y += kEnableCy + kGap;
-    return Page(b.dialogId, b.caption, 296, 332, std::move(items), kPreview, y + 1);
-}
-
 void AddTemplates(CResourceModule& module) {
-    module.AddDialog(ConversionAdcTemplate(kAdc1));
+    module.AddDialog(pages::ConversionTimeAdcTemplate(kAdc0, kPreview));
+    module.AddDialog(pages::ConversionTimeAdcTemplate(kAdc1, kPreview));
     pages::AddAdc8BitTemplates(module, kAdc2, kPreview);
 }
 
@@ -254,118 +250,8 @@ const pages::PageRegistry::Entry kRegistered[] = {
 
 } // namespace
 
-std::vector<CString> ConversionTimes(UINT sysclk, bool trackingByStartMode) {
-    const double period = sysclk ? 1.0 / double(sysclk) : 0.0;
-    std::vector<CString> times;
-    for (int clocks : kSarClocks[trackingByStartMode ? 1 : 0]) times.push_back(FormatString("%.4f", clocks * period * 1000000.0));
-    return times;
-}
-
-using pages::CAdc8BitPage;
-using pages::CBoundPage;
-
-IMPLEMENT_DYNAMIC(CConversionAdcPage, CBoundPage)
-
-CConversionAdcPage::CConversionAdcPage(const ConversionAdcBinding& binding)
-    : CBoundPage(binding.dialogId, kContext), b(binding) {
-    OnBitBox(kEnable, b.adccn, 0x80);
-    for (const pages::FieldRadio& start : b.starts)
-        OnClicked(start.radio, [this, value = start.value] {
-            SetRegField(b.adccn, b.startMask, value);
-            RefreshPreview();
-        });
-    OnClicked(kContinuous, [this] { OnTracking(false); });
-    OnClicked(kByStartMode, [this] { OnTracking(true); });
-    OnBitBox(kExternalCalibration, b.adccf, 0x08);
-    OnChanged(b.sarBox, [this] { OnSarDivider(); });
-    OnSelChanged(kConversionTimes, [this] { OnConversionTime(); });
-    OnClicked(kConfigureInterrupts, [this] {
-        if (ConfigureInterrupts(interruptPeriph)) UpdateInterruptStatus();
-    });
-    OnClicked(kConfigureReference, [this] {
-        if (RunNested(referencePeriph, kVoltageRef, b.runReference)) UpdateReferenceStatus();
-    });
-    OnClicked(kChangeSysclk, [this] { OnChangeSysclk(); });
-    OnClicked(pages::kResetCommand, [this] { OnResetDefaults(); });
-}
-
-void CConversionAdcPage::UpdateControls() {
-    SetCheck(kEnable, TestRegBits(b.adccn, 0x80));
-    SetCheck(kByStartMode, TestRegBits(b.adccn, 0x40));
-    SetCheck(kContinuous, !TestRegBits(b.adccn, 0x40));
-    CheckFieldRadio(b.starts, GetRegValue(b.adccn) & b.startMask);
-    SetCheck(kExternalCalibration, TestRegBits(b.adccf, 0x08));
-    SetDlgItemText(int(b.sarBox), FormatRegField(b.adccf, 0xF0, 4));
-    FillConversionTimeList();
-    UpdateInterruptStatus();
-    UpdateTrackingText();
-    UpdateReferenceStatus();
-}
-
-void CConversionAdcPage::FillConversionTimeList() {
-    SendDlgItemMessage(int(kConversionTimes), CB_RESETCONTENT);
-    for (const CString& time : ConversionTimes(sysclk ? UINT(*sysclk) : 0, TestRegBits(b.adccn, 0x40)))
-        SendDlgItemMessage(int(kConversionTimes), CB_ADDSTRING, 0, LPARAM(LPCTSTR(time)));
-    SendDlgItemMessage(int(kConversionTimes), CB_SETCURSEL, WPARAM(GetRegValue(b.adccf) >> 4));
-}
-
-void CConversionAdcPage::UpdateInterruptStatus() {
-    const bool on = pages::ValueAt(interruptPeriph, kEie2) & b.interruptBit;
-    SetDlgItemText(int(b.interruptText), FormatString("%s Interrupt is %s", b.caption, on ? "Enabled" : "Disabled"));
-}
-
-void CConversionAdcPage::UpdateTrackingText() {
-    const bool byStartMode = IsChecked(kByStartMode);
-    SetDlgItemText(int(kTrackingHead), byStartMode ? "Tracking initiated:" : "ADC conversion initiated:");
-    SetDlgItemText(int(kTrackingTail), byStartMode ? "and lasts 16 SARs clocks, followed by conversion." : "");
-    SetDlgItemText(int(b.cnvstrRadio), byStartMode ? b.cnvstrTracking : b.cnvstrPlain);
-}
-
-void CConversionAdcPage::UpdateReferenceStatus() {
-    ShowReferenceStatus(kBiasText, kBufferText, pages::ValueAt(referencePeriph, b.refcn));
-}
-
-void CConversionAdcPage::OnTracking(bool byStartMode) {
-    SetRegBits(byStartMode, b.adccn, 0x40);
-    UpdateTrackingText();
-    FillConversionTimeList();
-    RefreshPreview();
-}
-
-// Above 15 the divider is 0x0F, with the warning.
-void CConversionAdcPage::OnSarDivider() {
-    StoreDividerBox(b.sarBox, b.adccf, 0xF0, 4, 15, FormatString("Error: %s Value Too Large. Defaulting to 0x0F", b.sarName));
-    FillConversionTimeList();
-    RefreshPreview();
-}
-
-// The divider box follows the list; its change handler refreshes the preview.
-void CConversionAdcPage::OnConversionTime() {
-    const int index = int(SendDlgItemMessage(int(kConversionTimes), CB_GETCURSEL));
-    if (index < 0) return;
-    SetRegField(b.adccf, 0xF0, BYTE(index << 4));
-    SetDlgItemText(int(b.sarBox), FormatRegField(b.adccf, 0xF0, 4));
-}
-
-// The Oscillators sheet keeps or puts back the document's clocks itself.
-void CConversionAdcPage::OnChangeSysclk() {
-    CDeviceDocument* doc = GetDeviceDocument();
-    if (doc && Context().runOscillators) {
-        Context().runOscillators(doc);
-        if (sysclk) *sysclk = doc->clocks[0];
-    }
-    FillConversionTimeList();
-}
-
-void CConversionAdcPage::OnResetDefaults() {
-    if (!ConfirmReset() || !periph) return;
-    for (Reg& r : periph->regs) r.value = r.resetValue;
-    UpdateControls();
-    RefreshPreview();
-}
-
-IMPLEMENT_FAMILY_CLASS(CAdc1PropPage, CConversionAdcPage, kAdc1)
-
+IMPLEMENT_FAMILY_CLASS(CAdc0PropPage, CConversionTimeAdcPage, kAdc0, kContext)
+IMPLEMENT_FAMILY_CLASS(CAdc1PropPage, CConversionTimeAdcPage, kAdc1, kContext)
 IMPLEMENT_FAMILY_CLASS(CAdc2PropPage, CAdc8BitPage, kAdc2, kContext)
 
 } // namespace nalvor

@@ -23,7 +23,6 @@ const pages::FamilyContext kContext = {
     .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
     .comparatorsId = kComparators,
     .runComparator0 = RunComparator0Sheet,
-    .voltageReferenceId = kVoltageRef,
 };
 
 } // namespace nalvor

@@ -1,8 +1,6 @@
 #include "ReferencePages.h"
 
 #include "Context.h"
-#include "DeviceDlg.h"
-#include "DeviceDocument.h"
 #include "NalvorDocs.h"
 #include "NalvorView.h"
 
@@ -74,6 +72,33 @@ void RunVoltageReference(CDeviceView& view) {
     command.Run({kVoltageRef});
 }
 
+} // namespace
+
+INT_PTR RunNestedVoltageReference(Periph* reference, int first) {
+    CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
+    if (!reference || !doc) return IDCANCEL;
+    CVoltageRef0PropPage page0;
+    CVoltageRef1PropPage page1;
+    CVoltageRef2PropPage page2;
+    CReferenceControlPage* const pages[3] = {&page0, &page1, &page2};
+    const int count = HasDacs(doc->deviceId) || first == 2 ? 3 : 2;
+    CDeviceDlg sheet("Voltage Reference");
+    for (int i = 0; i < count; ++i) {
+        // `first`, then the others in order.
+        const int n = i == 0 ? first : (i <= first ? i - 1 : i);
+        pages[n]->periph = reference;
+        sheet.AddPage(pages[n]);
+    }
+    const INT_PTR result = sheet.DoModal();
+    if (result == IDOK) {
+        doc->SetPeripheral(reference, kVoltageRef);
+        doc->SetModifiedFlag();
+    }
+    return result;
+}
+
+namespace {
+
 void AddTemplates(CResourceModule& module) {
     for (const ReferenceControlBinding* b : {&kRef0, &kRef1, &kRef2}) module.AddDialog(pages::ReferenceControlTemplate(*b, kPreview));
 }
@@ -88,25 +113,5 @@ const pages::PageRegistry::Entry kRegistered[] = {
 IMPLEMENT_FAMILY_CLASS(CVoltageRef0PropPage, CReferenceControlPage, kRef0, kContext)
 IMPLEMENT_FAMILY_CLASS(CVoltageRef1PropPage, CReferenceControlPage, kRef1, kContext)
 IMPLEMENT_FAMILY_CLASS(CVoltageRef2PropPage, CReferenceControlPage, kRef2, kContext)
-
-INT_PTR RunNestedReference(Periph* reference, std::initializer_list<int> order) {
-    CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
-    if (!reference || !doc) return IDCANCEL;
-    CVoltageRef0PropPage page0;
-    CVoltageRef1PropPage page1;
-    CVoltageRef2PropPage page2;
-    CReferenceControlPage* const pages[3] = {&page0, &page1, &page2};
-    CDeviceDlg sheet("Voltage Reference");
-    for (int n : order) {
-        pages[n]->periph = reference;
-        sheet.AddPage(pages[n]);
-    }
-    const INT_PTR result = sheet.DoModal();
-    if (result == IDOK) {
-        doc->SetPeripheral(reference, kVoltageRef);
-        doc->SetModifiedFlag();
-    }
-    return result;
-}
 
 } // namespace nalvor

@@ -5,8 +5,6 @@
 #include "FamilyClass.h"
 #include "ReferenceControlPage.h"
 
-#include <initializer_list>
-
 namespace nalvor {
 
 FAMILY_CLASS(CVoltageRef0PropPage, pages::CReferenceControlPage);
@@ -15,8 +13,9 @@ FAMILY_CLASS(CVoltageRef1PropPage, pages::CReferenceControlPage);
 
 FAMILY_CLASS(CVoltageRef2PropPage, pages::CReferenceControlPage);
 
-// The nested "Voltage Reference" sheet of a converter page on its reference copy: the pages of
-// REF0CN to REF2CN in the order given; OK stores the copy into the document.
-INT_PTR RunNestedReference(Periph* reference, std::initializer_list<int> order);
+// The "Voltage Reference" sheet of a converter page on its reference copy: page `first`, then the
+// others in order, "Reference Control 2" only on the parts with ADC2 or as the first. OK stores
+// the copy into the document.
+INT_PTR RunNestedVoltageReference(Periph* reference, int first);
 
 } // namespace nalvor
