@@ -506,8 +506,7 @@ void CAdc0Page::OnHexValue(UINT id, int reg) {
 
 void CAdc0Page::OnResetDefaults() {
     if (!ConfirmReset()) return;
-    for (int pos = 0; pos < b.registerCount; ++pos)
-        if (Reg* r = RegAt(pos)) r->value = r->resetValue;
+    ResetRegisters(0, b.registerCount - 1);
     UpdateControls();
     RefreshPreview();
 }

@@ -187,10 +187,8 @@ void CAdc8BitPage::OnChangeSar() {
 }
 
 void CAdc8BitPage::OnResetDefaults() {
-    if (!ConfirmReset() || !periph) return;
-    const int last = b.resetLast >= 0 ? b.resetLast : int(periph->regs.size()) - 1;
-    for (int pos = b.resetFirst; pos <= last; ++pos)
-        if (Reg* r = RegAt(pos)) r->value = r->resetValue;
+    if (!ConfirmReset()) return;
+    ResetRegisters(b.resetFirst, b.resetLast);
     UpdateControls();
     RefreshPreview();
 }

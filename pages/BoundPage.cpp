@@ -67,6 +67,13 @@ void CBoundPage::RefreshPreview() { SetDlgItemText(int(m_context.previewId), Get
 
 bool CBoundPage::ConfirmReset() { return pages::ConfirmReset(*this); }
 
+void CBoundPage::ResetRegisters(int first, int last) {
+    if (!periph) return;
+    if (last < 0) last = int(periph->regs.size()) - 1;
+    for (int pos = first; pos <= last; ++pos)
+        if (Reg* r = RegAt(pos)) r->value = r->resetValue;
+}
+
 UINT CBoundPage::ReadHexBox(UINT box) {
     CString text;
     GetDlgItemText(int(box), text);

@@ -88,6 +88,8 @@ protected:
     void RefreshPreview();
     // The Reset button's question; true on Yes.
     bool ConfirmReset();
+    // Positions first to last (-1: the record's last) back to their reset values.
+    void ResetRegisters(int first, int last);
     void ShowItem(UINT id, bool show);
     // Greys the buttons of a nested sheet the family does not have (yet): `available` false.
     void GreyUnless(bool available, std::initializer_list<UINT> ids);

@@ -148,8 +148,7 @@ void CConversionTimeAdcPage::OnChangeSysclk() {
 
 void CConversionTimeAdcPage::OnResetDefaults() {
     if (!ConfirmReset()) return;
-    for (int pos = 0; pos < b.registerCount; ++pos)
-        if (Reg* r = RegAt(pos)) r->value = r->resetValue;
+    ResetRegisters(0, b.registerCount - 1);
     UpdateControls();
     RefreshPreview();
 }
