@@ -15,6 +15,13 @@ class CDeviceDocument;
 
 namespace pages {
 
+// A radio that stands for one value of a register field, with its text.
+struct FieldRadio {
+    UINT radio;
+    BYTE value;
+    const char* text;
+};
+
 // What a family module tells its pages: its preview box, its peripheral ids and the nested
 // sheets its pages open. A nested sheet stores into the document on OK.
 struct FamilyContext {
@@ -46,13 +53,6 @@ struct FamilyContext {
     INT_PTR (*runVoltageReference)(Periph* reference, Periph* portIO) = nullptr;
     // The "Programmable Counter Array" sheet on a PCA copy; it stores the copy on OK.
     INT_PTR (*runPca)(Periph* pca) = nullptr;
-};
-
-// A radio that stands for one value of a register field, with its text.
-struct FieldRadio {
-    UINT radio;
-    BYTE value;
-    const char* text;
 };
 
 class CBoundPage : public CPropertyPage, public CRegisterPageHelper {
