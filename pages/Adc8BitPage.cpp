@@ -14,7 +14,7 @@ CAdc8BitPage::CAdc8BitPage(const Adc8BitBinding& binding, const FamilyContext& c
     OnBitBox(b.enable, b.adccn, 0x80);
     OnBitBox(b.lowPowerTrack, b.adccn, 0x40, [this] { UpdateTrackingText(); });
     OnBitBox(b.leftJustify, b.adccn, 0x01);
-    for (const FieldRadio& start : b.starts)
+    for (const FieldValueRadio& start : b.starts)
         OnClicked(start.radio, [this, value = start.value] {
             SetRegField(b.adccn, b.startMask, value);
             UpdateInputStatus();
@@ -223,7 +223,7 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
     {
         std::vector<DlgItem> c = {At(Label("ADC conversion initiated:", b.trackingHead), kLx + 8, y + 11, 200, 8)};
         for (int i = 0; i < 4; ++i) {
-            const FieldRadio& s = b.starts[i];
+            const FieldValueRadio& s = b.starts[i];
             const bool cnvstr = s.radio == b.cnvstrRadio;
             DlgItem radio = Radio(s.radio, s.text, RadioStyle(i == 0) | (cnvstr ? DWORD(BS_MULTILINE) : DWORD(0)));
             c.push_back(At(radio, (i < 2 ? kLx + 14 : kRx + 6), y + 21 + (i % 2) * 11, i < 2 ? kLcx - 14 : kRcx - 10,

@@ -22,7 +22,7 @@ struct Adc8BitBinding {
     UINT trackingHead, trackingTail;
     // Start of conversion: each radio with its value of the start field, in dialog order; the
     // radio `cnvstrRadio` is the CNVSTR pin's, whose text follows the tracking mode.
-    FieldRadio starts[4];
+    FieldValueRadio starts[4];
     BYTE startMask;
     UINT cnvstrRadio;
     BYTE cnvstrValue;

@@ -96,9 +96,9 @@ void CBoundPage::ShowReferenceStatus(UINT biasText, UINT bufferText, BYTE refcn)
     SetDlgItemText(int(bufferText), refcn & 0x01 ? "Internal Reference Buffer is On" : "Internal Reference Buffer is Off");
 }
 
-void CBoundPage::CheckFieldRadio(std::span<const FieldRadio> radios, BYTE value) {
-    if (std::none_of(radios.begin(), radios.end(), [value](const FieldRadio& r) { return r.value == value; })) return;
-    for (const FieldRadio& r : radios) SetCheck(r.radio, r.value == value);
+void CBoundPage::CheckFieldRadio(std::span<const FieldValueRadio> radios, BYTE value) {
+    if (std::none_of(radios.begin(), radios.end(), [value](const FieldValueRadio& r) { return r.value == value; })) return;
+    for (const FieldValueRadio& r : radios) SetCheck(r.radio, r.value == value);
 }
 
 void CBoundPage::ShowItem(UINT id, bool show) {

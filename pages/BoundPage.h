@@ -16,7 +16,7 @@ class CDeviceDocument;
 namespace pages {
 
 // A radio that stands for one value of a register field, with its text.
-struct FieldRadio {
+struct FieldValueRadio {
     UINT radio;
     BYTE value;
     const char* text;
@@ -102,7 +102,7 @@ protected:
     // Buffer is On" (bit 0), or their Off texts.
     void ShowReferenceStatus(UINT biasText, UINT bufferText, BYTE refcn);
     // Checks the radio of `value` and unchecks the others; a value without a radio changes none.
-    void CheckFieldRadio(std::span<const FieldRadio> radios, BYTE value);
+    void CheckFieldRadio(std::span<const FieldValueRadio> radios, BYTE value);
     void SetCheck(UINT id, bool on) { CheckDlgButton(int(id), on ? BST_CHECKED : BST_UNCHECKED); }
     bool IsChecked(UINT id) const { return IsDlgButtonChecked(int(id)) == BST_CHECKED; }
 

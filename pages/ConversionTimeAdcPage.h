@@ -17,7 +17,7 @@ class CResourceModule;
 namespace pages {
 
 // A start-of-conversion radio and the value of the converter's start field it stands for.
-using AdcStartRadio = FieldRadio;
+using AdcStartRadio = FieldValueRadio;
 
 struct ConversionTimeAdcBinding {
     UINT dialogId;
