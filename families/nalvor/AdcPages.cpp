@@ -17,7 +17,8 @@ using pages::CAdc8BitPage;
 using pages::CConversionTimeAdcPage;
 using pages::ConversionTimeAdcBinding;
 
-// SAR clocks per conversion for AD0SC 0 to 15, in continuous and in AD0CM-defined tracking.
+// SAR clocks per conversion for ADnSC 0 to 15, in continuous and in start-defined tracking, the
+// same for ADC0 and ADC1.
 constexpr int kCycles[16] = {21, 40, 58, 78, 97, 115, 134, 152, 171, 189, 208, 226, 245, 263, 282, 300};
 constexpr int kTrackedCycles[16] = {38, 72, 106, 142, 177, 211, 246, 280, 315, 349, 384, 418, 453, 487, 522, 556};
 
