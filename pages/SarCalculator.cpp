@@ -45,7 +45,7 @@ void CCalculateSARDlg::OnOK() {
             MessageBox("Error: Invalid SAR Value Using Current SYSCLK Frequency.", "", MB_OK | MB_ICONWARNING);
         } else {
             ad0sc = value;
-            if (MessageBox(FormatString("Change AD0SC Data to:\n\n AD0SC = %02X", ad0sc), "",
+            if (MessageBox(FormatString("Change %s Data to:\n\n %s = %02X", b.fieldName, b.fieldName, ad0sc), "",
                            MB_YESNO | MB_ICONQUESTION) == IDYES) {
                 SetRegField(b.adc0cf, 0xF8, BYTE(ad0sc << 3));
                 EndDialog(IDOK);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,12 @@ TEST(NalvorPageTemplates, EveryControlOnce) {
         {4376, "DAC1", {4287, 4473, 4474, 4475, 4476, 4477, 4269, 4263, 4266, 4280, 4479, 4478}},
         {4423, "ADC0", {4193, 4559, 4560, 4008, 4009, 4204, 4238, 4243, 4245, 4247, 4206, 4230, 4232, 4041, 4042, 4220,
                         4222, 4218, 4532, 4533, 4564, 4565, 4216, 4224, 4531, 4561, 4562, 4563}},
+        {4426, "ADC1", {4193, 4008, 4009, 4204, 4240, 4238, 4243, 4245, 4536, 4206, 4534, 4218, 4532, 4533, 4564,
+                        4565, 4566, 4224, 4563}},
+        {4428, "ADC2", {4193, 4196, 4204, 4238, 4243, 4245, 4537, 4206, 4532, 4533, 4564, 4540, 4539, 4541, 4542,
+                        4552, 4556, 4218, 4550, 4549, 4548, 4547, 4543, 4544, 4545, 4546, 4551, 4553, 4554, 4555,
+                        4209, 4557, 4558, 4161, 4226, 4212, 4214, 4538, 4228}},
+        {4436, "Calculate SAR", {4058, 4212, 4067, IDOK, IDCANCEL}, false},
         {4400, "PCA0", Join({{4289, 4293, 4310, 4311, 4292, 4290, 4291}, Range(4294, 4299)})},
         {4402, "Module 0", Join({kModuleControls, {4314, 4315}})},
         {4404, "Module 1", Join({kModuleControls, {4519, 4520}})},
@@ -147,6 +154,7 @@ TEST(NalvorPageTemplates, CalculatorDialogs) {
     } cases[] = {
         {4384, "Calculate SCK", "Target SCK Frequency", {4058, 4118, 4067, IDOK, IDCANCEL}},
         {4421, "Calculate SCL", "Target SCL Frequency", {4058, 4530, 4067, IDOK, IDCANCEL}},
+        {4436, "Calculate SAR", "Target SAR Frequency", {4058, 4212, 4067, IDOK, IDCANCEL}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -440,6 +448,64 @@ TEST(NalvorPageTemplates, ControlKinds) {
     std::multimap<UINT, const DlgItem*> watchdog;
     dlgcheck::Collect(module.FindDialog(4398)->items, watchdog);
     EXPECT_EQ(watchdog.find(4515)->second->style & BS_PUSHLIKE, 0u);
+}
+
+// The ADC pages: 296 x 332, each control inside its captioned group, none over another but the
+// two pictures of a pair, which take turns; the pictures' bitmaps are there.
+TEST(NalvorPageTemplates, AdcPagesGroupTheirControls) {
+    CResourceModule module("nalvor-adc-templates-test");
+    nalvor::Registry().AddTemplates(module);
+    const struct {
+        UINT dialog;
+        const char* group;
+        Ids controls;
+    } groups[] = {
+        {4426, "ADC Enable", {4193}},
+        {4426, "Track Mode", {4008, 4009}},
+        {4426, "Start of Conversion Mode (AD1CM)", {4204, 4240, 4238, 4243, 4245, 4536, 4206}},
+        {4426, "ADC Interrupt", {4534, 4218}},
+        {4426, "Reference Control", {4532, 4533, 4564}},
+        {4426, "SAR Conversion Clock / Conversion Time", {4565, 4566, 4224}},
+        {4426, "Calibration", {4563}},
+        {4428, "ADC Enable", {4193}},
+        {4428, "Low Power Track Mode Enable", {4196}},
+        {4428, "Start of Conversion Mode", {4204, 4238, 4243, 4245, 4537, 4206}},
+        {4428, "Reference Control", {4532, 4533, 4564}},
+        {4428, "Programmable Window Detector", {4540, 4539, 4541, 4542}},
+        {4428, "ADC Interrupt", {4552, 4556, 4218}},
+        {4428, "ADC MUX Selection", {4550, 4549, 4548, 4547, 4543, 4544, 4545, 4546, 4551, 4553, 4554, 4555, 4209,
+                                     4557, 4558, 4161, 4226}},
+        {4428, "SAR Conversion Clock", {4212, 4214, 4538, 4228}},
+    };
+    for (const auto& g : groups) {
+        SCOPED_TRACE(g.group);
+        const DlgTemplate* t = module.FindDialog(g.dialog);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->cx, 296);
+        EXPECT_EQ(t->cy, 332);
+        const DlgItem* group = dlgcheck::FindText(t->items, g.group);
+        ASSERT_NE(group, nullptr);
+        for (UINT id : g.controls) {
+            const auto inside = std::find_if(group->children.begin(), group->children.end(),
+                                             [id](const DlgItem& c) { return c.id == id; });
+            ASSERT_NE(inside, group->children.end()) << id;
+            EXPECT_TRUE(dlgcheck::Inside(*inside, *group)) << id;
+        }
+    }
+    const std::set<std::pair<UINT, UINT>> turns = {{4543, 4551}, {4544, 4553}, {4545, 4554}, {4546, 4555}};
+    for (UINT dialog : {4426u, 4428u}) {
+        SCOPED_TRACE(dialog);
+        std::multimap<UINT, const DlgItem*> items;
+        dlgcheck::Collect(module.FindDialog(dialog)->items, items);
+        for (auto a = items.begin(); a != items.end(); ++a)
+            for (auto b = std::next(a); b != items.end(); ++b) {
+                if (a->first == 0xFFFF || b->first == 0xFFFF || turns.count({a->first, b->first})) continue;
+                if (a->second->IsGroupBox() || b->second->IsGroupBox()) continue;
+                EXPECT_FALSE(dlgcheck::Overlap(*a->second, *b->second)) << a->first << " and " << b->first;
+            }
+    }
+    EXPECT_NE(module.FindBitmap(4431), nullptr);
+    EXPECT_NE(module.FindBitmap(4433), nullptr);
 }
 
 } // namespace
