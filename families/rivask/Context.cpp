@@ -1,0 +1,21 @@
+#include "Context.h"
+
+#include "InterruptPages.h"
+#include "RivaskDocs.h"
+
+namespace rivask {
+
+// The nested sheets the pages' Configure buttons open; those not built yet stay greyed.
+const pages::FamilyContext kContext = {
+    .family = "Rivask",
+    .previewId = kPreview,
+    .portIOId = kPortIO,
+    .interruptsId = kInterrupts,
+    .oscillatorsId = kOscillators,
+    .runInterrupts = RunNestedInterrupts,
+    .runInt01Config = RunNestedInt01Config,
+    .comparatorsId = kComparators,
+    .voltageReferenceId = kVoltageRef,
+};
+
+} // namespace rivask
