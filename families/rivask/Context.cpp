@@ -3,6 +3,7 @@
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
 #include "RivaskDocs.h"
+#include "TimerPages.h"
 
 namespace rivask {
 
@@ -16,6 +17,7 @@ const pages::FamilyContext kContext = {
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
+    .runTimers = RunTimersSheet,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,
 };

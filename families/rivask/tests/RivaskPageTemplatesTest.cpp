@@ -37,6 +37,15 @@ TEST(RivaskPageTemplates, EveryControlOnce) {
         {18010, "Clock Multiplier", {18182, 18203, 18204, 18205, 18206, 18207, 18208, 18209, 18210, 18211, 18212,
                                      18187, 18186}},
         {18011, "SYSCLK Select", {18213, 18214, 18215, 18184}},
+        {18086, "Timer 0", {18082, 18083, 18084, 18085, 18178, 18179, 18180, 18181, 18093, 18094, 18095, 18106,
+                            18102, 18132, 18088, 18090, 18091, 18092, 18135, 18110, 18115, 18117, 18118, 18111,
+                            18099, 18130, 18126}},
+        {18087, "Timer 1", {18082, 18083, 18084, 18085, 18178, 18179, 18180, 18181, 18093, 18094, 18095, 18105,
+                            18102, 18133, 18108, 18107, 18100, 18101, 18136, 18103, 18112, 18113, 18130, 18126}},
+        {18089, "Timer 2", {18082, 18083, 18119, 18109, 18128, 18096, 18097, 18098, 18123, 18124, 18125, 18120,
+                            18121, 18116, 18114, 18131, 18138, 18127, 18139, 18134, 18102}},
+        {18172, "Timer 3", {18082, 18083, 18019, 18017, 18128, 18020, 18021, 18022, 18023, 18024, 18025, 18026,
+                            18027, 18028, 18029, 18137, 18104, 18018, 18102}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -47,6 +56,18 @@ TEST(RivaskPageTemplates, EveryControlOnce) {
         for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
         for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
         EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+    // The calculators: their boxes, OK and Cancel.
+    const DialogCase calculators[] = {
+        {18122, "Calculate Bit Rate", {18269, 18129, 18270, 1, 2}},
+    };
+    for (const DialogCase& c : calculators) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
     }
 }
 
