@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -63,6 +64,39 @@ TEST(RivaskPageTemplates, EveryControlOnce) {
         EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
         std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
         for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
+        EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+    // The crossbar pages: the signal boxes, the grid, the two crossbar boxes and one skip, mode
+    // and output control per pin (18 or 25), in low resolution the shared pins' twins, the scroll
+    // bars and the four region pictures; the match page: 32 boxes and the P3 group.
+    using dlgcheck::Join;
+    using dlgcheck::Range;
+    const Ids signals = Join({Range(18462, 18477), {18554, 18558, 18555, 18556, 18557}});
+    auto pins = [](int count) {
+        return Join({Range(18479, UINT(18479 + count - 1)), Range(18504, UINT(18504 + count - 1)),
+                     Range(18529, UINT(18529 + count - 1))});
+    };
+    auto without = [](Ids ids, const Ids& drop) {
+        std::erase_if(ids, [&](UINT id) { return std::find(drop.begin(), drop.end(), id) != drop.end(); });
+        return ids;
+    };
+    const Ids lores = {18559, 18560, 18561, 18562, 18563, 18564};
+    const DialogCase crossbars[] = {
+        {18568, "Priority Crossbar", Join({signals, pins(18)})},
+        {18461, "Priority Crossbar", Join({signals, pins(25)})},
+        {18569, "Priority Crossbar",
+         Join({signals, without(pins(18), {18487, 18488, 18512, 18513, 18537, 18538}), Range(18570, 18581), lores})},
+        {18565, "Priority Crossbar",
+         Join({signals, without(pins(25), {18491, 18516, 18541}), Range(18423, 18428), lores})},
+        {18566, "Port Match", Join({Range(18429, 18460), {18567}})},
+    };
+    for (const DialogCase& c : crossbars) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
         for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
         EXPECT_EQ(ids.count(kPreview), 1u);
     }
