@@ -1,5 +1,6 @@
 #include "Context.h"
 
+#include "AnalogPages.h"
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
 #include "PortIOPages.h"
@@ -8,7 +9,7 @@
 
 namespace rivask {
 
-// The nested sheets the pages' Configure buttons open; those not built yet stay greyed.
+// The nested sheets the pages' Configure buttons open.
 const pages::FamilyContext kContext = {
     .family = "Rivask",
     .previewId = kPreview,
@@ -22,7 +23,9 @@ const pages::FamilyContext kContext = {
     .runTimers = RunTimersSheet,
     .runCrossbarWithSpi = OpenCrossbarPropPage,
     .comparatorsId = kComparators,
+    .runComparator0 = RunComparator0Sheet,
     .voltageReferenceId = kVoltageRef,
+    .runVoltageReference = RunReferenceControl,
 };
 
 } // namespace rivask
