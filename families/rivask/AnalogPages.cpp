@@ -57,7 +57,7 @@ pages::Adc0Binding Adc0() {
     .inputs = AdcInputs,
     .sar = &kCalculateSar,
     .leftJustify = 18307,
-    .trackingRadios = {18291, 18292, 18293},
+    .trackingRadios = {18293, 18291, 18292}, // post (01b), pre (10b), dual (11b)
     .postTrackList = 18296,
     .biasText = 18312,
     .bufferText = 18313,

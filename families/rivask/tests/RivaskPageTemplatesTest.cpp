@@ -141,3 +141,108 @@ TEST(RivaskPageTemplates, EveryControlOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// The texts the dialogs start with, as the pages give them, by dialog and control.
+TEST(RivaskPageTemplates, ControlTexts) {
+    CResourceModule module("rivask-page-texts-test");
+    rivask::Registry().AddTemplates(module);
+    struct Text {
+        UINT dialog, id;
+        const char* text;
+    };
+    const Text texts[] = {
+        {18012, 18240, "Enable LIN0 Interrupt"},
+        {18012, 18582, "LIN Interrupts"},
+        {18013, 18249, "Set LIN0 Priority High"},
+        {18013, 18583, "LIN Interrupt Priority"},
+        {18014, 18259, "Configure Port I/O"},
+        {18060, 18075, "Configure Comparator0"},
+        {18061, 18146, "Enable VDD Monitor"},
+        {18008, 18185, ""},
+        {18086, 18106, "Configure External T0"},
+        {18086, 18110, "Configure /INT0 Ports"},
+        {18086, 18115, "Enable Timer TH0 (Mode 3 Only)"},
+        {18086, 18088, "Enable Timer (TL0 in Mode 3)"},
+        {18086, 18094, "Prescaled Clock Input (Above)"},
+        {18086, 18118, "Prescaled Clock Input (Left)"},
+        {18086, 18126, "Change Bit Rate"},
+        {18086, 18102, "Configure Timer Interrupts"},
+        {18087, 18085, "Timer 1 Disabled"},
+        {18087, 18107, "Gate Timer Depending on /INT1"},
+        {18089, 18109, "Enable Timer 2 Low Byte Overflow"},
+        {18089, 18128, "Enable Low Frequency Capture"},
+        {18172, 18017, "Enable Timer 3 Low Byte Overflow"},
+        {18172, 18104, "Set Overflow to 25 ms"},
+        {18030, 18045, "Enable extra bit"},
+        {18030, 18039, "RI will only be activated if stop bit is logic level 1"},
+        {18030, 18040, "RI will only be activated if stop bit and extra bit are logic level 1"},
+        {18030, 18046, "Short - one bit time"},
+        {18030, 18033, "Enable UART0 Reception"},
+        {18030, 18054, "SYSCLK / 1"},
+        {18030, 18050, "Enable Baud Rate Generator"},
+        {18030, 18057, "Configure UART Baud Rate"},
+        {18030, 18056, "Configure UART Interrupts"},
+        {18398, 18402, "Enable SDA Extended Setup and Hold Times"},
+        {18398, 18404, "Enable Free Timeout Detection"},
+        {18398, 18413, "Timer 2 Low Byte Overflow"},
+        {18398, 18408, "Configure SMBus Bit Rate"},
+        {18398, 18406, "Configure Timer 3"},
+        {18398, 18390, "Enable Hardware Acknowledge"},
+        {18398, 18416, "Recognize General Call Addr (0x00)"},
+        {18398, 18409, "Configure SMBus Interrupts"},
+        {18015, 18280, "3 Wire Slave or 3 Wire Master Mode"},
+        {18015, 18282, "4 Wire Single Master Mode"},
+        {18015, 18283, "Set NSS Signal to 1"},
+        {18015, 18275, "Change SCK"},
+        {18015, 18285, "Configure SPI Interrupts"},
+        {18399, 18382, "Enable LIN0"},
+        {18399, 18386, "LIN0 Operates in Master Mode"},
+        {18399, 18389, "Automatic baud rate selection"},
+        {18399, 18383, "Configure LIN Interrupts"},
+        {18297, 18299, "Enable ADC0"},
+        {18297, 18307, "Left justify ADC0H:ADC0L registers"},
+        {18297, 18311, "on external CNVSTR rising edge"},
+        {18297, 18293, "Post-Tracking Mode"},
+        {18297, 18304, "Change SAR"},
+        {18297, 18322, "Configure Reference Control"},
+        {18144, 18147, "Enable Comparator0"},
+        {18145, 18147, "Enable Comparator1"},
+        {18144, 18157, "Enable Rising Edge Interrupt"},
+        {18144, 18159, "Configure CP Interrupts"},
+        {18062, 18069, "ZeroTC is on"},
+        {18062, 18071, "Enable Internal Reference Buffer"},
+        {18078, 18079, "Voltage Regulator Output is 2.1V"},
+        {18078, 18081, "Disable Voltage Regulator"},
+        {18332, 18345, "Suspend PCA operation while system controller is in Idle Mode"},
+        {18332, 18381, "Enable PCA 16-Bit Counter/Timer Overflow Interrupt\n(occurs when CF is set)"},
+        {18332, 18330, "Enable PCA 8, 9, 10, or 11-Bit Counter/Timer Overflow Interrupt\n(occurs when COVF is set)"},
+        {18332, 18349, "High to Low Transitions on ECI"},
+        {18332, 18351, "External Oscillator / 8"},
+        {18332, 18380, "Configure PCA Interrupts"},
+        {18334, 18368, "None"},
+        {18334, 18371, "Capture on transition of CEX0"},
+        {18335, 18369, "Capture on positive edge of CEX1"},
+        {18333, 18368, "Watchdog Timer"},
+        {18333, 18344, "Enable Watchdog Timer"},
+        {18333, 18343, "Lock Watchdog Timer Enable"},
+        {18334, 18378, "11-Bit Pulse Width Modulator"},
+        {18334, 18331, "Enable Match Function (PCA Counter and Capture/Compare Match sets the CCF Bit)"},
+        {18334, 18367, "Enable CCF Interrupt"},
+        {18168, 18270, "Change Clock Frequencies"},
+        {18143, 18270, "Change Clock Frequency"},
+    };
+    for (const Text& t : texts) {
+        SCOPED_TRACE(testing::Message() << t.dialog << " " << t.id);
+        const DlgTemplate* d = module.FindDialog(t.dialog);
+        ASSERT_NE(d, nullptr);
+        std::multimap<UINT, const DlgItem*> items;
+        dlgcheck::Collect(d->items, items);
+        auto it = items.find(t.id);
+        ASSERT_NE(it, items.end());
+        EXPECT_EQ(std::string(it->second->text.c_str()), t.text);
+    }
+}
+
+} // namespace
