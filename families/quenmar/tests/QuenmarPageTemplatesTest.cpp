@@ -27,6 +27,16 @@ TEST(QuenmarPageTemplates, EveryControlOnce) {
     const DialogCase cases[] = {
         {16826, "Reset Sources", {16540, 16580, 16579, 16542, 16541}},
         {16827, "Power-Fail Reset/VDD Monitor", {16543}},
+        {16805, "Timer 0", {16404, 16405, 16406, 16407, 16408, 16409, 16410, 16411, 16416, 16417, 16418, 16430,
+                            16426, 16561, 16412, 16413, 16414, 16415, 16693, 16434, 16439, 16441, 16442, 16435,
+                            16422, 16483, 16471}},
+        {16806, "Timer 1", {16404, 16405, 16406, 16407, 16408, 16409, 16410, 16411, 16416, 16417, 16418, 16429,
+                            16426, 16562, 16432, 16431, 16424, 16425, 16696, 16427, 16436, 16437, 16480, 16469,
+                            16483, 16471}},
+        {16807, "Timer 2", {16404, 16405, 16443, 16433, 16419, 16420, 16421, 16460, 16461, 16462, 16444, 16445,
+                            16440, 16438, 16472, 16764, 16488, 16763, 16564, 16426}},
+        {16808, "Timer 3", {16404, 16405, 16449, 16447, 16457, 16458, 16459, 16454, 16455, 16456, 16450, 16451,
+                            16452, 16453, 16762, 16428, 16563, 16426}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -37,6 +47,19 @@ TEST(QuenmarPageTemplates, EveryControlOnce) {
         for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
         for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
         EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+    // The calculators: SYSCLK box, wanted rate, "Change Clock Frequency", OK and Cancel.
+    const DialogCase calculators[] = {
+        {16810, "Calculate Baud Rate", {16479, 16480, 16486, 1, 2}},
+        {16809, "Calculate Bit Rate", {16479, 16480, 16486, 1, 2}},
+    };
+    for (const DialogCase& c : calculators) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
     }
 }
 
