@@ -1,16 +1,18 @@
 #include "Context.h"
 
 #include "QuenmarDocs.h"
+#include "TimerPages.h"
 
 namespace quenmar {
 
-// The nested sheets the pages' Configure buttons open (none yet: those buttons are greyed).
+// The nested sheets the pages' Configure buttons open (the others' buttons are greyed).
 const pages::FamilyContext kContext = {
     .family = "Quenmar",
     .previewId = kPreview,
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runTimers = RunTimersSheet,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,
 };
