@@ -1,5 +1,6 @@
 #include "Context.h"
 
+#include "InterruptPages.h"
 #include "QuenmarDocs.h"
 #include "TimerPages.h"
 
@@ -12,6 +13,8 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runInterrupts = RunNestedInterrupts,
+    .runInt01Config = RunNestedInt01Config,
     .runTimers = RunTimersSheet,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,
