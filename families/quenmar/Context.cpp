@@ -1,6 +1,7 @@
 #include "Context.h"
 
 #include "InterruptPages.h"
+#include "PortIOPages.h"
 #include "QuenmarDocs.h"
 #include "TimerPages.h"
 
@@ -13,9 +14,11 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runCrossbar = RunNestedCrossbar,
     .runInterrupts = RunNestedInterrupts,
     .runInt01Config = RunNestedInt01Config,
     .runTimers = RunTimersSheet,
+    .runCrossbarWithSpi = OpenCrossbarPropPage,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,
 };
