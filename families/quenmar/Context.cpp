@@ -1,5 +1,6 @@
 #include "Context.h"
 
+#include "ComparatorPages.h"
 #include "InterruptPages.h"
 #include "PortIOPages.h"
 #include "QuenmarDocs.h"
@@ -20,6 +21,7 @@ const pages::FamilyContext kContext = {
     .runTimers = RunTimersSheet,
     .runCrossbarWithSpi = OpenCrossbarPropPage,
     .comparatorsId = kComparators,
+    .runComparator0 = RunComparator0Sheet,
     .voltageReferenceId = kVoltageRef,
 };
 

@@ -179,8 +179,8 @@ void KeepConfigPage(Periph& portIO) {
 }
 
 // The sheet on `portIO`: the crossbar page of the part's package, then (not nested) the port match
-// page and, on the parts with port 4, the port 4 page.
-INT_PTR RunSheet(CDeviceDocument* doc, Periph* portIO, Periph* spi, bool nested) {
+// page and, on the parts with port 4 (not nested unless `port4Nested`), the port 4 page.
+INT_PTR RunSheet(CDeviceDocument* doc, Periph* portIO, Periph* spi, bool nested, bool port4Nested = false) {
     const int deviceId = doc ? doc->deviceId : 0;
     CPortIOCrossbarPropPage crossbar;
     CPortIOMatchPropPage match;
@@ -189,6 +189,8 @@ INT_PTR RunSheet(CDeviceDocument* doc, Periph* portIO, Periph* spi, bool nested)
     crossbar.port4 = HasPort4(deviceId) ? 1 : 0;
     inOut.deviceId = deviceId;
     const pages::xbar::PortIOSheetIds ids = {kPortIO, kSPI};
+    if (nested && port4Nested && HasPort4(deviceId))
+        return pages::xbar::RunCrossbarSheet(doc, crossbar, {&inOut}, portIO, spi, ids, KeepConfigPage);
     if (nested) return pages::xbar::RunCrossbarSheet(doc, crossbar, {}, portIO, spi, ids, KeepConfigPage);
     if (HasPort4(deviceId))
         return pages::xbar::RunCrossbarSheet(doc, crossbar, {&match, &inOut}, portIO, spi, ids, KeepConfigPage);
@@ -220,5 +222,9 @@ INT_PTR OpenCrossbarPropPage(Periph* portIO, Periph* spi) {
 }
 
 INT_PTR RunNestedCrossbar(Periph* portIO) { return OpenCrossbarPropPage(portIO, nullptr); }
+
+INT_PTR OpenCrossbarWithPort4(Periph* portIO) {
+    return RunSheet(CRegisterPageHelper::GetDeviceDocument(), portIO, nullptr, true, true);
+}
 
 } // namespace quenmar

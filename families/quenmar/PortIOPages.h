@@ -20,5 +20,7 @@ int CrossbarPins(int deviceId);
 // SPI record); OK stores `portIO` with the configuration page line in its prefix.
 INT_PTR OpenCrossbarPropPage(Periph* portIO, Periph* spi);
 INT_PTR RunNestedCrossbar(Periph* portIO);
+// The same with the port 4 page after the crossbar page on the parts with port 4.
+INT_PTR OpenCrossbarWithPort4(Periph* portIO);
 
 } // namespace quenmar
