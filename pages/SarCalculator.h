@@ -35,6 +35,7 @@ public:
 
     void DoDataExchange(CDataExchange* dx) override;
     void OnOK() override;
+    BOOL OnInitDialog() override;
     BOOL OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query = false) override;
     void OnChangeClockFrequency();
 
