@@ -226,6 +226,8 @@ void CComparatorPage::ShowInputStatus(bool negative, bool chosen) {
     PinMode mode{true, false}; // outside the checked pins: "analog and not skipped"
     if (e.pin <= b.lastPin) mode = GetPinMode(portIOPeriph, b.p0mdin + e.pin / 8, b.p0skip + e.pin / 8, e.pin % 8);
     if (e.pin <= b.lastPin && e.pin / 8 >= b.portsWithSkip) mode.skipped = true;
+    for (int pin : b.skippedPins)
+        if (e.pin <= b.lastPin && pin == e.pin) mode.skipped = true;
     SetDlgItemText(box, PinCheckText(mode));
 }
 
@@ -418,7 +420,7 @@ DlgTemplate ComparatorPcaTemplate(const ComparatorBinding& b, UINT previewId) {
     std::vector<CString> positiveItems, negativeItems;
     for (const ComparatorInput& e : b.inputs(0, false)) positiveItems.push_back(e.text);
     for (const ComparatorInput& e : b.inputs(0, true)) negativeItems.push_back(e.text);
-    std::vector<DlgItem> items = CompactPage(b, {
+    std::vector<DlgItem> more = {
         At(Group("Comparator Interrupts",
                  {At(Check(b.rising, "Enable Rising Edge Interrupt"), 157, 73, 126, 10),
                   At(Check(b.falling, "Enable Falling Edge Interrupt"), 157, 85, 126, 10),
@@ -438,12 +440,33 @@ DlgTemplate ComparatorPcaTemplate(const ComparatorBinding& b, UINT previewId) {
                   At(Label("", b.crossbarStatus, SS_CENTER), 155, 165, 130, 9),
                   At(Label("", b.crossbarAltStatus, SS_CENTER), 155, 177, 130, 9)}),
            151, 135, 138, 64),
-        At(Group("PCA Comparator Clear Polarity",
-                 {At(Label("", b.pcaClearStatus), 15, 215, 266, 18),
-                  At(Push(b.configurePca, "Configure PCA Comparator Clear Polarity"), 15, 233, 170, 14)}),
-           7, 203, 282, 50),
-    });
-    return layout::Page(b.dialogId, b.name, 296, 333, std::move(items), previewId, 258);
+    };
+    // Without the PCA's clear polarity the crossbar group takes the left column and the inputs the
+    // whole width below, each pin text under its list (the texts do not wrap).
+    if (!b.configurePca) {
+        std::vector<DlgItem> inputs;
+        for (const auto& [y, negative] : {std::pair{187, false}, std::pair{215, true}}) {
+            inputs.push_back(At(Label(negative ? "Negative Input:" : "Positive Input:"), 15, y + 2, 54, 8));
+            inputs.push_back(At(Combo(negative ? b.negativeList : b.positiveList,
+                                      negative ? std::move(negativeItems) : std::move(positiveItems)),
+                                70, y, 70, 12));
+            inputs.push_back(At(Label("", negative ? b.negativeStatus : b.positiveStatus), 15, y + 15, 266, 9));
+        }
+        std::vector<DlgItem> rest = {
+            std::move(more[0]),
+            At(Group("Comparator on the Crossbar",
+                     {At(Push(b.configurePortIO, "Configure Port I/O"), 15, 127, 100, 14),
+                      At(Label("", b.crossbarStatus, SS_CENTER), 11, 145, 130, 9),
+                      At(Label("", b.crossbarAltStatus, SS_CENTER), 11, 157, 130, 9)}),
+               7, 115, 140, 56),
+            At(Group("Comparator MUX Selection", std::move(inputs)), 7, 175, 282, 66)};
+        return layout::Page(b.dialogId, b.name, 296, 305, CompactPage(b, std::move(rest)), previewId, 245);
+    }
+    more.push_back(At(Group("PCA Comparator Clear Polarity",
+                            {At(Label("", b.pcaClearStatus), 15, 215, 266, 18),
+                             At(Push(b.configurePca, "Configure PCA Comparator Clear Polarity"), 15, 233, 170, 14)}),
+                      7, 203, 282, 50));
+    return layout::Page(b.dialogId, b.name, 296, 333, CompactPage(b, std::move(more)), previewId, 258);
 }
 
 DlgTemplate ComparatorFixedPinsTemplate(const ComparatorBinding& b, UINT previewId) {

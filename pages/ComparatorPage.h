@@ -5,6 +5,7 @@
 #include "BoundPage.h"
 #include "PinStatus.h"
 
+#include <span>
 #include <vector>
 
 class CPeripheralCommand;
@@ -91,6 +92,8 @@ struct ComparatorBinding {
     int pinMdin = -1, pinMdout = -1;
     BYTE positivePinBit = 0, negativePinBit = 0;
     const char* caption = nullptr; // null: name
+    // Input pins that count as skipped whatever their skip bit holds (empty: none).
+    std::span<const int> skippedPins = {};
 };
 
 // The comparator pages of the single-crossbar families: two comparators on CPTnCN, CPTnMX (positive
@@ -192,7 +195,8 @@ void RunComparatorPages(CDeviceView& view, LPCTSTR title, std::initializer_list<
 DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId);
 // The page of the comparators with fixed input pins and one crossbar text.
 DlgTemplate ComparatorFixedPinsTemplate(const ComparatorBinding& b, UINT previewId);
-// The smaller page whose groups are named "Comparator ..." with the PCA clear polarity group.
+// The smaller page whose groups are named "Comparator ...", with the PCA clear polarity group
+// where the binding has its button.
 DlgTemplate ComparatorPcaTemplate(const ComparatorBinding& b, UINT previewId);
 
 // A family's "Comparator" command on its two page classes, in this order.

@@ -39,6 +39,11 @@ struct IdaBinding {
     const char* pin = "P0.1";
     int statusReg = 6;
     BYTE statusMask = 0x02;
+    // On the parts `altPinParts` names the output pin is `altPin`, its skip bit `altStatusMask`
+    // (null: `pin` on every part).
+    bool (*altPinParts)(int deviceId) = nullptr;
+    const char* altPin = nullptr;
+    BYTE altStatusMask = 0;
     // The update-source radios on `updateMask` (empty: the eight from updateFirst on bits 6-4).
     std::span<const FieldRadio> updateRadios = {};
     BYTE updateMask = 0x70;

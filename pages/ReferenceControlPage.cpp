@@ -42,7 +42,7 @@ CReferenceControlPage::CReferenceControlPage(const ReferenceControlBinding& bind
 void CReferenceControlPage::BindChoices() {
     for (const ReferenceChoice& c : b.choices)
         OnClicked(c.radio, [this, &c] {
-            SetRegField(b.ref0cn, 0xFF, c.value);
+            SetRegField(b.ref0cn, b.choiceMask, c.value);
             SetRegBits(IsChecked(b.bias), b.ref0cn, 0x02);
             SetRegBits(IsChecked(b.tempSensor), b.ref0cn, 0x04);
             ShowChoice(&c);
@@ -77,7 +77,7 @@ void CReferenceControlPage::BindPairSelect() {
     });
     OnClicked(b.vdd, [this] {
         SetRegBits(TRUE, b.ref0cn, 0x08);
-        SetDlgItemText(int(b.pinStatus), "");
+        SetDlgItemText(int(StatusId()), "");
         if (CWnd* w = GetDlgItem(int(b.configurePortIO))) w->EnableWindow(FALSE);
         RefreshPreview();
     });
@@ -163,7 +163,14 @@ BOOL CReferenceControlPage::OnInitDialog() {
     if (b.selectsEnabled && !b.selectsEnabled(DeviceId()))
         for (UINT id : {b.lowLevel, b.highLevel, b.vrefPin, b.vdd})
             if (CWnd* w = id ? GetDlgItem(int(id)) : nullptr) w->EnableWindow(FALSE);
+    if (b.altPinStatus)
+        for (UINT id : {b.pinStatus, b.altPinStatus})
+            if (CWnd* w = GetDlgItem(int(id))) w->ShowWindow(id == StatusId() ? SW_SHOW : SW_HIDE);
     return TRUE;
+}
+
+UINT CReferenceControlPage::StatusId() const {
+    return b.altPinStatus && b.altPinParts && b.altPinParts(DeviceId()) ? b.altPinStatus : b.pinStatus;
 }
 
 // With the regulator as the reference the VREF radio shows, whatever bit 3 holds.
@@ -219,14 +226,14 @@ void CReferenceControlPage::UpdatePinStatus() {
     if (!b.pinStatus) return;
     const ReferenceChoice* shown = Choices() ? ShownChoice() : nullptr;
     if (Choices() ? !(shown && shown->pin) : !IsChecked(b.vrefPin) || (b.regulatorRef && IsChecked(b.regulatorRef))) {
-        SetDlgItemText(int(b.pinStatus), "");
+        SetDlgItemText(int(StatusId()), "");
         return;
     }
     const bool alt = b.altPinParts && b.altPinParts(DeviceId());
     const BYTE mask = alt ? b.altPinMask : b.pinMask;
     const bool digital = (ValueAt(portIOPeriph, alt ? b.altPinMdin : b.pinMdin) & mask) != 0;
     const bool skipped = (ValueAt(portIOPeriph, alt ? b.altPinSkip : b.pinSkip) & mask) != 0;
-    SetDlgItemText(int(b.pinStatus), ReferencePinStatus(alt ? b.altPinName : b.pinName, digital, skipped));
+    SetDlgItemText(int(StatusId()), ReferencePinStatus(alt ? b.altPinName : b.pinName, digital, skipped));
 }
 
 INT_PTR RunReferenceControlSheet(CReferenceControlPage& page, Periph* reference, Periph* portIO, int referenceId) {
@@ -294,6 +301,7 @@ DlgTemplate ChoicesTemplate(const ReferenceControlBinding& b, UINT previewId) {
     const int statusY = y + kTitle + kPitch * row + 2;
     // The status takes the group's whole width.
     select.push_back(At(Label(b.initialStatus, b.pinStatus), x + 3, statusY, gcx - 6, 8));
+    if (b.altPinStatus) select.push_back(At(Label(b.altInitialStatus, b.altPinStatus), x + 3, statusY, gcx - 6, 8));
     select.push_back(At(Push(b.configurePortIO, "Configure Port I/O"), i, statusY + 12, 90, kButtonCy));
     std::vector<DlgItem> items = {At(Group(b.selectGroup, std::move(select)), x, y, gcx, statusY + 12 + kButtonCy + 5 - y)};
     y += items.back().cy + 3;

@@ -83,6 +83,12 @@ struct ReferenceControlBinding {
     // `selectsEnabled` names (null: every part).
     const char* levelGroup = nullptr;
     bool (*selectsEnabled)(int deviceId) = nullptr;
+    // The bits of REF0CN that the choices write (the others stay).
+    BYTE choiceMask = 0xFF;
+    // On the parts `altPinParts` names the status shows in a label of its own (0: pinStatus),
+    // which the template carries with its initial text; the other pin's label is hidden.
+    UINT altPinStatus = 0;
+    const char* altInitialStatus = "";
 };
 
 class CReferenceControlPage : public CBoundPage {
@@ -95,6 +101,8 @@ public:
     BOOL OnInitDialog() override;
     void UpdateControls() override;
     void UpdatePinStatus();
+    // The label that shows the VREF pin's status on the active part.
+    UINT StatusId() const;
 
 private:
     void BindBit(UINT id, BYTE mask, bool on);

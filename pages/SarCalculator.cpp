@@ -26,6 +26,14 @@ void CCalculateSARDlg::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, int(b.fclkBox), fclk);
 }
 
+// "Change Clock Frequency" greyed while the family has no Oscillators sheet.
+BOOL CCalculateSARDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    if (CWnd* w = b.changeClock && !m_context.runOscillators ? GetDlgItem(int(b.changeClock)) : nullptr)
+        w->EnableWindow(FALSE);
+    return TRUE;
+}
+
 BOOL CCalculateSARDlg::OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query) {
     if (code == BN_CLICKED && b.changeClock != 0 && id == b.changeClock) {
         if (!query) OnChangeClockFrequency();

@@ -37,6 +37,7 @@ public:
 
     void DoDataExchange(CDataExchange* dx) override;
     void OnOK() override;
+    BOOL OnInitDialog() override;
     BOOL OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query = false) override;
     void OnChangeClockFrequency();
 

@@ -423,6 +423,14 @@ void CSpiPage::OnConfigurePortIO() {
 CSckCalculatorDlg::CSckCalculatorDlg(const SckCalculatorBinding& binding, const FamilyContext& context, CWnd* parent)
     : CDialog(binding.dialogId, parent), b(binding), m_context(context) {}
 
+// "Change Clock Frequency" greyed while the family has no Oscillators sheet.
+BOOL CSckCalculatorDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    if (CWnd* w = b.changeClock && !m_context.runOscillators ? GetDlgItem(int(b.changeClock)) : nullptr)
+        w->EnableWindow(FALSE);
+    return TRUE;
+}
+
 BOOL CSckCalculatorDlg::OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query) {
     if (code == BN_CLICKED && id == b.changeClock) {
         if (!query) OnChangeClockFrequency();

@@ -265,6 +265,7 @@ public:
     UINT targetSck = 0;
     int registerValue = 0;
 
+    BOOL OnInitDialog() override;
     BOOL OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query = false) override;
     void DoDataExchange(CDataExchange* dx) override;
     void OnOK() override;
