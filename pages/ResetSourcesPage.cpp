@@ -129,12 +129,10 @@ DlgTemplate ResetSourcesTemplate(const ResetSourcesBinding& b, UINT previewId) {
     const DWORD multiLine = BS_AUTOCHECKBOX | BS_MULTILINE;
     const int gcx = b.cx - 14, in = gcx - 12;
     std::vector<DlgItem> items;
-    // The CNVSTR2 group, where the dialog has it, moves the others down.
+    // The CNVSTR group, where the dialog has it, moves the others down.
     const int top = b.cnvstrReset ? 26 : 0;
     if (b.cnvstrReset)
-        items.push_back(At(Group("CNVSTR2", {At(Check(b.cnvstrReset, "Enable CNVSTR2 as an Active-Low Reset Source"), 15,
-                                                    18, in, 10)}),
-                           7, 7, gcx, 24));
+        items.push_back(At(Group(b.cnvstrCaption, {At(Check(b.cnvstrReset, b.cnvstrText), 15, 18, in, 10)}), 7, 7, gcx, 24));
     items.push_back(
         At(Group("Comparator",
                  {At(Check(b.compReset, "Enable Comparator 0 as an Active-Low Reset Source", multiLine), 15, top + 18, in, 10),

@@ -1,0 +1,20 @@
+#include "Context.h"
+
+#include "InterruptPages.h"
+#include "SolvekDocs.h"
+
+namespace solvek {
+
+// The nested sheets the pages' Configure buttons open.
+const pages::FamilyContext kContext = {
+    .family = "Solvek",
+    .previewId = kPreview,
+    .portIOId = kPortIO,
+    .interruptsId = kInterrupts,
+    .oscillatorsId = kOscillators,
+    .runInterrupts = RunNestedInterrupts,
+    .comparatorsId = kComparators,
+    .voltageReferenceId = kVoltageRef,
+};
+
+} // namespace solvek
