@@ -1,6 +1,7 @@
 #include "ResetPages.h"
 
 #include "Context.h"
+#include "OscillatorPages.h"
 #include "SolvekDocs.h"
 #include "SolvekView.h"
 
@@ -32,6 +33,13 @@ const pages::ResetSourcesBinding kResetSourcesBinding = {
     .wdtcn = 0,
 };
 
+// The oscillator pages on the watchdog's copies ("Change Clock Frequency").
+INT_PTR RunClockPages(Periph* oscillators, Periph* portIO, CDeviceDocument* doc) {
+    COscIntPropPage internal;
+    COscExtPropPage external;
+    return pages::RunOscillatorPages(doc, oscillators, portIO, {&internal, &external});
+}
+
 const pages::WatchdogTimerBinding kWatchdogTimer = {
     .dialogId = 15200,
     .disable = 15207,
@@ -42,6 +50,8 @@ const pages::WatchdogTimerBinding kWatchdogTimer = {
     .rstsrc = 1,
     .wdtcn = 0,
     .compRstsrc = 1,
+    .runClockPages = RunClockPages,
+    .oscillatorsOnConfigPage = false,
 };
 
 // Both pages on the same copies; OK stores the reset sources and the comparator reset source.
