@@ -3,6 +3,7 @@
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
 #include "SolvekDocs.h"
+#include "TimerPages.h"
 
 namespace solvek {
 
@@ -15,6 +16,7 @@ const pages::FamilyContext kContext = {
     .oscillatorsId = kOscillators,
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
+    .runTimers = RunTimersSheet,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,
 };
