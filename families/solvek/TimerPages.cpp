@@ -284,4 +284,10 @@ INT_PTR RunTimersSheet(int page, Periph* timers, Periph* interrupts, Periph* por
         page, kTimers, kContext, timers, interrupts, portIO);
 }
 
+INT_PTR RunUartTimersSheet(Periph* timers, Periph* interrupts, Periph* portIO, Periph* uart) {
+    CTimer1PropPage timer1;
+    CTimer2PropPage timer2;
+    return pages::RunTimerSheet({&timer1, &timer2}, kTimers, kContext, timers, interrupts, portIO, uart);
+}
+
 } // namespace solvek

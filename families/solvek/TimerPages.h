@@ -30,4 +30,8 @@ public:
 // page opens nothing.
 INT_PTR RunTimersSheet(int page, Periph* timers, Periph* interrupts, Periph* portIO);
 
+// The UART's "Timers" sheet: Timer 1 and Timer 2 on the timers record, Timer 1 showing PCON of the
+// UART page's own record.
+INT_PTR RunUartTimersSheet(Periph* timers, Periph* interrupts, Periph* portIO, Periph* uart);
+
 } // namespace solvek
