@@ -1,5 +1,6 @@
 #include "Context.h"
 
+#include "AnalogPages.h"
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
 #include "SolvekDocs.h"
@@ -19,6 +20,7 @@ const pages::FamilyContext kContext = {
     .runTimers = RunTimersSheet,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,
+    .runVoltageReference = RunNestedVoltageReference,
 };
 
 } // namespace solvek
