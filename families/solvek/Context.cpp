@@ -1,6 +1,7 @@
 #include "Context.h"
 
 #include "AnalogPages.h"
+#include "ComparatorPages.h"
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
 #include "SolvekDocs.h"
@@ -19,6 +20,7 @@ const pages::FamilyContext kContext = {
     .runOscillators = RunOscillatorsSheet,
     .runTimers = RunTimersSheet,
     .comparatorsId = kComparators,
+    .runComparator0 = RunComparator0Sheet,
     .voltageReferenceId = kVoltageRef,
     .runVoltageReference = RunNestedVoltageReference,
 };
