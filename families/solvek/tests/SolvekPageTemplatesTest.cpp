@@ -11,8 +11,14 @@
 namespace {
 
 using dlgcheck::Ids;
+using dlgcheck::Join;
+using dlgcheck::Range;
 
 constexpr UINT kPreview = 15056;
+
+// What every PCA module page carries besides its two compare boxes: the seven modes, the CCF box,
+// the output line and the crossbar status with its button.
+const Ids kModuleControls = Join({Range(15298, 15304), {15323, 15309, 15313, 15312, 15308, 15305, 15079}});
 
 struct DialogCase {
     UINT id;
@@ -53,6 +59,14 @@ TEST(SolvekPageTemplates, EveryControlOnce) {
         {15144, "Reference Control 0", {15147, 15148, 15146}},
         {15149, "DAC0", {15151, 15152, 15153, 15154, 15155, 15156, 15158, 15157}},
         {15150, "DAC1", {15151, 15152, 15153, 15154, 15155, 15156, 15158, 15157}},
+        {15282, "PCA0", {15289, 15293, 15292, 15290, 15291, 15294, 15295, 15296, 15297, 15306, 15307}},
+        {15283, "Module 0", Join({kModuleControls, {15310, 15311}})},
+        {15284, "Module 1", Join({kModuleControls, {15315, 15316}})},
+        {15285, "Module 2", Join({kModuleControls, {15317, 15318}})},
+        {15286, "Module 3", Join({kModuleControls, {15319, 15320}})},
+        {15287, "Module 4", Join({kModuleControls, {15321, 15322}})},
+        {15288, "Duty Cycle", {15314, IDOK, IDCANCEL}, false},
+        {15324, "ECI Pin Frequency", {15325, IDOK, IDCANCEL}, false},
         {15159, "Comparator0", {15165, 15167, 15168, 15169, 15170, 15171, 15172, 15173, 15174, 15176, 15178, 15166,
                                 15175, 15177}},
         {15162, "Comparator1", {15165, 15167, 15168, 15169, 15170, 15171, 15172, 15173, 15174, 15176, 15178, 15179,
