@@ -102,7 +102,7 @@ CComparatorPage::CComparatorPage(const ComparatorBinding& binding, const FamilyC
 
 void CComparatorPage::DoDataExchange(CDataExchange* dx) {
     CPropertyPage::DoDataExchange(dx);
-    DDX_Control(dx, int(b.slider), responseTimeSlider);
+    if (b.slider) DDX_Control(dx, int(b.slider), responseTimeSlider);
 }
 
 const ComparatorInputs& CComparatorPage::List(bool negative) const {
@@ -112,8 +112,10 @@ const ComparatorInputs& CComparatorPage::List(bool negative) const {
 
 BOOL CComparatorPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    responseTimeSlider.SetRangeMin(0, FALSE);
-    responseTimeSlider.SetRangeMax(3, FALSE);
+    if (b.slider) {
+        responseTimeSlider.SetRangeMin(0, FALSE);
+        responseTimeSlider.SetRangeMax(3, FALSE);
+    }
     m_deviceId = DeviceId();
     GreyUnless(Context().runCrossbar, {b.configurePortIO});
     GreyUnless(Context().runPca, {b.configurePca});
@@ -153,7 +155,7 @@ void CComparatorPage::UpdateControls() {
     SetCheck(b.falling, md & 0x10);
     CheckRadioButton(int(b.posHystFirst), int(b.posHystFirst) + 3, int(b.posHystFirst) + ((cn >> 2) & 0x03));
     CheckRadioButton(int(b.negHystFirst), int(b.negHystFirst) + 3, int(b.negHystFirst) + (cn & 0x03));
-    responseTimeSlider.SetPos(md & 0x03);
+    if (b.slider) responseTimeSlider.SetPos(md & 0x03);
     if (b.mux >= 0) {
         const BYTE mx = GetRegValue(b.mux);
         ShowStoredInput(true, (mx & b.negativeMask) >> 4);
@@ -172,6 +174,15 @@ void CComparatorPage::ShowStoredInput(bool negative, int code) {
 }
 
 void CComparatorPage::UpdateInterruptStatus() {
+    if (b.fallingStatus) {
+        const BYTE eie1 = ValueAt(interruptPeriph, b.eie1);
+        const CString name = b.name;
+        SetDlgItemText(int(b.fallingStatus), name + ((eie1 & b.fallingBit) ? " Falling Interrupt is Enabled"
+                                                                             : " Falling Interrupt is Disabled"));
+        SetDlgItemText(int(b.interruptStatus), name + ((eie1 & b.interruptBit) ? " Rising Interrupt is Enabled"
+                                                                               : " Rising Interrupt is Disabled"));
+        return;
+    }
     CString text = b.name;
     text += (ValueAt(interruptPeriph, b.eie1) & b.interruptBit) ? " Interrupt is Enabled" : " Interrupt is Disabled";
     SetDlgItemText(int(b.interruptStatus), text);
@@ -188,6 +199,8 @@ void CComparatorPage::UpdateCrossbarStatus() {
         ShowFixedPinStatus(true);
         return;
     }
+    // Without inputs (neither lists nor fixed pins) there are no input texts.
+    if (b.mux < 0) return;
     UpdateNegativeInputStatus();
     UpdatePositiveInputStatus();
 }
@@ -270,17 +283,20 @@ void CComparatorPage::OnHScroll(UINT code, UINT, CScrollBar*) {
 void CComparatorPage::OnEnableComparator() {
     SetRegBits(IsChecked(b.enable), b.control, 0x80);
     if (periph && RegAt(b.control))
-        SetComparatorSettling(*periph, b.control, b.regName, {b.otherControl, b.otherControl2});
+        SetComparatorSettling(*periph, b.control, b.regName, {b.otherControl, b.otherControl2}, b.settlingLoops,
+                              b.settlingTime);
     RefreshPreview();
 }
 
-void SetComparatorSettling(Periph& p, int control, const CString& regName, std::initializer_list<int> others) {
+void SetComparatorSettling(Periph& p, int control, const CString& regName, std::initializer_list<int> others,
+                           int loops, const char* time) {
     Reg& cn = p.regs[size_t(control)];
     if (cn.value & 0x80) {
         p.cPrefix = kLoopDeclaration;
-        cn.cAfter = "    for (i = 0; i < 35; i++);  // Wait 10us for initialization\r\n    " + regName + "    &= ~0x30;\r\n";
-        cn.asmAfter = "    clr  A                     ; Wait 10us for initialization\r\n    djnz ACC, $\r\n    anl  " + regName +
-                      ",    #0CFh\r\n";
+        cn.cAfter = FormatString("    for (i = 0; i < %d; i++);  // Wait %s for initialization\r\n    ", loops, time) +
+                    regName + "    &= ~0x30;\r\n";
+        cn.asmAfter = FormatString("    clr  A                     ; Wait %s for initialization\r\n", time) +
+                      "    djnz ACC, $\r\n    anl  " + regName + ",    #0CFh\r\n";
         return;
     }
     // The other comparators' wait loops use the same variable.
@@ -299,7 +315,9 @@ void CComparatorPage::OnResetDefaults() {
     if (periph && b.resetsOwnRegisters) {
         for (int pos : {b.control, b.mux, b.mode})
             if (Reg* r = RegAt(pos)) r->value = r->resetValue;
-        if (RegAt(b.control)) SetComparatorSettling(*periph, b.control, b.regName, {b.otherControl, b.otherControl2});
+        if (RegAt(b.control))
+            SetComparatorSettling(*periph, b.control, b.regName, {b.otherControl, b.otherControl2}, b.settlingLoops,
+                                  b.settlingTime);
     } else if (periph) {
         for (Reg& r : periph->regs) r.value = r.resetValue;
         periph->cPrefix.Empty();
@@ -392,7 +410,8 @@ namespace {
 std::vector<DlgItem> CompactPage(const ComparatorBinding& b, std::vector<DlgItem> more) {
     using namespace dlg;
     using layout::RadioStyle;
-    static const char* const kHysteresis[4] = {"Disabled", "5 mV", "10 mV", "20 mV"};
+    static const char* const kStandard[4] = {"Disabled", "5 mV", "10 mV", "20 mV"};
+    const char* const* kHysteresis = b.hysteresisTexts ? b.hysteresisTexts : kStandard;
     std::vector<DlgItem> hysteresis = {At(Label("Positive Hysteresis:"), 12, 49, 64, 8),
                                        At(Label("Negative Hysteresis:"), 78, 49, 67, 8)};
     for (int i = 0; i < 4; ++i)
@@ -487,6 +506,35 @@ DlgTemplate ComparatorFixedPinsTemplate(const ComparatorBinding& b, UINT preview
            7, 137, 282, 66),
     });
     return layout::Page(b.dialogId, b.caption ? b.caption : b.name, 296, 266, std::move(items), previewId, 208);
+}
+
+DlgTemplate ComparatorHysteresisTemplate(const ComparatorBinding& b, UINT previewId) {
+    using namespace dlg;
+    using layout::RadioStyle;
+    static const char* const kStandard[4] = {"Disabled", "5 mV", "10 mV", "20 mV"};
+    const char* const* texts = b.hysteresisTexts ? b.hysteresisTexts : kStandard;
+    std::vector<DlgItem> hysteresis = {At(Label("Positive Hysteresis:"), 15, 49, 70, 8),
+                                       At(Label("Negative Hysteresis:"), 90, 49, 70, 8)};
+    // Each column one radio group.
+    for (int i = 0; i < 4; ++i)
+        hysteresis.push_back(At(Radio(b.posHystFirst + UINT(i), texts[i], RadioStyle(i == 0)), 18, 60 + 12 * i, 60, 10));
+    for (int i = 0; i < 4; ++i)
+        hysteresis.push_back(At(Radio(b.negHystFirst + UINT(i), texts[i], RadioStyle(i == 0)), 93, 60 + 12 * i, 60, 10));
+    const CString enable = CString("Enable ") + b.name, name = b.name, signal = b.signal;
+    std::vector<DlgItem> items = {
+        At(Group("Comparator Enable", {At(Check(b.enable, enable), 15, 19, 140, 10)}), 7, 7, 282, 26),
+        At(Group("Comparator Hysteresis", std::move(hysteresis)), 7, 37, 170, 74),
+        At(Group("Comparator Interrupts",
+                 {At(Label(name + " Falling Interrupt is Disabled", b.fallingStatus, SS_CENTER), 15, 128, 266, 9),
+                  At(Label(name + " Rising Interrupt is Disabled", b.interruptStatus, SS_CENTER), 15, 139, 266, 9),
+                  At(Push(b.configureInterrupts, "Configure CP Interrupts"), 98, 151, 100, 14)}),
+           7, 115, 282, 56),
+        At(Group("Comparator on the Crossbar",
+                 {At(Label(signal + " is Disabled on the Crossbar", b.crossbarStatus, SS_CENTER), 15, 188, 266, 9),
+                  At(Push(b.configurePortIO, "Configure Port I/O"), 98, 200, 100, 14)}),
+           7, 175, 282, 45),
+    };
+    return layout::Page(b.dialogId, b.caption ? b.caption : b.name, 296, 280, std::move(items), previewId, 226);
 }
 
 INT_PTR RunComparatorSheet(LPCTSTR title, std::initializer_list<CComparatorPage*> pages, Periph* comparators) {

@@ -94,6 +94,15 @@ struct ComparatorBinding {
     const char* caption = nullptr; // null: name
     // Input pins that count as skipped whatever their skip bit holds (empty: none).
     std::span<const int> skippedPins = {};
+    // The hysteresis radios' texts (null: "Disabled", "5 mV", "10 mV", "20 mV") and the wait after
+    // enabling: its loop count and the time its comment names.
+    const char* const* hysteresisTexts = nullptr;
+    int settlingLoops = 35;
+    const char* settlingTime = "10us";
+    // A second interrupt text for the falling edge from this EIE1 bit; interruptStatus then reads
+    // "<name> Rising Interrupt is ..." (0: one text).
+    UINT fallingStatus = 0;
+    BYTE fallingBit = 0;
 };
 
 // The comparator pages of the single-crossbar families: two comparators on CPTnCN, CPTnMX (positive
@@ -195,6 +204,9 @@ void RunComparatorPages(CDeviceView& view, LPCTSTR title, std::initializer_list<
 DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId);
 // The page of the comparators with fixed input pins and one crossbar text.
 DlgTemplate ComparatorFixedPinsTemplate(const ComparatorBinding& b, UINT previewId);
+// The page without inputs, edge boxes or response time (slider 0): enable, hysteresis, the
+// interrupt texts and the crossbar text with their buttons.
+DlgTemplate ComparatorHysteresisTemplate(const ComparatorBinding& b, UINT previewId);
 // The smaller page whose groups are named "Comparator ...", with the PCA clear polarity group
 // where the binding has its button.
 DlgTemplate ComparatorPcaTemplate(const ComparatorBinding& b, UINT previewId);
@@ -236,6 +248,7 @@ INT_PTR RunComparatorPairSheet(Periph* comparators) {
 // `regName`): the loop variable in the record's C prefix, the wait and the flag clear after the
 // register. Disabled: nothing after the register, and no loop variable unless a comparator of
 // `others` (control positions, -1 skipped) is enabled.
-void SetComparatorSettling(Periph& p, int control, const CString& regName, std::initializer_list<int> others);
+void SetComparatorSettling(Periph& p, int control, const CString& regName, std::initializer_list<int> others,
+                           int loops = 35, const char* time = "10us");
 
 } // namespace pages

@@ -30,6 +30,7 @@ CString StatusText(const IdaBinding& b, bool on, const char* pinName) {
 } // namespace
 
 std::vector<FieldRadio> UpdateRadiosOf(const IdaBinding& b) {
+    if (!b.updateLabel) return {};
     if (!b.updateRadios.empty()) return {b.updateRadios.begin(), b.updateRadios.end()};
     std::vector<FieldRadio> radios;
     for (int i = 0; i < 8; ++i) radios.push_back({b.updateFirst + UINT(i), kUpdates[i], BYTE(i << 4)});
@@ -168,6 +169,7 @@ DlgTemplate IdaTemplate(const IdaBinding& b, UINT previewId) {
         return gy + items.back().cy;
     };
     auto updateGroup = [&](int gx, int gy) {
+        if (!b.updateLabel) return gy;
         // A closer pitch, so that the preview keeps room below.
         constexpr int kUpdatePitch = 11;
         const std::vector<FieldRadio> radios = UpdateRadiosOf(b);

@@ -31,7 +31,7 @@ struct IdaBinding {
     // radios (values 0 to 7) follow their first id.
     UINT enable, currentFirst, updateFirst;
     UINT pinStatus, configurePortIO;
-    const char* updateLabel; // "DAC output updates on:"
+    const char* updateLabel; // "DAC output updates on:" (null: no update-source group)
     // The status line's group.
     const char* statusGroup = "IDA0 on the Crossbar";
     // The output pin; the status reads bit `statusMask` of position `statusReg` in the lent record

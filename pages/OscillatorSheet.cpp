@@ -295,9 +295,9 @@ IMPLEMENT_DYNAMIC(CExternalOscillatorPage, COscillatorPage)
 
 CExternalOscillatorPage::CExternalOscillatorPage(const ExternalOscillatorBinding& binding, const FamilyContext& context)
     : COscillatorPage(binding.dialogId, *binding.clock, context), b(binding) {
-    On(BN_CLICKED, b.modeFirst, b.modeFirst + 6, [this](UINT id) {
+    On(BN_CLICKED, b.modeFirst, LastModeRadio(), [this](UINT id) {
         for (int mode = 0; mode < 8; ++mode)
-            if (mode != 1 && ModeRadio(mode) == id) OnMode(mode);
+            if (ModeRadio(mode) == id) OnMode(mode);
     });
     On(BN_CLICKED, b.frequencyControlFirst, b.frequencyControlFirst + 7, [this](UINT id) {
         SetRegField(m_clock.oscxcn, 0x07, BYTE(id - b.frequencyControlFirst));
@@ -317,7 +317,7 @@ CExternalOscillatorPage::CExternalOscillatorPage(const ExternalOscillatorBinding
     for (UINT box : {b.sourceBox, b.useAsSysclk})
         OnClicked(box, [this, box] {
             SetCheck(box, true);
-            SetRegField(m_clock.clksel, m_clock.sourceMask, 1);
+            SetRegField(m_clock.clksel, m_clock.sourceMask, BYTE(1 << m_clock.sourceShift));
             ComputeSysclk();
             RefreshPreview();
         });
@@ -328,8 +328,19 @@ CExternalOscillatorPage::CExternalOscillatorPage(const ExternalOscillatorBinding
     });
 }
 
+// The modes with a radio take consecutive ids in mode order.
 UINT CExternalOscillatorPage::ModeRadio(int mode) const {
-    return mode == 1 ? 0 : b.modeFirst + UINT(mode == 0 ? 0 : mode - 1);
+    if (mode < 0 || mode > 7 || (b.modesWithoutRadio & (1u << mode))) return 0;
+    UINT radio = b.modeFirst;
+    for (int m = 0; m < mode; ++m)
+        if (!(b.modesWithoutRadio & (1u << m))) ++radio;
+    return radio;
+}
+
+UINT CExternalOscillatorPage::LastModeRadio() const {
+    UINT last = b.modeFirst;
+    for (int mode = 0; mode < 8; ++mode) last = std::max(last, ModeRadio(mode));
+    return last;
 }
 
 BOOL CExternalOscillatorPage::OnSetActive() {
@@ -350,7 +361,7 @@ void CExternalOscillatorPage::OnOK() {
 void CExternalOscillatorPage::UpdateControls() {
     const int mode = ExternalMode();
     if (UINT radio = ModeRadio(mode)) {
-        CheckRadioButton(int(b.modeFirst), int(b.modeFirst + 6), int(radio));
+        CheckRadioButton(int(b.modeFirst), int(LastModeRadio()), int(radio));
         ShowLabelSet(kModeLabels[mode]);
         if (mode == 0) EnableItem(*this, b.configurePortIO, false);
     }
@@ -496,7 +507,9 @@ DlgTemplate ExternalOscillatorTemplate(const ExternalOscillatorBinding& b, UINT 
     // The mode column and the range column share the width; the Abrel size gives 164 and 156.
     const int left = b.cx * 164 / 340, rx = 7 + left + 6, rcx = b.cx - 7 - rx;
     std::vector<DlgItem> modes, ranges;
-    for (int i = 0; i < 7; ++i)
+    int radios = 0;
+    for (int mode = 0; mode < 8; ++mode) radios += (b.modesWithoutRadio & (1u << mode)) ? 0 : 1;
+    for (int i = 0; i < radios; ++i)
         modes.push_back(At(Radio(b.modeFirst + UINT(i), b.modeTexts[i], RadioStyle(i == 0)), 17, 21 + 13 * i, left - 18, 10));
     for (int v = 0; v < 8; ++v)
         ranges.push_back(At(Radio(b.frequencyControlFirst + UINT(v), b.crystalLabels ? b.crystalLabels[v] : b.ranges->crystal[v],

@@ -52,6 +52,7 @@ struct OscillatorClock {
     // pages write the record's code texts (UpdateOscillatorCode). -1: none.
     int clkmul = -1;
     BYTE sourceMask = 0x07; // CLKSEL's source field
+    int sourceShift = 0;    // and its lowest bit (a source code n is written as n << sourceShift)
     int resetSysclk = 2500000;
     // Re-places the page switches of the clock registers after each change, on each visit and
     // after Reset (null: none).
@@ -109,7 +110,7 @@ public:
     Periph* portIOPeriph = nullptr;   // the sheet's port I/O copy (external page)
 
     int ExternalMode() const { return (GetRegValue(m_clock.oscxcn) >> 4) & 0x07; }
-    int SysclkSource() const { return GetRegValue(m_clock.clksel) & m_clock.sourceMask; }
+    int SysclkSource() const { return (GetRegValue(m_clock.clksel) & m_clock.sourceMask) >> m_clock.sourceShift; }
     int SysclkExponent() const { return m_clock.sysclkDivided ? (GetRegValue(m_clock.clksel) >> 4) & 0x07 : 0; }
     // The external frequency as a source: CMOS / 2, RC, capacitor and crystal / 2 halve it.
     UINT ExternalSource() const;
@@ -163,6 +164,9 @@ struct ExternalOscillatorBinding {
     int cx = 340, cy = 262;
     UINT modeFirst;             // seven radios: off, CMOS, CMOS / 2, RC, capacitor, crystal, crystal / 2
     const char* modeTexts[7];
+    // The OSCXCN modes (bit per mode) that have no radio; the radios stand for the others in
+    // mode order (the default: every mode but 1).
+    unsigned modesWithoutRadio = 0x02;
     UINT frequencyControlFirst; // eight radios for the values 0 to 7
     UINT frequencyBox, xtal1Status, xtal2Status, configurePortIO;
     const OscillatorClock* clock;
@@ -223,6 +227,7 @@ private:
     std::pair<int, int> XtalPins() const;
     void ComputeSysclkValue();
     UINT ModeRadio(int mode) const;
+    UINT LastModeRadio() const;
     void ShowLabelSet(int set);
     void OnMode(int mode);
 
@@ -324,9 +329,10 @@ struct SourceBoxInternalBinding {
     const char* enableQuestion;
     // The source box is push-like (false: a plain check box).
     bool pushLikeSourceBox = true;
+    BYTE enableBit = 0x80; // in OSCICN
 };
 
-// Enable (OSCICN bit 7) and divider (bits 1-0); a push-like "Use Internal Oscillator as SYSCLK"
+// Enable (OSCICN bit 7 or the binding's) and divider (bits 1-0); a push-like "Use Internal Oscillator as SYSCLK"
 // box clears CLKSEL's source (a click cannot uncheck it), SYSCLK following the divider while the
 // internal oscillator is the source.
 class CSourceBoxInternalPage : public COscillatorPage {

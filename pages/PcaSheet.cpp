@@ -486,14 +486,37 @@ void CPcaModulePage::RefreshPreview() {
     CBoundPage::RefreshPreview();
 }
 
+namespace {
+
+// Mode index 0 to 11 (none/watchdog, three captures, software timer, high-speed output, frequency
+// output, 8 to 11-bit PWM, 16-bit PWM) has a radio.
+bool HasModeRadio(const PcaBinding& b, int i) {
+    if (i == 6) return b.frequencyOutput;
+    if (i >= 7 && i < 11) return i < 7 + b.pwmCycleRadios;
+    if (i == 11) return b.sixteenBitPwm;
+    return i >= 0 && i < 6;
+}
+
+} // namespace
+
+// The radios of the modes a family has, on consecutive ids in mode order.
 UINT CPcaModulePage::ModeRadio(int i) const {
-    if (i < 7 + b.pwmCycleRadios) return b.modeFirst + UINT(i);
-    return i == 11 ? LastModeRadio() : 0;
+    if (!HasModeRadio(b, i)) return 0;
+    UINT id = b.modeFirst;
+    for (int j = 0; j < i; ++j) id += HasModeRadio(b, j) ? 1 : 0;
+    return id;
+}
+
+UINT CPcaModulePage::LastModeRadio() const {
+    UINT last = b.modeFirst;
+    for (int i = 0; i < 12; ++i) last = std::max(last, ModeRadio(i));
+    return last;
 }
 
 int CPcaModulePage::ModeIndex(UINT id) const {
-    if (id < b.modeFirst || id > LastModeRadio()) return -1;
-    return id == LastModeRadio() ? 11 : int(id - b.modeFirst);
+    for (int i = 0; i < 12; ++i)
+        if (ModeRadio(i) == id) return i;
+    return -1;
 }
 
 std::array<CPcaModulePage::BitBox, 3> CPcaModulePage::BitBoxes() const {
@@ -1220,8 +1243,8 @@ DlgTemplate ModuleTemplate(const PcaBinding& b, int n, UINT previewId) {
     }
     UINT radioId = b.modeFirst;
     for (int i = 0; i < 12; ++i, ++row) {
-        // A PWM length the family lacks has no radio.
-        if (i >= 7 + b.pwmCycleRadios && i < 11) {
+        // A mode the family lacks has no radio.
+        if (!HasModeRadio(b, i)) {
             --row;
             continue;
         }
@@ -1367,7 +1390,8 @@ void AddPcaTemplates(CResourceModule& module, const PcaBinding& b, UINT previewI
 }
 
 void AddPcaCalculatorTemplates(CResourceModule& module, const PcaBinding& b) {
-    module.AddDialog(CalculatorTemplate(b.cexDialog, "Calculate CEX Frequency",
+    if (b.cexDialog)
+        module.AddDialog(CalculatorTemplate(b.cexDialog, "Calculate CEX Frequency",
                                         {"PCA Frequency", b.cexPcaClock, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED},
                                         {"Target CEX Frequency", b.cexTarget, ES_NUMBER | ES_AUTOHSCROLL}, 0, b.cexCy));
     module.AddDialog(SmallCalculator(b.dutyDialog, "Duty Cycle", 69, "Target Duty Cycle", b.dutyBox, ES_AUTOHSCROLL, "%"));

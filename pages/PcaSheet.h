@@ -203,6 +203,9 @@ struct PcaBinding {
     // timebase under the initial value; on the modules the mode radios closer, the output line in
     // the right column and the crossbar group across below both columns.
     bool shortPages = false;
+    // The "Frequency Output" and "16-Bit Pulse Width Modulator" radios (false: the family has no
+    // such mode; the remaining radios take consecutive ids).
+    bool frequencyOutput = true, sixteenBitPwm = true;
 };
 
 class CPcaCounterPage : public CBoundPage {
@@ -278,7 +281,7 @@ private:
     // Mode radio of a mode index (0 to 11; 0 for a PWM length the family lacks) and back (-1).
     UINT ModeRadio(int i) const;
     int ModeIndex(UINT id) const;
-    UINT LastModeRadio() const { return b.modeFirst + UINT(7 + b.pwmCycleRadios); }
+    UINT LastModeRadio() const;
     void CheckModeRadio();
     void OnModeRadio(UINT id);
     void OnPwmCycleLength(int cycle);

@@ -365,6 +365,10 @@ DlgTemplate GroupedTemplate(const ReferenceControlBinding& b, UINT previewId) {
                             0, y));
         items.push_back(box(b.sensorGroup, b.sensorGroupId, {at(Check(b.tempSensor, b.tempSensorText), 1, y, half - 12)}, 1, y));
         y += rowCy + 3;
+    } else if (b.tempSensor) {
+        // No select pair: the sensor box in its group across the page.
+        items.push_back(At(Group(b.sensorGroup, {at(Check(b.tempSensor, b.tempSensorText), 0, y, cx - 30)}), x, y, cx - 14, rowCy));
+        y += rowCy + 3;
     }
     return Page(b.dialogId, b.caption, cx, 140, std::move(items), previewId, y + 3);
 }

@@ -129,7 +129,7 @@ DlgTemplate ResetSourcesTemplate(const ResetSourcesBinding& b, UINT previewId) {
     const DWORD multiLine = BS_AUTOCHECKBOX | BS_MULTILINE;
     const int gcx = b.cx - 14, in = gcx - 12;
     std::vector<DlgItem> items;
-    // The CNVSTR2 group, where the dialog has it, moves the others down.
+    // The CNVSTR group, where the dialog has it, moves the others down.
     const int top = b.cnvstrReset ? 26 : 0;
     if (b.cnvstrReset)
         items.push_back(At(Group(b.cnvstrName,

@@ -82,6 +82,19 @@ void RunResetSourcesCommand(CDeviceView& view, int resetSourcesId, int comparato
     command.Run({resetSourcesId, compResetId});
 }
 
+// The same with the watchdog page after it on the same copies of the reset sources and the
+// comparator reset source, handed the document's SYSCLK.
+template <class Page, class WatchdogPage>
+void RunResetSourcesWithWatchdogCommand(CDeviceView& view, int resetSourcesId, int comparatorsId, int compResetId) {
+    WatchdogPage watchdog;
+    RunResetSourcesCommand<Page>(view, resetSourcesId, comparatorsId, compResetId, [&](CPeripheralCommand& command) {
+        watchdog.periph = command.Copy(resetSourcesId);
+        watchdog.compResetPeriph = command.Copy(compResetId);
+        watchdog.sysclk = command.Clock(0);
+        command.AddPage(&watchdog);
+    });
+}
+
 // The same with the VDD monitor page after it on the same copies.
 template <class Page, class MonitorPage>
 void RunResetSourcesWithMonitorCommand(CDeviceView& view, int resetSourcesId, int comparatorsId, int compResetId) {

@@ -245,7 +245,7 @@ void CUartPage::UpdateStatus() {
 
 namespace {
 
-constexpr BYTE kMaster = 0x40, kSecondEdge = 0x20, kIdleHigh = 0x10, kSpiEnable = 0x01, kWireMask = 0x0C,
+constexpr BYTE kSpiEnable = 0x01, kWireMask = 0x0C,
                kNssHigh = 0x04;
 constexpr BYTE kThreeWire = 0x00, kFourWireSlave = 0x04, kSingleMaster = 0x08;
 
@@ -273,15 +273,15 @@ CSpiPage::CSpiPage(const SpiBinding& binding, const FamilyContext& context)
     });
     OnClicked(b.slave, [this] { OnSlaveMode(); });
     OnClicked(b.master, [this] {
-        SetRegBits(TRUE, b.cfg, kMaster);
+        SetRegBits(TRUE, MasterReg(), b.masterBit);
         EnableItem(b.singleMaster, true);
         AfterChange();
     });
     // The clock phase and polarity radios: each sets or clears its CFG bit.
-    const std::pair<UINT, std::pair<BYTE, bool>> cfgRadios[] = {{b.firstEdge, {kSecondEdge, false}},
-                                                                {b.secondEdge, {kSecondEdge, true}},
-                                                                {b.idleLow, {kIdleHigh, false}},
-                                                                {b.idleHigh, {kIdleHigh, true}}};
+    const std::pair<UINT, std::pair<BYTE, bool>> cfgRadios[] = {{b.firstEdge, {b.secondEdgeBit, false}},
+                                                                {b.secondEdge, {b.secondEdgeBit, true}},
+                                                                {b.idleLow, {b.idleHighBit, false}},
+                                                                {b.idleHigh, {b.idleHighBit, true}}};
     for (const auto& [id, bit] : cfgRadios)
         OnClicked(id, [this, bit = bit] {
             SetRegBits(bit.second, b.cfg, bit.first);
@@ -303,16 +303,25 @@ void CSpiPage::EnableItem(UINT id, bool enable) {
 }
 
 void CSpiPage::UpdateControls() {
-    if (TestRegBits(b.cfg, kMaster)) {
+    if (TestRegBits(MasterReg(), b.masterBit)) {
         CheckRadioButton(int(b.slave), int(b.master), int(b.master));
     } else {
         CheckRadioButton(int(b.slave), int(b.master), int(b.slave));
         EnableItem(b.singleMaster, false);
         EnableItem(b.nss, false);
     }
-    CheckRadioButton(int(b.firstEdge), int(b.secondEdge), int(TestRegBits(b.cfg, kSecondEdge) ? b.secondEdge : b.firstEdge));
-    CheckRadioButton(int(b.idleLow), int(b.idleHigh), int(TestRegBits(b.cfg, kIdleHigh) ? b.idleHigh : b.idleLow));
+    CheckRadioButton(int(b.firstEdge), int(b.secondEdge),
+                     int(TestRegBits(b.cfg, b.secondEdgeBit) ? b.secondEdge : b.firstEdge));
+    CheckRadioButton(int(b.idleLow), int(b.idleHigh), int(TestRegBits(b.cfg, b.idleHighBit) ? b.idleHigh : b.idleLow));
     SetCheck(b.enable, TestRegBits(b.cn, kSpiEnable));
+    if (HasWireModes()) ShowWireMode();
+    SetDlgItemText(int(b.ckrBox), FormatRegField(b.ckr, 0xFF, 0));
+    if (b.paging) b.paging(*this, DeviceId());
+    UpdateSckDisplay();
+    UpdateStatus();
+}
+
+void CSpiPage::ShowWireMode() {
     const BYTE wire = GetRegValue(b.cn) & kWireMask;
     const UINT checked = wire == kThreeWire ? b.threeWire : wire == kFourWireSlave ? b.fourWireSlave : b.singleMaster;
     CheckRadioButton(int(b.threeWire), int(b.singleMaster), int(checked));
@@ -322,10 +331,6 @@ void CSpiPage::UpdateControls() {
     } else {
         SetCheck(b.nss, true);
     }
-    SetDlgItemText(int(b.ckrBox), FormatRegField(b.ckr, 0xFF, 0));
-    if (b.paging) b.paging(*this, DeviceId());
-    UpdateSckDisplay();
-    UpdateStatus();
 }
 
 bool CSpiPage::CanChangeWireMode() const { return !ValueBit(portIOPeriph, b.xbarReg, b.xbarMask); }
@@ -348,8 +353,8 @@ void CSpiPage::AfterChange() {
 }
 
 void CSpiPage::OnSlaveMode() {
-    SetRegBits(FALSE, b.cfg, kMaster);
-    if (GetCheckedRadioButton(int(b.threeWire), int(b.singleMaster)) == int(b.singleMaster)) {
+    SetRegBits(FALSE, MasterReg(), b.masterBit);
+    if (HasWireModes() && GetCheckedRadioButton(int(b.threeWire), int(b.singleMaster)) == int(b.singleMaster)) {
         SetRegField(b.cn, kWireMask, kFourWireSlave);
         CheckRadioButton(int(b.threeWire), int(b.singleMaster), int(b.fourWireSlave));
     }
@@ -773,7 +778,9 @@ void CSmbusCrPage::UpdateBitRateDisplay() {
 
 // TMRnCF bits 4-3 pick SYSCLK / 12, SYSCLK, the external oscillator / 8 or SYSCLK / 2.
 void CSmbusCrPage::UpdateTimeoutStatus() {
-    const double clock = serialrate::TmrCfClock(Sysclk(), External(), ValueAt(timerPeriph, b.tmrcf));
+    const double clock = !b.timerSysclkBit ? serialrate::TmrCfClock(Sysclk(), External(), ValueAt(timerPeriph, b.tmrcf))
+                         : (ValueAt(timerPeriph, b.tmrcf) & b.timerSysclkBit) ? double(Sysclk())
+                                                                             : Sysclk() / 12.0;
     const int reload = ValueAt(timerPeriph, b.rcaph) * 256 + ValueAt(timerPeriph, b.rcapl);
     const double ms = (65535 - reload) / clock * 1000;
     SetDlgItemText(int(b.timeoutText), CString(b.timer) + (serialrate::At25ms(ms)
@@ -865,7 +872,7 @@ CSstaUartPage::CSstaUartPage(const SstaUartBinding& binding, const FamilyContext
     OnClicked(b.ninthIgnored, [this] { SetMultiprocessor(false); });
     OnClicked(b.stopChecked, [this] { SetMultiprocessor(true); });
     OnClicked(b.ninthChecked, [this] { SetMultiprocessor(true); });
-    for (int n = 0; n < 4; ++n) {
+    for (int n = 0; n < 4 && HasTimerRadios(); ++n) {
         OnClicked(b.TxId(n), [this, n] {
             SetRegField(b.ssta0, 0x0C, BYTE(n << 2));
             UpdateStatus();
@@ -878,7 +885,7 @@ CSstaUartPage::CSstaUartPage(const SstaUartBinding& binding, const FamilyContext
         });
     }
     OnClicked(b.halfRateOff, [this] {
-        SetRegBits(IsChecked(b.halfRateOff), b.ssta0, kHalfRateOff);
+        SetRegBits(IsChecked(b.halfRateOff), DoublerReg(), b.doublerBit);
         UpdateStatus();
         RefreshPreview();
     });
@@ -902,6 +909,7 @@ void CSstaUartPage::EnableItems(std::initializer_list<UINT> ids, bool enable) {
 }
 
 void CSstaUartPage::EnableTimerRadios(bool enable) {
+    if (!HasTimerRadios()) return;
     for (int n = 0; n < 4; ++n) EnableItems({b.TxId(n), b.RxId(n)}, enable);
 }
 
@@ -916,11 +924,13 @@ void CSstaUartPage::UpdateControls() {
     CheckRadioButton(int(b.stopIgnored), int(b.stopChecked), int(mp ? b.stopChecked : b.stopIgnored));
     CheckRadioButton(int(b.ninthIgnored), int(b.ninthChecked), int(mp ? b.ninthChecked : b.ninthIgnored));
     const BYTE ssta = GetRegValue(b.ssta0);
-    CheckRadioButton(int(b.RxId(0)), int(b.RxId(3)), int(b.RxId(ssta & 0x03)));
-    CheckRadioButton(int(b.TxId(0)), int(b.TxId(3)), int(b.TxId((ssta >> 2) & 0x03)));
+    if (HasTimerRadios()) {
+        CheckRadioButton(int(b.RxId(0)), int(b.RxId(3)), int(b.RxId(ssta & 0x03)));
+        CheckRadioButton(int(b.TxId(0)), int(b.TxId(3)), int(b.TxId((ssta >> 2) & 0x03)));
+    }
     SetCheck(b.reception, TestRegBits(b.scon0, kReceive));
     // Greyed in synchronous mode, but still showing its bit (a Reset clears it).
-    SetCheck(b.halfRateOff, (ssta & kHalfRateOff) != 0);
+    SetCheck(b.halfRateOff, TestRegBits(DoublerReg(), b.doublerBit));
     if (mode == kSynchronous) EnableItems({b.halfRateOff}, false);
     UpdateStatus();
 }
@@ -931,10 +941,11 @@ void CSstaUartPage::OnMode(int mode) {
         SetRegBits(FALSE, b.scon0, kMultiprocessor);
         CheckRadioButton(int(b.stopIgnored), int(b.stopChecked), int(b.stopIgnored));
         CheckRadioButton(int(b.ninthIgnored), int(b.ninthChecked), int(b.ninthIgnored));
-        SetRegField(b.ssta0, 0x1F, 0x00);
+        if (HasTimerRadios()) SetRegField(b.ssta0, 0x1F, 0x00);
+        SetRegBits(FALSE, DoublerReg(), b.doublerBit);
         SetCheck(b.halfRateOff, false);
     }
-    if (mode == kSynchronous || mode == k9BitFixed) {
+    if (HasTimerRadios() && (mode == kSynchronous || mode == k9BitFixed)) {
         SetRegField(b.ssta0, 0x0F, 0x00);
         CheckRadioButton(int(b.TxId(0)), int(b.TxId(3)), int(b.TxId(0)));
         CheckRadioButton(int(b.RxId(0)), int(b.RxId(3)), int(b.RxId(0)));
@@ -958,13 +969,17 @@ void CSstaUartPage::SetMultiprocessor(bool on) {
 int CSstaUartPage::GetBaudRate(bool transmit) const {
     const UINT s = Sysclk();
     const BYTE scon = GetRegValue(b.scon0), ssta = GetRegValue(b.ssta0);
-    const UINT d = (ssta & kHalfRateOff) ? 16 : 32;
+    const UINT d = TestRegBits(DoublerReg(), b.doublerBit) ? 16 : 32;
     switch (scon >> 6) {
     case kSynchronous: return int(s / 12);
     case k9BitFixed: return int(s / (2 * d));
     default: break;
     }
-    const int timer = transmit ? (ssta >> 2) & 0x03 : ssta & 0x03;
+    if (b.t2con >= 0 && (ValueAt(timerPeriph, b.t2con) & (transmit ? 0x10 : 0x20))) {
+        const UINT reload = ValueAt(timerPeriph, b.rcaph[0]) * 256u + ValueAt(timerPeriph, b.rcapl[0]);
+        return int(s / (16 * (65536 - reload)));
+    }
+    const int timer = b.t2con >= 0 ? 0 : transmit ? (ssta >> 2) & 0x03 : ssta & 0x03;
     if (timer == 0) {
         const UINT clock = serialrate::Timer01Clock(s, External(), ValueAt(timerPeriph, b.ckcon), b.timer1SysclkBit);
         return int(clock / (UINT(256 - ValueAt(timerPeriph, b.th1)) * d));
@@ -977,7 +992,13 @@ int CSstaUartPage::GetBaudRate(bool transmit) const {
 void CSstaUartPage::UpdateStatus() {
     SetDlgItemText(int(b.txRate), FormatString("%d", GetBaudRate(true)));
     SetDlgItemText(int(b.rxRate), FormatString("%d", GetBaudRate(false)));
-    ShowUartStatus(b.interruptText, b.crossbarText, {}, 0, b.intReg, b.intMask, b.xbarReg, b.xbarMask);
+    const CString name = b.name;
+    SetDlgItemText(int(b.interruptText), name + (ValueBit(interruptPeriph, b.intReg, b.intMask)
+                                                     ? " Interrupt is Enabled"
+                                                     : " Interrupt is Disabled"));
+    SetDlgItemText(int(b.crossbarText), name + (ValueBit(portIOPeriph, b.xbarReg, b.xbarMask)
+                                                    ? " is Enabled on the Crossbar"
+                                                    : " is Disabled on the Crossbar"));
 }
 
 void CSstaUartPage::OnConfigureTimers() {
@@ -1123,6 +1144,8 @@ DlgTemplate SpiTemplate(const SpiBinding& s, UINT previewId) {
 
     const DWORD wire = BS_RADIOBUTTON | BS_MULTILINE;
     const int top = y + kTitle;
+    // A family without wire modes (threeWire 0) has no such group.
+    if (s.threeWire) {
     items.push_back(GroupAt(s.wireGroup,
                             {At(Radio(s.threeWire, "3 Wire Slave or 3 Wire Master Mode", wire | WS_GROUP), x, top, 150,
                                 kRowCy),
@@ -1132,6 +1155,7 @@ DlgTemplate SpiTemplate(const SpiBinding& s, UINT previewId) {
                                 cx - 160, kRowCy)},
                             full, y, kTitle + 22 + kRowCy + 5));
     y += kTitle + 22 + kRowCy + 5 + 4;
+    }
 
     items.push_back(GroupAt("Clock Rate for SPI",
                             {At(Edit(s.sckRate, kRateStyle), x, y + kTitle + 1, 56, 12),
@@ -1343,7 +1367,8 @@ DlgTemplate SmbusCrTemplate(const SmbusCrBinding& b, UINT previewId) {
 }
 
 DlgTemplate SstaUartTemplate(const SstaUartBinding& b, UINT previewId) {
-    DlgTemplate t = Frame(b.dialogId, "UART0", 334);
+    const std::string name = b.name;
+    DlgTemplate t = Frame(b.dialogId, b.name, 334);
     auto& items = t.items;
     const Column l = {7, 138}, r = {151, 138}, full = {7, 282};
     const int x = full.Inner();
@@ -1357,7 +1382,7 @@ DlgTemplate SstaUartTemplate(const SstaUartBinding& b, UINT previewId) {
     const int modeCy = kTitle + 3 * 11 + kRowCy + 5;
     items.push_back(GroupAt("UART Mode", std::move(modes), l, y, modeCy));
     items.push_back(GroupAt("Receive Enable",
-                            {At(Check(b.reception, "Enable UART0 Reception", BS_AUTOCHECKBOX | WS_GROUP), r.Inner(),
+                            {At(Check(b.reception, ("Enable " + name + " Reception").c_str(), BS_AUTOCHECKBOX | WS_GROUP), r.Inner(),
                                 y + kTitle + 12, r.InnerCx(), kRowCy)},
                             r, y, modeCy));
     y += modeCy + 4;
@@ -1372,27 +1397,32 @@ DlgTemplate SstaUartTemplate(const SstaUartBinding& b, UINT previewId) {
     for (int row = 0; row < 2; ++row) {
         const int top = y + kTitle + row * 14;
         rate.push_back(At(Label(rows[row].label), x, top + 1, 34, 8));
-        for (UINT n = 0; n < 4; ++n) {
+        for (UINT n = 0; n < 4 && b.txFirst; ++n) {
             const std::string text = "Timer " + std::to_string(n + 1);
             rate.push_back(At(Radio(rows[row].transmit ? b.TxId(int(n)) : b.RxId(int(n)), text.c_str(), n ? BS_AUTORADIOBUTTON : kFirstRadio),
                               x + 36 + int(n) * 40, top, 38, kRowCy));
         }
-        rate.push_back(At(Edit(rows[row].box, kRateStyle), x + 198, top - 1, 44, 12));
-        rate.push_back(At(Label("bps"), x + 246, top + 1, 14, 8));
+        const int boxX = b.txFirst ? x + 198 : x + 40;
+        rate.push_back(At(Edit(rows[row].box, kRateStyle), boxX, top - 1, 44, 12));
+        rate.push_back(At(Label("bps"), boxX + 48, top + 1, 14, 8));
     }
     const int buttons = y + kTitle + 29;
-    rate.push_back(At(Push(b.configureTx, "Configure TX", WS_GROUP), x, buttons, 60, kButtonCy));
-    rate.push_back(At(Push(b.configureRx, "Configure RX"), x + 64, buttons, 60, kButtonCy));
-    rate.push_back(At(Check(b.halfRateOff, "Disable Baud Rate / 2", BS_AUTOCHECKBOX | WS_GROUP), x + 136, buttons + 2,
-                      120, kRowCy));
+    // Without timer radios one button opens the timers.
+    if (b.txFirst) {
+        rate.push_back(At(Push(b.configureTx, "Configure TX", WS_GROUP), x, buttons, 60, kButtonCy));
+        rate.push_back(At(Push(b.configureRx, "Configure RX"), x + 64, buttons, 60, kButtonCy));
+    } else {
+        rate.push_back(At(Push(b.configureTx, "Configure Baud Rate", WS_GROUP), x, buttons, 90, kButtonCy));
+    }
+    rate.push_back(At(Check(b.halfRateOff, b.doublerText, BS_AUTOCHECKBOX | WS_GROUP), x + 136, buttons + 2, 120, kRowCy));
     const int rateCy = kTitle + 29 + kButtonCy + 5;
     items.push_back(GroupAt("UART Baud Rate", std::move(rate), full, y, rateCy));
     y += rateCy + 4;
 
     y = MultiprocessorGroup(items, "RI0", b.stopIgnored, b.stopChecked, b.ninthIgnored, b.ninthChecked, full, y);
-    StatusGroup(items, "UART Interrupt", b.interruptText, "UART0 Interrupt is Disabled", b.configureInterrupts,
-                "Configure UART Interrupts", l, y);
-    y = StatusGroup(items, "UART on the Crossbar", b.crossbarText, "UART0 is Disabled on the Crossbar",
+    StatusGroup(items, "UART Interrupt", b.interruptText, (name + " Interrupt is Disabled").c_str(),
+                b.configureInterrupts, "Configure UART Interrupts", l, y);
+    y = StatusGroup(items, "UART on the Crossbar", b.crossbarText, (name + " is Disabled on the Crossbar").c_str(),
                     b.configurePortIO, "Configure Port I/O", r, y);
     y += 2;
     items.push_back(At(Preview(previewId), 7, y, 282, t.cy - 7 - y));

@@ -230,6 +230,11 @@ struct SpiBinding {
     const char* phaseGroup = "Clock Phase";
     const char* polarityGroup = "Clock Polarity";
     const char* wireGroup = "Wire Mode";
+    // The master bit (in SPInCFG, or in SPInCN when masterInCn) and the phase and polarity bits of
+    // SPInCFG where the family's register has them elsewhere. A family without the wire-mode radios
+    // (threeWire 0) has no wire-mode or NSS handling at all.
+    bool masterInCn = false;
+    BYTE masterBit = 0x40, secondEdgeBit = 0x20, idleHighBit = 0x10;
 };
 
 class CSpiPage : public CSerialPage {
@@ -242,8 +247,13 @@ public:
     UINT GetSckRate() const;
 
 private:
+    int MasterReg() const { return b.masterInCn ? b.cn : b.cfg; }
+    bool HasWireModes() const { return b.threeWire != 0; }
+
+private:
     void UpdateSckDisplay();
     void UpdateStatus() override;
+    void ShowWireMode();
     void AfterChange();
     void EnableItem(UINT id, bool enable);
     void OnSlaveMode();
@@ -431,6 +441,9 @@ struct SmbusCrBinding {
     int timerPage = 4;
     const char* timer = "Timer 4";
     int tmrcf = 20, rcapl = 21, rcaph = 22;
+    // The timeout timer counts SYSCLK when this bit of its register `tmrcf` is set, else SYSCLK
+    // / 12 (0: the TMRnCF clock field).
+    BYTE timerSysclkBit = 0;
     int intReg = 2;   // EIE1 bit 1
     BYTE intMask = 0x02;
     int xbarReg = 10; // XBR0 bit 0
@@ -497,6 +510,17 @@ struct SstaUartBinding {
     constexpr UINT ModeId(int i) const { return modeIds[0] ? modeIds[i] : modeFirst + UINT(i); }
     constexpr UINT TxId(int i) const { return txIds[0] ? txIds[i] : txFirst + UINT(i); }
     constexpr UINT RxId(int i) const { return rxFirst + UINT(i); }
+    // The form without timer radios (txFirst and rxFirst 0): the one button configureTx
+    // ("Configure Baud Rate"); each direction on Timer 2 where bit 4 (transmit) or bit 5 (receive)
+    // of T2CON (`t2con` in the timers record) is set, at SYSCLK / (16 x (65536 - RCAP2)) from
+    // rcapl[0] and rcaph[0], else on Timer 1.
+    int t2con = -1;
+    // The halfRateOff box's register in this record and its bit (-1: SSTA0 bit 4), its text, and
+    // the UART's name in the caption and texts ("" : "UART").
+    int doublerReg = -1;
+    BYTE doublerBit = 0x10;
+    const char* doublerText = "Disable Baud Rate / 2";
+    const char* name = "UART0";
 };
 
 class CSstaUartPage : public CSerialPage {
@@ -516,6 +540,8 @@ private:
     void EnableTimerRadios(bool enable);
     void EnableItems(std::initializer_list<UINT> ids, bool enable);
     void OnConfigureTimers();
+    bool HasTimerRadios() const { return b.txFirst != 0; }
+    int DoublerReg() const { return b.doublerReg >= 0 ? b.doublerReg : b.ssta0; }
 
     const SstaUartBinding& b;
 };

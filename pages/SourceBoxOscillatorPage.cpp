@@ -9,7 +9,7 @@ IMPLEMENT_DYNAMIC(CSourceBoxInternalPage, COscillatorPage)
 CSourceBoxInternalPage::CSourceBoxInternalPage(const SourceBoxInternalBinding& binding, const FamilyContext& context)
     : COscillatorPage(binding.dialogId, *binding.clock, context), b(binding) {
     OnClicked(b.enable, [this] {
-        SetRegBits(IsChecked(b.enable), m_clock.oscicn, 0x80);
+        SetRegBits(IsChecked(b.enable), m_clock.oscicn, b.enableBit);
         RefreshPreview();
     });
     OnClicked(b.sourceBox, [this] { OnSourceBox(); });
@@ -22,7 +22,7 @@ CSourceBoxInternalPage::CSourceBoxInternalPage(const SourceBoxInternalBinding& b
 }
 
 void CSourceBoxInternalPage::UpdateControls() {
-    SetCheck(b.enable, TestRegBits(m_clock.oscicn, 0x80));
+    SetCheck(b.enable, TestRegBits(m_clock.oscicn, b.enableBit));
     SetCheck(b.sourceBox, SysclkSource() == 0);
     const int divider = GetRegValue(m_clock.oscicn) & 0x03;
     for (int n = 0; n < 4; ++n) SetCheck(b.divider[n], n == divider);
@@ -35,7 +35,7 @@ void CSourceBoxInternalPage::OnSourceBox() {
     SetCheck(b.sourceBox, true);
     if (!IsChecked(b.enable) && MessageBox(b.enableQuestion, "", MB_YESNO | MB_ICONQUESTION) == IDYES) {
         SetCheck(b.enable, true);
-        SetRegBits(TRUE, m_clock.oscicn, 0x80);
+        SetRegBits(TRUE, m_clock.oscicn, b.enableBit);
     }
     StoreInternalSysclk();
     RefreshPreview();

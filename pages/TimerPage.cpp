@@ -94,7 +94,7 @@ void CRateCalculatorDlg::WriteReloadTimer(const CString& timer, timerrate::Propo
     const RcapTimerRegisters& t = b.reloadTimers[n];
     SetRegField(t.rcaph, 0xFF, BYTE(p.reload >> 8));
     SetRegField(t.rcapl, 0xFF, BYTE(p.reload & 0xFF));
-    SetRegField(t.cf, 0x18, BYTE(timerrate::RcapClockCode(p.clock) << 3));
+    if (t.cf >= 0) SetRegField(t.cf, 0x18, BYTE(timerrate::RcapClockCode(p.clock) << 3));
 }
 
 CString CRateCalculatorDlg::ReloadProposalText(const CString& timer, timerrate::Proposal p) const {
@@ -125,6 +125,11 @@ const char* CCalculateBaudRateDlg::InputError() const {
 }
 
 timerrate::Proposal CCalculateBaudRateDlg::Propose() const {
+    if (b.uartDoublerReg >= 0) {
+        if (reloadTimer) return timerrate::Timer2Reload8052(sysclkHz, targetRate);
+        const bool by16 = (ValueAt(uartPeriph, b.uartDoublerReg) & b.uartDoublerBit) != 0;
+        return timerrate::Timer1Reload8052(sysclkHz, targetRate, by16 ? 16 : 32);
+    }
     if (reloadTimer) return timerrate::RcapBaudReload(sysclkHz, targetRate);
     if (b.uart0Radio && !Uart1()) {
         const bool by16 = (ValueAt(uartPeriph, b.ssta0) & 0x10) != 0;
@@ -141,7 +146,10 @@ CString CCalculateBaudRateDlg::ProposalText(timerrate::Proposal p) const {
 }
 
 void CCalculateBaudRateDlg::Write(timerrate::Proposal p) {
-    if (reloadTimer)
+    if (reloadTimer && b.uartDoublerReg >= 0) {
+        WriteReloadTimer(timerName, p);
+        SetRegBits(TRUE, b.regs.ckcon, b.timer2SysclkBit);
+    } else if (reloadTimer)
         WriteReloadTimer(timerName, p);
     else
         WriteTimer01(p, b.regs.th1, b.timer1SysclkBit, 0x40);
@@ -269,8 +277,14 @@ CTimer01Page::CTimer01Page(const Timer01Binding& binding, const FamilyContext& c
       b(binding) {
     for (int i = 0; i < 4; ++i) {
         OnClicked(b.ModeId(i), [this, i] { OnMode(b.ModeId(i)); });
-        OnClicked(b.PrescalerId(i), [this, i] { OnPrescaler(b.PrescalerId(i)); });
+        if (b.PrescalerId(0)) OnClicked(b.PrescalerId(i), [this, i] { OnPrescaler(b.PrescalerId(i)); });
     }
+    for (UINT radio : {b.prescalerSysclk, b.prescalerDiv12})
+        OnClicked(radio, [this, radio] {
+            SetRegBits(radio == b.prescalerSysclk, r.ckcon, SysclkBit());
+            UpdateRates();
+            RefreshPreview();
+        });
     OnClicked(b.sourceSysclk, [this] { OnClockSysclk(); });
     OnClicked(b.sourcePrescaled, [this] { OnClockPrescaled(); });
     OnClicked(b.sourceExternal, [this] { OnClockExternal(); });
@@ -349,7 +363,9 @@ int CTimer01Page::GetBitRate() const { return timerrate::SmbusBitRate(TimerClock
 int CTimer01Page::GetBaudRate() const { return timerrate::UartBaudRate(TimerClock(), GetRegValue(r.th1)); }
 
 int CTimer01Page::GetUart0BaudRate() const {
-    const UINT divisor = (ValueAt(Uart(), b.baudRateCalculator ? b.baudRateCalculator->ssta0 : 1) & 0x10) ? 16 : 32;
+    const UINT divisor = b.uartDoublerReg >= 0 ? ((ValueAt(Uart(), b.uartDoublerReg) & b.uartDoublerBit) ? 16 : 32)
+                         : (ValueAt(Uart(), b.baudRateCalculator ? b.baudRateCalculator->ssta0 : 1) & 0x10) ? 16
+                                                                                                             : 32;
     return int(TimerClock() / (UINT(256 - GetRegValue(r.th1)) * divisor));
 }
 
@@ -360,8 +376,9 @@ BOOL CTimer01Page::OnSetActive() {
 }
 
 void CTimer01Page::UpdateRates() {
-    if (b.uart1BaudBox) {
+    if (b.uart1BaudBox || (b.baudBox && b.uartDoublerReg >= 0)) {
         SetDlgItemText(int(b.baudBox), FormatString("%d", GetUart0BaudRate()));
+        if (!b.uart1BaudBox) return;
         SetDlgItemText(int(b.uart1BaudBox), FormatString("%d", GetBaudRate()));
     } else if (b.baudBox) {
         SetDlgItemText(int(b.baudBox), FormatString("%d", GetBaudRate()));
@@ -382,10 +399,17 @@ void CTimer01Page::UpdatePinStatus() {
 void CTimer01Page::UpdateInterruptStatus() { ShowInterruptStatus(b.interruptText, b.timer, b.ie, Bit(0x02, 0x08)); }
 
 void CTimer01Page::CheckPrescalerRadio() {
+    if (TwoWayPrescaler()) {
+        const bool onSysclk = TestRegBits(r.ckcon, SysclkBit());
+        SetCheck(b.prescalerSysclk, onSysclk);
+        SetCheck(b.prescalerDiv12, !onSysclk);
+        return;
+    }
     CheckRadioButton(int(b.PrescalerId(0)), int(b.PrescalerId(3)), int(b.PrescalerId(GetRegValue(r.ckcon) & 0x03)));
 }
 
 void CTimer01Page::EnablePrescalerRadios(bool enable) {
+    if (TwoWayPrescaler()) return EnableItems({b.prescalerSysclk, b.prescalerDiv12}, enable);
     for (int i = 0; i < 4; ++i) EnableItems({b.PrescalerId(i)}, enable);
 }
 
@@ -394,7 +418,9 @@ void CTimer01Page::UpdateControls() {
     const int mode = (tmod >> (IsTimer1() ? 4 : 0)) & 0x03;
     CheckRadioButton(int(b.ModeId(0)), int(b.ModeId(3)), int(b.ModeId(mode)));
     CheckPrescalerRadio();
-    const UINT source = (tmod & ExternalBit()) ? b.sourceExternal : (ckcon & SysclkBit()) ? b.sourceSysclk : b.sourcePrescaled;
+    const UINT source = (tmod & ExternalBit())                       ? b.sourceExternal
+                        : (ckcon & SysclkBit()) && !TwoWayPrescaler() ? b.sourceSysclk
+                                                                      : b.sourcePrescaled;
     CheckSource(source);
     EnablePrescalerRadios(source == b.sourcePrescaled);
     SetCheck(b.enable, tcon & Bit(0x10, 0x40));
@@ -415,6 +441,7 @@ void CTimer01Page::ShowTH0Controls() {
     if (!b.enableTH0) return;
     const bool mode3 = (GetRegValue(r.tmod) & 0x03) == 3;
     EnableItems({b.enableTH0, b.th0Sysclk, b.th0Prescaled}, mode3);
+    if (!b.th0Sysclk) return;
     CheckTH0Clock(mode3 && TestRegBits(r.ckcon, SysclkBit()) ? b.th0Sysclk : b.th0Prescaled);
 }
 
@@ -448,6 +475,7 @@ void CTimer01Page::OnClockSysclk() {
 void CTimer01Page::OnClockPrescaled() {
     SetRegBits(FALSE, r.tmod, ExternalBit());
     SetRegBits(FALSE, r.ckcon, SysclkBit());
+    if (TwoWayPrescaler()) CheckPrescalerRadio();
     ShowTH0Controls();
     EnablePrescalerRadios(true);
     UpdateRates();
@@ -456,6 +484,17 @@ void CTimer01Page::OnClockPrescaled() {
 
 void CTimer01Page::OnClockExternal() {
     SetRegBits(TRUE, r.tmod, ExternalBit());
+    // The 8052 form: SYSCLK / 12 unless Timer 0's TH0 still counts the prescaled clock.
+    if (TwoWayPrescaler()) {
+        if (IsTimer1() || !IsChecked(b.enableTH0)) {
+            SetRegBits(FALSE, r.ckcon, SysclkBit());
+            CheckPrescalerRadio();
+            EnablePrescalerRadios(false);
+        }
+        UpdateRates();
+        RefreshPreview();
+        return;
+    }
     SetRegBits(FALSE, r.ckcon, SysclkBit());
     // Timer 1 always falls back to SYSCLK / 12; Timer 0 only while TH0 does not need the prescaler.
     bool resetPrescaler = true;
@@ -512,8 +551,9 @@ void CTimer01Page::RunCalculator(CRateCalculatorDlg& dlg) {
         ShowHexBox(b.thBox, ThReg());
         CheckPrescalerRadio();
         const bool onSysclk = TestRegBits(r.ckcon, SysclkBit());
-        CheckSource(onSysclk ? b.sourceSysclk : b.sourcePrescaled);
-        EnablePrescalerRadios(!onSysclk);
+        CheckSource(onSysclk && !TwoWayPrescaler() ? b.sourceSysclk : b.sourcePrescaled);
+        // The calculator cleared the input-pin bit: the prescaler radios follow the source radio.
+        EnablePrescalerRadios(!onSysclk || TwoWayPrescaler());
         SetRegField(r.tmod, IsTimer1() ? 0x30 : 0x03, IsTimer1() ? 0x20 : 0x02);
         CheckRadioButton(int(b.ModeId(0)), int(b.ModeId(3)), int(b.ModeId(2)));
         ShowTH0Controls();

@@ -80,18 +80,26 @@ DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
                                 {b.ModeId(3), timer1 ? "Timer 1 Disabled" : "Two 8 Bit Counter/Timers"}},
                                l, y));
     y += items.back().cy + 2;
-    items.push_back(RadioGroup("Prescaled Clock Inputs",
-                               {{b.PrescalerId(0), "SYSCLK / 12"},
-                                {b.PrescalerId(1), "SYSCLK / 4"},
-                                {b.PrescalerId(2), "SYSCLK / 48"},
-                                {b.PrescalerId(3), "External Oscillator / 8"}},
-                               l, y));
+    // The 8052 form: two prescaler radios and two sources.
+    const bool twoWay = b.prescalerSysclk != 0;
+    if (twoWay)
+        items.push_back(RadioGroup("Prescaled Clock Inputs", {{b.prescalerSysclk, "SYSCLK"}, {b.prescalerDiv12, "SYSCLK / 12"}},
+                                   l, y));
+    else
+        items.push_back(RadioGroup("Prescaled Clock Inputs",
+                                   {{b.PrescalerId(0), "SYSCLK / 12"},
+                                    {b.PrescalerId(1), "SYSCLK / 4"},
+                                    {b.PrescalerId(2), "SYSCLK / 48"},
+                                    {b.PrescalerId(3), "External Oscillator / 8"}},
+                                   l, y));
     y += items.back().cy + 2;
+    std::vector<std::pair<UINT, std::string>> sources = {{b.sourcePrescaled, "Prescaled Clock Input (Above)"},
+                                                         {b.sourceExternal, "External " + t}};
+    if (!twoWay) sources.insert(sources.begin(), {b.sourceSysclk, "SYSCLK"});
+    const int sourceRows = int(sources.size());
     items.push_back(RadioGroup(
-        timer1 ? "Clock Source" : "Clock Source (TL0 in Mode 3)",
-        {{b.sourceSysclk, "SYSCLK"}, {b.sourcePrescaled, "Prescaled Clock Input (Above)"}, {b.sourceExternal, "External " + t}},
-        l, y,
-        {At(Push(b.configureExternal, ("Configure External " + t).c_str()), l.Inner(), y + kTitle + 3 * kPitch + 2,
+        timer1 ? "Clock Source" : "Clock Source (TL0 in Mode 3)", sources, l, y,
+        {At(Push(b.configureExternal, ("Configure External " + t).c_str()), l.Inner(), y + kTitle + sourceRows * kPitch + 2,
             l.InnerCx() - 4, kButtonCy)},
         kButtonCy + 4));
     y += items.back().cy + 2;
@@ -116,9 +124,13 @@ DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
     if (b.enableTH0) {
         const int th0 = top + controlCy + 4;
         control.push_back(At(Check(b.enableTH0, "Enable Timer TH0 (Mode 3 Only)"), x, th0, cx, kRadioCy));
-        control.push_back(At(Radio(b.th0Sysclk, "SYSCLK", layout::RadioStyle(true)), x + 10, th0 + kPitch, cx - 10, kRadioCy));
-        control.push_back(At(Radio(b.th0Prescaled, "Prescaled Clock Input (Left)"), x + 10, th0 + 2 * kPitch, cx - 10, kRadioCy));
-        controlCy += 4 + 3 * kPitch;
+        controlCy += 4 + kPitch;
+        if (b.th0Sysclk) {
+            control.push_back(At(Radio(b.th0Sysclk, "SYSCLK", layout::RadioStyle(true)), x + 10, th0 + kPitch, cx - 10, kRadioCy));
+            control.push_back(
+                At(Radio(b.th0Prescaled, "Prescaled Clock Input (Left)"), x + 10, th0 + 2 * kPitch, cx - 10, kRadioCy));
+            controlCy += 2 * kPitch;
+        }
     }
     items.push_back(At(Group("Timer Control", std::move(control)), r.x, y, r.cx, GroupHeight(controlCy)));
     y += items.back().cy + 2;

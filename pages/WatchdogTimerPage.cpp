@@ -167,7 +167,7 @@ void CWatchdogTimerPage::OnChangeClockFrequency() {
     doc->GetPeripheral(&portIO, Context().portIOId);
     const int savedSysclk = doc->clocks[0], savedExternal = doc->clocks[3];
     if (b.runClockPages(&oscillators, &portIO, doc) == IDOK) {
-        EndPrefixOnConfigPage(oscillators);
+        if (b.oscillatorsOnConfigPage) EndPrefixOnConfigPage(oscillators);
         doc->SetPeripheral(&oscillators, Context().oscillatorsId);
         doc->SetModifiedFlag();
     } else {

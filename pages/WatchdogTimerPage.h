@@ -18,6 +18,9 @@ struct WatchdogTimerBinding {
     // The oscillator pages of "Change Clock Frequency" in an "Oscillators" sheet on these copies
     // and the document's clocks; returns the sheet's result (null: the button does nothing).
     INT_PTR (*runClockPages)(Periph* oscillators, Periph* portIO, CDeviceDocument* doc) = nullptr;
+    // The oscillator copy's prefix ends with the configuration page switch before it is stored
+    // (false: stored as the sheet left it, for a family without SFR pages).
+    bool oscillatorsOnConfigPage = true;
     // The lockout writes WDTCN = 0xFF itself, always written (the box shows that flag), instead of
     // a 0xFF line before the interval.
     bool lockoutByValue = false;
