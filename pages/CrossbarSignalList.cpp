@@ -293,12 +293,13 @@ CString CrossbarModel::PinTableText(const Periph& portIO, int asmFlag) const {
     for (int pin = 0; pin < count; ++pin) {
         if (pin % 8 == 0 && pin != 0) text += "\r\n";
         text += marker + FormatString("P%d.%d", pin / 8, pin % 8) + "  -  " + list.pins[size_t(pin)].label;
-        text += size_t(pin) < list.outputModeBits.size()
-                    ? CrossbarSignalList::GetOutputModeText(list.outputModeBits[size_t(pin)], portIO)
-                    : CString("Open-Drain [Fixed], ");
+        if (size_t(pin) < list.outputModeBits.size())
+            text += list.outputModeBits[size_t(pin)].IsOn(portIO) ? rules.pushPullText : rules.openDrainText;
+        else
+            text += "Open-Drain [Fixed], ";
         text += size_t(pin) < list.inputModeBits.size()
                     ? CrossbarSignalList::GetInputModeText(list.inputModeBits[size_t(pin)], portIO)
-                    : CString("Digital [Fixed]");
+                    : CString(rules.fixedInputText);
         text += "\r\n";
     }
     text += "\r\n";

@@ -101,6 +101,10 @@ struct CrossbarRules {
     std::vector<int> usedRegs;    // any change from reset asks to enable the crossbar (not P4MDOUT)
     int pagedFirst = 0, pagedLast = 0; // the registers written on CONFIG_PAGE
     std::vector<int> unavailableBoxes; // boxes of peripherals the part lacks (CAN0, LIN0)
+    // Pin-table texts: the output mode of a pin with its bit, the input mode of a pin without one.
+    const char* pushPullText = "Push-Pull,  ";
+    const char* openDrainText = "Open-Drain, ";
+    const char* fixedInputText = "Digital [Fixed]";
 };
 
 // What a box or button shows after a refresh.

@@ -100,7 +100,9 @@ void CTableCrossbarPage::OnOK() {
 BOOL CTableCrossbarPage::IsSPI0ThreeWire() const { return xbar::IsSPI0ThreeWire(spiPeriph, b.spi0cn); }
 
 void CTableCrossbarPage::InitSignalTables() {
-    const std::vector<SignalRow>& rows = b.flaggedRows ? b.flaggedRows(port4 != 0, secondUart != 0) : b.rows();
+    const std::vector<SignalRow>& rows = b.sizedRows     ? b.sizedRows(packagePins)
+                                         : b.flaggedRows ? b.flaggedRows(port4 != 0, secondUart != 0)
+                                                         : b.rows();
     const CrossbarPackage& package = b.sizedPackage     ? b.sizedPackage(packagePins, p2Skip != 0)
                                      : b.flaggedPackage ? b.flaggedPackage(port4 != 0)
                                                         : m_package;
@@ -363,11 +365,14 @@ DlgTemplate TableCrossbarTemplate(const TableCrossbarBinding& b, UINT previewId)
     }
 
     // Pin rows under the grid: each control in the column of its pin in the window that shows it.
-    const int modeY = b.gridY + g.Cy() + (b.lores ? 15 : 6), outputY = modeY + 10, skipY = outputY + 11;
+    const int modeY = b.gridY + g.Cy() + (b.lores ? 15 : 6);
+    const int outputY = b.modeAndSkipRows ? modeY + 10 : modeY, skipY = outputY + 11;
     const int labelCx = g.ColumnLeft(1) - 13;
-    items.push_back(At(Label("Analog / Digital -->", 0xFFFF, SS_RIGHT), 10, modeY + 1, labelCx, 8));
+    if (b.modeAndSkipRows)
+        items.push_back(At(Label("Analog / Digital -->", 0xFFFF, SS_RIGHT), 10, modeY + 1, labelCx, 8));
     items.push_back(At(Label("Push-Pull / Open Drain -->", 0xFFFF, SS_RIGHT), 10, outputY + 1, labelCx, 8));
-    items.push_back(At(Label("Pin Skip -->", 0xFFFF, SS_RIGHT), 10, skipY + 1, labelCx, 8));
+    if (b.modeAndSkipRows)
+        items.push_back(At(Label("Pin Skip -->", 0xFFFF, SS_RIGHT), 10, skipY + 1, labelCx, 8));
     const int buttonCx = std::min(11, PixelsToX(Pixels(package.pinColumnTwips)) - 2);
     auto place = [&](int id, int pin, int y, DlgItem item) {
         const int first = RecordControl(package, id);
@@ -422,10 +427,16 @@ DlgTemplate TableCrossbarTemplate(const TableCrossbarBinding& b, UINT previewId)
     }
     items.push_back(At(Picture(b.assignedBitmap, b.assignedPicture), sideX, y, 14, 9));
     items.push_back(At(Label("Assigned"), sideX + 18, y + 1, sideCx - 18, 8));
-    items.push_back(At(Picture(b.skippedBitmap, b.skippedPicture), sideX, y + 13, 14, 9));
-    items.push_back(At(Label("Skipped"), sideX + 18, y + 14, sideCx - 18, 8));
-    y += 24 + gap;
-    if (b.lores) {
+    if (b.modeAndSkipRows) {
+        items.push_back(At(Picture(b.skippedBitmap, b.skippedPicture), sideX, y + 13, 14, 9));
+        items.push_back(At(Label("Skipped"), sideX + 18, y + 14, sideCx - 18, 8));
+        y += 13;
+    }
+    y += 11 + gap;
+    if (!b.modeAndSkipRows) {
+        items.push_back(At(Label("O- Open Drain\nP - Push-Pull"), sideX, y, sideCx, 18));
+        y += 26;
+    } else if (b.lores) {
         items.push_back(At(Label("D - Digital\nA - Analog"), sideX, y, sideCx, 18));
         items.push_back(At(Label("O- Open Drain\nP - Push-Pull"), sideX, y + 18, sideCx, 18));
         y += 38;
@@ -447,7 +458,7 @@ DlgTemplate TableCrossbarTemplate(const TableCrossbarBinding& b, UINT previewId)
                 items.push_back(At(Picture(b.regionBitmaps[k], b.regionPictures[k]), sideX, regionY, 28, 28));
     }
 
-    const int groupBottom = skipY + 16 + 9 * labelLines;
+    const int groupBottom = (b.modeAndSkipRows ? skipY : outputY) + 16 + 9 * labelLines;
     DlgTemplate t;
     t.id = b.dialogId;
     t.caption = "Priority Crossbar";

@@ -76,6 +76,11 @@ struct TableCrossbarBinding {
     BYTE bitBoxMask = 0;
     // The legend pictures' control ids.
     UINT assignedPicture = 0xFFFF, skippedPicture = 0xFFFF;
+    // False: no analog/digital and skip rows under the grid and no "Skipped" or "D"/"A" legend;
+    // the "O"/"P" row alone.
+    bool modeAndSkipRows = true;
+    // Sized bindings whose rows also follow the package pins (null: `rows`).
+    const std::vector<SignalRow>& (*sizedRows)(int packagePins) = nullptr;
 };
 
 class CTableCrossbarPage : public CBoundPage {

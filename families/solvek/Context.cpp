@@ -4,6 +4,7 @@
 #include "ComparatorPages.h"
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
+#include "PortIOPages.h"
 #include "SolvekDocs.h"
 #include "TimerPages.h"
 
@@ -16,6 +17,7 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runCrossbar = RunNestedCrossbar,
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
     .runTimers = RunTimersSheet,

@@ -31,6 +31,8 @@ TEST(SolvekPageTemplates, EveryControlOnce) {
     CResourceModule module("solvek-page-templates-test");
     solvek::Registry().AddTemplates(module);
     const DialogCase cases[] = {
+        {15080, "Priority Crossbar", Join({{15082, 15083, 15084}, Range(15093, 15135)})},
+        {15081, "Ports 3 Output", Range(15085, 15092)},
         {15005, "Enable Interrupts", {15007, 15012, 15008, 15013, 15009, 15014, 15010, 15015, 15018, 15019, 15017,
                                       15016, 15022, 15021, 15039, 15011, 15020, 15138, 15136, 15000, 15001, 15004}},
         {15006, "Interrupt Priority", {15037, 15034, 15038, 15033, 15023, 15035, 15024, 15028, 15031, 15032, 15030,
