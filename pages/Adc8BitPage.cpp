@@ -5,6 +5,8 @@
 #include "PinStatus.h"
 #include "SheetCommon.h"
 
+#include <algorithm>
+
 namespace pages {
 
 IMPLEMENT_DYNAMIC(CAdc8BitPage, CBoundPage)
@@ -12,7 +14,19 @@ IMPLEMENT_DYNAMIC(CAdc8BitPage, CBoundPage)
 CAdc8BitPage::CAdc8BitPage(const Adc8BitBinding& binding, const FamilyContext& context)
     : CBoundPage(binding.dialogId, context), b(binding) {
     OnBitBox(b.enable, b.adccn, 0x80);
-    OnBitBox(b.lowPowerTrack, b.adccn, 0x40, [this] { UpdateTrackingText(); });
+    if (b.lowPowerTrack) OnBitBox(b.lowPowerTrack, b.adccn, 0x40, [this] { UpdateTrackingText(); });
+    if (b.continuousTracking) OnClicked(b.continuousTracking, [this] { OnTracking(false); });
+    if (b.startTracking) OnClicked(b.startTracking, [this] { OnTracking(true); });
+    for (const FieldValueRadio& gain : b.gains)
+        OnClicked(gain.radio, [this, value = gain.value] {
+            SetRegField(b.adccf, 0x07, value);
+            RefreshPreview();
+        });
+    for (const FieldValueRadio& clock : b.sarClocks)
+        OnClicked(clock.radio, [this, value = clock.value] {
+            SetRegField(b.adccf, 0xE0, value);
+            RefreshPreview();
+        });
     OnBitBox(b.leftJustify, b.adccn, 0x01);
     for (const FieldValueRadio& start : b.starts)
         OnClicked(start.radio, [this, value = start.value] {
@@ -24,15 +38,16 @@ CAdc8BitPage::CAdc8BitPage(const Adc8BitBinding& binding, const FamilyContext& c
     const std::pair<UINT, int> windowBoxes[] = {
         {b.greaterHigh, b.gth}, {b.greaterLow, b.gtl}, {b.lessHigh, b.lth}, {b.lessLow, b.ltl}};
     for (const auto& [id, reg] : windowBoxes) OnChanged(id, [this, id = id, reg = reg] { OnHexValue(id, reg); });
-    OnChanged(b.sarBox, [this] { OnSarDivider(); });
+    if (b.sarBox) OnChanged(b.sarBox, [this] { OnSarDivider(); });
     OnSelChanged(b.channelList, [this] {
         const int index = int(SendDlgItemMessage(int(b.channelList), CB_GETCURSEL));
-        if (index < 0) return;
-        SetRegField(b.amxsl, 0x0F, BYTE(index));
+        const std::vector<int> codes = ChannelCodes();
+        if (index < 0 || index >= int(codes.size())) return;
+        SetRegField(b.amxsl, 0x0F, BYTE(codes[size_t(index)]));
         UpdateInputStatus();
         RefreshPreview();
     });
-    OnClicked(b.changeSar, [this] { OnChangeSar(); });
+    if (b.changeSar) OnClicked(b.changeSar, [this] { OnChangeSar(); });
     OnClicked(b.configureInterrupts, [this] {
         if (ConfigureInterrupts(interruptPeriph)) UpdateInterruptStatus();
     });
@@ -48,9 +63,15 @@ CAdc8BitPage::CAdc8BitPage(const Adc8BitBinding& binding, const FamilyContext& c
 
 void CAdc8BitPage::UpdateControls() {
     SetCheck(b.enable, TestRegBits(b.adccn, 0x80));
-    SetCheck(b.lowPowerTrack, TestRegBits(b.adccn, 0x40));
+    if (b.lowPowerTrack) SetCheck(b.lowPowerTrack, TestRegBits(b.adccn, 0x40));
+    if (b.continuousTracking) {
+        SetCheck(b.continuousTracking, !TestRegBits(b.adccn, 0x40));
+        SetCheck(b.startTracking, TestRegBits(b.adccn, 0x40));
+    }
     CheckFieldRadio(b.starts, GetRegValue(b.adccn) & b.startMask);
-    SetDlgItemText(int(b.sarBox), FormatRegField(b.adccf, 0xF8, 3));
+    CheckFieldRadio(b.gains, GetRegValue(b.adccf) & 0x07);
+    CheckFieldRadio(b.sarClocks, GetRegValue(b.adccf) & 0xE0);
+    if (b.sarBox) SetDlgItemText(int(b.sarBox), FormatRegField(b.adccf, 0xF8, 3));
     SetDlgItemText(int(b.greaterHigh), FormatRegField(b.gth, 0xFF, 0));
     SetDlgItemText(int(b.greaterLow), FormatRegField(b.gtl, 0xFF, 0));
     SetDlgItemText(int(b.lessHigh), FormatRegField(b.lth, 0xFF, 0));
@@ -59,7 +80,9 @@ void CAdc8BitPage::UpdateControls() {
         const bool differential = TestRegBits(b.amxcf, BYTE(1 << pair));
         SetCheck(b.pairBoxes[pair], differential);
         ShowPairPictures(pair, differential);
+        ShowItem(b.pairBoxes[pair], pair < pairs);
     }
+    if (b.upperBitsLabel) ShowItem(b.upperBitsLabel, pairs > 2);
     SetCheck(b.leftJustify, TestRegBits(b.adccn, 0x01));
     FillChannelList();
     UpdateSarClockDisplay();
@@ -70,8 +93,29 @@ void CAdc8BitPage::UpdateControls() {
 }
 
 void CAdc8BitPage::ShowPairPictures(int pair, bool differential) {
-    ShowItem(b.singlePictures[pair], !differential);
-    ShowItem(b.pairPictures[pair], differential);
+    ShowItem(b.singlePictures[pair], pair < pairs && !differential);
+    ShowItem(b.pairPictures[pair], pair < pairs && differential);
+}
+
+void CAdc8BitPage::OnTracking(bool startDefined) {
+    SetRegBits(startDefined, b.adccn, 0x40);
+    UpdateTrackingText();
+    RefreshPreview();
+}
+
+bool CAdc8BitPage::StartDefinedTracking() {
+    return b.lowPowerTrack ? IsChecked(b.lowPowerTrack) : IsChecked(b.startTracking);
+}
+
+std::vector<int> CAdc8BitPage::ChannelCodes() {
+    std::vector<int> codes;
+    for (int pair = 0; pair < pairs; ++pair) {
+        const bool differential = TestRegBits(b.amxcf, BYTE(1 << pair));
+        codes.push_back(2 * pair);
+        if (!differential || !b.onePairEntry) codes.push_back(2 * pair + 1);
+    }
+    codes.push_back(8);
+    return codes;
 }
 
 void CAdc8BitPage::OnPair(int pair) {
@@ -87,20 +131,40 @@ void CAdc8BitPage::OnPair(int pair) {
 void CAdc8BitPage::FillChannelList() {
     const int list = int(b.channelList);
     SendDlgItemMessage(list, CB_RESETCONTENT);
-    for (int pair = 0; pair < 4; ++pair) {
+    for (int pair = 0; pair < pairs; ++pair) {
         const int low = 2 * pair, high = low + 1;
         const bool differential = TestRegBits(b.amxcf, BYTE(1 << pair));
+        if (differential && b.onePairEntry) {
+            const CString entry = FormatString(b.pairEntry, low, high);
+            SendDlgItemMessage(list, CB_ADDSTRING, 0, LPARAM(LPCTSTR(entry)));
+            continue;
+        }
         for (const auto& [plus, minus] : {std::pair{low, high}, std::pair{high, low}}) {
             const CString entry = differential ? FormatString(b.pairEntry, plus, minus) : FormatString(b.pinName, plus);
             SendDlgItemMessage(list, CB_ADDSTRING, 0, LPARAM(LPCTSTR(entry)));
         }
     }
     SendDlgItemMessage(list, CB_ADDSTRING, 0, LPARAM(b.sensorName));
-    // A code beyond the entries leaves the list without a selection.
-    SendDlgItemMessage(list, CB_SETCURSEL, WPARAM(GetRegValue(b.amxsl) & 0x0F));
+    // A code beyond the entries leaves the list without a selection; the register stays.
+    const std::vector<int> codes = ChannelCodes();
+    const int code = GetRegValue(b.amxsl) & 0x0F;
+    int index = -1;
+    for (size_t i = 0; i < codes.size() && index < 0; ++i)
+        if (codes[i] == code || (b.onePairEntry && codes[i] + 1 == code && code < 8 && code % 2 &&
+                                 TestRegBits(b.amxcf, BYTE(1 << (code / 2)))))
+            index = int(i);
+    SendDlgItemMessage(list, CB_SETCURSEL, WPARAM(index));
 }
 
 void CAdc8BitPage::UpdateInputStatus() {
+    if (b.firstPinStatus) UpdatePinStatuses();
+    CString cnvstr;
+    if ((GetRegValue(b.adccn) & b.startMask) == b.cnvstrValue)
+        cnvstr = ValueAt(portIOPeriph, b.xbr) & b.cnvstrXbarBit ? b.cnvstrOn : b.cnvstrOff;
+    SetDlgItemText(int(b.cnvstrStatus), cnvstr);
+}
+
+void CAdc8BitPage::UpdatePinStatuses() {
     const int index = int(SendDlgItemMessage(int(b.channelList), CB_GETCURSEL));
     if (index == 8) {
         SetDlgItemText(int(b.firstPinStatus), b.sensorStatus);
@@ -115,12 +179,6 @@ void CAdc8BitPage::UpdateInputStatus() {
             SetDlgItemText(int(b.secondPinStatus), "");
         }
     }
-    CString cnvstr;
-    if ((GetRegValue(b.adccn) & b.startMask) == b.cnvstrValue)
-        cnvstr = ValueAt(portIOPeriph, b.xbr) & b.cnvstrXbarBit
-                     ? "CNVSTR2 is Enabled on the Crossbar, Configured Properly"
-                     : "CNVSTR2 is Disabled on the Crossbar, NOT Configured Properly";
-    SetDlgItemText(int(b.cnvstrStatus), cnvstr);
 }
 
 void CAdc8BitPage::UpdatePinStatus(UINT box, int pin) {
@@ -137,19 +195,21 @@ void CAdc8BitPage::UpdatePinStatus(UINT box, int pin) {
 
 // SYSCLK / (divider + 1); no SYSCLK shows 0.
 void CAdc8BitPage::UpdateSarClockDisplay() {
+    if (!b.sarClockBox) return;
     SetDlgItemText(int(b.sarClockBox), FormatString("%u", SarClock(Sysclk(), GetRegValue(b.adccf) >> 3)));
 }
 
 void CAdc8BitPage::UpdateInterruptStatus() {
     const BYTE eie = ValueAt(interruptPeriph, b.eie);
+    const BYTE windowEie = b.windowEie < 0 ? eie : ValueAt(interruptPeriph, b.windowEie);
     SetDlgItemText(int(b.interruptText),
                    FormatString("%s Interrupt is %s", b.name, eie & b.interruptBit ? "Enabled" : "Disabled"));
     SetDlgItemText(int(b.windowInterruptText),
-                   FormatString("%s Window Interrupt is %s", b.name, eie & b.windowInterruptBit ? "Enabled" : "Disabled"));
+                   FormatString("%s Window Interrupt is %s", b.name, windowEie & b.windowInterruptBit ? "Enabled" : "Disabled"));
 }
 
 void CAdc8BitPage::UpdateTrackingText() {
-    const bool tracking = IsChecked(b.lowPowerTrack);
+    const bool tracking = StartDefinedTracking();
     SetDlgItemText(int(b.trackingHead), tracking ? "Tracking initiated:" : "ADC conversion initiated:");
     SetDlgItemText(int(b.trackingTail), tracking ? b.trackingTailText : "");
     SetDlgItemText(int(b.cnvstrRadio), tracking ? b.cnvstrTracking : b.cnvstrPlain);
@@ -207,11 +267,28 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
     };
     int y = 4;
     constexpr int kCheckCy = kTitle + kRowCy + 3;
-    group("ADC Enable", {At(Check(b.enable, FormatString("Enable %s", b.name)), kLx + 8, y + 11, kLcx - 16, kRowCy)}, kLx, y, kLcx, kCheckCy);
-    group("Low Power Track Mode Enable",
-          {At(Check(b.lowPowerTrack, "Enable Low Power Track Mode"), kLx + 8, y + kCheckCy + kGap + 11, kLcx - 16, kRowCy)},
-          kLx, y + kCheckCy + kGap, kLcx, kCheckCy);
-    const int topCy = 2 * kCheckCy + kGap;
+    const CString leftJustify =
+        b.leftJustifyText ? CString(b.leftJustifyText) : FormatString("Left justify %sH:%sL registers", b.name, b.name);
+    int topCy = 2 * kCheckCy + kGap;
+    if (b.continuousTracking) {
+        // Enable and justification over the two tracking radios.
+        constexpr int kTwoCy = kTitle + kPitch + kRowCy + 3;
+        group("ADC Enable",
+              {At(Check(b.enable, FormatString("Enable %s", b.name)), kLx + 8, y + 11, kLcx - 16, kRowCy),
+               At(Check(b.leftJustify, leftJustify), kLx + 8, y + 11 + kPitch, kLcx - 12, kRowCy)},
+              kLx, y, kLcx, kTwoCy);
+        const int ty = y + kTwoCy + kGap;
+        group("Tracking Mode",
+              {At(Radio(b.continuousTracking, "Continuous Tracking", RadioStyle(true)), kLx + 8, ty + 11, kLcx - 16, kRowCy),
+               At(Radio(b.startTracking, b.startTrackingText, RadioStyle(false)), kLx + 8, ty + 11 + kPitch, kLcx - 12, kRowCy)},
+              kLx, ty, kLcx, kTwoCy);
+        topCy = 2 * kTwoCy + kGap;
+    } else {
+        group("ADC Enable", {At(Check(b.enable, FormatString("Enable %s", b.name)), kLx + 8, y + 11, kLcx - 16, kRowCy)}, kLx, y, kLcx, kCheckCy);
+        group("Low Power Track Mode Enable",
+              {At(Check(b.lowPowerTrack, "Enable Low Power Track Mode"), kLx + 8, y + kCheckCy + kGap + 11, kLcx - 16, kRowCy)},
+              kLx, y + kCheckCy + kGap, kLcx, kCheckCy);
+    }
     group("ADC Interrupt",
           {At(Label(FormatString("%s Interrupt is Disabled", b.name), b.interruptText), kRx + 8, y + 12, kRcx - 16, 8),
            At(Label(FormatString("%s Window Interrupt is Disabled", b.name), b.windowInterruptText), kRx + 8, y + 22, kRcx - 16, 8),
@@ -222,12 +299,14 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
     // Two columns of start radios; the CNVSTR radio takes two lines.
     {
         std::vector<DlgItem> c = {At(Label("ADC conversion initiated:", b.trackingHead), kLx + 8, y + 11, 200, 8)};
+        int columnY[2] = {y + 21, y + 21};
         for (int i = 0; i < 4; ++i) {
             const FieldValueRadio& s = b.starts[i];
             const bool cnvstr = s.radio == b.cnvstrRadio;
             DlgItem radio = Radio(s.radio, s.text, RadioStyle(i == 0) | (cnvstr ? DWORD(BS_MULTILINE) : DWORD(0)));
-            c.push_back(At(radio, (i < 2 ? kLx + 14 : kRx + 6), y + 21 + (i % 2) * 11, i < 2 ? kLcx - 14 : kRcx - 10,
-                           cnvstr ? 17 : kRowCy));
+            int& ry = columnY[i < 2 ? 0 : 1];
+            c.push_back(At(radio, (i < 2 ? kLx + 14 : kRx + 6), ry, i < 2 ? kLcx - 14 : kRcx - 10, cnvstr ? 17 : kRowCy));
+            ry += cnvstr ? 18 : 11;
         }
         c.push_back(At(Label("and lasts 3 SARs clocks, followed by conversion.", b.trackingTail), kLx + 8, y + 50,
                        kFull - 16, 8));
@@ -236,7 +315,33 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
     }
 
     const int middleCy = 53;
-    {
+    auto windowGroup = [&](int x, int cx) {
+        group("Programmable Window Detector",
+              {At(Label("High  :  Low"), x + 60, y + 11, 56, 8),
+               At(Label("Greater Than:"), x + 8, y + 24, 50, 8),
+               At(Edit(b.greaterHigh, kHexStyle), x + 60, y + 22, 24, 12),
+               At(Edit(b.greaterLow, kHexStyle), x + 88, y + 22, 24, 12),
+               At(Label("Less Than:"), x + 8, y + 39, 50, 8),
+               At(Edit(b.lessHigh, kHexStyle), x + 60, y + 37, 24, 12),
+               At(Edit(b.lessLow, kHexStyle), x + 88, y + 37, 24, 12)},
+              x, y, cx, middleCy);
+    };
+    if (!b.sarClocks.empty()) {
+        // The SAR clock and gain radios in two columns each, over the window detector.
+        const int rows = int(std::max(b.sarClocks.size(), b.gains.size()) + 1) / 2;
+        const int clockCy = kTitle + rows * kPitch + 1;
+        auto radios = [&](const std::vector<FieldValueRadio>& field, int x) {
+            std::vector<DlgItem> c;
+            for (size_t i = 0; i < field.size(); ++i)
+                c.push_back(At(Radio(field[i].radio, field[i].text, RadioStyle(i == 0)), x + 8 + int(i) / rows * 64,
+                               y + 11 + int(i) % rows * kPitch, 60, kRowCy));
+            return c;
+        };
+        group("SAR Conversion Clock", radios(b.sarClocks, kLx), kLx, y, kLcx, clockCy);
+        group("Gain", radios(b.gains, kRx), kRx, y, kRcx, clockCy);
+        y += clockCy + kGap;
+        windowGroup(kLx, kFull);
+    } else {
         CString sarLabel = FormatString("%s Value (Hex)", b.sarName);
         group("SAR Conversion Clock",
               {At(Edit(b.sarClockBox, kReadOnly | WS_DISABLED), kLx + 8, y + 11, 58, 12),
@@ -244,18 +349,10 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
                At(Push(b.changeSar, "Change SAR"), kLx + 84, y + 10, 48, kButtonCy),
                At(Label(sarLabel), kLx + 8, y + 28, 64, 8),
                At(Edit(b.sarBox, kHexStyle), kLx + 74, y + 26, 22, 12),
-               At(Check(b.leftJustify, FormatString("Left justify %sH:%sL registers", b.name, b.name)), kLx + 8, y + 41, kLcx - 12, kRowCy)},
+               At(Check(b.leftJustify, leftJustify), kLx + 8, y + 41, kLcx - 12, kRowCy)},
               kLx, y, kLcx, middleCy);
+        windowGroup(kRx, kRcx);
     }
-    group("Programmable Window Detector",
-          {At(Label("High  :  Low"), kRx + 60, y + 11, 56, 8),
-           At(Label("Greater Than:"), kRx + 8, y + 24, 50, 8),
-           At(Edit(b.greaterHigh, kHexStyle), kRx + 60, y + 22, 24, 12),
-           At(Edit(b.greaterLow, kHexStyle), kRx + 88, y + 22, 24, 12),
-           At(Label("Less Than:"), kRx + 8, y + 39, 50, 8),
-           At(Edit(b.lessHigh, kHexStyle), kRx + 60, y + 37, 24, 12),
-           At(Edit(b.lessLow, kHexStyle), kRx + 88, y + 37, 24, 12)},
-          kRx, y, kRcx, middleCy);
     y += middleCy + kGap;
 
     group("Reference Control",
@@ -269,9 +366,15 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
     {
         constexpr int kPinX = kLx + 10, kPinPitch = 12;
         std::vector<DlgItem> c = {At(Label(b.pairsLabel), kLx + 8, y + 11, 110, 8)};
-        for (int pin = 7; pin >= 0; --pin)
-            c.push_back(At(Label(FormatString("%d", pin), 0xFFFF, SS_CENTER), kPinX + (7 - pin) * kPinPitch, y + 21,
-                           kPinPitch, 8));
+        if (b.upperBitsLabel) {
+            c.push_back(At(Label("7  6  5  4", b.upperBitsLabel, SS_CENTER), kPinX, y + 21, 4 * kPinPitch, 8));
+            c.push_back(At(Label("3  2  1  0", b.lowerBitsLabel ? b.lowerBitsLabel : 0xFFFF, SS_CENTER),
+                           kPinX + 4 * kPinPitch, y + 21, 4 * kPinPitch, 8));
+        } else {
+            for (int pin = 7; pin >= 0; --pin)
+                c.push_back(At(Label(FormatString("%d", pin), 0xFFFF, SS_CENTER), kPinX + (7 - pin) * kPinPitch,
+                               y + 21, kPinPitch, 8));
+        }
         for (int pair = 0; pair < 4; ++pair) {
             const int x = kPinX + (3 - pair) * 2 * kPinPitch;
             c.push_back(At(Picture(b.singleBitmap, b.singlePictures[pair]), x + 2, y + 29, 2 * kPinPitch - 4, 10));
@@ -282,13 +385,17 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
         c.push_back(At(Label("Input Channel:"), kChannelX, y + 13, 50, 8));
         c.push_back(At(Combo(b.channelList), kChannelX + 52, y + 11, kLx + kFull - 8 - kChannelX - 52, 12));
         c.push_back(At(Push(b.configurePortIO, "Configure Port I/O"), kChannelX + 52, y + 30, 90, kButtonCy));
-        CString initial = FormatString(b.pinName, 0) + " is not Analog, NOT Configured Properly";
-        c.push_back(At(Label(initial, b.firstPinStatus), kLx + 8, y + 53, kFull - 16, 8));
-        c.push_back(At(Label("", b.secondPinStatus), kLx + 8, y + 62, kFull - 16, 8));
-        c.push_back(At(Label("CNVSTR2 is Disabled on the Crossbar, NOT Configured Properly", b.cnvstrStatus), kLx + 8,
-                       y + 71, kFull - 16, 8));
-        group("ADC MUX Selection", std::move(c), kLx, y, kFull, 82);
-        y += 82 + kGap;
+        int statusY = y + 53;
+        if (b.firstPinStatus) {
+            CString initial = FormatString(b.pinName, 0) + " is not Analog, NOT Configured Properly";
+            c.push_back(At(Label(initial, b.firstPinStatus), kLx + 8, y + 53, kFull - 16, 8));
+            c.push_back(At(Label("", b.secondPinStatus), kLx + 8, y + 62, kFull - 16, 8));
+            statusY += 18;
+        }
+        c.push_back(At(Label(b.cnvstrOff, b.cnvstrStatus), kLx + 8, statusY, kFull - 16, 8));
+        const int muxCy = statusY + 11 - y;
+        group("ADC MUX Selection", std::move(c), kLx, y, kFull, muxCy);
+        y += muxCy + kGap;
     }
     return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, y + 1);
 }

@@ -65,6 +65,25 @@ struct Adc8BitBinding {
     // it stores the copy on OK.
     int referenceId;
     INT_PTR (*runReference)(Periph* reference);
+
+    // A second form; the defaults give the form above.
+    // Tracking as two radios (ADCnCN.6 = 0 and 1) in place of the low-power box (0: the box).
+    UINT continuousTracking = 0, startTracking = 0;
+    const char* startTrackingText = "";
+    // Gain radios on ADCnCF[2:0] and SAR clock radios on ADCnCF[7:5] (values in place) in place of
+    // the divider box and its calculator (empty: none).
+    std::vector<FieldValueRadio> gains = {};
+    std::vector<FieldValueRadio> sarClocks = {};
+    // One list entry per differential pair, chosen by either code of the pair, in place of two.
+    bool onePairEntry = false;
+    // The window interrupt bit's register (-1: `eie`).
+    int windowEie = -1;
+    const char* leftJustifyText = nullptr; // null: "Left justify <name>H:<name>L registers"
+    const char* cnvstrOn = "CNVSTR2 is Enabled on the Crossbar, Configured Properly";
+    const char* cnvstrOff = "CNVSTR2 is Disabled on the Crossbar, NOT Configured Properly";
+    // The pin numbers as two labels "7  6  5  4" and "3  2  1  0" (0: one label per pin); the
+    // first is hidden with pairs 2 and 3 on parts with two pairs.
+    UINT upperBitsLabel = 0, lowerBitsLabel = 0;
 };
 
 class CAdc8BitPage : public CBoundPage {
@@ -77,12 +96,14 @@ public:
     Periph* portIOPeriph = nullptr;
     Periph* interruptPeriph = nullptr;
     int* sysclk = nullptr;
+    int pairs = 4; // differential pairs of the opener's part (2 or 4)
 
     void UpdateControls() override;
     void FillChannelList();
     void UpdateSarClockDisplay();
     void UpdateInterruptStatus();
     void UpdateInputStatus();
+    void UpdatePinStatuses();
     void UpdateTrackingText();
     void UpdateReferenceStatus();
     // "<pin> is Analog and Open Drain: Configured Properly" and the three other states.
@@ -96,6 +117,10 @@ private:
     void OnSarDivider();
     void OnChangeSar();
     void OnResetDefaults();
+    void OnTracking(bool startDefined);
+    // The mux code of each list entry.
+    std::vector<int> ChannelCodes();
+    bool StartDefinedTracking();
 
     const Adc8BitBinding& b;
 };
