@@ -1,0 +1,21 @@
+#include "Context.h"
+
+#include "InterruptPages.h"
+#include "UlvricDocs.h"
+
+namespace ulvric {
+
+// The nested sheets the pages' Configure buttons open.
+const pages::FamilyContext kContext = {
+    .family = "Ulvric",
+    .previewId = kPreview,
+    .portIOId = kPortIO,
+    .interruptsId = kInterrupts,
+    .oscillatorsId = kOscillators,
+    .runInterrupts = RunNestedInterrupts,
+    .runInt01Config = RunNestedInt01Config,
+    .comparatorsId = kComparator,
+    .voltageReferenceId = kVoltageRef,
+};
+
+} // namespace ulvric

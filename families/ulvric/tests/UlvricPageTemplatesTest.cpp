@@ -1,0 +1,74 @@
+// The dialogs of the Ulvric sheets: each has its caption, carries every control its page binds,
+// its code preview 12620, and no control id twice.
+#include "DialogItemCheck.h"
+#include "UlvricView.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using dlgcheck::Ids;
+
+constexpr UINT kPreview = 12620;
+
+struct DialogCase {
+    UINT id;
+    const char* caption;
+    Ids controls; // each exactly once
+};
+
+TEST(UlvricPageTemplates, EveryControlOnce) {
+    CResourceModule module("ulvric-page-templates-test");
+    ulvric::Registry().AddTemplates(module);
+    const DialogCase cases[] = {
+        {12556, "Enable Interrupts", {12523, 12529, 12530, 12554, 12532, 12534, 12533, 12531, 12524, 12525, 12526,
+                                      12527, 12528, 12656, 12655, 12659, 12913}},
+        {12557, "Interrupt Priority", {12535, 12536, 12555, 12537, 12538, 12539, 12540, 12545, 12544, 12543, 12542,
+                                       12541, 12657, 12658, 12660, 12914}},
+        {12558, "INT0/INT1 Configuration", {12546, 12547, 12548, 12549, 12552, 12553, 12551, 12550}},
+        {12684, "Reset Sources", {12691, 12693, 12695, 12700, 12701}},
+        {12685, "Power-Fail Reset/VDD Monitor", {12696, 12682, 12683}},
+    };
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
+        EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+}
+
+// The texts the pages show, as the family's dialogs have them.
+TEST(UlvricPageTemplates, BoxTexts) {
+    CResourceModule module("ulvric-page-texts-test");
+    ulvric::Registry().AddTemplates(module);
+    const struct {
+        UINT dialog;
+        const char* text;
+    } texts[] = {
+        {12556, "Enable All Interrupts   (If not checked, all interrupts are ignored)"},
+        {12556, "Enable CP0 Rising Interrupt"},
+        {12556, "Enable Port Match Interrupt"},
+        {12556, "Enable LIN Interrupt"},
+        {12556, "LIN Interrupts"},
+        {12557, "Set Voltage Regulator Priority High"},
+        {12557, "LIN Interrupt Priority"},
+        {12684, "Enable Comparator 0 as an Active-Low Reset Source"},
+        {12684, "Enable VDD Monitor as a Reset Source"},
+        {12685, "VDD Threshold is set to VRST-HIGH"},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.text);
+        const DlgTemplate* dialog = module.FindDialog(t.dialog);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_NE(dlgcheck::FindText(dialog->items, t.text), nullptr);
+    }
+}
+
+} // namespace
