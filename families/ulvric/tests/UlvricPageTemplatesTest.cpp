@@ -31,6 +31,10 @@ TEST(UlvricPageTemplates, EveryControlOnce) {
         {12558, "INT0/INT1 Configuration", {12546, 12547, 12548, 12549, 12552, 12553, 12551, 12550}},
         {12684, "Reset Sources", {12691, 12693, 12695, 12700, 12701}},
         {12685, "Power-Fail Reset/VDD Monitor", {12696, 12682, 12683}},
+        {12795, "Internal Oscillator", {12843, 12846, 12798, 12799, 12800, 12801, 12802, 12803, 12804, 12805}},
+        {12796, "External Oscillator", {12808, 12809, 12810, 12811, 12812, 12813, 12814, 12815, 12816, 12817, 12818,
+                                        12819, 12820, 12821, 12822, 12807, 12823, 12824, 12550}},
+        {12797, "SYSCLK Select", {12829, 12830, 12825, 12826, 12827, 12828, 12806}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -62,6 +66,11 @@ TEST(UlvricPageTemplates, BoxTexts) {
         {12684, "Enable Comparator 0 as an Active-Low Reset Source"},
         {12684, "Enable VDD Monitor as a Reset Source"},
         {12685, "VDD Threshold is set to VRST-HIGH"},
+        {12795, "Disable Internal Oscillator"},
+        {12795, "Enable Internal Oscillator in Normal Mode / Disable in Suspend Mode"},
+        {12795, "Internal Oscillator / 16  (1,531,250 Hz)"},
+        {12796, "External CMOS / 2 "},
+        {12797, "Output /SYSCLK Divide Value"},
     };
     for (const auto& t : texts) {
         SCOPED_TRACE(t.text);
