@@ -35,6 +35,12 @@ TEST(UlvricPageTemplates, EveryControlOnce) {
         {12796, "External Oscillator", {12808, 12809, 12810, 12811, 12812, 12813, 12814, 12815, 12816, 12817, 12818,
                                         12819, 12820, 12821, 12822, 12807, 12823, 12824, 12550}},
         {12797, "SYSCLK Select", {12829, 12830, 12825, 12826, 12827, 12828, 12806}},
+        {12848, "Timer 0", {12852, 12853, 12854, 12855, 12856, 12857, 12858, 12859, 12864, 12865, 12866, 12876, 12873,
+                            12898, 12860, 12861, 12862, 12863, 12901, 12880, 12885, 12887, 12888, 12881, 12870}},
+        {12849, "Timer 1", {12852, 12853, 12854, 12855, 12856, 12857, 12858, 12859, 12864, 12865, 12866, 12875, 12873,
+                            12899, 12878, 12877, 12871, 12872, 12902, 12874, 12882, 12883, 12897, 12895}},
+        {12850, "Timer 2", {12852, 12853, 12867, 12868, 12869, 12892, 12893, 12894, 12889, 12879, 12896, 12890, 12891,
+                            12886, 12884, 12873, 12900}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -45,6 +51,18 @@ TEST(UlvricPageTemplates, EveryControlOnce) {
         for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
         for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
         EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+    // The calculators: their boxes, OK and Cancel.
+    const DialogCase calculators[] = {
+        {12851, "Calculate Baud Rate", {12663, 12897, 12664, 1, 2}},
+    };
+    for (const DialogCase& c : calculators) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
     }
 }
 
@@ -71,6 +89,9 @@ TEST(UlvricPageTemplates, BoxTexts) {
         {12795, "Internal Oscillator / 16  (1,531,250 Hz)"},
         {12796, "External CMOS / 2 "},
         {12797, "Output /SYSCLK Divide Value"},
+        {12849, "Timer 1 Disabled"},
+        {12850, "Two 8 Bit Auto Reload Timers"},
+        {12850, "Enable Capture using External Oscillator / 8"},
     };
     for (const auto& t : texts) {
         SCOPED_TRACE(t.text);
