@@ -41,6 +41,9 @@ TEST(UlvricPageTemplates, EveryControlOnce) {
                             12899, 12878, 12877, 12871, 12872, 12902, 12874, 12882, 12883, 12897, 12895}},
         {12850, "Timer 2", {12852, 12853, 12867, 12868, 12869, 12892, 12893, 12894, 12889, 12879, 12896, 12890, 12891,
                             12886, 12884, 12873, 12900}},
+        {12847, "UART0", {12852, 12853, 12908, 12909, 12910, 12911, 12903, 12905, 12904, 12550, 12897, 12906, 12907}},
+        {12661, "SPI0", {12673, 12665, 12666, 12667, 12668, 12671, 12672, 12674, 12675, 12676, 12677, 12678, 12669,
+                         12679, 12550, 12670, 12680, 12681}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -55,6 +58,7 @@ TEST(UlvricPageTemplates, EveryControlOnce) {
     // The calculators: their boxes, OK and Cancel.
     const DialogCase calculators[] = {
         {12851, "Calculate Baud Rate", {12663, 12897, 12664, 1, 2}},
+        {12662, "Calculate SCK", {12663, 12670, 12664, 1, 2}},
     };
     for (const DialogCase& c : calculators) {
         SCOPED_TRACE(c.id);
