@@ -11,6 +11,8 @@
 namespace {
 
 using dlgcheck::Ids;
+using dlgcheck::Join;
+using dlgcheck::Range;
 
 constexpr UINT kPreview = 12620;
 
@@ -44,6 +46,9 @@ TEST(UlvricPageTemplates, EveryControlOnce) {
         {12847, "UART0", {12852, 12853, 12908, 12909, 12910, 12911, 12903, 12905, 12904, 12550, 12897, 12906, 12907}},
         {12661, "SPI0", {12673, 12665, 12666, 12667, 12668, 12671, 12672, 12674, 12675, 12676, 12677, 12678, 12669,
                          12679, 12550, 12670, 12680, 12681}},
+        {12590, "Priority Crossbar", Join({Range(12592, 12619), Range(12621, 12654), {12591, 12832, 12834, 12836, 12838,
+                                                                                      12840, 12842}})},
+        {12559, "Port Match", Join({Range(12560, 12575), Range(12915, 12925), {12912}})},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
