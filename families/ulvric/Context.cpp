@@ -3,6 +3,7 @@
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
 #include "PortIOPages.h"
+#include "SystemPages.h"
 #include "TimerPages.h"
 #include "UlvricDocs.h"
 
@@ -23,6 +24,7 @@ const pages::FamilyContext kContext = {
     .runCrossbarWithSpi = OpenCrossbarPropPage,
     .comparatorsId = kComparator,
     .voltageReferenceId = kVoltageRef,
+    .runVoltageReference = RunNestedVoltageReference,
 };
 
 } // namespace ulvric

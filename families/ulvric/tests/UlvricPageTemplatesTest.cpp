@@ -49,6 +49,8 @@ TEST(UlvricPageTemplates, EveryControlOnce) {
         {12590, "Priority Crossbar", Join({Range(12592, 12619), Range(12621, 12654), {12591, 12832, 12834, 12836, 12838,
                                                                                       12840, 12842}})},
         {12559, "Port Match", Join({Range(12560, 12575), Range(12915, 12925), {12912}})},
+        {12686, "Voltage Reference", {12687, 12688, 12702, 12550, 12692, 12697, 12698, 12699, 12689, 12690, 12694}},
+        {12703, "Voltage Regulator", {12704, 12705, 12706}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
