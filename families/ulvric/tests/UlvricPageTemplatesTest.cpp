@@ -51,6 +51,9 @@ TEST(UlvricPageTemplates, EveryControlOnce) {
         {12559, "Port Match", Join({Range(12560, 12575), Range(12915, 12925), {12912}})},
         {12686, "Voltage Reference", {12687, 12688, 12702, 12550, 12692, 12697, 12698, 12699, 12689, 12690, 12694}},
         {12703, "Voltage Regulator", {12704, 12705, 12706}},
+        {12713, "ADC0", {12715, 12716, 12723, 12724, 12725, 12726, 12710, 12707, 12708, 12709, 12712, 12711, 12718,
+                         12729, 12731, 12730, 12732, 12733, 12720, 12721, 12550, 12737, 12734, 12735, 12727, 12728,
+                         12719, 12736, 12722}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -66,6 +69,7 @@ TEST(UlvricPageTemplates, EveryControlOnce) {
     const DialogCase calculators[] = {
         {12851, "Calculate Baud Rate", {12663, 12897, 12664, 1, 2}},
         {12662, "Calculate SCK", {12663, 12670, 12664, 1, 2}},
+        {12714, "Calculate SAR", {12663, 12719, 12664, 1, 2}},
     };
     for (const DialogCase& c : calculators) {
         SCOPED_TRACE(c.id);
