@@ -91,6 +91,12 @@ struct ComparatorBinding {
     int pinMdin = -1, pinMdout = -1;
     BYTE positivePinBit = 0, negativePinBit = 0;
     const char* caption = nullptr; // null: name
+    // "Enable High Speed Analog Mode" on bit 7 of the mode register, beside the enable box (0: none).
+    UINT highSpeed = 0;
+    // Two interrupt texts: `interruptStatus` says "Rising Edge Interrupt is ..." from `interruptBit`,
+    // this one "Falling Edge Interrupt is ..." from `fallingBit` (0: one text, "<name> Interrupt is ...").
+    UINT fallingStatus = 0;
+    BYTE fallingBit = 0;
 };
 
 // The comparator pages of the single-crossbar families: two comparators on CPTnCN, CPTnMX (positive

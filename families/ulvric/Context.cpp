@@ -1,5 +1,6 @@
 #include "Context.h"
 
+#include "ComparatorPages.h"
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
 #include "PortIOPages.h"
@@ -23,6 +24,7 @@ const pages::FamilyContext kContext = {
     .runTimers = RunTimersSheet,
     .runCrossbarWithSpi = OpenCrossbarPropPage,
     .comparatorsId = kComparator,
+    .runComparator0 = RunComparatorSheet,
     .voltageReferenceId = kVoltageRef,
     .runVoltageReference = RunNestedVoltageReference,
 };

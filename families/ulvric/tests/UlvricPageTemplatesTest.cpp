@@ -54,6 +54,8 @@ TEST(UlvricPageTemplates, EveryControlOnce) {
         {12713, "ADC0", {12715, 12716, 12723, 12724, 12725, 12726, 12710, 12707, 12708, 12709, 12712, 12711, 12718,
                          12729, 12731, 12730, 12732, 12733, 12720, 12721, 12550, 12737, 12734, 12735, 12727, 12728,
                          12719, 12736, 12722}},
+        {12500, "Comparator0", {12501, 12511, 12503, 12504, 12505, 12506, 12507, 12508, 12509, 12510, 12512, 12513,
+                                12515, 12514, 12518, 12521, 12522, 12519, 12520, 12502, 12794, 12516, 12517}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -107,6 +109,7 @@ TEST(UlvricPageTemplates, BoxTexts) {
         {12849, "Timer 1 Disabled"},
         {12850, "Two 8 Bit Auto Reload Timers"},
         {12850, "Enable Capture using External Oscillator / 8"},
+        {12500, "Enable High Speed Analog Mode"},
     };
     for (const auto& t : texts) {
         SCOPED_TRACE(t.text);
