@@ -99,10 +99,15 @@ struct ComparatorBinding {
     const char* const* hysteresisTexts = nullptr;
     int settlingLoops = 35;
     const char* settlingTime = "10us";
-    // A second interrupt text for the falling edge from this EIE1 bit; interruptStatus then reads
-    // "<name> Rising Interrupt is ..." (0: one text).
+    // "Enable High Speed Analog Mode" on bit 7 of the mode register, beside the enable box (0: none).
+    UINT highSpeed = 0;
+    // A second interrupt text for the falling edge from this EIE1 bit (0: one text, "<name>
+    // Interrupt is ..."); the two texts then read "<risingName> Interrupt is ..." from
+    // `interruptBit` and "<fallingName> Interrupt is ..." (null: "<name> Rising", "<name> Falling").
     UINT fallingStatus = 0;
     BYTE fallingBit = 0;
+    const char* risingName = nullptr;
+    const char* fallingName = nullptr;
 };
 
 // The comparator pages of the single-crossbar families: two comparators on CPTnCN, CPTnMX (positive
