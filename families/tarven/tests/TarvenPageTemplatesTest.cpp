@@ -1,0 +1,55 @@
+// The dialogs of the Tarven sheets: each has its caption, carries every control its page binds,
+// its code preview 21893, and no control id twice.
+#include "DialogItemCheck.h"
+#include "TarvenView.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using dlgcheck::Ids;
+
+constexpr UINT kPreview = 21893;
+
+struct DialogCase {
+    UINT id;
+    const char* caption;
+    Ids controls; // each exactly once
+};
+
+void CheckDialogs(const CResourceModule& module, std::initializer_list<DialogCase> cases, bool preview) {
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
+        if (!preview) continue;
+        for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
+        EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+}
+
+TEST(TarvenPageTemplates, EveryControlOnce) {
+    CResourceModule module("tarven-page-templates-test");
+    tarven::Registry().AddTemplates(module);
+    CheckDialogs(module,
+                 {
+                     {21525, "Enable Interrupts", {21896, 21901, 21897, 21902, 21898, 21903, 21899, 21904, 21907,
+                                                   21931, 21908, 21909, 21906, 21905, 21911, 21900, 21932, 21929,
+                                                   21925, 21926}},
+                     {21526, "Interrupt Priority", {21919, 21923, 21918, 21922, 21910, 21921, 21912, 21914, 21933,
+                                                    21916, 21915, 21917, 21913, 21924, 21920, 21934, 21930, 21927,
+                                                    21928}},
+                     {21527, "INT0/INT1 Configuration", {21666, 21667, 21668, 21669, 21745, 21747, 21712, 21711}},
+                     {21550, "Reset Sources", {21674, 21677, 21676, 21679, 21882, 21883}},
+                     {21551, "Power-Fail Reset/VDD Monitor", {21678}},
+                 },
+                 true);
+}
+
+} // namespace
