@@ -706,7 +706,10 @@ void CSysclkSelectPage::OnSource(const SysclkSourceEntry& source) {
 
 BOOL CSysclkSelectPage::OnInitDialog() {
     ApplyPartVariants(*this, b.variants, DeviceId());
-    return COscillatorPage::OnInitDialog();
+    const BOOL result = COscillatorPage::OnInitDialog();
+    // A family without a crossbar sheet greys its button.
+    GreyUnless(Context().runCrossbar != nullptr, {b.configurePortIO});
+    return result;
 }
 
 UINT CSysclkSelectPage::FirstDivider() const { return *std::min_element(std::begin(b.divider), std::end(b.divider)); }

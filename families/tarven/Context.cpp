@@ -1,7 +1,9 @@
 #include "Context.h"
 
 #include "InterruptPages.h"
+#include "OscillatorPages.h"
 #include "TarvenDocs.h"
+#include "TimerPages.h"
 
 namespace tarven {
 
@@ -13,7 +15,9 @@ const pages::FamilyContext kContext = {
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
     .runInterrupts = RunNestedInterrupts,
+    .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
+    .runTimers = RunTimersSheet,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,
 };
