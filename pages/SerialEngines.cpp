@@ -558,6 +558,9 @@ void CSmbusPage::UpdateControls() {
                          int(TestRegBits(b.smb0adr, 0x01) ? b.recognizeGeneralCall : b.ignoreGeneralCall));
         for (UINT id = AddressFirst(); id <= AddressLast(); ++id) LoadAddressButton(id);
         EnableAddressControls(ack);
+        // A dialog with the address group but no address register shows it unset and disabled.
+        if (b.smb0adm < 0)
+            if (CWnd* w = GetDlgItem(int(b.hardwareAck))) w->EnableWindow(FALSE);
     }
     if (b.startWindow)
         SendDlgItemMessage(int(b.startWindow), CB_SETCURSEL, (GetRegValue(b.smbtc) >> b.startWindowShift) & 0x03, 0);
