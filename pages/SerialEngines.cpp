@@ -31,7 +31,9 @@ CSerialPage::CSerialPage(UINT dialogId, const FamilyContext& context, bool (*leg
         if (ConfigureInterrupts(interruptPeriph)) UpdateStatus();
     });
     OnClicked(configurePortIO, [this] {
-        if (ConfigurePortIO(portIOPeriph)) UpdateStatus();
+        const auto alone = Context().runCrossbarAlone;
+        if (m_portIOAlone && alone ? RunNested(portIOPeriph, Context().portIOId, alone) : ConfigurePortIO(portIOPeriph))
+            UpdateStatus();
     });
     OnClicked(kResetCommand, [this, resetFirst, resetLast] {
         if (!ConfirmReset()) return;
@@ -481,6 +483,7 @@ CSmbusPage::CSmbusPage(const SmbusBinding& binding, const FamilyContext& context
                   binding.configurePortIO, binding.resetFirst >= 0 ? binding.resetFirst : binding.smb0cf,
                   binding.resetLast >= 0 ? binding.resetLast : binding.smb0adm),
       b(binding) {
+    m_portIOAlone = b.portIOAlone;
     const std::pair<UINT, BYTE> bits[] = {
         {b.enable, 0x80}, {b.inhibitSlave, 0x40}, {b.extendedHold, 0x10}, {b.freeTimeout, 0x04}};
     for (const auto& [id, mask] : bits) OnClicked(id, [this, id = id, mask = mask] { SetBit(id, mask); });

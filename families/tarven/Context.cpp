@@ -2,6 +2,7 @@
 
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
+#include "PortIOPages.h"
 #include "TarvenDocs.h"
 #include "TimerPages.h"
 
@@ -14,12 +15,15 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runCrossbar = RunNestedCrossbar,
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
     .runTimers = RunTimersSheet,
+    .runCrossbarWithSpi = OpenCrossbarPropPage,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,
+    .runCrossbarAlone = RunCrossbarAlone,
 };
 
 } // namespace tarven

@@ -25,7 +25,7 @@ constexpr UINT kTargetBox = 21642;
 
 // One interface on SMB0CF alone. The dialog carries a slave-address group, but the record has no
 // address register: the group shows unset and disabled. Timer 3 times the SCL low timeout; the
-// timeout text is written on every refresh.
+// timeout text is written on every refresh. Its Port I/O sheet has the crossbar page alone.
 const pages::SmbusBinding kSmbus = {
     .dialogId = 21534, .enable = 21794, .inhibitSlave = 21795, .extendedHold = 21796, .sclTimeout = 21797,
     .freeTimeout = 21798, .timeoutText = 21735, .configureTimeoutTimer = 21800, .crossbarText = 21799,
@@ -34,7 +34,7 @@ const pages::SmbusBinding kSmbus = {
     .hardwareAck = 21471, .ignoreGeneralCall = 21481, .recognizeGeneralCall = 21482, .addressBit7 = 21472,
     .addressBit1 = 21478, .smb0cf = 0, .smb0adr = -1, .smb0adm = -1, .records = kRecords,
     .timeoutReloadLow = 13, .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3,
-    .resetFirst = 0, .resetLast = 0, .slaveAddress = true, .timeoutStatusAlways = true,
+    .resetFirst = 0, .resetLast = 0, .slaveAddress = true, .portIOAlone = true, .timeoutStatusAlways = true,
     .groupsByFunction = true,
 };
 
