@@ -1,8 +1,10 @@
 #include "Context.h"
 
+#include "ComparatorPages.h"
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
 #include "PortIOPages.h"
+#include "SystemPages.h"
 #include "TarvenDocs.h"
 #include "TimerPages.h"
 
@@ -22,7 +24,9 @@ const pages::FamilyContext kContext = {
     .runTimers = RunTimersSheet,
     .runCrossbarWithSpi = OpenCrossbarPropPage,
     .comparatorsId = kComparators,
+    .runComparator0 = RunComparator0Sheet,
     .voltageReferenceId = kVoltageRef,
+    .runVoltageReference = RunReferenceControl,
     .runCrossbarAlone = RunCrossbarAlone,
 };
 

@@ -89,6 +89,9 @@ void AddTemplates(CResourceModule& module) {
 
 const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_TARVEN_RESET_SOURCES, &Commands::RunResetSources},
+    {Registry(), ID_TARVEN_VOLTAGE_REFERENCE, &Commands::RunVoltageReference},
+    {Registry(), ID_TARVEN_VOLTAGE_REGULATOR,
+     [](CDeviceView& view) { pages::RunSupplyFormCommand<CVoltageRegPropPage>(view, "Voltage Regulator", kVoltageReg); }},
     {Registry(), &AddTemplates},
 };
 
