@@ -89,6 +89,9 @@ void AddTemplates(CResourceModule& module) {
 
 const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_TARVEN_RESET_SOURCES, &Commands::RunResetSources},
+    // On no menu: the handlers exist and open their sheets.
+    {Registry(), ID_TARVEN_PREFETCH, &Commands::RunPrefetch},
+    {Registry(), ID_TARVEN_EMI, &Commands::RunEmi},
     {Registry(), ID_TARVEN_VOLTAGE_REFERENCE, &Commands::RunVoltageReference},
     {Registry(), ID_TARVEN_VOLTAGE_REGULATOR,
      [](CDeviceView& view) { pages::RunSupplyFormCommand<CVoltageRegPropPage>(view, "Voltage Regulator", kVoltageReg); }},
