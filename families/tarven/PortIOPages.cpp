@@ -118,7 +118,7 @@ const pages::PinButtonsBinding kInOut = {
     .resetPositions = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13},
 };
 
-const pages::PortModesForm kInOutForm = {"Port 3 Input/Output", "Port 3 Input/Output Mode Selection", 300, 200,
+const pages::PortModesForm kInOutForm = {"Port 3 Input/Output", "Port 3 Input/Output Mode Selection", 552, 300,
                                          0xFFFF, "P3", 0xFFFF, 0xFFFF};
 
 // The crossbar dialog: the grid's columns and rows fix where the boxes and buttons stand.
