@@ -747,7 +747,10 @@ void CSysclkSelectPage::OnSource(const SysclkSourceEntry& source) {
 
 BOOL CSysclkSelectPage::OnInitDialog() {
     ApplyPartVariants(*this, b.variants, DeviceId());
-    return COscillatorPage::OnInitDialog();
+    const BOOL result = COscillatorPage::OnInitDialog();
+    // A family without a crossbar sheet greys its button.
+    GreyUnless(Context().runCrossbar != nullptr, {b.configurePortIO});
+    return result;
 }
 
 UINT CSysclkSelectPage::FirstDivider() const {
