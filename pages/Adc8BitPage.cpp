@@ -137,7 +137,8 @@ void CAdc8BitPage::FillAmpGainList() {
 void CAdc8BitPage::FillChannelGroups() {
     const int list = int(b.channelList);
     SendDlgItemMessage(list, CB_RESETCONTENT);
-    const BYTE code = GetRegValue(b.amxsl) & b.channelMask;
+    // A value beyond every code leaves the list without a selection.
+    const BYTE code = GetRegValue(b.amxsl);
     int selected = -1, index = 0;
     for (const AdcChannelGroup& group : b.channels) {
         const bool paired = group.pairBit >= 0 && TestRegBits(b.amxcf, BYTE(1 << group.pairBit));
