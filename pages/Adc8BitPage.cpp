@@ -5,6 +5,8 @@
 #include "PinStatus.h"
 #include "SheetCommon.h"
 
+#include <algorithm>
+
 namespace pages {
 
 IMPLEMENT_DYNAMIC(CAdc8BitPage, CBoundPage)
@@ -12,9 +14,32 @@ IMPLEMENT_DYNAMIC(CAdc8BitPage, CBoundPage)
 CAdc8BitPage::CAdc8BitPage(const Adc8BitBinding& binding, const FamilyContext& context)
     : CBoundPage(binding.dialogId, context), b(binding) {
     OnBitBox(b.enable, b.adccn, 0x80);
-    OnBitBox(b.lowPowerTrack, b.adccn, 0x40, [this] { UpdateTrackingText(); });
-    OnBitBox(b.leftJustify, b.adccn, 0x01);
-    for (const FieldValueRadio& start : b.starts)
+    if (b.lowPowerTrack) OnBitBox(b.lowPowerTrack, b.adccn, 0x40, [this] { UpdateTrackingText(); });
+    if (b.leftJustify) OnBitBox(b.leftJustify, b.adccn, 0x01);
+    for (const auto& [radio, on] : {std::pair{b.continuousTracking, false}, std::pair{b.startTracking, true}})
+        if (radio)
+            OnClicked(radio, [this, on = on] {
+                SetRegBits(on, b.adccn, 0x40);
+                UpdateTrackingText();
+                UpdateSarClockDisplay();
+                RefreshPreview();
+            });
+    for (const FieldValueRadio& gain : b.gains)
+        OnClicked(gain.radio, [this, value = gain.value] {
+            SetRegField(b.adccf, b.gainMask, value);
+            RefreshPreview();
+        });
+    for (int pin = 0; pin < 8; ++pin)
+        if (b.portBoxes[pin]) OnBitBox(b.portBoxes[pin], b.portSelect, BYTE(1 << pin));
+    if (b.ampEnable) OnBitBox(b.ampEnable, b.ampControl, 0x80);
+    if (b.ampGainList)
+        OnSelChanged(b.ampGainList, [this] {
+            const int index = int(SendDlgItemMessage(int(b.ampGainList), CB_GETCURSEL));
+            if (index < 0 || index >= int(b.ampGains.size())) return;
+            SetRegField(b.ampControl, 0x0F, BYTE(index));
+            RefreshPreview();
+        });
+    for (const FieldValueRadio& start : Starts())
         OnClicked(start.radio, [this, value = start.value] {
             SetRegField(b.adccn, b.startMask, value);
             UpdateInputStatus();
@@ -23,15 +48,10 @@ CAdc8BitPage::CAdc8BitPage(const Adc8BitBinding& binding, const FamilyContext& c
     for (int pair = 0; pair < 4; ++pair) OnClicked(b.pairBoxes[pair], [this, pair] { OnPair(pair); });
     const std::pair<UINT, int> windowBoxes[] = {
         {b.greaterHigh, b.gth}, {b.greaterLow, b.gtl}, {b.lessHigh, b.lth}, {b.lessLow, b.ltl}};
-    for (const auto& [id, reg] : windowBoxes) OnChanged(id, [this, id = id, reg = reg] { OnHexValue(id, reg); });
+    for (const auto& [id, reg] : windowBoxes)
+        if (id) OnChanged(id, [this, id = id, reg = reg] { OnHexValue(id, reg); });
     OnChanged(b.sarBox, [this] { OnSarDivider(); });
-    OnSelChanged(b.channelList, [this] {
-        const int index = int(SendDlgItemMessage(int(b.channelList), CB_GETCURSEL));
-        if (index < 0) return;
-        SetRegField(b.amxsl, 0x0F, BYTE(index));
-        UpdateInputStatus();
-        RefreshPreview();
-    });
+    OnSelChanged(b.channelList, [this] { OnChannelSelected(); });
     OnClicked(b.changeSar, [this] { OnChangeSar(); });
     OnClicked(b.configureInterrupts, [this] {
         if (ConfigureInterrupts(interruptPeriph)) UpdateInterruptStatus();
@@ -46,22 +66,43 @@ CAdc8BitPage::CAdc8BitPage(const Adc8BitBinding& binding, const FamilyContext& c
     OnClicked(kResetCommand, [this] { OnResetDefaults(); });
 }
 
+std::span<const FieldValueRadio> CAdc8BitPage::Starts() const {
+    size_t n = 0;
+    while (n < std::size(b.starts) && b.starts[n].radio) ++n;
+    return {b.starts, n};
+}
+
+bool CAdc8BitPage::StartDefinedTracking() const {
+    return b.startTracking ? IsChecked(b.startTracking) : IsChecked(b.lowPowerTrack);
+}
+
 void CAdc8BitPage::UpdateControls() {
+    GreyUnless(Context().runCrossbar, {b.configurePortIO});
     SetCheck(b.enable, TestRegBits(b.adccn, 0x80));
-    SetCheck(b.lowPowerTrack, TestRegBits(b.adccn, 0x40));
-    CheckFieldRadio(b.starts, GetRegValue(b.adccn) & b.startMask);
-    SetDlgItemText(int(b.sarBox), FormatRegField(b.adccf, 0xF8, 3));
-    SetDlgItemText(int(b.greaterHigh), FormatRegField(b.gth, 0xFF, 0));
-    SetDlgItemText(int(b.greaterLow), FormatRegField(b.gtl, 0xFF, 0));
-    SetDlgItemText(int(b.lessHigh), FormatRegField(b.lth, 0xFF, 0));
-    SetDlgItemText(int(b.lessLow), FormatRegField(b.ltl, 0xFF, 0));
+    if (b.lowPowerTrack) SetCheck(b.lowPowerTrack, TestRegBits(b.adccn, 0x40));
+    if (b.startTracking) {
+        const bool on = TestRegBits(b.adccn, 0x40);
+        SetCheck(b.startTracking, on);
+        SetCheck(b.continuousTracking, !on);
+    }
+    CheckFieldRadio(Starts(), GetRegValue(b.adccn) & b.startMask);
+    if (!b.gains.empty()) CheckFieldRadio(b.gains, GetRegValue(b.adccf) & b.gainMask);
     for (int pair = 0; pair < 4; ++pair) {
         const bool differential = TestRegBits(b.amxcf, BYTE(1 << pair));
         SetCheck(b.pairBoxes[pair], differential);
         ShowPairPictures(pair, differential);
     }
-    SetCheck(b.leftJustify, TestRegBits(b.adccn, 0x01));
+    for (int pin = 0; pin < 8; ++pin)
+        if (b.portBoxes[pin]) SetCheck(b.portBoxes[pin], TestRegBits(b.portSelect, BYTE(1 << pin)));
+    if (b.ampEnable) SetCheck(b.ampEnable, TestRegBits(b.ampControl, 0x80));
+    SetDlgItemText(int(b.sarBox), FormatRegField(b.adccf, 0xF8, 3));
+    SetDlgItemText(int(b.greaterHigh), FormatRegField(b.gth, 0xFF, 0));
+    if (b.greaterLow) SetDlgItemText(int(b.greaterLow), FormatRegField(b.gtl, 0xFF, 0));
+    SetDlgItemText(int(b.lessHigh), FormatRegField(b.lth, 0xFF, 0));
+    if (b.lessLow) SetDlgItemText(int(b.lessLow), FormatRegField(b.ltl, 0xFF, 0));
+    if (b.leftJustify) SetCheck(b.leftJustify, TestRegBits(b.adccn, 0x01));
     FillChannelList();
+    FillAmpGainList();
     UpdateSarClockDisplay();
     UpdateInterruptStatus();
     UpdateInputStatus();
@@ -83,8 +124,72 @@ void CAdc8BitPage::OnPair(int pair) {
     RefreshPreview();
 }
 
+void CAdc8BitPage::FillAmpGainList() {
+    if (!b.ampGainList) return;
+    const int list = int(b.ampGainList);
+    SendDlgItemMessage(list, CB_RESETCONTENT);
+    for (const char* gain : b.ampGains) SendDlgItemMessage(list, CB_ADDSTRING, 0, LPARAM(gain));
+    SendDlgItemMessage(list, CB_SETCURSEL, WPARAM(GetRegValue(b.ampControl) & 0x0F));
+}
+
+// The groups' entries by their pair bits; the selection follows AMXnSL, an unlisted code of a
+// paired group moving to the pair's code.
+void CAdc8BitPage::FillChannelGroups() {
+    const int list = int(b.channelList);
+    SendDlgItemMessage(list, CB_RESETCONTENT);
+    // A value beyond every code leaves the list without a selection.
+    const BYTE code = GetRegValue(b.amxsl);
+    int selected = -1, index = 0;
+    for (const AdcChannelGroup& group : b.channels) {
+        const bool paired = group.pairBit >= 0 && TestRegBits(b.amxcf, BYTE(1 << group.pairBit));
+        for (const AdcChannel& entry : paired ? group.paired : group.singles) {
+            if (!entry.text) continue;
+            SendDlgItemMessage(list, CB_ADDSTRING, 0, LPARAM(entry.text));
+            if (entry.code == code && selected < 0) selected = index;
+            ++index;
+        }
+    }
+    if (selected < 0) {
+        index = 0;
+        for (const AdcChannelGroup& group : b.channels) {
+            const bool paired = group.pairBit >= 0 && TestRegBits(b.amxcf, BYTE(1 << group.pairBit));
+            const bool owns = std::any_of(std::begin(group.singles), std::end(group.singles),
+                                          [code](const AdcChannel& e) { return e.text && e.code == code; });
+            if (paired && owns && group.paired[0].text) {
+                SetRegField(b.amxsl, b.channelMask, group.paired[0].code);
+                selected = index;
+                break;
+            }
+            for (const AdcChannel& entry : paired ? group.paired : group.singles) index += entry.text ? 1 : 0;
+        }
+    }
+    SendDlgItemMessage(list, CB_SETCURSEL, WPARAM(selected));
+}
+
+void CAdc8BitPage::OnChannelSelected() {
+    const int index = int(SendDlgItemMessage(int(b.channelList), CB_GETCURSEL));
+    if (index < 0) return;
+    if (b.channels.empty()) {
+        SetRegField(b.amxsl, b.channelMask, BYTE(index));
+    } else {
+        // The entry's code by its text; a text no group lists changes nothing.
+        CString text;
+        static_cast<CComboBox*>(GetDlgItem(int(b.channelList)))->GetLBText(index, text);
+        const AdcChannel* chosen = nullptr;
+        for (const AdcChannelGroup& group : b.channels)
+            for (const auto* entries : {group.singles, group.paired})
+                for (int i = 0; i < 2; ++i)
+                    if (!chosen && entries[i].text && text == entries[i].text) chosen = &entries[i];
+        if (!chosen) return;
+        SetRegField(b.amxsl, b.channelMask, chosen->code);
+    }
+    UpdateInputStatus();
+    RefreshPreview();
+}
+
 // Pins 2k and 2k+1 as single entries, or as the pair's two differential entries.
 void CAdc8BitPage::FillChannelList() {
+    if (!b.channels.empty()) return FillChannelGroups();
     const int list = int(b.channelList);
     SendDlgItemMessage(list, CB_RESETCONTENT);
     for (int pair = 0; pair < 4; ++pair) {
@@ -102,7 +207,8 @@ void CAdc8BitPage::FillChannelList() {
 
 void CAdc8BitPage::UpdateInputStatus() {
     const int index = int(SendDlgItemMessage(int(b.channelList), CB_GETCURSEL));
-    if (index == 8) {
+    if (!b.firstPinStatus) {
+    } else if (index == 8) {
         SetDlgItemText(int(b.firstPinStatus), b.sensorStatus);
         SetDlgItemText(int(b.secondPinStatus), "");
     } else if (index >= 0 && index < 8) {
@@ -117,9 +223,10 @@ void CAdc8BitPage::UpdateInputStatus() {
     }
     CString cnvstr;
     if ((GetRegValue(b.adccn) & b.startMask) == b.cnvstrValue)
-        cnvstr = ValueAt(portIOPeriph, b.xbr) & b.cnvstrXbarBit
-                     ? "CNVSTR2 is Enabled on the Crossbar, Configured Properly"
-                     : "CNVSTR2 is Disabled on the Crossbar, NOT Configured Properly";
+        cnvstr = FormatString(ValueAt(portIOPeriph, b.xbr) & b.cnvstrXbarBit
+                                  ? "%s is Enabled on the Crossbar, Configured Properly"
+                                  : "%s is Disabled on the Crossbar, NOT Configured Properly",
+                              b.cnvstrName);
     SetDlgItemText(int(b.cnvstrStatus), cnvstr);
 }
 
@@ -142,14 +249,15 @@ void CAdc8BitPage::UpdateSarClockDisplay() {
 
 void CAdc8BitPage::UpdateInterruptStatus() {
     const BYTE eie = ValueAt(interruptPeriph, b.eie);
+    const BYTE windowEie = ValueAt(interruptPeriph, b.windowEie >= 0 ? b.windowEie : b.eie);
     SetDlgItemText(int(b.interruptText),
                    FormatString("%s Interrupt is %s", b.name, eie & b.interruptBit ? "Enabled" : "Disabled"));
     SetDlgItemText(int(b.windowInterruptText),
-                   FormatString("%s Window Interrupt is %s", b.name, eie & b.windowInterruptBit ? "Enabled" : "Disabled"));
+                   FormatString("%s Window Interrupt is %s", b.name, windowEie & b.windowInterruptBit ? "Enabled" : "Disabled"));
 }
 
 void CAdc8BitPage::UpdateTrackingText() {
-    const bool tracking = IsChecked(b.lowPowerTrack);
+    const bool tracking = StartDefinedTracking();
     SetDlgItemText(int(b.trackingHead), tracking ? "Tracking initiated:" : "ADC conversion initiated:");
     SetDlgItemText(int(b.trackingTail), tracking ? b.trackingTailText : "");
     SetDlgItemText(int(b.cnvstrRadio), tracking ? b.cnvstrTracking : b.cnvstrPlain);
@@ -208,10 +316,21 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
     int y = 4;
     constexpr int kCheckCy = kTitle + kRowCy + 3;
     group("ADC Enable", {At(Check(b.enable, FormatString("Enable %s", b.name)), kLx + 8, y + 11, kLcx - 16, kRowCy)}, kLx, y, kLcx, kCheckCy);
-    group("Low Power Track Mode Enable",
-          {At(Check(b.lowPowerTrack, "Enable Low Power Track Mode"), kLx + 8, y + kCheckCy + kGap + 11, kLcx - 16, kRowCy)},
-          kLx, y + kCheckCy + kGap, kLcx, kCheckCy);
-    const int topCy = 2 * kCheckCy + kGap;
+    int topCy = 2 * kCheckCy + kGap;
+    if (b.startTracking) {
+        constexpr int kTrackCy = kTitle + 2 * kRowCy + 4;
+        group("Track Mode",
+              {At(Radio(b.continuousTracking, "Continuous Tracking", RadioStyle(true)), kLx + 8, y + kCheckCy + kGap + 11,
+                  kLcx - 16, kRowCy),
+               At(Radio(b.startTracking, b.startTrackingText, RadioStyle(false)), kLx + 8,
+                  y + kCheckCy + kGap + 11 + kRowCy, kLcx - 16, kRowCy)},
+              kLx, y + kCheckCy + kGap, kLcx, kTrackCy);
+        topCy = kCheckCy + kGap + kTrackCy;
+    } else {
+        group("Low Power Track Mode Enable",
+              {At(Check(b.lowPowerTrack, "Enable Low Power Track Mode"), kLx + 8, y + kCheckCy + kGap + 11, kLcx - 16, kRowCy)},
+              kLx, y + kCheckCy + kGap, kLcx, kCheckCy);
+    }
     group("ADC Interrupt",
           {At(Label(FormatString("%s Interrupt is Disabled", b.name), b.interruptText), kRx + 8, y + 12, kRcx - 16, 8),
            At(Label(FormatString("%s Window Interrupt is Disabled", b.name), b.windowInterruptText), kRx + 8, y + 22, kRcx - 16, 8),
@@ -219,54 +338,100 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
           kRx, y, kRcx, topCy);
     y += topCy + kGap;
 
-    // Two columns of start radios; the CNVSTR radio takes two lines.
+    // Two columns of start radios, the first column the longer; the CNVSTR radio takes two lines.
     {
+        const auto starts = std::span(b.starts).first(size_t(std::count_if(
+            std::begin(b.starts), std::end(b.starts), [](const FieldValueRadio& r) { return r.radio != 0; })));
+        const int rows = int(starts.size() + 1) / 2;
         std::vector<DlgItem> c = {At(Label("ADC conversion initiated:", b.trackingHead), kLx + 8, y + 11, 200, 8)};
-        for (int i = 0; i < 4; ++i) {
-            const FieldValueRadio& s = b.starts[i];
+        for (int i = 0; i < int(starts.size()); ++i) {
+            const FieldValueRadio& s = starts[size_t(i)];
             const bool cnvstr = s.radio == b.cnvstrRadio;
             DlgItem radio = Radio(s.radio, s.text, RadioStyle(i == 0) | (cnvstr ? DWORD(BS_MULTILINE) : DWORD(0)));
-            c.push_back(At(radio, (i < 2 ? kLx + 14 : kRx + 6), y + 21 + (i % 2) * 11, i < 2 ? kLcx - 14 : kRcx - 10,
+            c.push_back(At(radio, (i < rows ? kLx + 14 : kRx + 6), y + 21 + (i % rows) * 11, i < rows ? kLcx - 14 : kRcx - 10,
                            cnvstr ? 17 : kRowCy));
         }
-        c.push_back(At(Label("and lasts 3 SARs clocks, followed by conversion.", b.trackingTail), kLx + 8, y + 50,
+        const int tailY = y + 21 + rows * 11 + 7;
+        c.push_back(At(Label("and lasts 3 SARs clocks, followed by conversion.", b.trackingTail), kLx + 8, tailY,
                        kFull - 16, 8));
-        group("Start of Conversion Mode", std::move(c), kLx, y, kFull, 60);
-        y += 60 + kGap;
+        const int cy = tailY + 10 - y;
+        group("Start of Conversion Mode", std::move(c), kLx, y, kFull, cy);
+        y += cy + kGap;
     }
 
     const int middleCy = 53;
     {
         CString sarLabel = FormatString("%s Value (Hex)", b.sarName);
-        group("SAR Conversion Clock",
-              {At(Edit(b.sarClockBox, kReadOnly | WS_DISABLED), kLx + 8, y + 11, 58, 12),
-               At(Label("Hz"), kLx + 69, y + 13, 12, 8),
-               At(Push(b.changeSar, "Change SAR"), kLx + 84, y + 10, 48, kButtonCy),
-               At(Label(sarLabel), kLx + 8, y + 28, 64, 8),
-               At(Edit(b.sarBox, kHexStyle), kLx + 74, y + 26, 22, 12),
-               At(Check(b.leftJustify, FormatString("Left justify %sH:%sL registers", b.name, b.name)), kLx + 8, y + 41, kLcx - 12, kRowCy)},
-              kLx, y, kLcx, middleCy);
+        std::vector<DlgItem> c = {At(Edit(b.sarClockBox, kReadOnly | WS_DISABLED), kLx + 8, y + 11, 58, 12),
+                                  At(Label("Hz"), kLx + 69, y + 13, 12, 8),
+                                  At(Push(b.changeSar, "Change SAR"), kLx + 84, y + 10, 48, kButtonCy),
+                                  At(Label(sarLabel), kLx + 8, y + 28, 64, 8),
+                                  At(Edit(b.sarBox, kHexStyle), kLx + 74, y + 26, 22, 12)};
+        if (b.leftJustify)
+            c.push_back(At(Check(b.leftJustify, FormatString("Left justify %sH:%sL registers", b.name, b.name)), kLx + 8,
+                           y + 41, kLcx - 12, kRowCy));
+        group("SAR Conversion Clock", std::move(c), kLx, y, kLcx, middleCy);
     }
-    group("Programmable Window Detector",
-          {At(Label("High  :  Low"), kRx + 60, y + 11, 56, 8),
-           At(Label("Greater Than:"), kRx + 8, y + 24, 50, 8),
-           At(Edit(b.greaterHigh, kHexStyle), kRx + 60, y + 22, 24, 12),
-           At(Edit(b.greaterLow, kHexStyle), kRx + 88, y + 22, 24, 12),
-           At(Label("Less Than:"), kRx + 8, y + 39, 50, 8),
-           At(Edit(b.lessHigh, kHexStyle), kRx + 60, y + 37, 24, 12),
-           At(Edit(b.lessLow, kHexStyle), kRx + 88, y + 37, 24, 12)},
-          kRx, y, kRcx, middleCy);
+    if (b.greaterLow)
+        group("Programmable Window Detector",
+              {At(Label("High  :  Low"), kRx + 60, y + 11, 56, 8),
+               At(Label("Greater Than:"), kRx + 8, y + 24, 50, 8),
+               At(Edit(b.greaterHigh, kHexStyle), kRx + 60, y + 22, 24, 12),
+               At(Edit(b.greaterLow, kHexStyle), kRx + 88, y + 22, 24, 12),
+               At(Label("Less Than:"), kRx + 8, y + 39, 50, 8),
+               At(Edit(b.lessHigh, kHexStyle), kRx + 60, y + 37, 24, 12),
+               At(Edit(b.lessLow, kHexStyle), kRx + 88, y + 37, 24, 12)},
+              kRx, y, kRcx, middleCy);
+    else
+        group("Programmable Window Detector",
+              {At(Label("Greater Than:"), kRx + 8, y + 16, 50, 8),
+               At(Edit(b.greaterHigh, kHexStyle), kRx + 60, y + 14, 24, 12),
+               At(Label("Less Than:"), kRx + 8, y + 34, 50, 8),
+               At(Edit(b.lessHigh, kHexStyle), kRx + 60, y + 32, 24, 12)},
+              kRx, y, kRcx, middleCy);
     y += middleCy + kGap;
 
-    group("Reference Control",
-          {At(Label("Internal Bias Generator is Off, NOT Configured Properly", b.biasText), kLx + 8, y + 11, kFull - 16, 8),
-           At(Label("Internal Reference Buffer is Off", b.bufferText), kLx + 8, y + 22, 160, 8),
-           At(Push(b.configureReference, "Configure Reference Control"), kLx + kFull - 106, y + 20, 98, kButtonCy)},
-          kLx, y, kFull, 37);
-    y += 37 + kGap;
-
-    // The pins 7 to 0 from left to right, a picture over each pair and its box below.
+    // Six gain radios in two columns beside the difference amplifier; fewer in one row.
+    const bool gainsBeside = b.gains.size() > 4;
+    if (gainsBeside) {
+        std::vector<DlgItem> c;
+        const int rows = int(b.gains.size() + 1) / 2, pitch = (kLcx - 16) / 2;
+        for (size_t i = 0; i < b.gains.size(); ++i)
+            c.push_back(At(Radio(b.gains[i].radio, b.gains[i].text, RadioStyle(i == 0)), kLx + 8 + int(i) / rows * pitch,
+                           y + 11 + int(i) % rows * kRowCy, pitch - 2, kRowCy));
+        const int cy = kTitle + rows * kRowCy + 4;
+        group("Internal Amplifier Gain", std::move(c), kLx, y, kLcx, cy);
+        if (b.ampEnable)
+            group("High Voltage Difference Amplifier",
+                  {At(Check(b.ampEnable, "Enable HVDA"), kRx + 8, y + 11, kRcx - 16, kRowCy),
+                   At(Label("HVDA Gain:"), kRx + 8, y + 27, 40, 8),
+                   At(Combo(b.ampGainList), kRx + 50, y + 25, 50, 12)},
+                  kRx, y, kRcx, cy);
+        y += cy + kGap;
+    } else if (!b.gains.empty()) {
+        std::vector<DlgItem> c;
+        const int pitch = (kFull - 16) / int(b.gains.size());
+        for (size_t i = 0; i < b.gains.size(); ++i)
+            c.push_back(At(Radio(b.gains[i].radio, b.gains[i].text, RadioStyle(i == 0)), kLx + 8 + int(i) * pitch, y + 11,
+                           pitch - 4, kRowCy));
+        const int cy = kTitle + kRowCy + 4;
+        group("Internal Amplifier Gain", std::move(c), kLx, y, kFull, cy);
+        y += cy + kGap;
+    }
     {
+        group("Reference Control",
+              {At(Label("Internal Bias Generator is Off, NOT Configured Properly", b.biasText), kLx + 8, y + 11, kFull - 16, 8),
+               At(Label("Internal Reference Buffer is Off", b.bufferText), kLx + 8, y + 22, 160, 8),
+               At(Push(b.configureReference, "Configure Reference Control"), kLx + kFull - 106, y + 20, 98, kButtonCy)},
+              kLx, y, kFull, 37);
+        y += 37 + kGap;
+    }
+
+    // The pins 7 to 0 from left to right, a picture over each pair and its box below. With port
+    // pin boxes the multiplexer takes the left column and the pins and the amplifier the right.
+    {
+        const bool narrow = false;
+        const int muxCx = narrow ? kLcx : kFull;
         constexpr int kPinX = kLx + 10, kPinPitch = 12;
         std::vector<DlgItem> c = {At(Label(b.pairsLabel), kLx + 8, y + 11, 110, 8)};
         for (int pin = 7; pin >= 0; --pin)
@@ -278,17 +443,41 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
             c.push_back(At(Picture(b.pairBitmap, b.pairPictures[pair]), x + 2, y + 29, 2 * kPinPitch - 4, 10));
             c.push_back(At(Check(b.pairBoxes[pair], ""), x + 8, y + 40, 10, kRowCy));
         }
-        constexpr int kChannelX = kLx + 128;
-        c.push_back(At(Label("Input Channel:"), kChannelX, y + 13, 50, 8));
-        c.push_back(At(Combo(b.channelList), kChannelX + 52, y + 11, kLx + kFull - 8 - kChannelX - 52, 12));
-        c.push_back(At(Push(b.configurePortIO, "Configure Port I/O"), kChannelX + 52, y + 30, 90, kButtonCy));
-        CString initial = FormatString(b.pinName, 0) + " is not Analog, NOT Configured Properly";
-        c.push_back(At(Label(initial, b.firstPinStatus), kLx + 8, y + 53, kFull - 16, 8));
-        c.push_back(At(Label("", b.secondPinStatus), kLx + 8, y + 62, kFull - 16, 8));
+        int statusY = y + 53;
+        if (narrow) {
+            c.push_back(At(Label("Input Channel:"), kLx + 8, y + 55, 50, 8));
+            c.push_back(At(Combo(b.channelList), kLx + 60, y + 53, kLcx - 68, 12));
+            c.push_back(At(Push(b.configurePortIO, "Configure Port I/O"), kLx + 60, y + 68, kLcx - 68, kButtonCy));
+            statusY = y + 85;
+        } else {
+            constexpr int kChannelX = kLx + 128;
+            c.push_back(At(Label("Input Channel:"), kChannelX, y + 13, 50, 8));
+            c.push_back(At(Combo(b.channelList), kChannelX + 52, y + 11, kLx + kFull - 8 - kChannelX - 52, 12));
+            c.push_back(At(Push(b.configurePortIO, "Configure Port I/O"), kChannelX + 52, y + 30, 90, kButtonCy));
+        }
+        if (b.firstPinStatus) {
+            CString initial = FormatString(b.pinName, 0) + " is not Analog, NOT Configured Properly";
+            c.push_back(At(Label(initial, b.firstPinStatus), kLx + 8, statusY, muxCx - 16, 8));
+            c.push_back(At(Label("", b.secondPinStatus), kLx + 8, statusY + 9, muxCx - 16, 8));
+            statusY += 18;
+        }
+        const int statusCy = narrow ? 16 : 8;
         c.push_back(At(Label("CNVSTR2 is Disabled on the Crossbar, NOT Configured Properly", b.cnvstrStatus), kLx + 8,
-                       y + 71, kFull - 16, 8));
-        group("ADC MUX Selection", std::move(c), kLx, y, kFull, 82);
-        y += 82 + kGap;
+                       statusY, muxCx - 16, statusCy));
+        const int muxCy = statusY + statusCy + 3 - y;
+        group("ADC MUX Selection", std::move(c), kLx, y, muxCx, muxCy);
+        y += muxCy + kGap;
+    }
+
+    // The port pin boxes in two rows of four.
+    if (b.portBoxes[0]) {
+        std::vector<DlgItem> p;
+        for (int pin = 0; pin < 8; ++pin)
+            p.push_back(At(Check(b.portBoxes[pin], FormatString("Enable %s", LPCTSTR(FormatString(b.portPin, pin)))),
+                           kLx + 8 + (pin % 4) * 68, y + 11 + (pin / 4) * kRowCy, 66, kRowCy));
+        const int portCy = kTitle + 2 * kRowCy + 4;
+        group(b.portGroup, std::move(p), kLx, y, kFull, portCy);
+        y += portCy + kGap;
     }
     return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, y + 1);
 }
