@@ -114,6 +114,7 @@ pages::BudgetCrossbarBinding ScrolledCrossbar() {
     b.hscroll = 3403;
     b.vscroll = 3404;
     b.extraDy = 0;
+    b.extraTextCy = 12;
     const UINT pictures[4] = {3408, 3405, 3406, 3407}, bitmaps[4] = {3054, 3049, 3051, 3053};
     std::copy(std::begin(pictures), std::end(pictures), b.regionPictures);
     std::copy(std::begin(bitmaps), std::end(bitmaps), b.regionBitmaps);
@@ -167,14 +168,15 @@ void RunPortIO(CDeviceView& view) {
 }
 
 // The texts under the pin columns: the external memory's control pins under P0.5 to P0.7, each
-// port's analog or memory use in the gap of a bracket under its columns.
+// port's analog or memory use in the gap of a bracket under its columns. The window's texts of
+// P2/P3 take the line below those of P0/P1, which share their columns, beside the memory box.
 std::vector<DlgItem> CrossbarTexts(const pages::BudgetCrossbarBinding& b, bool lores) {
     using namespace dlg;
     using pages::BudgetColumnX;
     using pages::BudgetColumnsCx;
     const int y = pages::BudgetTextY(b);
     std::vector<DlgItem> items;
-    auto bracket = [&](const char* line, UINT lineId, const char* text, UINT textId, int first, int textCx) {
+    auto bracket = [&](const char* line, UINT lineId, const char* text, UINT textId, int first, int textCx, int y) {
         const int x = BudgetColumnX(b, first), cx = BudgetColumnsCx(b, first, first + 7);
         items.push_back(At(Label(line, lineId, SS_CENTER), x, y, cx, 8));
         items.push_back(At(Label(text, textId, SS_CENTER), x + (cx - textCx) / 2, y, textCx, 8));
@@ -182,15 +184,15 @@ std::vector<DlgItem> CrossbarTexts(const pages::BudgetCrossbarBinding& b, bool l
     items.push_back(At(Label("ALE /RD /WR", lores ? 3573 : 0xFFFF, SS_CENTER), BudgetColumnX(b, 6) - 2, y,
                        BudgetColumnsCx(b, 6, 8) + 4, 8));
     if (lores) {
-        bracket("|_______                          _______|", 3574, "AIN2.n/An+8", 3575, 9, 44);
-        bracket("|________                      ________|", 3576, "An+8m/An", 3577, 1, 36);
-        bracket("|_________                   _________|", 3578, "ADn/Dn", 3579, 9, 28);
+        bracket("|_______                          _______|", 3574, "AIN2.n/An+8", 3575, 9, 44, y);
+        bracket("|________                      ________|", 3576, "An+8m/An", 3577, 1, 36, y + 9);
+        bracket("|_________                   _________|", 3578, "ADn/Dn", 3579, 9, 28, y + 9);
     } else {
-        bracket("|_______                         _______|", 3409, "AIN2.n/An+8", 3410, 9, 44);
-        bracket("|________                      ________|", 3411, "An+8m/An", 3412, 17, 36);
-        bracket("|_________                   _________|", 3413, "ADn/Dn", 3415, 25, 28);
+        bracket("|_______                         _______|", 3409, "AIN2.n/An+8", 3410, 9, 44, y);
+        bracket("|________                      ________|", 3411, "An+8m/An", 3412, 17, 36, y);
+        bracket("|_________                   _________|", 3413, "ADn/Dn", 3415, 25, 28, y);
     }
-    items.push_back(At(Check(kEmiBox, "Enable Low Port EMI"), lores ? 10 : 14, y + 11, 90, 10));
+    items.push_back(At(Check(kEmiBox, "Enable Low Port EMI"), lores ? 10 : 14, y + (lores ? 9 : 11), 90, 10));
     return items;
 }
 
