@@ -252,7 +252,7 @@ private:
     const PcaBinding& b;
 };
 
-// One capture/compare module page; the record's watchdog module adds the watchdog, and the
+// One capture/compare module page; the record's watchdog modules add the watchdog, and the
 // family's shared watchdog module takes the watchdog boxes over on the parts it names.
 class CPcaModulePage : public CBoundPage {
     DECLARE_DYNAMIC(CPcaModulePage)
