@@ -856,7 +856,16 @@ DlgTemplate TwoColumnAdc0Template(const Adc0Binding& b, UINT previewId) {
                rx, y, rcx, kTitle + kPitch + 2));
         y += items.back().cy + 3;
     }
-    if (b.muxTables) {
+    if (b.muxTables && b.amx0n < 0) {
+        // A positive multiplexer alone: no negative input and no mode text.
+        const auto [positiveNames, negativeNames] = TemplateInputNames(b);
+        items.push_back(At(Group("Input Select",
+                                 {At(Label("Positive Input:"), ri, y + kTitle + 2, 56, 8),
+                                  At(Combo(b.inputList, positiveNames), ri + 58, y + kTitle, 100, 12),
+                                  At(Label("", b.inputStatus), ri, y + kTitle + 16, rin, 8),
+                                  At(Push(b.configurePortIO, "Configure Port I/O"), ri, y + kTitle + 28, 90, kButtonCy)}),
+                           rx, y, rcx, kTitle + 46));
+    } else if (b.muxTables) {
         const auto [positiveNames, negativeNames] = TemplateInputNames(b);
         items.push_back(At(Group("Input Select",
                                  {At(Label("Positive Input:"), ri, y + kTitle + 2, 56, 8),

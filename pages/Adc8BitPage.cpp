@@ -15,11 +15,18 @@ CAdc8BitPage::CAdc8BitPage(const Adc8BitBinding& binding, const FamilyContext& c
     : CBoundPage(binding.dialogId, context), b(binding) {
     OnBitBox(b.enable, b.adccn, 0x80);
     if (b.lowPowerTrack) OnBitBox(b.lowPowerTrack, b.adccn, 0x40, [this] { UpdateTrackingText(); });
-    if (b.continuousTracking) OnClicked(b.continuousTracking, [this] { OnTracking(false); });
-    if (b.startTracking) OnClicked(b.startTracking, [this] { OnTracking(true); });
+    if (b.leftJustify) OnBitBox(b.leftJustify, b.adccn, 0x01);
+    for (const auto& [radio, on] : {std::pair{b.continuousTracking, false}, std::pair{b.startTracking, true}})
+        if (radio)
+            OnClicked(radio, [this, on = on] {
+                SetRegBits(on, b.adccn, 0x40);
+                UpdateTrackingText();
+                UpdateSarClockDisplay();
+                RefreshPreview();
+            });
     for (const FieldValueRadio& gain : b.gains)
         OnClicked(gain.radio, [this, value = gain.value] {
-            SetRegField(b.adccf, 0x07, value);
+            SetRegField(b.adccf, b.gainMask, value);
             RefreshPreview();
         });
     for (const FieldValueRadio& clock : b.sarClocks)
@@ -27,8 +34,17 @@ CAdc8BitPage::CAdc8BitPage(const Adc8BitBinding& binding, const FamilyContext& c
             SetRegField(b.adccf, 0xE0, value);
             RefreshPreview();
         });
-    OnBitBox(b.leftJustify, b.adccn, 0x01);
-    for (const FieldValueRadio& start : b.starts)
+    for (int pin = 0; pin < 8; ++pin)
+        if (b.portBoxes[pin]) OnBitBox(b.portBoxes[pin], b.portSelect, BYTE(1 << pin));
+    if (b.ampEnable) OnBitBox(b.ampEnable, b.ampControl, 0x80);
+    if (b.ampGainList)
+        OnSelChanged(b.ampGainList, [this] {
+            const int index = int(SendDlgItemMessage(int(b.ampGainList), CB_GETCURSEL));
+            if (index < 0 || index >= int(b.ampGains.size())) return;
+            SetRegField(b.ampControl, 0x0F, BYTE(index));
+            RefreshPreview();
+        });
+    for (const FieldValueRadio& start : Starts())
         OnClicked(start.radio, [this, value = start.value] {
             SetRegField(b.adccn, b.startMask, value);
             UpdateInputStatus();
@@ -37,16 +53,10 @@ CAdc8BitPage::CAdc8BitPage(const Adc8BitBinding& binding, const FamilyContext& c
     for (int pair = 0; pair < 4; ++pair) OnClicked(b.pairBoxes[pair], [this, pair] { OnPair(pair); });
     const std::pair<UINT, int> windowBoxes[] = {
         {b.greaterHigh, b.gth}, {b.greaterLow, b.gtl}, {b.lessHigh, b.lth}, {b.lessLow, b.ltl}};
-    for (const auto& [id, reg] : windowBoxes) OnChanged(id, [this, id = id, reg = reg] { OnHexValue(id, reg); });
+    for (const auto& [id, reg] : windowBoxes)
+        if (id) OnChanged(id, [this, id = id, reg = reg] { OnHexValue(id, reg); });
     if (b.sarBox) OnChanged(b.sarBox, [this] { OnSarDivider(); });
-    OnSelChanged(b.channelList, [this] {
-        const int index = int(SendDlgItemMessage(int(b.channelList), CB_GETCURSEL));
-        const std::vector<int> codes = ChannelCodes();
-        if (index < 0 || index >= int(codes.size())) return;
-        SetRegField(b.amxsl, 0x0F, BYTE(codes[size_t(index)]));
-        UpdateInputStatus();
-        RefreshPreview();
-    });
+    OnSelChanged(b.channelList, [this] { OnChannelSelected(); });
     if (b.changeSar) OnClicked(b.changeSar, [this] { OnChangeSar(); });
     OnClicked(b.configureInterrupts, [this] {
         if (ConfigureInterrupts(interruptPeriph)) UpdateInterruptStatus();
@@ -61,21 +71,28 @@ CAdc8BitPage::CAdc8BitPage(const Adc8BitBinding& binding, const FamilyContext& c
     OnClicked(kResetCommand, [this] { OnResetDefaults(); });
 }
 
+std::span<const FieldValueRadio> CAdc8BitPage::Starts() const {
+    size_t n = 0;
+    while (n < std::size(b.starts) && b.starts[n].radio) ++n;
+    return {b.starts, n};
+}
+
+bool CAdc8BitPage::StartDefinedTracking() const {
+    return b.startTracking ? IsChecked(b.startTracking) : IsChecked(b.lowPowerTrack);
+}
+
 void CAdc8BitPage::UpdateControls() {
+    GreyUnless(Context().runCrossbar, {b.configurePortIO});
     SetCheck(b.enable, TestRegBits(b.adccn, 0x80));
     if (b.lowPowerTrack) SetCheck(b.lowPowerTrack, TestRegBits(b.adccn, 0x40));
-    if (b.continuousTracking) {
-        SetCheck(b.continuousTracking, !TestRegBits(b.adccn, 0x40));
-        SetCheck(b.startTracking, TestRegBits(b.adccn, 0x40));
+    if (b.startTracking) {
+        const bool on = TestRegBits(b.adccn, 0x40);
+        SetCheck(b.startTracking, on);
+        SetCheck(b.continuousTracking, !on);
     }
-    CheckFieldRadio(b.starts, GetRegValue(b.adccn) & b.startMask);
-    CheckFieldRadio(b.gains, GetRegValue(b.adccf) & 0x07);
-    CheckFieldRadio(b.sarClocks, GetRegValue(b.adccf) & 0xE0);
-    if (b.sarBox) SetDlgItemText(int(b.sarBox), FormatRegField(b.adccf, 0xF8, 3));
-    SetDlgItemText(int(b.greaterHigh), FormatRegField(b.gth, 0xFF, 0));
-    SetDlgItemText(int(b.greaterLow), FormatRegField(b.gtl, 0xFF, 0));
-    SetDlgItemText(int(b.lessHigh), FormatRegField(b.lth, 0xFF, 0));
-    SetDlgItemText(int(b.lessLow), FormatRegField(b.ltl, 0xFF, 0));
+    CheckFieldRadio(Starts(), GetRegValue(b.adccn) & b.startMask);
+    if (!b.gains.empty()) CheckFieldRadio(b.gains, GetRegValue(b.adccf) & b.gainMask);
+    if (!b.sarClocks.empty()) CheckFieldRadio(b.sarClocks, GetRegValue(b.adccf) & 0xE0);
     for (int pair = 0; pair < 4; ++pair) {
         const bool differential = TestRegBits(b.amxcf, BYTE(1 << pair));
         SetCheck(b.pairBoxes[pair], differential);
@@ -83,8 +100,17 @@ void CAdc8BitPage::UpdateControls() {
         ShowItem(b.pairBoxes[pair], pair < pairs);
     }
     if (b.upperBitsLabel) ShowItem(b.upperBitsLabel, pairs > 2);
-    SetCheck(b.leftJustify, TestRegBits(b.adccn, 0x01));
+    for (int pin = 0; pin < 8; ++pin)
+        if (b.portBoxes[pin]) SetCheck(b.portBoxes[pin], TestRegBits(b.portSelect, BYTE(1 << pin)));
+    if (b.ampEnable) SetCheck(b.ampEnable, TestRegBits(b.ampControl, 0x80));
+    if (b.sarBox) SetDlgItemText(int(b.sarBox), FormatRegField(b.adccf, 0xF8, 3));
+    SetDlgItemText(int(b.greaterHigh), FormatRegField(b.gth, 0xFF, 0));
+    if (b.greaterLow) SetDlgItemText(int(b.greaterLow), FormatRegField(b.gtl, 0xFF, 0));
+    SetDlgItemText(int(b.lessHigh), FormatRegField(b.lth, 0xFF, 0));
+    if (b.lessLow) SetDlgItemText(int(b.lessLow), FormatRegField(b.ltl, 0xFF, 0));
+    if (b.leftJustify) SetCheck(b.leftJustify, TestRegBits(b.adccn, 0x01));
     FillChannelList();
+    FillAmpGainList();
     UpdateSarClockDisplay();
     UpdateInterruptStatus();
     UpdateInputStatus();
@@ -97,17 +123,7 @@ void CAdc8BitPage::ShowPairPictures(int pair, bool differential) {
     ShowItem(b.pairPictures[pair], pair < pairs && differential);
 }
 
-void CAdc8BitPage::OnTracking(bool startDefined) {
-    SetRegBits(startDefined, b.adccn, 0x40);
-    UpdateTrackingText();
-    RefreshPreview();
-}
-
-bool CAdc8BitPage::StartDefinedTracking() {
-    return b.lowPowerTrack ? IsChecked(b.lowPowerTrack) : IsChecked(b.startTracking);
-}
-
-std::vector<int> CAdc8BitPage::ChannelCodes() {
+std::vector<int> CAdc8BitPage::ChannelCodes() const {
     std::vector<int> codes;
     for (int pair = 0; pair < pairs; ++pair) {
         const bool differential = TestRegBits(b.amxcf, BYTE(1 << pair));
@@ -127,8 +143,74 @@ void CAdc8BitPage::OnPair(int pair) {
     RefreshPreview();
 }
 
+void CAdc8BitPage::FillAmpGainList() {
+    if (!b.ampGainList) return;
+    const int list = int(b.ampGainList);
+    SendDlgItemMessage(list, CB_RESETCONTENT);
+    for (const char* gain : b.ampGains) SendDlgItemMessage(list, CB_ADDSTRING, 0, LPARAM(gain));
+    SendDlgItemMessage(list, CB_SETCURSEL, WPARAM(GetRegValue(b.ampControl) & 0x0F));
+}
+
+// The groups' entries by their pair bits; the selection follows AMXnSL, an unlisted code of a
+// paired group moving to the pair's code.
+void CAdc8BitPage::FillChannelGroups() {
+    const int list = int(b.channelList);
+    SendDlgItemMessage(list, CB_RESETCONTENT);
+    // A value beyond every code leaves the list without a selection.
+    const BYTE code = GetRegValue(b.amxsl);
+    int selected = -1, index = 0;
+    for (const AdcChannelGroup& group : b.channels) {
+        const bool paired = group.pairBit >= 0 && TestRegBits(b.amxcf, BYTE(1 << group.pairBit));
+        for (const AdcChannel& entry : paired ? group.paired : group.singles) {
+            if (!entry.text) continue;
+            SendDlgItemMessage(list, CB_ADDSTRING, 0, LPARAM(entry.text));
+            if (entry.code == code && selected < 0) selected = index;
+            ++index;
+        }
+    }
+    if (selected < 0) {
+        index = 0;
+        for (const AdcChannelGroup& group : b.channels) {
+            const bool paired = group.pairBit >= 0 && TestRegBits(b.amxcf, BYTE(1 << group.pairBit));
+            const bool owns = std::any_of(std::begin(group.singles), std::end(group.singles),
+                                          [code](const AdcChannel& e) { return e.text && e.code == code; });
+            if (paired && owns && group.paired[0].text) {
+                SetRegField(b.amxsl, b.channelMask, group.paired[0].code);
+                selected = index;
+                break;
+            }
+            for (const AdcChannel& entry : paired ? group.paired : group.singles) index += entry.text ? 1 : 0;
+        }
+    }
+    SendDlgItemMessage(list, CB_SETCURSEL, WPARAM(selected));
+}
+
+void CAdc8BitPage::OnChannelSelected() {
+    const int index = int(SendDlgItemMessage(int(b.channelList), CB_GETCURSEL));
+    if (index < 0) return;
+    if (b.channels.empty()) {
+        const std::vector<int> codes = ChannelCodes();
+        if (index >= int(codes.size())) return;
+        SetRegField(b.amxsl, b.channelMask, BYTE(codes[size_t(index)]));
+    } else {
+        // The entry's code by its text; a text no group lists changes nothing.
+        CString text;
+        static_cast<CComboBox*>(GetDlgItem(int(b.channelList)))->GetLBText(index, text);
+        const AdcChannel* chosen = nullptr;
+        for (const AdcChannelGroup& group : b.channels)
+            for (const auto* entries : {group.singles, group.paired})
+                for (int i = 0; i < 2; ++i)
+                    if (!chosen && entries[i].text && text == entries[i].text) chosen = &entries[i];
+        if (!chosen) return;
+        SetRegField(b.amxsl, b.channelMask, chosen->code);
+    }
+    UpdateInputStatus();
+    RefreshPreview();
+}
+
 // Pins 2k and 2k+1 as single entries, or as the pair's two differential entries.
 void CAdc8BitPage::FillChannelList() {
+    if (!b.channels.empty()) return FillChannelGroups();
     const int list = int(b.channelList);
     SendDlgItemMessage(list, CB_RESETCONTENT);
     for (int pair = 0; pair < pairs; ++pair) {
@@ -157,16 +239,9 @@ void CAdc8BitPage::FillChannelList() {
 }
 
 void CAdc8BitPage::UpdateInputStatus() {
-    if (b.firstPinStatus) UpdatePinStatuses();
-    CString cnvstr;
-    if ((GetRegValue(b.adccn) & b.startMask) == b.cnvstrValue)
-        cnvstr = ValueAt(portIOPeriph, b.xbr) & b.cnvstrXbarBit ? b.cnvstrOn : b.cnvstrOff;
-    SetDlgItemText(int(b.cnvstrStatus), cnvstr);
-}
-
-void CAdc8BitPage::UpdatePinStatuses() {
     const int index = int(SendDlgItemMessage(int(b.channelList), CB_GETCURSEL));
-    if (index == 8) {
+    if (!b.firstPinStatus) {
+    } else if (index == 8) {
         SetDlgItemText(int(b.firstPinStatus), b.sensorStatus);
         SetDlgItemText(int(b.secondPinStatus), "");
     } else if (index >= 0 && index < 8) {
@@ -179,6 +254,13 @@ void CAdc8BitPage::UpdatePinStatuses() {
             SetDlgItemText(int(b.secondPinStatus), "");
         }
     }
+    CString cnvstr;
+    if ((GetRegValue(b.adccn) & b.startMask) == b.cnvstrValue)
+        cnvstr = FormatString(ValueAt(portIOPeriph, b.xbr) & b.cnvstrXbarBit
+                                  ? "%s is Enabled on the Crossbar, Configured Properly"
+                                  : "%s is Disabled on the Crossbar, NOT Configured Properly",
+                              b.cnvstrName);
+    SetDlgItemText(int(b.cnvstrStatus), cnvstr);
 }
 
 void CAdc8BitPage::UpdatePinStatus(UINT box, int pin) {
@@ -201,7 +283,7 @@ void CAdc8BitPage::UpdateSarClockDisplay() {
 
 void CAdc8BitPage::UpdateInterruptStatus() {
     const BYTE eie = ValueAt(interruptPeriph, b.eie);
-    const BYTE windowEie = b.windowEie < 0 ? eie : ValueAt(interruptPeriph, b.windowEie);
+    const BYTE windowEie = ValueAt(interruptPeriph, b.windowEie >= 0 ? b.windowEie : b.eie);
     SetDlgItemText(int(b.interruptText),
                    FormatString("%s Interrupt is %s", b.name, eie & b.interruptBit ? "Enabled" : "Disabled"));
     SetDlgItemText(int(b.windowInterruptText),
@@ -269,25 +351,28 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
     constexpr int kCheckCy = kTitle + kRowCy + 3;
     const CString leftJustify =
         b.leftJustifyText ? CString(b.leftJustifyText) : FormatString("Left justify %sH:%sL registers", b.name, b.name);
-    int topCy = 2 * kCheckCy + kGap;
-    if (b.continuousTracking) {
-        // Enable and justification over the two tracking radios.
-        constexpr int kTwoCy = kTitle + kPitch + kRowCy + 3;
-        group("ADC Enable",
-              {At(Check(b.enable, FormatString("Enable %s", b.name)), kLx + 8, y + 11, kLcx - 16, kRowCy),
-               At(Check(b.leftJustify, leftJustify), kLx + 8, y + 11 + kPitch, kLcx - 12, kRowCy)},
-              kLx, y, kLcx, kTwoCy);
-        const int ty = y + kTwoCy + kGap;
-        group("Tracking Mode",
-              {At(Radio(b.continuousTracking, "Continuous Tracking", RadioStyle(true)), kLx + 8, ty + 11, kLcx - 16, kRowCy),
-               At(Radio(b.startTracking, b.startTrackingText, RadioStyle(false)), kLx + 8, ty + 11 + kPitch, kLcx - 12, kRowCy)},
-              kLx, ty, kLcx, kTwoCy);
-        topCy = 2 * kTwoCy + kGap;
+    // Without the divider box the justification box sits under the enable box.
+    const bool justifyTop = !b.sarClocks.empty();
+    const int enableCy = justifyTop ? kTitle + kPitch + kRowCy + 3 : kCheckCy;
+    {
+        std::vector<DlgItem> c = {At(Check(b.enable, FormatString("Enable %s", b.name)), kLx + 8, y + 11, kLcx - 16, kRowCy)};
+        if (justifyTop) c.push_back(At(Check(b.leftJustify, leftJustify), kLx + 8, y + 11 + kPitch, kLcx - 12, kRowCy));
+        group("ADC Enable", std::move(c), kLx, y, kLcx, enableCy);
+    }
+    int topCy = enableCy + kCheckCy + kGap;
+    if (b.startTracking) {
+        constexpr int kTrackCy = kTitle + 2 * kRowCy + 4;
+        group("Track Mode",
+              {At(Radio(b.continuousTracking, "Continuous Tracking", RadioStyle(true)), kLx + 8, y + enableCy + kGap + 11,
+                  kLcx - 16, kRowCy),
+               At(Radio(b.startTracking, b.startTrackingText, RadioStyle(false)), kLx + 8,
+                  y + enableCy + kGap + 11 + kRowCy, kLcx - 16, kRowCy)},
+              kLx, y + enableCy + kGap, kLcx, kTrackCy);
+        topCy = enableCy + kGap + kTrackCy;
     } else {
-        group("ADC Enable", {At(Check(b.enable, FormatString("Enable %s", b.name)), kLx + 8, y + 11, kLcx - 16, kRowCy)}, kLx, y, kLcx, kCheckCy);
         group("Low Power Track Mode Enable",
-              {At(Check(b.lowPowerTrack, "Enable Low Power Track Mode"), kLx + 8, y + kCheckCy + kGap + 11, kLcx - 16, kRowCy)},
-              kLx, y + kCheckCy + kGap, kLcx, kCheckCy);
+              {At(Check(b.lowPowerTrack, "Enable Low Power Track Mode"), kLx + 8, y + enableCy + kGap + 11, kLcx - 16, kRowCy)},
+              kLx, y + enableCy + kGap, kLcx, kCheckCy);
     }
     group("ADC Interrupt",
           {At(Label(FormatString("%s Interrupt is Disabled", b.name), b.interruptText), kRx + 8, y + 12, kRcx - 16, 8),
@@ -296,22 +381,25 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
           kRx, y, kRcx, topCy);
     y += topCy + kGap;
 
-    // Two columns of start radios; the CNVSTR radio takes two lines.
+    // Two columns of start radios, the first column the longer; the CNVSTR radio takes two lines.
     {
+        const auto starts = std::span(b.starts).first(size_t(std::count_if(
+            std::begin(b.starts), std::end(b.starts), [](const FieldValueRadio& r) { return r.radio != 0; })));
+        const int rows = int(starts.size() + 1) / 2;
         std::vector<DlgItem> c = {At(Label("ADC conversion initiated:", b.trackingHead), kLx + 8, y + 11, 200, 8)};
-        int columnY[2] = {y + 21, y + 21};
-        for (int i = 0; i < 4; ++i) {
-            const FieldValueRadio& s = b.starts[i];
+        for (int i = 0; i < int(starts.size()); ++i) {
+            const FieldValueRadio& s = starts[size_t(i)];
             const bool cnvstr = s.radio == b.cnvstrRadio;
             DlgItem radio = Radio(s.radio, s.text, RadioStyle(i == 0) | (cnvstr ? DWORD(BS_MULTILINE) : DWORD(0)));
-            int& ry = columnY[i < 2 ? 0 : 1];
-            c.push_back(At(radio, (i < 2 ? kLx + 14 : kRx + 6), ry, i < 2 ? kLcx - 14 : kRcx - 10, cnvstr ? 17 : kRowCy));
-            ry += cnvstr ? 18 : 11;
+            c.push_back(At(radio, (i < rows ? kLx + 14 : kRx + 6), y + 21 + (i % rows) * 11, i < rows ? kLcx - 14 : kRcx - 10,
+                           cnvstr ? 17 : kRowCy));
         }
-        c.push_back(At(Label("and lasts 3 SARs clocks, followed by conversion.", b.trackingTail), kLx + 8, y + 50,
+        const int tailY = y + 21 + rows * 11 + 7;
+        c.push_back(At(Label("and lasts 3 SARs clocks, followed by conversion.", b.trackingTail), kLx + 8, tailY,
                        kFull - 16, 8));
-        group("Start of Conversion Mode", std::move(c), kLx, y, kFull, 60);
-        y += 60 + kGap;
+        const int cy = tailY + 10 - y;
+        group("Start of Conversion Mode", std::move(c), kLx, y, kFull, cy);
+        y += cy + kGap;
     }
 
     const int middleCy = 53;
@@ -330,7 +418,7 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
         // The SAR clock and gain radios in two columns each, over the window detector.
         const int rows = int(std::max(b.sarClocks.size(), b.gains.size()) + 1) / 2;
         const int clockCy = kTitle + rows * kPitch + 1;
-        auto radios = [&](const std::vector<FieldValueRadio>& field, int x) {
+        auto radios = [&](std::span<const FieldValueRadio> field, int x) {
             std::vector<DlgItem> c;
             for (size_t i = 0; i < field.size(); ++i)
                 c.push_back(At(Radio(field[i].radio, field[i].text, RadioStyle(i == 0)), x + 8 + int(i) / rows * 64,
@@ -343,27 +431,68 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
         windowGroup(kLx, kFull);
     } else {
         CString sarLabel = FormatString("%s Value (Hex)", b.sarName);
-        group("SAR Conversion Clock",
-              {At(Edit(b.sarClockBox, kReadOnly | WS_DISABLED), kLx + 8, y + 11, 58, 12),
-               At(Label("Hz"), kLx + 69, y + 13, 12, 8),
-               At(Push(b.changeSar, "Change SAR"), kLx + 84, y + 10, 48, kButtonCy),
-               At(Label(sarLabel), kLx + 8, y + 28, 64, 8),
-               At(Edit(b.sarBox, kHexStyle), kLx + 74, y + 26, 22, 12),
-               At(Check(b.leftJustify, leftJustify), kLx + 8, y + 41, kLcx - 12, kRowCy)},
-              kLx, y, kLcx, middleCy);
-        windowGroup(kRx, kRcx);
+        std::vector<DlgItem> c = {At(Edit(b.sarClockBox, kReadOnly | WS_DISABLED), kLx + 8, y + 11, 58, 12),
+                                  At(Label("Hz"), kLx + 69, y + 13, 12, 8),
+                                  At(Push(b.changeSar, "Change SAR"), kLx + 84, y + 10, 48, kButtonCy),
+                                  At(Label(sarLabel), kLx + 8, y + 28, 64, 8),
+                                  At(Edit(b.sarBox, kHexStyle), kLx + 74, y + 26, 22, 12)};
+        if (b.leftJustify)
+            c.push_back(At(Check(b.leftJustify, leftJustify), kLx + 8, y + 41, kLcx - 12, kRowCy));
+        group("SAR Conversion Clock", std::move(c), kLx, y, kLcx, middleCy);
     }
+    if (!b.sarClocks.empty()) {
+    } else if (b.greaterLow)
+        windowGroup(kRx, kRcx);
+    else
+        group("Programmable Window Detector",
+              {At(Label("Greater Than:"), kRx + 8, y + 16, 50, 8),
+               At(Edit(b.greaterHigh, kHexStyle), kRx + 60, y + 14, 24, 12),
+               At(Label("Less Than:"), kRx + 8, y + 34, 50, 8),
+               At(Edit(b.lessHigh, kHexStyle), kRx + 60, y + 32, 24, 12)},
+              kRx, y, kRcx, middleCy);
     y += middleCy + kGap;
 
-    group("Reference Control",
-          {At(Label("Internal Bias Generator is Off, NOT Configured Properly", b.biasText), kLx + 8, y + 11, kFull - 16, 8),
-           At(Label("Internal Reference Buffer is Off", b.bufferText), kLx + 8, y + 22, 160, 8),
-           At(Push(b.configureReference, "Configure Reference Control"), kLx + kFull - 106, y + 20, 98, kButtonCy)},
-          kLx, y, kFull, 37);
-    y += 37 + kGap;
-
-    // The pins 7 to 0 from left to right, a picture over each pair and its box below.
+    // Six gain radios in two columns beside the difference amplifier; fewer in one row.
+    const bool gainsBeside = b.sarClocks.empty() && b.gains.size() > 4;
+    if (gainsBeside) {
+        std::vector<DlgItem> c;
+        const int rows = int(b.gains.size() + 1) / 2, pitch = (kLcx - 16) / 2;
+        for (size_t i = 0; i < b.gains.size(); ++i)
+            c.push_back(At(Radio(b.gains[i].radio, b.gains[i].text, RadioStyle(i == 0)), kLx + 8 + int(i) / rows * pitch,
+                           y + 11 + int(i) % rows * kRowCy, pitch - 2, kRowCy));
+        const int cy = kTitle + rows * kRowCy + 4;
+        group("Internal Amplifier Gain", std::move(c), kLx, y, kLcx, cy);
+        if (b.ampEnable)
+            group("High Voltage Difference Amplifier",
+                  {At(Check(b.ampEnable, "Enable HVDA"), kRx + 8, y + 11, kRcx - 16, kRowCy),
+                   At(Label("HVDA Gain:"), kRx + 8, y + 27, 40, 8),
+                   At(Combo(b.ampGainList), kRx + 50, y + 25, 50, 12)},
+                  kRx, y, kRcx, cy);
+        y += cy + kGap;
+    } else if (b.sarClocks.empty() && !b.gains.empty()) {
+        std::vector<DlgItem> c;
+        const int pitch = (kFull - 16) / int(b.gains.size());
+        for (size_t i = 0; i < b.gains.size(); ++i)
+            c.push_back(At(Radio(b.gains[i].radio, b.gains[i].text, RadioStyle(i == 0)), kLx + 8 + int(i) * pitch, y + 11,
+                           pitch - 4, kRowCy));
+        const int cy = kTitle + kRowCy + 4;
+        group("Internal Amplifier Gain", std::move(c), kLx, y, kFull, cy);
+        y += cy + kGap;
+    }
     {
+        group("Reference Control",
+              {At(Label("Internal Bias Generator is Off, NOT Configured Properly", b.biasText), kLx + 8, y + 11, kFull - 16, 8),
+               At(Label("Internal Reference Buffer is Off", b.bufferText), kLx + 8, y + 22, 160, 8),
+               At(Push(b.configureReference, "Configure Reference Control"), kLx + kFull - 106, y + 20, 98, kButtonCy)},
+              kLx, y, kFull, 37);
+        y += 37 + kGap;
+    }
+
+    // The pins 7 to 0 from left to right, a picture over each pair and its box below. With port
+    // pin boxes the multiplexer takes the left column and the pins and the amplifier the right.
+    {
+        const bool narrow = false;
+        const int muxCx = narrow ? kLcx : kFull;
         constexpr int kPinX = kLx + 10, kPinPitch = 12;
         std::vector<DlgItem> c = {At(Label(b.pairsLabel), kLx + 8, y + 11, 110, 8)};
         if (b.upperBitsLabel) {
@@ -381,21 +510,41 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
             c.push_back(At(Picture(b.pairBitmap, b.pairPictures[pair]), x + 2, y + 29, 2 * kPinPitch - 4, 10));
             c.push_back(At(Check(b.pairBoxes[pair], ""), x + 8, y + 40, 10, kRowCy));
         }
-        constexpr int kChannelX = kLx + 128;
-        c.push_back(At(Label("Input Channel:"), kChannelX, y + 13, 50, 8));
-        c.push_back(At(Combo(b.channelList), kChannelX + 52, y + 11, kLx + kFull - 8 - kChannelX - 52, 12));
-        c.push_back(At(Push(b.configurePortIO, "Configure Port I/O"), kChannelX + 52, y + 30, 90, kButtonCy));
         int statusY = y + 53;
+        if (narrow) {
+            c.push_back(At(Label("Input Channel:"), kLx + 8, y + 55, 50, 8));
+            c.push_back(At(Combo(b.channelList), kLx + 60, y + 53, kLcx - 68, 12));
+            c.push_back(At(Push(b.configurePortIO, "Configure Port I/O"), kLx + 60, y + 68, kLcx - 68, kButtonCy));
+            statusY = y + 85;
+        } else {
+            constexpr int kChannelX = kLx + 128;
+            c.push_back(At(Label("Input Channel:"), kChannelX, y + 13, 50, 8));
+            c.push_back(At(Combo(b.channelList), kChannelX + 52, y + 11, kLx + kFull - 8 - kChannelX - 52, 12));
+            c.push_back(At(Push(b.configurePortIO, "Configure Port I/O"), kChannelX + 52, y + 30, 90, kButtonCy));
+        }
         if (b.firstPinStatus) {
             CString initial = FormatString(b.pinName, 0) + " is not Analog, NOT Configured Properly";
-            c.push_back(At(Label(initial, b.firstPinStatus), kLx + 8, y + 53, kFull - 16, 8));
-            c.push_back(At(Label("", b.secondPinStatus), kLx + 8, y + 62, kFull - 16, 8));
+            c.push_back(At(Label(initial, b.firstPinStatus), kLx + 8, statusY, muxCx - 16, 8));
+            c.push_back(At(Label("", b.secondPinStatus), kLx + 8, statusY + 9, muxCx - 16, 8));
             statusY += 18;
         }
-        c.push_back(At(Label(b.cnvstrOff, b.cnvstrStatus), kLx + 8, statusY, kFull - 16, 8));
-        const int muxCy = statusY + 11 - y;
-        group("ADC MUX Selection", std::move(c), kLx, y, kFull, muxCy);
+        const int statusCy = narrow ? 16 : 8;
+        c.push_back(At(Label("CNVSTR2 is Disabled on the Crossbar, NOT Configured Properly", b.cnvstrStatus), kLx + 8,
+                       statusY, muxCx - 16, statusCy));
+        const int muxCy = statusY + statusCy + 3 - y;
+        group("ADC MUX Selection", std::move(c), kLx, y, muxCx, muxCy);
         y += muxCy + kGap;
+    }
+
+    // The port pin boxes in two rows of four.
+    if (b.portBoxes[0]) {
+        std::vector<DlgItem> p;
+        for (int pin = 0; pin < 8; ++pin)
+            p.push_back(At(Check(b.portBoxes[pin], FormatString("Enable %s", LPCTSTR(FormatString(b.portPin, pin)))),
+                           kLx + 8 + (pin % 4) * 68, y + 11 + (pin / 4) * kRowCy, 66, kRowCy));
+        const int portCy = kTitle + 2 * kRowCy + 4;
+        group(b.portGroup, std::move(p), kLx, y, kFull, portCy);
+        y += portCy + kGap;
     }
     return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, y + 1);
 }

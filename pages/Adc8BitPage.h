@@ -8,10 +8,27 @@
 #include "BoundPage.h"
 #include "SarCalculator.h"
 
+#include <span>
+
 class CDeviceView;
 class CResourceModule;
 
 namespace pages {
+
+// An input list entry and the multiplexer code it stands for.
+struct AdcChannel {
+    const char* text = nullptr;
+    BYTE code = 0;
+};
+
+// Entries of the input list that a pair bit of AMXnCF joins: the single entries while the bit is
+// clear, the paired entries while it is set (none: the group leaves the list). pairBit -1: never
+// paired.
+struct AdcChannelGroup {
+    int pairBit = -1;
+    AdcChannel singles[2] = {};
+    AdcChannel paired[2] = {};
+};
 
 struct Adc8BitBinding {
     UINT dialogId;
@@ -20,9 +37,9 @@ struct Adc8BitBinding {
     // Control ids.
     UINT enable, lowPowerTrack, leftJustify;
     UINT trackingHead, trackingTail;
-    // Start of conversion: each radio with its value of the start field, in dialog order; the
-    // radio `cnvstrRadio` is the CNVSTR pin's, whose text follows the tracking mode.
-    FieldValueRadio starts[4];
+    // Start of conversion: each radio with its value of the start field, in dialog order (radio
+    // 0: unused); the radio `cnvstrRadio` is the CNVSTR pin's, whose text follows the tracking mode.
+    FieldValueRadio starts[5];
     BYTE startMask;
     UINT cnvstrRadio;
     BYTE cnvstrValue;
@@ -61,26 +78,43 @@ struct Adc8BitBinding {
     const char* sarName;     // "AD2SC", in the too-large warning and beside its box
 
     const SarCalculatorBinding* sar;
+
     // The nested "Voltage Reference" sheet on the page's reference copy (record `referenceId`);
     // it stores the copy on OK.
     int referenceId;
     INT_PTR (*runReference)(Periph* reference);
 
-    // A second form; the defaults give the form above.
-    // Tracking as two radios (ADCnCN.6 = 0 and 1) in place of the low-power box (0: the box).
+    // Tracking by a continuous / start-defined radio pair on ADCnCN bit 6 in place of the
+    // low-power box (0: the box).
     UINT continuousTracking = 0, startTracking = 0;
-    const char* startTrackingText = "";
-    // Gain radios on ADCnCF[2:0] and SAR clock radios on ADCnCF[7:5] (values in place) in place of
-    // the divider box and its calculator (empty: none).
-    std::vector<FieldValueRadio> gains = {};
-    std::vector<FieldValueRadio> sarClocks = {};
+    const char* startTrackingText = "Tracking defined by AD0CM";
+    // Gain radios on ADCnCF (none: no gain group).
+    std::span<const FieldValueRadio> gains = {};
+    BYTE gainMask = 0;
+    // The input list as groups (none: pins pinName/pairEntry pair by pair, then the sensor) and
+    // the AMXnSL bits a chosen entry writes. A code that is not listed while its group is paired
+    // becomes the pair's code.
+    std::span<const AdcChannelGroup> channels = {};
+    BYTE channelMask = 0x0F;
+    // The CNVSTR pin in its status texts.
+    const char* cnvstrName = "CNVSTR2";
+    // The window interrupt's enable register (-1: `eie`).
+    int windowEie = -1;
+    // A box per bit of a port pin selection register (0: none), "Enable P3.0" to "Enable P3.7".
+    UINT portBoxes[8] = {};
+    int portSelect = -1;
+    const char* portGroup = "Port 3 Pin Selection";
+    const char* portPin = "P3.%d";
+    // A difference amplifier: enable (bit 7) and the gain list on its low nibble (0: none).
+    UINT ampEnable = 0, ampGainList = 0;
+    int ampControl = -1;
+    std::span<const char* const> ampGains = {};
+    // SAR clock radios on ADCnCF[7:5] (values in place) in place of the divider box and its
+    // calculator, the gains beside them (none: the box).
+    std::span<const FieldValueRadio> sarClocks = {};
     // One list entry per differential pair, chosen by either code of the pair, in place of two.
     bool onePairEntry = false;
-    // The window interrupt bit's register (-1: `eie`).
-    int windowEie = -1;
     const char* leftJustifyText = nullptr; // null: "Left justify <name>H:<name>L registers"
-    const char* cnvstrOn = "CNVSTR2 is Enabled on the Crossbar, Configured Properly";
-    const char* cnvstrOff = "CNVSTR2 is Disabled on the Crossbar, NOT Configured Properly";
     // The pin numbers as two labels "7  6  5  4" and "3  2  1  0" (0: one label per pin); the
     // first is hidden with pairs 2 and 3 on parts with two pairs.
     UINT upperBitsLabel = 0, lowerBitsLabel = 0;
@@ -103,24 +137,27 @@ public:
     void UpdateSarClockDisplay();
     void UpdateInterruptStatus();
     void UpdateInputStatus();
-    void UpdatePinStatuses();
     void UpdateTrackingText();
     void UpdateReferenceStatus();
     // "<pin> is Analog and Open Drain: Configured Properly" and the three other states.
     void UpdatePinStatus(UINT box, int pin);
 
+    void FillAmpGainList();
+
 private:
     UINT Sysclk() const { return sysclk ? UINT(*sysclk) : 0; }
+    std::span<const FieldValueRadio> Starts() const;
+    bool StartDefinedTracking() const;
+    void FillChannelGroups();
+    // The AMXnSL code of each list entry without groups.
+    std::vector<int> ChannelCodes() const;
+    void OnChannelSelected();
     void ShowPairPictures(int pair, bool differential);
     void OnPair(int pair);
     void OnHexValue(UINT id, int reg);
     void OnSarDivider();
     void OnChangeSar();
     void OnResetDefaults();
-    void OnTracking(bool startDefined);
-    // The mux code of each list entry.
-    std::vector<int> ChannelCodes();
-    bool StartDefinedTracking();
 
     const Adc8BitBinding& b;
 };

@@ -56,12 +56,15 @@ struct FamilyContext {
     // runTimers' Timer 1 sheet for a UART page, whose Timer 1 page reads SSTA0 from that page's
     // UART copy. Null: runTimers.
     INT_PTR (*runTimer1ForUart)(Periph* timers, Periph* interrupts, Periph* portIO, Periph* uart) = nullptr;
+    // The crossbar page alone on a port I/O copy, for pages whose sheet has no further port page
+    // (null: runCrossbar).
+    INT_PTR (*runCrossbarAlone)(Periph* portIO) = nullptr;
 };
 
 class CBoundPage : public CPropertyPage, public CRegisterPageHelper {
     DECLARE_DYNAMIC(CBoundPage)
 public:
-    CBoundPage(UINT dialogId, const FamilyContext& context);
+    CBoundPage(UINT dialogId, const FamilyContext& context, UINT captionId = 0);
 
     const FamilyContext& Context() const { return m_context; }
 

@@ -67,8 +67,8 @@ BEGIN_MESSAGE_MAP(CComparatorPage, CBoundPage)
 ON_WM_HSCROLL()
 END_MESSAGE_MAP()
 
-CComparatorPage::CComparatorPage(const ComparatorBinding& binding, const FamilyContext& context)
-    : CBoundPage(binding.dialogId, context), b(binding) {
+CComparatorPage::CComparatorPage(const ComparatorBinding& binding, const FamilyContext& context, UINT captionId)
+    : CBoundPage(binding.dialogId, context, captionId), m_binding(binding), b(m_binding) {
     OnClicked(b.enable, [this] { OnEnableComparator(); });
     On(BN_CLICKED, b.posHystFirst, b.posHystFirst + 3, [this](UINT id) {
         SetRegField(b.control, 0x0C, BYTE((id - b.posHystFirst) << 2));
@@ -86,6 +86,11 @@ CComparatorPage::CComparatorPage(const ComparatorBinding& binding, const FamilyC
         SetRegBits(IsChecked(b.falling), b.mode, 0x10);
         RefreshPreview();
     });
+    if (b.highSpeed)
+        OnClicked(b.highSpeed, [this] {
+            SetRegBits(IsChecked(b.highSpeed), b.mode, 0x80);
+            RefreshPreview();
+        });
     OnClicked(b.configureInterrupts, [this] {
         if (ConfigureInterrupts(interruptPeriph)) UpdateInterruptStatus();
     });
@@ -131,6 +136,7 @@ BOOL CComparatorPage::OnInitDialog() {
 
 BOOL CComparatorPage::OnSetActive() {
     UpdateControls();
+    if (b.activeEnableText) SetDlgItemText(int(b.enable), b.activeEnableText);
     UpdateInterruptStatus();
     UpdateCrossbarStatus();
     RefreshPreview();
@@ -153,6 +159,7 @@ void CComparatorPage::UpdateControls() {
     SetCheck(b.enable, cn & 0x80);
     SetCheck(b.rising, md & 0x20);
     SetCheck(b.falling, md & 0x10);
+    if (b.highSpeed) SetCheck(b.highSpeed, md & 0x80);
     CheckRadioButton(int(b.posHystFirst), int(b.posHystFirst) + 3, int(b.posHystFirst) + ((cn >> 2) & 0x03));
     CheckRadioButton(int(b.negHystFirst), int(b.negHystFirst) + 3, int(b.negHystFirst) + (cn & 0x03));
     if (b.slider) responseTimeSlider.SetPos(md & 0x03);
@@ -174,24 +181,33 @@ void CComparatorPage::ShowStoredInput(bool negative, int code) {
 }
 
 void CComparatorPage::UpdateInterruptStatus() {
+    const BYTE eie1 = ValueAt(interruptPeriph, b.eie1);
     if (b.fallingStatus) {
-        const BYTE eie1 = ValueAt(interruptPeriph, b.eie1);
         const CString name = b.name;
-        SetDlgItemText(int(b.fallingStatus), name + ((eie1 & b.fallingBit) ? " Falling Interrupt is Enabled"
-                                                                             : " Falling Interrupt is Disabled"));
-        SetDlgItemText(int(b.interruptStatus), name + ((eie1 & b.interruptBit) ? " Rising Interrupt is Enabled"
-                                                                               : " Rising Interrupt is Disabled"));
+        const CString rising = b.risingName ? CString(b.risingName) : name + " Rising";
+        const CString falling = b.fallingName ? CString(b.fallingName) : name + " Falling";
+        SetDlgItemText(int(b.fallingStatus),
+                       falling + ((eie1 & b.fallingBit) ? " Interrupt is Enabled" : " Interrupt is Disabled"));
+        SetDlgItemText(int(b.interruptStatus),
+                       rising + ((eie1 & b.interruptBit) ? " Interrupt is Enabled" : " Interrupt is Disabled"));
         return;
     }
-    CString text = b.name;
-    text += (ValueAt(interruptPeriph, b.eie1) & b.interruptBit) ? " Interrupt is Enabled" : " Interrupt is Disabled";
+    CString text = b.interruptName ? b.interruptName : b.name;
+    const bool on = eie1 & b.interruptBit;
+    if (b.lowerCaseStates)
+        text += on ? " Interrupt is enabled" : " Interrupt is disabled";
+    else
+        text += on ? " Interrupt is Enabled" : " Interrupt is Disabled";
     SetDlgItemText(int(b.interruptStatus), text);
 }
 
 void CComparatorPage::UpdateCrossbarStatus() {
     const BYTE xbr0 = ValueAt(portIOPeriph, b.xbr0);
     const CString signal = b.signal;
-    auto state = [xbr0](BYTE bit) { return (xbr0 & bit) ? " is Enabled on the Crossbar" : " is Disabled on the Crossbar"; };
+    auto state = [xbr0, this](BYTE bit) {
+        if (b.lowerCaseStates) return (xbr0 & bit) ? " is enabled on the Crossbar" : " is disabled on the Crossbar";
+        return (xbr0 & bit) ? " is Enabled on the Crossbar" : " is Disabled on the Crossbar";
+    };
     SetDlgItemText(int(b.crossbarStatus), signal + state(b.crossbarBit));
     if (b.crossbarAltStatus) SetDlgItemText(int(b.crossbarAltStatus), signal + "A" + state(b.crossbarAltBit));
     if (b.pinMdout >= 0) {
@@ -371,8 +387,19 @@ DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId) {
         for (const ComparatorInput& e : inputs(true)) negativeItems.push_back(e.text);
     }
     const CString enable = CString("Enable ") + b.name;
+    std::vector<DlgItem> enableBoxes = {At(Check(b.enable, enable), 15, 19, 160, 10)};
+    if (b.highSpeed) enableBoxes.push_back(At(Check(b.highSpeed, "Enable High Speed Analog Mode"), 185, 19, 160, 10));
+    std::vector<DlgItem> interrupts = {At(Check(b.rising, "Enable Rising Edge Interrupt"), 15, 119, 155, 10),
+                                       At(Check(b.falling, "Enable Falling Edge Interrupt"), 15, 131, 155, 10),
+                                       At(Push(b.configureInterrupts, "Configure CP Interrupts"), 15, 145, 110, 14)};
+    if (b.fallingStatus) {
+        interrupts.push_back(At(Label("", b.interruptStatus, SS_CENTER), 11, 162, 162, 9));
+        interrupts.push_back(At(Label("", b.fallingStatus, SS_CENTER), 11, 171, 162, 9));
+    } else {
+        interrupts.push_back(At(Label("", b.interruptStatus, SS_CENTER), 11, 166, 162, 9));
+    }
     std::vector<DlgItem> items = {
-        At(Group("Comparator Enable", {At(Check(b.enable, enable), 15, 19, 160, 10)}), 7, 7, 346, 26),
+        At(Group("Comparator Enable", std::move(enableBoxes)), 7, 7, 346, 26),
         At(Group("Positive Hysteresis", std::move(positive)), 7, 38, 90, 64),
         At(Group("Negative Hysteresis", std::move(negative)), 101, 38, 90, 64),
         At(Group("Response Time",
@@ -380,12 +407,7 @@ DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId) {
                   At(Slider(b.slider, TBS_HORZ | TBS_AUTOTICKS), 203, 62, 142, 16),
                   At(Label("Lowest Power Consumption", 0xFFFF, SS_RIGHT), 203, 84, 142, 8)}),
            195, 38, 158, 64),
-        At(Group("Interrupts",
-                 {At(Check(b.rising, "Enable Rising Edge Interrupt"), 15, 119, 155, 10),
-                  At(Check(b.falling, "Enable Falling Edge Interrupt"), 15, 131, 155, 10),
-                  At(Push(b.configureInterrupts, "Configure CP Interrupts"), 15, 145, 110, 14),
-                  At(Label("", b.interruptStatus, SS_CENTER), 11, 166, 162, 9)}),
-           7, 107, 170, 76),
+        At(Group("Interrupts", std::move(interrupts)), 7, 107, 170, 76),
         At(Group("Crossbar",
                  {At(Push(b.configurePortIO, "Configure Port I/O"), 191, 121, 110, 14),
                   At(Label("", b.crossbarStatus, SS_CENTER), 187, 144, 162, 9),

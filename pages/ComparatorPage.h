@@ -99,10 +99,21 @@ struct ComparatorBinding {
     const char* const* hysteresisTexts = nullptr;
     int settlingLoops = 35;
     const char* settlingTime = "10us";
-    // A second interrupt text for the falling edge from this EIE1 bit; interruptStatus then reads
-    // "<name> Rising Interrupt is ..." (0: one text).
+    // "Enable High Speed Analog Mode" on bit 7 of the mode register, beside the enable box (0: none).
+    UINT highSpeed = 0;
+    // A second interrupt text for the falling edge from this EIE1 bit (0: one text, "<name>
+    // Interrupt is ..."); the two texts then read "<risingName> Interrupt is ..." from
+    // `interruptBit` and "<fallingName> Interrupt is ..." (null: "<name> Rising", "<name> Falling").
     UINT fallingStatus = 0;
     BYTE fallingBit = 0;
+    const char* risingName = nullptr;
+    const char* fallingName = nullptr;
+    // The interrupt text's name (null: name), and "enabled"/"disabled" in lower case in the
+    // interrupt and crossbar texts.
+    const char* interruptName = nullptr;
+    bool lowerCaseStates = false;
+    // The enable box's text from the page's first activation on (null: the template's).
+    const char* activeEnableText = nullptr;
 };
 
 // The comparator pages of the single-crossbar families: two comparators on CPTnCN, CPTnMX (positive
@@ -151,7 +162,8 @@ ComparatorBinding SingleCrossbarComparator(int n, const SingleCrossbarComparator
 class CComparatorPage : public CBoundPage {
     DECLARE_DYNAMIC(CComparatorPage)
 public:
-    CComparatorPage(const ComparatorBinding& binding, const FamilyContext& context);
+    // `captionId`: the tab's caption string (0: the dialog's caption).
+    CComparatorPage(const ComparatorBinding& binding, const FamilyContext& context, UINT captionId = 0);
 
     Periph* interruptPeriph = nullptr;
     Periph* portIOPeriph = nullptr;
@@ -188,6 +200,13 @@ private:
     // Hides the base's: the binding's paging rule runs before every preview.
     void RefreshPreview();
 
+protected:
+    // One page class for several comparators on the same controls: the page's own copy of the
+    // row it serves, replaced before the page is shown.
+    void SelectBinding(const ComparatorBinding& binding) { m_binding = binding; }
+
+private:
+    ComparatorBinding m_binding;
     const ComparatorBinding& b;
     int m_deviceId = 0;
     DECLARE_MESSAGE_MAP()

@@ -105,6 +105,12 @@ struct CrossbarRules {
     const char* pushPullText = "Push-Pull,  ";
     const char* openDrainText = "Open-Drain, ";
     const char* fixedInputText = "Digital [Fixed]";
+    // A signal bit that, while on, writes these lines before its own register (the UART's pins
+    // skipped just before XBR0); off and Reset empty them. -1: none.
+    int beforeLinesReg = -1;
+    BYTE beforeLinesMask = 0;
+    const char* beforeLinesC = nullptr;
+    const char* beforeLinesAsm = nullptr;
 };
 
 // What a box or button shows after a refresh.

@@ -455,8 +455,9 @@ std::pair<int, int> CExternalOscillatorPage::XtalPins() const {
 }
 
 void CExternalOscillatorPage::ShowXtalPinStatus(UINT control, int pin, bool expectDigital) {
-    const PinMode mode = GetPinMode(portIOPeriph, b.p0mdin, b.p0skip, pin);
-    CString text = FormatString("P0.%d for XTAL%d", pin, pin == XtalPins().first ? 1 : 2);
+    const bool port1 = pin >= 8 && b.p1mdin >= 0;
+    const PinMode mode = GetPinMode(portIOPeriph, port1 ? b.p1mdin : b.p0mdin, port1 ? b.p1skip : b.p0skip, pin);
+    CString text = FormatString("P%d.%d for XTAL%d", port1 ? 1 : 0, port1 ? pin - 8 : pin, pin == XtalPins().first ? 1 : 2);
     text += mode.analog ? " is Analog and " : " is Digital and ";
     text += mode.skipped ? "Skipped: " : "Not Skipped: ";
     const bool proper = mode.skipped && mode.analog != expectDigital;
@@ -630,7 +631,12 @@ IMPLEMENT_DYNAMIC(CDividedOscillatorPage, COscillatorPage)
 CDividedOscillatorPage::CDividedOscillatorPage(const DividedOscillatorBinding& binding, const FamilyContext& context)
     : COscillatorPage(binding.dialogId, *binding.clock, context), b(binding) {
     OnClicked(b.enable, [this] {
-        SetRegField(m_clock.oscicn, 0xC0, IsChecked(b.enable) ? 0xC0 : 0x00);
+        SetRegField(m_clock.oscicn, 0xC0, !b.disable && !IsChecked(b.enable) ? 0x00 : 0xC0);
+        UpdateOscillatorCode();
+        RefreshPreview();
+    });
+    OnClicked(b.disable, [this] {
+        SetRegField(m_clock.oscicn, 0xC0, 0x00);
         UpdateOscillatorCode();
         RefreshPreview();
     });
@@ -644,7 +650,11 @@ CDividedOscillatorPage::CDividedOscillatorPage(const DividedOscillatorBinding& b
 }
 
 void CDividedOscillatorPage::UpdateControls() {
-    SetCheck(b.enable, (GetRegValue(m_clock.oscicn) & 0xC0) == 0xC0);
+    const BYTE oscicn = GetRegValue(m_clock.oscicn);
+    if (!b.disable)
+        SetCheck(b.enable, (oscicn & 0xC0) == 0xC0);
+    else if (oscicn < 0x40 || oscicn >= 0xC0)
+        CheckRadioButton(int(b.disable), int(b.enable), int(oscicn < 0x40 ? b.disable : b.enable));
     CheckRadioButton(int(b.divider[0]), int(b.divider[7]), int(b.divider[GetRegValue(m_clock.oscicn) & 0x07]));
     UpdateSysclkFrequency();
 }
@@ -660,8 +670,25 @@ void CDividedOscillatorPage::UpdateSysclkFrequency() {
 }
 
 DlgTemplate DividedOscillatorTemplate(const DividedOscillatorBinding& b, UINT previewId) {
-    return EnableAndDividerTemplate(b.dialogId, b.caption, b.cx, b.cy, "Internal Oscillator Enable", b.enable,
-                                    "Enable Internal Oscillator", b.divider, b.dividerTexts, 8, previewId);
+    DlgTemplate t = EnableAndDividerTemplate(b.dialogId, b.caption, b.cx, b.cy, "Internal Oscillator Enable", b.enable,
+                                             b.enableText, b.divider, b.dividerTexts, 8, previewId);
+    if (!b.disable) return t;
+    // Disable above enable, in the enable group made one row taller; the dividers move down.
+    using namespace dlg;
+    using namespace layout;
+    const int gcx = b.cx - 14;
+    for (DlgItem& item : t.items) {
+        if (item.children.empty()) continue;
+        if (item.text == "Internal Oscillator Enable") {
+            item.cy += 13;
+            item.children = {At(Radio(b.disable, b.disableText, RadioStyle(true)), 17, 20, gcx - 20, kRowCy),
+                             At(Radio(b.enable, b.enableText, RadioStyle(false)), 17, 33, gcx - 20, kRowCy)};
+        } else {
+            item.y += 13;
+            for (DlgItem& child : item.children) child.y += 13;
+        }
+    }
+    return t;
 }
 
 DlgTemplate EnableAndDividerTemplate(UINT dialogId, const char* caption, int cx, int cy, const char* enableGroup,
@@ -696,9 +723,9 @@ CSysclkSelectPage::CSysclkSelectPage(const SysclkSelectBinding& binding, const F
         ConfigurePortIO(portIOPeriph);
         UpdateCrossbarStatus();
     });
-    for (int n = 0; n < 8 && HasDivider(); ++n)
+    for (int n = 0; n < DividerCount() && HasDivider(); ++n)
         OnClicked(b.divider[n], [this, n] {
-            SetRegField(m_clock.clksel, 0x70, BYTE(n << 4));
+            SetRegField(m_clock.clksel, b.dividerOnOutput ? 0x30 : 0x70, BYTE(n << 4));
             UpdateSysclkFrequency();
             ClearRegisterTexts();
             RefreshPreview();
@@ -720,17 +747,24 @@ void CSysclkSelectPage::OnSource(const SysclkSourceEntry& source) {
 
 BOOL CSysclkSelectPage::OnInitDialog() {
     ApplyPartVariants(*this, b.variants, DeviceId());
-    return COscillatorPage::OnInitDialog();
+    const BOOL result = COscillatorPage::OnInitDialog();
+    // A family without a crossbar sheet greys its button.
+    GreyUnless(Context().runCrossbar != nullptr, {b.configurePortIO});
+    return result;
 }
 
-UINT CSysclkSelectPage::FirstDivider() const { return *std::min_element(std::begin(b.divider), std::end(b.divider)); }
-UINT CSysclkSelectPage::LastDivider() const { return *std::max_element(std::begin(b.divider), std::end(b.divider)); }
+UINT CSysclkSelectPage::FirstDivider() const {
+    return *std::min_element(std::begin(b.divider), std::begin(b.divider) + DividerCount());
+}
+UINT CSysclkSelectPage::LastDivider() const {
+    return *std::max_element(std::begin(b.divider), std::begin(b.divider) + DividerCount());
+}
 
 void CSysclkSelectPage::UpdateControls() {
     const int source = SysclkSource();
     for (const SysclkSourceEntry& s : b.sources)
         if (s.radio && s.code == source) CheckRadioButton(int(FirstSource()), int(LastSource()), int(s.radio));
-    if (HasDivider()) CheckRadioButton(int(FirstDivider()), int(LastDivider()), int(b.divider[SysclkExponent()]));
+    if (HasDivider()) CheckRadioButton(int(FirstDivider()), int(LastDivider()), int(b.divider[DividerIndex()]));
     if (b.outputFirst)
         CheckRadioButton(int(b.outputFirst), int(b.outputFirst + 1), int(b.outputFirst + (TestRegBits(m_clock.clksel, 0x08) ? 1 : 0)));
     UpdateSysclkFrequency();
@@ -756,7 +790,7 @@ void CSysclkSelectPage::UpdateSysclkFrequency() {
         if (!b.unknownKeepsSysclk) StoreSysclk(f);
     } else {
         f = SourceFrequency(source->kind, source->hz);
-        if (HasDivider()) f >>= SysclkExponent();
+        if (HasDivider() && !b.dividerOnOutput) f >>= SysclkExponent();
         StoreSysclk(f);
     }
     SetDlgItemText(int(b.speedBox), FormatString("%u", f));
@@ -780,7 +814,7 @@ DlgTemplate SysclkSelectTemplate(const SysclkSelectBinding& b, UINT previewId) {
     // The divider group follows the source group (at 83 for up to two sources or a speed group).
     const int dividerY = 7 + (b.speedGroup ? 70 : std::max(70, 21 + 13 * count + 6 + 13)) + 6;
     const int pitch = (gcx - 6) / 4;
-    for (int n = 0; n < 8; ++n)
+    for (int n = 0; n < (b.dividerOnOutput ? 4 : 8); ++n)
         dividers.push_back(At(Radio(b.divider[n], kDividerTexts[n], RadioStyle(n == 0)), 17 + pitch * (n % 4),
                               dividerY + 13 + 16 * (n / 4), pitch - 4, 10));
     if (b.speedGroup) {
@@ -797,7 +831,8 @@ DlgTemplate SysclkSelectTemplate(const SysclkSelectBinding& b, UINT previewId) {
         // The group grows with a third source so the speed box stays inside it.
         items.push_back(At(Group(b.sourceGroup, std::move(sources)), 7, 7, gcx, std::max(70, y + 13)));
     }
-    if (b.divider[0]) items.push_back(At(Group(b.dividerGroup, std::move(dividers)), 7, dividerY, gcx, 52));
+    if (b.divider[0])
+        items.push_back(At(Group(b.dividerGroup, std::move(dividers)), 7, dividerY, gcx, b.dividerOnOutput ? 34 : 52));
     if (b.outputFirst) {
         // Below the source group: the OUTCLK choice, the crossbar status and its button.
         const int y = 7 + std::max(70, 21 + 13 * count + 6 + 13) + 6;

@@ -203,6 +203,9 @@ struct ExternalOscillatorBinding {
     const char* xtal2Initial = nullptr;
     // The source box is push-like (false: a plain check box).
     bool pushLikeSourceBox = true;
+    // Port 1's PnMDIN and PnSKIP in the port I/O record, for an XTAL pin 8 to 15 (P1.0 to P1.7;
+    // -1: the XTAL pins are on port 0).
+    int p1mdin = -1, p1skip = -1;
 };
 
 class CExternalOscillatorPage : public COscillatorPage {
@@ -286,6 +289,11 @@ struct DividedOscillatorBinding {
     UINT divider[8]; // by OSCICN bits 2-0: the oscillator / 128 ... / 1
     const char* dividerTexts[8];
     const OscillatorClock* clock;
+    // Two radios in place of the enable box: `disable` writes OSCICN bits 7-6 = 00b, `enable` 11b;
+    // a refresh checks the one the bits name and leaves both alone for 01b and 10b (0: the box).
+    UINT disable = 0;
+    const char* disableText = nullptr;
+    const char* enableText = "Enable Internal Oscillator";
 };
 
 // Enable (OSCICN bits 7-6) and the divider (bits 2-0); SYSCLK follows when the internal oscillator
@@ -384,6 +392,9 @@ struct SysclkSelectBinding {
     int xbr0 = -1;
     // Controls hidden or renamed on some parts when the page opens.
     std::span<const PartVariant> variants = {};
+    // The divider radios are four on CLKSEL bits 5-4 and divide the /SYSCLK output only, not
+    // SYSCLK (false: eight on bits 6-4 that divide SYSCLK).
+    bool dividerOnOutput = false;
 };
 
 class CSysclkSelectPage : public COscillatorPage {
@@ -401,6 +412,8 @@ private:
     UINT FirstDivider() const;
     UINT LastDivider() const;
     bool HasDivider() const { return b.divider[0] != 0; }
+    int DividerCount() const { return b.dividerOnOutput ? 4 : 8; }
+    int DividerIndex() const { return b.dividerOnOutput ? (GetRegValue(m_clock.clksel) >> 4) & 0x03 : SysclkExponent(); }
     void OnSource(const SysclkSourceEntry& source);
     void UpdateCrossbarStatus();
 

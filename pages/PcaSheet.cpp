@@ -59,6 +59,10 @@ Reg* RegPtr(Periph* p, int pos) {
     return &p->regs[size_t(pos)];
 }
 
+BYTE ResetAt(const Periph* p, int pos) {
+    return p && pos >= 0 && pos < int(p->regs.size()) ? p->regs[size_t(pos)].resetValue : 0;
+}
+
 bool Changed(const Periph* p, int pos) {
     if (!p || pos < 0 || pos >= int(p->regs.size())) return false;
     return p->regs[size_t(pos)].value != p->regs[size_t(pos)].resetValue;
@@ -79,7 +83,7 @@ void ClearCompareTexts(const Record& rec, Periph* p) {
         Reg* r = RegPtr(p, pos);
         if (!r) continue;
         r->cBefore = r->asmBefore = "";
-        if (!rec.HasWatchdog() || pos != rec.WatchdogPos()) {
+        if (!rec.IsWatchdogPos(pos)) {
             r->cAfter = r->asmAfter = "";
             r->alwaysEmit = 0;
         }
@@ -117,14 +121,15 @@ void SetWatchdogState(const Record& rec, Periph* p, Watchdog state) {
     }
 }
 
-void ApplyWatchdogEmitRule(const Record& rec, Periph* p, Watchdog state) {
+void ApplyWatchdogEmitRule(const Record& rec, Periph* p, Watchdog state, bool countCompare, BYTE modeBits) {
     if (!rec.HasWatchdog()) return;
     Reg* md = RegPtr(p, kPca0md);
     Reg* wdt = RegPtr(p, rec.WatchdogPos());
     int mdFlag = 1, wdtFlag = 1;
     if (state == Watchdog::Enabled) {
         const bool changed = Changed(p, kPca0md) || Changed(p, rec.counterL) || Changed(p, rec.counterH) ||
-                             Changed(p, CpmPos(rec.watchdogModule)) || Changed(p, rec.WatchdogPos());
+                             ((ValueAt(p, CpmPos(rec.watchdogModule)) ^ ResetAt(p, CpmPos(rec.watchdogModule))) & modeBits) ||
+                             (countCompare && Changed(p, rec.WatchdogPos()));
         mdFlag = wdtFlag = changed ? 1 : 0;
     } else if (state == Watchdog::Disabled) {
         wdtFlag = 0;
@@ -401,7 +406,7 @@ void CPcaCounterPage::RefreshPreview() {
 
 void CPcaCounterPage::UpdateWatchdogEmitFlags() {
     if (!b.watchdogEmitRule) return;
-    ApplyWatchdogEmitRule(b.record, periph, WatchdogState(b.record, periph));
+    ApplyWatchdogEmitRule(b.record, periph, WatchdogState(b.record, periph), b.counterRuleCountsCompare);
 }
 
 void CPcaCounterPage::OnClockEci() {
@@ -421,18 +426,22 @@ IMPLEMENT_DYNAMIC(CPcaModulePage, CBoundPage)
 
 CPcaModulePage::CPcaModulePage(const PcaBinding& binding, const FamilyContext& context, int module)
     : CBoundPage(binding.modules[module].dialogId, context), b(binding), m_binding(binding.modules[module]),
-      m_module(module) {
+      m_module(module), m_record(binding.record.ForWatchdog(module)) {
     m_watchdogRole = IsWatchdogModule();
-    On(BN_CLICKED, ModeRadio(0), LastModeRadio(), [this](UINT id) { OnModeRadio(id); });
+    if (ExplicitModeRadios())
+        for (UINT id : b.modeRadios) On(BN_CLICKED, id, id, [this](UINT id) { OnModeRadio(id); });
+    else
+        On(BN_CLICKED, ModeRadio(0), LastModeRadio(), [this](UINT id) { OnModeRadio(id); });
     OnClicked(b.ccfInterrupt, [this] {
         SetRegBits(IsChecked(b.ccfInterrupt), CpmPos(m_module), 0x01);
         UpdateWatchdogEmitFlags();
         RefreshPreview();
     });
-    OnClicked(b.match, [this] {
-        SetRegBits(IsChecked(b.match), CpmPos(m_module), 0x08);
-        RefreshPreview();
-    });
+    if (!b.inertMatch)
+        OnClicked(b.match, [this] {
+            SetRegBits(IsChecked(b.match), CpmPos(m_module), 0x08);
+            RefreshPreview();
+        });
     On(EN_CHANGE, m_binding.cphBox, m_binding.cphBox, [this](UINT id) { OnHexBox(id); });
     On(EN_CHANGE, m_binding.cplBox, m_binding.cplBox, [this](UINT id) { OnHexBox(id); });
     OnClicked(b.configurePortIO, [this] {
@@ -450,7 +459,7 @@ CPcaModulePage::CPcaModulePage(const PcaBinding& binding, const FamilyContext& c
     OnClicked(b.lockWatchdog, [this] { OnLockWatchdog(); });
     OnClicked(kResetCommand, [this] {
         if (!ConfirmReset()) return;
-        ResetPca(b.record, periph);
+        ResetPca(m_record, periph);
         UpdateControls();
         RefreshPreview();
     });
@@ -501,6 +510,7 @@ bool HasModeRadio(const PcaBinding& b, int i) {
 
 // The radios of the modes a family has, on consecutive ids in mode order.
 UINT CPcaModulePage::ModeRadio(int i) const {
+    if (ExplicitModeRadios()) return i >= 0 && i < 12 ? b.modeRadios[i] : 0;
     if (!HasModeRadio(b, i)) return 0;
     UINT id = b.modeFirst;
     for (int j = 0; j < i; ++j) id += HasModeRadio(b, j) ? 1 : 0;
@@ -515,7 +525,7 @@ UINT CPcaModulePage::LastModeRadio() const {
 
 int CPcaModulePage::ModeIndex(UINT id) const {
     for (int i = 0; i < 12; ++i)
-        if (ModeRadio(i) == id) return i;
+        if (id != 0 && ModeRadio(i) == id) return i;
     return -1;
 }
 
@@ -526,11 +536,26 @@ std::array<CPcaModulePage::BitBox, 3> CPcaModulePage::BitBoxes() const {
 BYTE CPcaModulePage::Mode() const { return GetRegValue(CpmPos(m_module)) & b.modeMask; }
 
 void CPcaModulePage::EnableModeRadios(bool enable) {
+    if (ExplicitModeRadios()) {
+        for (UINT id : b.modeRadios)
+            if (CWnd* w = id ? GetDlgItem(int(id)) : nullptr) w->EnableWindow(enable);
+        return;
+    }
     for (UINT id = ModeRadio(0); id <= LastModeRadio(); ++id)
         if (CWnd* w = GetDlgItem(int(id))) w->EnableWindow(enable);
 }
 
+void CPcaModulePage::CheckModeRadioId(UINT id) {
+    if (!ExplicitModeRadios()) {
+        CheckRadioButton(int(ModeRadio(0)), int(LastModeRadio()), int(id));
+        return;
+    }
+    for (UINT radio : b.modeRadios)
+        if (radio) SetCheck(radio, radio == id);
+}
+
 void CPcaModulePage::SetMatchBox(bool checked, bool enabled) {
+    if (b.inertMatch) return;
     SetCheck(b.match, checked);
     if (CWnd* w = GetDlgItem(int(b.match))) w->EnableWindow(enabled);
 }
@@ -556,19 +581,19 @@ void CPcaModulePage::CheckModeRadio() {
     case 0xC2: radio = 11; break;
     default: break;
     }
-    if (radio >= 0 && ModeRadio(radio)) CheckRadioButton(int(ModeRadio(0)), int(LastModeRadio()), int(ModeRadio(radio)));
+    if (radio >= 0 && ModeRadio(radio)) CheckModeRadioId(ModeRadio(radio));
 }
 
 void CPcaModulePage::UpdateControls() {
     m_refreshing = true;
-    const Watchdog state = WatchdogState(b.record, periph);
+    const Watchdog state = WatchdogState(m_record, periph);
     const bool on = state != Watchdog::Disabled;
     // The watchdog shows its radio; unless the binding says otherwise the refresh clears the mode.
     const bool watchdogRadio = IsWatchdogModule() && on;
     if (watchdogRadio && b.watchdogRefreshClearsMode)
         SetRegField(CpmPos(m_module), 0xFF, GetRegValue(CpmPos(m_module)) & b.modeKeep);
     if (IsWatchdogModule()) EnableModeRadios(!on);
-    if (watchdogRadio) CheckRadioButton(int(ModeRadio(0)), int(LastModeRadio()), int(ModeRadio(0)));
+    if (watchdogRadio) CheckModeRadioId(ModeRadio(0));
     if (m_watchdogRole) {
         SetCheck(b.enableWatchdog, on);
         SetCheck(b.lockWatchdog, state == Watchdog::Locked);
@@ -666,7 +691,7 @@ double CPcaModulePage::GetDutyCycle() const {
 double CPcaModulePage::GetWatchdogTimeout() const {
     const int code = TimebaseCode();
     return WatchdogTimeoutMs(ArithmeticCode(code), Clock(sysclk), Clock(externalFrequency), Clock(eciFrequency),
-                             OverflowRate(code), GetRegValue(b.record.WatchdogPos()), GetRegValue(b.record.counterL));
+                             OverflowRate(code), GetRegValue(m_record.WatchdogPos()), GetRegValue(b.record.counterL));
 }
 
 void CPcaModulePage::MarkHighByte() {
@@ -678,7 +703,8 @@ void CPcaModulePage::UpdateWatchdogEmitFlags() {
     if (!m_watchdogRole) return;
     Watchdog state = Watchdog::Disabled;
     if (IsChecked(b.enableWatchdog)) state = IsChecked(b.lockWatchdog) ? Watchdog::Locked : Watchdog::Enabled;
-    ApplyWatchdogEmitRule(b.record, periph, state);
+    const bool second = m_module == b.record.secondWatchdogModule;
+    ApplyWatchdogEmitRule(m_record, periph, state, !second || b.secondRuleCountsCompare, b.moduleRuleModeBits);
 }
 
 void CPcaModulePage::UpdatePCA0PWM(bool restoreCycle) {
@@ -698,25 +724,25 @@ void CPcaModulePage::OnModeRadio(UINT id) {
     case 2:
     case 3: {
         static const BYTE kCapture[] = {0x00, 0x20, 0x10, 0x30};
-        SetRegField(cpm, 0xFF, BYTE((keep & ~0x08) | kCapture[i]));
+        SetRegField(cpm, 0xFF, BYTE((b.inertMatch ? keep : keep & ~0x08) | kCapture[i]));
         SetMatchBox(false, false);
         break;
     }
     case 4:
     case 5:
-        SetRegField(cpm, 0xFF, BYTE(keep | (i == 4 ? 0x40 : 0x44) | 0x08));
+        SetRegField(cpm, 0xFF, BYTE(keep | (i == 4 ? 0x40 : 0x44) | (b.inertMatch ? 0 : 0x08)));
         SetMatchBox(true, false);
         break;
     case 6:
-        SetRegField(cpm, 0xFF, BYTE((keep & ~0x08) | 0x46));
+        SetRegField(cpm, 0xFF, BYTE((b.inertMatch ? keep : keep & ~0x08) | 0x46));
         SetMatchBox(false, false);
         break;
     case 11:
-        if (CWnd* w = GetDlgItem(int(b.match))) w->EnableWindow(TRUE);
+        if (CWnd* w = b.inertMatch ? nullptr : GetDlgItem(int(b.match))) w->EnableWindow(TRUE);
         SetRegField(cpm, 0xFF, BYTE(keep | 0xC2));
         break;
     default:
-        if (CWnd* w = GetDlgItem(int(b.match))) w->EnableWindow(TRUE);
+        if (CWnd* w = b.inertMatch ? nullptr : GetDlgItem(int(b.match))) w->EnableWindow(TRUE);
         if (!IsChecked(id)) return;
         OnPwmCycleLength(i - 7);
         return;
@@ -791,8 +817,9 @@ void CPcaModulePage::OnChangeOutput() {
         dlg.timer0Hz = GetTimer0OverflowRate();
         dlg.timer4Hz = OverflowRate(12);
         dlg.timer5Hz = OverflowRate(14);
+        dlg.watchdogModule = m_record.watchdogModule;
         if (dlg.DoModal() != IDOK) return;
-        SetDlgItemText(int(m_binding.cplBox), FormatRegField(b.record.WatchdogPos(), 0xFF, 0));
+        SetDlgItemText(int(m_binding.cplBox), FormatRegField(m_record.WatchdogPos(), 0xFF, 0));
     } else {
         return;
     }
@@ -802,15 +829,15 @@ void CPcaModulePage::OnChangeOutput() {
 }
 
 void CPcaModulePage::OnEnableWatchdog() {
-    const int cpm = CpmPos(b.record.watchdogModule);
+    const int cpm = CpmPos(m_record.watchdogModule);
     if (IsChecked(b.enableWatchdog)) {
-        SetWatchdogState(b.record, periph, Watchdog::Enabled);
+        SetWatchdogState(m_record, periph, Watchdog::Enabled);
         SetRegField(cpm, 0xFF, GetRegValue(cpm) & b.modeKeep);
-        CheckRadioButton(int(ModeRadio(0)), int(LastModeRadio()), int(ModeRadio(0)));
+        CheckModeRadioId(ModeRadio(0));
         EnableModeRadios(false);
         if (CWnd* w = GetDlgItem(int(b.lockWatchdog))) w->EnableWindow(TRUE);
     } else {
-        SetWatchdogState(b.record, periph, Watchdog::Disabled);
+        SetWatchdogState(m_record, periph, Watchdog::Disabled);
         EnableModeRadios(true);
         SetRegBits(FALSE, kPca0md, 0x20);
         SetCheck(b.lockWatchdog, false);
@@ -822,7 +849,7 @@ void CPcaModulePage::OnEnableWatchdog() {
 }
 
 void CPcaModulePage::OnLockWatchdog() {
-    SetWatchdogState(b.record, periph, IsChecked(b.lockWatchdog) ? Watchdog::Locked : Watchdog::Enabled);
+    SetWatchdogState(m_record, periph, IsChecked(b.lockWatchdog) ? Watchdog::Locked : Watchdog::Enabled);
     UpdateWatchdogEmitFlags();
     RefreshPreview();
 }
@@ -837,7 +864,9 @@ void CCexFrequencyDlg::DoDataExchange(CDataExchange* dx) {
 
 void CCexFrequencyDlg::OnOK() {
     if (!UpdateData(TRUE)) return;
-    if (pcaClock != 0 && targetFrequency != 0) {
+    if (b.cexZeroWarns && (pcaClock == 0 || targetFrequency == 0)) {
+        Warn("Error: Invalid CEX Frequency Value Using Current PCA Clock Frequency.");
+    } else if (pcaClock != 0 && targetFrequency != 0) {
         const long long value = CexValue(pcaClock, targetFrequency);
         computedValue = int(value);
         if (value > 255 || value < 0) {
@@ -926,6 +955,9 @@ void CTimeoutIntervalDlg::DoDataExchange(CDataExchange* dx) {
 BOOL CTimeoutIntervalDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     const PcaTimeoutBinding& t = b.timeout;
+    // "Change Clock Frequencies" greyed while the family has no Oscillators sheet.
+    if (CWnd* w = t.changeClocks && !m_context.runOscillators ? GetDlgItem(int(t.changeClocks)) : nullptr)
+        w->EnableWindow(FALSE);
     UINT radio = 0;
     switch (GetRegValue(kPca0md) & 0x0E) {
     case 0:
@@ -973,9 +1005,13 @@ void CTimeoutIntervalDlg::OnOK() {
     }
     computedValue = int(p.value);
     const char* source = TimebaseName(b, p.code);
-    if (Ask(FormatString("Change PCA0's Data to:\n\n %s = %02X\n Clock Source: %s", b.timeoutRegister, int(p.value), source)) ==
+    const int module = watchdogModule < 0 ? b.record.watchdogModule : watchdogModule;
+    const CString name = module == b.record.watchdogModule
+                             ? CString(b.timeoutRegister)
+                             : FormatString("%sCPL%d", b.record.name, module + b.record.firstModule);
+    if (Ask(FormatString("Change PCA0's Data to:\n\n %s = %02X\n Clock Source: %s", name.c_str(), int(p.value), source)) ==
         IDYES) {
-        SetRegField(b.record.WatchdogPos(), 0xFF, BYTE(p.value));
+        SetRegField(b.record.Cpl(module), 0xFF, BYTE(p.value));
         SetRegField(kPca0md, 0x0E, BYTE(p.code));
         CDialog::OnOK();
         return;
@@ -1214,10 +1250,11 @@ DlgTemplate ModuleTemplate(const PcaBinding& b, int n, UINT previewId) {
     // Short pages set the mode radios closer and the output line in the right column.
     const bool shortPage = b.shortPages;
     const int pitch = shortPage ? 11 : kPitch;
-    const bool watchdogBoxes = n == b.record.watchdogModule || n == b.sharedWatchdogModule;
+    const bool watchdogModule = n == b.record.watchdogModule || n == b.record.secondWatchdogModule;
+    const bool watchdogBoxes = watchdogModule || n == b.sharedWatchdogModule;
     const int number = n + b.record.firstModule;
     const std::string cex = "CEX" + std::to_string(number);
-    const std::string captions[12] = {n == b.record.watchdogModule ? "Watchdog Timer" : "None",
+    const std::string captions[12] = {watchdogModule ? "Watchdog Timer" : "None",
                                       "Capture on positive edge of " + cex,
                                       "Capture on negative edge of " + cex,
                                       "Capture on transition of " + cex,
@@ -1249,7 +1286,8 @@ DlgTemplate ModuleTemplate(const PcaBinding& b, int n, UINT previewId) {
             continue;
         }
         if (watchdogBoxes && row == (b.watchdogBoxesUnderTimer ? 1 : 0)) row += 2;
-        module.push_back(At(Radio(radioId++, captions[i].c_str(), layout::RadioStyle(i == 0)), x,
+        const UINT id = b.modeRadios[0] ? b.modeRadios[i] : radioId++;
+        module.push_back(At(Radio(id, captions[i].c_str(), layout::RadioStyle(i == 0)), x,
                             y + kTitle + row * pitch, cx, kRowCy));
     }
     // The output value line and its calculator button at (ox, oy), `ocx` wide.
@@ -1275,11 +1313,11 @@ DlgTemplate ModuleTemplate(const PcaBinding& b, int n, UINT previewId) {
                              {At(Check(b.ccfInterrupt, "Enable CCF Interrupt"), rx, y + kTitle, rcx, kRowCy)}),
                        r.x, y, r.cx, GroupHeight(kPitch)));
     y += items.back().cy + 2;
-    if (b.match) {
+    if (b.match && !m.noMatch) {
         items.push_back(At(Group("Match Function Enable",
                                  {At(Check(b.match,
                                            "Enable Match Function (PCA Counter and Capture/Compare Match sets the CCF Bit)",
-                                           BS_AUTOCHECKBOX | BS_MULTILINE),
+                                           BS_AUTOCHECKBOX | BS_MULTILINE | (b.inertMatch ? DWORD(WS_DISABLED) : 0)),
                                      rx, y + kTitle, rcx, 38)}),
                            r.x, y, r.cx, GroupHeight(40)));
         y += items.back().cy + 2;
@@ -1395,7 +1433,7 @@ void AddPcaCalculatorTemplates(CResourceModule& module, const PcaBinding& b) {
                                         {"PCA Frequency", b.cexPcaClock, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED},
                                         {"Target CEX Frequency", b.cexTarget, ES_NUMBER | ES_AUTOHSCROLL}, 0, b.cexCy));
     module.AddDialog(SmallCalculator(b.dutyDialog, "Duty Cycle", 69, "Target Duty Cycle", b.dutyBox, ES_AUTOHSCROLL, "%"));
-    module.AddDialog(SmallCalculator(b.eciDialog, "ECI Pin Frequency", 68, "ECI Pin Frequency", b.eciBox,
+    module.AddDialog(SmallCalculator(b.eciDialog, b.eciCaption, 68, "ECI Pin Frequency", b.eciBox,
                                      ES_NUMBER | ES_AUTOHSCROLL, "Hz"));
     if (b.timeout.dialogId) module.AddDialog(TimeoutTemplate(b.timeout));
 }

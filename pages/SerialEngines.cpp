@@ -31,7 +31,9 @@ CSerialPage::CSerialPage(UINT dialogId, const FamilyContext& context, bool (*leg
         if (ConfigureInterrupts(interruptPeriph)) UpdateStatus();
     });
     OnClicked(configurePortIO, [this] {
-        if (ConfigurePortIO(portIOPeriph)) UpdateStatus();
+        const auto alone = Context().runCrossbarAlone;
+        if (m_portIOAlone && alone ? RunNested(portIOPeriph, Context().portIOId, alone) : ConfigurePortIO(portIOPeriph))
+            UpdateStatus();
     });
     OnClicked(kResetCommand, [this, resetFirst, resetLast] {
         if (!ConfirmReset()) return;
@@ -503,6 +505,7 @@ CSmbusPage::CSmbusPage(const SmbusBinding& binding, const FamilyContext& context
                   binding.configurePortIO, binding.resetFirst >= 0 ? binding.resetFirst : binding.smb0cf,
                   binding.resetLast >= 0 ? binding.resetLast : binding.smb0adm),
       b(binding) {
+    m_portIOAlone = b.portIOAlone;
     const std::pair<UINT, BYTE> bits[] = {
         {b.enable, 0x80}, {b.inhibitSlave, 0x40}, {b.extendedHold, 0x10}, {b.freeTimeout, 0x04}};
     for (const auto& [id, mask] : bits) OnClicked(id, [this, id = id, mask = mask] { SetBit(id, mask); });
@@ -580,6 +583,9 @@ void CSmbusPage::UpdateControls() {
                          int(TestRegBits(b.smb0adr, 0x01) ? b.recognizeGeneralCall : b.ignoreGeneralCall));
         for (UINT id = AddressFirst(); id <= AddressLast(); ++id) LoadAddressButton(id);
         EnableAddressControls(ack);
+        // A dialog with the address group but no address register shows it unset and disabled.
+        if (b.smb0adm < 0)
+            if (CWnd* w = GetDlgItem(int(b.hardwareAck))) w->EnableWindow(FALSE);
     }
     if (b.startWindow)
         SendDlgItemMessage(int(b.startWindow), CB_SETCURSEL, (GetRegValue(b.smbtc) >> b.startWindowShift) & 0x03, 0);

@@ -97,6 +97,8 @@ protected:
     // Buttons that open a timer page or the crossbar page (greyed where the family has no such
     // sheet).
     std::vector<UINT> m_timerButtons, m_crossbarButtons;
+    // "Configure Port I/O" opens the family's crossbar page alone (FamilyContext::runCrossbarAlone).
+    bool m_portIOAlone = false;
 
 private:
     bool (*m_legacyPaged)(int deviceId);
@@ -342,6 +344,8 @@ struct SmbusBinding {
     int smbtc = -1, startWindowShift = 0;
     // The slave address group (false: none; the record may hold SMB0CF alone).
     bool slaveAddress = true;
+    // "Configure Port I/O" opens the crossbar page alone where the family has such a sheet.
+    bool portIOAlone = false;
     // The timeout status is shown whenever the page opens (false: only while SCL timeout detection
     // is on; else the text stays empty).
     bool timeoutStatusAlways = true;

@@ -12,7 +12,14 @@ namespace {
 
 // ADC record: AMX0CF, AMX0SL, ADC0CF, ADC0CN, ADC0GTH, ADC0GTL, ADC0LTH, ADC0LTL; interrupt
 // record: IE, IP, EIE1, EIE2, ...; port I/O XBR2 at 6; REF0CN at 0 of the reference record.
-const pages::Adc8BitBinding kAdc0 = {
+constexpr pages::FieldValueRadio kGains[] = {{15376, 0x00, "Gain = 1"}, {15377, 0x01, "Gain = 2"},
+                                              {15378, 0x02, "Gain = 4"}, {15379, 0x03, "Gain = 8"},
+                                              {15380, 0x04, "Gain = 16"}, {15381, 0x06, "Gain = 0.5"}};
+constexpr pages::FieldValueRadio kSarClocks[] = {{15382, 0x00, "1 SYSCLK"}, {15383, 0x20, "2 SYSCLKs"},
+                                                 {15384, 0x40, "4 SYSCLKs"}, {15385, 0x60, "8 SYSCLKs"},
+                                                 {15386, 0x80, "16 SYSCLKs"}};
+
+constexpr pages::Adc8BitBinding kAdc0 = {
     .dialogId = 15344,
     .caption = "ADC",
     .cx = 296,
@@ -82,15 +89,13 @@ const pages::Adc8BitBinding kAdc0 = {
     .continuousTracking = 15225,
     .startTracking = 15226,
     .startTrackingText = "Tracking defined by ADSTM",
-    .gains = {{15376, 0x00, "Gain = 1"}, {15377, 0x01, "Gain = 2"}, {15378, 0x02, "Gain = 4"},
-              {15379, 0x03, "Gain = 8"}, {15380, 0x04, "Gain = 16"}, {15381, 0x06, "Gain = 0.5"}},
-    .sarClocks = {{15382, 0x00, "1 SYSCLK"}, {15383, 0x20, "2 SYSCLKs"}, {15384, 0x40, "4 SYSCLKs"},
-                  {15385, 0x60, "8 SYSCLKs"}, {15386, 0x80, "16 SYSCLKs"}},
-    .onePairEntry = true,
+    .gains = kGains,
+    .gainMask = 0x07,
+    .cnvstrName = "CNVSTR",
     .windowEie = 2, // EIE1 bit 2
+    .sarClocks = kSarClocks,
+    .onePairEntry = true,
     .leftJustifyText = "Left justify ADC0H:ADC0L registers",
-    .cnvstrOn = "CNVSTR is Enabled on the Crossbar, Configured Properly",
-    .cnvstrOff = "CNVSTR is Disabled on the Crossbar, NOT Configured Properly",
     .upperBitsLabel = 15274,
 };
 
