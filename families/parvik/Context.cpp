@@ -1,0 +1,17 @@
+#include "Context.h"
+
+#include "ParvikDocs.h"
+
+namespace parvik {
+
+// The nested sheets the pages' Configure buttons open.
+const pages::FamilyContext kContext = {
+    .family = "Parvik",
+    .previewId = kPreview,
+    .portIOId = kPortIO,
+    .interruptsId = kInterrupts,
+    .oscillatorsId = kOscillators,
+    .comparatorsId = kComparators,
+};
+
+} // namespace parvik
