@@ -1,5 +1,6 @@
 #include "Context.h"
 
+#include "OscillatorPages.h"
 #include "ParvikDocs.h"
 
 namespace parvik {
@@ -11,6 +12,7 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runOscillators = RunCalculatorOscillators,
     .comparatorsId = kComparators,
 };
 

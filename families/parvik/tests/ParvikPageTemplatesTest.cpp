@@ -1,0 +1,80 @@
+// The dialogs of the Parvik sheets: each has its caption, carries every control its page binds,
+// its code preview 5029, and no control id twice; texts of the controls the user reads.
+#include "DialogItemCheck.h"
+#include "ParvikView.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using dlgcheck::Ids;
+
+constexpr UINT kPreview = 5029;
+
+struct DialogCase {
+    UINT id;
+    const char* caption;
+    Ids controls;     // each exactly once
+    bool page = true; // a property page, with the code preview
+};
+
+const std::vector<DialogCase> kDialogs = {
+    {5502, "Internal Oscillator", {5061, 5057, 5058, 5059, 5060}},
+    {5505, "External Oscillator", {5074, 5075, 5076, 5077, 5078, 5079, 5080, 5081, 5082, 5083, 5084, 5085, 5086,
+                                   5087, 5088, 5071}},
+    {5516, "PLL Setup", {5061, 5476, 5477, 5065, 5478, 5479, 5490, 5492}},
+    {5517, "SYSCLK Select", {5473, 5474, 5475, 5065, 5493, 5495, 5497, 5499, 5072}},
+};
+
+TEST(ParvikPageTemplates, EveryControlOnce) {
+    CResourceModule module("parvik-page-templates-test");
+    parvik::Registry().AddTemplates(module);
+    for (const DialogCase& c : kDialogs) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
+        EXPECT_EQ(ids.count(kPreview), c.page ? 1u : 0u);
+    }
+}
+
+// The texts of the controls and group boxes, as the user reads them.
+TEST(ParvikPageTemplates, ControlAndGroupTexts) {
+    CResourceModule module("parvik-page-texts-test");
+    parvik::Registry().AddTemplates(module);
+    const struct {
+        UINT dialog;
+        std::vector<std::string> texts; // each on the dialog (a control's or a group's)
+    } cases[] = {
+        {5502, {"Internal Oscillator Enable", "Enable Internal Oscillator", "Frequency Derived From",
+                "Internal Oscillator / 8  (3.0625 MHz)", "Internal Oscillator / 4  (6.125 MHz)",
+                "Internal Oscillator / 2  (12.25 MHz)", "Internal Oscillator / 1  (24.5 MHz)"}},
+        {5505, {"External Oscillator Mode", "External Oscillator Off", "External CMOS", "External CMOS / 2 ",
+                "RC Oscillator / 2", "Capacitor Oscillator / 2", "Crystal Oscillator", "Crystal Oscillator / 2",
+                "Frequency Control Bits", "External Oscillator Frequency", "Hz"}},
+        {5516, {"PLL Enable", "Enable PLL", "PLL Source", "Internal Oscillator", "External Oscillator",
+                "PLL Frequency", "Clock Speed", "Hz", "PLL Divider", "Pre-Divider Value (Hex)", "PLL Multiplier",
+                "Multiplier Value (Hex)",
+                "Divide Reference Frequency  is NOT between 5 and 30 MHz and may not function properly",
+                "Target Frequency should be between 25 and 100 MHz to function properly"}},
+        {5517, {"SYSCLK Select", "Use Internal Oscillator as SYSCLK", "Use External Oscillator as SYSCLK",
+                "Use PLL as SYSCLK", "SYSCLK Speed", "SYSCLK Divide Factor", "SYSCLK / 1", "SYSCLK / 2",
+                "SYSCLK / 4", "SYSCLK / 8", "Divided SYSCLK Speed"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        const DlgTemplate* t = module.FindDialog(c.dialog);
+        ASSERT_NE(t, nullptr);
+        for (const std::string& want : c.texts)
+            EXPECT_NE(dlgcheck::FindText(t->items, want.c_str()), nullptr) << want;
+    }
+}
+
+} // namespace
