@@ -132,8 +132,10 @@ DlgTemplate ResetSourcesTemplate(const ResetSourcesBinding& b, UINT previewId) {
     // The CNVSTR2 group, where the dialog has it, moves the others down.
     const int top = b.cnvstrReset ? 26 : 0;
     if (b.cnvstrReset)
-        items.push_back(At(Group("CNVSTR2", {At(Check(b.cnvstrReset, "Enable CNVSTR2 as an Active-Low Reset Source"), 15,
-                                                    18, in, 10)}),
+        items.push_back(At(Group(b.cnvstrName,
+                                 {At(Check(b.cnvstrReset,
+                                           static_cast<const char*>(FormatString("Enable %s as an Active-Low Reset Source", b.cnvstrName))),
+                                     15, 18, in, 10)}),
                            7, 7, gcx, 24));
     items.push_back(
         At(Group("Comparator",

@@ -31,6 +31,7 @@ struct ResetSourcesBinding {
     // "Enable CNVSTR2 as an Active-Low Reset Source" (RSTSRC bit 6) in a group above the others
     // (0: none).
     UINT cnvstrReset = 0;
+    const char* cnvstrName = "CNVSTR2"; // the group's title and the name in the box's text
     // WDTCN in the reset sources record, which Reset also brings back with its texts (-1: none).
     // With vdm0cn -1 the family has no VDD monitor register and its reset box is always enabled.
     int wdtcn = -1;

@@ -28,6 +28,8 @@ const std::vector<DialogCase> kDialogs = {
                                    5087, 5088, 5071}},
     {5516, "PLL Setup", {5061, 5476, 5477, 5065, 5478, 5479, 5490, 5492}},
     {5517, "SYSCLK Select", {5473, 5474, 5475, 5065, 5493, 5495, 5497, 5499, 5072}},
+    {5551, "Reset Sources", {5197, 5111, 5148, 5147, 5114, 5113}},
+    {5552, "Watchdog Timer", {5405, 5406, 5407, 5062, 5070, 5408}},
 };
 
 TEST(ParvikPageTemplates, EveryControlOnce) {
@@ -67,6 +69,11 @@ TEST(ParvikPageTemplates, ControlAndGroupTexts) {
         {5517, {"SYSCLK Select", "Use Internal Oscillator as SYSCLK", "Use External Oscillator as SYSCLK",
                 "Use PLL as SYSCLK", "SYSCLK Speed", "SYSCLK Divide Factor", "SYSCLK / 1", "SYSCLK / 2",
                 "SYSCLK / 4", "SYSCLK / 8", "Divided SYSCLK Speed"}},
+        {5551, {"CNVSTR0", "Enable CNVSTR0 as an Active-Low Reset Source", "Comparator",
+                "Enable Comparator 0 as an Active-Low Reset Source", "Configure Comparator0", "VDD Monitor",
+                "Enable VDD Monitor as a Reset Source", "Missing Clock Detector", "Enable Missing Clock Detector"}},
+        {5552, {"Disable Watchdog Timer", "Lockout Watchdog Timer", "Set Timeout Interval to:", "SYSCLK Frequency:",
+                "Change Clock Frequency", "Set Timout Interval to:"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dialog);
