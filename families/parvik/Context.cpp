@@ -2,6 +2,7 @@
 
 #include "OscillatorPages.h"
 #include "ParvikDocs.h"
+#include "TimerPages.h"
 
 namespace parvik {
 
@@ -13,6 +14,7 @@ const pages::FamilyContext kContext = {
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
     .runOscillators = RunCalculatorOscillators,
+    .runTimers = RunTimersSheet,
     .comparatorsId = kComparators,
 };
 

@@ -30,7 +30,31 @@ const std::vector<DialogCase> kDialogs = {
     {5517, "SYSCLK Select", {5473, 5474, 5475, 5065, 5493, 5495, 5497, 5499, 5072}},
     {5551, "Reset Sources", {5197, 5111, 5148, 5147, 5114, 5113}},
     {5552, "Watchdog Timer", {5405, 5406, 5407, 5062, 5070, 5408}},
+    {5518, "Timer 0", {5012, 5013, 5014, 5015, 5016, 5017, 5018, 5019, 5024, 5025, 5026, 5020, 5021, 5022, 5023,
+                       5042, 5043, 5044, 5028, 5039, 5032, 5035, 5038, 5132, 5225}},
+    {5519, "Timer 1", {5012, 5013, 5014, 5015, 5016, 5017, 5018, 5019, 5024, 5025, 5026, 5037, 5036, 5030, 5031,
+                       5041, 5040, 5054, 5032, 5034, 5033, 5133, 5228, 5066, 5404}},
+    {5520, "Timer 2", {5012, 5013, 5324, 5325, 5024, 5025, 5026, 5027, 5322, 5330, 5332, 5331, 5326, 5327, 5328,
+                       5329, 5054, 5334, 5032, 5356, 5333, 5355, 5067, 5063}},
+    {5521, "Timer 3", {5012, 5013, 5324, 5325, 5024, 5025, 5026, 5027, 5358, 5330, 5332, 5331, 5366, 5367, 5368,
+                       5369, 5054, 5032, 5356, 5357, 5355, 5063, 5400, 5401}},
+    {5522, "Timer 4", {5012, 5013, 5324, 5325, 5024, 5025, 5026, 5027, 5370, 5330, 5332, 5331, 5359, 5360, 5361,
+                       5362, 5054, 5334, 5032, 5363, 5364, 5365, 5067, 5063}},
+    {5523, "Calculate Baud Rate", {5062, 5063, 5524, 5528, 5070, IDOK, IDCANCEL}, false},
+    {5513, "Calculate Square Wave Frequency", {5062, 5067, 5070, IDOK, IDCANCEL}, false},
 };
+
+// Timer 3 has no square wave of its own.
+TEST(ParvikPageTemplates, Timer3HasNoSquareWave) {
+    CResourceModule module("parvik-timer3-test");
+    parvik::Registry().AddTemplates(module);
+    const DlgTemplate* t = module.FindDialog(5521);
+    ASSERT_NE(t, nullptr);
+    std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+    EXPECT_EQ(ids.count(5067), 0u);
+    EXPECT_EQ(ids.count(5334), 0u);
+    EXPECT_EQ(dlgcheck::FindText(t->items, "Square Wave Frequency"), nullptr);
+}
 
 TEST(ParvikPageTemplates, EveryControlOnce) {
     CResourceModule module("parvik-page-templates-test");
@@ -74,6 +98,18 @@ TEST(ParvikPageTemplates, ControlAndGroupTexts) {
                 "Enable VDD Monitor as a Reset Source", "Missing Clock Detector", "Enable Missing Clock Detector"}},
         {5552, {"Disable Watchdog Timer", "Lockout Watchdog Timer", "Set Timeout Interval to:", "SYSCLK Frequency:",
                 "Change Clock Frequency", "Set Timout Interval to:"}},
+        {5518, {"13 Bit Counter/Timer", "16 Bit Counter/Timer", "8 Bit Counter/Timer Auto-Reload",
+                "Two 8 Bit Counter/Timers", "SYSCLK / 12", "SYSCLK / 4", "SYSCLK / 48", "External Oscillator / 8",
+                "Configure Timer Interrupts", "Configure External T0", "Configure /INT0 Ports"}},
+        {5519, {"Timer 1 Disabled", "Baud Rate for UART0/1", "Change Baud Rate", "Configure External T1",
+                "Configure /INT1 Ports"}},
+        {5520, {"Auto-Reload Mode", "Capture Mode", "Timer Function", "Counter Function", "Clock Sources",
+                "External Pin", "Timer Enable", "Timer Reload Value (Hex)", "Baud Rate for UART0",
+                "Enable T2EX Transitions", "Configure T2EX", "Change Square Wave"}},
+        {5521, {"Baud Rate for UART0 / SMBus Timeout", "Timer 3 Will NOT Overflow at 25 ms", "Set Overflow to 25ms",
+                "Enable T2EX Transitions", "Count up/down depending on T2EX state", "Configure T2EX"}},
+        {5522, {"Baud Rate for UART0", "Enable T4EX Transitions", "Count up/down depending on T4EX state",
+                "Configure T4EX"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dialog);
