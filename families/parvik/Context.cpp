@@ -1,5 +1,6 @@
 #include "Context.h"
 
+#include "InterruptPages.h"
 #include "OscillatorPages.h"
 #include "ParvikDocs.h"
 #include "TimerPages.h"
@@ -13,6 +14,7 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunCalculatorOscillators,
     .runTimers = RunTimersSheet,
     .comparatorsId = kComparators,

@@ -42,6 +42,10 @@ const std::vector<DialogCase> kDialogs = {
                        5362, 5054, 5334, 5032, 5363, 5364, 5365, 5067, 5063}},
     {5523, "Calculate Baud Rate", {5062, 5063, 5524, 5528, 5070, IDOK, IDCANCEL}, false},
     {5513, "Calculate Square Wave Frequency", {5062, 5067, 5070, IDOK, IDCANCEL}, false},
+    {5508, "Enable Interrupts", {5089, 5094, 5090, 5095, 5091, 5096, 5092, 5097, 5100, 5101, 5099, 5098, 5107, 5106,
+                                 5472, 5093, 5102, 5104, 5105, 5108, 5103}},
+    {5511, "Interrupt Priority", {5353, 5349, 5354, 5348, 5335, 5350, 5337, 5341, 5346, 5347, 5344, 5338, 5339, 5340,
+                                  5351, 5342, 5352, 5345, 5343, 5336}},
 };
 
 // Timer 3 has no square wave of its own.
@@ -108,6 +112,12 @@ TEST(ParvikPageTemplates, ControlAndGroupTexts) {
                 "Enable T2EX Transitions", "Configure T2EX", "Change Square Wave"}},
         {5521, {"Baud Rate for UART0 / SMBus Timeout", "Timer 3 Will NOT Overflow at 25 ms", "Set Overflow to 25ms",
                 "Enable T2EX Transitions", "Count up/down depending on T2EX state", "Configure T2EX"}},
+        {5508, {"Global Interrupt Enable", "UART Interrupts", "SPI Interrupts", "Comparator Interrupts",
+                "SMBus Interrupts", "ADC Conversion Complete Interrupts", "Timer Interrupts", "PCA Interrupts",
+                "Window Comparison ADC Interrupts", "Enable AD2INT Interrupt", "Enable CP1 Falling Interrupt"}},
+        {5511, {"UART Interrupt Priorities", "SPI Interrupt Priority", "Comparator Interrupt Priorities",
+                "SMBus Interrupt Priority", "ADC Interrupt Priorities", "Timer Interrupt Priorities",
+                "PCA Interrupt Priority", "Window Comparison Interrupt Priorities", "Set AD2WINT Priority High"}},
         {5522, {"Baud Rate for UART0", "Enable T4EX Transitions", "Count up/down depending on T4EX state",
                 "Configure T4EX"}},
     };
