@@ -124,21 +124,21 @@ double TmrCfClock(UINT sysclk, UINT external, BYTE tmrcf) {
     return clocks[(tmrcf >> 3) & 0x03];
 }
 
-int SmbusCrLimit(UINT sysclk) { return int((288 - sysclk * 0.000001 * 0.85) * 0.8888888888888888); }
+int SmbusCrLimit(double sysclk) { return int((288 - sysclk * 0.000001 * 0.85) * 0.8888888888888888); }
 
-int SmbusCrBitRate(UINT sysclk, BYTE cr) {
+int SmbusCrBitRate(double sysclk, BYTE cr) {
     if (sysclk == 0) return 0;
     const double s = sysclk;
     return int(1 / ((258 - cr) / s + (256 - cr) / s + 0.000000625));
 }
 
-double SmbusCrLowTimeUs(UINT sysclk, BYTE cr) { return sysclk ? (256 - cr) / double(sysclk) * 1000000 : 0; }
+double SmbusCrLowTimeUs(double sysclk, BYTE cr) { return sysclk ? (256 - cr) / sysclk * 1000000 : 0; }
 
-double SmbusCrHighTimeUs(UINT sysclk, BYTE cr) {
-    return sysclk ? ((258 - cr) / double(sysclk) + 0.000000625) * 1000000 : 0;
+double SmbusCrHighTimeUs(double sysclk, BYTE cr) {
+    return sysclk ? ((258 - cr) / sysclk + 0.000000625) * 1000000 : 0;
 }
 
-double SclRegisterValue(UINT sysclk, UINT target) {
+double SclRegisterValue(double sysclk, UINT target) {
     double x = ((1.0 / target - 6.25e-7) * sysclk - 514) * -0.5;
     if (x - double((long long)x) >= 0.5) x += 1;
     return x;
@@ -450,8 +450,9 @@ long long CSckCalculatorDlg::Proposal() const { return serialrate::SckRegisterVa
 
 // Rounded as the rule gives it; at or above the SYSCLK limit it is out of range.
 long long CSclCalculatorDlg::Proposal() const {
-    const double x = serialrate::SclRegisterValue(sysclkHz, targetSck);
-    if (x < 0 || x > 255 || x >= serialrate::SmbusCrLimit(sysclkHz)) return -1;
+    const double clock = sysclkHz / b.smbusClockDivider;
+    const double x = serialrate::SclRegisterValue(clock, targetSck);
+    if (x < 0 || x > 255 || x >= serialrate::SmbusCrLimit(clock)) return -1;
     return (long long)x;
 }
 
@@ -744,11 +745,11 @@ void CSmbusCrPage::UpdateControls() {
 // The bit rate and both SCL times follow SMB0CR and SYSCLK together.
 void CSmbusCrPage::UpdateBitRateDisplay() {
     const BYTE cr = GetRegValue(b.smb0cr);
-    SetDlgItemText(int(b.bitRateBox), FormatString("%d", serialrate::SmbusCrBitRate(Sysclk(), cr)));
-    SetDlgItemText(int(b.lowTimeText),
-                   FormatString("SCL Low Time is %.4f us", serialrate::SmbusCrLowTimeUs(Sysclk(), cr)));
+    const double clock = Sysclk() / b.clockDivider;
+    SetDlgItemText(int(b.bitRateBox), FormatString("%d", serialrate::SmbusCrBitRate(clock, cr)));
+    SetDlgItemText(int(b.lowTimeText), FormatString("SCL Low Time is %.4f us", serialrate::SmbusCrLowTimeUs(clock, cr)));
     SetDlgItemText(int(b.highTimeText),
-                   FormatString("SCL High Time is %.4f us", serialrate::SmbusCrHighTimeUs(Sysclk(), cr)));
+                   FormatString("SCL High Time is %.4f us", serialrate::SmbusCrHighTimeUs(clock, cr)));
 }
 
 // TMRnCF bits 4-3 pick SYSCLK / 12, SYSCLK, the external oscillator / 8 or SYSCLK / 2.
@@ -789,7 +790,7 @@ void CSmbusCrPage::OnChangeCr() {
     if (!ValidateHex(text, 2)) SetDlgItemText(int(b.crBox), text);
     GetDlgItemText(int(b.crBox), text);
     int value = HexToInt(text, 2);
-    if (UINT(value) >= UINT(serialrate::SmbusCrLimit(Sysclk()))) {
+    if (UINT(value) >= UINT(serialrate::SmbusCrLimit(Sysclk() / b.clockDivider))) {
         Warn("Error: SMB0CR exceeds maximum frequency limit, resetting to 0x00");
         m_refusing = true;
         SetDlgItemText(int(b.crBox), "00");
@@ -846,13 +847,15 @@ CSstaUartPage::CSstaUartPage(const SstaUartBinding& binding, const FamilyContext
     OnClicked(b.stopChecked, [this] { SetMultiprocessor(true); });
     OnClicked(b.ninthChecked, [this] { SetMultiprocessor(true); });
     for (int n = 0; n < 4; ++n) {
-        OnClicked(b.txFirst + UINT(n), [this, n] {
+        OnClicked(TxRadio(UINT(n)), [this, n] {
             SetRegField(b.ssta0, 0x0C, BYTE(n << 2));
+            ApplyDoublerRule();
             UpdateStatus();
             RefreshPreview();
         });
         OnClicked(b.rxFirst + UINT(n), [this, n] {
             SetRegField(b.ssta0, 0x03, BYTE(n));
+            ApplyDoublerRule();
             UpdateStatus();
             RefreshPreview();
         });
@@ -882,7 +885,7 @@ void CSstaUartPage::EnableItems(std::initializer_list<UINT> ids, bool enable) {
 }
 
 void CSstaUartPage::EnableTimerRadios(bool enable) {
-    for (UINT n = 0; n < 4; ++n) EnableItems({b.txFirst + n, b.rxFirst + n}, enable);
+    for (UINT n = 0; n < 4; ++n) EnableItems({TxRadio(n), b.rxFirst + n}, enable);
 }
 
 void CSstaUartPage::UpdateControls() {
@@ -897,13 +900,25 @@ void CSstaUartPage::UpdateControls() {
     CheckRadioButton(int(b.ninthIgnored), int(b.ninthChecked), int(mp ? b.ninthChecked : b.ninthIgnored));
     const BYTE ssta = GetRegValue(b.ssta0);
     CheckRadioButton(int(b.rxFirst), int(b.rxFirst + 3), int(b.rxFirst + (ssta & 0x03)));
-    CheckRadioButton(int(b.txFirst), int(b.txFirst + 3), int(b.txFirst + ((ssta >> 2) & 0x03)));
+    CheckRadioButton(int(TxRadio(0)), int(TxRadio(3)), int(TxRadio((ssta >> 2) & 0x03)));
     SetCheck(b.reception, TestRegBits(b.scon0, kReceive));
     if (mode != kSynchronous)
         SetCheck(b.halfRateOff, (ssta & kHalfRateOff) != 0);
     else
         EnableItems({b.halfRateOff}, false);
+    ApplyDoublerRule();
     UpdateStatus();
+}
+
+void CSstaUartPage::ApplyDoublerRule() {
+    if (!b.doublerFollowsTimer1 || (GetRegValue(b.scon0) >> 6) == kSynchronous) return;
+    const BYTE ssta = GetRegValue(b.ssta0);
+    const bool timer1 = (ssta & 0x03) == 0 || (ssta & 0x0C) == 0;
+    if (!timer1) {
+        SetCheck(b.halfRateOff, false);
+        SetRegBits(FALSE, b.ssta0, kHalfRateOff);
+    }
+    EnableItems({b.halfRateOff}, timer1);
 }
 
 void CSstaUartPage::OnMode(int mode) {
@@ -912,18 +927,21 @@ void CSstaUartPage::OnMode(int mode) {
         SetRegBits(FALSE, b.scon0, kMultiprocessor);
         CheckRadioButton(int(b.stopIgnored), int(b.stopChecked), int(b.stopIgnored));
         CheckRadioButton(int(b.ninthIgnored), int(b.ninthChecked), int(b.ninthIgnored));
-        SetRegField(b.ssta0, 0x1F, 0x00);
-        SetCheck(b.halfRateOff, false);
+        if (!b.doublerFollowsTimer1) {
+            SetRegField(b.ssta0, 0x1F, 0x00);
+            SetCheck(b.halfRateOff, false);
+        }
     }
     if (mode == kSynchronous || mode == k9BitFixed) {
         SetRegField(b.ssta0, 0x0F, 0x00);
-        CheckRadioButton(int(b.txFirst), int(b.txFirst + 3), int(b.txFirst));
+        CheckRadioButton(int(TxRadio(0)), int(TxRadio(3)), int(TxRadio(0)));
         CheckRadioButton(int(b.rxFirst), int(b.rxFirst + 3), int(b.rxFirst));
     }
     EnableItems({b.stopIgnored, b.stopChecked}, mode == k8BitVariable);
     EnableItems({b.ninthIgnored, b.ninthChecked}, mode >= k9BitFixed);
     EnableTimerRadios(mode == k8BitVariable || mode == k9BitVariable);
     EnableItems({b.halfRateOff}, mode != kSynchronous);
+    ApplyDoublerRule();
     UpdateStatus();
     RefreshPreview();
 }
@@ -1348,13 +1366,14 @@ DlgTemplate SstaUartTemplate(const SstaUartBinding& b, UINT previewId) {
     const struct {
         const char* label;
         UINT first, box;
-    } rows[2] = {{"Transmit:", b.txFirst, b.txRate}, {"Recieve:", b.rxFirst, b.rxRate}};
+    } rows[2] = {{"Transmit:", b.txFirst, b.txRate}, {b.receiveLabel, b.rxFirst, b.rxRate}};
     for (int row = 0; row < 2; ++row) {
         const int top = y + kTitle + row * 14;
         rate.push_back(At(Label(rows[row].label), x, top + 1, 34, 8));
         for (UINT n = 0; n < 4; ++n) {
             const std::string text = "Timer " + std::to_string(n + 1);
-            rate.push_back(At(Radio(rows[row].first + n, text.c_str(), n ? BS_AUTORADIOBUTTON : kFirstRadio),
+            const UINT id = row == 0 && b.txRadios[0] ? b.txRadios[n] : rows[row].first + n;
+            rate.push_back(At(Radio(id, text.c_str(), n ? BS_AUTORADIOBUTTON : kFirstRadio),
                               x + 36 + int(n) * 40, top, 38, kRowCy));
         }
         rate.push_back(At(Edit(rows[row].box, kRateStyle), x + 198, top - 1, 44, 12));
@@ -1363,8 +1382,9 @@ DlgTemplate SstaUartTemplate(const SstaUartBinding& b, UINT previewId) {
     const int buttons = y + kTitle + 29;
     rate.push_back(At(Push(b.configureTx, "Configure TX", WS_GROUP), x, buttons, 60, kButtonCy));
     rate.push_back(At(Push(b.configureRx, "Configure RX"), x + 64, buttons, 60, kButtonCy));
-    rate.push_back(At(Check(b.halfRateOff, "Disable Baud Rate / 2", BS_AUTOCHECKBOX | WS_GROUP), x + 136, buttons + 2,
-                      120, kRowCy));
+    const bool twoLines = CString(b.halfRateText).Find("\n") >= 0;
+    rate.push_back(At(Check(b.halfRateOff, b.halfRateText, BS_AUTOCHECKBOX | WS_GROUP | (twoLines ? BS_MULTILINE : 0)),
+                      x + 136, twoLines ? buttons - 2 : buttons + 2, 120, twoLines ? 18 : kRowCy));
     const int rateCy = kTitle + 29 + kButtonCy + 5;
     items.push_back(GroupAt("UART Baud Rate", std::move(rate), full, y, rateCy));
     y += rateCy + 4;

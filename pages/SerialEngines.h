@@ -45,14 +45,14 @@ double TmrCfClock(UINT sysclk, UINT external, BYTE tmrcf);
 
 // SMBus clock-rate register SMB0CR: the highest value + 1 that SYSCLK allows,
 // trunc((288 - SYSCLK x 0.85e-6) / 1.125).
-int SmbusCrLimit(UINT sysclk);
+int SmbusCrLimit(double sysclk);
 // Bit rate and SCL low and high times (us) of SMB0CR; a clock of 0 gives 0.
-int SmbusCrBitRate(UINT sysclk, BYTE cr);
-double SmbusCrLowTimeUs(UINT sysclk, BYTE cr);
-double SmbusCrHighTimeUs(UINT sysclk, BYTE cr);
+int SmbusCrBitRate(double sysclk, BYTE cr);
+double SmbusCrLowTimeUs(double sysclk, BYTE cr);
+double SmbusCrHighTimeUs(double sysclk, BYTE cr);
 // The SMB0CR value for a wanted SCL: ((1 / target - 0.625 us) x SYSCLK - 514) / -2, rounded up
 // from a half. Not range-checked. The target must be non-zero.
-double SclRegisterValue(UINT sysclk, UINT target);
+double SclRegisterValue(double sysclk, UINT target);
 
 } // namespace serialrate
 
@@ -193,6 +193,8 @@ struct SckCalculatorBinding {
     const char* caption = "Calculate SCK";
     const char* targetGroup = "Target SCK Frequency";
     const char* rangeError = "Error: Invalid SCK Value Using Current SYSCLK Frequency.";
+    // The SCL dialog: the SMBus counts SYSCLK / smbusClockDivider (the box shows SYSCLK).
+    double smbusClockDivider = 1.0;
 };
 
 // The wire-mode refusal as the later families word it (no blank after "Dialog.").
@@ -423,6 +425,8 @@ struct SmbusCrBinding {
     BYTE intMask = 0x02;
     int xbarReg = 10; // XBR0 bit 0
     BYTE xbarMask = 0x01;
+    // The SMBus counts SYSCLK / clockDivider: the bit rate, SCL times and SMB0CR limit follow it.
+    double clockDivider = 1.0;
 };
 
 // "SMBus": enable and timeout detections of SMB0CN, the clock rate SMB0CR with its bit rate and
@@ -476,6 +480,15 @@ struct SstaUartBinding {
     // copies afresh first, stores the timers record on OK and puts it back on Cancel, and reads
     // the interrupt and port I/O records back when it ends.
     INT_PTR (*runTimers)(Periph* timers, Periph* interrupts, Periph* portIO, Periph* uart) = nullptr;
+    // Transmit radios Timer 1 .. Timer 4 where their ids do not follow txFirst (0: txFirst + n),
+    // and the receive row's label.
+    UINT txRadios[4] = {};
+    const char* receiveLabel = "Recieve:";
+    // The doubler box follows Timer 1: in the asynchronous modes it is enabled while Timer 1
+    // clocks either direction, else unticked and disabled with SMOD0 cleared; the synchronous mode
+    // leaves SMOD0 as it is (false: the synchronous mode clears it, the box follows the mode only).
+    bool doublerFollowsTimer1 = false;
+    const char* halfRateText = "Disable Baud Rate / 2"; // a "\n" makes it two lines
 };
 
 class CSstaUartPage : public CSerialPage {
@@ -489,6 +502,8 @@ public:
     int GetBaudRate(bool transmit) const;
 
 private:
+    UINT TxRadio(UINT n) const { return b.txRadios[0] ? b.txRadios[n & 3] : b.txFirst + n; }
+    void ApplyDoublerRule();
     void UpdateStatus() override;
     void OnMode(int mode);
     void SetMultiprocessor(bool on);
