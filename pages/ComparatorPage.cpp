@@ -6,6 +6,8 @@
 #include "PeripheralCommand.h"
 #include "SheetCommon.h"
 
+#include <tuple>
+
 namespace pages {
 
 namespace {
@@ -172,6 +174,13 @@ void CComparatorPage::ShowStoredInput(bool negative, int code) {
 }
 
 void CComparatorPage::UpdateInterruptStatus() {
+    for (const auto& [id, bit, edge] : {std::tuple{b.fallingStatus, b.fallingBit, " Falling"},
+                                        std::tuple{b.risingStatus, b.risingBit, " Rising"}})
+        if (id)
+            SetDlgItemText(int(id), CString(b.name) + edge +
+                                        ((ValueAt(interruptPeriph, b.eie1) & bit) ? " Interrupt is Enabled"
+                                                                                  : " Interrupt is Disabled"));
+    if (!b.interruptStatus) return;
     CString text = b.name;
     text += (ValueAt(interruptPeriph, b.eie1) & b.interruptBit) ? " Interrupt is Enabled" : " Interrupt is Disabled";
     SetDlgItemText(int(b.interruptStatus), text);
@@ -188,6 +197,7 @@ void CComparatorPage::UpdateCrossbarStatus() {
         ShowFixedPinStatus(true);
         return;
     }
+    if (b.mux < 0) return;
     UpdateNegativeInputStatus();
     UpdatePositiveInputStatus();
 }
@@ -268,17 +278,20 @@ void CComparatorPage::OnHScroll(UINT code, UINT, CScrollBar*) {
 void CComparatorPage::OnEnableComparator() {
     SetRegBits(IsChecked(b.enable), b.control, 0x80);
     if (periph && RegAt(b.control))
-        SetComparatorSettling(*periph, b.control, b.regName, {b.otherControl, b.otherControl2});
+        SetComparatorSettling(*periph, b.control, b.regName, {b.otherControl, b.otherControl2}, b.settlingLoops,
+                              b.settlingUs);
     RefreshPreview();
 }
 
-void SetComparatorSettling(Periph& p, int control, const CString& regName, std::initializer_list<int> others) {
+void SetComparatorSettling(Periph& p, int control, const CString& regName, std::initializer_list<int> others,
+                           int loops, int us) {
     Reg& cn = p.regs[size_t(control)];
     if (cn.value & 0x80) {
         p.cPrefix = kLoopDeclaration;
-        cn.cAfter = "    for (i = 0; i < 35; i++);  // Wait 10us for initialization\r\n    " + regName + "    &= ~0x30;\r\n";
-        cn.asmAfter = "    clr  A                     ; Wait 10us for initialization\r\n    djnz ACC, $\r\n    anl  " + regName +
-                      ",    #0CFh\r\n";
+        cn.cAfter = FormatString("    for (i = 0; i < %d; i++);  // Wait %dus for initialization\r\n    ", loops, us) + regName +
+                    "    &= ~0x30;\r\n";
+        cn.asmAfter = FormatString("    clr  A                     ; Wait %dus for initialization\r\n    djnz ACC, $\r\n    anl  ", us) +
+                      regName + ",    #0CFh\r\n";
         return;
     }
     // The other comparators' wait loops use the same variable.
@@ -297,7 +310,9 @@ void CComparatorPage::OnResetDefaults() {
     if (periph && b.resetsOwnRegisters) {
         for (int pos : {b.control, b.mux, b.mode})
             if (Reg* r = RegAt(pos)) r->value = r->resetValue;
-        if (RegAt(b.control)) SetComparatorSettling(*periph, b.control, b.regName, {b.otherControl, b.otherControl2});
+        if (RegAt(b.control))
+            SetComparatorSettling(*periph, b.control, b.regName, {b.otherControl, b.otherControl2}, b.settlingLoops,
+                                  b.settlingUs);
     } else if (periph) {
         for (Reg& r : periph->regs) r.value = r.resetValue;
         periph->cPrefix.Empty();
@@ -464,6 +479,39 @@ DlgTemplate ComparatorFixedPinsTemplate(const ComparatorBinding& b, UINT preview
            7, 137, 282, 66),
     });
     return layout::Page(b.dialogId, b.caption ? b.caption : b.name, 296, 266, std::move(items), previewId, 208);
+}
+
+DlgTemplate ComparatorStatusTemplate(const ComparatorBinding& b, UINT previewId) {
+    using namespace dlg;
+    using layout::RadioStyle;
+    const CString name = b.name, signal = b.signal;
+    auto radios = [](UINT first, int x, int y) {
+        const char* texts[4] = {"Disabled", "5 mV", "10 mV", "15 mV"};
+        std::vector<DlgItem> r;
+        for (int i = 0; i < 4; ++i) r.push_back(At(Radio(first + UINT(i), texts[i], RadioStyle(i == 0)), x, y + 12 * i, 60, 10));
+        return r;
+    };
+    std::vector<DlgItem> hysteresis = {At(Label("Positive Hysteresis:"), 15, 52, 80, 8), At(Label("Negative Hysteresis:"), 151, 52, 80, 8)};
+    for (DlgItem& r : radios(b.posHystFirst, 25, 63)) hysteresis.push_back(std::move(r));
+    for (DlgItem& r : radios(b.negHystFirst, 161, 63)) hysteresis.push_back(std::move(r));
+    std::vector<DlgItem> items = {
+        At(Group("Comparator Enable", {At(Check(b.enable, static_cast<const char*>("Enable " + name)), 15, 18, 200, 10)}), 7, 6, 282, 28),
+        At(Group("Comparator Hysteresis", std::move(hysteresis)), 7, 38, 282, 76),
+        At(Group("Comparator Response Time",
+                 {At(Label("Fastest Response Time"), 15, 130, 80, 8), At(Slider(b.slider, TBS_HORZ | TBS_AUTOTICKS), 99, 127, 86, 14),
+                  At(Label("Lowest Power Consumption"), 189, 130, 96, 8)}),
+           7, 118, 282, 30),
+        At(Group("Comparator Interrupts",
+                 {At(Label(name + " Falling Interrupt is Disabled", b.fallingStatus), 15, 164, 160, 9),
+                  At(Label(name + " Rising Interrupt is Disabled", b.risingStatus), 15, 176, 160, 9),
+                  At(Push(b.configureInterrupts, "Configure CP Interrupts"), 181, 167, 100, 14)}),
+           7, 152, 282, 38),
+        At(Group("Comparator on the Crossbar",
+                 {At(Label(signal + " Disabled on the Crossbar", b.crossbarStatus), 15, 208, 160, 9),
+                  At(Push(b.configurePortIO, "Configure Port I/O"), 181, 205, 100, 14)}),
+           7, 194, 282, 30),
+    };
+    return layout::Page(b.dialogId, b.caption ? b.caption : b.name, 296, 282, std::move(items), previewId, 230);
 }
 
 INT_PTR RunComparatorSheet(LPCTSTR title, std::initializer_list<CComparatorPage*> pages, Periph* comparators) {

@@ -91,6 +91,11 @@ struct ComparatorBinding {
     int pinMdin = -1, pinMdout = -1;
     BYTE positivePinBit = 0, negativePinBit = 0;
     const char* caption = nullptr; // null: name
+    // Edge interrupt texts from EIE1 in place of the edge boxes ("<name> Falling Interrupt is
+    // Enabled" ...; 0: none), and the start-up wait after enabling (loop count, time in us).
+    UINT fallingStatus = 0, risingStatus = 0;
+    BYTE fallingBit = 0, risingBit = 0;
+    int settlingLoops = 35, settlingUs = 10;
 };
 
 // The comparator pages of the single-crossbar families: two comparators on CPTnCN, CPTnMX (positive
@@ -192,6 +197,8 @@ void RunComparatorPages(CDeviceView& view, LPCTSTR title, std::initializer_list<
 DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId);
 // The page of the comparators with fixed input pins and one crossbar text.
 DlgTemplate ComparatorFixedPinsTemplate(const ComparatorBinding& b, UINT previewId);
+// Enable, hysteresis and response time, the edge interrupt texts and the crossbar text.
+DlgTemplate ComparatorStatusTemplate(const ComparatorBinding& b, UINT previewId);
 // The smaller page whose groups are named "Comparator ..." with the PCA clear polarity group.
 DlgTemplate ComparatorPcaTemplate(const ComparatorBinding& b, UINT previewId);
 
@@ -232,6 +239,7 @@ INT_PTR RunComparatorPairSheet(Periph* comparators) {
 // `regName`): the loop variable in the record's C prefix, the wait and the flag clear after the
 // register. Disabled: nothing after the register, and no loop variable unless a comparator of
 // `others` (control positions, -1 skipped) is enabled.
-void SetComparatorSettling(Periph& p, int control, const CString& regName, std::initializer_list<int> others);
+void SetComparatorSettling(Periph& p, int control, const CString& regName, std::initializer_list<int> others,
+                           int loops = 35, int us = 10);
 
 } // namespace pages

@@ -1,5 +1,6 @@
 #include "Context.h"
 
+#include "ComparatorPages.h"
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
 #include "ParvikDocs.h"
@@ -18,6 +19,7 @@ const pages::FamilyContext kContext = {
     .runOscillators = RunCalculatorOscillators,
     .runTimers = RunTimersSheet,
     .comparatorsId = kComparators,
+    .runComparator0 = RunComparator0Sheet,
 };
 
 } // namespace parvik
