@@ -1372,7 +1372,7 @@ DlgTemplate SstaUartTemplate(const SstaUartBinding& b, UINT previewId) {
         rate.push_back(At(Label(rows[row].label), x, top + 1, 34, 8));
         for (UINT n = 0; n < 4; ++n) {
             const std::string text = "Timer " + std::to_string(n + 1);
-            const UINT id = row == 0 && b.txRadios[0] ? b.txRadios[n] : rows[row].first + n;
+            const UINT id = row == 0 && b.txIds[0] ? b.txIds[n] : rows[row].first + n;
             rate.push_back(At(Radio(id, text.c_str(), n ? BS_AUTORADIOBUTTON : kFirstRadio),
                               x + 36 + int(n) * 40, top, 38, kRowCy));
         }

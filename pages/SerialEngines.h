@@ -482,7 +482,7 @@ struct SstaUartBinding {
     INT_PTR (*runTimers)(Periph* timers, Periph* interrupts, Periph* portIO, Periph* uart) = nullptr;
     // Transmit radios Timer 1 .. Timer 4 where their ids do not follow txFirst (0: txFirst + n),
     // and the receive row's label.
-    UINT txRadios[4] = {};
+    UINT txIds[4] = {};
     const char* receiveLabel = "Recieve:";
     // The doubler box follows Timer 1: in the asynchronous modes it is enabled while Timer 1
     // clocks either direction, else unticked and disabled with SMOD0 cleared; the synchronous mode
@@ -502,7 +502,7 @@ public:
     int GetBaudRate(bool transmit) const;
 
 private:
-    UINT TxRadio(UINT n) const { return b.txRadios[0] ? b.txRadios[n & 3] : b.txFirst + n; }
+    UINT TxRadio(UINT n) const { return b.txIds[0] ? b.txIds[n & 3] : b.txFirst + n; }
     void ApplyDoublerRule();
     void UpdateStatus() override;
     void OnMode(int mode);

@@ -71,7 +71,7 @@ double CWatchdogTimerPage::GetTimeoutMs(int interval) const {
 
 void CWatchdogTimerPage::UpdateTimeoutDisplay() {
     const bool disabled = IsDisabled();
-    if (b.unusedIntervalBox) ShowItem(b.unusedIntervalBox, false);
+    if (b.hiddenIntervalBox) ShowItem(b.hiddenIntervalBox, false);
     SetCheck(b.disable, disabled);
     for (UINT id : {b.lockout, b.interval})
         if (CWnd* w = GetDlgItem(int(id))) w->EnableWindow(!disabled);
@@ -186,7 +186,7 @@ DlgTemplate WatchdogTimerTemplate(const WatchdogTimerBinding& b, UINT previewId)
                                          At(Label("Hz"), 174, 97, 20, 8)});
     if (b.changeClock)
         interval.push_back(At(Push(b.changeClock, "Change Clock Frequency"), (cx - 100) / 2, 112, 100, kButtonCy));
-    if (b.unusedIntervalBox) interval.push_back(At(Check(b.unusedIntervalBox, "Set Timout Interval to:"), i, 81, 82, kRowCy));
+    if (b.hiddenIntervalBox) interval.push_back(At(Check(b.hiddenIntervalBox, "Set Timout Interval to:"), i, 81, 82, kRowCy));
     std::vector<DlgItem> items = {
         At(Group("Disable Watchdog Timer", {At(Check(b.disable, "Disable Watchdog Timer"), i, 18, 180, kRowCy)}), 7, 7, gcx, 26),
         At(Group("Watchdog Timer Lockout",

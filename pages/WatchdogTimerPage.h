@@ -26,7 +26,7 @@ struct WatchdogTimerBinding {
     // A disabled watchdog shows the reset value's interval when the page refreshes (else none).
     bool disabledShowsResetInterval = true;
     // A hidden check box "Set Timout Interval to:" that does nothing (0: none).
-    UINT unusedIntervalBox = 0;
+    UINT hiddenIntervalBox = 0;
 };
 
 // The timeout of interval 0..7 in milliseconds: 4^(interval + 3) / SYSCLK * 1000; 0 without a clock.

@@ -53,7 +53,7 @@ const pages::WatchdogTimerBinding kWatchdogTimer = {
     .wdtcn = 0,
     .compRstsrc = 1,
     .runClockPages = RunClockPages,
-    .unusedIntervalBox = 5408,
+    .hiddenIntervalBox = 5408,
 };
 
 // Both pages on the same copies; OK stores the reset sources and the comparator reset source.
