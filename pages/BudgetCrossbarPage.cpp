@@ -1,5 +1,6 @@
 #include "BudgetCrossbarPage.h"
 
+#include "DeviceDocument.h"
 #include "Layout.h"
 #include "SheetCommon.h"
 
@@ -39,10 +40,18 @@ int SignalRowsTaken(const BudgetGroup& g, const Periph& portIO, bool fourWire, i
     return RegBits(portIO, g.reg, g.mask) ? int(g.rows.size()) : 0;
 }
 
+bool Multiplexed(const BudgetCrossbarBinding& b, const Periph* emi) { return !(emi && RegBits(*emi, b.emi0cf, 0x10)); }
+
+// P0.6 and P0.7, and P0.5 while multiplexed, are skipped with the low-port EMI on.
+bool LowPortSkipped(const BudgetCrossbarBinding& b, const Periph& portIO, const Periph* emi, int pin) {
+    if (!b.lowPortBox || !RegBits(portIO, b.lowPortReg, b.lowPortMask)) return false;
+    return pin == 6 || pin == 7 || (pin == 5 && Multiplexed(b, emi));
+}
+
 } // namespace
 
 std::vector<CString> BudgetPinSignals(const BudgetCrossbarBinding& b, const Periph& portIO, bool fourWire,
-                                      int pinCount) {
+                                      int pinCount, const Periph* emi) {
     std::vector<const char*> walk;
     for (const BudgetGroup& g : b.groups) {
         const int field = g.kind == BudgetGroup::Pca ? Field(portIO, g.reg, g.mask, b.pcaShift) : 0;
@@ -52,7 +61,7 @@ std::vector<CString> BudgetPinSignals(const BudgetCrossbarBinding& b, const Peri
     std::vector<CString> texts;
     size_t next = 0;
     for (int pin = 0; pin < pinCount; ++pin) {
-        if (IsAnalog(b, portIO, pin))
+        if (IsAnalog(b, portIO, pin) || LowPortSkipped(b, portIO, emi, pin))
             texts.push_back("  -  Skipped,     ");
         else
             texts.push_back(next < walk.size() ? walk[next++] : "  -  Unassigned,  ");
@@ -60,8 +69,9 @@ std::vector<CString> BudgetPinSignals(const BudgetCrossbarBinding& b, const Peri
     return texts;
 }
 
-CString BudgetPinTable(const BudgetCrossbarBinding& b, const Periph& portIO, bool fourWire, int pinCount, int asmFlag) {
-    const std::vector<CString> signals = BudgetPinSignals(b, portIO, fourWire, pinCount);
+CString BudgetPinTable(const BudgetCrossbarBinding& b, const Periph& portIO, bool fourWire, int pinCount, int asmFlag,
+                       const Periph* emi) {
+    const std::vector<CString> signals = BudgetPinSignals(b, portIO, fourWire, pinCount, emi);
     CString text;
     for (int pin = 0; pin < pinCount; ++pin) {
         if (pin > 0 && pin % 8 == 0) text += "\r\n";
@@ -118,7 +128,34 @@ CBudgetCrossbarPage::CBudgetCrossbarPage(const BudgetCrossbarBinding& binding, c
         SetRegBits(IsChecked(b.weakPullUpBox), b.enableReg, 0x80);
         RefreshPreview();
     });
+    OnClicked(b.lowPortBox, [this] {
+        OnLowPortEmi();
+        AfterSignalChange();
+    });
     OnClicked(kResetCommand, [this] { OnResetDefaults(); });
+}
+
+int CBudgetCrossbarPage::LowPortCost() const { return Multiplexed(b, &m_emi) ? 3 : 2; }
+
+// Refused, or turned off: the low-port pins that were skipped come back.
+void CBudgetCrossbarPage::OnLowPortEmi() {
+    SetRegBits(IsChecked(b.lowPortBox), b.lowPortReg, b.lowPortMask);
+    if (IsChecked(b.lowPortBox)) {
+        const int cost = LowPortCost();
+        if (assignedPins + analogPins + cost <= pinCount) {
+            skip[6] = skip[7] = 1;
+            if (cost == 3) skip[5] = 1;
+            analogPins += cost;
+            return;
+        }
+    }
+    SetCheck(b.lowPortBox, false);
+    SetRegBits(FALSE, b.lowPortReg, b.lowPortMask);
+    for (int pin : {5, 6, 7})
+        if (skip[pin]) {
+            skip[pin] = 0;
+            --analogPins;
+        }
 }
 
 void CBudgetCrossbarPage::DoDataExchange(CDataExchange* dx) {
@@ -144,6 +181,8 @@ int CBudgetCrossbarPage::CexField() const {
 void CBudgetCrossbarPage::UpdateControls() {
     if (!periph) return;
     pinCount = b.pinCount ? b.pinCount(DeviceId()) : kPins;
+    m_emi = Periph();
+    if (CDeviceDocument* doc = b.emiId >= 0 ? GetDeviceDocument() : nullptr) doc->GetPeripheral(&m_emi, b.emiId);
     ShowItem(b.pcaLabel, true);
     assignedPins = analogPins = 0;
     for (const BudgetGroup& g : b.groups) {
@@ -181,6 +220,7 @@ void CBudgetCrossbarPage::UpdateControls() {
         SetCheck(b.extraButton, pushPull);
         SetDlgItemText(int(b.extraButton), pushPull ? "P" : "O");
     }
+    SetCheck(b.lowPortBox, TestRegBits(b.lowPortReg, b.lowPortMask));
     UpdateEnables();
     SetCheck(b.enableBox, TestRegBits(b.enableReg, 0x40));
     SetCheck(b.weakPullUpBox, TestRegBits(b.enableReg, 0x80));
@@ -199,6 +239,11 @@ void CBudgetCrossbarPage::CountAnalogPins() {
             const bool analog = !TestRegBits(row.reg, Bit(bit));
             skip[row.firstPin + bit] = analog ? 1 : 0;
             if (analog) ++analogPins;
+        }
+    for (int pin : {5, 6, 7})
+        if (LowPortSkipped(b, *periph, &m_emi, pin)) {
+            skip[pin] = 1;
+            ++analogPins;
         }
 }
 
@@ -223,6 +268,8 @@ void CBudgetCrossbarPage::UpdateEnables() {
             for (UINT id : row.ids)
                 if (IsChecked(id)) enable(id, true);
     }
+    // The low-port box takes its pins only where they are left.
+    if (b.lowPortBox) enable(b.lowPortBox, IsChecked(b.lowPortBox) || used + LowPortCost() <= pinCount);
 }
 
 void CBudgetCrossbarPage::InitGrid() {
@@ -375,8 +422,8 @@ void CBudgetCrossbarPage::OnOK() {
     if (periph) {
         AskToEnableCrossbar();
         pinCount = b.pinCount ? b.pinCount(DeviceId()) : kPins;
-        periph->cPrefix = BudgetPinTable(b, *periph, IsFourWire(), pinCount, 0);
-        periph->asmPrefix = BudgetPinTable(b, *periph, IsFourWire(), pinCount, 1);
+        periph->cPrefix = BudgetPinTable(b, *periph, IsFourWire(), pinCount, 0, &m_emi);
+        periph->asmPrefix = BudgetPinTable(b, *periph, IsFourWire(), pinCount, 1, &m_emi);
     }
     CPropertyPage::OnOK();
 }
@@ -431,6 +478,8 @@ DlgTemplate BudgetCrossbarTemplate(const BudgetCrossbarBinding& b, int cx, int c
     const int sideX = BudgetColumnX(CBudgetCrossbarPage::kPins) + 12;
     items.push_back(At(Check(b.enableBox, "Enable Crossbar", BS_AUTOCHECKBOX | BS_MULTILINE), sideX, 20, 50, 18));
     items.push_back(At(Check(b.weakPullUpBox, "Disable Weak Pull-Up", BS_AUTOCHECKBOX | BS_MULTILINE), sideX, 44, 50, 18));
+    if (b.lowPortBox)
+        items.push_back(At(Check(b.lowPortBox, "Enable Low Port EMI", BS_AUTOCHECKBOX | BS_MULTILINE), sideX, 80, 50, 18));
     // The further button under the last port's columns, its label left of it.
     if (b.extraButton) {
         const int x = BudgetColumnX(CBudgetCrossbarPage::kPins - 1);

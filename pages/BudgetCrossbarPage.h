@@ -62,6 +62,13 @@ struct BudgetCrossbarBinding {
     // The lines after the C and the assembler pin table and an empty line, without their CR LF.
     const char* cSuffix;
     const char* asmSuffix;
+    // "Enable Low Port EMI" (0: none): bit lowPortMask of lowPortReg skips P0.6 and P0.7, and P0.5
+    // too while the external memory is multiplexed (EMI0CF bit 4 clear, EMI0CF at position emi0cf
+    // of the document's record emiId).
+    UINT lowPortBox = 0;
+    int lowPortReg = -1;
+    BYTE lowPortMask = 0;
+    int emiId = -1, emi0cf = 0;
 };
 
 class CBudgetCrossbarPage : public CBoundPage {
@@ -101,13 +108,21 @@ protected:
     void OnResetDefaults();
     void AfterSignalChange();
     int CexField() const;
+    // The pins "Enable Low Port EMI" costs: 3 multiplexed, 2 non-multiplexed.
+    int LowPortCost() const;
+    void OnLowPortEmi();
+
+    Periph m_emi; // the document's EMI record, read on every refresh
 };
 
 // The signal texts of the pins 0..pinCount-1 as OK writes them: the priority walk over the enabled
 // groups, "  -  Skipped,     " for an analog pin, "  -  Unassigned,  " after the last signal.
-std::vector<CString> BudgetPinSignals(const BudgetCrossbarBinding& b, const Periph& portIO, bool fourWire, int pinCount);
+// The low-port EMI pins count as skipped by `emi` (null: multiplexed).
+std::vector<CString> BudgetPinSignals(const BudgetCrossbarBinding& b, const Periph& portIO, bool fourWire, int pinCount,
+                                      const Periph* emi = nullptr);
 // The whole pin table, C (asmFlag 0) or assembler, with the binding's suffix.
-CString BudgetPinTable(const BudgetCrossbarBinding& b, const Periph& portIO, bool fourWire, int pinCount, int asmFlag);
+CString BudgetPinTable(const BudgetCrossbarBinding& b, const Periph& portIO, bool fourWire, int pinCount, int asmFlag,
+                       const Periph* emi = nullptr);
 
 // The full-size dialog: the grid of 32 pins by the signal rows, the boxes left of it, the pin
 // buttons under it, the switches and legend right of it. `extra` adds family texts to the group.

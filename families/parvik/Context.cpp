@@ -4,6 +4,7 @@
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
 #include "ParvikDocs.h"
+#include "PortIOPages.h"
 #include "TimerPages.h"
 
 namespace parvik {
@@ -15,9 +16,11 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runCrossbar = RunNestedCrossbar,
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunCalculatorOscillators,
     .runTimers = RunTimersSheet,
+    .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
     .comparatorsId = kComparators,
     .runComparator0 = RunComparator0Sheet,
 };
