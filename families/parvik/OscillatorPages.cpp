@@ -86,7 +86,10 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), &AddTemplates},
 };
 
-void EndWithConfigPage(Periph& oscillators) { EndCPrefixWith(oscillators, kToConfigPage); }
+void EndWithConfigPage(Periph& oscillators) {
+    EndCPrefixWith(oscillators, kToConfigPage);
+    DropUnusedLoopVariable(oscillators);
+}
 
 INT_PTR RunSheet(CDeviceDocument* doc, void (*complete)(Periph&)) {
     COscIntPropPage internal;

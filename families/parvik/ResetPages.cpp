@@ -39,7 +39,9 @@ INT_PTR RunClockPages(Periph* oscillators, Periph* portIO, CDeviceDocument* doc)
     COscExtPropPage external;
     COscPllPropPage pll;
     COscSysPropPage sysclk;
-    return pages::RunOscillatorPages(doc, oscillators, portIO, {&internal, &external, &pll, &sysclk});
+    const INT_PTR result = pages::RunOscillatorPages(doc, oscillators, portIO, {&internal, &external, &pll, &sysclk});
+    if (result == IDOK && oscillators) DropUnusedLoopVariable(*oscillators);
+    return result;
 }
 
 const pages::WatchdogTimerBinding kWatchdogTimer = {
