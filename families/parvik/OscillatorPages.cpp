@@ -86,10 +86,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), &AddTemplates},
 };
 
-void EndWithConfigPage(Periph& oscillators) {
-    EndCPrefixWith(oscillators, kToConfigPage);
-    DropUnusedLoopVariable(oscillators);
-}
+void EndWithConfigPage(Periph& oscillators) { EndCPrefixWith(oscillators, kToConfigPage); }
 
 INT_PTR RunSheet(CDeviceDocument* doc, void (*complete)(Periph&)) {
     COscIntPropPage internal;

@@ -79,8 +79,5 @@ void UpdateComparatorPaging(Periph& comparators);
 // The oscillator command's prefix rule on OK: the configuration page switch is added once when
 // one of OSCXCN, OSCICN, PLL0CN and FLSCL is changed, or after a lone loop variable.
 void CompleteOscillatorPrefix(Periph& oscillators);
-// A C prefix that declares the loop variable while no written register waits with it loses the
-// declaration (the calculators' clock change runs it after its own prefix rule too).
-void DropUnusedLoopVariable(Periph& oscillators);
 
 } // namespace parvik

@@ -82,16 +82,6 @@ void CompleteOscillatorPrefix(Periph& oscillators) {
         oscillators.cPrefix += config;
     else if (prefix.Left(loopVariable.GetLength()) == loopVariable)
         oscillators.cPrefix = Lines({"    int i = 0;"}) + config;
-    DropUnusedLoopVariable(oscillators);
-}
-
-// The loop variable is declared only while a written register's wait uses it.
-void DropUnusedLoopVariable(Periph& oscillators) {
-    const CString declaration = Lines({"    int i = 0;"});
-    if (oscillators.cPrefix.Left(declaration.GetLength()) != declaration) return;
-    for (const Reg& r : oscillators.regs)
-        if ((r.value != r.resetValue || r.alwaysEmit) && r.cAfter.Find("(i = 0; i <") >= 0) return;
-    oscillators.cPrefix = oscillators.cPrefix.Mid(declaration.GetLength());
 }
 
 // Record 10 repeats record 0 and adds RSTSRC (index 1) at position 2.

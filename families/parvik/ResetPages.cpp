@@ -39,9 +39,7 @@ INT_PTR RunClockPages(Periph* oscillators, Periph* portIO, CDeviceDocument* doc)
     COscExtPropPage external;
     COscPllPropPage pll;
     COscSysPropPage sysclk;
-    const INT_PTR result = pages::RunOscillatorPages(doc, oscillators, portIO, {&internal, &external, &pll, &sysclk});
-    if (result == IDOK && oscillators) DropUnusedLoopVariable(*oscillators);
-    return result;
+    return pages::RunOscillatorPages(doc, oscillators, portIO, {&internal, &external, &pll, &sysclk});
 }
 
 const pages::WatchdogTimerBinding kWatchdogTimer = {

@@ -191,34 +191,26 @@ TEST(ParvikTables, PageSwitchGoesBeforeTheFirstChangedRegisterOfEachGroup) {
 
 // The Oscillators command's prefix rule: the configuration switch is added once when OSCXCN,
 // OSCICN, PLL0CN or FLSCL changed; a prefix opening with the loop variable keeps only that line
-// and the switch; anything else stays. The loop variable stays only while a written register
-// waits with it (PLL0MUL with the PLL start-up, written always, or OSCXCN with the crystal wait).
+// and the switch; anything else stays.
 TEST(ParvikTables, OscillatorPrefixRuleOfTheOscillatorsCommand) {
     const CString config = "    SFRPAGE   = CONFIG_PAGE;\r\n";
     const CString loop = "    int i = 0;\r\n";
-    const CString wait = "    for (i = 0; i < 15; i++);  // Wait 5us for initialization\r\n";
     const struct {
         const char* prefix;
         int changed; // position, -1 none
-        int waiting; // position of a register with a wait after-text, -1 none
-        bool always; // that register written always
         CString want;
     } cases[] = {
-        {"", -1, -1, false, ""},
-        {"", 7, -1, false, ""},
-        {"", 4, -1, false, ""},
-        {"", 0, -1, false, config},
-        {"", 3, -1, false, config},
-        {"    SFRPAGE   = CONFIG_PAGE;\r\n", 1, -1, false, config},
-        {"    int i = 0;\r\n", 4, 6, true, loop + config},
-        {"    int i = 0;\r\n", 2, 6, true, loop + config},
-        {"    int i = 0;\r\n    SFRPAGE   = CONFIG_PAGE;\r\n", 0, 0, false, loop + config},
-        {"    int i = 0;\r\n    SFRPAGE   = CONFIG_PAGE;\r\n", -1, 6, true, loop + config},
-        {"    SFRPAGE   = CONFIG_PAGE;\r\n", -1, -1, false, config},
-        // The wait is not written (PLL0MUL at reset and not always, OSCXCN at reset): no declaration.
-        {"    int i = 0;\r\n", 2, 6, false, config},
-        {"    int i = 0;\r\n", 1, -1, false, config},
-        {"    int i = 0;\r\n    SFRPAGE   = CONFIG_PAGE;\r\n", -1, 0, false, config},
+        {"", -1, ""},
+        {"", 7, ""},
+        {"", 4, ""},
+        {"", 0, config},
+        {"", 3, config},
+        {"    SFRPAGE   = CONFIG_PAGE;\r\n", 1, config},
+        {"    int i = 0;\r\n", 4, loop + config},
+        {"    int i = 0;\r\n", 2, loop + config},
+        {"    int i = 0;\r\n    SFRPAGE   = CONFIG_PAGE;\r\n", 0, loop + config},
+        {"    int i = 0;\r\n    SFRPAGE   = CONFIG_PAGE;\r\n", -1, loop + config},
+        {"    SFRPAGE   = CONFIG_PAGE;\r\n", -1, config},
     };
     for (const auto& c : cases) {
         CParvikFamilyDoc doc(0);
@@ -227,12 +219,8 @@ TEST(ParvikTables, OscillatorPrefixRuleOfTheOscillatorsCommand) {
         p.cPrefix = c.prefix;
         p.asmPrefix = "asm\r\n";
         if (c.changed >= 0) p.regs[size_t(c.changed)].value ^= 0x04;
-        if (c.waiting >= 0) {
-            p.regs[size_t(c.waiting)].cAfter = wait;
-            p.regs[size_t(c.waiting)].alwaysEmit = c.always;
-        }
         CompleteOscillatorPrefix(p);
-        EXPECT_EQ(p.cPrefix, c.want) << c.prefix << " / " << c.changed << " / " << c.waiting;
+        EXPECT_EQ(p.cPrefix, c.want) << c.prefix << " / " << c.changed;
         EXPECT_EQ(p.asmPrefix, CString("asm\r\n"));
     }
 }
