@@ -28,9 +28,9 @@ PAGES="ACTIVE_PAGE ACTIVE2_PAGE ADC0_PAGE ADC1_PAGE ADC2_PAGE AES0_PAGE CAN0_PAG
        TMR2_PAGE TMR3_PAGE TMR4_PAGE UART0_PAGE UART1_PAGE"
 
 # SFRs that generated texts write outside the register tables: the SFR page register of the page
-# switches, the voltage regulator of the Abrel "Enable OSCBIAS" line and the port latch of the
-# Dunmar external oscillator lines.
-EXTRA_SFRS="SFRPAGE REG0CN P0"
+# switches, the voltage regulator of the Abrel "Enable OSCBIAS" line, the port latch of the
+# Dunmar external oscillator lines and the flash cache control around the Quenmar FLSCL line.
+EXTRA_SFRS="SFRPAGE REG0CN P0 CCH0CN"
 
 # Writes the headers of one configuration and compiles it in C99 and C89; prints one line per
 # failed standard with the compiler's first error.
