@@ -416,11 +416,7 @@ void CAdc0Page::ShowTableInputStatus(UINT box, const MuxInput& input, const char
 
 void CAdc0Page::UpdateReferenceStatus() {
     if (!b.biasText) return;
-    const BYTE ref0cn = ValueAt(referencePeriph, b.ref0cn);
-    SetDlgItemText(int(b.biasText), (ref0cn & 0x02) ? "Internal Bias Generator is On, Configured Properly"
-                                                     : "Internal Bias Generator is Off, NOT Configured Properly");
-    SetDlgItemText(int(b.bufferText),
-                   (ref0cn & 0x01) ? "Internal Reference Buffer is On" : "Internal Reference Buffer is Off");
+    ShowReferenceStatus(b.biasText, b.bufferText, ValueAt(referencePeriph, b.ref0cn));
 }
 
 void CAdc0Page::UpdateTrackingText() {
@@ -460,18 +456,7 @@ void CAdc0Page::OnEightBit() {
 }
 
 void CAdc0Page::OnAd0sc() {
-    CString text;
-    GetDlgItemText(int(b.ad0scBox), text);
-    if (!ValidateHex(text, 2)) SetDlgItemText(int(b.ad0scBox), text);
-    GetDlgItemText(int(b.ad0scBox), text);
-    const UINT v = HexToInt(text, 2) & 0xFF;
-    if (v <= 31) {
-        SetRegField(b.adc0cf, 0xF8, BYTE(v << 3));
-    } else {
-        SetDlgItemText(int(b.ad0scBox), "1F");
-        SetRegField(b.adc0cf, 0xF8, BYTE(31 << 3));
-        MessageBox(kAd0scTooLarge, "", MB_OK | MB_ICONWARNING);
-    }
+    StoreDividerBox(b.ad0scBox, b.adc0cf, 0xF8, 3, 31, kAd0scTooLarge);
     UpdateSarClockDisplay();
     RefreshPreview();
 }
@@ -515,18 +500,13 @@ void CAdc0Page::OnShiftJustify() {
 }
 
 void CAdc0Page::OnHexValue(UINT id, int reg) {
-    CString text;
-    GetDlgItemText(int(id), text);
-    if (!ValidateHex(text, 2)) SetDlgItemText(int(id), text);
-    GetDlgItemText(int(id), text);
-    SetRegField(reg, 0xFF, BYTE(HexToInt(text, 2)));
+    SetRegField(reg, 0xFF, BYTE(ReadHexBox(id)));
     RefreshPreview();
 }
 
 void CAdc0Page::OnResetDefaults() {
     if (!ConfirmReset()) return;
-    for (int pos = 0; pos < b.registerCount; ++pos)
-        if (Reg* r = RegAt(pos)) r->value = r->resetValue;
+    ResetRegisters(0, b.registerCount - 1);
     UpdateControls();
     RefreshPreview();
 }
@@ -876,7 +856,16 @@ DlgTemplate TwoColumnAdc0Template(const Adc0Binding& b, UINT previewId) {
                rx, y, rcx, kTitle + kPitch + 2));
         y += items.back().cy + 3;
     }
-    if (b.muxTables) {
+    if (b.muxTables && b.amx0n < 0) {
+        // A positive multiplexer alone: no negative input and no mode text.
+        const auto [positiveNames, negativeNames] = TemplateInputNames(b);
+        items.push_back(At(Group("Input Select",
+                                 {At(Label("Positive Input:"), ri, y + kTitle + 2, 56, 8),
+                                  At(Combo(b.inputList, positiveNames), ri + 58, y + kTitle, 100, 12),
+                                  At(Label("", b.inputStatus), ri, y + kTitle + 16, rin, 8),
+                                  At(Push(b.configurePortIO, "Configure Port I/O"), ri, y + kTitle + 28, 90, kButtonCy)}),
+                           rx, y, rcx, kTitle + 46));
+    } else if (b.muxTables) {
         const auto [positiveNames, negativeNames] = TemplateInputNames(b);
         items.push_back(At(Group("Input Select",
                                  {At(Label("Positive Input:"), ri, y + kTitle + 2, 56, 8),

@@ -3,6 +3,8 @@
 #include "DeviceDocument.h"
 #include "SheetCommon.h"
 
+#include <algorithm>
+
 namespace pages {
 
 IMPLEMENT_DYNAMIC(CBoundPage, CPropertyPage)
@@ -53,9 +55,51 @@ void CBoundPage::OnSelChanged(UINT id, std::function<void()> fn) {
     On(CBN_SELCHANGE, id, id, [fn = std::move(fn)](UINT) { fn(); });
 }
 
+void CBoundPage::OnBitBox(UINT id, int reg, BYTE mask, std::function<void()> then) {
+    OnClicked(id, [this, id, reg, mask, then = std::move(then)] {
+        SetRegBits(IsChecked(id), reg, mask);
+        if (then) then();
+        RefreshPreview();
+    });
+}
+
 void CBoundPage::RefreshPreview() { SetDlgItemText(int(m_context.previewId), GetCodePreview()); }
 
 bool CBoundPage::ConfirmReset() { return pages::ConfirmReset(*this); }
+
+void CBoundPage::ResetRegisters(int first, int last) {
+    if (!periph) return;
+    if (last < 0) last = int(periph->regs.size()) - 1;
+    for (int pos = first; pos <= last; ++pos)
+        if (Reg* r = RegAt(pos)) r->value = r->resetValue;
+}
+
+UINT CBoundPage::ReadHexBox(UINT box) {
+    CString text;
+    GetDlgItemText(int(box), text);
+    if (!ValidateHex(text, 2)) SetDlgItemText(int(box), text);
+    GetDlgItemText(int(box), text);
+    return HexToInt(text, 2) & 0xFF;
+}
+
+void CBoundPage::StoreDividerBox(UINT box, int reg, BYTE mask, int shift, UINT max, const char* tooLarge) {
+    const UINT v = ReadHexBox(box);
+    SetRegField(reg, mask, BYTE(std::min(v, max) << shift));
+    if (v <= max) return;
+    SetDlgItemText(int(box), FormatString("%02X", max));
+    MessageBox(tooLarge, "", MB_OK | MB_ICONWARNING);
+}
+
+void CBoundPage::ShowReferenceStatus(UINT biasText, UINT bufferText, BYTE refcn) {
+    SetDlgItemText(int(biasText), refcn & 0x02 ? "Internal Bias Generator is On, Configured Properly"
+                                               : "Internal Bias Generator is Off, NOT Configured Properly");
+    SetDlgItemText(int(bufferText), refcn & 0x01 ? "Internal Reference Buffer is On" : "Internal Reference Buffer is Off");
+}
+
+void CBoundPage::CheckFieldRadio(std::span<const FieldValueRadio> radios, BYTE value) {
+    if (std::none_of(radios.begin(), radios.end(), [value](const FieldValueRadio& r) { return r.value == value; })) return;
+    for (const FieldValueRadio& r : radios) SetCheck(r.radio, r.value == value);
+}
 
 void CBoundPage::ShowItem(UINT id, bool show) {
     if (CWnd* w = GetDlgItem(int(id))) w->ShowWindow(show ? SW_SHOW : SW_HIDE);

@@ -8,11 +8,19 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 class CDeviceDocument;
 
 namespace pages {
+
+// A radio that stands for one value of a register field, with its text.
+struct FieldValueRadio {
+    UINT radio;
+    BYTE value;
+    const char* text;
+};
 
 // What a family module tells its pages: its preview box, its peripheral ids and the nested
 // sheets its pages open. A nested sheet stores into the document on OK.
@@ -45,6 +53,12 @@ struct FamilyContext {
     INT_PTR (*runVoltageReference)(Periph* reference, Periph* portIO) = nullptr;
     // The "Programmable Counter Array" sheet on a PCA copy; it stores the copy on OK.
     INT_PTR (*runPca)(Periph* pca) = nullptr;
+    // runTimers' Timer 1 sheet for a UART page, whose Timer 1 page reads SSTA0 from that page's
+    // UART copy. Null: runTimers.
+    INT_PTR (*runTimer1ForUart)(Periph* timers, Periph* interrupts, Periph* portIO, Periph* uart) = nullptr;
+    // The crossbar page alone on a port I/O copy, for pages whose sheet has no further port page
+    // (null: runCrossbar).
+    INT_PTR (*runCrossbarAlone)(Periph* portIO) = nullptr;
 };
 
 class CBoundPage : public CPropertyPage, public CRegisterPageHelper {
@@ -74,13 +88,27 @@ protected:
     void OnClicked(UINT id, std::function<void()> fn);
     void OnChanged(UINT id, std::function<void()> fn);     // edit text changed
     void OnSelChanged(UINT id, std::function<void()> fn);  // combo or list selection changed
+    // A check box that sets or clears `mask` of register `reg`; `then` runs before the preview.
+    void OnBitBox(UINT id, int reg, BYTE mask, std::function<void()> then = {});
 
     void RefreshPreview();
     // The Reset button's question; true on Yes.
     bool ConfirmReset();
+    // Positions first to last (-1: the record's last) back to their reset values.
+    void ResetRegisters(int first, int last);
     void ShowItem(UINT id, bool show);
     // Greys the buttons of a nested sheet the family does not have (yet): `available` false.
     void GreyUnless(bool available, std::initializer_list<UINT> ids);
+    // A hex box of two digits: its text checked (a corrected text is written back) and converted.
+    UINT ReadHexBox(UINT box);
+    // A divider box of two hex digits into the field `mask` of `reg` (from bit `shift`): a value
+    // above `max` stores `max`, shows it in the box and warns with `tooLarge`.
+    void StoreDividerBox(UINT box, int reg, BYTE mask, int shift, UINT max, const char* tooLarge);
+    // "Internal Bias Generator is On, Configured Properly" (REFnCN bit 1) and "Internal Reference
+    // Buffer is On" (bit 0), or their Off texts.
+    void ShowReferenceStatus(UINT biasText, UINT bufferText, BYTE refcn);
+    // Checks the radio of `value` and unchecks the others; a value without a radio changes none.
+    void CheckFieldRadio(std::span<const FieldValueRadio> radios, BYTE value);
     void SetCheck(UINT id, bool on) { CheckDlgButton(int(id), on ? BST_CHECKED : BST_UNCHECKED); }
     bool IsChecked(UINT id) const { return IsDlgButtonChecked(int(id)) == BST_CHECKED; }
 

@@ -4,6 +4,10 @@
 #include "Layout.h"
 #include "SheetCommon.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 namespace pages {
 
 namespace {
@@ -90,9 +94,17 @@ CString BudgetPinTable(const BudgetCrossbarBinding& b, const Periph& portIO, boo
 
 IMPLEMENT_DYNAMIC(CBudgetCrossbarPage, CBoundPage)
 
+BEGIN_MESSAGE_MAP(CBudgetCrossbarPage, CBoundPage)
+ON_WM_HSCROLL()
+ON_WM_VSCROLL()
+END_MESSAGE_MAP()
+
 CBudgetCrossbarPage::CBudgetCrossbarPage(const BudgetCrossbarBinding& binding, const FamilyContext& context)
     : CBoundPage(binding.dialogId, context), b(binding) {
+    int firstRow = 0;
     for (const BudgetGroup& g : b.groups) {
+        m_firstRows.push_back(firstRow);
+        firstRow += int(g.rows.size());
         if (g.kind == BudgetGroup::Pca) continue;
         OnClicked(g.box, [this, &g] {
             TogglePeripheral(g.box, g.reg, g.mask, GroupPins(g));
@@ -104,18 +116,17 @@ CBudgetCrossbarPage::CBudgetCrossbarPage(const BudgetCrossbarBinding& binding, c
             OnCex(k);
             AfterSignalChange();
         });
+    // A button shared by two rows is bound once; the click goes to the row the window shows.
+    std::vector<UINT> bound;
+    auto bindOnce = [&](UINT id, void (CBudgetCrossbarPage::*fn)(UINT)) {
+        if (!id || std::find(bound.begin(), bound.end(), id) != bound.end()) return;
+        bound.push_back(id);
+        OnClicked(id, [this, id, fn] { (this->*fn)(id); });
+    };
     for (const BudgetPinRow& row : b.inputRows)
-        for (int bit = 0; bit < 8; ++bit)
-            if (row.ids[bit]) OnClicked(row.ids[bit], [this, &row, bit] {
-                TogglePinMode(row.ids[bit], row.reg, Bit(bit), row.firstPin + bit);
-                AfterSignalChange();
-            });
+        for (UINT id : row.ids) bindOnce(id, &CBudgetCrossbarPage::OnInputButton);
     for (const BudgetPinRow& row : b.outputRows)
-        for (int bit = 0; bit < 8; ++bit)
-            if (row.ids[bit]) OnClicked(row.ids[bit], [this, &row, bit] {
-                ToggleOutputMode(row.ids[bit], row.reg, Bit(bit));
-                RefreshPreview();
-            });
+        for (UINT id : row.ids) bindOnce(id, &CBudgetCrossbarPage::OnOutputButton);
     if (b.extraButton) OnClicked(b.extraButton, [this] {
         ToggleOutputMode(b.extraButton, b.extraReg, b.extraMask);
         RefreshPreview();
@@ -160,6 +171,8 @@ void CBudgetCrossbarPage::OnLowPortEmi() {
 
 void CBudgetCrossbarPage::DoDataExchange(CDataExchange* dx) {
     CPropertyPage::DoDataExchange(dx);
+    if (b.hscroll) DDX_Control(dx, int(b.hscroll), horizontal);
+    if (b.vscroll) DDX_Control(dx, int(b.vscroll), vertical);
     DDX_Control(dx, int(b.grid), grid);
 }
 
@@ -178,43 +191,34 @@ int CBudgetCrossbarPage::CexField() const {
     return 0;
 }
 
+bool CBudgetCrossbarPage::Shown(const BudgetPinRow& row) const { return b.window.PinVisible(row.firstPin, m_h); }
+
+bool CBudgetCrossbarPage::Shown(size_t group) const { return b.window.RowVisible(m_firstRows[group], m_v); }
+
 void CBudgetCrossbarPage::UpdateControls() {
     if (!periph) return;
     pinCount = b.pinCount ? b.pinCount(DeviceId()) : kPins;
     m_emi = Periph();
     if (CDeviceDocument* doc = b.emiId >= 0 ? GetDeviceDocument() : nullptr) doc->GetPeripheral(&m_emi, b.emiId);
-    ShowItem(b.pcaLabel, true);
+    // Every activation starts at the first pins and the first signal rows.
+    m_h = m_v = 0;
+    for (auto [id, bar] : {std::pair{b.hscroll, &horizontal}, std::pair{b.vscroll, &vertical}})
+        if (id) {
+            bar->SetScrollRange(0, 1);
+            bar->SetScrollPos(0);
+        }
+    ShowRegion();
+    ShowPeripheralChecks();
     assignedPins = analogPins = 0;
     for (const BudgetGroup& g : b.groups) {
         if (g.kind == BudgetGroup::Pca) {
-            const int n = CexField();
-            for (UINT box : b.cexBoxes) ShowItem(box, true);
-            if (n > 6) continue;
-            for (int k = 0; k < 6; ++k) {
-                SetCheck(b.cexBoxes[k], k < n);
-                if (CWnd* w = GetDlgItem(int(b.cexBoxes[k]))) w->EnableWindow(k <= n);
-            }
-            assignedPins += n;
-            continue;
+            if (const int n = CexField(); n <= 6) assignedPins += n;
+        } else if (TestRegBits(g.reg, g.mask)) {
+            assignedPins += GroupPins(g);
         }
-        ShowItem(g.box, true);
-        const bool on = TestRegBits(g.reg, g.mask);
-        SetCheck(g.box, on);
-        if (on) assignedPins += GroupPins(g);
     }
     CountAnalogPins();
-    for (const BudgetPinRow& row : b.inputRows)
-        for (int bit = 0; bit < 8; ++bit) {
-            const bool digital = TestRegBits(row.reg, Bit(bit));
-            SetCheck(row.ids[bit], digital);
-            SetDlgItemText(int(row.ids[bit]), digital ? "D" : "A");
-        }
-    for (const BudgetPinRow& row : b.outputRows)
-        for (int bit = 0; bit < 8; ++bit) {
-            const bool pushPull = TestRegBits(row.reg, Bit(bit));
-            SetCheck(row.ids[bit], pushPull);
-            SetDlgItemText(int(row.ids[bit]), pushPull ? "P" : "O");
-        }
+    ShowPinButtons();
     if (b.extraButton) {
         const bool pushPull = TestRegBits(b.extraReg, b.extraMask);
         SetCheck(b.extraButton, pushPull);
@@ -229,6 +233,107 @@ void CBudgetCrossbarPage::UpdateControls() {
         ShowItem(b.extraButton, false);
     }
     FillGrid();
+}
+
+void CBudgetCrossbarPage::ShowPeripheralChecks() {
+    if (!periph) return;
+    for (size_t i = 0; i < b.groups.size(); ++i) {
+        const BudgetGroup& g = b.groups[i];
+        const bool shown = Shown(i);
+        if (g.kind == BudgetGroup::Pca) {
+            ShowItem(b.pcaLabel, shown);
+            for (UINT box : b.cexBoxes) ShowItem(box, shown);
+            const int n = CexField();
+            if (n > 6) continue;
+            for (int k = 0; k < 6; ++k) {
+                SetCheck(b.cexBoxes[k], k < n);
+                if (CWnd* w = GetDlgItem(int(b.cexBoxes[k]))) w->EnableWindow(k <= n);
+            }
+            continue;
+        }
+        ShowItem(g.box, shown);
+        SetCheck(g.box, TestRegBits(g.reg, g.mask));
+    }
+}
+
+void CBudgetCrossbarPage::ShowPinButtons() {
+    if (!periph) return;
+    for (const BudgetPinRow& row : b.inputRows) {
+        const bool shown = Shown(row);
+        for (int bit = 0; bit < 8; ++bit) {
+            ShowItem(row.ids[bit], shown);
+            if (!shown) continue;
+            const bool digital = TestRegBits(row.reg, Bit(bit));
+            SetCheck(row.ids[bit], digital);
+            SetDlgItemText(int(row.ids[bit]), digital ? "D" : "A");
+        }
+    }
+    for (const BudgetPinRow& row : b.outputRows) {
+        if (!Shown(row)) continue;
+        for (int bit = 0; bit < 8; ++bit) {
+            const bool pushPull = TestRegBits(row.reg, Bit(bit));
+            SetCheck(row.ids[bit], pushPull);
+            SetDlgItemText(int(row.ids[bit]), pushPull ? "P" : "O");
+        }
+    }
+}
+
+void CBudgetCrossbarPage::ShowRegion() {
+    if (!Windowed()) return;
+    for (UINT id : b.regionPictures) ShowItem(id, false);
+    ShowItem(b.regionPictures[m_h + 2 * m_v], true);
+    for (int h = 0; h < 2; ++h)
+        for (UINT id : b.windowTexts[h]) ShowItem(id, h == m_h);
+}
+
+void CBudgetCrossbarPage::OnHScroll(UINT code, UINT pos, CScrollBar* bar) {
+    OnScroll(true, code, pos);
+    CPropertyPage::OnHScroll(code, pos, bar);
+}
+
+void CBudgetCrossbarPage::OnVScroll(UINT code, UINT pos, CScrollBar* bar) {
+    OnScroll(false, code, pos);
+    CPropertyPage::OnVScroll(code, pos, bar);
+}
+
+// Down, page down and bottom show the second half, up, page up and top the first, the thumb its
+// position; the end of a scroll changes nothing.
+void CBudgetCrossbarPage::OnScroll(bool pins, UINT code, UINT pos) {
+    if (!Windowed() || !periph || code > 7) return;
+    int& position = pins ? m_h : m_v;
+    position = xbar::ScrollPosition(int(code), int(pos) > 0 ? 1 : 0, position);
+    (pins ? horizontal : vertical).SetScrollPos(position);
+    ShowRegion();
+    if (pins)
+        ShowPinButtons();
+    else
+        ShowPeripheralChecks();
+    UpdateEnables();
+    FillGrid();
+}
+
+void CBudgetCrossbarPage::OnInputButton(UINT id) {
+    for (const BudgetPinRow& row : b.inputRows) {
+        if (!Shown(row)) continue;
+        for (int bit = 0; bit < 8; ++bit)
+            if (row.ids[bit] == id) {
+                TogglePinMode(id, row.reg, Bit(bit), row.firstPin + bit);
+                AfterSignalChange();
+                return;
+            }
+    }
+}
+
+void CBudgetCrossbarPage::OnOutputButton(UINT id) {
+    for (const BudgetPinRow& row : b.outputRows) {
+        if (!Shown(row)) continue;
+        for (int bit = 0; bit < 8; ++bit)
+            if (row.ids[bit] == id) {
+                ToggleOutputMode(id, row.reg, Bit(bit));
+                RefreshPreview();
+                return;
+            }
+    }
 }
 
 void CBudgetCrossbarPage::CountAnalogPins() {
@@ -247,57 +352,79 @@ void CBudgetCrossbarPage::CountAnalogPins() {
         }
 }
 
+// At full size: below the limit everything that can take a pin is enabled, at the limit every
+// unchecked box and every digital pin button disabled. A window first enables its own controls,
+// then applies the limit to them.
 void CBudgetCrossbarPage::UpdateEnables() {
     auto enable = [this](UINT id, bool on) {
         if (CWnd* w = GetDlgItem(int(id))) w->EnableWindow(on);
     };
     const int used = assignedPins + analogPins;
-    if (used == pinCount) {
-        for (const BudgetGroup& g : b.groups)
-            if (g.kind != BudgetGroup::Pca && !IsChecked(g.box)) enable(g.box, false);
-        for (UINT box : b.cexBoxes)
-            if (!IsChecked(box)) enable(box, false);
-        for (const BudgetPinRow& row : b.inputRows)
-            for (UINT id : row.ids)
-                if (IsChecked(id)) enable(id, false);
-    } else if (used < pinCount) {
-        for (const BudgetGroup& g : b.groups)
-            if (g.kind != BudgetGroup::Pca) enable(g.box, true);
-        for (int k = 0; k < 6; ++k) enable(b.cexBoxes[k], k == 0 || IsChecked(b.cexBoxes[k - 1]));
+    if (Windowed() || used < pinCount) {
+        for (size_t i = 0; i < b.groups.size(); ++i) {
+            const BudgetGroup& g = b.groups[i];
+            if (!Shown(i)) continue;
+            if (g.kind == BudgetGroup::Pca)
+                for (int k = 0; k < 6; ++k) enable(b.cexBoxes[k], k == 0 || IsChecked(b.cexBoxes[k - 1]));
+            else
+                enable(g.box, true);
+        }
         for (const BudgetPinRow& row : b.inputRows)
             for (UINT id : row.ids)
                 if (IsChecked(id)) enable(id, true);
     }
     // The low-port box takes its pins only where they are left.
     if (b.lowPortBox) enable(b.lowPortBox, IsChecked(b.lowPortBox) || used + LowPortCost() <= pinCount);
+    if (used == pinCount) {
+        for (size_t i = 0; i < b.groups.size(); ++i) {
+            const BudgetGroup& g = b.groups[i];
+            if (!Shown(i)) continue;
+            if (g.kind == BudgetGroup::Pca) {
+                for (UINT box : b.cexBoxes)
+                    if (!IsChecked(box)) enable(box, false);
+            } else if (!IsChecked(g.box)) {
+                enable(g.box, false);
+            }
+        }
+        for (const BudgetPinRow& row : b.inputRows)
+            if (Shown(row))
+                for (UINT id : row.ids)
+                    if (IsChecked(id)) enable(id, false);
+    }
 }
 
 void CBudgetCrossbarPage::InitGrid() {
     ClearPinGrid(grid);
+    grid.SetColWidth(0, 0, b.captionTwips);
     const long cols = grid.GetCols(0);
-    for (long c = 1; c < cols; ++c) {
-        grid.SetTextArray(c, FormatString("P%ld", (c - 1) / 8));
-        grid.SetTextArray(cols + c, FormatString("%ld", (c - 1) % 8));
+    for (int pin = 0; pin < kPins; ++pin) {
+        const long c = b.window.Column(pin, m_h);
+        if (!b.window.PinVisible(pin, m_h) || c >= cols) continue;
+        grid.SetTextArray(c, FormatString("P%d", pin / 8));
+        grid.SetTextArray(cols + c, FormatString("%d", pin % 8));
     }
     grid.SetTextArray(cols, "Pin I/O");
-    long row = 2;
+    int row = 0;
     for (const BudgetGroup& g : b.groups)
         for (size_t k = 0; k < g.rows.size(); ++k, ++row) {
+            if (!b.window.RowVisible(row, m_v)) continue;
             const bool nss = g.kind == BudgetGroup::Spi && k + 1 == g.rows.size() && !IsFourWire();
-            grid.SetTextArray(row * cols, nss ? b.nssThreeWire : g.rows[k]);
+            grid.SetTextArray(b.window.GridRow(row, m_v) * cols, nss ? b.nssThreeWire : g.rows[k]);
         }
     grid.Refresh();
 }
 
+// The walk over every pin and signal row; only what falls into the window is coloured.
 void CBudgetCrossbarPage::FillGrid() {
     if (!periph) return;
     grid.SetRedraw(FALSE);
     InitGrid();
     const long rows = grid.GetRows();
     auto paintSkipped = [&](int column) {
+        if (!b.window.PinVisible(column - 1, m_h)) return;
         for (long r = 2; r < rows; ++r) {
             grid.SetRow(r);
-            grid.SetCol(column);
+            grid.SetCol(b.window.Column(column - 1, m_h));
             grid.SetCellBackColor(kSkipped);
         }
     };
@@ -307,9 +434,11 @@ void CBudgetCrossbarPage::FillGrid() {
         for (int k = 0; k < count && p <= pinCount; ++k) {
             while (p <= pinCount && skip[p - 1]) paintSkipped(p++);
             if (p > pinCount) return;
-            grid.SetRow(r);
-            grid.SetCol(p);
-            grid.SetCellBackColor(kAssigned);
+            if (b.window.PinVisible(p - 1, m_h) && b.window.RowVisible(r - 2, m_v)) {
+                grid.SetRow(b.window.GridRow(r - 2, m_v));
+                grid.SetCol(b.window.Column(p - 1, m_h));
+                grid.SetCellBackColor(kAssigned);
+            }
             ++r;
             ++p;
         }
@@ -439,60 +568,144 @@ void CBudgetCrossbarPage::OnResetDefaults() {
 // ---- Template ---------------------------------------------------------------------------------
 
 namespace {
-constexpr int kGridX = 72, kGridY = 18;
+
+// A dialog unit of the dialog font (Liberation Sans 8 pt: 1.601 by 1.625 pixels) as the sheets
+// scale it to fit the start-up preview grid (514 pixels of cells where 342 units give 547 across,
+// 369 where 227 give 368 down); the grid's cells are whole pixels (15 twips a pixel). A place in
+// pixels is reached by the first dialog unit at or after it.
+constexpr double kPixelsPerDluX = 1.600962 * 514 / 547, kPixelsPerDluY = 1.625 * 369 / 368;
+constexpr int kColumnPixels = 350 / 15, kRowPixels = 240 / 15, kGridFrame = 1;
+constexpr int kButtonCx = 12, kBoxCy = 8;
+
+int DluX(double pixels) { return int(std::ceil(pixels / kPixelsPerDluX - 1e-9)); }
+int DluY(double pixels) { return int(std::ceil(pixels / kPixelsPerDluY - 1e-9)); }
+
+struct GridPlace {
+    int x, y; // the grid control
+    int captionPixels;
+
+    static GridPlace Of(const BudgetCrossbarBinding& b) {
+        return {b.window.pinColumns ? 64 : 72, 18, b.captionTwips / 15};
+    }
+    // Pixels from the dialog's left edge to grid column `column`, and from its top to grid row `row`.
+    double Left(int column) const {
+        return int(x * kPixelsPerDluX) + kGridFrame + (column ? captionPixels + (column - 1) * kColumnPixels : 0);
+    }
+    double Top(int row) const { return int(y * kPixelsPerDluY) + kGridFrame + row * kRowPixels; }
+    // The control's size: its cells and frame.
+    int Cx(int columns) const { return DluX(captionPixels + columns * kColumnPixels + 2 * kGridFrame); }
+    int Cy(int rows) const { return DluY(rows * kRowPixels + 2 * kGridFrame); }
+    // A control `cx` wide centred under a pin column, `cy` high centred on a row (a cell's last
+    // pixel is its grid line).
+    int CenteredX(int column, int cx) const {
+        return DluX(Left(column) + (kColumnPixels - 1 - int(cx * kPixelsPerDluX)) / 2.0);
+    }
+    int CenteredY(int row, int cy) const {
+        return DluY(Top(row) + (kRowPixels - 1 - int(cy * kPixelsPerDluY)) / 2.0);
+    }
+};
+
+int PinColumns(const BudgetCrossbarBinding& b) { return b.window.pinColumns ? b.window.pinColumns : CBudgetCrossbarPage::kPins; }
+
+int SignalRows(const BudgetCrossbarBinding& b) {
+    int rows = 0;
+    for (const BudgetGroup& g : b.groups) rows += int(g.rows.size());
+    return b.window.rowCount ? b.window.rowCount : rows;
 }
 
-int BudgetColumnX(int column) { return kGridX + 38 + (column * 1535 + 50) / 100; }
-int BudgetRowY(int row) { return kGridY + (row * 986 + 50) / 100; }
+int ButtonsY(const BudgetCrossbarBinding& b) {
+    const GridPlace g = GridPlace::Of(b);
+    return g.y + g.Cy(SignalRows(b) + 2) + (b.hscroll ? 12 : 6);
+}
+
+} // namespace
+
+int BudgetColumnX(const BudgetCrossbarBinding& b, int column) { return DluX(GridPlace::Of(b).Left(column)); }
+
+int BudgetColumnsCx(const BudgetCrossbarBinding& b, int first, int last) {
+    const GridPlace g = GridPlace::Of(b);
+    return DluX(g.Left(last + 1)) - DluX(g.Left(first));
+}
+
+int BudgetTextY(const BudgetCrossbarBinding& b) { return ButtonsY(b) + 25; }
 
 DlgTemplate BudgetCrossbarTemplate(const BudgetCrossbarBinding& b, int cx, int cy, const BudgetLegend& legend,
                                    std::vector<DlgItem> extra, UINT previewId) {
     using namespace dlg;
     const DWORD pushLike = BS_AUTOCHECKBOX | BS_PUSHLIKE;
+    const bool lores = b.hscroll != 0;
+    const GridPlace g = GridPlace::Of(b);
+    const int columns = PinColumns(b), rows = SignalRows(b) + 2;
     std::vector<DlgItem> items;
-    int rows = 2;
-    for (const BudgetGroup& g : b.groups) rows += int(g.rows.size());
-    items.push_back(At(Grid(b.grid, rows, 1 + CBudgetCrossbarPage::kPins), kGridX, kGridY,
-                       BudgetColumnX(CBudgetCrossbarPage::kPins) - kGridX + 4, BudgetRowY(rows) - kGridY + 2));
-    // Each box at the height of its first row; the PCA's boxes one per row under the "PCA" label.
-    int row = 2;
-    for (const BudgetGroup& g : b.groups) {
-        const int y = BudgetRowY(row) + 1;
-        if (g.kind == BudgetGroup::Pca) {
-            items.push_back(At(Label("PCA", b.pcaLabel), 14, y + 20, 30, 8));
-            for (int k = 0; k < 6; ++k) items.push_back(At(Check(b.cexBoxes[k], ""), 58, BudgetRowY(row + k) + 1, 10, 8));
+    items.push_back(At(Grid(b.grid, rows, 1 + columns), g.x, g.y, g.Cx(columns), g.Cy(rows)));
+    const int gridRight = g.x + g.Cx(columns), gridBottom = g.y + g.Cy(rows);
+    // Each box at the height of its first row in the window that shows it (boxes of the two
+    // windows take turns on the same rows); the PCA's boxes one per row beside the "PCA" label.
+    const int captionX = lores ? 10 : 14, bareX = g.x - 12;
+    int first = 0;
+    for (const BudgetGroup& group : b.groups) {
+        const int v = b.window.RowVisible(first, 0) ? 0 : 1;
+        const int row = b.window.GridRow(first, v);
+        if (group.kind == BudgetGroup::Pca) {
+            items.push_back(At(Label("PCA", b.pcaLabel), captionX, g.CenteredY(row + 2, kBoxCy), 30, 8));
+            for (int k = 0; k < 6; ++k)
+                items.push_back(At(Check(b.cexBoxes[k], ""), bareX, g.CenteredY(row + k, kBoxCy), 10, kBoxCy));
+        } else if (*group.caption) {
+            items.push_back(At(Check(group.box, group.caption), captionX, g.CenteredY(row, kBoxCy), bareX + 10 - captionX, kBoxCy));
         } else {
-            items.push_back(At(Check(g.box, g.caption), *g.caption ? 14 : 58, y, *g.caption ? 54 : 10, 8));
+            items.push_back(At(Check(group.box, ""), bareX, g.CenteredY(row, kBoxCy), 10, kBoxCy));
         }
-        row += int(g.rows.size());
+        first += int(group.rows.size());
     }
-    const int buttonsY = BudgetRowY(rows) + 6;
-    items.push_back(At(Label("Analog / Digital -->", 0xFFFF, SS_RIGHT), 6, buttonsY + 2, 104, 8));
-    items.push_back(At(Label("Push-Pull / Open Drain -->", 0xFFFF, SS_RIGHT), 6, buttonsY + 14, 104, 8));
+    if (lores) {
+        items.push_back(At(Scroll(b.hscroll, SBS_HORZ), BudgetColumnX(b, 1), gridBottom, gridRight - BudgetColumnX(b, 1), 9));
+        const int top = DluY(g.Top(2));
+        items.push_back(At(Scroll(b.vscroll, SBS_VERT), gridRight, top, 10, gridBottom - top));
+    }
+    // The pin buttons under the columns of their pins in the window that shows them.
+    const int buttonsY = ButtonsY(b);
+    const int arrowCx = BudgetColumnX(b, 1) - 4 - captionX;
+    items.push_back(At(Label("Analog / Digital -->", 0xFFFF, SS_RIGHT), captionX, buttonsY + 2, arrowCx, 8));
+    items.push_back(At(Label("Push-Pull / Open Drain -->", 0xFFFF, SS_RIGHT), captionX, buttonsY + 14, arrowCx, 8));
+    auto column = [&](int pin) { return b.window.Column(pin, b.window.PinVisible(pin, 0) ? 0 : 1); };
     for (const BudgetPinRow& r : b.inputRows)
         for (int bit = 0; bit < 8; ++bit)
-            items.push_back(At(Check(r.ids[bit], "D", pushLike), BudgetColumnX(r.firstPin + bit), buttonsY, 12, 11));
+            items.push_back(At(Check(r.ids[bit], "D", pushLike), g.CenteredX(column(r.firstPin + bit), kButtonCx), buttonsY, kButtonCx, 11));
+    std::vector<UINT> placed;
     for (const BudgetPinRow& r : b.outputRows)
-        for (int bit = 0; bit < 8; ++bit)
-            items.push_back(At(Check(r.ids[bit], "O", pushLike), BudgetColumnX(r.firstPin + bit), buttonsY + 12, 12, 11));
-    const int sideX = BudgetColumnX(CBudgetCrossbarPage::kPins) + 12;
-    items.push_back(At(Check(b.enableBox, "Enable Crossbar", BS_AUTOCHECKBOX | BS_MULTILINE), sideX, 20, 50, 18));
-    items.push_back(At(Check(b.weakPullUpBox, "Disable Weak Pull-Up", BS_AUTOCHECKBOX | BS_MULTILINE), sideX, 44, 50, 18));
+        for (int bit = 0; bit < 8; ++bit) {
+            if (std::find(placed.begin(), placed.end(), r.ids[bit]) != placed.end()) continue;
+            placed.push_back(r.ids[bit]);
+            items.push_back(At(Check(r.ids[bit], "O", pushLike), g.CenteredX(column(r.firstPin + bit), kButtonCx), buttonsY + 12, kButtonCx, 11));
+        }
+    const int sideX = lores ? gridRight + 14 : gridRight + 8, sideCx = cx - 10 - sideX;
+    items.push_back(At(Check(b.enableBox, "Enable Crossbar", BS_AUTOCHECKBOX | BS_MULTILINE), sideX, 20, sideCx, 18));
+    items.push_back(At(Check(b.weakPullUpBox, "Disable Weak Pull-Up", BS_AUTOCHECKBOX | BS_MULTILINE), sideX, 44, sideCx,
+                       lores ? 26 : 18));
     if (b.lowPortBox)
-        items.push_back(At(Check(b.lowPortBox, "Enable Low Port EMI", BS_AUTOCHECKBOX | BS_MULTILINE), sideX, 80, 50, 18));
-    // The further button under the last port's columns, its label left of it.
+        items.push_back(At(Check(b.lowPortBox, "Enable Low Port EMI", BS_AUTOCHECKBOX | BS_MULTILINE), sideX, 80, sideCx, 18));
+    // The further button: at full size under the last port's last column, in the window below
+    // the row labels; its label left of it.
     if (b.extraButton) {
-        const int x = BudgetColumnX(CBudgetCrossbarPage::kPins - 1);
-        items.push_back(At(Label(b.extraText, b.extraLabel, SS_RIGHT), x - 72, buttonsY + 28, 68, 8));
-        items.push_back(At(Check(b.extraButton, "O", pushLike), x, buttonsY + 26, 12, 11));
+        const int x = lores ? BudgetColumnX(b, 1) - 4 - kButtonCx : g.CenteredX(columns, kButtonCx);
+        const int y = lores ? BudgetTextY(b) - 1 : buttonsY + 26;
+        items.push_back(At(Label(b.extraText, b.extraLabel, SS_RIGHT), x - 72, y + 2, 68, 8));
+        items.push_back(At(Check(b.extraButton, "O", pushLike), x, y, kButtonCx, 11));
     }
-    items.push_back(At(Picture(legend.assignedBitmap, legend.assignedPicture), sideX, 120, 10, 8));
-    items.push_back(At(Label("Assigned"), sideX + 14, 120, 40, 8));
-    items.push_back(At(Picture(legend.skippedBitmap, legend.skippedPicture), sideX, 132, 10, 8));
-    items.push_back(At(Label("Skipped"), sideX + 14, 132, 40, 8));
-    items.push_back(At(Label("D - Digital\nA - Analog\n\nO- Open Drain\nP - Push-Pull"), sideX, 150, 54, 42));
+    const int legendY = lores ? 78 : 120;
+    items.push_back(At(Picture(legend.assignedBitmap, legend.assignedPicture), sideX, legendY, 10, 8));
+    items.push_back(At(Label("Assigned"), sideX + 14, legendY, sideCx - 14, 8));
+    items.push_back(At(Picture(legend.skippedBitmap, legend.skippedPicture), sideX, legendY + 12, 10, 8));
+    items.push_back(At(Label("Skipped"), sideX + 14, legendY + 12, sideCx - 14, 8));
+    items.push_back(At(Label("D - Digital\nA - Analog\n\nO- Open Drain\nP - Push-Pull"), sideX, legendY + 30, sideCx, 42));
+    // The window's place: right of the pin buttons, under the scroll bars.
+    if (lores) {
+        items.push_back(At(Label("Crossbar Region:"), gridRight + 2, gridBottom + 3, cx - 12 - gridRight, 8));
+        for (int k = 0; k < 4; ++k)
+            items.push_back(At(Picture(b.regionBitmaps[k], b.regionPictures[k]), gridRight + 4, gridBottom + 13, 28, 20));
+    }
     for (DlgItem& item : extra) items.push_back(std::move(item));
-    const int groupCy = buttonsY + 46;
+    const int groupCy = BudgetTextY(b) + 22 - 7;
     std::vector<DlgItem> page = {At(Group("Crossbar Priority Decoder Setup", std::move(items)), 7, 7, cx - 14, groupCy)};
     return layout::Page(b.dialogId, "Priority Crossbar", cx, cy, std::move(page), previewId, groupCy + 12);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "BoundPage.h"
+#include "CrossbarWindow.h"
 #include "MSHFlexGrid.h"
 #include "Resources.h"
 
@@ -29,7 +30,8 @@ struct BudgetGroup {
 };
 
 // Pin buttons of one register, bit 0 first, for the pins firstPin.. (input mode) or the port
-// (output mode).
+// (output mode). Rows of pins that the window never shows together may share their buttons: a
+// button belongs to the row the window shows.
 struct BudgetPinRow {
     int reg;
     int firstPin;
@@ -62,6 +64,15 @@ struct BudgetCrossbarBinding {
     // The lines after the C and the assembler pin table and an empty line, without their CR LF.
     const char* cSuffix;
     const char* asmSuffix;
+    int captionTwips = 800; // grid column 0
+    // Low resolution: the grid shows the window of pins and signal rows that the two scroll bars
+    // choose (0: no scroll bars, the whole grid), with the "Crossbar Region:" picture of
+    // (h, v) = (0,0), (1,0), (0,1), (1,1) and the texts that go with the first or second pins.
+    xbar::CrossbarWindow window = {};
+    UINT hscroll = 0, vscroll = 0;
+    UINT regionPictures[4] = {};
+    UINT regionBitmaps[4] = {};
+    std::vector<UINT> windowTexts[2] = {};
     // "Enable Low Port EMI" (0: none): bit lowPortMask of lowPortReg skips P0.6 and P0.7, and P0.5
     // too while the external memory is multiplexed (EMI0CF bit 4 clear, EMI0CF at position emi0cf
     // of the document's record emiId).
@@ -84,6 +95,7 @@ public:
     int skip[kPins] = {};
     Periph* spiPeriph = nullptr;
     int pinCount = 0;
+    CScrollBar horizontal, vertical; // low resolution
     CMSHFlexGrid grid;
 
     void DoDataExchange(CDataExchange* dx) override;
@@ -93,9 +105,23 @@ public:
     bool IsFourWire() const;
     int GroupPins(const BudgetGroup& g) const;
 
+    // Low resolution: the boxes, pin buttons, region picture and texts of the window.
+    void ShowPeripheralChecks();
+    void ShowPinButtons();
+    void ShowRegion();
+    void OnHScroll(UINT code, UINT pos, CScrollBar* bar);
+    void OnVScroll(UINT code, UINT pos, CScrollBar* bar);
+
 protected:
     const BudgetCrossbarBinding& b;
+    std::vector<int> m_firstRows; // each group's first signal row (0: TX0)
+    int m_h = 0, m_v = 0;         // the window: second pins (h), second signal rows (v)
 
+    bool Windowed() const { return b.hscroll != 0; }
+    bool Shown(const BudgetPinRow& row) const;
+    bool Shown(size_t group) const;
+    void OnInputButton(UINT id);
+    void OnOutputButton(UINT id);
     void CountAnalogPins();
     void UpdateEnables();
     void InitGrid();
@@ -108,6 +134,8 @@ protected:
     void OnResetDefaults();
     void AfterSignalChange();
     int CexField() const;
+    void OnScroll(bool pins, UINT code, UINT pos);
+    DECLARE_MESSAGE_MAP()
     // The pins "Enable Low Port EMI" costs: 3 multiplexed, 2 non-multiplexed.
     int LowPortCost() const;
     void OnLowPortEmi();
@@ -124,15 +152,18 @@ std::vector<CString> BudgetPinSignals(const BudgetCrossbarBinding& b, const Peri
 CString BudgetPinTable(const BudgetCrossbarBinding& b, const Periph& portIO, bool fourWire, int pinCount, int asmFlag,
                        const Periph* emi = nullptr);
 
-// The full-size dialog: the grid of 32 pins by the signal rows, the boxes left of it, the pin
-// buttons under it, the switches and legend right of it. `extra` adds family texts to the group.
+// The dialog of a binding: the grid of its pin columns by its signal rows (a window of them with
+// the scroll bars), the boxes left of it, the pin buttons under it, the switches and legend right
+// of it. `extra` adds family texts to the group.
 struct BudgetLegend {
     UINT assignedPicture, assignedBitmap, skippedPicture, skippedBitmap;
 };
 DlgTemplate BudgetCrossbarTemplate(const BudgetCrossbarBinding& b, int cx, int cy, const BudgetLegend& legend,
                                    std::vector<DlgItem> extra, UINT previewId);
-// Where the full-size dialog puts grid column `column` and grid row `row`.
-int BudgetColumnX(int column);
-int BudgetRowY(int row);
+// Where the dialog puts the left edge of grid column `column` (1: the first pin), the width of the
+// columns first..last, and the first line under the pin buttons.
+int BudgetColumnX(const BudgetCrossbarBinding& b, int column);
+int BudgetColumnsCx(const BudgetCrossbarBinding& b, int first, int last);
+int BudgetTextY(const BudgetCrossbarBinding& b);
 
 } // namespace pages

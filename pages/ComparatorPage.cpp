@@ -88,6 +88,11 @@ CComparatorPage::CComparatorPage(const ComparatorBinding& binding, const FamilyC
         SetRegBits(IsChecked(b.falling), b.mode, 0x10);
         RefreshPreview();
     });
+    if (b.highSpeed)
+        OnClicked(b.highSpeed, [this] {
+            SetRegBits(IsChecked(b.highSpeed), b.mode, 0x80);
+            RefreshPreview();
+        });
     OnClicked(b.configureInterrupts, [this] {
         if (ConfigureInterrupts(interruptPeriph)) UpdateInterruptStatus();
     });
@@ -104,7 +109,7 @@ CComparatorPage::CComparatorPage(const ComparatorBinding& binding, const FamilyC
 
 void CComparatorPage::DoDataExchange(CDataExchange* dx) {
     CPropertyPage::DoDataExchange(dx);
-    DDX_Control(dx, int(b.slider), responseTimeSlider);
+    if (b.slider) DDX_Control(dx, int(b.slider), responseTimeSlider);
 }
 
 const ComparatorInputs& CComparatorPage::List(bool negative) const {
@@ -114,8 +119,10 @@ const ComparatorInputs& CComparatorPage::List(bool negative) const {
 
 BOOL CComparatorPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    responseTimeSlider.SetRangeMin(0, FALSE);
-    responseTimeSlider.SetRangeMax(3, FALSE);
+    if (b.slider) {
+        responseTimeSlider.SetRangeMin(0, FALSE);
+        responseTimeSlider.SetRangeMax(3, FALSE);
+    }
     m_deviceId = DeviceId();
     GreyUnless(Context().runCrossbar, {b.configurePortIO});
     GreyUnless(Context().runPca, {b.configurePca});
@@ -153,9 +160,10 @@ void CComparatorPage::UpdateControls() {
     SetCheck(b.enable, cn & 0x80);
     SetCheck(b.rising, md & 0x20);
     SetCheck(b.falling, md & 0x10);
+    if (b.highSpeed) SetCheck(b.highSpeed, md & 0x80);
     CheckRadioButton(int(b.posHystFirst), int(b.posHystFirst) + 3, int(b.posHystFirst) + ((cn >> 2) & 0x03));
     CheckRadioButton(int(b.negHystFirst), int(b.negHystFirst) + 3, int(b.negHystFirst) + (cn & 0x03));
-    responseTimeSlider.SetPos(md & 0x03);
+    if (b.slider) responseTimeSlider.SetPos(md & 0x03);
     if (b.mux >= 0) {
         const BYTE mx = GetRegValue(b.mux);
         ShowStoredInput(true, (mx & b.negativeMask) >> 4);
@@ -174,15 +182,19 @@ void CComparatorPage::ShowStoredInput(bool negative, int code) {
 }
 
 void CComparatorPage::UpdateInterruptStatus() {
-    for (const auto& [id, bit, edge] : {std::tuple{b.fallingStatus, b.fallingBit, " Falling"},
-                                        std::tuple{b.risingStatus, b.risingBit, " Rising"}})
-        if (id)
-            SetDlgItemText(int(id), CString(b.name) + edge +
-                                        ((ValueAt(interruptPeriph, b.eie1) & bit) ? " Interrupt is Enabled"
-                                                                                  : " Interrupt is Disabled"));
-    if (!b.interruptStatus) return;
+    const BYTE eie1 = ValueAt(interruptPeriph, b.eie1);
+    if (b.fallingStatus) {
+        const CString name = b.name;
+        const CString rising = b.risingName ? CString(b.risingName) : name + " Rising";
+        const CString falling = b.fallingName ? CString(b.fallingName) : name + " Falling";
+        SetDlgItemText(int(b.fallingStatus),
+                       falling + ((eie1 & b.fallingBit) ? " Interrupt is Enabled" : " Interrupt is Disabled"));
+        SetDlgItemText(int(b.interruptStatus),
+                       rising + ((eie1 & b.interruptBit) ? " Interrupt is Enabled" : " Interrupt is Disabled"));
+        return;
+    }
     CString text = b.name;
-    text += (ValueAt(interruptPeriph, b.eie1) & b.interruptBit) ? " Interrupt is Enabled" : " Interrupt is Disabled";
+    text += (eie1 & b.interruptBit) ? " Interrupt is Enabled" : " Interrupt is Disabled";
     SetDlgItemText(int(b.interruptStatus), text);
 }
 
@@ -197,6 +209,7 @@ void CComparatorPage::UpdateCrossbarStatus() {
         ShowFixedPinStatus(true);
         return;
     }
+    // Without inputs (neither lists nor fixed pins) there are no input texts.
     if (b.mux < 0) return;
     UpdateNegativeInputStatus();
     UpdatePositiveInputStatus();
@@ -236,6 +249,8 @@ void CComparatorPage::ShowInputStatus(bool negative, bool chosen) {
     PinMode mode{true, false}; // outside the checked pins: "analog and not skipped"
     if (e.pin <= b.lastPin) mode = GetPinMode(portIOPeriph, b.p0mdin + e.pin / 8, b.p0skip + e.pin / 8, e.pin % 8);
     if (e.pin <= b.lastPin && e.pin / 8 >= b.portsWithSkip) mode.skipped = true;
+    for (int pin : b.skippedPins)
+        if (e.pin <= b.lastPin && pin == e.pin) mode.skipped = true;
     SetDlgItemText(box, PinCheckText(mode));
 }
 
@@ -279,19 +294,19 @@ void CComparatorPage::OnEnableComparator() {
     SetRegBits(IsChecked(b.enable), b.control, 0x80);
     if (periph && RegAt(b.control))
         SetComparatorSettling(*periph, b.control, b.regName, {b.otherControl, b.otherControl2}, b.settlingLoops,
-                              b.settlingUs);
+                              b.settlingTime);
     RefreshPreview();
 }
 
 void SetComparatorSettling(Periph& p, int control, const CString& regName, std::initializer_list<int> others,
-                           int loops, int us) {
+                           int loops, const char* time) {
     Reg& cn = p.regs[size_t(control)];
     if (cn.value & 0x80) {
         p.cPrefix = kLoopDeclaration;
-        cn.cAfter = FormatString("    for (i = 0; i < %d; i++);  // Wait %dus for initialization\r\n    ", loops, us) + regName +
-                    "    &= ~0x30;\r\n";
-        cn.asmAfter = FormatString("    clr  A                     ; Wait %dus for initialization\r\n    djnz ACC, $\r\n    anl  ", us) +
-                      regName + ",    #0CFh\r\n";
+        cn.cAfter = FormatString("    for (i = 0; i < %d; i++);  // Wait %s for initialization\r\n    ", loops, time) +
+                    regName + "    &= ~0x30;\r\n";
+        cn.asmAfter = FormatString("    clr  A                     ; Wait %s for initialization\r\n", time) +
+                      "    djnz ACC, $\r\n    anl  " + regName + ",    #0CFh\r\n";
         return;
     }
     // The other comparators' wait loops use the same variable.
@@ -312,7 +327,7 @@ void CComparatorPage::OnResetDefaults() {
             if (Reg* r = RegAt(pos)) r->value = r->resetValue;
         if (RegAt(b.control))
             SetComparatorSettling(*periph, b.control, b.regName, {b.otherControl, b.otherControl2}, b.settlingLoops,
-                                  b.settlingUs);
+                                  b.settlingTime);
     } else if (periph) {
         for (Reg& r : periph->regs) r.value = r.resetValue;
         periph->cPrefix.Empty();
@@ -366,8 +381,19 @@ DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId) {
         for (const ComparatorInput& e : inputs(true)) negativeItems.push_back(e.text);
     }
     const CString enable = CString("Enable ") + b.name;
+    std::vector<DlgItem> enableBoxes = {At(Check(b.enable, enable), 15, 19, 160, 10)};
+    if (b.highSpeed) enableBoxes.push_back(At(Check(b.highSpeed, "Enable High Speed Analog Mode"), 185, 19, 160, 10));
+    std::vector<DlgItem> interrupts = {At(Check(b.rising, "Enable Rising Edge Interrupt"), 15, 119, 155, 10),
+                                       At(Check(b.falling, "Enable Falling Edge Interrupt"), 15, 131, 155, 10),
+                                       At(Push(b.configureInterrupts, "Configure CP Interrupts"), 15, 145, 110, 14)};
+    if (b.fallingStatus) {
+        interrupts.push_back(At(Label("", b.interruptStatus, SS_CENTER), 11, 162, 162, 9));
+        interrupts.push_back(At(Label("", b.fallingStatus, SS_CENTER), 11, 171, 162, 9));
+    } else {
+        interrupts.push_back(At(Label("", b.interruptStatus, SS_CENTER), 11, 166, 162, 9));
+    }
     std::vector<DlgItem> items = {
-        At(Group("Comparator Enable", {At(Check(b.enable, enable), 15, 19, 160, 10)}), 7, 7, 346, 26),
+        At(Group("Comparator Enable", std::move(enableBoxes)), 7, 7, 346, 26),
         At(Group("Positive Hysteresis", std::move(positive)), 7, 38, 90, 64),
         At(Group("Negative Hysteresis", std::move(negative)), 101, 38, 90, 64),
         At(Group("Response Time",
@@ -375,12 +401,7 @@ DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId) {
                   At(Slider(b.slider, TBS_HORZ | TBS_AUTOTICKS), 203, 62, 142, 16),
                   At(Label("Lowest Power Consumption", 0xFFFF, SS_RIGHT), 203, 84, 142, 8)}),
            195, 38, 158, 64),
-        At(Group("Interrupts",
-                 {At(Check(b.rising, "Enable Rising Edge Interrupt"), 15, 119, 155, 10),
-                  At(Check(b.falling, "Enable Falling Edge Interrupt"), 15, 131, 155, 10),
-                  At(Push(b.configureInterrupts, "Configure CP Interrupts"), 15, 145, 110, 14),
-                  At(Label("", b.interruptStatus, SS_CENTER), 11, 166, 162, 9)}),
-           7, 107, 170, 76),
+        At(Group("Interrupts", std::move(interrupts)), 7, 107, 170, 76),
         At(Group("Crossbar",
                  {At(Push(b.configurePortIO, "Configure Port I/O"), 191, 121, 110, 14),
                   At(Label("", b.crossbarStatus, SS_CENTER), 187, 144, 162, 9),
@@ -405,7 +426,8 @@ namespace {
 std::vector<DlgItem> CompactPage(const ComparatorBinding& b, std::vector<DlgItem> more) {
     using namespace dlg;
     using layout::RadioStyle;
-    static const char* const kHysteresis[4] = {"Disabled", "5 mV", "10 mV", "20 mV"};
+    static const char* const kStandard[4] = {"Disabled", "5 mV", "10 mV", "20 mV"};
+    const char* const* kHysteresis = b.hysteresisTexts ? b.hysteresisTexts : kStandard;
     std::vector<DlgItem> hysteresis = {At(Label("Positive Hysteresis:"), 12, 49, 64, 8),
                                        At(Label("Negative Hysteresis:"), 78, 49, 67, 8)};
     for (int i = 0; i < 4; ++i)
@@ -433,7 +455,7 @@ DlgTemplate ComparatorPcaTemplate(const ComparatorBinding& b, UINT previewId) {
     std::vector<CString> positiveItems, negativeItems;
     for (const ComparatorInput& e : b.inputs(0, false)) positiveItems.push_back(e.text);
     for (const ComparatorInput& e : b.inputs(0, true)) negativeItems.push_back(e.text);
-    std::vector<DlgItem> items = CompactPage(b, {
+    std::vector<DlgItem> more = {
         At(Group("Comparator Interrupts",
                  {At(Check(b.rising, "Enable Rising Edge Interrupt"), 157, 73, 126, 10),
                   At(Check(b.falling, "Enable Falling Edge Interrupt"), 157, 85, 126, 10),
@@ -453,12 +475,33 @@ DlgTemplate ComparatorPcaTemplate(const ComparatorBinding& b, UINT previewId) {
                   At(Label("", b.crossbarStatus, SS_CENTER), 155, 165, 130, 9),
                   At(Label("", b.crossbarAltStatus, SS_CENTER), 155, 177, 130, 9)}),
            151, 135, 138, 64),
-        At(Group("PCA Comparator Clear Polarity",
-                 {At(Label("", b.pcaClearStatus), 15, 215, 266, 18),
-                  At(Push(b.configurePca, "Configure PCA Comparator Clear Polarity"), 15, 233, 170, 14)}),
-           7, 203, 282, 50),
-    });
-    return layout::Page(b.dialogId, b.name, 296, 333, std::move(items), previewId, 258);
+    };
+    // Without the PCA's clear polarity the crossbar group takes the left column and the inputs the
+    // whole width below, each pin text under its list (the texts do not wrap).
+    if (!b.configurePca) {
+        std::vector<DlgItem> inputs;
+        for (const auto& [y, negative] : {std::pair{187, false}, std::pair{215, true}}) {
+            inputs.push_back(At(Label(negative ? "Negative Input:" : "Positive Input:"), 15, y + 2, 54, 8));
+            inputs.push_back(At(Combo(negative ? b.negativeList : b.positiveList,
+                                      negative ? std::move(negativeItems) : std::move(positiveItems)),
+                                70, y, 70, 12));
+            inputs.push_back(At(Label("", negative ? b.negativeStatus : b.positiveStatus), 15, y + 15, 266, 9));
+        }
+        std::vector<DlgItem> rest = {
+            std::move(more[0]),
+            At(Group("Comparator on the Crossbar",
+                     {At(Push(b.configurePortIO, "Configure Port I/O"), 15, 127, 100, 14),
+                      At(Label("", b.crossbarStatus, SS_CENTER), 11, 145, 130, 9),
+                      At(Label("", b.crossbarAltStatus, SS_CENTER), 11, 157, 130, 9)}),
+               7, 115, 140, 56),
+            At(Group("Comparator MUX Selection", std::move(inputs)), 7, 175, 282, 66)};
+        return layout::Page(b.dialogId, b.name, 296, 305, CompactPage(b, std::move(rest)), previewId, 245);
+    }
+    more.push_back(At(Group("PCA Comparator Clear Polarity",
+                            {At(Label("", b.pcaClearStatus), 15, 215, 266, 18),
+                             At(Push(b.configurePca, "Configure PCA Comparator Clear Polarity"), 15, 233, 170, 14)}),
+                      7, 203, 282, 50));
+    return layout::Page(b.dialogId, b.name, 296, 333, CompactPage(b, std::move(more)), previewId, 258);
 }
 
 DlgTemplate ComparatorFixedPinsTemplate(const ComparatorBinding& b, UINT previewId) {
@@ -503,7 +546,7 @@ DlgTemplate ComparatorStatusTemplate(const ComparatorBinding& b, UINT previewId)
            7, 118, 282, 30),
         At(Group("Comparator Interrupts",
                  {At(Label(name + " Falling Interrupt is Disabled", b.fallingStatus), 15, 164, 160, 9),
-                  At(Label(name + " Rising Interrupt is Disabled", b.risingStatus), 15, 176, 160, 9),
+                  At(Label(name + " Rising Interrupt is Disabled", b.interruptStatus), 15, 176, 160, 9),
                   At(Push(b.configureInterrupts, "Configure CP Interrupts"), 181, 167, 100, 14)}),
            7, 152, 282, 38),
         At(Group("Comparator on the Crossbar",
@@ -512,6 +555,35 @@ DlgTemplate ComparatorStatusTemplate(const ComparatorBinding& b, UINT previewId)
            7, 194, 282, 30),
     };
     return layout::Page(b.dialogId, b.caption ? b.caption : b.name, 296, 282, std::move(items), previewId, 230);
+}
+
+DlgTemplate ComparatorHysteresisTemplate(const ComparatorBinding& b, UINT previewId) {
+    using namespace dlg;
+    using layout::RadioStyle;
+    static const char* const kStandard[4] = {"Disabled", "5 mV", "10 mV", "20 mV"};
+    const char* const* texts = b.hysteresisTexts ? b.hysteresisTexts : kStandard;
+    std::vector<DlgItem> hysteresis = {At(Label("Positive Hysteresis:"), 15, 49, 70, 8),
+                                       At(Label("Negative Hysteresis:"), 90, 49, 70, 8)};
+    // Each column one radio group.
+    for (int i = 0; i < 4; ++i)
+        hysteresis.push_back(At(Radio(b.posHystFirst + UINT(i), texts[i], RadioStyle(i == 0)), 18, 60 + 12 * i, 60, 10));
+    for (int i = 0; i < 4; ++i)
+        hysteresis.push_back(At(Radio(b.negHystFirst + UINT(i), texts[i], RadioStyle(i == 0)), 93, 60 + 12 * i, 60, 10));
+    const CString enable = CString("Enable ") + b.name, name = b.name, signal = b.signal;
+    std::vector<DlgItem> items = {
+        At(Group("Comparator Enable", {At(Check(b.enable, enable), 15, 19, 140, 10)}), 7, 7, 282, 26),
+        At(Group("Comparator Hysteresis", std::move(hysteresis)), 7, 37, 170, 74),
+        At(Group("Comparator Interrupts",
+                 {At(Label(name + " Falling Interrupt is Disabled", b.fallingStatus, SS_CENTER), 15, 128, 266, 9),
+                  At(Label(name + " Rising Interrupt is Disabled", b.interruptStatus, SS_CENTER), 15, 139, 266, 9),
+                  At(Push(b.configureInterrupts, "Configure CP Interrupts"), 98, 151, 100, 14)}),
+           7, 115, 282, 56),
+        At(Group("Comparator on the Crossbar",
+                 {At(Label(signal + " is Disabled on the Crossbar", b.crossbarStatus, SS_CENTER), 15, 188, 266, 9),
+                  At(Push(b.configurePortIO, "Configure Port I/O"), 98, 200, 100, 14)}),
+           7, 175, 282, 45),
+    };
+    return layout::Page(b.dialogId, b.caption ? b.caption : b.name, 296, 280, std::move(items), previewId, 226);
 }
 
 INT_PTR RunComparatorSheet(LPCTSTR title, std::initializer_list<CComparatorPage*> pages, Periph* comparators) {

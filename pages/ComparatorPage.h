@@ -5,6 +5,7 @@
 #include "BoundPage.h"
 #include "PinStatus.h"
 
+#include <span>
 #include <vector>
 
 class CPeripheralCommand;
@@ -91,11 +92,22 @@ struct ComparatorBinding {
     int pinMdin = -1, pinMdout = -1;
     BYTE positivePinBit = 0, negativePinBit = 0;
     const char* caption = nullptr; // null: name
-    // Edge interrupt texts from EIE1 in place of the edge boxes ("<name> Falling Interrupt is
-    // Enabled" ...; 0: none), and the start-up wait after enabling (loop count, time in us).
-    UINT fallingStatus = 0, risingStatus = 0;
-    BYTE fallingBit = 0, risingBit = 0;
-    int settlingLoops = 35, settlingUs = 10;
+    // Input pins that count as skipped whatever their skip bit holds (empty: none).
+    std::span<const int> skippedPins = {};
+    // The hysteresis radios' texts (null: "Disabled", "5 mV", "10 mV", "20 mV") and the wait after
+    // enabling: its loop count and the time its comment names.
+    const char* const* hysteresisTexts = nullptr;
+    int settlingLoops = 35;
+    const char* settlingTime = "10us";
+    // "Enable High Speed Analog Mode" on bit 7 of the mode register, beside the enable box (0: none).
+    UINT highSpeed = 0;
+    // A second interrupt text for the falling edge from this EIE1 bit (0: one text, "<name>
+    // Interrupt is ..."); the two texts then read "<risingName> Interrupt is ..." from
+    // `interruptBit` and "<fallingName> Interrupt is ..." (null: "<name> Rising", "<name> Falling").
+    UINT fallingStatus = 0;
+    BYTE fallingBit = 0;
+    const char* risingName = nullptr;
+    const char* fallingName = nullptr;
 };
 
 // The comparator pages of the single-crossbar families: two comparators on CPTnCN, CPTnMX (positive
@@ -197,9 +209,14 @@ void RunComparatorPages(CDeviceView& view, LPCTSTR title, std::initializer_list<
 DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId);
 // The page of the comparators with fixed input pins and one crossbar text.
 DlgTemplate ComparatorFixedPinsTemplate(const ComparatorBinding& b, UINT previewId);
-// Enable, hysteresis and response time, the edge interrupt texts and the crossbar text.
+// Enable, hysteresis and response time, the edge interrupt texts (falling from fallingStatus,
+// rising from interruptStatus) and the crossbar text.
 DlgTemplate ComparatorStatusTemplate(const ComparatorBinding& b, UINT previewId);
-// The smaller page whose groups are named "Comparator ..." with the PCA clear polarity group.
+// The page without inputs, edge boxes or response time (slider 0): enable, hysteresis, the
+// interrupt texts and the crossbar text with their buttons.
+DlgTemplate ComparatorHysteresisTemplate(const ComparatorBinding& b, UINT previewId);
+// The smaller page whose groups are named "Comparator ...", with the PCA clear polarity group
+// where the binding has its button.
 DlgTemplate ComparatorPcaTemplate(const ComparatorBinding& b, UINT previewId);
 
 // A family's "Comparator" command on its two page classes, in this order.
@@ -240,6 +257,6 @@ INT_PTR RunComparatorPairSheet(Periph* comparators) {
 // register. Disabled: nothing after the register, and no loop variable unless a comparator of
 // `others` (control positions, -1 skipped) is enabled.
 void SetComparatorSettling(Periph& p, int control, const CString& regName, std::initializer_list<int> others,
-                           int loops = 35, int us = 10);
+                           int loops = 35, const char* time = "10us");
 
 } // namespace pages

@@ -19,16 +19,9 @@ IMPLEMENT_DYNAMIC(CConversionTimeAdcPage, CBoundPage)
 
 CConversionTimeAdcPage::CConversionTimeAdcPage(const ConversionTimeAdcBinding& binding, const FamilyContext& context)
     : CBoundPage(binding.dialogId, context), b(binding) {
-    const struct {
-        UINT box;
-        int reg;
-        BYTE mask;
-    } boxes[] = {{b.autoIncrement, b.calibration, 0x80}, {b.enable, b.control, 0x80}, {b.externalCalibration, b.config, 0x08}};
-    for (const auto& box : boxes)
-        OnClicked(box.box, [this, box] {
-            SetRegBits(IsChecked(box.box), box.reg, box.mask);
-            RefreshPreview();
-        });
+    OnBitBox(b.autoIncrement, b.calibration, 0x80);
+    OnBitBox(b.enable, b.control, 0x80);
+    OnBitBox(b.externalCalibration, b.config, 0x08);
     const struct {
         UINT radio;
         int reg;
@@ -51,7 +44,11 @@ CConversionTimeAdcPage::CConversionTimeAdcPage(const ConversionTimeAdcBinding& b
     OnClicked(b.continuousTracking, [this] { OnTracking(false); });
     OnClicked(b.startTracking, [this] { OnTracking(true); });
     const std::pair<UINT, int> window[] = {{b.greaterHigh, b.gth}, {b.greaterLow, b.gtl}, {b.lessHigh, b.lth}, {b.lessLow, b.ltl}};
-    for (const auto& [box, reg] : window) OnChanged(box, [this, box = box, reg = reg] { OnHexEntry(box, reg); });
+    for (const auto& [box, reg] : window)
+        OnChanged(box, [this, box = box, reg = reg] {
+            SetRegField(reg, 0xFF, BYTE(ReadHexBox(box)));
+            RefreshPreview();
+        });
     OnChanged(b.scBox, [this] { OnScEntry(); });
     OnSelChanged(b.timeList, [this] { OnTimeSelected(); });
     OnClicked(b.configureInterrupts, [this] {
@@ -73,12 +70,7 @@ void CConversionTimeAdcPage::UpdateControls() {
     if (b.pointerSecond) CheckRadioButton(int(b.pointerFirst), int(b.pointerSecond),
                                           TestRegBits(b.calibration, 0x40) ? int(b.pointerSecond) : int(b.pointerFirst));
     // A start value that no radio stands for leaves the radios as they are.
-    const BYTE start = GetRegValue(b.control) & b.startMask;
-    for (const AdcStartRadio& s : b.starts)
-        if (s.value == start) {
-            for (const AdcStartRadio& other : b.starts) SetCheck(other.radio, other.value == start);
-            break;
-        }
+    CheckFieldRadio(b.starts, GetRegValue(b.control) & b.startMask);
     if (b.autoIncrement) SetCheck(b.autoIncrement, TestRegBits(b.calibration, 0x80));
     SetCheck(b.externalCalibration, TestRegBits(b.config, 0x08));
     SetDlgItemText(int(b.scBox), FormatRegField(b.config, 0xF0, 4));
@@ -122,10 +114,7 @@ void CConversionTimeAdcPage::UpdateTrackingText() {
 }
 
 void CConversionTimeAdcPage::UpdateReferenceStatus() {
-    const BYTE refcn = ValueAt(referencePeriph, b.refcn);
-    SetDlgItemText(int(b.biasText), (refcn & 0x02) ? "Internal Bias Generator is On, Configured Properly"
-                                                    : "Internal Bias Generator is Off, NOT Configured Properly");
-    SetDlgItemText(int(b.bufferText), (refcn & 0x01) ? "Internal Reference Buffer is On" : "Internal Reference Buffer is Off");
+    ShowReferenceStatus(b.biasText, b.bufferText, ValueAt(referencePeriph, b.refcn));
 }
 
 void CConversionTimeAdcPage::OnTracking(bool startDefined) {
@@ -135,30 +124,10 @@ void CConversionTimeAdcPage::OnTracking(bool startDefined) {
     RefreshPreview();
 }
 
-void CConversionTimeAdcPage::OnHexEntry(UINT box, int reg) {
-    CString text;
-    GetDlgItemText(int(box), text);
-    if (!ValidateHex(text, 2)) SetDlgItemText(int(box), text);
-    GetDlgItemText(int(box), text);
-    SetRegField(reg, 0xFF, BYTE(HexToInt(text, 2)));
-    RefreshPreview();
-}
-
 // The field has four bits: a larger value is replaced by 0x0F with a warning. A corrected text
 // has been entered by the time its box is read again, so the warning comes once.
 void CConversionTimeAdcPage::OnScEntry() {
-    CString text;
-    GetDlgItemText(int(b.scBox), text);
-    if (!ValidateHex(text, 2)) SetDlgItemText(int(b.scBox), text);
-    GetDlgItemText(int(b.scBox), text);
-    const UINT value = HexToInt(text, 2);
-    if (value > 15) {
-        SetRegField(b.config, 0xF0, 0xF0);
-        SetDlgItemText(int(b.scBox), "0F");
-        MessageBox(FormatString("Error: %s Value Too Large. Defaulting to 0x0F", b.scName), "", MB_OK | MB_ICONWARNING);
-    } else {
-        SetRegField(b.config, 0xF0, BYTE(value << 4));
-    }
+    StoreDividerBox(b.scBox, b.config, 0xF0, 4, 15, FormatString("Error: %s Value Too Large. Defaulting to 0x0F", b.scName));
     FillConversionTimeList();
     RefreshPreview();
 }
@@ -179,8 +148,7 @@ void CConversionTimeAdcPage::OnChangeSysclk() {
 
 void CConversionTimeAdcPage::OnResetDefaults() {
     if (!ConfirmReset()) return;
-    for (int pos = 0; pos < b.registerCount; ++pos)
-        if (Reg* r = RegAt(pos)) r->value = r->resetValue;
+    ResetRegisters(0, b.registerCount - 1);
     UpdateControls();
     RefreshPreview();
 }

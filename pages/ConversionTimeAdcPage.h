@@ -17,11 +17,7 @@ class CResourceModule;
 namespace pages {
 
 // A start-of-conversion radio and the value of the converter's start field it stands for.
-struct AdcStartRadio {
-    UINT radio;
-    BYTE value;
-    const char* text;
-};
+using AdcStartRadio = FieldValueRadio;
 
 struct ConversionTimeAdcBinding {
     UINT dialogId;
@@ -84,7 +80,6 @@ public:
     void UpdateReferenceStatus();
 
 private:
-    void OnHexEntry(UINT box, int reg);
     void OnScEntry();
     void OnTimeSelected();
     void OnTracking(bool startDefined);

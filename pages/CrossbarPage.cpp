@@ -77,6 +77,18 @@ void RunPortIOSheetOn(CDeviceView& view, CBoundPage& crossbar, Periph*& spiSlot,
     command.Run({crossbar.Context().portIOId});
 }
 
+namespace {
+
+// The binding's own pin-table texts replace the engine's.
+std::vector<CrossbarSignal> WithComments(const CrossbarBinding& b, std::vector<CrossbarSignal> signals) {
+    for (CrossbarSignal& s : signals)
+        for (const auto& [box, text] : b.comments)
+            if (box == s.box) s.comment = text;
+    return signals;
+}
+
+} // namespace
+
 std::vector<CrossbarSignal> CrossbarSignalsBeforePca(const CrossbarBinding& b) {
     const CrossbarSignal all[] = {
         {b.cp0, b.xbr0, 0x10, "CP0", "  -  CP0 (Cmp0),  ", false},   {b.cp0a, b.xbr0, 0x20, "CP0A", "  -  CP0A (Cmp0), ", false},
@@ -85,7 +97,7 @@ std::vector<CrossbarSignal> CrossbarSignalsBeforePca(const CrossbarBinding& b) {
     std::vector<CrossbarSignal> signals;
     for (const CrossbarSignal& s : all)
         if (s.box) signals.push_back(s);
-    return signals;
+    return WithComments(b, signals);
 }
 
 std::vector<CrossbarSignal> CrossbarSignalsAfterPca(const CrossbarBinding& b) {
@@ -95,7 +107,7 @@ std::vector<CrossbarSignal> CrossbarSignalsAfterPca(const CrossbarBinding& b) {
     std::vector<CrossbarSignal> signals;
     for (const CrossbarSignal& s : all)
         if (s.box) signals.push_back(s);
-    return signals;
+    return WithComments(b, signals);
 }
 
 std::vector<CString> CrossbarRowLabels(const CrossbarBinding& b, bool spi0FourWire, bool spi1FourWire) {
@@ -106,6 +118,7 @@ std::vector<CString> CrossbarRowLabels(const CrossbarBinding& b, bool spi0FourWi
     for (const CrossbarSignal& s : CrossbarSignalsBeforePca(b)) labels.push_back(s.label);
     for (int k = 0; k < b.cexCount; ++k) labels.push_back(FormatString("CEX%d", k));
     for (const CrossbarSignal& s : CrossbarSignalsAfterPca(b)) labels.push_back(s.label);
+    if (b.uart1) labels.insert(labels.end(), {"TX1", "RX1"});
     return labels;
 }
 
@@ -174,6 +187,7 @@ std::vector<UINT> CCrossbarPage::SignalBoxes() const {
     for (const CrossbarSignal& s : m_before) boxes.push_back(s.box);
     boxes.insert(boxes.end(), b.cexBoxes, b.cexBoxes + b.cexCount);
     for (const CrossbarSignal& s : m_after) boxes.push_back(s.box);
+    if (b.uart1) boxes.push_back(b.uart1);
     return boxes;
 }
 
@@ -288,6 +302,7 @@ void CCrossbarPage::UpdateControls() {
         neededPins += cex;
     }
     for (const CrossbarSignal& s : m_after) LoadPeripheralCheck(s.box, s.reg, s.mask, 1);
+    LoadPeripheralCheck(b.uart1, b.uart1Reg, b.uart1Mask, 2);
     for (int pin = 0; pin < last; ++pin)
         if (b.skipBoxes[pin]) LoadSkipCheck(b.skipBoxes[pin], b.skip + pin / 8, PinMask(pin), pin);
     if (part.lastPinSkipped) {
@@ -377,6 +392,7 @@ void CCrossbarPage::EnableAllCheckboxes() {
     if (b.cexCount > 0) Enable(b.cexBoxes[0], true);
     for (int k = 1; k < b.cexCount; ++k) Enable(b.cexBoxes[k], IsChecked(b.cexBoxes[k - 1]));
     for (const CrossbarSignal& s : m_after) Enable(s.box, true);
+    Enable(b.uart1, true);
     const bool uart = IsChecked(b.uart0);
     const bool spi1 = b.spi1 && !part.noSpi1 && IsChecked(b.spi1);
     for (int pin = 0; pin < SkipBoxCount(); ++pin) {
@@ -454,6 +470,8 @@ void CCrossbarPage::OnSignal(UINT id) {
         TogglePeripheral(id, b.xbr0, 0x02, IsSPI0FourWire() ? 4 : 3);
     } else if (id == b.smbus) {
         TogglePeripheral(id, b.xbr0, 0x04, 2);
+    } else if (id == b.uart1) {
+        TogglePeripheral(id, b.uart1Reg, b.uart1Mask, 2);
     } else {
         for (const std::vector<CrossbarSignal>* table : {&m_before, &m_after})
             for (const CrossbarSignal& s : *table)
@@ -642,10 +660,11 @@ void CCrossbarPage::UpdateGrid() {
         row += 2;
     for (UINT box : SignalBoxes()) {
         if (box == b.uart0 || box == b.spi1 || box == b.spi0 || box == b.smbus) continue;
+        const int pins = box == b.uart1 ? 2 : 1;
         if (IsChecked(box))
-            AssignPins(row, column, 1);
+            AssignPins(row, column, pins);
         else
-            row += 1;
+            row += pins;
     }
     for (int pin = 0; pin < pinCount; ++pin)
         if (skipPin[pin]) PaintColumn(pin + 1, kSkippedColor);
@@ -668,7 +687,7 @@ CString CCrossbarPage::GetInputModeText(const Periph& port, int pin) const {
 
 CString CCrossbarPage::GetPinTableLine(const Periph& port, int pin, int& walk, int asmFlag) const {
     const CString marker = asmFlag ? "    ; " : "    // ";
-    CString line = (pin == 8 || pin == 16) ? CString("\r\n") : CString();
+    CString line = (pin == 8 || (pin == 16 && b.blankBeforeP2)) ? CString("\r\n") : CString();
     line += marker + PinName(pin);
     const BYTE xbr0 = ValueAt(&port, b.xbr0), xbr1 = ValueAt(&port, b.xbr1);
     if (pin == LastPin() && part.lastPinSkipped) return marker + PinName(pin) + "  -  Skipped,     ";
@@ -690,7 +709,8 @@ CString CCrossbarPage::GetPinTableLine(const Periph& port, int pin, int& walk, i
 CString CCrossbarPage::GetNextSignalText(const Periph& port, int& s) const {
     const BYTE xbr0 = ValueAt(&port, b.xbr0), xbr1 = ValueAt(&port, b.xbr1);
     const int cex = xbr1 & 0x07;
-    const int firstCex = 6 + int(m_before.size()), firstAfter = firstCex + b.cexCount, end = firstAfter + int(m_after.size());
+    const int firstCex = 6 + int(m_before.size()), firstAfter = firstCex + b.cexCount,
+              firstUart1 = firstAfter + int(m_after.size()), end = firstUart1 + (b.uart1 ? 2 : 0);
     while (s < end) {
         switch (s) {
         case 0:
@@ -720,9 +740,17 @@ CString CCrossbarPage::GetNextSignalText(const Periph& port, int& s) const {
         } else if (state < firstAfter) {
             const int k = state - firstCex;
             if (cex >= k + 1 && cex <= b.cexCount) return FormatString("  -  CEX%d (PCA),  ", k);
-        } else {
+        } else if (state < firstUart1) {
             const CrossbarSignal& sig = m_after[size_t(state - firstAfter)];
             if (ValueAt(&port, sig.reg) & sig.mask) return sig.comment;
+        } else if (state == firstUart1) {
+            if (ValueAt(&port, b.uart1Reg) & b.uart1Mask) {
+                s = firstUart1 + 1;
+                return "  -  TX1 (UART1), ";
+            }
+            s = end;
+        } else {
+            return "  -  RX1 (UART1), ";
         }
     }
     return "  -  Unassigned,  ";
@@ -740,10 +768,12 @@ void CCrossbarPage::AskToEnableCrossbar() {
     bool used = changed(b.xbr0, 0xFF) || changed(b.mdout, 0xFF) || changed(b.mdout + 1, 0xFF) ||
                 changed(b.mdout + 2, 0xFF) || changed(b.enableReg, 0x7F);
     if (b.xbr1 != b.enableReg) used = used || changed(b.xbr1, 0xFF);
+    for (int pos : b.moreQuestionRegs) used = used || changed(pos, 0xFF);
     if (!used || TestRegBits(b.enableReg, 0x40)) return;
-    if (MessageBox("You have enabled peripherals on the crossbar or set\n a pin to push-pull but have not enabled the "
-                   "crossbar;\n would you like to do so now?",
-                   "", MB_YESNO) == IDYES) {
+    const char* question = b.enableQuestion ? b.enableQuestion
+                                            : "You have enabled peripherals on the crossbar or set\n a pin to push-pull "
+                                              "but have not enabled the crossbar;\n would you like to do so now?";
+    if (MessageBox(question, "", MB_YESNO) == IDYES) {
         SetRegBits(TRUE, b.enableReg, 0x40);
         if (b.editAfterEnable && b.afterEdit && periph) b.afterEdit(*periph, part, m_lores);
     }
@@ -755,7 +785,8 @@ void CCrossbarPage::WritePinTables() {
     for (int asmFlag = 0; asmFlag <= 1; ++asmFlag) {
         CString text;
         int walk = 0;
-        for (int pin = 0; pin < pinCount; ++pin)
+        const int pins = b.tableListsEveryColumn ? b.columns : pinCount;
+        for (int pin = 0; pin < pins; ++pin)
             text += GetPinTableLine(*periph, pin, walk, asmFlag) + GetOutputModeText(*periph, pin) +
                     GetInputModeText(*periph, pin) + "\r\n";
         text += "\r\n";

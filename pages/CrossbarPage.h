@@ -98,6 +98,22 @@ struct CrossbarBinding {
     // With SPI1 checked in three-wire mode, enabling the boxes enables the fourth pin's skip box
     // too (otherwise it keeps its state).
     bool threeWireFourthSkipEnabled = false;
+    // A second UART (0: none): one box, two pins (TX1, RX1) after the signals after the PCA.
+    UINT uart1 = 0;
+    int uart1Reg = 0;
+    BYTE uart1Mask = 0x01;
+    // Pin-table texts of single signals by box, in place of the engine's own.
+    std::vector<std::pair<UINT, const char*>> comments = {};
+    // The crossbar-enable question (null: the engine's text).
+    const char* enableQuestion = nullptr;
+    // Further positions whose change from reset asks that question.
+    std::vector<int> moreQuestionRegs = {};
+    // The pin table's empty line before P2.0 (always before P1.0).
+    bool blankBeforeP2 = true;
+    // The pin table lists every column's pin, also those the part lacks.
+    bool tableListsEveryColumn = false;
+    // Skip boxes 0.. that the enable rules switch (-1: all but the last, or all with lastSkipLikeOthers).
+    int switchedSkipBoxes = -1;
 };
 
 class CCrossbarPage : public CBoundPage {
@@ -142,7 +158,9 @@ protected:
     const std::vector<CrossbarSignal> m_before, m_after;
 
     int LastPin() const { return b.columns - 1; }
-    int SkipBoxCount() const { return b.lastSkipLikeOthers ? b.columns : LastPin(); }
+    int SkipBoxCount() const {
+        return b.switchedSkipBoxes >= 0 ? b.switchedSkipBoxes : b.lastSkipLikeOthers ? b.columns : LastPin();
+    }
     void SelectPart();
     void SkipMissingPins();
     void LoadPeripheralCheck(UINT box, int reg, BYTE mask, int pins);

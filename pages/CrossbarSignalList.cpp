@@ -201,6 +201,11 @@ bool CrossbarModel::ApplyPinButton(const CrossbarSignal& record, bool checked, P
     else
         next = BYTE(v & ~record.mask);
     SetValue(portIO, record.regIndex, next);
+    if (record.regIndex == rules.beforeLinesReg && record.mask == rules.beforeLinesMask && !record.minimum)
+        if (Reg* r = RegAt(portIO, rules.beforeLinesReg)) {
+            r->cBefore = checked ? rules.beforeLinesC : "";
+            r->asmBefore = checked ? rules.beforeLinesAsm : "";
+        }
     UpdateSfrPaging(portIO);
     return record.minimum != 0;
 }
@@ -259,6 +264,10 @@ void CrossbarModel::EnableCrossbar(Periph& portIO) const {
 
 void CrossbarModel::Reset(Periph& portIO) const {
     for (Reg& r : portIO.regs) r.value = r.resetValue;
+    if (Reg* r = RegAt(portIO, rules.beforeLinesReg)) {
+        r->cBefore.Empty();
+        r->asmBefore.Empty();
+    }
     UpdateSfrPaging(portIO);
 }
 

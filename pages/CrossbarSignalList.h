@@ -101,6 +101,12 @@ struct CrossbarRules {
     std::vector<int> usedRegs;    // any change from reset asks to enable the crossbar (not P4MDOUT)
     int pagedFirst = 0, pagedLast = 0; // the registers written on CONFIG_PAGE
     std::vector<int> unavailableBoxes; // boxes of peripherals the part lacks (CAN0, LIN0)
+    // A signal bit that, while on, writes these lines before its own register (the UART's pins
+    // skipped just before XBR0); off and Reset empty them. -1: none.
+    int beforeLinesReg = -1;
+    BYTE beforeLinesMask = 0;
+    const char* beforeLinesC = nullptr;
+    const char* beforeLinesAsm = nullptr;
 };
 
 // What a box or button shows after a refresh.

@@ -1,6 +1,9 @@
 #include "EmiPage.h"
 
+#include <algorithm>
+
 #include "Layout.h"
+#include "PinStatus.h"
 #include "PeripheralCommand.h"
 #include "SheetCommon.h"
 
@@ -22,8 +25,7 @@ IMPLEMENT_DYNAMIC(CEmiPage, CBoundPage)
 
 CEmiPage::CEmiPage(const EmiBinding& binding, const FamilyContext& context)
     : CBoundPage(binding.dialogId, context), b(binding) {
-    On(BN_CLICKED, b.modeFirst, b.modeFirst + 3,
-       [this](UINT id) { SetField(kEMI0CF, 0x0C, BYTE((id - b.modeFirst) << 2)); });
+    for (int i = 0; i < 4; ++i) OnClicked(b.ModeId(i), [this, i] { SetField(kEMI0CF, 0x0C, BYTE(i << 2)); });
     OnSelChanged(b.aleWidth, [this] { SetListField(b.aleWidth, kEMI0CF, 0x03, 0); });
     OnSelChanged(b.addressSetup, [this] { SetListField(b.addressSetup, kEMI0TC, 0xC0, 6); });
     OnSelChanged(b.wrRdWidth, [this] { SetListField(b.wrRdWidth, kEMI0TC, 0x3C, 2); });
@@ -31,6 +33,8 @@ CEmiPage::CEmiPage(const EmiBinding& binding, const FamilyContext& context)
     OnClicked(b.multiplexed, [this] { OnMultiplex(false); });
     OnClicked(b.nonMultiplexed, [this] { OnMultiplex(true); });
     OnClicked(b.portPinsBox, [this] { SetField(kEMI0CF, 0x20, IsChecked(b.portPinsBox) ? 0x20 : 0x00); });
+    OnClicked(b.portPinsLow, [this] { SetField(kEMI0CF, 0x20, 0x00); });
+    OnClicked(b.portPinsHigh, [this] { SetField(kEMI0CF, 0x20, 0x20); });
     OnClicked(kResetCommand, [this] { OnResetDefaults(); });
 }
 
@@ -45,7 +49,7 @@ BOOL CEmiPage::OnSetActive() {
 
 void CEmiPage::UpdateControls() {
     const BYTE cf = GetRegValue(kEMI0CF), tc = GetRegValue(kEMI0TC);
-    CheckRadioButton(int(b.modeFirst), int(b.modeFirst) + 3, int(b.modeFirst) + ((cf >> 2) & 0x03));
+    CheckRadioButton(int(b.ModeId(0)), int(b.ModeId(3)), int(b.ModeId((cf >> 2) & 0x03)));
     SendDlgItemMessage(int(b.aleWidth), CB_SETCURSEL, WPARAM(cf & 0x03));
     SendDlgItemMessage(int(b.addressSetup), CB_SETCURSEL, WPARAM((tc >> 6) & 0x03));
     SendDlgItemMessage(int(b.wrRdWidth), CB_SETCURSEL, WPARAM((tc >> 2) & 0x0F));
@@ -56,6 +60,8 @@ void CEmiPage::UpdateControls() {
         if (!b.multiplexSetsBitOnly) EnableItem(b.aleWidth, !nonMultiplexed);
     }
     if (b.portPinsBox) SetCheck(b.portPinsBox, cf & 0x20);
+    if (b.portPinsLow)
+        CheckRadioButton(int(b.portPinsLow), int(b.portPinsHigh), int((cf & 0x20) ? b.portPinsHigh : b.portPinsLow));
 }
 
 void CEmiPage::EnableItem(UINT id, bool on) {
@@ -64,6 +70,12 @@ void CEmiPage::EnableItem(UINT id, bool on) {
 
 // The non-multiplexed bus has no ALE: its width goes to the longest and its list is disabled.
 void CEmiPage::OnMultiplex(bool nonMultiplexed) {
+    if (b.multiplexLockReg >= 0 && (ValueAt(portIOPeriph, b.multiplexLockReg) & b.multiplexLockMask)) {
+        MessageBox(b.multiplexRefusal, "", MB_OK | MB_ICONWARNING);
+        const bool was = TestRegBits(kEMI0CF, 0x10);
+        CheckRadioButton(int(b.multiplexed), int(b.nonMultiplexed), int(was ? b.nonMultiplexed : b.multiplexed));
+        return;
+    }
     SetRegBits(nonMultiplexed, kEMI0CF, 0x10);
     if (!b.multiplexSetsBitOnly) EnableItem(b.aleWidth, !nonMultiplexed);
     if (nonMultiplexed && !b.multiplexSetsBitOnly) {
@@ -117,7 +129,7 @@ DlgTemplate EmiTemplate(const EmiBinding& b, UINT previewId) {
     int y = 7;
     std::vector<DlgItem> radios;
     for (int i = 0; i < 4; ++i)
-        radios.push_back(At(Radio(b.modeFirst + UINT(i), kModes[i], i == 0 ? kFirstRadio : DWORD(BS_AUTORADIOBUTTON)),
+        radios.push_back(At(Radio(b.ModeId(i), kModes[i], i == 0 ? kFirstRadio : DWORD(BS_AUTORADIOBUTTON)),
                             7 + kInset, y + kTitle + i * kPitch, groupCx - 2 * kInset, kRowCy));
     std::vector<DlgItem> items;
     items.push_back(At(Group(b.modeGroup, std::move(radios)), 7, y, groupCx, kTitle + 4 * kPitch + 4));
@@ -134,6 +146,15 @@ DlgTemplate EmiTemplate(const EmiBinding& b, UINT previewId) {
     }
     if (b.portPinsBox)
         items.push_back(layout::CheckBoxGroup(b.portPinsGroup, b.portPinsBox, b.portPinsText, 7, groupCx, y));
+    if (b.portPinsLow) {
+        items.push_back(At(Group(b.portPinsGroup,
+                                 {At(Radio(b.portPinsLow, b.portPinsLowText, kFirstRadio), 7 + kInset, y + kTitle,
+                                     groupCx - 2 * kInset, kRowCy),
+                                  At(Radio(b.portPinsHigh, b.portPinsText, BS_AUTORADIOBUTTON), 7 + kInset,
+                                     y + kTitle + kPitch, groupCx - 2 * kInset, kRowCy)}),
+                           7, y, groupCx, kTitle + 2 * kPitch + 4));
+        y += items.back().cy + 4;
+    }
     struct Row {
         const char* label;
         UINT id;
@@ -153,7 +174,8 @@ DlgTemplate EmiTemplate(const EmiBinding& b, UINT previewId) {
     }
     items.push_back(At(Group("Timing", std::move(timing)), 7, y, groupCx, kTitle + row * 16 + 2));
     y += items.back().cy + 6;
-    return layout::Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, y);
+    // The preview keeps some room where the groups fill the given height.
+    return layout::Page(b.dialogId, b.caption, b.cx, std::max(b.cy, y + 40), std::move(items), previewId, y);
 }
 
 } // namespace pages

@@ -33,6 +33,18 @@ struct EmiBinding {
     UINT portPinsBox = 0;
     const char* portPinsGroup = nullptr;
     const char* portPinsText = nullptr;
+    // The mode radios where their ids are not consecutive (0: from modeFirst on).
+    UINT modeIds[4] = {};
+    // Bit 5 as two radios in the port pins group instead of the box (0: none).
+    UINT portPinsLow = 0, portPinsHigh = 0;
+    const char* portPinsLowText = nullptr;
+    // A multiplex change is refused with this message while this bit of the port I/O record is
+    // set (the crossbar has placed the pins; -1: never refused).
+    int multiplexLockReg = -1;
+    BYTE multiplexLockMask = 0;
+    const char* multiplexRefusal = nullptr;
+
+    constexpr UINT ModeId(int i) const { return modeIds[0] ? modeIds[i] : modeFirst + UINT(i); }
 };
 
 class CEmiPage : public CBoundPage {
@@ -40,7 +52,7 @@ class CEmiPage : public CBoundPage {
 public:
     CEmiPage(const EmiBinding& binding, const FamilyContext& context);
 
-    Periph* portIOPeriph = nullptr; // set by openers that hand it; not read
+    Periph* portIOPeriph = nullptr; // set by openers that hand it; read for the multiplex lock
 
     BOOL OnSetActive() override;
     void UpdateControls() override;

@@ -19,10 +19,10 @@ const char* const kUpdates[8] = {"Timer 0 overflow",      "Timer 1 overflow",   
                                  "Timer 3 overflow",      "rising edge of CNVSTR",  "falling edge of CNVSTR",
                                  "any edge of CNVSTR",    "write to IDA0H"};
 
-// The status line with its bit set or clear.
-CString StatusText(const IdaBinding& b, bool on) {
+// The status line with its bit set or clear, naming `pinName`.
+CString StatusText(const IdaBinding& b, bool on, const char* pinName) {
     if (b.statusOn) return on ? b.statusOn : b.statusOff;
-    const CString pin = b.pin, name = b.name;
+    const CString pin = pinName, name = b.name;
     return on ? pin + " is Skipped For " + name + ": Configured Properly"
               : pin + " is NOT Skipped For " + name + ": NOT Configured Properly";
 }
@@ -30,6 +30,7 @@ CString StatusText(const IdaBinding& b, bool on) {
 } // namespace
 
 std::vector<FieldRadio> UpdateRadiosOf(const IdaBinding& b) {
+    if (!b.updateLabel) return {};
     if (!b.updateRadios.empty()) return {b.updateRadios.begin(), b.updateRadios.end()};
     std::vector<FieldRadio> radios;
     for (int i = 0; i < 8; ++i) radios.push_back({b.updateFirst + UINT(i), kUpdates[i], BYTE(i << 4)});
@@ -97,7 +98,9 @@ void CIdaPage::UpdateControls() {
 }
 
 void CIdaPage::UpdateStatus() {
-    SetDlgItemText(int(b.pinStatus), StatusText(b, (ValueAt(statusPeriph, b.statusReg) & b.statusMask) != 0));
+    const bool alt = b.altPinParts && b.altPinParts(DeviceId());
+    const BYTE mask = alt ? b.altStatusMask : b.statusMask;
+    SetDlgItemText(int(b.pinStatus), StatusText(b, (ValueAt(statusPeriph, b.statusReg) & mask) != 0, alt ? b.altPin : b.pin));
 }
 
 void RunIdaSheet(CDeviceView& view, std::initializer_list<CIdaPage*> pages, int dacId, const char* title) {
@@ -166,6 +169,7 @@ DlgTemplate IdaTemplate(const IdaBinding& b, UINT previewId) {
         return gy + items.back().cy;
     };
     auto updateGroup = [&](int gx, int gy) {
+        if (!b.updateLabel) return gy;
         // A closer pitch, so that the preview keeps room below.
         constexpr int kUpdatePitch = 11;
         const std::vector<FieldRadio> radios = UpdateRadiosOf(b);
@@ -179,7 +183,7 @@ DlgTemplate IdaTemplate(const IdaBinding& b, UINT previewId) {
     };
     const int leftBottom = b.modesRight ? updateGroup(x, underEnable) : modeGroup(x, underEnable);
     const int rightBottom = b.modesRight ? modeGroup(x2, top) : updateGroup(x2, top);
-    const CString status = StatusText(b, false);
+    const CString status = StatusText(b, false, b.pin);
     const int y = std::max(leftBottom, rightBottom) + 3;
     const int buttonCx = std::max(90, 4 * CString(b.configureText).GetLength() + 10);
     items.push_back(At(Group(b.statusGroup,

@@ -31,7 +31,7 @@ struct IdaBinding {
     // radios (values 0 to 7) follow their first id.
     UINT enable, currentFirst, updateFirst;
     UINT pinStatus, configurePortIO;
-    const char* updateLabel; // "DAC output updates on:"
+    const char* updateLabel; // "DAC output updates on:" (null: no update-source group)
     // The status line's group.
     const char* statusGroup = "IDA0 on the Crossbar";
     // The output pin; the status reads bit `statusMask` of position `statusReg` in the lent record
@@ -39,6 +39,11 @@ struct IdaBinding {
     const char* pin = "P0.1";
     int statusReg = 6;
     BYTE statusMask = 0x02;
+    // On the parts `altPinParts` names the output pin is `altPin`, its skip bit `altStatusMask`
+    // (null: `pin` on every part).
+    bool (*altPinParts)(int deviceId) = nullptr;
+    const char* altPin = nullptr;
+    BYTE altStatusMask = 0;
     // The update-source radios on `updateMask` (empty: the eight from updateFirst on bits 6-4).
     std::span<const FieldRadio> updateRadios = {};
     BYTE updateMask = 0x70;

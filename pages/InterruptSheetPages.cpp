@@ -173,8 +173,19 @@ void CInt01ConfigPage::UpdateControls() {
     const BYTE it01cf = GetRegValue(b.it01cf);
     CheckRadioButton(int(b.int0Low), int(b.int0High), int((it01cf & 0x08) ? b.int0High : b.int0Low));
     CheckRadioButton(int(b.int1Low), int(b.int1High), int((it01cf & 0x80) ? b.int1High : b.int1Low));
-    SendDlgItemMessage(int(b.int0Pin), CB_SETCURSEL, it01cf & 0x07);
-    SendDlgItemMessage(int(b.int1Pin), CB_SETCURSEL, (it01cf & 0x70) >> 4);
+    const int pins = b.pinCount ? b.pinCount(DeviceId()) : 8;
+    const struct {
+        UINT combo;
+        int index;
+    } lists[] = {{b.int0Pin, it01cf & 0x07}, {b.int1Pin, (it01cf & 0x70) >> 4}};
+    for (const auto& list : lists) {
+        if (b.pinCount) {
+            SendDlgItemMessage(int(list.combo), CB_RESETCONTENT);
+            for (int n = 0; n < pins; ++n)
+                SendDlgItemMessage(int(list.combo), CB_ADDSTRING, 0, LPARAM(FormatString("P%c.%d", b.pinPort, n).c_str()));
+        }
+        SendDlgItemMessage(int(list.combo), CB_SETCURSEL, WPARAM(list.index < pins ? list.index : -1));
+    }
 }
 
 void CInt01ConfigPage::Changed() {

@@ -62,6 +62,9 @@ struct InterruptsBinding {
     bool (*hidesOptional)(int deviceId) = nullptr;
     // Parts whose pin lists end in "P1.6", "P1.7" (null: none).
     bool (*pinsEndOnPort1)(int deviceId) = nullptr;
+    // The number of pins the lists name on a part, refilled by every update; a field naming a pin
+    // beyond them shows no selection (null: the template's eight).
+    int (*pinCount)(int deviceId) = nullptr;
     // Run after a priority or INT0/INT1 change on the page switch texts (null: none).
     void (*pagingRule)(const InterruptsBinding& b, CRegisterPageHelper& helper) = nullptr;
     int priorityCy = 311, int01Cy = 311, previewCy = 64;

@@ -397,9 +397,9 @@ IMPLEMENT_DYNAMIC(CExternalOscillatorPage, COscillatorPage)
 
 CExternalOscillatorPage::CExternalOscillatorPage(const ExternalOscillatorBinding& binding, const FamilyContext& context)
     : COscillatorPage(binding.dialogId, *binding.clock, context), b(binding) {
-    On(BN_CLICKED, b.modeFirst, b.modeFirst + 6, [this](UINT id) {
+    On(BN_CLICKED, b.modeFirst, LastModeRadio(), [this](UINT id) {
         for (int mode = 0; mode < 8; ++mode)
-            if (mode != 1 && ModeRadio(mode) == id) OnMode(mode);
+            if (ModeRadio(mode) == id) OnMode(mode);
     });
     On(BN_CLICKED, b.frequencyControlFirst, b.frequencyControlFirst + 7, [this](UINT id) {
         SetRegField(m_clock.oscxcn, 0x07, BYTE(id - b.frequencyControlFirst));
@@ -419,7 +419,7 @@ CExternalOscillatorPage::CExternalOscillatorPage(const ExternalOscillatorBinding
     for (UINT box : {b.sourceBox, b.useAsSysclk})
         OnClicked(box, [this, box] {
             SetCheck(box, true);
-            SetRegField(m_clock.clksel, m_clock.sourceMask, 1);
+            SetRegField(m_clock.clksel, m_clock.sourceMask, BYTE(1 << m_clock.sourceShift));
             ComputeSysclk();
             RefreshPreview();
         });
@@ -430,8 +430,19 @@ CExternalOscillatorPage::CExternalOscillatorPage(const ExternalOscillatorBinding
     });
 }
 
+// The modes with a radio take consecutive ids in mode order.
 UINT CExternalOscillatorPage::ModeRadio(int mode) const {
-    return mode == 1 ? 0 : b.modeFirst + UINT(mode == 0 ? 0 : mode - 1);
+    if (mode < 0 || mode > 7 || (b.modesWithoutRadio & (1u << mode))) return 0;
+    UINT radio = b.modeFirst;
+    for (int m = 0; m < mode; ++m)
+        if (!(b.modesWithoutRadio & (1u << m))) ++radio;
+    return radio;
+}
+
+UINT CExternalOscillatorPage::LastModeRadio() const {
+    UINT last = b.modeFirst;
+    for (int mode = 0; mode < 8; ++mode) last = std::max(last, ModeRadio(mode));
+    return last;
 }
 
 BOOL CExternalOscillatorPage::OnSetActive() {
@@ -452,7 +463,7 @@ void CExternalOscillatorPage::OnOK() {
 void CExternalOscillatorPage::UpdateControls() {
     const int mode = ExternalMode();
     if (UINT radio = ModeRadio(mode)) {
-        CheckRadioButton(int(b.modeFirst), int(b.modeFirst + 6), int(radio));
+        CheckRadioButton(int(b.modeFirst), int(LastModeRadio()), int(radio));
         ShowLabelSet(kModeLabels[mode]);
         if (mode == 0) EnableItem(*this, b.configurePortIO, false);
     }
@@ -546,8 +557,9 @@ std::pair<int, int> CExternalOscillatorPage::XtalPins() const {
 }
 
 void CExternalOscillatorPage::ShowXtalPinStatus(UINT control, int pin, bool expectDigital) {
-    const PinMode mode = GetPinMode(portIOPeriph, b.p0mdin, b.p0skip, pin);
-    CString text = FormatString("P0.%d for XTAL%d", pin, pin == XtalPins().first ? 1 : 2);
+    const bool port1 = pin >= 8 && b.p1mdin >= 0;
+    const PinMode mode = GetPinMode(portIOPeriph, port1 ? b.p1mdin : b.p0mdin, port1 ? b.p1skip : b.p0skip, pin);
+    CString text = FormatString("P%d.%d for XTAL%d", port1 ? 1 : 0, port1 ? pin - 8 : pin, pin == XtalPins().first ? 1 : 2);
     text += mode.analog ? " is Analog and " : " is Digital and ";
     text += mode.skipped ? "Skipped: " : "Not Skipped: ";
     const bool proper = mode.skipped && mode.analog != expectDigital;
@@ -599,7 +611,9 @@ DlgTemplate ExternalOscillatorTemplate(const ExternalOscillatorBinding& b, UINT 
     // The mode column and the range column share the width; the Abrel size gives 164 and 156.
     const int left = b.cx * 164 / 340, rx = 7 + left + 6, rcx = b.cx - 7 - rx;
     std::vector<DlgItem> modes, ranges;
-    for (int i = 0; i < 7; ++i)
+    int radios = 0;
+    for (int mode = 0; mode < 8; ++mode) radios += (b.modesWithoutRadio & (1u << mode)) ? 0 : 1;
+    for (int i = 0; i < radios; ++i)
         modes.push_back(At(Radio(b.modeFirst + UINT(i), b.modeTexts[i], RadioStyle(i == 0)), 17, 21 + 13 * i, left - 18, 10));
     for (int v = 0; v < 8; ++v)
         ranges.push_back(At(Radio(b.frequencyControlFirst + UINT(v), b.crystalLabels ? b.crystalLabels[v] : b.ranges->crystal[v],
@@ -615,7 +629,8 @@ DlgTemplate ExternalOscillatorTemplate(const ExternalOscillatorBinding& b, UINT 
                   At(Label("Hz"), left - 32, 139, 20, 8)}),
            7, 124, left, 34)};
     if (b.sourceBox) {
-        items.push_back(SysclkSourceGroup(b.sourceBox, "Use External Oscillator as SYSCLK", b.speedBox, rx, 124, rcx));
+        items.push_back(SysclkSourceGroup(b.sourceBox, "Use External Oscillator as SYSCLK", b.speedBox, rx, 124, rcx,
+                                          b.pushLikeSourceBox));
         return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, 182);
     }
     if (!b.pinStatus) return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, 164);
@@ -720,7 +735,12 @@ IMPLEMENT_DYNAMIC(CDividedOscillatorPage, COscillatorPage)
 CDividedOscillatorPage::CDividedOscillatorPage(const DividedOscillatorBinding& binding, const FamilyContext& context)
     : COscillatorPage(binding.dialogId, *binding.clock, context), b(binding) {
     OnClicked(b.enable, [this] {
-        SetRegField(m_clock.oscicn, 0xC0, IsChecked(b.enable) ? 0xC0 : 0x00);
+        SetRegField(m_clock.oscicn, 0xC0, !b.disable && !IsChecked(b.enable) ? 0x00 : 0xC0);
+        UpdateOscillatorCode();
+        RefreshPreview();
+    });
+    OnClicked(b.disable, [this] {
+        SetRegField(m_clock.oscicn, 0xC0, 0x00);
         UpdateOscillatorCode();
         RefreshPreview();
     });
@@ -734,7 +754,11 @@ CDividedOscillatorPage::CDividedOscillatorPage(const DividedOscillatorBinding& b
 }
 
 void CDividedOscillatorPage::UpdateControls() {
-    SetCheck(b.enable, (GetRegValue(m_clock.oscicn) & 0xC0) == 0xC0);
+    const BYTE oscicn = GetRegValue(m_clock.oscicn);
+    if (!b.disable)
+        SetCheck(b.enable, (oscicn & 0xC0) == 0xC0);
+    else if (oscicn < 0x40 || oscicn >= 0xC0)
+        CheckRadioButton(int(b.disable), int(b.enable), int(oscicn < 0x40 ? b.disable : b.enable));
     CheckRadioButton(int(b.divider[0]), int(b.divider[7]), int(b.divider[GetRegValue(m_clock.oscicn) & 0x07]));
     UpdateSysclkFrequency();
 }
@@ -750,8 +774,25 @@ void CDividedOscillatorPage::UpdateSysclkFrequency() {
 }
 
 DlgTemplate DividedOscillatorTemplate(const DividedOscillatorBinding& b, UINT previewId) {
-    return EnableAndDividerTemplate(b.dialogId, b.caption, b.cx, b.cy, "Internal Oscillator Enable", b.enable,
-                                    "Enable Internal Oscillator", b.divider, b.dividerTexts, 8, previewId);
+    DlgTemplate t = EnableAndDividerTemplate(b.dialogId, b.caption, b.cx, b.cy, "Internal Oscillator Enable", b.enable,
+                                             b.enableText, b.divider, b.dividerTexts, 8, previewId);
+    if (!b.disable) return t;
+    // Disable above enable, in the enable group made one row taller; the dividers move down.
+    using namespace dlg;
+    using namespace layout;
+    const int gcx = b.cx - 14;
+    for (DlgItem& item : t.items) {
+        if (item.children.empty()) continue;
+        if (item.text == "Internal Oscillator Enable") {
+            item.cy += 13;
+            item.children = {At(Radio(b.disable, b.disableText, RadioStyle(true)), 17, 20, gcx - 20, kRowCy),
+                             At(Radio(b.enable, b.enableText, RadioStyle(false)), 17, 33, gcx - 20, kRowCy)};
+        } else {
+            item.y += 13;
+            for (DlgItem& child : item.children) child.y += 13;
+        }
+    }
+    return t;
 }
 
 DlgTemplate EnableAndDividerTemplate(UINT dialogId, const char* caption, int cx, int cy, const char* enableGroup,
@@ -786,9 +827,9 @@ CSysclkSelectPage::CSysclkSelectPage(const SysclkSelectBinding& binding, const F
         ConfigurePortIO(portIOPeriph);
         UpdateCrossbarStatus();
     });
-    for (int n = 0; n < 8 && HasDivider(); ++n)
+    for (int n = 0; n < DividerCount() && HasDivider(); ++n)
         OnClicked(b.divider[n], [this, n] {
-            SetRegField(m_clock.clksel, 0x70, BYTE(n << 4));
+            SetRegField(m_clock.clksel, b.dividerOnOutput ? 0x30 : 0x70, BYTE(n << 4));
             UpdateSysclkFrequency();
             ClearRegisterTexts();
             RefreshPreview();
@@ -810,17 +851,24 @@ void CSysclkSelectPage::OnSource(const SysclkSourceEntry& source) {
 
 BOOL CSysclkSelectPage::OnInitDialog() {
     ApplyPartVariants(*this, b.variants, DeviceId());
-    return COscillatorPage::OnInitDialog();
+    const BOOL result = COscillatorPage::OnInitDialog();
+    // A family without a crossbar sheet greys its button.
+    GreyUnless(Context().runCrossbar != nullptr, {b.configurePortIO});
+    return result;
 }
 
-UINT CSysclkSelectPage::FirstDivider() const { return *std::min_element(std::begin(b.divider), std::end(b.divider)); }
-UINT CSysclkSelectPage::LastDivider() const { return *std::max_element(std::begin(b.divider), std::end(b.divider)); }
+UINT CSysclkSelectPage::FirstDivider() const {
+    return *std::min_element(std::begin(b.divider), std::begin(b.divider) + DividerCount());
+}
+UINT CSysclkSelectPage::LastDivider() const {
+    return *std::max_element(std::begin(b.divider), std::begin(b.divider) + DividerCount());
+}
 
 void CSysclkSelectPage::UpdateControls() {
     const int source = SysclkSource();
     for (const SysclkSourceEntry& s : b.sources)
         if (s.radio && s.code == source) CheckRadioButton(int(FirstSource()), int(LastSource()), int(s.radio));
-    if (HasDivider()) CheckRadioButton(int(FirstDivider()), int(LastDivider()), int(b.divider[SysclkExponent()]));
+    if (HasDivider()) CheckRadioButton(int(FirstDivider()), int(LastDivider()), int(b.divider[DividerIndex()]));
     if (b.outputFirst)
         CheckRadioButton(int(b.outputFirst), int(b.outputFirst + 1), int(b.outputFirst + (TestRegBits(m_clock.clksel, 0x08) ? 1 : 0)));
     UpdateSysclkFrequency();
@@ -846,7 +894,7 @@ void CSysclkSelectPage::UpdateSysclkFrequency() {
         if (!b.unknownKeepsSysclk) StoreSysclk(f);
     } else {
         f = SourceFrequency(source->kind, source->hz);
-        if (HasDivider()) f >>= SysclkExponent();
+        if (HasDivider() && !b.dividerOnOutput) f >>= SysclkExponent();
         StoreSysclk(f);
     }
     SetDlgItemText(int(b.speedBox), FormatString("%u", f));
@@ -870,7 +918,7 @@ DlgTemplate SysclkSelectTemplate(const SysclkSelectBinding& b, UINT previewId) {
     // The divider group follows the source group (at 83 for up to two sources or a speed group).
     const int dividerY = 7 + (b.speedGroup ? 70 : std::max(70, 21 + 13 * count + 6 + 13)) + 6;
     const int pitch = (gcx - 6) / 4;
-    for (int n = 0; n < 8; ++n)
+    for (int n = 0; n < (b.dividerOnOutput ? 4 : 8); ++n)
         dividers.push_back(At(Radio(b.divider[n], kDividerTexts[n], RadioStyle(n == 0)), 17 + pitch * (n % 4),
                               dividerY + 13 + 16 * (n / 4), pitch - 4, 10));
     if (b.speedGroup) {
@@ -887,7 +935,8 @@ DlgTemplate SysclkSelectTemplate(const SysclkSelectBinding& b, UINT previewId) {
         // The group grows with a third source so the speed box stays inside it.
         items.push_back(At(Group(b.sourceGroup, std::move(sources)), 7, 7, gcx, std::max(70, y + 13)));
     }
-    if (b.divider[0]) items.push_back(At(Group(b.dividerGroup, std::move(dividers)), 7, dividerY, gcx, 52));
+    if (b.divider[0])
+        items.push_back(At(Group(b.dividerGroup, std::move(dividers)), 7, dividerY, gcx, b.dividerOnOutput ? 34 : 52));
     if (b.outputFirst) {
         // Below the source group: the OUTCLK choice, the crossbar status and its button.
         const int y = 7 + std::max(70, 21 + 13 * count + 6 + 13) + 6;

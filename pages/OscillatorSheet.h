@@ -61,6 +61,7 @@ struct OscillatorClock {
     // pages write the record's code texts (UpdateOscillatorCode). -1: none.
     int clkmul = -1;
     BYTE sourceMask = 0x07; // CLKSEL's source field
+    int sourceShift = 0;    // and its lowest bit (a source code n is written as n << sourceShift)
     int resetSysclk = 2500000;
     // Re-places the page switches of the clock registers after each change, on each visit and
     // after Reset (null: none).
@@ -123,7 +124,7 @@ public:
     Periph* portIOPeriph = nullptr;   // the sheet's port I/O copy (external page)
 
     int ExternalMode() const { return (GetRegValue(m_clock.oscxcn) >> 4) & 0x07; }
-    int SysclkSource() const { return GetRegValue(m_clock.clksel) & m_clock.sourceMask; }
+    int SysclkSource() const { return (GetRegValue(m_clock.clksel) & m_clock.sourceMask) >> m_clock.sourceShift; }
     int SysclkExponent() const { return m_clock.sysclkDivided ? (GetRegValue(m_clock.clksel) >> 4) & 0x07 : 0; }
     // The external frequency as a source: CMOS / 2, RC, capacitor and crystal / 2 halve it.
     UINT ExternalSource() const;
@@ -198,6 +199,9 @@ struct ExternalOscillatorBinding {
     int cx = 340, cy = 262;
     UINT modeFirst;             // seven radios: off, CMOS, CMOS / 2, RC, capacitor, crystal, crystal / 2
     const char* modeTexts[7];
+    // The OSCXCN modes (bit per mode) that have no radio; the radios stand for the others in
+    // mode order (the default: every mode but 1).
+    unsigned modesWithoutRadio = 0x02;
     UINT frequencyControlFirst; // eight radios for the values 0 to 7
     UINT frequencyBox, xtal1Status, xtal2Status, configurePortIO;
     const OscillatorClock* clock;
@@ -235,6 +239,11 @@ struct ExternalOscillatorBinding {
     // The XTAL pin texts and "Configure Port I/O" below the groups (false: neither, no source box
     // either; the preview follows the groups).
     bool pinStatus = true;
+    // The source box is push-like (false: a plain check box).
+    bool pushLikeSourceBox = true;
+    // Port 1's PnMDIN and PnSKIP in the port I/O record, for an XTAL pin 8 to 15 (P1.0 to P1.7;
+    // -1: the XTAL pins are on port 0).
+    int p1mdin = -1, p1skip = -1;
 };
 
 class CExternalOscillatorPage : public COscillatorPage {
@@ -259,6 +268,7 @@ private:
     std::pair<int, int> XtalPins() const;
     void ComputeSysclkValue();
     UINT ModeRadio(int mode) const;
+    UINT LastModeRadio() const;
     void ShowLabelSet(int set);
     void OnMode(int mode);
 
@@ -317,6 +327,11 @@ struct DividedOscillatorBinding {
     UINT divider[8]; // by OSCICN bits 2-0: the oscillator / 128 ... / 1
     const char* dividerTexts[8];
     const OscillatorClock* clock;
+    // Two radios in place of the enable box: `disable` writes OSCICN bits 7-6 = 00b, `enable` 11b;
+    // a refresh checks the one the bits name and leaves both alone for 01b and 10b (0: the box).
+    UINT disable = 0;
+    const char* disableText = nullptr;
+    const char* enableText = "Enable Internal Oscillator";
 };
 
 // Enable (OSCICN bits 7-6) and the divider (bits 2-0); SYSCLK follows when the internal oscillator
@@ -358,9 +373,12 @@ struct SourceBoxInternalBinding {
     const OscillatorClock* clock;
     // Asked when the box makes the disabled oscillator SYSCLK; Yes enables it.
     const char* enableQuestion;
+    // The source box is push-like (false: a plain check box).
+    bool pushLikeSourceBox = true;
+    BYTE enableBit = 0x80; // in OSCICN
 };
 
-// Enable (OSCICN bit 7) and divider (bits 1-0); a push-like "Use Internal Oscillator as SYSCLK"
+// Enable (OSCICN bit 7 or the binding's) and divider (bits 1-0); a push-like "Use Internal Oscillator as SYSCLK"
 // box clears CLKSEL's source (a click cannot uncheck it), SYSCLK following the divider while the
 // internal oscillator is the source.
 class CSourceBoxInternalPage : public COscillatorPage {
@@ -381,7 +399,7 @@ DlgTemplate SourceBoxInternalTemplate(const SourceBoxInternalBinding& b, UINT pr
 
 // The "SYSCLK Source" group of the source-box pages: the push-like box and the read-only clock
 // speed in Hz, at (x, y) and `cx` wide.
-DlgItem SysclkSourceGroup(UINT sourceBox, const char* text, UINT speedBox, int x, int y, int cx);
+DlgItem SysclkSourceGroup(UINT sourceBox, const char* text, UINT speedBox, int x, int y, int cx, bool pushLike = true);
 
 // ---- SYSCLK select ----------------------------------------------------------------------------
 
@@ -412,6 +430,9 @@ struct SysclkSelectBinding {
     int xbr0 = -1;
     // Controls hidden or renamed on some parts when the page opens.
     std::span<const PartVariant> variants = {};
+    // The divider radios are four on CLKSEL bits 5-4 and divide the /SYSCLK output only, not
+    // SYSCLK (false: eight on bits 6-4 that divide SYSCLK).
+    bool dividerOnOutput = false;
 };
 
 class CSysclkSelectPage : public COscillatorPage {
@@ -429,6 +450,8 @@ private:
     UINT FirstDivider() const;
     UINT LastDivider() const;
     bool HasDivider() const { return b.divider[0] != 0; }
+    int DividerCount() const { return b.dividerOnOutput ? 4 : 8; }
+    int DividerIndex() const { return b.dividerOnOutput ? (GetRegValue(m_clock.clksel) >> 4) & 0x03 : SysclkExponent(); }
     void OnSource(const SysclkSourceEntry& source);
     void UpdateCrossbarStatus();
 

@@ -423,16 +423,20 @@ CPcaModulePage::CPcaModulePage(const PcaBinding& binding, const FamilyContext& c
     : CBoundPage(binding.modules[module].dialogId, context), b(binding), m_binding(binding.modules[module]),
       m_module(module) {
     m_watchdogRole = IsWatchdogModule();
-    On(BN_CLICKED, ModeRadio(0), LastModeRadio(), [this](UINT id) { OnModeRadio(id); });
+    if (ExplicitModeRadios())
+        for (UINT id : b.modeRadios) On(BN_CLICKED, id, id, [this](UINT id) { OnModeRadio(id); });
+    else
+        On(BN_CLICKED, ModeRadio(0), LastModeRadio(), [this](UINT id) { OnModeRadio(id); });
     OnClicked(b.ccfInterrupt, [this] {
         SetRegBits(IsChecked(b.ccfInterrupt), CpmPos(m_module), 0x01);
         UpdateWatchdogEmitFlags();
         RefreshPreview();
     });
-    OnClicked(b.match, [this] {
-        SetRegBits(IsChecked(b.match), CpmPos(m_module), 0x08);
-        RefreshPreview();
-    });
+    if (!b.inertMatch)
+        OnClicked(b.match, [this] {
+            SetRegBits(IsChecked(b.match), CpmPos(m_module), 0x08);
+            RefreshPreview();
+        });
     On(EN_CHANGE, m_binding.cphBox, m_binding.cphBox, [this](UINT id) { OnHexBox(id); });
     On(EN_CHANGE, m_binding.cplBox, m_binding.cplBox, [this](UINT id) { OnHexBox(id); });
     OnClicked(b.configurePortIO, [this] {
@@ -486,14 +490,38 @@ void CPcaModulePage::RefreshPreview() {
     CBoundPage::RefreshPreview();
 }
 
+namespace {
+
+// Mode index 0 to 11 (none/watchdog, three captures, software timer, high-speed output, frequency
+// output, 8 to 11-bit PWM, 16-bit PWM) has a radio.
+bool HasModeRadio(const PcaBinding& b, int i) {
+    if (i == 6) return b.frequencyOutput;
+    if (i >= 7 && i < 11) return i < 7 + b.pwmCycleRadios;
+    if (i == 11) return b.sixteenBitPwm;
+    return i >= 0 && i < 6;
+}
+
+} // namespace
+
+// The radios of the modes a family has, on consecutive ids in mode order.
 UINT CPcaModulePage::ModeRadio(int i) const {
-    if (i < 7 + b.pwmCycleRadios) return b.modeFirst + UINT(i);
-    return i == 11 ? LastModeRadio() : 0;
+    if (ExplicitModeRadios()) return i >= 0 && i < 12 ? b.modeRadios[i] : 0;
+    if (!HasModeRadio(b, i)) return 0;
+    UINT id = b.modeFirst;
+    for (int j = 0; j < i; ++j) id += HasModeRadio(b, j) ? 1 : 0;
+    return id;
+}
+
+UINT CPcaModulePage::LastModeRadio() const {
+    UINT last = b.modeFirst;
+    for (int i = 0; i < 12; ++i) last = std::max(last, ModeRadio(i));
+    return last;
 }
 
 int CPcaModulePage::ModeIndex(UINT id) const {
-    if (id < b.modeFirst || id > LastModeRadio()) return -1;
-    return id == LastModeRadio() ? 11 : int(id - b.modeFirst);
+    for (int i = 0; i < 12; ++i)
+        if (id != 0 && ModeRadio(i) == id) return i;
+    return -1;
 }
 
 std::array<CPcaModulePage::BitBox, 3> CPcaModulePage::BitBoxes() const {
@@ -503,11 +531,26 @@ std::array<CPcaModulePage::BitBox, 3> CPcaModulePage::BitBoxes() const {
 BYTE CPcaModulePage::Mode() const { return GetRegValue(CpmPos(m_module)) & b.modeMask; }
 
 void CPcaModulePage::EnableModeRadios(bool enable) {
+    if (ExplicitModeRadios()) {
+        for (UINT id : b.modeRadios)
+            if (CWnd* w = id ? GetDlgItem(int(id)) : nullptr) w->EnableWindow(enable);
+        return;
+    }
     for (UINT id = ModeRadio(0); id <= LastModeRadio(); ++id)
         if (CWnd* w = GetDlgItem(int(id))) w->EnableWindow(enable);
 }
 
+void CPcaModulePage::CheckModeRadioId(UINT id) {
+    if (!ExplicitModeRadios()) {
+        CheckRadioButton(int(ModeRadio(0)), int(LastModeRadio()), int(id));
+        return;
+    }
+    for (UINT radio : b.modeRadios)
+        if (radio) SetCheck(radio, radio == id);
+}
+
 void CPcaModulePage::SetMatchBox(bool checked, bool enabled) {
+    if (b.inertMatch) return;
     SetCheck(b.match, checked);
     if (CWnd* w = GetDlgItem(int(b.match))) w->EnableWindow(enabled);
 }
@@ -533,7 +576,7 @@ void CPcaModulePage::CheckModeRadio() {
     case 0xC2: radio = 11; break;
     default: break;
     }
-    if (radio >= 0 && ModeRadio(radio)) CheckRadioButton(int(ModeRadio(0)), int(LastModeRadio()), int(ModeRadio(radio)));
+    if (radio >= 0 && ModeRadio(radio)) CheckModeRadioId(ModeRadio(radio));
 }
 
 void CPcaModulePage::UpdateControls() {
@@ -545,7 +588,7 @@ void CPcaModulePage::UpdateControls() {
     if (watchdogRadio && b.watchdogRefreshClearsMode)
         SetRegField(CpmPos(m_module), 0xFF, GetRegValue(CpmPos(m_module)) & b.modeKeep);
     if (IsWatchdogModule()) EnableModeRadios(!on);
-    if (watchdogRadio) CheckRadioButton(int(ModeRadio(0)), int(LastModeRadio()), int(ModeRadio(0)));
+    if (watchdogRadio) CheckModeRadioId(ModeRadio(0));
     if (m_watchdogRole) {
         SetCheck(b.enableWatchdog, on);
         SetCheck(b.lockWatchdog, state == Watchdog::Locked);
@@ -675,25 +718,25 @@ void CPcaModulePage::OnModeRadio(UINT id) {
     case 2:
     case 3: {
         static const BYTE kCapture[] = {0x00, 0x20, 0x10, 0x30};
-        SetRegField(cpm, 0xFF, BYTE((keep & ~0x08) | kCapture[i]));
+        SetRegField(cpm, 0xFF, BYTE((b.inertMatch ? keep : keep & ~0x08) | kCapture[i]));
         SetMatchBox(false, false);
         break;
     }
     case 4:
     case 5:
-        SetRegField(cpm, 0xFF, BYTE(keep | (i == 4 ? 0x40 : 0x44) | 0x08));
+        SetRegField(cpm, 0xFF, BYTE(keep | (i == 4 ? 0x40 : 0x44) | (b.inertMatch ? 0 : 0x08)));
         SetMatchBox(true, false);
         break;
     case 6:
-        SetRegField(cpm, 0xFF, BYTE((keep & ~0x08) | 0x46));
+        SetRegField(cpm, 0xFF, BYTE((b.inertMatch ? keep : keep & ~0x08) | 0x46));
         SetMatchBox(false, false);
         break;
     case 11:
-        if (CWnd* w = GetDlgItem(int(b.match))) w->EnableWindow(TRUE);
+        if (CWnd* w = b.inertMatch ? nullptr : GetDlgItem(int(b.match))) w->EnableWindow(TRUE);
         SetRegField(cpm, 0xFF, BYTE(keep | 0xC2));
         break;
     default:
-        if (CWnd* w = GetDlgItem(int(b.match))) w->EnableWindow(TRUE);
+        if (CWnd* w = b.inertMatch ? nullptr : GetDlgItem(int(b.match))) w->EnableWindow(TRUE);
         if (!IsChecked(id)) return;
         OnPwmCycleLength(i - 7);
         return;
@@ -783,7 +826,7 @@ void CPcaModulePage::OnEnableWatchdog() {
     if (IsChecked(b.enableWatchdog)) {
         SetWatchdogState(b.record, periph, Watchdog::Enabled);
         SetRegField(cpm, 0xFF, GetRegValue(cpm) & b.modeKeep);
-        CheckRadioButton(int(ModeRadio(0)), int(LastModeRadio()), int(ModeRadio(0)));
+        CheckModeRadioId(ModeRadio(0));
         EnableModeRadios(false);
         if (CWnd* w = GetDlgItem(int(b.lockWatchdog))) w->EnableWindow(TRUE);
     } else {
@@ -1220,13 +1263,14 @@ DlgTemplate ModuleTemplate(const PcaBinding& b, int n, UINT previewId) {
     }
     UINT radioId = b.modeFirst;
     for (int i = 0; i < 12; ++i, ++row) {
-        // A PWM length the family lacks has no radio.
-        if (i >= 7 + b.pwmCycleRadios && i < 11) {
+        // A mode the family lacks has no radio.
+        if (!HasModeRadio(b, i)) {
             --row;
             continue;
         }
         if (watchdogBoxes && row == (b.watchdogBoxesUnderTimer ? 1 : 0)) row += 2;
-        module.push_back(At(Radio(radioId++, captions[i].c_str(), layout::RadioStyle(i == 0)), x,
+        const UINT id = b.modeRadios[0] ? b.modeRadios[i] : radioId++;
+        module.push_back(At(Radio(id, captions[i].c_str(), layout::RadioStyle(i == 0)), x,
                             y + kTitle + row * pitch, cx, kRowCy));
     }
     // The output value line and its calculator button at (ox, oy), `ocx` wide.
@@ -1252,11 +1296,11 @@ DlgTemplate ModuleTemplate(const PcaBinding& b, int n, UINT previewId) {
                              {At(Check(b.ccfInterrupt, "Enable CCF Interrupt"), rx, y + kTitle, rcx, kRowCy)}),
                        r.x, y, r.cx, GroupHeight(kPitch)));
     y += items.back().cy + 2;
-    if (b.match) {
+    if (b.match && !m.noMatch) {
         items.push_back(At(Group("Match Function Enable",
                                  {At(Check(b.match,
                                            "Enable Match Function (PCA Counter and Capture/Compare Match sets the CCF Bit)",
-                                           BS_AUTOCHECKBOX | BS_MULTILINE),
+                                           BS_AUTOCHECKBOX | BS_MULTILINE | (b.inertMatch ? DWORD(WS_DISABLED) : 0)),
                                      rx, y + kTitle, rcx, 38)}),
                            r.x, y, r.cx, GroupHeight(40)));
         y += items.back().cy + 2;
@@ -1367,7 +1411,8 @@ void AddPcaTemplates(CResourceModule& module, const PcaBinding& b, UINT previewI
 }
 
 void AddPcaCalculatorTemplates(CResourceModule& module, const PcaBinding& b) {
-    module.AddDialog(CalculatorTemplate(b.cexDialog, "Calculate CEX Frequency",
+    if (b.cexDialog)
+        module.AddDialog(CalculatorTemplate(b.cexDialog, "Calculate CEX Frequency",
                                         {"PCA Frequency", b.cexPcaClock, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED},
                                         {"Target CEX Frequency", b.cexTarget, ES_NUMBER | ES_AUTOHSCROLL}, 0, b.cexCy));
     module.AddDialog(SmallCalculator(b.dutyDialog, "Duty Cycle", 69, "Target Duty Cycle", b.dutyBox, ES_AUTOHSCROLL, "%"));

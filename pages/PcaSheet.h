@@ -112,6 +112,8 @@ struct PcaModuleBinding {
     UINT clearBox = 0, polarityBox = 0, centreBox = 0, centreGroup = 0;
     // The page's height in dialog units (0: the binding's pageCy).
     int cy = 0;
+    // The page has no match box although the binding has one.
+    bool noMatch = false;
 };
 
 // "Calculate Timeout Interval"; a family without it (dialog 0) shows no timeout on its watchdog page.
@@ -203,6 +205,15 @@ struct PcaBinding {
     // timebase under the initial value; on the modules the mode radios closer, the output line in
     // the right column and the crossbar group across below both columns.
     bool shortPages = false;
+    // The "Frequency Output" and "16-Bit Pulse Width Modulator" radios (false: the family has no
+    // such mode; the remaining radios take consecutive ids).
+    bool frequencyOutput = true, sixteenBitPwm = true;
+    // The twelve mode radios by mode index where their ids are not consecutive (all 0: from
+    // modeFirst).
+    UINT modeRadios[12] = {};
+    // The match box writes no register, so it stays disabled (a choice it could not keep); the
+    // mode radios keep PCA0CPMn bit 3 as it is.
+    bool inertMatch = false;
 };
 
 class CPcaCounterPage : public CBoundPage {
@@ -278,7 +289,10 @@ private:
     // Mode radio of a mode index (0 to 11; 0 for a PWM length the family lacks) and back (-1).
     UINT ModeRadio(int i) const;
     int ModeIndex(UINT id) const;
-    UINT LastModeRadio() const { return b.modeFirst + UINT(7 + b.pwmCycleRadios); }
+    UINT LastModeRadio() const;
+    bool ExplicitModeRadios() const { return b.modeRadios[0] != 0; }
+    // Checks the mode radio `id` and clears the other mode radios.
+    void CheckModeRadioId(UINT id);
     void CheckModeRadio();
     void OnModeRadio(UINT id);
     void OnPwmCycleLength(int cycle);

@@ -15,16 +15,23 @@ INT_PTR RunPortIOSheet(CDeviceDocument* doc, CTableCrossbarPage& crossbar, CPort
 
 INT_PTR RunCrossbarSheet(CDeviceDocument* doc, CTableCrossbarPage& crossbar, CBoundPage* second, Periph* portIO,
                          Periph* spi, PortIOSheetIds ids) {
+    if (!second) return RunCrossbarSheet(doc, crossbar, {}, portIO, spi, ids, nullptr);
+    return RunCrossbarSheet(doc, crossbar, {second}, portIO, spi, ids, nullptr);
+}
+
+INT_PTR RunCrossbarSheet(CDeviceDocument* doc, CTableCrossbarPage& crossbar, std::initializer_list<CBoundPage*> more,
+                         Periph* portIO, Periph* spi, PortIOSheetIds ids, void (*beforeStore)(Periph& portIO)) {
     CDeviceDlg sheet("Port I/O");
     Periph documentSpi;
     crossbar.periph = portIO;
-    if (second) second->periph = portIO;
+    for (CBoundPage* page : more) page->periph = portIO;
     if (!spi && doc) doc->GetPeripheral(&documentSpi, ids.spi);
     crossbar.spiPeriph = spi ? spi : &documentSpi;
     sheet.AddPage(&crossbar);
-    if (second) sheet.AddPage(second);
+    for (CBoundPage* page : more) sheet.AddPage(page);
     const INT_PTR result = sheet.DoModal();
     if (result == IDOK && doc && portIO) {
+        if (beforeStore) beforeStore(*portIO);
         doc->SetPeripheral(portIO, ids.portIO);
         doc->SetModifiedFlag();
     }

@@ -33,6 +33,10 @@ INT_PTR RunPortIOSheet(CDeviceDocument* doc, CTableCrossbarPage& crossbar, CPort
 // `portIO` into the document.
 INT_PTR RunCrossbarSheet(CDeviceDocument* doc, CTableCrossbarPage& crossbar, CBoundPage* second, Periph* portIO,
                          Periph* spi, PortIOSheetIds ids);
+// The same with any further pages after the crossbar page; `beforeStore` (null: none) runs on
+// `portIO` after OK, before it is stored.
+INT_PTR RunCrossbarSheet(CDeviceDocument* doc, CTableCrossbarPage& crossbar, std::initializer_list<CBoundPage*> more,
+                         Periph* portIO, Periph* spi, PortIOSheetIds ids, void (*beforeStore)(Periph& portIO));
 // The view's Port I/O command: the part's sheet, then the code window.
 void RunPortIOCommand(CDeviceView& view, ChooseOpener choose);
 // "Configure Port I/O": the nested sheet of the part at the view's resolution; afterwards the

@@ -31,12 +31,13 @@ CRcapTimerPage::CRcapTimerPage(const RcapTimerBinding& binding, const FamilyCont
             SetRegBits(bit.second, b.t.cn, bit.first);
             Changed();
         });
-    On(BN_CLICKED, b.clockFirst, b.clockFirst + 3, [this](UINT id) {
-        SetRegField(b.t.cf, kClockMask, BYTE((id - b.clockFirst) << 3));
-        UpdateRates();
-        UpdateTimeoutStatus();
-        Changed();
-    });
+    for (int i = 0; i < 4; ++i)
+        OnClicked(b.ClockId(i), [this, i] {
+            SetRegField(b.t.cf, kClockMask, BYTE(i << 3));
+            UpdateRates();
+            UpdateTimeoutStatus();
+            Changed();
+        });
     OnClicked(b.enable, [this] {
         SetRegBits(IsChecked(b.enable), b.t.cn, kRun);
         Changed();
@@ -78,7 +79,7 @@ BOOL CRcapTimerPage::OnSetActive() {
 }
 
 void CRcapTimerPage::CheckClockRadio(int code) {
-    CheckRadioButton(int(b.clockFirst), int(b.clockFirst + 3), int(b.clockFirst + UINT(code & 3)));
+    CheckRadioButton(int(b.ClockId(0)), int(b.ClockId(3)), int(b.ClockId(code & 3)));
 }
 
 void CRcapTimerPage::UpdateControls() {
@@ -132,7 +133,9 @@ int CRcapTimerPage::GetBaudRate() const {
 }
 
 bool CRcapTimerPage::OverflowsAt25ms() const {
-    const double clock = TimerClock();
+    // SYSCLK / 12 and SYSCLK / 2 as fractions, not truncated as the rate displays take them.
+    const int code = (GetRegValue(b.t.cf) & kClockMask) >> 3;
+    const double clock = code == 0 ? Sysclk() * (1.0 / 12) : code == 3 ? Sysclk() * 0.5 : double(TimerClock());
     if (clock <= 0) return false;
     const double ms = (65535 - (GetRegValue(b.t.rcaph) * 256.0 + GetRegValue(b.t.rcapl))) / clock * 1000;
     return ms >= 24 && ms <= 26;
@@ -273,12 +276,12 @@ DlgTemplate RcapTimerTemplate(const RcapTimerBinding& b, UINT previewId) {
     control.push_back(At(Check(b.upDown, upDown.c_str()), fx, top + kPitch, fcx, kRowCy));
     control.push_back(
         At(Check(b.toggleOutput, "Make toggle output available at assigned port pin"), fx, top + 2 * kPitch, fcx, kRowCy));
-    control.push_back(At(Label("", b.pinText), fx, top + 3 * kPitch + 4, 120, 8));
+    control.push_back(At(Label("", b.pinText, b.statusStyle), fx, top + 3 * kPitch + 4, 120, 8));
     control.push_back(At(Push(b.configurePin, configure.c_str()), kRx + 8, top + 3 * kPitch + 1, 90, kButtonCy));
     items.push_back(At(Group(b.controlGroup, std::move(control)), kLx, y, kFullCx, GroupCy(3, kButtonCy + 2)));
     y += items.back().cy + 2;
     const int columnsY = y;
-    if (b.enableGroup) {
+    if (b.enableGroup && !b.squareWaveWithEnable) {
         items.push_back(At(Group(b.enableGroup, {At(Check(b.enable, "Enable Timer"), kLx + 8, y + kTitle, kLcx - 14, kRowCy)}),
                            kLx, y, kLcx, GroupCy(1)));
         y += items.back().cy + 2;
@@ -288,10 +291,10 @@ DlgTemplate RcapTimerTemplate(const RcapTimerBinding& b, UINT previewId) {
     items.push_back(
         Radios("Timer Function", {{b.timerFunction, "Timer Function"}, {b.counterFunction, "Counter Function"}}, y));
     y += items.back().cy + 2;
-    items.push_back(Radios(b.clockGroup, {{b.clockFirst, "SYSCLK / 12"},
-                                          {b.clockFirst + 1, "SYSCLK"},
-                                          {b.clockFirst + 2, "External Oscillator / 8"},
-                                          {b.clockFirst + 3, "SYSCLK / 2"}},
+    items.push_back(Radios(b.clockGroup, {{b.ClockId(0), "SYSCLK / 12"},
+                                          {b.ClockId(1), "SYSCLK"},
+                                          {b.ClockId(2), "External Oscillator / 8"},
+                                          {b.ClockId(3), "SYSCLK / 2"}},
                            y));
     const int leftBottom = y + items.back().cy;
 
@@ -321,12 +324,22 @@ DlgTemplate RcapTimerTemplate(const RcapTimerBinding& b, UINT previewId) {
         for (DlgItem& m : more) rate.push_back(std::move(m));
         return At(Group(caption, std::move(rate)), kRx, y, kRcx, GroupCy(1, 4 + moreCy));
     };
-    if (b.squareWaveBox) {
+    if (b.squareWaveWithEnable) {
+        // The enable box above the square-wave row.
+        const int ry = y + kTitle + kPitch + 2;
+        items.push_back(At(Group(b.enableGroup ? b.enableGroup : "Timer Enable",
+                                 {At(Check(b.enable, "Enable Timer"), x, y + kTitle, cx, kRowCy),
+                                  At(Edit(b.squareWaveBox, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED), x, ry + 1, 44, 12),
+                                  At(Label("Hz"), x + 47, ry + 3, 14, 8),
+                                  At(Push(b.changeSquareWave, "Change Square Wave"), x + cx - 84, ry, 84, kButtonCy)}),
+                           kRx, y, kRcx, GroupCy(2, 6)));
+        y += items.back().cy + 2;
+    } else if (b.squareWaveBox) {
         items.push_back(rateGroup("Square Wave Frequency", b.squareWaveBox, "Hz", b.changeSquareWave, "Change Square Wave"));
         y += items.back().cy + 2;
     }
     items.push_back(At(Group("Timer Interrupt",
-                             {At(Label("", b.interruptText), x, y + kTitle + 1, cx, 8),
+                             {At(Label("", b.interruptText, b.statusStyle), x, y + kTitle + 1, cx, 8),
                               At(Push(b.configureInterrupts, "Configure Timer Interrupts"), x, y + kTitle + kPitch, 110,
                                  kButtonCy)}),
                        kRx, y, kRcx, GroupCy(1, kButtonCy)));
@@ -336,7 +349,7 @@ DlgTemplate RcapTimerTemplate(const RcapTimerBinding& b, UINT previewId) {
         int timeoutCy = 0;
         if (b.timeoutText) {
             const int ty = y + kTitle + kPitch + 6;
-            timeout.push_back(At(Label("Timer 3 Will NOT Overflow at 25 ms", b.timeoutText), x, ty, cx, 8));
+            timeout.push_back(At(Label("Timer 3 Will NOT Overflow at 25 ms", b.timeoutText, b.statusStyle), x, ty, cx, 8));
             timeout.push_back(At(Push(b.setOverflow25ms, "Set Overflow to 25ms"), x, ty + 11, 90, kButtonCy));
             timeoutCy = 27;
         }

@@ -45,6 +45,14 @@ struct RcapTimerBinding {
     // The 25 ms setting falls back to the external oscillator / 8 ("EXTCLK / 8") where SYSCLK / 12
     // gives no 16-bit reload (false: SYSCLK, / 2 and / 12 only).
     bool externalTimeoutClock = false;
+    // The pin, interrupt and 25 ms texts' static style (SS_CENTER: centred).
+    DWORD statusStyle = 0;
+    // The clock radios where their ids are not consecutive (0: from clockFirst on).
+    UINT clockIds[4] = {};
+    // The square-wave box and its button in the enable group, with no group of their own.
+    bool squareWaveWithEnable = false;
+
+    constexpr UINT ClockId(int i) const { return clockIds[0] ? clockIds[i] : clockFirst + UINT(i); }
 };
 
 class CRcapTimerPage : public CTimerPage {
@@ -61,7 +69,7 @@ public:
     int GetSquareWaveFrequency() const;
     // UART0's baud rate: clock / (16 x (65536 - reload)).
     int GetBaudRate() const;
-    // Whether 65535 - reload ticks last 24 to 26 ms.
+    // Whether 65535 - reload ticks last 24 to 26 ms (SYSCLK / 12 and / 2 untruncated).
     bool OverflowsAt25ms() const;
 
 private:

@@ -42,7 +42,7 @@ CReferenceControlPage::CReferenceControlPage(const ReferenceControlBinding& bind
 void CReferenceControlPage::BindChoices() {
     for (const ReferenceChoice& c : b.choices)
         OnClicked(c.radio, [this, &c] {
-            SetRegField(b.ref0cn, 0xFF, c.value);
+            SetRegField(b.ref0cn, b.choiceMask, c.value);
             SetRegBits(IsChecked(b.bias), b.ref0cn, 0x02);
             SetRegBits(IsChecked(b.tempSensor), b.ref0cn, 0x04);
             ShowChoice(&c);
@@ -77,7 +77,7 @@ void CReferenceControlPage::BindPairSelect() {
     });
     OnClicked(b.vdd, [this] {
         SetRegBits(TRUE, b.ref0cn, 0x08);
-        SetDlgItemText(int(b.pinStatus), "");
+        SetDlgItemText(int(StatusId()), "");
         if (CWnd* w = GetDlgItem(int(b.configurePortIO))) w->EnableWindow(FALSE);
         RefreshPreview();
     });
@@ -160,7 +160,17 @@ void CReferenceControlPage::EnableSelect(bool on) {
 BOOL CReferenceControlPage::OnInitDialog() {
     CBoundPage::OnInitDialog();
     ApplyPartVariants(*this, b.variants, DeviceId());
+    if (b.selectsEnabled && !b.selectsEnabled(DeviceId()))
+        for (UINT id : {b.lowLevel, b.highLevel, b.vrefPin, b.vdd})
+            if (CWnd* w = id ? GetDlgItem(int(id)) : nullptr) w->EnableWindow(FALSE);
+    if (b.altPinStatus)
+        for (UINT id : {b.pinStatus, b.altPinStatus})
+            if (CWnd* w = GetDlgItem(int(id))) w->ShowWindow(id == StatusId() ? SW_SHOW : SW_HIDE);
     return TRUE;
+}
+
+UINT CReferenceControlPage::StatusId() const {
+    return b.altPinStatus && b.altPinParts && b.altPinParts(DeviceId()) ? b.altPinStatus : b.pinStatus;
 }
 
 // With the regulator as the reference the VREF radio shows, whatever bit 3 holds.
@@ -216,14 +226,14 @@ void CReferenceControlPage::UpdatePinStatus() {
     if (!b.pinStatus) return;
     const ReferenceChoice* shown = Choices() ? ShownChoice() : nullptr;
     if (Choices() ? !(shown && shown->pin) : !IsChecked(b.vrefPin) || (b.regulatorRef && IsChecked(b.regulatorRef))) {
-        SetDlgItemText(int(b.pinStatus), "");
+        SetDlgItemText(int(StatusId()), "");
         return;
     }
     const bool alt = b.altPinParts && b.altPinParts(DeviceId());
     const BYTE mask = alt ? b.altPinMask : b.pinMask;
     const bool digital = (ValueAt(portIOPeriph, alt ? b.altPinMdin : b.pinMdin) & mask) != 0;
     const bool skipped = (ValueAt(portIOPeriph, alt ? b.altPinSkip : b.pinSkip) & mask) != 0;
-    SetDlgItemText(int(b.pinStatus), ReferencePinStatus(alt ? b.altPinName : b.pinName, digital, skipped));
+    SetDlgItemText(int(StatusId()), ReferencePinStatus(alt ? b.altPinName : b.pinName, digital, skipped));
 }
 
 INT_PTR RunReferenceControlSheet(CReferenceControlPage& page, Periph* reference, Periph* portIO, int referenceId) {
@@ -291,6 +301,7 @@ DlgTemplate ChoicesTemplate(const ReferenceControlBinding& b, UINT previewId) {
     const int statusY = y + kTitle + kPitch * row + 2;
     // The status takes the group's whole width.
     select.push_back(At(Label(b.initialStatus, b.pinStatus), x + 3, statusY, gcx - 6, 8));
+    if (b.altPinStatus) select.push_back(At(Label(b.altInitialStatus, b.altPinStatus), x + 3, statusY, gcx - 6, 8));
     select.push_back(At(Push(b.configurePortIO, "Configure Port I/O"), i, statusY + 12, 90, kButtonCy));
     std::vector<DlgItem> items = {At(Group(b.selectGroup, std::move(select)), x, y, gcx, statusY + 12 + kButtonCy + 5 - y)};
     y += items.back().cy + 3;
@@ -300,6 +311,33 @@ DlgTemplate ChoicesTemplate(const ReferenceControlBinding& b, UINT previewId) {
         y += items.back().cy + 3;
     }
     return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, y + 3);
+}
+
+// Two select pairs, each in its group, and the three boxes below them.
+DlgTemplate PairsTemplate(const ReferenceControlBinding& b, UINT previewId) {
+    using namespace dlg;
+    using namespace layout;
+    const int x = 7, gcx = b.cx - 14, i = x + 8, in = gcx - 16;
+    int y = 4;
+    std::vector<DlgItem> items;
+    auto pair = [&](const char* group, UINT groupId, UINT first, const char* firstText, UINT second,
+                    const char* secondText) {
+        items.push_back(At(Group(group,
+                                 {At(Radio(first, firstText, RadioStyle(true)), i, y + kTitle, 80, kRowCy),
+                                  At(Radio(second, secondText, RadioStyle(false)), i + 90, y + kTitle, 80, kRowCy)},
+                                 groupId ? groupId : 0xFFFF),
+                           x, y, gcx, kTitle + 13));
+        y += items.back().cy + 3;
+    };
+    pair(b.levelGroup, 0, b.lowLevel, b.lowLevelText, b.highLevel, b.highLevelText);
+    pair(b.selectGroup, b.selectGroupId, b.vrefPin, b.vrefText, b.vdd, b.vddText);
+    for (const auto& [box, text] : {std::pair{b.bias, "Enable Internal Bias Generator"},
+                                    std::pair{b.buffer, "Enable Internal Reference Buffer"},
+                                    std::pair{b.tempSensor, b.tempSensorText}}) {
+        items.push_back(At(Check(box, text), i, y + 2, in, kRowCy));
+        y += kPitch;
+    }
+    return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, y + 6);
 }
 
 // The bias generator and the buffer each in its group; below them the select pair beside the
@@ -327,6 +365,10 @@ DlgTemplate GroupedTemplate(const ReferenceControlBinding& b, UINT previewId) {
                             0, y));
         items.push_back(box(b.sensorGroup, b.sensorGroupId, {at(Check(b.tempSensor, b.tempSensorText), 1, y, half - 12)}, 1, y));
         y += rowCy + 3;
+    } else if (b.tempSensor) {
+        // No select pair: the sensor box in its group across the page.
+        items.push_back(At(Group(b.sensorGroup, {at(Check(b.tempSensor, b.tempSensorText), 0, y, cx - 30)}), x, y, cx - 14, rowCy));
+        y += rowCy + 3;
     }
     return Page(b.dialogId, b.caption, cx, 140, std::move(items), previewId, y + 3);
 }
@@ -342,6 +384,7 @@ DlgTemplate ReferenceControlTemplate(const ReferenceControlBinding& b, UINT prev
     if (b.highSpeed) return FourWayTemplate(b, previewId);
     if (!b.choices.empty()) return ChoicesTemplate(b, previewId);
     if (b.bufferGroup) return GroupedTemplate(b, previewId);
+    if (b.levelGroup) return PairsTemplate(b, previewId);
     items.push_back(At(Group(b.selectGroup,
                              {At(Radio(b.vrefPin, "VREF", RadioStyle(true)), i, y + kTitle, 60, kRowCy),
                               At(Radio(b.vdd, "VDD", RadioStyle(false)), i + 70, y + kTitle, 60, kRowCy),

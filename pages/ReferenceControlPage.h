@@ -77,6 +77,18 @@ struct ReferenceControlBinding {
     UINT selectGroupId = 0, sensorGroupId = 0;
     const char* vrefText = "VREF";
     const char* vddText = "VDD";
+    // The level radios (bit 4) as a second select pair in the group `levelGroup`, above the select
+    // pair (bit 3) in its group `selectGroup` (id selectGroupId), then the bias, buffer and sensor
+    // boxes (null: no such layout); the four radios are enabled only on the parts
+    // `selectsEnabled` names (null: every part).
+    const char* levelGroup = nullptr;
+    bool (*selectsEnabled)(int deviceId) = nullptr;
+    // The bits of REF0CN that the choices write (the others stay).
+    BYTE choiceMask = 0xFF;
+    // On the parts `altPinParts` names the status shows in a label of its own (0: pinStatus),
+    // which the template carries with its initial text; the other pin's label is hidden.
+    UINT altPinStatus = 0;
+    const char* altInitialStatus = "";
 };
 
 class CReferenceControlPage : public CBoundPage {
@@ -89,6 +101,8 @@ public:
     BOOL OnInitDialog() override;
     void UpdateControls() override;
     void UpdatePinStatus();
+    // The label that shows the VREF pin's status on the active part.
+    UINT StatusId() const;
 
 private:
     void BindBit(UINT id, BYTE mask, bool on);

@@ -129,19 +129,19 @@ DlgTemplate ResetSourcesTemplate(const ResetSourcesBinding& b, UINT previewId) {
     const DWORD multiLine = BS_AUTOCHECKBOX | BS_MULTILINE;
     const int gcx = b.cx - 14, in = gcx - 12;
     std::vector<DlgItem> items;
-    // The CNVSTR2 group, where the dialog has it, moves the others down.
+    // The CNVSTR group, where the dialog has it, moves the others down.
     const int top = b.cnvstrReset ? 26 : 0;
     if (b.cnvstrReset)
         items.push_back(At(Group(b.cnvstrName,
                                  {At(Check(b.cnvstrReset,
-                                           static_cast<const char*>(FormatString("Enable %s as an Active-Low Reset Source", b.cnvstrName))),
+                                           FormatString("Enable %s as an Active-Low Reset Source", b.cnvstrName)),
                                      15, 18, in, 10)}),
                            7, 7, gcx, 24));
     items.push_back(
         At(Group("Comparator",
                  {At(Check(b.compReset, "Enable Comparator 0 as an Active-Low Reset Source", multiLine), 15, top + 18, in, 10),
                   At(Label("Comparator0 is Disabled", b.compStatus, SS_CENTER), 15, top + 31, in - 4, 8),
-                  At(Push(b.configureComparator, "Configure Comparator0"), (b.cx - 110) / 2, top + 42, 110, 14)}),
+                  At(Push(b.configureComparator, b.configureComparatorText), (b.cx - 110) / 2, top + 42, 110, 14)}),
            7, top + 7, gcx, 55));
     // Without the monitor box (a page of its own) the group holds the reset source alone.
     if (b.vddMonitor)

@@ -31,10 +31,12 @@ struct ResetSourcesBinding {
     // "Enable CNVSTR2 as an Active-Low Reset Source" (RSTSRC bit 6) in a group above the others
     // (0: none).
     UINT cnvstrReset = 0;
-    const char* cnvstrName = "CNVSTR2"; // the group's title and the name in the box's text
     // WDTCN in the reset sources record, which Reset also brings back with its texts (-1: none).
     // With vdm0cn -1 the family has no VDD monitor register and its reset box is always enabled.
     int wdtcn = -1;
+    // The CNVSTR input's name in its group and box ("CNVSTR2") and the comparator button's text.
+    const char* cnvstrName = "CNVSTR2";
+    const char* configureComparatorText = "Configure Comparator0";
 };
 
 class CResetSourcesPage : public CBoundPage {
@@ -78,6 +80,19 @@ void RunResetSourcesCommand(CDeviceView& view, int resetSourcesId, int comparato
     command.AddPage(&page);
     addPages(command);
     command.Run({resetSourcesId, compResetId});
+}
+
+// The same with the watchdog page after it on the same copies of the reset sources and the
+// comparator reset source, handed the document's SYSCLK.
+template <class Page, class WatchdogPage>
+void RunResetSourcesWithWatchdogCommand(CDeviceView& view, int resetSourcesId, int comparatorsId, int compResetId) {
+    WatchdogPage watchdog;
+    RunResetSourcesCommand<Page>(view, resetSourcesId, comparatorsId, compResetId, [&](CPeripheralCommand& command) {
+        watchdog.periph = command.Copy(resetSourcesId);
+        watchdog.compResetPeriph = command.Copy(compResetId);
+        watchdog.sysclk = command.Clock(0);
+        command.AddPage(&watchdog);
+    });
 }
 
 // The same with the VDD monitor page after it on the same copies.

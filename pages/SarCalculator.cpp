@@ -26,6 +26,14 @@ void CCalculateSARDlg::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, int(b.fclkBox), fclk);
 }
 
+// "Change Clock Frequency" greyed while the family has no Oscillators sheet.
+BOOL CCalculateSARDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    if (CWnd* w = b.changeClock && !m_context.runOscillators ? GetDlgItem(int(b.changeClock)) : nullptr)
+        w->EnableWindow(FALSE);
+    return TRUE;
+}
+
 BOOL CCalculateSARDlg::OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query) {
     if (code == BN_CLICKED && b.changeClock != 0 && id == b.changeClock) {
         if (!query) OnChangeClockFrequency();
@@ -45,7 +53,7 @@ void CCalculateSARDlg::OnOK() {
             MessageBox("Error: Invalid SAR Value Using Current SYSCLK Frequency.", "", MB_OK | MB_ICONWARNING);
         } else {
             ad0sc = value;
-            if (MessageBox(FormatString("Change AD0SC Data to:\n\n AD0SC = %02X", ad0sc), "",
+            if (MessageBox(FormatString("Change %s Data to:\n\n %s = %02X", b.fieldName, b.fieldName, ad0sc), "",
                            MB_YESNO | MB_ICONQUESTION) == IDYES) {
                 SetRegField(b.adc0cf, 0xF8, BYTE(ad0sc << 3));
                 EndDialog(IDOK);

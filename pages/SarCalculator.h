@@ -1,5 +1,5 @@
-// The "Calculate SAR" dialog: the AD0SC divider (ADC0CF bits 7-3) for a target SAR clock from
-// FCLK, and "Change Clock Frequency" through the family's Oscillators sheet.
+// The "Calculate SAR" dialog: the SAR divider (bits 7-3 of the converter's ADCnCF) for a target
+// SAR clock from FCLK, and "Change Clock Frequency" through the family's Oscillators sheet.
 #pragma once
 
 #include "BoundPage.h"
@@ -23,6 +23,8 @@ struct SarCalculatorBinding {
     // The clock's group on top and its box greyed, as in the other rate calculators (false: the
     // target on top, the clock box read-only).
     bool clockOnTop = false;
+    // The divider's name in the question ("Change AD0SC Data to: ...").
+    const char* fieldName = "AD0SC";
 };
 
 class CCalculateSARDlg : public CDialog, public CRegisterPageHelper {
@@ -35,6 +37,7 @@ public:
 
     void DoDataExchange(CDataExchange* dx) override;
     void OnOK() override;
+    BOOL OnInitDialog() override;
     BOOL OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query = false) override;
     void OnChangeClockFrequency();
 

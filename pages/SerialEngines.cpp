@@ -31,7 +31,9 @@ CSerialPage::CSerialPage(UINT dialogId, const FamilyContext& context, bool (*leg
         if (ConfigureInterrupts(interruptPeriph)) UpdateStatus();
     });
     OnClicked(configurePortIO, [this] {
-        if (ConfigurePortIO(portIOPeriph)) UpdateStatus();
+        const auto alone = Context().runCrossbarAlone;
+        if (m_portIOAlone && alone ? RunNested(portIOPeriph, Context().portIOId, alone) : ConfigurePortIO(portIOPeriph))
+            UpdateStatus();
     });
     OnClicked(kResetCommand, [this, resetFirst, resetLast] {
         if (!ConfirmReset()) return;
@@ -75,6 +77,15 @@ void BindSerialPage(CPeripheralCommand& command, CSerialPage& page, int own, int
     page.sysclk = command.Clock(0);
     page.externalFrequency = command.Clock(3);
     command.AddPage(&page);
+}
+
+void RunUartsCommand(CDeviceView& view, CSerialPage& uart0, CSerialPage& uart1, int uartId, int timersId,
+                     void (*paging)(Periph& uarts)) {
+    CPeripheralCommand command(view, "UARTs");
+    BindSerialPage(command, uart0, uartId, timersId);
+    BindSerialPage(command, uart1, uartId, timersId);
+    command.BeforeStore([&] { paging(*uart0.periph); });
+    command.Run({uartId});
 }
 
 void RunSerialSheet(CDeviceView& view, const char* title, std::initializer_list<CSerialPage*> pages, int own,
@@ -178,9 +189,12 @@ CUartPage::CUartPage(const UartBinding& binding, const FamilyContext& context)
     // Timers sheet's result, and the copies come back from the document in every case.
     m_timerButtons.push_back(b.configureBaudRate);
     OnClicked(b.configureBaudRate, [this] {
-        auto run = Context().runTimers;
-        if (!run) return;
-        run(1, timerPeriph, interruptPeriph, portIOPeriph);
+        if (auto forUart = Context().runTimer1ForUart)
+            forUart(timerPeriph, interruptPeriph, portIOPeriph, periph);
+        else if (auto run = Context().runTimers)
+            run(1, timerPeriph, interruptPeriph, portIOPeriph);
+        else
+            return;
         UpdateStatus();
     });
 }
@@ -233,7 +247,7 @@ void CUartPage::UpdateStatus() {
 
 namespace {
 
-constexpr BYTE kMaster = 0x40, kSecondEdge = 0x20, kIdleHigh = 0x10, kSpiEnable = 0x01, kWireMask = 0x0C,
+constexpr BYTE kSpiEnable = 0x01, kWireMask = 0x0C,
                kNssHigh = 0x04;
 constexpr BYTE kThreeWire = 0x00, kFourWireSlave = 0x04, kSingleMaster = 0x08;
 
@@ -261,15 +275,15 @@ CSpiPage::CSpiPage(const SpiBinding& binding, const FamilyContext& context)
     });
     OnClicked(b.slave, [this] { OnSlaveMode(); });
     OnClicked(b.master, [this] {
-        SetRegBits(TRUE, b.cfg, kMaster);
+        SetRegBits(TRUE, MasterReg(), b.masterBit);
         EnableItem(b.singleMaster, true);
         AfterChange();
     });
     // The clock phase and polarity radios: each sets or clears its CFG bit.
-    const std::pair<UINT, std::pair<BYTE, bool>> cfgRadios[] = {{b.firstEdge, {kSecondEdge, false}},
-                                                                {b.secondEdge, {kSecondEdge, true}},
-                                                                {b.idleLow, {kIdleHigh, false}},
-                                                                {b.idleHigh, {kIdleHigh, true}}};
+    const std::pair<UINT, std::pair<BYTE, bool>> cfgRadios[] = {{b.firstEdge, {b.secondEdgeBit, false}},
+                                                                {b.secondEdge, {b.secondEdgeBit, true}},
+                                                                {b.idleLow, {b.idleHighBit, false}},
+                                                                {b.idleHigh, {b.idleHighBit, true}}};
     for (const auto& [id, bit] : cfgRadios)
         OnClicked(id, [this, bit = bit] {
             SetRegBits(bit.second, b.cfg, bit.first);
@@ -291,16 +305,25 @@ void CSpiPage::EnableItem(UINT id, bool enable) {
 }
 
 void CSpiPage::UpdateControls() {
-    if (TestRegBits(b.cfg, kMaster)) {
+    if (TestRegBits(MasterReg(), b.masterBit)) {
         CheckRadioButton(int(b.slave), int(b.master), int(b.master));
     } else {
         CheckRadioButton(int(b.slave), int(b.master), int(b.slave));
         EnableItem(b.singleMaster, false);
         EnableItem(b.nss, false);
     }
-    CheckRadioButton(int(b.firstEdge), int(b.secondEdge), int(TestRegBits(b.cfg, kSecondEdge) ? b.secondEdge : b.firstEdge));
-    CheckRadioButton(int(b.idleLow), int(b.idleHigh), int(TestRegBits(b.cfg, kIdleHigh) ? b.idleHigh : b.idleLow));
+    CheckRadioButton(int(b.firstEdge), int(b.secondEdge),
+                     int(TestRegBits(b.cfg, b.secondEdgeBit) ? b.secondEdge : b.firstEdge));
+    CheckRadioButton(int(b.idleLow), int(b.idleHigh), int(TestRegBits(b.cfg, b.idleHighBit) ? b.idleHigh : b.idleLow));
     SetCheck(b.enable, TestRegBits(b.cn, kSpiEnable));
+    if (HasWireModes()) ShowWireMode();
+    SetDlgItemText(int(b.ckrBox), FormatRegField(b.ckr, 0xFF, 0));
+    if (b.paging) b.paging(*this, DeviceId());
+    UpdateSckDisplay();
+    UpdateStatus();
+}
+
+void CSpiPage::ShowWireMode() {
     const BYTE wire = GetRegValue(b.cn) & kWireMask;
     const UINT checked = wire == kThreeWire ? b.threeWire : wire == kFourWireSlave ? b.fourWireSlave : b.singleMaster;
     CheckRadioButton(int(b.threeWire), int(b.singleMaster), int(checked));
@@ -310,10 +333,6 @@ void CSpiPage::UpdateControls() {
     } else {
         SetCheck(b.nss, true);
     }
-    SetDlgItemText(int(b.ckrBox), FormatRegField(b.ckr, 0xFF, 0));
-    if (b.paging) b.paging(*this, DeviceId());
-    UpdateSckDisplay();
-    UpdateStatus();
 }
 
 bool CSpiPage::CanChangeWireMode() const { return !ValueBit(portIOPeriph, b.xbarReg, b.xbarMask); }
@@ -336,8 +355,8 @@ void CSpiPage::AfterChange() {
 }
 
 void CSpiPage::OnSlaveMode() {
-    SetRegBits(FALSE, b.cfg, kMaster);
-    if (GetCheckedRadioButton(int(b.threeWire), int(b.singleMaster)) == int(b.singleMaster)) {
+    SetRegBits(FALSE, MasterReg(), b.masterBit);
+    if (HasWireModes() && GetCheckedRadioButton(int(b.threeWire), int(b.singleMaster)) == int(b.singleMaster)) {
         SetRegField(b.cn, kWireMask, kFourWireSlave);
         CheckRadioButton(int(b.threeWire), int(b.singleMaster), int(b.fourWireSlave));
     }
@@ -411,6 +430,14 @@ void CSpiPage::OnConfigurePortIO() {
 CSckCalculatorDlg::CSckCalculatorDlg(const SckCalculatorBinding& binding, const FamilyContext& context, CWnd* parent)
     : CDialog(binding.dialogId, parent), b(binding), m_context(context) {}
 
+// "Change Clock Frequency" greyed while the family has no Oscillators sheet.
+BOOL CSckCalculatorDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    if (CWnd* w = b.changeClock && !m_context.runOscillators ? GetDlgItem(int(b.changeClock)) : nullptr)
+        w->EnableWindow(FALSE);
+    return TRUE;
+}
+
 BOOL CSckCalculatorDlg::OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query) {
     if (code == BN_CLICKED && id == b.changeClock) {
         if (!query) OnChangeClockFrequency();
@@ -479,6 +506,7 @@ CSmbusPage::CSmbusPage(const SmbusBinding& binding, const FamilyContext& context
                   binding.configurePortIO, binding.resetFirst >= 0 ? binding.resetFirst : binding.smb0cf,
                   binding.resetLast >= 0 ? binding.resetLast : binding.smb0adm),
       b(binding) {
+    m_portIOAlone = b.portIOAlone;
     const std::pair<UINT, BYTE> bits[] = {
         {b.enable, 0x80}, {b.inhibitSlave, 0x40}, {b.extendedHold, 0x10}, {b.freeTimeout, 0x04}};
     for (const auto& [id, mask] : bits) OnClicked(id, [this, id = id, mask = mask] { SetBit(id, mask); });
@@ -556,6 +584,9 @@ void CSmbusPage::UpdateControls() {
                          int(TestRegBits(b.smb0adr, 0x01) ? b.recognizeGeneralCall : b.ignoreGeneralCall));
         for (UINT id = AddressFirst(); id <= AddressLast(); ++id) LoadAddressButton(id);
         EnableAddressControls(ack);
+        // A dialog with the address group but no address register shows it unset and disabled.
+        if (b.smb0adm < 0)
+            if (CWnd* w = GetDlgItem(int(b.hardwareAck))) w->EnableWindow(FALSE);
     }
     if (b.startWindow)
         SendDlgItemMessage(int(b.startWindow), CB_SETCURSEL, (GetRegValue(b.smbtc) >> b.startWindowShift) & 0x03, 0);
@@ -754,7 +785,9 @@ void CSmbusCrPage::UpdateBitRateDisplay() {
 
 // TMRnCF bits 4-3 pick SYSCLK / 12, SYSCLK, the external oscillator / 8 or SYSCLK / 2.
 void CSmbusCrPage::UpdateTimeoutStatus() {
-    const double clock = serialrate::TmrCfClock(Sysclk(), External(), ValueAt(timerPeriph, b.tmrcf));
+    const double clock = !b.timerSysclkBit ? serialrate::TmrCfClock(Sysclk(), External(), ValueAt(timerPeriph, b.tmrcf))
+                         : (ValueAt(timerPeriph, b.tmrcf) & b.timerSysclkBit) ? double(Sysclk())
+                                                                             : Sysclk() / 12.0;
     const int reload = ValueAt(timerPeriph, b.rcaph) * 256 + ValueAt(timerPeriph, b.rcapl);
     const double ms = (65535 - reload) / clock * 1000;
     SetDlgItemText(int(b.timeoutText), CString(b.timer) + (serialrate::At25ms(ms)
@@ -841,19 +874,19 @@ CSstaUartPage::CSstaUartPage(const SstaUartBinding& binding, const FamilyContext
     : CSerialPage(binding.dialogId, context, nullptr, binding.configureInterrupts, binding.configurePortIO,
                   binding.resetFirst, binding.resetLast),
       b(binding) {
-    for (int mode = 0; mode < 4; ++mode) OnClicked(b.modeFirst + UINT(mode), [this, mode] { OnMode(mode); });
+    for (int mode = 0; mode < 4; ++mode) OnClicked(b.ModeId(mode), [this, mode] { OnMode(mode); });
     OnClicked(b.stopIgnored, [this] { SetMultiprocessor(false); });
     OnClicked(b.ninthIgnored, [this] { SetMultiprocessor(false); });
     OnClicked(b.stopChecked, [this] { SetMultiprocessor(true); });
     OnClicked(b.ninthChecked, [this] { SetMultiprocessor(true); });
-    for (int n = 0; n < 4; ++n) {
-        OnClicked(TxRadio(UINT(n)), [this, n] {
+    for (int n = 0; n < 4 && HasTimerRadios(); ++n) {
+        OnClicked(b.TxId(n), [this, n] {
             SetRegField(b.ssta0, 0x0C, BYTE(n << 2));
             ApplyDoublerRule();
             UpdateStatus();
             RefreshPreview();
         });
-        OnClicked(b.rxFirst + UINT(n), [this, n] {
+        OnClicked(b.RxId(n), [this, n] {
             SetRegField(b.ssta0, 0x03, BYTE(n));
             ApplyDoublerRule();
             UpdateStatus();
@@ -861,7 +894,7 @@ CSstaUartPage::CSstaUartPage(const SstaUartBinding& binding, const FamilyContext
         });
     }
     OnClicked(b.halfRateOff, [this] {
-        SetRegBits(IsChecked(b.halfRateOff), b.ssta0, kHalfRateOff);
+        SetRegBits(IsChecked(b.halfRateOff), DoublerReg(), b.doublerBit);
         UpdateStatus();
         RefreshPreview();
     });
@@ -885,12 +918,13 @@ void CSstaUartPage::EnableItems(std::initializer_list<UINT> ids, bool enable) {
 }
 
 void CSstaUartPage::EnableTimerRadios(bool enable) {
-    for (UINT n = 0; n < 4; ++n) EnableItems({TxRadio(n), b.rxFirst + n}, enable);
+    if (!HasTimerRadios()) return;
+    for (int n = 0; n < 4; ++n) EnableItems({b.TxId(n), b.RxId(n)}, enable);
 }
 
 void CSstaUartPage::UpdateControls() {
     const int mode = GetRegValue(b.scon0) >> 6;
-    CheckRadioButton(int(b.modeFirst), int(b.modeFirst + 3), int(b.modeFirst + UINT(mode)));
+    CheckRadioButton(int(b.ModeId(0)), int(b.ModeId(3)), int(b.ModeId(mode)));
     const bool eightBit = mode == k8BitVariable, nineBit = mode >= k9BitFixed;
     EnableItems({b.stopIgnored, b.stopChecked}, eightBit);
     EnableItems({b.ninthIgnored, b.ninthChecked}, nineBit);
@@ -899,13 +933,14 @@ void CSstaUartPage::UpdateControls() {
     CheckRadioButton(int(b.stopIgnored), int(b.stopChecked), int(mp ? b.stopChecked : b.stopIgnored));
     CheckRadioButton(int(b.ninthIgnored), int(b.ninthChecked), int(mp ? b.ninthChecked : b.ninthIgnored));
     const BYTE ssta = GetRegValue(b.ssta0);
-    CheckRadioButton(int(b.rxFirst), int(b.rxFirst + 3), int(b.rxFirst + (ssta & 0x03)));
-    CheckRadioButton(int(TxRadio(0)), int(TxRadio(3)), int(TxRadio((ssta >> 2) & 0x03)));
+    if (HasTimerRadios()) {
+        CheckRadioButton(int(b.RxId(0)), int(b.RxId(3)), int(b.RxId(ssta & 0x03)));
+        CheckRadioButton(int(b.TxId(0)), int(b.TxId(3)), int(b.TxId((ssta >> 2) & 0x03)));
+    }
     SetCheck(b.reception, TestRegBits(b.scon0, kReceive));
-    if (mode != kSynchronous)
-        SetCheck(b.halfRateOff, (ssta & kHalfRateOff) != 0);
-    else
-        EnableItems({b.halfRateOff}, false);
+    // Greyed in synchronous mode, but still showing its bit (a Reset clears it).
+    SetCheck(b.halfRateOff, TestRegBits(DoublerReg(), b.doublerBit));
+    if (mode == kSynchronous) EnableItems({b.halfRateOff}, false);
     ApplyDoublerRule();
     UpdateStatus();
 }
@@ -916,7 +951,7 @@ void CSstaUartPage::ApplyDoublerRule() {
     const bool timer1 = (ssta & 0x03) == 0 || (ssta & 0x0C) == 0;
     if (!timer1) {
         SetCheck(b.halfRateOff, false);
-        SetRegBits(FALSE, b.ssta0, kHalfRateOff);
+        SetRegBits(FALSE, DoublerReg(), b.doublerBit);
     }
     EnableItems({b.halfRateOff}, timer1);
 }
@@ -928,14 +963,15 @@ void CSstaUartPage::OnMode(int mode) {
         CheckRadioButton(int(b.stopIgnored), int(b.stopChecked), int(b.stopIgnored));
         CheckRadioButton(int(b.ninthIgnored), int(b.ninthChecked), int(b.ninthIgnored));
         if (!b.doublerFollowsTimer1) {
-            SetRegField(b.ssta0, 0x1F, 0x00);
+            if (HasTimerRadios()) SetRegField(b.ssta0, 0x1F, 0x00);
+            SetRegBits(FALSE, DoublerReg(), b.doublerBit);
             SetCheck(b.halfRateOff, false);
         }
     }
-    if (mode == kSynchronous || mode == k9BitFixed) {
+    if (HasTimerRadios() && (mode == kSynchronous || mode == k9BitFixed)) {
         SetRegField(b.ssta0, 0x0F, 0x00);
-        CheckRadioButton(int(TxRadio(0)), int(TxRadio(3)), int(TxRadio(0)));
-        CheckRadioButton(int(b.rxFirst), int(b.rxFirst + 3), int(b.rxFirst));
+        CheckRadioButton(int(b.TxId(0)), int(b.TxId(3)), int(b.TxId(0)));
+        CheckRadioButton(int(b.RxId(0)), int(b.RxId(3)), int(b.RxId(0)));
     }
     EnableItems({b.stopIgnored, b.stopChecked}, mode == k8BitVariable);
     EnableItems({b.ninthIgnored, b.ninthChecked}, mode >= k9BitFixed);
@@ -957,13 +993,17 @@ void CSstaUartPage::SetMultiprocessor(bool on) {
 int CSstaUartPage::GetBaudRate(bool transmit) const {
     const UINT s = Sysclk();
     const BYTE scon = GetRegValue(b.scon0), ssta = GetRegValue(b.ssta0);
-    const UINT d = (ssta & kHalfRateOff) ? 16 : 32;
+    const UINT d = TestRegBits(DoublerReg(), b.doublerBit) ? 16 : 32;
     switch (scon >> 6) {
     case kSynchronous: return int(s / 12);
     case k9BitFixed: return int(s / (2 * d));
     default: break;
     }
-    const int timer = transmit ? (ssta >> 2) & 0x03 : ssta & 0x03;
+    if (b.t2con >= 0 && (ValueAt(timerPeriph, b.t2con) & (transmit ? 0x10 : 0x20))) {
+        const UINT reload = ValueAt(timerPeriph, b.rcaph[0]) * 256u + ValueAt(timerPeriph, b.rcapl[0]);
+        return int(s / (16 * (65536 - reload)));
+    }
+    const int timer = b.t2con >= 0 ? 0 : transmit ? (ssta >> 2) & 0x03 : ssta & 0x03;
     if (timer == 0) {
         const UINT clock = serialrate::Timer01Clock(s, External(), ValueAt(timerPeriph, b.ckcon), b.timer1SysclkBit);
         return int(clock / (UINT(256 - ValueAt(timerPeriph, b.th1)) * d));
@@ -976,7 +1016,13 @@ int CSstaUartPage::GetBaudRate(bool transmit) const {
 void CSstaUartPage::UpdateStatus() {
     SetDlgItemText(int(b.txRate), FormatString("%d", GetBaudRate(true)));
     SetDlgItemText(int(b.rxRate), FormatString("%d", GetBaudRate(false)));
-    ShowUartStatus(b.interruptText, b.crossbarText, {}, 0, b.intReg, b.intMask, b.xbarReg, b.xbarMask);
+    const CString name = b.name;
+    SetDlgItemText(int(b.interruptText), name + (ValueBit(interruptPeriph, b.intReg, b.intMask)
+                                                     ? " Interrupt is Enabled"
+                                                     : " Interrupt is Disabled"));
+    SetDlgItemText(int(b.crossbarText), name + (ValueBit(portIOPeriph, b.xbarReg, b.xbarMask)
+                                                    ? " is Enabled on the Crossbar"
+                                                    : " is Disabled on the Crossbar"));
 }
 
 void CSstaUartPage::OnConfigureTimers() {
@@ -1122,6 +1168,8 @@ DlgTemplate SpiTemplate(const SpiBinding& s, UINT previewId) {
 
     const DWORD wire = BS_RADIOBUTTON | BS_MULTILINE;
     const int top = y + kTitle;
+    // A family without wire modes (threeWire 0) has no such group.
+    if (s.threeWire) {
     items.push_back(GroupAt(s.wireGroup,
                             {At(Radio(s.threeWire, "3 Wire Slave or 3 Wire Master Mode", wire | WS_GROUP), x, top, 150,
                                 kRowCy),
@@ -1131,6 +1179,7 @@ DlgTemplate SpiTemplate(const SpiBinding& s, UINT previewId) {
                                 cx - 160, kRowCy)},
                             full, y, kTitle + 22 + kRowCy + 5));
     y += kTitle + 22 + kRowCy + 5 + 4;
+    }
 
     items.push_back(GroupAt("Clock Rate for SPI",
                             {At(Edit(s.sckRate, kRateStyle), x, y + kTitle + 1, 56, 12),
@@ -1342,7 +1391,8 @@ DlgTemplate SmbusCrTemplate(const SmbusCrBinding& b, UINT previewId) {
 }
 
 DlgTemplate SstaUartTemplate(const SstaUartBinding& b, UINT previewId) {
-    DlgTemplate t = Frame(b.dialogId, "UART0", 334);
+    const std::string name = b.name;
+    DlgTemplate t = Frame(b.dialogId, b.name, 334);
     auto& items = t.items;
     const Column l = {7, 138}, r = {151, 138}, full = {7, 282};
     const int x = full.Inner();
@@ -1351,12 +1401,12 @@ DlgTemplate SstaUartTemplate(const SstaUartBinding& b, UINT previewId) {
                                           "9 Bit UART, Fixed Baud Rate", "9 Bit UART, Variable Baud Rate"};
     std::vector<DlgItem> modes;
     for (UINT n = 0; n < 4; ++n)
-        modes.push_back(At(Radio(b.modeFirst + n, kModes[n], n ? BS_AUTORADIOBUTTON : kFirstRadio), l.Inner(),
+        modes.push_back(At(Radio(b.ModeId(int(n)), kModes[n], n ? BS_AUTORADIOBUTTON : kFirstRadio), l.Inner(),
                            y + kTitle + int(n) * 11, l.InnerCx(), kRowCy));
     const int modeCy = kTitle + 3 * 11 + kRowCy + 5;
     items.push_back(GroupAt("UART Mode", std::move(modes), l, y, modeCy));
     items.push_back(GroupAt("Receive Enable",
-                            {At(Check(b.reception, "Enable UART0 Reception", BS_AUTOCHECKBOX | WS_GROUP), r.Inner(),
+                            {At(Check(b.reception, ("Enable " + name + " Reception").c_str(), BS_AUTOCHECKBOX | WS_GROUP), r.Inner(),
                                 y + kTitle + 12, r.InnerCx(), kRowCy)},
                             r, y, modeCy));
     y += modeCy + 4;
@@ -1365,34 +1415,40 @@ DlgTemplate SstaUartTemplate(const SstaUartBinding& b, UINT previewId) {
     std::vector<DlgItem> rate;
     const struct {
         const char* label;
-        UINT first, box;
-    } rows[2] = {{"Transmit:", b.txFirst, b.txRate}, {b.receiveLabel, b.rxFirst, b.rxRate}};
+        bool transmit;
+        UINT box;
+    } rows[2] = {{"Transmit:", true, b.txRate}, {b.receiveLabel, false, b.rxRate}};
     for (int row = 0; row < 2; ++row) {
         const int top = y + kTitle + row * 14;
         rate.push_back(At(Label(rows[row].label), x, top + 1, 34, 8));
-        for (UINT n = 0; n < 4; ++n) {
+        for (UINT n = 0; n < 4 && b.txFirst; ++n) {
             const std::string text = "Timer " + std::to_string(n + 1);
-            const UINT id = row == 0 && b.txIds[0] ? b.txIds[n] : rows[row].first + n;
-            rate.push_back(At(Radio(id, text.c_str(), n ? BS_AUTORADIOBUTTON : kFirstRadio),
+            rate.push_back(At(Radio(rows[row].transmit ? b.TxId(int(n)) : b.RxId(int(n)), text.c_str(), n ? BS_AUTORADIOBUTTON : kFirstRadio),
                               x + 36 + int(n) * 40, top, 38, kRowCy));
         }
-        rate.push_back(At(Edit(rows[row].box, kRateStyle), x + 198, top - 1, 44, 12));
-        rate.push_back(At(Label("bps"), x + 246, top + 1, 14, 8));
+        const int boxX = b.txFirst ? x + 198 : x + 40;
+        rate.push_back(At(Edit(rows[row].box, kRateStyle), boxX, top - 1, 44, 12));
+        rate.push_back(At(Label("bps"), boxX + 48, top + 1, 14, 8));
     }
     const int buttons = y + kTitle + 29;
-    rate.push_back(At(Push(b.configureTx, "Configure TX", WS_GROUP), x, buttons, 60, kButtonCy));
-    rate.push_back(At(Push(b.configureRx, "Configure RX"), x + 64, buttons, 60, kButtonCy));
-    const bool twoLines = CString(b.halfRateText).Find("\n") >= 0;
-    rate.push_back(At(Check(b.halfRateOff, b.halfRateText, BS_AUTOCHECKBOX | WS_GROUP | (twoLines ? BS_MULTILINE : 0)),
+    // Without timer radios one button opens the timers.
+    if (b.txFirst) {
+        rate.push_back(At(Push(b.configureTx, "Configure TX", WS_GROUP), x, buttons, 60, kButtonCy));
+        rate.push_back(At(Push(b.configureRx, "Configure RX"), x + 64, buttons, 60, kButtonCy));
+    } else {
+        rate.push_back(At(Push(b.configureTx, "Configure Baud Rate", WS_GROUP), x, buttons, 90, kButtonCy));
+    }
+    const bool twoLines = CString(b.doublerText).Find("\n") >= 0;
+    rate.push_back(At(Check(b.halfRateOff, b.doublerText, BS_AUTOCHECKBOX | WS_GROUP | (twoLines ? BS_MULTILINE : 0)),
                       x + 136, twoLines ? buttons - 2 : buttons + 2, 120, twoLines ? 18 : kRowCy));
     const int rateCy = kTitle + 29 + kButtonCy + 5;
     items.push_back(GroupAt("UART Baud Rate", std::move(rate), full, y, rateCy));
     y += rateCy + 4;
 
     y = MultiprocessorGroup(items, "RI0", b.stopIgnored, b.stopChecked, b.ninthIgnored, b.ninthChecked, full, y);
-    StatusGroup(items, "UART Interrupt", b.interruptText, "UART0 Interrupt is Disabled", b.configureInterrupts,
-                "Configure UART Interrupts", l, y);
-    y = StatusGroup(items, "UART on the Crossbar", b.crossbarText, "UART0 is Disabled on the Crossbar",
+    StatusGroup(items, "UART Interrupt", b.interruptText, (name + " Interrupt is Disabled").c_str(),
+                b.configureInterrupts, "Configure UART Interrupts", l, y);
+    y = StatusGroup(items, "UART on the Crossbar", b.crossbarText, (name + " is Disabled on the Crossbar").c_str(),
                     b.configurePortIO, "Configure Port I/O", r, y);
     y += 2;
     items.push_back(At(Preview(previewId), 7, y, 282, t.cy - 7 - y));

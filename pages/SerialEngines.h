@@ -97,6 +97,8 @@ protected:
     // Buttons that open a timer page or the crossbar page (greyed where the family has no such
     // sheet).
     std::vector<UINT> m_timerButtons, m_crossbarButtons;
+    // "Configure Port I/O" opens the family's crossbar page alone (FamilyContext::runCrossbarAlone).
+    bool m_portIOAlone = false;
 
 private:
     bool (*m_legacyPaged)(int deviceId);
@@ -121,6 +123,17 @@ void RunSerialSheetOf(CDeviceView& view, const char* title, int own, int timersI
     std::tuple<Page...> pages;
     std::apply([&](Page&... p) { RunSerialSheet(view, title, {static_cast<CSerialPage*>(&p)...}, own, timersId); },
                pages);
+}
+
+// The "UARTs" sheet of UART0 and UART1 on one copy of `uartId`; OK runs `paging` on it (the UART0
+// page switch) and stores it.
+void RunUartsCommand(CDeviceView& view, CSerialPage& uart0, CSerialPage& uart1, int uartId, int timersId,
+                     void (*paging)(Periph& uarts));
+template <class Uart0, class Uart1>
+void RunUartsCommandOf(CDeviceView& view, int uartId, int timersId, void (*paging)(Periph& uarts)) {
+    Uart0 uart0;
+    Uart1 uart1;
+    RunUartsCommand(view, uart0, uart1, uartId, timersId, paging);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -221,6 +234,11 @@ struct SpiBinding {
     const char* phaseGroup = "Clock Phase";
     const char* polarityGroup = "Clock Polarity";
     const char* wireGroup = "Wire Mode";
+    // The master bit (in SPInCFG, or in SPInCN when masterInCn) and the phase and polarity bits of
+    // SPInCFG where the family's register has them elsewhere. A family without the wire-mode radios
+    // (threeWire 0) has no wire-mode or NSS handling at all.
+    bool masterInCn = false;
+    BYTE masterBit = 0x40, secondEdgeBit = 0x20, idleHighBit = 0x10;
 };
 
 class CSpiPage : public CSerialPage {
@@ -233,8 +251,13 @@ public:
     UINT GetSckRate() const;
 
 private:
+    int MasterReg() const { return b.masterInCn ? b.cn : b.cfg; }
+    bool HasWireModes() const { return b.threeWire != 0; }
+
+private:
     void UpdateSckDisplay();
     void UpdateStatus() override;
+    void ShowWireMode();
     void AfterChange();
     void EnableItem(UINT id, bool enable);
     void OnSlaveMode();
@@ -256,6 +279,7 @@ public:
     UINT targetSck = 0;
     int registerValue = 0;
 
+    BOOL OnInitDialog() override;
     BOOL OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query = false) override;
     void DoDataExchange(CDataExchange* dx) override;
     void OnOK() override;
@@ -322,6 +346,8 @@ struct SmbusBinding {
     int smbtc = -1, startWindowShift = 0;
     // The slave address group (false: none; the record may hold SMB0CF alone).
     bool slaveAddress = true;
+    // "Configure Port I/O" opens the crossbar page alone where the family has such a sheet.
+    bool portIOAlone = false;
     // The timeout status is shown whenever the page opens (false: only while SCL timeout detection
     // is on; else the text stays empty).
     bool timeoutStatusAlways = true;
@@ -421,6 +447,9 @@ struct SmbusCrBinding {
     int timerPage = 4;
     const char* timer = "Timer 4";
     int tmrcf = 20, rcapl = 21, rcaph = 22;
+    // The timeout timer counts SYSCLK when this bit of its register `tmrcf` is set, else SYSCLK
+    // / 12 (0: the TMRnCF clock field).
+    BYTE timerSysclkBit = 0;
     int intReg = 2;   // EIE1 bit 1
     BYTE intMask = 0x02;
     int xbarReg = 10; // XBR0 bit 0
@@ -480,15 +509,31 @@ struct SstaUartBinding {
     // copies afresh first, stores the timers record on OK and puts it back on Cancel, and reads
     // the interrupt and port I/O records back when it ends.
     INT_PTR (*runTimers)(Periph* timers, Periph* interrupts, Periph* portIO, Periph* uart) = nullptr;
-    // Transmit radios Timer 1 .. Timer 4 where their ids do not follow txFirst (0: txFirst + n),
-    // and the receive row's label.
+    // The mode and transmit radios where their ids are not consecutive (0: from modeFirst and
+    // txFirst on); the receive row's label.
+    UINT modeIds[4] = {};
     UINT txIds[4] = {};
     const char* receiveLabel = "Recieve:";
+
+    constexpr UINT ModeId(int i) const { return modeIds[0] ? modeIds[i] : modeFirst + UINT(i); }
+    constexpr UINT TxId(int i) const { return txIds[0] ? txIds[i] : txFirst + UINT(i); }
+    constexpr UINT RxId(int i) const { return rxFirst + UINT(i); }
+    // The form without timer radios (txFirst and rxFirst 0): the one button configureTx
+    // ("Configure Baud Rate"); each direction on Timer 2 where bit 4 (transmit) or bit 5 (receive)
+    // of T2CON (`t2con` in the timers record) is set, at SYSCLK / (16 x (65536 - RCAP2)) from
+    // rcapl[0] and rcaph[0], else on Timer 1.
+    int t2con = -1;
+    // The halfRateOff box's register in this record and its bit (-1: SSTA0 bit 4), its text (a
+    // "\n" makes it two lines), and the UART's name in the caption and texts ("" : "UART").
+    int doublerReg = -1;
+    BYTE doublerBit = 0x10;
+    const char* doublerText = "Disable Baud Rate / 2";
+    const char* name = "UART0";
     // The doubler box follows Timer 1: in the asynchronous modes it is enabled while Timer 1
-    // clocks either direction, else unticked and disabled with SMOD0 cleared; the synchronous mode
-    // leaves SMOD0 as it is (false: the synchronous mode clears it, the box follows the mode only).
+    // clocks either direction, else unticked and disabled with its bit cleared; the synchronous
+    // mode leaves SSTA0 as it is (false: the synchronous mode clears it, the box follows the mode
+    // only).
     bool doublerFollowsTimer1 = false;
-    const char* halfRateText = "Disable Baud Rate / 2"; // a "\n" makes it two lines
 };
 
 class CSstaUartPage : public CSerialPage {
@@ -502,7 +547,6 @@ public:
     int GetBaudRate(bool transmit) const;
 
 private:
-    UINT TxRadio(UINT n) const { return b.txIds[0] ? b.txIds[n & 3] : b.txFirst + n; }
     void ApplyDoublerRule();
     void UpdateStatus() override;
     void OnMode(int mode);
@@ -510,6 +554,8 @@ private:
     void EnableTimerRadios(bool enable);
     void EnableItems(std::initializer_list<UINT> ids, bool enable);
     void OnConfigureTimers();
+    bool HasTimerRadios() const { return b.txFirst != 0; }
+    int DoublerReg() const { return b.doublerReg >= 0 ? b.doublerReg : b.ssta0; }
 
     const SstaUartBinding& b;
 };

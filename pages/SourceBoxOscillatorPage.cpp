@@ -9,7 +9,7 @@ IMPLEMENT_DYNAMIC(CSourceBoxInternalPage, COscillatorPage)
 CSourceBoxInternalPage::CSourceBoxInternalPage(const SourceBoxInternalBinding& binding, const FamilyContext& context)
     : COscillatorPage(binding.dialogId, *binding.clock, context), b(binding) {
     OnClicked(b.enable, [this] {
-        SetRegBits(IsChecked(b.enable), m_clock.oscicn, 0x80);
+        SetRegBits(IsChecked(b.enable), m_clock.oscicn, b.enableBit);
         RefreshPreview();
     });
     OnClicked(b.sourceBox, [this] { OnSourceBox(); });
@@ -22,7 +22,7 @@ CSourceBoxInternalPage::CSourceBoxInternalPage(const SourceBoxInternalBinding& b
 }
 
 void CSourceBoxInternalPage::UpdateControls() {
-    SetCheck(b.enable, TestRegBits(m_clock.oscicn, 0x80));
+    SetCheck(b.enable, TestRegBits(m_clock.oscicn, b.enableBit));
     SetCheck(b.sourceBox, SysclkSource() == 0);
     const int divider = GetRegValue(m_clock.oscicn) & 0x03;
     for (int n = 0; n < 4; ++n) SetCheck(b.divider[n], n == divider);
@@ -35,7 +35,7 @@ void CSourceBoxInternalPage::OnSourceBox() {
     SetCheck(b.sourceBox, true);
     if (!IsChecked(b.enable) && MessageBox(b.enableQuestion, "", MB_YESNO | MB_ICONQUESTION) == IDYES) {
         SetCheck(b.enable, true);
-        SetRegBits(TRUE, m_clock.oscicn, 0x80);
+        SetRegBits(TRUE, m_clock.oscicn, b.enableBit);
     }
     StoreInternalSysclk();
     RefreshPreview();
@@ -46,10 +46,11 @@ void CSourceBoxInternalPage::StoreInternalSysclk() {
     SetDlgItemText(int(b.speedBox), FormatString("%u", Sysclk()));
 }
 
-DlgItem SysclkSourceGroup(UINT sourceBox, const char* text, UINT speedBox, int x, int y, int cx) {
+DlgItem SysclkSourceGroup(UINT sourceBox, const char* text, UINT speedBox, int x, int y, int cx, bool pushLike) {
     using namespace dlg;
+    const DWORD look = pushLike ? DWORD(BS_PUSHLIKE) : DWORD(0);
     return At(Group("SYSCLK Source",
-                    {At(Check(sourceBox, text, BS_AUTOCHECKBOX | BS_PUSHLIKE | BS_MULTILINE | WS_GROUP | WS_TABSTOP),
+                    {At(Check(sourceBox, text, BS_AUTOCHECKBOX | look | BS_MULTILINE | WS_GROUP | WS_TABSTOP),
                         x + 8, y + 13, cx - 16, 20),
                      At(Label("Clock Speed"), x + 8, y + 40, 42, 8),
                      At(Edit(speedBox, layout::kReadOnly), x + 52, y + 38, cx - 80, 12),
@@ -67,7 +68,7 @@ DlgTemplate SourceBoxInternalTemplate(const SourceBoxInternalBinding& b, UINT pr
     return Page(b.dialogId, b.caption, b.cx, b.cy,
                 {At(Group("Internal Oscillator Enable", {At(Check(b.enable, "Enable Internal Oscillator"), 17, 24, left - 20, kRowCy)}),
                     7, 7, left, 56),
-                 SysclkSourceGroup(b.sourceBox, "Use Internal Oscillator as SYSCLK", b.speedBox, rx, 7, rcx),
+                 SysclkSourceGroup(b.sourceBox, "Use Internal Oscillator as SYSCLK", b.speedBox, rx, 7, rcx, b.pushLikeSourceBox),
                  At(Group("Frequency Derived From", std::move(radios)), 7, 70, gcx, 70)},
                 previewId, 148);
 }

@@ -200,14 +200,14 @@ void CTableCrossbarPage::UpdatePinTableComment() {
 }
 
 void CTableCrossbarPage::HideUnusedPinControls() {
+    const bool port4Note = port4 && b.port4PinNoteId;
+    if (b.pinNoteId) ShowItem(b.pinNoteId, !port4Note);
+    if (b.port4PinNoteId) ShowItem(b.port4PinNoteId, port4Note);
     if (b.sizedPackage && m_tables) {
         for (int id : m_tables->hiddenControls) ShowItem(UINT(id), false);
         for (int id : m_tables->shownControls) ShowItem(UINT(id), true);
         return;
     }
-    const bool port4Note = port4 && b.port4PinNoteId;
-    if (b.pinNoteId) ShowItem(b.pinNoteId, !port4Note);
-    if (b.port4PinNoteId) ShowItem(b.port4PinNoteId, port4Note);
     if (port4) return;
     if (!secondUart && b.secondUartBox) ShowItem(UINT(b.secondUartBox), false);
     // The largest form's pin controls past the pins the package has.

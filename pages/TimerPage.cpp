@@ -51,7 +51,10 @@ void CRateCalculatorDlg::OnOK() {
     if (sysclkHz == 0 || targetRate == 0) {
         Warn("Error: Invalid Input Values.");
     } else if (const char* error = InputError()) {
-        AfxMessageBox(error, MB_ICONWARNING);
+        if (b.inputErrorUntitled)
+            Warn(error);
+        else
+            AfxMessageBox(error, MB_ICONWARNING);
     } else {
         const timerrate::Proposal p = Propose();
         if (p.reload < 0 || p.reload > MaxReload()) {
@@ -91,7 +94,7 @@ void CRateCalculatorDlg::WriteReloadTimer(const CString& timer, timerrate::Propo
     const RcapTimerRegisters& t = b.reloadTimers[n];
     SetRegField(t.rcaph, 0xFF, BYTE(p.reload >> 8));
     SetRegField(t.rcapl, 0xFF, BYTE(p.reload & 0xFF));
-    SetRegField(t.cf, 0x18, BYTE(timerrate::RcapClockCode(p.clock) << 3));
+    if (t.cf >= 0) SetRegField(t.cf, 0x18, BYTE(timerrate::RcapClockCode(p.clock) << 3));
 }
 
 CString CRateCalculatorDlg::ReloadProposalText(const CString& timer, timerrate::Proposal p) const {
@@ -122,6 +125,11 @@ const char* CCalculateBaudRateDlg::InputError() const {
 }
 
 timerrate::Proposal CCalculateBaudRateDlg::Propose() const {
+    if (b.uartDoublerReg >= 0) {
+        if (reloadTimer) return timerrate::Timer2Reload8052(sysclkHz, targetRate);
+        const bool by16 = (ValueAt(uartPeriph, b.uartDoublerReg) & b.uartDoublerBit) != 0;
+        return timerrate::Timer1Reload8052(sysclkHz, targetRate, by16 ? 16 : 32);
+    }
     if (reloadTimer) return timerrate::RcapBaudReload(sysclkHz, targetRate);
     if (b.uart0Radio && !Uart1()) {
         const bool by16 = (ValueAt(uartPeriph, b.ssta0) & 0x10) != 0;
@@ -138,7 +146,10 @@ CString CCalculateBaudRateDlg::ProposalText(timerrate::Proposal p) const {
 }
 
 void CCalculateBaudRateDlg::Write(timerrate::Proposal p) {
-    if (reloadTimer)
+    if (reloadTimer && b.uartDoublerReg >= 0) {
+        WriteReloadTimer(timerName, p);
+        SetRegBits(TRUE, b.regs.ckcon, b.timer2SysclkBit);
+    } else if (reloadTimer)
         WriteReloadTimer(timerName, p);
     else
         WriteTimer01(p, b.regs.th1, b.timer1SysclkBit, 0x40);
@@ -264,8 +275,16 @@ CTimer01Page::CTimer01Page(const Timer01Binding& binding, const FamilyContext& c
     : CTimerPage(binding.dialogId, context, binding.regs, binding.configureInterrupts, binding.legacyPaged,
                  binding.updatePaging),
       b(binding) {
-    On(BN_CLICKED, b.modeFirst, b.modeFirst + 3, [this](UINT id) { OnMode(id); });
-    On(BN_CLICKED, b.prescalerFirst, b.prescalerFirst + 3, [this](UINT id) { OnPrescaler(id); });
+    for (int i = 0; i < 4; ++i) {
+        OnClicked(b.ModeId(i), [this, i] { OnMode(b.ModeId(i)); });
+        if (b.PrescalerId(0)) OnClicked(b.PrescalerId(i), [this, i] { OnPrescaler(b.PrescalerId(i)); });
+    }
+    for (UINT radio : {b.prescalerSysclk, b.prescalerDiv12})
+        OnClicked(radio, [this, radio] {
+            SetRegBits(radio == b.prescalerSysclk, r.ckcon, SysclkBit());
+            UpdateRates();
+            RefreshPreview();
+        });
     OnClicked(b.sourceSysclk, [this] { OnClockSysclk(); });
     OnClicked(b.sourcePrescaled, [this] { OnClockPrescaled(); });
     OnClicked(b.sourceExternal, [this] { OnClockExternal(); });
@@ -309,7 +328,11 @@ CTimer01Page::CTimer01Page(const Timer01Binding& binding, const FamilyContext& c
         ConfigurePortIO(portIOPeriph);
         UpdatePinStatus();
     });
-    OnClicked(b.configureExternal, [this] { ConfigurePortIO(portIOPeriph); });
+    // The crossbar sheet may route the /INTn pin too.
+    OnClicked(b.configureExternal, [this] {
+        ConfigurePortIO(portIOPeriph);
+        if (b.pinCrossbarReg >= 0) UpdatePinStatus();
+    });
     OnClicked(b.changeBitRate, [this] {
         if (!b.bitRateCalculator) return;
         CCalculateBitRateDlg dlg(*b.bitRateCalculator, Context());
@@ -340,7 +363,9 @@ int CTimer01Page::GetBitRate() const { return timerrate::SmbusBitRate(TimerClock
 int CTimer01Page::GetBaudRate() const { return timerrate::UartBaudRate(TimerClock(), GetRegValue(r.th1)); }
 
 int CTimer01Page::GetUart0BaudRate() const {
-    const UINT divisor = (ValueAt(Uart(), b.baudRateCalculator ? b.baudRateCalculator->ssta0 : 1) & 0x10) ? 16 : 32;
+    const UINT divisor = b.uartDoublerReg >= 0 ? ((ValueAt(Uart(), b.uartDoublerReg) & b.uartDoublerBit) ? 16 : 32)
+                         : (ValueAt(Uart(), b.baudRateCalculator ? b.baudRateCalculator->ssta0 : 1) & 0x10) ? 16
+                                                                                                             : 32;
     return int(TimerClock() / (UINT(256 - GetRegValue(r.th1)) * divisor));
 }
 
@@ -351,8 +376,9 @@ BOOL CTimer01Page::OnSetActive() {
 }
 
 void CTimer01Page::UpdateRates() {
-    if (b.uart1BaudBox) {
+    if (b.uart1BaudBox || (b.baudBox && b.uartDoublerReg >= 0)) {
         SetDlgItemText(int(b.baudBox), FormatString("%d", GetUart0BaudRate()));
+        if (!b.uart1BaudBox) return;
         SetDlgItemText(int(b.uart1BaudBox), FormatString("%d", GetBaudRate()));
     } else if (b.baudBox) {
         SetDlgItemText(int(b.baudBox), FormatString("%d", GetBaudRate()));
@@ -373,19 +399,28 @@ void CTimer01Page::UpdatePinStatus() {
 void CTimer01Page::UpdateInterruptStatus() { ShowInterruptStatus(b.interruptText, b.timer, b.ie, Bit(0x02, 0x08)); }
 
 void CTimer01Page::CheckPrescalerRadio() {
-    CheckRadioButton(int(b.prescalerFirst), int(b.prescalerFirst + 3), int(b.prescalerFirst + (GetRegValue(r.ckcon) & 0x03)));
+    if (TwoWayPrescaler()) {
+        const bool onSysclk = TestRegBits(r.ckcon, SysclkBit());
+        SetCheck(b.prescalerSysclk, onSysclk);
+        SetCheck(b.prescalerDiv12, !onSysclk);
+        return;
+    }
+    CheckRadioButton(int(b.PrescalerId(0)), int(b.PrescalerId(3)), int(b.PrescalerId(GetRegValue(r.ckcon) & 0x03)));
 }
 
 void CTimer01Page::EnablePrescalerRadios(bool enable) {
-    for (UINT id = b.prescalerFirst; id <= b.prescalerFirst + 3; ++id) EnableItems({id}, enable);
+    if (TwoWayPrescaler()) return EnableItems({b.prescalerSysclk, b.prescalerDiv12}, enable);
+    for (int i = 0; i < 4; ++i) EnableItems({b.PrescalerId(i)}, enable);
 }
 
 void CTimer01Page::UpdateControls() {
     const BYTE tcon = GetRegValue(r.tcon), tmod = GetRegValue(r.tmod), ckcon = GetRegValue(r.ckcon);
     const int mode = (tmod >> (IsTimer1() ? 4 : 0)) & 0x03;
-    CheckRadioButton(int(b.modeFirst), int(b.modeFirst + 3), int(b.modeFirst) + mode);
+    CheckRadioButton(int(b.ModeId(0)), int(b.ModeId(3)), int(b.ModeId(mode)));
     CheckPrescalerRadio();
-    const UINT source = (tmod & ExternalBit()) ? b.sourceExternal : (ckcon & SysclkBit()) ? b.sourceSysclk : b.sourcePrescaled;
+    const UINT source = (tmod & ExternalBit())                       ? b.sourceExternal
+                        : (ckcon & SysclkBit()) && !TwoWayPrescaler() ? b.sourceSysclk
+                                                                      : b.sourcePrescaled;
     CheckSource(source);
     EnablePrescalerRadios(source == b.sourcePrescaled);
     SetCheck(b.enable, tcon & Bit(0x10, 0x40));
@@ -406,18 +441,22 @@ void CTimer01Page::ShowTH0Controls() {
     if (!b.enableTH0) return;
     const bool mode3 = (GetRegValue(r.tmod) & 0x03) == 3;
     EnableItems({b.enableTH0, b.th0Sysclk, b.th0Prescaled}, mode3);
+    if (!b.th0Sysclk) return;
     CheckTH0Clock(mode3 && TestRegBits(r.ckcon, SysclkBit()) ? b.th0Sysclk : b.th0Prescaled);
 }
 
 void CTimer01Page::OnMode(UINT id) {
-    const int mode = int(id - b.modeFirst);
+    int mode = 0;
+    while (mode < 3 && b.ModeId(mode) != id) ++mode;
     SetRegField(r.tmod, IsTimer1() ? 0x30 : 0x03, BYTE(mode << (IsTimer1() ? 4 : 0)));
     ShowTH0Controls();
     RefreshPreview();
 }
 
 void CTimer01Page::OnPrescaler(UINT id) {
-    SetRegField(r.ckcon, 0x03, BYTE(id - b.prescalerFirst));
+    BYTE prescaler = 0;
+    while (prescaler < 3 && b.PrescalerId(prescaler) != id) ++prescaler;
+    SetRegField(r.ckcon, 0x03, prescaler);
     UpdateRates();
     RefreshPreview();
 }
@@ -427,7 +466,7 @@ void CTimer01Page::OnClockSysclk() {
     SetRegBits(TRUE, r.ckcon, SysclkBit());
     SetRegField(r.ckcon, 0x03, 0);
     ShowTH0Controls();
-    CheckRadioButton(int(b.prescalerFirst), int(b.prescalerFirst + 3), int(b.prescalerFirst));
+    CheckRadioButton(int(b.PrescalerId(0)), int(b.PrescalerId(3)), int(b.PrescalerId(0)));
     EnablePrescalerRadios(false);
     UpdateRates();
     RefreshPreview();
@@ -436,6 +475,7 @@ void CTimer01Page::OnClockSysclk() {
 void CTimer01Page::OnClockPrescaled() {
     SetRegBits(FALSE, r.tmod, ExternalBit());
     SetRegBits(FALSE, r.ckcon, SysclkBit());
+    if (TwoWayPrescaler()) CheckPrescalerRadio();
     ShowTH0Controls();
     EnablePrescalerRadios(true);
     UpdateRates();
@@ -444,6 +484,17 @@ void CTimer01Page::OnClockPrescaled() {
 
 void CTimer01Page::OnClockExternal() {
     SetRegBits(TRUE, r.tmod, ExternalBit());
+    // The 8052 form: SYSCLK / 12 unless Timer 0's TH0 still counts the prescaled clock.
+    if (TwoWayPrescaler()) {
+        if (IsTimer1() || !IsChecked(b.enableTH0)) {
+            SetRegBits(FALSE, r.ckcon, SysclkBit());
+            CheckPrescalerRadio();
+            EnablePrescalerRadios(false);
+        }
+        UpdateRates();
+        RefreshPreview();
+        return;
+    }
     SetRegBits(FALSE, r.ckcon, SysclkBit());
     // Timer 1 always falls back to SYSCLK / 12; Timer 0 only while TH0 does not need the prescaler.
     bool resetPrescaler = true;
@@ -452,7 +503,7 @@ void CTimer01Page::OnClockExternal() {
         resetPrescaler = IsChecked(b.th0Prescaled) && !IsChecked(b.enableTH0);
     }
     if (resetPrescaler) {
-        CheckRadioButton(int(b.prescalerFirst), int(b.prescalerFirst + 3), int(b.prescalerFirst));
+        CheckRadioButton(int(b.PrescalerId(0)), int(b.PrescalerId(3)), int(b.PrescalerId(0)));
         SetRegField(r.ckcon, 0x03, 0);
         EnablePrescalerRadios(false);
     }
@@ -464,7 +515,7 @@ void CTimer01Page::OnTH0Sysclk() {
     SetRegBits(TRUE, r.ckcon, SysclkBit());
     SetRegField(r.ckcon, 0x03, 0);
     if (!IsChecked(b.sourceExternal)) CheckSource(b.sourceSysclk);
-    CheckRadioButton(int(b.prescalerFirst), int(b.prescalerFirst + 3), int(b.prescalerFirst));
+    CheckRadioButton(int(b.PrescalerId(0)), int(b.PrescalerId(3)), int(b.PrescalerId(0)));
     EnablePrescalerRadios(false);
     UpdateRates();
     RefreshPreview();
@@ -500,10 +551,11 @@ void CTimer01Page::RunCalculator(CRateCalculatorDlg& dlg) {
         ShowHexBox(b.thBox, ThReg());
         CheckPrescalerRadio();
         const bool onSysclk = TestRegBits(r.ckcon, SysclkBit());
-        CheckSource(onSysclk ? b.sourceSysclk : b.sourcePrescaled);
-        EnablePrescalerRadios(!onSysclk);
+        CheckSource(onSysclk && !TwoWayPrescaler() ? b.sourceSysclk : b.sourcePrescaled);
+        // The calculator cleared the input-pin bit: the prescaler radios follow the source radio.
+        EnablePrescalerRadios(!onSysclk || TwoWayPrescaler());
         SetRegField(r.tmod, IsTimer1() ? 0x30 : 0x03, IsTimer1() ? 0x20 : 0x02);
-        CheckRadioButton(int(b.modeFirst), int(b.modeFirst + 3), int(b.modeFirst + 2));
+        CheckRadioButton(int(b.ModeId(0)), int(b.ModeId(3)), int(b.ModeId(2)));
         ShowTH0Controls();
         SetCheck(b.gate, false);
         SetRegBits(FALSE, r.tmod, GateBit());

@@ -39,7 +39,7 @@ struct SplitTimerRegisters {
 // Positions of a 16-bit reload timer (Timer 2 to Timer 5 of the 8052 form): control and
 // configuration registers, reload and count bytes.
 struct RcapTimerRegisters {
-    int cn, cf, rcapl, rcaph, l, h;
+    int cn, cf, rcapl, rcaph, l, h; // cf -1: none (the clock is elsewhere)
 };
 
 // A calculator dialog: SYSCLK box, wanted-rate box, "Change Clock Frequency" (through the
@@ -69,6 +69,13 @@ struct RateCalculatorBinding {
     // The question's register names: "RCAP%cH" / "RCAP%cL" with the timer's digit.
     const char* reloadHigh = "RCAP%cH";
     const char* reloadLow = "RCAP%cL";
+    // The refusal of a missing UART choice with an empty caption (false: the application's).
+    bool inputErrorUntitled = false;
+    // The 8052 form (T1 or T2 with a PCON doubler): Timer 1 on SYSCLK or SYSCLK / 12, its
+    // overflows divided by 16 when this bit of the UART record is set, else 32; Timer 2 on SYSCLK
+    // with its CKCON bit. -1: the other rules.
+    int uartDoublerReg = -1;
+    BYTE uartDoublerBit = 0, timer2SysclkBit = 0;
 };
 
 // What both calculators share: on OK a proposal for the current SYSCLK, written into the timers
@@ -251,6 +258,23 @@ struct Timer01Binding {
     // The CKCON bit that puts the timer on SYSCLK (0: bit 2 for Timer 0, bit 3 for Timer 1); on
     // Timer 0 it also clocks TH0 in mode 3.
     BYTE sysclkBit = 0;
+    // The interrupt and /INTn texts' static style (SS_CENTER: centred).
+    DWORD statusStyle = 0;
+    // The mode and prescaler radios where their ids are not consecutive (0: from modeFirst and
+    // prescalerFirst on).
+    UINT modeIds[4] = {};
+    UINT prescalerIds[4] = {};
+
+    constexpr UINT ModeId(int i) const { return modeIds[0] ? modeIds[i] : modeFirst + UINT(i); }
+    constexpr UINT PrescalerId(int i) const { return prescalerIds[0] ? prescalerIds[i] : prescalerFirst + UINT(i); }
+    // The 8052 form: two prescaler radios, SYSCLK and SYSCLK / 12, on that bit, in place of the
+    // four-way prescaler and the SYSCLK source radio (prescalerFirst and sourceSysclk 0); External
+    // falls back to SYSCLK / 12 unless Timer 0's TH0 is enabled. 0: the four-way form.
+    UINT prescalerSysclk = 0, prescalerDiv12 = 0;
+    // The baud rate divides the overflows by 16 when this bit of the UART record is set, else by
+    // 32 (-1: the Timer 1 rule of the family's calculator).
+    int uartDoublerReg = -1;
+    BYTE uartDoublerBit = 0;
 };
 
 // Timer 0 or Timer 1; the two share the prescaler field and the nested port sheets.
@@ -278,6 +302,7 @@ public:
 
 private:
     bool IsTimer1() const { return b.timer == 1; }
+    bool TwoWayPrescaler() const { return b.prescalerSysclk != 0; }
     BYTE Bit(BYTE timer0, BYTE timer1) const { return IsTimer1() ? timer1 : timer0; }
     BYTE SysclkBit() const { return b.sysclkBit ? b.sysclkBit : Bit(0x04, 0x08); }
     BYTE ExternalBit() const { return Bit(0x04, 0x40); }
@@ -286,7 +311,9 @@ private:
     UINT TimerClock() const;
     void CheckPrescalerRadio();
     void EnablePrescalerRadios(bool enable);
-    void CheckSource(UINT id) { CheckRadioButton(int(b.sourceSysclk), int(b.sourceExternal), int(id)); }
+    void CheckSource(UINT id) {
+        CheckRadioButton(int(b.sourceSysclk ? b.sourceSysclk : b.sourcePrescaled), int(b.sourceExternal), int(id));
+    }
     void CheckTH0Clock(UINT id) { CheckRadioButton(int(b.th0Sysclk), int(b.th0Prescaled), int(id)); }
     // The TH0 controls as a refresh shows them: in mode 3 enabled, the clock from CKCON bit 2;
     // in the other modes disabled, on "Prescaled Clock Input (Left)".
@@ -461,6 +488,15 @@ INT_PTR RunTimerSheetOf(int page, int timersId, const FamilyContext& context, Pe
     std::tuple<Pages...> all;
     CTimerPage* list[] = {&std::get<Pages>(all)...};
     return RunTimerSheet(*list[page], timersId, context, timers, interrupts, portIO);
+}
+
+// RunTimerSheet on one page of each of these classes, in order, lending the opener's `uart`.
+template <typename... Pages>
+INT_PTR RunTimerSheetsOf(int timersId, const FamilyContext& context, Periph* timers, Periph* interrupts, Periph* portIO,
+                         Periph* uart) {
+    std::tuple<Pages...> all;
+    return RunTimerSheet({static_cast<CTimerPage*>(&std::get<Pages>(all))...}, timersId, context, timers, interrupts,
+                         portIO, uart);
 }
 
 } // namespace pages

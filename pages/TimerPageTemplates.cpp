@@ -74,29 +74,37 @@ DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
 
     int y = 4;
     items.push_back(RadioGroup("Timer Mode",
-                               {{b.modeFirst, "13 Bit Counter/Timer"},
-                                {b.modeFirst + 1, "16 Bit Counter/Timer"},
-                                {b.modeFirst + 2, "8 Bit Counter/Timer Auto-Reload"},
-                                {b.modeFirst + 3, timer1 ? "Timer 1 Disabled" : "Two 8 Bit Counter/Timers"}},
+                               {{b.ModeId(0), "13 Bit Counter/Timer"},
+                                {b.ModeId(1), "16 Bit Counter/Timer"},
+                                {b.ModeId(2), "8 Bit Counter/Timer Auto-Reload"},
+                                {b.ModeId(3), timer1 ? "Timer 1 Disabled" : "Two 8 Bit Counter/Timers"}},
                                l, y));
     y += items.back().cy + 2;
-    items.push_back(RadioGroup("Prescaled Clock Inputs",
-                               {{b.prescalerFirst, "SYSCLK / 12"},
-                                {b.prescalerFirst + 1, "SYSCLK / 4"},
-                                {b.prescalerFirst + 2, "SYSCLK / 48"},
-                                {b.prescalerFirst + 3, "External Oscillator / 8"}},
-                               l, y));
+    // The 8052 form: two prescaler radios and two sources.
+    const bool twoWay = b.prescalerSysclk != 0;
+    if (twoWay)
+        items.push_back(RadioGroup("Prescaled Clock Inputs", {{b.prescalerSysclk, "SYSCLK"}, {b.prescalerDiv12, "SYSCLK / 12"}},
+                                   l, y));
+    else
+        items.push_back(RadioGroup("Prescaled Clock Inputs",
+                                   {{b.PrescalerId(0), "SYSCLK / 12"},
+                                    {b.PrescalerId(1), "SYSCLK / 4"},
+                                    {b.PrescalerId(2), "SYSCLK / 48"},
+                                    {b.PrescalerId(3), "External Oscillator / 8"}},
+                                   l, y));
     y += items.back().cy + 2;
+    std::vector<std::pair<UINT, std::string>> sources = {{b.sourcePrescaled, "Prescaled Clock Input (Above)"},
+                                                         {b.sourceExternal, "External " + t}};
+    if (!twoWay) sources.insert(sources.begin(), {b.sourceSysclk, "SYSCLK"});
+    const int sourceRows = int(sources.size());
     items.push_back(RadioGroup(
-        timer1 ? "Clock Source" : "Clock Source (TL0 in Mode 3)",
-        {{b.sourceSysclk, "SYSCLK"}, {b.sourcePrescaled, "Prescaled Clock Input (Above)"}, {b.sourceExternal, "External " + t}},
-        l, y,
-        {At(Push(b.configureExternal, ("Configure External " + t).c_str()), l.Inner(), y + kTitle + 3 * kPitch + 2,
+        timer1 ? "Clock Source" : "Clock Source (TL0 in Mode 3)", sources, l, y,
+        {At(Push(b.configureExternal, ("Configure External " + t).c_str()), l.Inner(), y + kTitle + sourceRows * kPitch + 2,
             l.InnerCx() - 4, kButtonCy)},
         kButtonCy + 4));
     y += items.back().cy + 2;
     items.push_back(At(Group("Timer Interrupt",
-                             {At(Label("", b.interruptText), l.Inner(), y + kTitle + 1, l.InnerCx(), 8),
+                             {At(Label("", b.interruptText, b.statusStyle), l.Inner(), y + kTitle + 1, l.InnerCx(), 8),
                               At(Push(b.configureInterrupts, "Configure Timer Interrupts"), l.Inner(), y + kTitle + kPitch,
                                  l.InnerCx() - 4, kButtonCy)}),
                        l.x, y, l.cx, GroupHeight(kPitch + kButtonCy)));
@@ -110,15 +118,19 @@ DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
         At(Radio(b.level, (intName + " is Level Triggered").c_str(), layout::RadioStyle(true)), x, top + 2 * kPitch, cx,
            kRadioCy),
         At(Radio(b.edge, (intName + " is Edge Triggered").c_str()), x, top + 3 * kPitch, cx, kRadioCy),
-        At(Label("", b.pinText), x, top + 4 * kPitch + 1, cx, 8),
+        At(Label("", b.pinText, b.statusStyle), x, top + 4 * kPitch + 1, cx, 8),
         At(Push(b.configureInt, ("Configure " + intName + " Ports").c_str()), x, top + 5 * kPitch, cx - 4, kButtonCy)};
     int controlCy = 5 * kPitch + kButtonCy;
     if (b.enableTH0) {
         const int th0 = top + controlCy + 4;
         control.push_back(At(Check(b.enableTH0, "Enable Timer TH0 (Mode 3 Only)"), x, th0, cx, kRadioCy));
-        control.push_back(At(Radio(b.th0Sysclk, "SYSCLK", layout::RadioStyle(true)), x + 10, th0 + kPitch, cx - 10, kRadioCy));
-        control.push_back(At(Radio(b.th0Prescaled, "Prescaled Clock Input (Left)"), x + 10, th0 + 2 * kPitch, cx - 10, kRadioCy));
-        controlCy += 4 + 3 * kPitch;
+        controlCy += 4 + kPitch;
+        if (b.th0Sysclk) {
+            control.push_back(At(Radio(b.th0Sysclk, "SYSCLK", layout::RadioStyle(true)), x + 10, th0 + kPitch, cx - 10, kRadioCy));
+            control.push_back(
+                At(Radio(b.th0Prescaled, "Prescaled Clock Input (Left)"), x + 10, th0 + 2 * kPitch, cx - 10, kRadioCy));
+            controlCy += 2 * kPitch;
+        }
     }
     items.push_back(At(Group("Timer Control", std::move(control)), r.x, y, r.cx, GroupHeight(controlCy)));
     y += items.back().cy + 2;

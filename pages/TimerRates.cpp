@@ -103,6 +103,26 @@ Proposal RcapBaudReload(UINT sysclk, UINT baud) {
     return p;
 }
 
+Proposal Timer1Reload8052(UINT sysclk, UINT baud, unsigned divisor) {
+    Proposal p;
+    if (sysclk == 0 || baud == 0 || divisor == 0) return p;
+    const UINT q = sysclk / baud / divisor;
+    if (q >= 3072) {
+        p.reload = -1;
+        return p;
+    }
+    p.clock = q < 256 ? Clock::Sysclk : Clock::Div12;
+    p.reload = RoundHalfUp(256 - (sysclk * ClockFactor(p.clock)) / (double(divisor) * baud));
+    return p;
+}
+
+Proposal Timer2Reload8052(UINT sysclk, UINT baud) {
+    Proposal p;
+    if (sysclk == 0 || baud == 0) return p;
+    p.reload = RoundHalfUp(65536 - sysclk / (16.0 * baud));
+    return p;
+}
+
 Proposal SquareWaveReload(UINT sysclk, UINT frequency) {
     Proposal p;
     if (sysclk == 0 || frequency == 0) return p;

@@ -37,6 +37,12 @@ Proposal DividedBaudReload(UINT sysclk, UINT baud, unsigned divisor);
 // The 16-bit reload that gives the wanted UART baud rate on a Timer 2, 3 or 4 in baud-rate mode
 // (clock / (16 x (65536 - reload))): SYSCLK, / 2 or / 12; -1 when not even SYSCLK / 12 fits.
 Proposal RcapBaudReload(UINT sysclk, UINT baud);
+// The 8052 form's Timer 1: SYSCLK or SYSCLK / 12 by (SYSCLK / baud) / divisor (below 256, below
+// 3072); -1 beyond.
+Proposal Timer1Reload8052(UINT sysclk, UINT baud, unsigned divisor);
+// The 8052 form's Timer 2 as baud-rate generator: 65536 - SYSCLK / (16 x baud) on SYSCLK. Not
+// range-checked.
+Proposal Timer2Reload8052(UINT sysclk, UINT baud);
 // The 16-bit reload with which such a timer toggles its output at `frequency`: SYSCLK, / 2 or
 // / 12 by the lowest frequency each clock reaches. Not range-checked.
 Proposal SquareWaveReload(UINT sysclk, UINT frequency);

@@ -65,13 +65,18 @@ CWatchdogTimerPage::CWatchdogTimerPage(const WatchdogTimerBinding& binding, cons
     });
 }
 
+BOOL CWatchdogTimerPage::OnInitDialog() {
+    CBoundPage::OnInitDialog();
+    if (CWnd* w = b.hiddenIntervalBox ? GetDlgItem(int(b.hiddenIntervalBox)) : nullptr) w->ShowWindow(SW_HIDE);
+    return TRUE;
+}
+
 double CWatchdogTimerPage::GetTimeoutMs(int interval) const {
     return WatchdogTimeoutMs(interval, sysclk ? unsigned(*sysclk) : 0u);
 }
 
 void CWatchdogTimerPage::UpdateTimeoutDisplay() {
     const bool disabled = IsDisabled();
-    if (b.hiddenIntervalBox) ShowItem(b.hiddenIntervalBox, false);
     SetCheck(b.disable, disabled);
     for (UINT id : {b.lockout, b.interval})
         if (CWnd* w = GetDlgItem(int(id))) w->EnableWindow(!disabled);
@@ -162,7 +167,7 @@ void CWatchdogTimerPage::OnChangeClockFrequency() {
     doc->GetPeripheral(&portIO, Context().portIOId);
     const int savedSysclk = doc->clocks[0], savedExternal = doc->clocks[3];
     if (b.runClockPages(&oscillators, &portIO, doc) == IDOK) {
-        EndPrefixOnConfigPage(oscillators);
+        if (b.oscillatorsOnConfigPage) EndPrefixOnConfigPage(oscillators);
         doc->SetPeripheral(&oscillators, Context().oscillatorsId);
         doc->SetModifiedFlag();
     } else {
@@ -186,14 +191,16 @@ DlgTemplate WatchdogTimerTemplate(const WatchdogTimerBinding& b, UINT previewId)
                                          At(Label("Hz"), 174, 97, 20, 8)});
     if (b.changeClock)
         interval.push_back(At(Push(b.changeClock, "Change Clock Frequency"), (cx - 100) / 2, 112, 100, kButtonCy));
-    if (b.hiddenIntervalBox) interval.push_back(At(Check(b.hiddenIntervalBox, "Set Timout Interval to:"), i, 81, 82, kRowCy));
     std::vector<DlgItem> items = {
         At(Group("Disable Watchdog Timer", {At(Check(b.disable, "Disable Watchdog Timer"), i, 18, 180, kRowCy)}), 7, 7, gcx, 26),
         At(Group("Watchdog Timer Lockout",
-                 {At(Check(b.lockout, "Lockout Watchdog Timer", BS_AUTOCHECKBOX | BS_MULTILINE), i, 47, 180, kRowCy)}),
+                 {b.lockoutPushLike ? At(Check(b.lockout, "Lockout Watchdog Timer", BS_AUTOCHECKBOX | BS_PUSHLIKE), i, 46, 100, 13)
+                                    : At(Check(b.lockout, "Lockout Watchdog Timer", BS_AUTOCHECKBOX | BS_MULTILINE), i, 47, 180, kRowCy)}),
            7, 36, gcx, 26),
         At(Group("Watchdog Timer Interval", std::move(interval)), 7, 65, gcx, b.sysclkBox ? 66 : 34),
     };
+    if (b.hiddenIntervalBox)
+        items.push_back(At(Check(b.hiddenIntervalBox, "Set Timout Interval to:", BS_AUTOCHECKBOX), i, 81, 82, kRowCy));
     return Page(b.dialogId, "Watchdog Timer", cx, 180, std::move(items), previewId, 135);
 }
 

@@ -18,6 +18,9 @@ struct WatchdogTimerBinding {
     // The oscillator pages of "Change Clock Frequency" in an "Oscillators" sheet on these copies
     // and the document's clocks; returns the sheet's result (null: the button does nothing).
     INT_PTR (*runClockPages)(Periph* oscillators, Periph* portIO, CDeviceDocument* doc) = nullptr;
+    // The oscillator copy's prefix ends with the configuration page switch before it is stored
+    // (false: stored as the sheet left it, for a family without SFR pages).
+    bool oscillatorsOnConfigPage = true;
     // The lockout writes WDTCN = 0xFF itself, always written (the box shows that flag), instead of
     // a 0xFF line before the interval.
     bool lockoutByValue = false;
@@ -25,7 +28,9 @@ struct WatchdogTimerBinding {
     const char* intervalFormat = "%.4f";
     // A disabled watchdog shows the reset value's interval when the page refreshes (else none).
     bool disabledShowsResetInterval = true;
-    // A hidden check box "Set Timout Interval to:" that does nothing (0: none).
+    // The lockout box is a push-like button (else a multi-line check box).
+    bool lockoutPushLike = false;
+    // A hidden "Set Timout Interval to:" box that does nothing (0: none).
     UINT hiddenIntervalBox = 0;
 };
 
@@ -49,6 +54,7 @@ public:
     Periph* compResetPeriph = nullptr;
     int* sysclk = nullptr;
 
+    BOOL OnInitDialog() override;
 
     double GetTimeoutMs(int interval) const;
     void UpdateTimeoutDisplay();

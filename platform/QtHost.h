@@ -37,6 +37,8 @@ enum class ShownCheck {
     CaptionWhole, // button id shows its caption whole and stays on its template row
     NoSideScroll, // a sheet inside the work area whose pages need no horizontal scroll bar
     PagesFill,    // a sheet's widest page fills the width its tabs give it
+    GridAligned,  // grid id shows every cell and every unmerged cell text whole, and each push-like
+                  // button under it stands centred under its pin column
 };
 // An empty text when the check holds, else what the user would miss.
 CString CheckShown(WndState* top, ShownCheck check, UINT id = 0);

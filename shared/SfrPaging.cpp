@@ -81,3 +81,26 @@ void EndCPrefixWith(Periph& p, const PageSwitch& open) {
     if (n >= k && p.cPrefix.Mid(n - k) == line) return;
     p.cPrefix += line;
 }
+
+namespace {
+const PageSwitch kToTimer01Page = {"    SFRPAGE   = TIMER01_PAGE;", "    mov  SFRPAGE,   #TIMER01_PAGE"};
+const PageSwitch kToTmr2Page = {"    SFRPAGE   = TMR2_PAGE;", "    mov  SFRPAGE,   #TMR2_PAGE"};
+const PageSwitch kToTmr3Page = {"    SFRPAGE   = TMR3_PAGE;", "    mov  SFRPAGE,   #TMR3_PAGE"};
+const PageSwitch kToTmr4Page = {"    SFRPAGE   = TMR4_PAGE;", "    mov  SFRPAGE,   #TMR4_PAGE"};
+const PageSwitch kToCpt0Page = {"    SFRPAGE   = CPT0_PAGE;", "    mov  SFRPAGE,   #CPT0_PAGE"};
+const PageSwitch kToCpt1Page = {"    SFRPAGE   = CPT1_PAGE;", "    mov  SFRPAGE,   #CPT1_PAGE"};
+const PageSwitch kToCpt2Page = {"    SFRPAGE   = CPT2_PAGE;", "    mov  SFRPAGE,   #CPT2_PAGE"};
+} // namespace
+
+void UpdateTimerGroupPaging(Periph& timers) {
+    SetOpeningPageSwitch(timers, 0, 7, kToTimer01Page);
+    SetOpeningPageSwitch(timers, 7, 13, kToTmr2Page);
+    SetOpeningPageSwitch(timers, 13, 19, kToTmr3Page);
+    SetOpeningPageSwitch(timers, 19, 25, kToTmr4Page);
+}
+
+void UpdateComparatorGroupPaging(Periph& comparators) {
+    SetOpeningPageSwitch(comparators, 0, 2, kToCpt0Page);
+    SetOpeningPageSwitch(comparators, 2, 4, kToCpt1Page);
+    SetOpeningPageSwitch(comparators, 4, 6, kToCpt2Page);
+}

@@ -48,3 +48,11 @@ void SetOpeningPageSwitch(Periph& p, size_t first, size_t end, const PageSwitch&
 // Appends the C text of `open` to the C prefix unless the prefix already ends with it; the
 // assembler prefix stays.
 void EndCPrefixWith(Periph& p, const PageSwitch& open);
+
+// The 25-register timer record of the families with 8052-style timers (TCON .. TH1, then TMRnCN ..
+// TMRnH of Timers 2 to 4): each timer's group (0-6, 7-12, 13-18, 19-24) gets its page switch
+// (TIMER01_PAGE, TMR2_PAGE, TMR3_PAGE, TMR4_PAGE) before its first changed register.
+void UpdateTimerGroupPaging(Periph& timers);
+// The comparator record of three comparators (CPTnCN, CPTnMD pairs): CPT0_PAGE, CPT1_PAGE and
+// CPT2_PAGE before each comparator's first changed register.
+void UpdateComparatorGroupPaging(Periph& comparators);

@@ -23,6 +23,7 @@ const pages::FamilyContext kContext = {
     .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
     .comparatorsId = kComparators,
     .runComparator0 = RunComparator0Sheet,
+    .runTimer1ForUart = RunTimer1SheetForUart,
 };
 
 } // namespace nalvor

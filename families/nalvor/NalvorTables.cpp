@@ -14,13 +14,6 @@ const PageSwitch kToSpi0Page = PAGE_SWITCH("SPI0_PAGE");
 const PageSwitch kToUart1Page = PAGE_SWITCH("UART1_PAGE");
 const PageSwitch kToDac0Page = PAGE_SWITCH("DAC0_PAGE");
 const PageSwitch kToDac1Page = PAGE_SWITCH("DAC1_PAGE");
-const PageSwitch kToTimer01Page = PAGE_SWITCH("TIMER01_PAGE");
-const PageSwitch kToTmr2Page = PAGE_SWITCH("TMR2_PAGE");
-const PageSwitch kToTmr3Page = PAGE_SWITCH("TMR3_PAGE");
-const PageSwitch kToTmr4Page = PAGE_SWITCH("TMR4_PAGE");
-const PageSwitch kToCpt0Page = PAGE_SWITCH("CPT0_PAGE");
-const PageSwitch kToCpt1Page = PAGE_SWITCH("CPT1_PAGE");
-const PageSwitch kToCpt2Page = PAGE_SWITCH("CPT2_PAGE");
 // RSTSRC's switch: the assembler line ends with a semicolon.
 const PageSwitch kRstsrcLegacyPage = {"    SFRPAGE   = LEGACY_PAGE;", "    mov  SFRPAGE,   #LEGACY_PAGE;"};
 
@@ -63,18 +56,9 @@ void UpdateAdcPaging(Periph& adcs) {
     SetOpeningPageSwitch(adcs, 10, 18, kToAdc2Page);
 }
 
-void UpdateTimerPaging(Periph& timers) {
-    SetOpeningPageSwitch(timers, 0, 7, kToTimer01Page);
-    SetOpeningPageSwitch(timers, 7, 13, kToTmr2Page);
-    SetOpeningPageSwitch(timers, 13, 19, kToTmr3Page);
-    SetOpeningPageSwitch(timers, 19, 25, kToTmr4Page);
-}
+void UpdateTimerPaging(Periph& timers) { UpdateTimerGroupPaging(timers); }
 
-void UpdateComparatorPaging(Periph& comparators) {
-    SetOpeningPageSwitch(comparators, 0, 2, kToCpt0Page);
-    SetOpeningPageSwitch(comparators, 2, 4, kToCpt1Page);
-    SetOpeningPageSwitch(comparators, 4, 6, kToCpt2Page);
-}
+void UpdateComparatorPaging(Periph& comparators) { UpdateComparatorGroupPaging(comparators); }
 
 void CompleteOscillatorPrefix(Periph& oscillators) { EndCPrefixWith(oscillators, kToConfigPage); }
 

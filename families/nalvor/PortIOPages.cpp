@@ -2,9 +2,13 @@
 
 #include "Context.h"
 #include "CrossbarPage.h"
+#include "DeviceView.h"
 #include "NalvorDocs.h"
 #include "NalvorView.h"
 #include "PortIORun.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace nalvor {
 
@@ -16,6 +20,9 @@ using pages::BudgetGroup;
 enum : int { kP1Mdin = 0, kP2Mdin = 1, kP0Mdout = 2, kXbr0 = 10, kXbr1 = 11, kXbr3 = 12, kXbr2 = 13 };
 
 enum : UINT { kAssignedBitmap = 4339, kSkippedBitmap = 4340, kCanPinLabel = 4602 };
+
+// The comparator and ADC texts under the pin columns.
+enum : UINT { kAin2Bracket = 4377, kAin2 = 4379, kCpInputs = 4383, kCpBracket = 4381, kCp = 4385 };
 
 bool HidesCanPin(int deviceId) { return deviceId >= 1 && deviceId <= 4; }
 
@@ -84,7 +91,33 @@ const pages::BudgetCrossbarBinding kCrossbar = {
     .resetCount = 14,
     .cSuffix = kToConfigPage.c,
     .asmSuffix = kToConfigPage.asmText,
+    .captionTwips = 900, // "CNVSTR2" in full
 };
+
+// The same crossbar in a window of 16 pins by 16 signal rows: P1 and P2 have input buttons of
+// their own, the 16 output buttons serve P0/P1 or P2/P3.
+pages::BudgetCrossbarBinding ScrolledCrossbar() {
+    pages::BudgetCrossbarBinding b = kCrossbar;
+    b.dialogId = 4338;
+    b.inputRows = {{kP1Mdin, 8, {4171, 4172, 4173, 4175, 4187, 4198, 4199, 4200}},
+                   {kP2Mdin, 16, {4157, 4158, 4160, 4162, 4165, 4166, 4168, 4170}}};
+    const pages::BudgetPinRow low = {kP0Mdout, 0, {4229, 4231, 4233, 4234, 4235, 4236, 4237, 4239}},
+                              high = {kP0Mdout + 1, 8, {4241, 4242, 4244, 4246, 4248, 4249, 4250, 4251}};
+    b.outputRows = {low, high, {kP0Mdout + 2, 16, {}}, {kP0Mdout + 3, 24, {}}};
+    std::copy(std::begin(low.ids), std::end(low.ids), b.outputRows[2].ids);
+    std::copy(std::begin(high.ids), std::end(high.ids), b.outputRows[3].ids);
+    b.window = {.pinStep = 16, .pinColumns = 16, .rowStep = 16, .rowCount = 16};
+    b.hscroll = 4363;
+    b.vscroll = 4365;
+    const UINT pictures[4] = {4375, 4368, 4371, 4373}, bitmaps[4] = {4341, 4344, 4342, 4343};
+    std::copy(std::begin(pictures), std::end(pictures), b.regionPictures);
+    std::copy(std::begin(bitmaps), std::end(bitmaps), b.regionBitmaps);
+    b.windowTexts[0] = {kAin2Bracket, kAin2};
+    b.windowTexts[1] = {kCpInputs, kCpBracket, kCp};
+    return b;
+}
+
+const pages::BudgetCrossbarBinding kScrolledCrossbar = ScrolledCrossbar();
 
 // P4MDOUT to P7MDOUT (positions 6 to 9), bit 0 first; P4 has bits 7-5 only. Reset returns all 14
 // port I/O registers, the crossbar's included.
@@ -106,30 +139,41 @@ const pages::PortOutputsForm kOutputForm = {
     .missingText = "X     X      X     X     X",
 };
 
-// The view's sheet: the crossbar page, then the output page, on one port I/O copy.
+// The view's sheet: the crossbar page of the view's resolution, then the output page, on one
+// port I/O copy.
 void RunPortIO(CDeviceView& view) {
-    CPortIOCrossbarHiResPropPage crossbar;
+    CPortIOCrossbarHiResPropPage hires;
+    CPortIOCrossbarPropPage lores;
     CPortIOOutputPropPage output;
+    pages::CBudgetCrossbarPage& crossbar = view.highRes ? static_cast<pages::CBudgetCrossbarPage&>(hires) : lores;
     pages::RunPortIOSheetOn(view, crossbar, crossbar.spiPeriph, kSPI, {&output});
 }
 
-// The comparator inputs under the P1 and P2 columns.
-std::vector<DlgItem> CrossbarTexts() {
+// The comparator inputs under the P2 columns, the ADC2 inputs under the P1 columns; each label
+// in the gap of its bracket.
+std::vector<DlgItem> CrossbarTexts(const pages::BudgetCrossbarBinding& b, int p1Column, int p2Column) {
     using namespace dlg;
     using pages::BudgetColumnX;
-    const int y = pages::BudgetRowY(34) + 34;
-    return {At(Label("|___________            __________|", 4377, SS_CENTER), BudgetColumnX(9), y, BudgetColumnX(16) - BudgetColumnX(9) + 12, 8),
-            At(Label("AIN2", 4379, SS_CENTER), BudgetColumnX(12), y + 2, 26, 8),
-            At(Label("1+   1-    2+    2-     0+    0-", 4383), BudgetColumnX(17), y, BudgetColumnX(23) - BudgetColumnX(17) + 12, 8),
-            At(Label("|_______            ______|", 4381, SS_CENTER), BudgetColumnX(17), y + 8, BudgetColumnX(23) - BudgetColumnX(17) + 12, 8),
-            At(Label("CP", 4385, SS_CENTER), BudgetColumnX(19), y + 10, 26, 8)};
+    using pages::BudgetColumnsCx;
+    const int y = pages::BudgetTextY(b);
+    const int ainX = BudgetColumnX(b, p1Column), ainCx = BudgetColumnsCx(b, p1Column, p1Column + 7);
+    const int cpX = BudgetColumnX(b, p2Column), cpCx = BudgetColumnsCx(b, p2Column, p2Column + 5);
+    return {At(Label("|___________            __________|", kAin2Bracket, SS_CENTER), ainX, y, ainCx, 8),
+            At(Label("AIN2", kAin2, SS_CENTER), ainX + ainCx / 2 - 11, y, 24, 8),
+            At(Label("1+   1-    2+    2-     0+    0-", kCpInputs), cpX + 2, y, cpCx, 8),
+            At(Label("|_______            ______|", kCpBracket, SS_CENTER), cpX, y + 9, cpCx, 8),
+            At(Label("CP", kCp, SS_CENTER), cpX + cpCx / 2 - 7, y + 9, 16, 8)};
 }
 
 void AddTemplates(CResourceModule& module) {
     pages::AddLegendBitmaps(module, kAssignedBitmap, kSkippedBitmap);
-    module.AddDialog(pages::BudgetCrossbarTemplate(kCrossbar, 673, 455,
-                                                   {0xFFFF, kAssignedBitmap, 0xFFFF, kSkippedBitmap},
-                                                   CrossbarTexts(), kPreview));
+    for (int k = 0; k < 4; ++k)
+        module.AddBitmap(pages::RegionBitmap(kScrolledCrossbar.regionBitmaps[k], k % 2, k / 2));
+    const pages::BudgetLegend legend = {0xFFFF, kAssignedBitmap, 0xFFFF, kSkippedBitmap};
+    module.AddDialog(pages::BudgetCrossbarTemplate(kCrossbar, 673, 455, legend, CrossbarTexts(kCrossbar, 9, 17), kPreview));
+    // The window shows the P1 texts with P0/P1, the P2 texts with P2/P3 (in the first columns).
+    module.AddDialog(pages::BudgetCrossbarTemplate(kScrolledCrossbar, 424, 302, legend,
+                                                   CrossbarTexts(kScrolledCrossbar, 9, 1), kPreview));
     module.AddDialog(pages::PortOutputsTemplate(kOutput, kOutputForm, kPreview));
 }
 
@@ -142,14 +186,22 @@ const pages::PageRegistry::Entry kRegistered[] = {
 
 const pages::BudgetCrossbarBinding& CrossbarBinding() { return kCrossbar; }
 
+const pages::BudgetCrossbarBinding& ScrolledCrossbarBinding() { return kScrolledCrossbar; }
+
+// The page of the view's resolution.
 INT_PTR RunNestedCrossbarWithSpi(Periph* portIO, Periph* spi) {
-    CPortIOCrossbarHiResPropPage page;
+    CPortIOCrossbarHiResPropPage hires;
+    CPortIOCrossbarPropPage lores;
+    auto* view = dynamic_cast<CDeviceView*>(CRegisterPageHelper::GetDeviceView());
+    pages::CBudgetCrossbarPage& page =
+        view && view->highRes ? static_cast<pages::CBudgetCrossbarPage&>(hires) : lores;
     return pages::RunPortIOPageAlone(page, page.spiPeriph, portIO, kSPI, spi);
 }
 
 INT_PTR RunNestedCrossbar(Periph* portIO) { return RunNestedCrossbarWithSpi(portIO, nullptr); }
 
 IMPLEMENT_FAMILY_CLASS(CPortIOCrossbarHiResPropPage, CBudgetCrossbarPage, kCrossbar, kContext)
+IMPLEMENT_FAMILY_CLASS(CPortIOCrossbarPropPage, CBudgetCrossbarPage, kScrolledCrossbar, kContext)
 IMPLEMENT_FAMILY_CLASS(CPortIOOutputPropPage, CPinButtonsPage, kOutput, kContext)
 
 } // namespace nalvor

@@ -1,5 +1,6 @@
-// The Nalvor "Port I/O" sheet: the priority crossbar page and the port output page of P4 to P7,
-// and the nested crossbar sheet of the other pages' port buttons.
+// The Nalvor "Port I/O" sheet: the priority crossbar page (full size at high resolution, a
+// scrolled window of it at low resolution) and the port output page of P4 to P7, and the nested
+// crossbar sheet of the other pages' port buttons.
 #pragma once
 
 #include "BudgetCrossbarPage.h"
@@ -9,12 +10,14 @@
 namespace nalvor {
 
 FAMILY_CLASS(CPortIOCrossbarHiResPropPage, pages::CBudgetCrossbarPage);
+FAMILY_CLASS(CPortIOCrossbarPropPage, pages::CBudgetCrossbarPage); // low resolution
 FAMILY_CLASS(CPortIOOutputPropPage, pages::CPinButtonsPage);
 
 // The crossbar's table as the page and its pin table read it.
 const pages::BudgetCrossbarBinding& CrossbarBinding();
+const pages::BudgetCrossbarBinding& ScrolledCrossbarBinding();
 
-// The crossbar page alone on the caller's port I/O copy, with the document's SPI record or `spi`;
+// The crossbar page of the view's resolution alone on the caller's port I/O copy, with the document's SPI record or `spi`;
 // OK stores the copy into the document.
 INT_PTR RunNestedCrossbar(Periph* portIO);
 INT_PTR RunNestedCrossbarWithSpi(Periph* portIO, Periph* spi);

@@ -50,18 +50,13 @@ const pages::WatchdogTimerBinding kWatchdogTimer = {
     .wdtcn = 0,
     .compRstsrc = 1,
     .runClockPages = RunClockPages,
+    .lockoutPushLike = true,
 };
 
 // Both pages on the same copies; OK stores the reset sources and the comparator reset source.
 void RunResetSources(CDeviceView& view) {
-    CWatchdogTimerPropPage watchdog;
-    pages::RunResetSourcesCommand<CResetSourcesPropPage>(view, kResetSources, kComparators, kCompResetSource,
-                                                         [&](CPeripheralCommand& command) {
-                                                             watchdog.periph = command.Copy(kResetSources);
-                                                             watchdog.compResetPeriph = command.Copy(kCompResetSource);
-                                                             watchdog.sysclk = command.Clock(0);
-                                                             command.AddPage(&watchdog);
-                                                         });
+    pages::RunResetSourcesWithWatchdogCommand<CResetSourcesPropPage, CWatchdogTimerPropPage>(
+        view, kResetSources, kComparators, kCompResetSource);
 }
 
 void AddTemplates(CResourceModule& module) {

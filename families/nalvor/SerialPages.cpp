@@ -61,13 +61,7 @@ const pages::UartBinding kUart1 = {
 
 // Both pages on one copy; OK gives SCON0/SSTA0 their UART0_PAGE switch.
 void RunUarts(CDeviceView& view) {
-    CPeripheralCommand command(view, "UARTs");
-    CUart0PropPage uart0;
-    CUart1PropPage uart1;
-    pages::BindSerialPage(command, uart0, kUART, kTimers);
-    pages::BindSerialPage(command, uart1, kUART, kTimers);
-    command.BeforeStore([&] { UpdateUartPaging(*uart0.periph); });
-    command.Run({kUART});
+    pages::RunUartsCommandOf<CUart0PropPage, CUart1PropPage>(view, kUART, kTimers, UpdateUartPaging);
 }
 
 void RunSpi(CDeviceView& view) {

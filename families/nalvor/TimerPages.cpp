@@ -74,6 +74,7 @@ const pages::Timer01Binding kTimer0 = {
     .pinCrossbarReg = kXbr1,
     .pinCrossbarBit = 0x04,
     .sysclkBit = 0x08,
+    .statusStyle = SS_CENTER,
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -109,6 +110,7 @@ const pages::Timer01Binding kTimer1 = {
     .uart1BaudBox = 4504,
     .uartId = kUART,
     .sysclkBit = 0x10,
+    .statusStyle = SS_CENTER,
 };
 
 // What the three reload timers differ in.
@@ -135,7 +137,7 @@ constexpr pages::RcapTimerBinding Reload(const ReloadTimer& r) {
             .changeBaud = 4049, .baudCalculator = &kBaudRateCalculator, .baudGroup = r.baudGroup, .timeoutText = r.timer == 4 ? 4500u : 0u,
             .setOverflow25ms = r.timer == 4 ? 4501u : 0u, .reloadHLabel = "RCAP%dH:", .reloadLLabel = "RCAP%dL:",
             .reloadGroup = "Timer Reload Value (Hex)", .clockGroup = "Clock Sources", .controlGroup = "External Pin",
-            .enableGroup = "Timer Enable"};
+            .enableGroup = "Timer Enable", .statusStyle = SS_CENTER};
 }
 
 const pages::RcapTimerBinding kTimer2 = Reload({4351, 2, 4387, 4393, 4395, 4397, 4399, 4449, 4450, 4409, kIe, 0x20,
@@ -181,12 +183,13 @@ INT_PTR RunTimersSheet(int page, Periph* timers, Periph* interrupts, Periph* por
 }
 
 INT_PTR RunUartTimersSheet(Periph* timers, Periph* interrupts, Periph* portIO, Periph* uart) {
-    CTimer1PropPage timer1;
-    CTimer2PropPage timer2;
-    CTimer3PropPage timer3;
-    CTimer4PropPage timer4;
-    return pages::RunTimerSheet({&timer1, &timer2, &timer3, &timer4}, kTimers, kContext, timers, interrupts, portIO,
-                                uart);
+    return pages::RunTimerSheetsOf<CTimer1PropPage, CTimer2PropPage, CTimer3PropPage, CTimer4PropPage>(
+        kTimers, kContext, timers, interrupts, portIO, uart);
+}
+
+INT_PTR RunTimer1SheetForUart(Periph* timers, Periph* interrupts, Periph* portIO, Periph* uart) {
+    CTimer1PropPage page;
+    return pages::RunTimerSheet({&page}, kTimers, kContext, timers, interrupts, portIO, uart);
 }
 
 } // namespace nalvor

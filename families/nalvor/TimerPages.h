@@ -20,6 +20,8 @@ FAMILY_CLASS(CTimer4PropPage, pages::CRcapTimerPage);
 // A nested "Timers" sheet with page 0 to 4 (Timer 0 to Timer 4) on the timers record
 // (pages::RunTimerSheet); any other page opens nothing.
 INT_PTR RunTimersSheet(int page, Periph* timers, Periph* interrupts, Periph* portIO);
+// The nested Timer 1 sheet of a UART page: its UART0 baud rate from that page's SSTA0.
+INT_PTR RunTimer1SheetForUart(Periph* timers, Periph* interrupts, Periph* portIO, Periph* uart);
 
 // UART0's "Timers" sheet: Timer 1 to Timer 4 on the timers record, Timer 1 showing SSTA0 of the
 // UART page's own record.

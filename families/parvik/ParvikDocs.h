@@ -73,9 +73,6 @@ extern const PageSwitch kToUart0Page, kToEmi0Page, kToAdc0Page, kToAdc2Page;
 void UpdateUartPaging(Periph& uarts);
 void UpdateEmiPaging(Periph& emi);
 void UpdateAdcPaging(Periph& adcs);
-// The timer pages' groups (Timer 0/1, 2, 3, 4) and the comparator pages' (one per comparator).
-void UpdateTimerPaging(Periph& timers);
-void UpdateComparatorPaging(Periph& comparators);
 // The oscillator command's prefix rule on OK: the configuration page switch is added once when
 // one of OSCXCN, OSCICN, PLL0CN and FLSCL is changed, or after a lone loop variable.
 void CompleteOscillatorPrefix(Periph& oscillators);

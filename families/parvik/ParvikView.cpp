@@ -29,8 +29,8 @@ void CParvikView::FixImport(CDeviceDocument* doc) {
     } kRules[] = {{kUART, UpdateUartPaging},
                   {kEMI, UpdateEmiPaging},
                   {kADC, UpdateAdcPaging},
-                  {kTimers, UpdateTimerPaging},
-                  {kComparators, UpdateComparatorPaging}};
+                  {kTimers, UpdateTimerGroupPaging},
+                  {kComparators, UpdateComparatorGroupPaging}};
     auto& periphs = doc->deviceData.periphs;
     for (const auto& r : kRules)
         if (periphs.count(r.id)) r.rule(periphs[r.id]);

@@ -121,19 +121,19 @@ void RunPortIO(CDeviceView& view) {
 // The texts under the pin buttons: the EMI pins of P0 and the analog functions of P1 to P3.
 std::vector<DlgItem> CrossbarTexts() {
     using namespace dlg;
-    using pages::BudgetColumnX;
-    const int y = pages::BudgetRowY(32) + 34;
+    auto column = [](int c) { return pages::BudgetColumnX(kCrossbar, c); };
+    const int y = pages::BudgetTextY(kCrossbar);
     auto under = [&](int first, int last, DlgItem item) {
-        return At(std::move(item), BudgetColumnX(first), y, BudgetColumnX(last) - BudgetColumnX(first) + 12, 8);
+        return At(std::move(item), column(first), y, column(last) - column(first) + 12, 8);
     };
-    return {At(Label("ALE /RD /WR", 0xFFFF, SS_CENTER), BudgetColumnX(6) - 8, y, BudgetColumnX(8) - BudgetColumnX(6) + 28, 8),
+    return {At(Label("ALE /RD /WR", 0xFFFF, SS_CENTER), column(6) - 8, y, column(8) - column(6) + 28, 8),
             under(9, 16, Label("|_______                         _______|", 5317, SS_CENTER)),
-            At(Label("AIN2.n/An+8", 5318, SS_CENTER), BudgetColumnX(11), y + 10, BudgetColumnX(14) - BudgetColumnX(11) + 12, 8),
+            At(Label("AIN2.n/An+8", 5318, SS_CENTER), column(11), y + 10, column(14) - column(11) + 12, 8),
             under(17, 24, Label("|________                      ________|", 5319, SS_CENTER)),
-            At(Label("An+8m/An", 5320, SS_CENTER), BudgetColumnX(19), y + 10, BudgetColumnX(22) - BudgetColumnX(19) + 12, 8),
+            At(Label("An+8m/An", 5320, SS_CENTER), column(19), y + 10, column(22) - column(19) + 12, 8),
             under(25, 32, Label("|_________                   _________|", 5321, SS_CENTER)),
-            At(Label("ADn/Dn", 5323, SS_CENTER), BudgetColumnX(27), y + 10, BudgetColumnX(30) - BudgetColumnX(27) + 12, 8),
-            At(Label("n = Pin Number within the Port Selection"), BudgetColumnX(1), y + 10, 150, 8)};
+            At(Label("ADn/Dn", 5323, SS_CENTER), column(27), y + 10, column(30) - column(27) + 12, 8),
+            At(Label("n = Pin Number within the Port Selection"), column(1), y + 10, 150, 8)};
 }
 
 void AddTemplates(CResourceModule& module) {

@@ -28,8 +28,8 @@ const pages::ResetSourcesBinding kResetSourcesBinding = {
     .rstsrc = 1,
     .compRstsrc = 1,
     .cnvstrReset = 5197,
-    .cnvstrName = "CNVSTR0",
     .wdtcn = 0,
+    .cnvstrName = "CNVSTR0",
 };
 
 // The four oscillator pages on the watchdog's copy ("Change Clock Frequency"); the page ends the

@@ -55,7 +55,7 @@ const pages::SstaUartBinding kUart0 = {
     .stopChecked = 5392, .ninthIgnored = 5393, .ninthChecked = 5394, .interruptText = 5390,
     .configureInterrupts = 5053, .crossbarText = 5389, .configurePortIO = 5159, .xbarReg = kXbr0,
     .runTimers = RunUartTimersSheet, .txIds = {5380, 5382, 5384, 5385}, .receiveLabel = "Receive:",
-    .doublerFollowsTimer1 = true, .halfRateText = "Disable Baud Rate / 2\n(Timer 1 Only)"};
+    .doublerText = "Disable Baud Rate / 2\n(Timer 1 Only)", .doublerFollowsTimer1 = true};
 
 // SCON1 with the Timer 1 baud rate (CKCON bit 4 for SYSCLK); EIE2 bit 6 and XBR2 bit 2; Reset
 // restores all three registers of the record.

@@ -20,6 +20,10 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QPushButton>
+#include <QHeaderView>
+#include <QStyle>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QMdiArea>
@@ -415,6 +419,43 @@ QString CheckDialog(WidgetTree& tree, ShownCheck check, UINT id) {
             if (!bar->rect().contains(r) || r.width() < bar->fontMetrics().horizontalAdvance(bar->tabText(i)))
                 return "tab \"" + bar->tabText(i) + "\" is not shown whole (" + Describe(r) + " in a bar of " +
                        Describe(bar->rect()) + ")";
+        }
+        return {};
+    }
+    case ShownCheck::GridAligned: {
+        auto* grid = qobject_cast<QTableWidget*>(control);
+        if (!grid) return QString("control %1 is not a grid").arg(id);
+        QWidget* page = grid->parentWidget();
+        int cellsCx = 0, cellsCy = 0;
+        for (int c = 0; c < grid->columnCount(); ++c) cellsCx += grid->columnWidth(c);
+        for (int r = 0; r < grid->rowCount(); ++r) cellsCy += grid->rowHeight(r);
+        if (cellsCx > grid->viewport()->width() || cellsCy > grid->viewport()->height())
+            return QString("grid %1 shows %2x%3 of its %4x%5 pixels of cells")
+                .arg(id).arg(grid->viewport()->width()).arg(grid->viewport()->height()).arg(cellsCx).arg(cellsCy);
+        // A cell's text has the item view's margin on either side.
+        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        const QFontMetrics fm(grid->font());
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                const QTableWidgetItem* it = grid->item(r, c);
+                if (!it || it->text().isEmpty() || grid->columnSpan(r, c) > 1) continue;
+                if (fm.horizontalAdvance(it->text()) + 2 * margin > grid->columnWidth(c))
+                    return QString("grid %1 cuts \"%2\" (row %3, column %4) at %5 pixels")
+                        .arg(id).arg(it->text()).arg(r).arg(c).arg(grid->columnWidth(c));
+            }
+        // Push-like buttons below the grid, each under the pin column that holds its middle.
+        const QPoint origin = grid->viewport()->mapTo(page, QPoint(0, 0));
+        const int bottom = grid->geometry().bottom();
+        for (QPushButton* b : page->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!b->isVisibleTo(page) || !b->isCheckable() || b->y() < bottom || b->y() > bottom + 60) continue;
+            const double middle = b->x() + b->width() / 2.0;
+            const int column = grid->columnAt(int(middle) - origin.x());
+            if (column < 1) continue;
+            // The cell's last pixel is its grid line.
+            const double cell = origin.x() + grid->columnViewportPosition(column) + (grid->columnWidth(column) - 1) / 2.0;
+            if (std::abs(middle - cell) > 1.5)
+                return QString("\"%1\" at %2 stands %3 pixels off the middle of grid column %4")
+                    .arg(b->text()).arg(b->x()).arg(middle - cell).arg(column);
         }
         return {};
     }

@@ -738,9 +738,11 @@ void Runner::ExecDialogAction(const Line& line, CWnd& dialog) {
         std::string p = Path(Text(line, 0));
         if (!qthost::GrabToPng(dialog.m_hWnd, p.c_str())) Fail(line, "cannot write " + p);
     } else if (a == "expect-on-screen" || a == "expect-fits-screen" || a == "expect-tabs-whole" ||
-               a == "expect-caption-whole" || a == "expect-no-side-scroll" || a == "expect-pages-fill") {
-        // Added: expect-no-side-scroll (no horizontal scroll bar on the pages) and expect-pages-fill
-        // (no blank strip beside the widest page).
+               a == "expect-caption-whole" || a == "expect-no-side-scroll" || a == "expect-pages-fill" ||
+               a == "expect-grid-aligned") {
+        // Added: expect-no-side-scroll (no horizontal scroll bar on the pages), expect-pages-fill
+        // (no blank strip beside the widest page) and expect-grid-aligned GRID (cells and their
+        // texts whole, pin buttons under the grid centred under their columns).
         // What the real window shows, laid out by the Qt host on this scenario's screen.
         using qthost::ShownCheck;
         ShownCheck check = a == "expect-on-screen"     ? ShownCheck::OnScreen
@@ -748,6 +750,7 @@ void Runner::ExecDialogAction(const Line& line, CWnd& dialog) {
                            : a == "expect-tabs-whole"  ? ShownCheck::TabsWhole
                            : a == "expect-no-side-scroll" ? ShownCheck::NoSideScroll
                            : a == "expect-pages-fill"  ? ShownCheck::PagesFill
+                           : a == "expect-grid-aligned" ? ShownCheck::GridAligned
                                                        : ShownCheck::CaptionWhole;
         std::vector<UINT> ids;
         for (size_t i = 0; i < line.args.size(); ++i) ids.push_back(UINT(Number(line, i)));

@@ -1,6 +1,7 @@
 // Every positioned dialog template of every built family module, shown as real widgets offscreen:
 // one caption size per page, every check box and radio caption whole on its template row, no two
-// of them overlapping, nothing outside the page.
+// of them overlapping, no two static texts drawn into or against each other, nothing outside the
+// page.
 #include "Module.h"
 #include "QtHost.h"
 #include "WidgetTree.h"
@@ -86,6 +87,37 @@ CResourceModule* ModuleNamed(const std::string& name) {
 
 QString Where(const Shown& s) { return QString("%1 dialog %2").arg(s.module.c_str()).arg(s.id); }
 
+// The runs of non-blank characters of a static text as the label draws them, in its parent's
+// coordinates: each line placed by the label's alignment, lines stacked and centred as a block.
+std::vector<QRect> InkRuns(const QLabel* l) {
+    std::vector<QRect> runs;
+    if (l->text().isEmpty() || !l->pixmap().isNull()) return runs;
+    const QFontMetrics fm(l->font());
+    const QStringList lines = l->text().split('\n');
+    const QRect box = l->contentsRect().translated(l->pos());
+    const int blockCy = int(lines.size()) * fm.height();
+    const Qt::Alignment a = l->alignment();
+    int top = a & Qt::AlignTop ? box.top() : a & Qt::AlignBottom ? box.bottom() + 1 - blockCy : box.top() + (box.height() - blockCy) / 2;
+    for (const QString& line : lines) {
+        const int width = fm.horizontalAdvance(line);
+        const int left = a & Qt::AlignHCenter ? box.left() + (box.width() - width) / 2
+                         : a & Qt::AlignRight ? box.right() + 1 - width
+                                              : box.left();
+        for (int i = 0; i < line.size();) {
+            if (line[i].isSpace()) {
+                ++i;
+                continue;
+            }
+            int end = i;
+            while (end < line.size() && !line[end].isSpace()) ++end;
+            runs.emplace_back(left + fm.horizontalAdvance(line.left(i)), top, fm.horizontalAdvance(line.mid(i, end - i)), fm.height());
+            i = end;
+        }
+        top += fm.height();
+    }
+    return runs;
+}
+
 bool IsCaptioned(const QAbstractButton* b) {
     return (qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b)) && !b->text().isEmpty();
 }
@@ -103,6 +135,7 @@ QStringList Faults(const Shown& shown) {
         QWidget* page = tree.Dialog()->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
         std::set<qreal> sizes;
         std::vector<std::pair<const DlgItem*, QAbstractButton*>> boxes;
+        std::vector<std::pair<const DlgItem*, QLabel*>> labels;
         for (auto& c : view.m_hWnd->children) {
             QWidget* w = tree.Widget(c.get());
             if (!w || !c->visible) continue;
@@ -114,6 +147,7 @@ QStringList Faults(const Shown& shown) {
                 faults << QString("%1 at %2,%3 %4x%5 lies outside the page of %6x%7")
                               .arg(name).arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
                               .arg(page->width()).arg(page->height());
+            if (auto* l = qobject_cast<QLabel*>(w); l && c->item && c->item->x >= 0) labels.emplace_back(c->item, l);
             auto* b = qobject_cast<QAbstractButton*>(w);
             if (!b || !IsCaptioned(b)) continue;
             // Only a multi-line box breaks its caption into lines, at blanks.
@@ -145,6 +179,19 @@ QStringList Faults(const Shown& shown) {
                 if (boxes[i].second->geometry().intersects(boxes[j].second->geometry()) &&
                     !placed(boxes[i].first).intersects(placed(boxes[j].first)))
                     faults << QString("\"%1\" overlaps \"%2\"").arg(boxes[i].second->text(), boxes[j].second->text());
+        // One-line texts keep two pixels apart where their lines meet (a label in the gap of a
+        // bracket text included). Copies of one text and the notes that pages swap by part (more
+        // lines) take turns in one place.
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = i + 1; j < labels.size(); ++j) {
+                const QString a = labels[i].second->text(), b = labels[j].second->text();
+                if (a == b || a.contains('\n') || b.contains('\n')) continue;
+                bool meet = false;
+                for (const QRect& a : InkRuns(labels[i].second))
+                    for (const QRect& b : InkRuns(labels[j].second)) meet = meet || a.adjusted(-2, 0, 2, 0).intersects(b);
+                if (meet)
+                    faults << QString("the text \"%1\" runs into \"%2\"").arg(labels[i].second->text(), labels[j].second->text());
+            }
     }
     view.DestroyWindow();
     return faults;

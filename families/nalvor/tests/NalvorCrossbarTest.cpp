@@ -106,6 +106,59 @@ TEST(NalvorCrossbar, PinButtonsAndSwitches) {
     for (int id : {81, 83, 2, 4}) EXPECT_EQ(b.pinCount(id), 24) << id;
 }
 
+// The scrolled page: the same signal table in a window of 16 pins by 16 rows, its own P2 input
+// buttons, the 16 output buttons for P0/P1 or P2/P3, the scroll bars, region pictures and texts.
+TEST(NalvorCrossbar, ScrolledPageWindowAndButtons) {
+    const pages::BudgetCrossbarBinding& full = nalvor::CrossbarBinding();
+    const pages::BudgetCrossbarBinding& b = nalvor::ScrolledCrossbarBinding();
+    EXPECT_EQ(b.dialogId, 4338u);
+    EXPECT_EQ(full.dialogId, 4345u);
+    EXPECT_EQ(b.grid, 4148u);
+    ASSERT_EQ(b.groups.size(), full.groups.size());
+    for (size_t i = 0; i < b.groups.size(); ++i) {
+        EXPECT_EQ(b.groups[i].box, full.groups[i].box) << i;
+        EXPECT_EQ(b.groups[i].reg, full.groups[i].reg) << i;
+        EXPECT_EQ(b.groups[i].mask, full.groups[i].mask) << i;
+    }
+    EXPECT_EQ(b.hscroll, 4363u);
+    EXPECT_EQ(b.vscroll, 4365u);
+    EXPECT_EQ(full.hscroll, 0u);
+    EXPECT_EQ(b.window.pinStep, 16);
+    EXPECT_EQ(b.window.pinColumns, 16);
+    EXPECT_EQ(b.window.rowStep, 16);
+    EXPECT_EQ(b.window.rowCount, 16);
+    struct RowCase {
+        int reg, firstPin;
+        UINT ids[8];
+    };
+    const RowCase inputs[] = {{0, 8, {4171, 4172, 4173, 4175, 4187, 4198, 4199, 4200}},
+                              {1, 16, {4157, 4158, 4160, 4162, 4165, 4166, 4168, 4170}}};
+    const RowCase outputs[] = {{2, 0, {4229, 4231, 4233, 4234, 4235, 4236, 4237, 4239}},
+                               {3, 8, {4241, 4242, 4244, 4246, 4248, 4249, 4250, 4251}},
+                               {4, 16, {4229, 4231, 4233, 4234, 4235, 4236, 4237, 4239}},
+                               {5, 24, {4241, 4242, 4244, 4246, 4248, 4249, 4250, 4251}}};
+    auto check = [](const std::vector<pages::BudgetPinRow>& rows, const auto& expected) {
+        ASSERT_EQ(rows.size(), std::size(expected));
+        for (size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(rows[i].reg, expected[i].reg);
+            EXPECT_EQ(rows[i].firstPin, expected[i].firstPin);
+            EXPECT_TRUE(std::equal(std::begin(expected[i].ids), std::end(expected[i].ids), rows[i].ids));
+        }
+    };
+    check(b.inputRows, inputs);
+    check(b.outputRows, outputs);
+    // (h, v) = (0,0), (1,0), (0,1), (1,1).
+    const UINT pictures[4] = {4375, 4368, 4371, 4373}, bitmaps[4] = {4341, 4344, 4342, 4343};
+    EXPECT_TRUE(std::equal(std::begin(pictures), std::end(pictures), b.regionPictures));
+    EXPECT_TRUE(std::equal(std::begin(bitmaps), std::end(bitmaps), b.regionBitmaps));
+    EXPECT_EQ(b.windowTexts[0], (std::vector<UINT>{4377, 4379}));
+    EXPECT_EQ(b.windowTexts[1], (std::vector<UINT>{4383, 4381, 4385}));
+    EXPECT_EQ(b.extraButton, 4598u);
+    EXPECT_EQ(b.enableBox, 4154u);
+    EXPECT_EQ(b.weakPullUpBox, 4155u);
+}
+
 // The port I/O record at reset: P1MDIN and P2MDIN 0xFF, the rest 0.
 Periph PortIO(std::initializer_list<std::pair<int, BYTE>> values) {
     Periph p;

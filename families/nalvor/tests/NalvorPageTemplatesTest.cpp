@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,12 @@ TEST(NalvorPageTemplates, EveryControlOnce) {
                                      4242, 4244, 4246, 4248, 4249, 4250, 4251, 4255, 4258, 4260, 4262, 4265, 4268,
                                      4271, 4273, 4275, 4277, 4279, 4282, 4284, 4285, 4286, 4288, 4598, 4602, 4154,
                                      4155, 4377, 4379, 4383, 4381, 4385}},
+        {4338, "Priority Crossbar", {4148, 4363, 4365, 4149, 4150, 4151, 4156, 4190, 4191, 4192, 4201, 4202, 4203, 4337,
+                                     4194, 4152, 4189, 4205, 4195, 4213, 4197, 4215, 4207, 4217, 4208, 4219, 4210,
+                                     4221, 4153, 4223, 4171, 4172, 4173, 4175, 4187, 4198, 4199, 4200, 4157, 4158,
+                                     4160, 4162, 4165, 4166, 4168, 4170, 4229, 4231, 4233, 4234, 4235, 4236, 4237,
+                                     4239, 4241, 4242, 4244, 4246, 4248, 4249, 4250, 4251, 4598, 4602, 4154, 4155,
+                                     4375, 4368, 4371, 4373, 4377, 4379, 4383, 4381, 4385}},
         {4441, "Ports 4/5/6/7 Output", {4574, 4575, 4576, 4254, 4257, 4259, 4261, 4264, 4267, 4270, 4272, 4582, 4583,
                                         4584, 4585, 4586, 4587, 4588, 4589, 4274, 4276, 4278, 4281, 4283, 4590,
                                         4591, 4592}},
@@ -82,6 +89,12 @@ TEST(NalvorPageTemplates, EveryControlOnce) {
         {4376, "DAC1", {4287, 4473, 4474, 4475, 4476, 4477, 4269, 4263, 4266, 4280, 4479, 4478}},
         {4423, "ADC0", {4193, 4559, 4560, 4008, 4009, 4204, 4238, 4243, 4245, 4247, 4206, 4230, 4232, 4041, 4042, 4220,
                         4222, 4218, 4532, 4533, 4564, 4565, 4216, 4224, 4531, 4561, 4562, 4563}},
+        {4426, "ADC1", {4193, 4008, 4009, 4204, 4240, 4238, 4243, 4245, 4536, 4206, 4534, 4218, 4532, 4533, 4564,
+                        4565, 4566, 4224, 4563}},
+        {4428, "ADC2", {4193, 4196, 4204, 4238, 4243, 4245, 4537, 4206, 4532, 4533, 4564, 4540, 4539, 4541, 4542,
+                        4552, 4556, 4218, 4550, 4549, 4548, 4547, 4543, 4544, 4545, 4546, 4551, 4553, 4554, 4555,
+                        4209, 4557, 4558, 4161, 4226, 4212, 4214, 4538, 4228}},
+        {4436, "Calculate SAR", {4058, 4212, 4067, IDOK, IDCANCEL}, false},
         {4400, "PCA0", Join({{4289, 4293, 4310, 4311, 4292, 4290, 4291}, Range(4294, 4299)})},
         {4402, "Module 0", Join({kModuleControls, {4314, 4315}})},
         {4404, "Module 1", Join({kModuleControls, {4519, 4520}})},
@@ -105,6 +118,30 @@ TEST(NalvorPageTemplates, EveryControlOnce) {
     }
 }
 
+// The two crossbar dialogs: their sizes, and grids of 2 header rows and a caption column over 32
+// pins by 32 signals (full size) or a window of 16 by 16 (scrolled).
+TEST(NalvorPageTemplates, CrossbarDialogSizesAndGrids) {
+    CResourceModule module("nalvor-crossbar-templates-test");
+    nalvor::Registry().AddTemplates(module);
+    const struct {
+        UINT id;
+        int cx, cy, rows, cols;
+    } cases[] = {{4345, 673, 455, 34, 33}, {4338, 424, 302, 18, 17}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->cx, c.cx);
+        EXPECT_EQ(t->cy, c.cy);
+        std::multimap<UINT, const DlgItem*> items;
+        dlgcheck::Collect(t->items, items);
+        ASSERT_EQ(items.count(4148), 1u);
+        const DlgItem* grid = items.find(4148)->second;
+        EXPECT_EQ(grid->rows, c.rows);
+        EXPECT_EQ(grid->cols, c.cols);
+    }
+}
+
 // The calculators the serial pages open: SYSCLK, the target and the clock button, no preview.
 TEST(NalvorPageTemplates, CalculatorDialogs) {
     CResourceModule module("nalvor-calculator-templates-test");
@@ -117,6 +154,7 @@ TEST(NalvorPageTemplates, CalculatorDialogs) {
     } cases[] = {
         {4384, "Calculate SCK", "Target SCK Frequency", {4058, 4118, 4067, IDOK, IDCANCEL}},
         {4421, "Calculate SCL", "Target SCL Frequency", {4058, 4530, 4067, IDOK, IDCANCEL}},
+        {4436, "Calculate SAR", "Target SAR Frequency", {4058, 4212, 4067, IDOK, IDCANCEL}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -362,6 +400,112 @@ TEST(NalvorPageTemplates, PcaPages) {
         ASSERT_NE(t, nullptr);
         EXPECT_NE(dlgcheck::FindText(t->items, group), nullptr) << group;
     }
+}
+
+// The control kinds the pages rely on: push-like mode buttons, the SYSCLK source boxes and the
+// watchdog lockout; multi-line boxes; the SPI wire modes as radios the page checks itself; centred
+// status texts.
+TEST(NalvorPageTemplates, ControlKinds) {
+    CResourceModule module("nalvor-control-kinds-test");
+    nalvor::Registry().AddTemplates(module);
+    const struct {
+        UINT dialog, control;
+        DWORD kind;  // BS_TYPEMASK part
+        DWORD flags; // further style bits that must be set
+    } cases[] = {
+        {4398, 4516, BS_AUTOCHECKBOX, BS_PUSHLIKE},
+        {4346, 4057, BS_AUTOCHECKBOX, BS_PUSHLIKE},   {4347, 4057, BS_AUTOCHECKBOX, BS_PUSHLIKE},
+        {4394, 4109, BS_AUTOCHECKBOX, BS_MULTILINE},  {4345, 4171, BS_AUTOCHECKBOX, BS_PUSHLIKE},
+        {4345, 4229, BS_AUTOCHECKBOX, BS_PUSHLIKE},   {4345, 4598, BS_AUTOCHECKBOX, BS_PUSHLIKE},
+        {4345, 4154, BS_AUTOCHECKBOX, BS_MULTILINE},  {4345, 4155, BS_AUTOCHECKBOX, BS_MULTILINE},
+        {4441, 4574, BS_AUTOCHECKBOX, BS_PUSHLIKE},   {4441, 4592, BS_AUTOCHECKBOX, BS_PUSHLIKE},
+        {4350, 4122, BS_RADIOBUTTON, 0},              {4350, 4123, BS_RADIOBUTTON, 0},
+        {4350, 4124, BS_RADIOBUTTON, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dialog << "/" << c.control);
+        const DlgTemplate* t = module.FindDialog(c.dialog);
+        ASSERT_NE(t, nullptr);
+        std::multimap<UINT, const DlgItem*> items;
+        dlgcheck::Collect(t->items, items);
+        ASSERT_EQ(items.count(c.control), 1u);
+        const DWORD style = items.find(c.control)->second->style;
+        EXPECT_EQ(style & BS_TYPEMASK, c.kind);
+        EXPECT_EQ(style & c.flags, c.flags);
+    }
+    // The status texts are centred.
+    const std::pair<UINT, UINT> centred[] = {{4348, 4130}, {4348, 4252}, {4349, 4131}, {4349, 4256}, {4351, 4449},
+                                             {4351, 4409}, {4355, 4453}, {4357, 4460}, {4357, 4461}, {4357, 4500},
+                                             {4388, 4490}, {4388, 4489}, {4419, 4226}, {4394, 4147}};
+    for (const auto& [dialog, control] : centred) {
+        SCOPED_TRACE(testing::Message() << dialog << "/" << control);
+        std::multimap<UINT, const DlgItem*> items;
+        dlgcheck::Collect(module.FindDialog(dialog)->items, items);
+        ASSERT_EQ(items.count(control), 1u);
+        EXPECT_EQ(items.find(control)->second->style & SS_TYPEMASK, DWORD(SS_CENTER));
+    }
+    // The watchdog's disable box is a plain one.
+    std::multimap<UINT, const DlgItem*> watchdog;
+    dlgcheck::Collect(module.FindDialog(4398)->items, watchdog);
+    EXPECT_EQ(watchdog.find(4515)->second->style & BS_PUSHLIKE, 0u);
+}
+
+// The ADC pages: 296 x 332, each control inside its captioned group, none over another but the
+// two pictures of a pair, which take turns; the pictures' bitmaps are there.
+TEST(NalvorPageTemplates, AdcPagesGroupTheirControls) {
+    CResourceModule module("nalvor-adc-templates-test");
+    nalvor::Registry().AddTemplates(module);
+    const struct {
+        UINT dialog;
+        const char* group;
+        Ids controls;
+    } groups[] = {
+        {4426, "ADC Enable", {4193}},
+        {4426, "Track Mode", {4008, 4009}},
+        {4426, "Start of Conversion Mode (AD1CM)", {4204, 4240, 4238, 4243, 4245, 4536, 4206}},
+        {4426, "ADC Interrupt", {4534, 4218}},
+        {4426, "Reference Control", {4532, 4533, 4564}},
+        {4426, "SAR Conversion Clock / Conversion Time", {4565, 4566, 4224}},
+        {4426, "Calibration", {4563}},
+        {4428, "ADC Enable", {4193}},
+        {4428, "Low Power Track Mode Enable", {4196}},
+        {4428, "Start of Conversion Mode", {4204, 4238, 4243, 4245, 4537, 4206}},
+        {4428, "Reference Control", {4532, 4533, 4564}},
+        {4428, "Programmable Window Detector", {4540, 4539, 4541, 4542}},
+        {4428, "ADC Interrupt", {4552, 4556, 4218}},
+        {4428, "ADC MUX Selection", {4550, 4549, 4548, 4547, 4543, 4544, 4545, 4546, 4551, 4553, 4554, 4555, 4209,
+                                     4557, 4558, 4161, 4226}},
+        {4428, "SAR Conversion Clock", {4212, 4214, 4538, 4228}},
+    };
+    for (const auto& g : groups) {
+        SCOPED_TRACE(g.group);
+        const DlgTemplate* t = module.FindDialog(g.dialog);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->cx, 296);
+        EXPECT_EQ(t->cy, 332);
+        const DlgItem* group = dlgcheck::FindText(t->items, g.group);
+        ASSERT_NE(group, nullptr);
+        for (UINT id : g.controls) {
+            const auto inside = std::find_if(group->children.begin(), group->children.end(),
+                                             [id](const DlgItem& c) { return c.id == id; });
+            ASSERT_NE(inside, group->children.end()) << id;
+            EXPECT_TRUE(dlgcheck::Inside(*inside, *group)) << id;
+        }
+    }
+    const std::set<std::pair<UINT, UINT>> turns = {{4543, 4551}, {4544, 4553}, {4545, 4554}, {4546, 4555}};
+    for (UINT dialog : {4426u, 4428u}) {
+        SCOPED_TRACE(dialog);
+        std::multimap<UINT, const DlgItem*> items;
+        dlgcheck::Collect(module.FindDialog(dialog)->items, items);
+        for (auto a = items.begin(); a != items.end(); ++a)
+            for (auto b = std::next(a); b != items.end(); ++b) {
+                if (a->first == 0xFFFF || b->first == 0xFFFF || turns.count({a->first, b->first})) continue;
+                if (a->second->IsGroupBox() || b->second->IsGroupBox()) continue;
+                EXPECT_FALSE(dlgcheck::Overlap(*a->second, *b->second)) << a->first << " and " << b->first;
+            }
+    }
+    EXPECT_NE(module.FindBitmap(4431), nullptr);
+    EXPECT_NE(module.FindBitmap(4433), nullptr);
 }
 
 } // namespace

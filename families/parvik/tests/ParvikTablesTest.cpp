@@ -158,10 +158,10 @@ const std::vector<PagingCase> kPagingCases = {
     {"ADC2CF alone", UpdateAdcPaging, &kADCRec, {10}, {{10, "ADC2_PAGE"}}},
     {"ADC0CN then AMX0SL", UpdateAdcPaging, &kADCRec, {3, 1}, {{1, "ADC0_PAGE"}}},
     {"ADC0 last and ADC2 first and last", UpdateAdcPaging, &kADCRec, {7, 8, 13}, {{7, "ADC0_PAGE"}, {8, "ADC2_PAGE"}}},
-    {"timers in every group", UpdateTimerPaging, &kTimersRec, {3, 0, 7, 18, 24},
+    {"timers in every group", UpdateTimerGroupPaging, &kTimersRec, {3, 0, 7, 18, 24},
      {{0, "TIMER01_PAGE"}, {7, "TMR2_PAGE"}, {18, "TMR3_PAGE"}, {24, "TMR4_PAGE"}}},
-    {"comparator 1 only", UpdateComparatorPaging, &kComparatorsRec, {3}, {{3, "CPT1_PAGE"}}},
-    {"comparators 0 and 1", UpdateComparatorPaging, &kComparatorsRec, {1, 2, 3}, {{1, "CPT0_PAGE"}, {2, "CPT1_PAGE"}}},
+    {"comparator 1 only", UpdateComparatorGroupPaging, &kComparatorsRec, {3}, {{3, "CPT1_PAGE"}}},
+    {"comparators 0 and 1", UpdateComparatorGroupPaging, &kComparatorsRec, {1, 2, 3}, {{1, "CPT0_PAGE"}, {2, "CPT1_PAGE"}}},
 };
 
 TEST(ParvikTables, PageSwitchGoesBeforeTheFirstChangedRegisterOfEachGroup) {

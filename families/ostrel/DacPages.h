@@ -1,0 +1,12 @@
+// The Ostrel DAC pages (DAC0CN, DAC1CN) on the DAC engine.
+#pragma once
+
+#include "FamilyClass.h"
+#include "IdaPage.h"
+
+namespace ostrel {
+
+FAMILY_CLASS(CDac0PropPage, pages::CIdaPage);
+FAMILY_CLASS(CDac1PropPage, pages::CIdaPage);
+
+} // namespace ostrel

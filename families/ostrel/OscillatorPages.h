@@ -1,0 +1,18 @@
+// The Ostrel oscillator pages: the internal oscillator with its SYSCLK source box and the external
+// oscillator with its own, on the shared oscillator engine.
+#pragma once
+
+#include "FamilyClass.h"
+#include "OscillatorSheet.h"
+
+namespace ostrel {
+
+FAMILY_CLASS(COscIntPropPage, pages::CSourceBoxInternalPage);
+
+FAMILY_CLASS(COscExtPropPage, pages::CExternalOscillatorPage);
+
+// The "Oscillators" sheet on the document: OK completes the oscillator record's C prefix with the
+// configuration page switch and stores it; Cancel puts SYSCLK and the external frequency back.
+INT_PTR RunOscillatorsSheet(CDeviceDocument* doc);
+
+} // namespace ostrel

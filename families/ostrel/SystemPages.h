@@ -1,0 +1,11 @@
+// The Ostrel EMI page on the shared engine.
+#pragma once
+
+#include "EmiPage.h"
+#include "FamilyClass.h"
+
+namespace ostrel {
+
+FAMILY_CLASS(CEmi0PropPage, pages::CEmiPage);
+
+} // namespace ostrel

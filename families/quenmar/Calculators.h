@@ -1,0 +1,20 @@
+// The Quenmar "Calculate Baud Rate" and "Calculate Bit Rate" dialogs that the timer, UART and
+// SMBus pages open. Their templates are added with the timer pages.
+#pragma once
+
+#include "TimerPage.h"
+
+namespace quenmar {
+
+// The timers record: TCON .. TMR3H at positions 0 to 16.
+constexpr pages::TimerRegisters kTimerRegs = {.count = 17};
+
+// "Calculate Baud Rate": TH1 and the Timer 1 clock for UART0.
+extern const pages::RateCalculatorBinding kBaudRateCalculator;
+// "Calculate Bit Rate" for TH0, TH1, TMR2RLL and TMR2RLH.
+extern const pages::RateCalculatorBinding kBitRateCalculator;
+
+// Boxes every calculator shares: SYSCLK, the wanted rate, "Change Clock Frequency".
+constexpr UINT kCalcSysclkBox = 16479, kCalcTargetBox = 16480, kCalcChangeClock = 16486;
+
+} // namespace quenmar

@@ -1,0 +1,95 @@
+// The dialogs of the Quenmar sheets: each has its caption, carries every control its page binds,
+// its code preview 16423, and no control id twice.
+#include "DialogItemCheck.h"
+#include "QuenmarView.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using dlgcheck::Ids;
+using dlgcheck::Join;
+using dlgcheck::Range;
+
+constexpr UINT kPreview = 16423;
+
+struct DialogCase {
+    UINT id;
+    const char* caption;
+    Ids controls; // each exactly once
+};
+
+TEST(QuenmarPageTemplates, EveryControlOnce) {
+    CResourceModule module("quenmar-page-templates-test");
+    quenmar::Registry().AddTemplates(module);
+    const DialogCase cases[] = {
+        {16826, "Reset Sources", {16540, 16580, 16579, 16542, 16541}},
+        {16827, "Power-Fail Reset/VDD Monitor", {16543}},
+        {16801, "Enable Interrupts", {16505, 16512, 16513, 16514, 16793, 16516, 16518, 16517, 16515, 16506, 16507,
+                                      16508, 16509, 16510, 16511, 16235, 16830, 16831}},
+        {16802, "Interrupt Priority", {16519, 16520, 16521, 16794, 16522, 16523, 16524, 16525, 16531, 16530, 16529,
+                                       16528, 16527, 16526, 16234, 16832, 16833}},
+        {16803, "INT0/INT1 Configuration", {16532, 16533, 16534, 16535, 16686, 16691, 16596, 16594}},
+        {16828, "Voltage Reference", {16536, 16537, 16539, 16538, 16688, 16690, 16594}},
+        {16257, "IDA0", {16271, 16268, 16269, 16270, 16260, 16261, 16262, 16263, 16264, 16265, 16266, 16267, 16272,
+                         16594}},
+        {16279, "Priority Crossbar", Join({Range(16281, 16296), {16634, 16581, 16587, 16588, 16278, 16280},
+                                            Range(16298, 16329), Range(16330, 16361), Range(16362, 16393)})},
+        {16209, "Port Match", Range(16210, 16233)},
+        {16796, "Ports 4 Input/Output", Range(16245, 16251)},
+        {16824, "Comparator0", {16565, 16566, 16567, 16568, 16569, 16570, 16571, 16572, 16573, 16574, 16575, 16576,
+                                16577, 16578, 16649, 16651, 16605, 16607, 16597, 16599, 16601}},
+        {16825, "Comparator1", {16565, 16566, 16567, 16568, 16569, 16570, 16571, 16572, 16573, 16574, 16575, 16576,
+                                16577, 16578, 16649, 16651, 16605, 16607, 16790, 16791, 16601}},
+        {16822, "ADC0", {16632, 16636, 16644, 16674, 16676, 16678, 16680, 16682, 16684, 16646, 16663, 16666, 16668,
+                         16446, 16448, 16660, 16661, 16659, 16662, 16649, 16651, 16605, 16607, 16594, 16653, 16655,
+                         16657, 16664}},
+        {16236, "EMI0", {16404, 16405, 16406, 16407, 16237, 16238, 16239, 16240, 16241, 16242}},
+        {16805, "Timer 0", {16404, 16405, 16406, 16407, 16408, 16409, 16410, 16411, 16416, 16417, 16418, 16430,
+                            16426, 16561, 16412, 16413, 16414, 16415, 16693, 16434, 16439, 16441, 16442, 16435,
+                            16422, 16483, 16471}},
+        {16806, "Timer 1", {16404, 16405, 16406, 16407, 16408, 16409, 16410, 16411, 16416, 16417, 16418, 16429,
+                            16426, 16562, 16432, 16431, 16424, 16425, 16696, 16427, 16436, 16437, 16480, 16469,
+                            16483, 16471}},
+        {16807, "Timer 2", {16404, 16405, 16443, 16433, 16419, 16420, 16421, 16460, 16461, 16462, 16444, 16445,
+                            16440, 16438, 16472, 16764, 16488, 16763, 16564, 16426}},
+        {16808, "Timer 3", {16404, 16405, 16449, 16447, 16457, 16458, 16459, 16454, 16455, 16456, 16450, 16451,
+                            16452, 16453, 16762, 16428, 16563, 16426}},
+        {16821, "UART0", {16404, 16405, 16463, 16464, 16465, 16466, 16467, 16470, 16468, 16594, 16480, 16557, 16592}},
+        {16804, "SMBus", {16748, 16749, 16750, 16751, 16752, 16663, 16754, 16753, 16594, 16755, 16757, 16758, 16759,
+                          16760, 16761, 16483, 16765, 16756}},
+        {16797, "SPI0", {16552, 16544, 16545, 16546, 16547, 16550, 16551, 16553, 16554, 16555, 16556, 16549, 16548,
+                         16558, 16559, 16594, 16560, 16603}},
+    };
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
+        EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+    // The calculators: SYSCLK box, wanted rate, "Change Clock Frequency", OK and Cancel.
+    const DialogCase calculators[] = {
+        {16810, "Calculate Baud Rate", {16479, 16480, 16486, 1, 2}},
+        {16809, "Calculate Bit Rate", {16479, 16480, 16486, 1, 2}},
+        {16798, "Calculate SCK", {16479, 16480, 16486, 1, 2}},
+        {16823, "Calculate SAR", {16479, 16480, 16486, 1, 2}},
+    };
+    for (const DialogCase& c : calculators) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
+    }
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#include "ComparatorPages.h"
+
+#include "Context.h"
+#include "SolvekDocs.h"
+#include "SolvekView.h"
+
+namespace solvek {
+
+namespace {
+
+using pages::CComparatorPage;
+using pages::ComparatorBinding;
+
+constexpr int kEie1 = 2, kXbr0 = 4, kXbr1 = 5;
+const char* const kHysteresis[4] = {"Disabled", "2 mV", "4 mV", "10 mV"};
+
+// Comparator n on CPTnCN (position n); no mode or multiplexer register; EIE1 bits 4 and 5
+// (comparator 0) or 6 and 7 (comparator 1); CP0 on XBR0 bit 7, CP1 on XBR1 bit 0.
+ComparatorBinding Binding(int n) {
+    return {
+        .dialogId = n ? 15162u : 15159u,
+        .name = n ? "Comparator1" : "Comparator0",
+        .signal = n ? "CP1" : "CP0",
+        .regName = n ? "CPT1CN" : "CPT0CN",
+        .control = n,
+        .mux = -1,
+        .mode = -1,
+        .otherControl = 1 - n,
+        .enable = 15165,
+        .posHystFirst = 15167,
+        .negHystFirst = 15171,
+        .rising = 0,
+        .falling = 0,
+        .slider = 0,
+        .configureInterrupts = 15176,
+        .configurePortIO = 15178,
+        .positiveList = 0,
+        .negativeList = 0,
+        .positiveStatus = 0,
+        .negativeStatus = 0,
+        .interruptStatus = n ? 15180u : 15175u,
+        .crossbarStatus = n ? 15181u : 15177u,
+        .crossbarAltStatus = 0,
+        .interruptBit = BYTE(n ? 0x80 : 0x20),
+        .crossbarBit = BYTE(n ? 0x01 : 0x80),
+        .crossbarAltBit = 0,
+        .lastPin = -1,
+        .inputs = nullptr,
+        .entryOfCode = nullptr,
+        .eie1 = kEie1,
+        .xbr0 = n ? kXbr1 : kXbr0,
+        .hysteresisTexts = kHysteresis,
+        .settlingLoops = 60,
+        .settlingTime = "20us",
+        .fallingStatus = n ? 15179u : 15166u,
+        .fallingBit = BYTE(n ? 0x40 : 0x10),
+    };
+}
+
+const ComparatorBinding kComparator0 = Binding(0);
+const ComparatorBinding kComparator1 = Binding(1);
+
+// Package group C has comparator 0 only.
+void RunComparators(CDeviceView& view) {
+    CComparator0PropPage page0;
+    CComparator1PropPage page1;
+    if (PackageOf(pages::CBoundPage::DeviceId()) == Package::C)
+        pages::RunComparatorPages(view, "Comparator", {&page0});
+    else
+        pages::RunComparatorPages(view, "Comparator", {&page0, &page1});
+}
+
+void AddTemplates(CResourceModule& module) {
+    for (const ComparatorBinding* b : {&kComparator0, &kComparator1})
+        module.AddDialog(pages::ComparatorHysteresisTemplate(*b, kPreview));
+}
+
+const pages::PageRegistry::Entry kRegistered[] = {
+    {Registry(), ID_SOLVEK_COMPARATORS, &RunComparators},
+    {Registry(), &AddTemplates},
+};
+
+} // namespace
+
+INT_PTR RunComparator0Sheet(Periph* comparators) { return pages::RunComparatorSheetOf<CComparator0PropPage>(comparators); }
+
+IMPLEMENT_FAMILY_CLASS(CComparator0PropPage, CComparatorPage, kComparator0, kContext)
+IMPLEMENT_FAMILY_CLASS(CComparator1PropPage, CComparatorPage, kComparator1, kContext)
+
+} // namespace solvek

@@ -1,0 +1,16 @@
+// The Ulvric serial pages (UART0, SPI0) and the SCK calculator on the shared serial engines.
+#pragma once
+
+#include "FamilyClass.h"
+#include "SerialEngines.h"
+
+namespace ulvric {
+
+using pages::CSpiPage;
+using pages::CUartPage;
+
+FAMILY_CLASS(CUart0PropPage, CUartPage);
+
+FAMILY_CLASS(CSpi0PropPage, CSpiPage);
+
+} // namespace ulvric

@@ -1,0 +1,509 @@
+#include "Adc8BitPage.h"
+
+#include "DeviceDocument.h"
+#include "Layout.h"
+#include "PinStatus.h"
+#include "SheetCommon.h"
+
+#include <algorithm>
+
+namespace pages {
+
+IMPLEMENT_DYNAMIC(CAdc8BitPage, CBoundPage)
+
+CAdc8BitPage::CAdc8BitPage(const Adc8BitBinding& binding, const FamilyContext& context)
+    : CBoundPage(binding.dialogId, context), b(binding) {
+    OnBitBox(b.enable, b.adccn, 0x80);
+    if (b.lowPowerTrack) OnBitBox(b.lowPowerTrack, b.adccn, 0x40, [this] { UpdateTrackingText(); });
+    if (b.leftJustify) OnBitBox(b.leftJustify, b.adccn, 0x01);
+    for (const auto& [radio, on] : {std::pair{b.continuousTracking, false}, std::pair{b.startTracking, true}})
+        if (radio)
+            OnClicked(radio, [this, on = on] {
+                SetRegBits(on, b.adccn, 0x40);
+                UpdateTrackingText();
+                UpdateSarClockDisplay();
+                RefreshPreview();
+            });
+    for (const FieldValueRadio& gain : b.gains)
+        OnClicked(gain.radio, [this, value = gain.value] {
+            SetRegField(b.adccf, b.gainMask, value);
+            RefreshPreview();
+        });
+    for (int pin = 0; pin < 8; ++pin)
+        if (b.portBoxes[pin]) OnBitBox(b.portBoxes[pin], b.portSelect, BYTE(1 << pin));
+    if (b.ampEnable) OnBitBox(b.ampEnable, b.ampControl, 0x80);
+    if (b.ampGainList)
+        OnSelChanged(b.ampGainList, [this] {
+            const int index = int(SendDlgItemMessage(int(b.ampGainList), CB_GETCURSEL));
+            if (index < 0 || index >= int(b.ampGains.size())) return;
+            SetRegField(b.ampControl, 0x0F, BYTE(index));
+            RefreshPreview();
+        });
+    for (const FieldValueRadio& start : Starts())
+        OnClicked(start.radio, [this, value = start.value] {
+            SetRegField(b.adccn, b.startMask, value);
+            UpdateInputStatus();
+            RefreshPreview();
+        });
+    for (int pair = 0; pair < 4; ++pair) OnClicked(b.pairBoxes[pair], [this, pair] { OnPair(pair); });
+    const std::pair<UINT, int> windowBoxes[] = {
+        {b.greaterHigh, b.gth}, {b.greaterLow, b.gtl}, {b.lessHigh, b.lth}, {b.lessLow, b.ltl}};
+    for (const auto& [id, reg] : windowBoxes)
+        if (id) OnChanged(id, [this, id = id, reg = reg] { OnHexValue(id, reg); });
+    OnChanged(b.sarBox, [this] { OnSarDivider(); });
+    OnSelChanged(b.channelList, [this] { OnChannelSelected(); });
+    OnClicked(b.changeSar, [this] { OnChangeSar(); });
+    OnClicked(b.configureInterrupts, [this] {
+        if (ConfigureInterrupts(interruptPeriph)) UpdateInterruptStatus();
+    });
+    OnClicked(b.configurePortIO, [this] {
+        if (ConfigurePortIO(portIOPeriph)) UpdateInputStatus();
+    });
+    OnClicked(b.configureReference, [this] {
+        if (RunNested(referencePeriph, b.referenceId, b.runReference))
+            UpdateReferenceStatus();
+    });
+    OnClicked(kResetCommand, [this] { OnResetDefaults(); });
+}
+
+std::span<const FieldValueRadio> CAdc8BitPage::Starts() const {
+    size_t n = 0;
+    while (n < std::size(b.starts) && b.starts[n].radio) ++n;
+    return {b.starts, n};
+}
+
+bool CAdc8BitPage::StartDefinedTracking() const {
+    return b.startTracking ? IsChecked(b.startTracking) : IsChecked(b.lowPowerTrack);
+}
+
+void CAdc8BitPage::UpdateControls() {
+    GreyUnless(Context().runCrossbar, {b.configurePortIO});
+    SetCheck(b.enable, TestRegBits(b.adccn, 0x80));
+    if (b.lowPowerTrack) SetCheck(b.lowPowerTrack, TestRegBits(b.adccn, 0x40));
+    if (b.startTracking) {
+        const bool on = TestRegBits(b.adccn, 0x40);
+        SetCheck(b.startTracking, on);
+        SetCheck(b.continuousTracking, !on);
+    }
+    CheckFieldRadio(Starts(), GetRegValue(b.adccn) & b.startMask);
+    if (!b.gains.empty()) CheckFieldRadio(b.gains, GetRegValue(b.adccf) & b.gainMask);
+    for (int pair = 0; pair < 4; ++pair) {
+        const bool differential = TestRegBits(b.amxcf, BYTE(1 << pair));
+        SetCheck(b.pairBoxes[pair], differential);
+        ShowPairPictures(pair, differential);
+    }
+    for (int pin = 0; pin < 8; ++pin)
+        if (b.portBoxes[pin]) SetCheck(b.portBoxes[pin], TestRegBits(b.portSelect, BYTE(1 << pin)));
+    if (b.ampEnable) SetCheck(b.ampEnable, TestRegBits(b.ampControl, 0x80));
+    SetDlgItemText(int(b.sarBox), FormatRegField(b.adccf, 0xF8, 3));
+    SetDlgItemText(int(b.greaterHigh), FormatRegField(b.gth, 0xFF, 0));
+    if (b.greaterLow) SetDlgItemText(int(b.greaterLow), FormatRegField(b.gtl, 0xFF, 0));
+    SetDlgItemText(int(b.lessHigh), FormatRegField(b.lth, 0xFF, 0));
+    if (b.lessLow) SetDlgItemText(int(b.lessLow), FormatRegField(b.ltl, 0xFF, 0));
+    if (b.leftJustify) SetCheck(b.leftJustify, TestRegBits(b.adccn, 0x01));
+    FillChannelList();
+    FillAmpGainList();
+    UpdateSarClockDisplay();
+    UpdateInterruptStatus();
+    UpdateInputStatus();
+    UpdateTrackingText();
+    UpdateReferenceStatus();
+}
+
+void CAdc8BitPage::ShowPairPictures(int pair, bool differential) {
+    ShowItem(b.singlePictures[pair], !differential);
+    ShowItem(b.pairPictures[pair], differential);
+}
+
+void CAdc8BitPage::OnPair(int pair) {
+    const bool differential = IsChecked(b.pairBoxes[pair]);
+    SetRegBits(differential, b.amxcf, BYTE(1 << pair));
+    ShowPairPictures(pair, differential);
+    FillChannelList();
+    UpdateInputStatus();
+    RefreshPreview();
+}
+
+void CAdc8BitPage::FillAmpGainList() {
+    if (!b.ampGainList) return;
+    const int list = int(b.ampGainList);
+    SendDlgItemMessage(list, CB_RESETCONTENT);
+    for (const char* gain : b.ampGains) SendDlgItemMessage(list, CB_ADDSTRING, 0, LPARAM(gain));
+    SendDlgItemMessage(list, CB_SETCURSEL, WPARAM(GetRegValue(b.ampControl) & 0x0F));
+}
+
+// The groups' entries by their pair bits; the selection follows AMXnSL, an unlisted code of a
+// paired group moving to the pair's code.
+void CAdc8BitPage::FillChannelGroups() {
+    const int list = int(b.channelList);
+    SendDlgItemMessage(list, CB_RESETCONTENT);
+    // A value beyond every code leaves the list without a selection.
+    const BYTE code = GetRegValue(b.amxsl);
+    int selected = -1, index = 0;
+    for (const AdcChannelGroup& group : b.channels) {
+        const bool paired = group.pairBit >= 0 && TestRegBits(b.amxcf, BYTE(1 << group.pairBit));
+        for (const AdcChannel& entry : paired ? group.paired : group.singles) {
+            if (!entry.text) continue;
+            SendDlgItemMessage(list, CB_ADDSTRING, 0, LPARAM(entry.text));
+            if (entry.code == code && selected < 0) selected = index;
+            ++index;
+        }
+    }
+    if (selected < 0) {
+        index = 0;
+        for (const AdcChannelGroup& group : b.channels) {
+            const bool paired = group.pairBit >= 0 && TestRegBits(b.amxcf, BYTE(1 << group.pairBit));
+            const bool owns = std::any_of(std::begin(group.singles), std::end(group.singles),
+                                          [code](const AdcChannel& e) { return e.text && e.code == code; });
+            if (paired && owns && group.paired[0].text) {
+                SetRegField(b.amxsl, b.channelMask, group.paired[0].code);
+                selected = index;
+                break;
+            }
+            for (const AdcChannel& entry : paired ? group.paired : group.singles) index += entry.text ? 1 : 0;
+        }
+    }
+    SendDlgItemMessage(list, CB_SETCURSEL, WPARAM(selected));
+}
+
+void CAdc8BitPage::OnChannelSelected() {
+    const int index = int(SendDlgItemMessage(int(b.channelList), CB_GETCURSEL));
+    if (index < 0) return;
+    if (b.channels.empty()) {
+        SetRegField(b.amxsl, b.channelMask, BYTE(index));
+    } else {
+        // The entry's code by its text; a text no group lists changes nothing.
+        CString text;
+        static_cast<CComboBox*>(GetDlgItem(int(b.channelList)))->GetLBText(index, text);
+        const AdcChannel* chosen = nullptr;
+        for (const AdcChannelGroup& group : b.channels)
+            for (const auto* entries : {group.singles, group.paired})
+                for (int i = 0; i < 2; ++i)
+                    if (!chosen && entries[i].text && text == entries[i].text) chosen = &entries[i];
+        if (!chosen) return;
+        SetRegField(b.amxsl, b.channelMask, chosen->code);
+    }
+    UpdateInputStatus();
+    RefreshPreview();
+}
+
+// Pins 2k and 2k+1 as single entries, or as the pair's two differential entries.
+void CAdc8BitPage::FillChannelList() {
+    if (!b.channels.empty()) return FillChannelGroups();
+    const int list = int(b.channelList);
+    SendDlgItemMessage(list, CB_RESETCONTENT);
+    for (int pair = 0; pair < 4; ++pair) {
+        const int low = 2 * pair, high = low + 1;
+        const bool differential = TestRegBits(b.amxcf, BYTE(1 << pair));
+        for (const auto& [plus, minus] : {std::pair{low, high}, std::pair{high, low}}) {
+            const CString entry = differential ? FormatString(b.pairEntry, plus, minus) : FormatString(b.pinName, plus);
+            SendDlgItemMessage(list, CB_ADDSTRING, 0, LPARAM(LPCTSTR(entry)));
+        }
+    }
+    SendDlgItemMessage(list, CB_ADDSTRING, 0, LPARAM(b.sensorName));
+    // A code beyond the entries leaves the list without a selection.
+    SendDlgItemMessage(list, CB_SETCURSEL, WPARAM(GetRegValue(b.amxsl) & 0x0F));
+}
+
+void CAdc8BitPage::UpdateInputStatus() {
+    const int index = int(SendDlgItemMessage(int(b.channelList), CB_GETCURSEL));
+    if (!b.firstPinStatus) {
+    } else if (index == 8) {
+        SetDlgItemText(int(b.firstPinStatus), b.sensorStatus);
+        SetDlgItemText(int(b.secondPinStatus), "");
+    } else if (index >= 0 && index < 8) {
+        const int pair = index / 2;
+        if (TestRegBits(b.amxcf, BYTE(1 << pair))) {
+            UpdatePinStatus(b.firstPinStatus, 2 * pair);
+            UpdatePinStatus(b.secondPinStatus, 2 * pair + 1);
+        } else {
+            UpdatePinStatus(b.firstPinStatus, index);
+            SetDlgItemText(int(b.secondPinStatus), "");
+        }
+    }
+    CString cnvstr;
+    if ((GetRegValue(b.adccn) & b.startMask) == b.cnvstrValue)
+        cnvstr = FormatString(ValueAt(portIOPeriph, b.xbr) & b.cnvstrXbarBit
+                                  ? "%s is Enabled on the Crossbar, Configured Properly"
+                                  : "%s is Disabled on the Crossbar, NOT Configured Properly",
+                              b.cnvstrName);
+    SetDlgItemText(int(b.cnvstrStatus), cnvstr);
+}
+
+void CAdc8BitPage::UpdatePinStatus(UINT box, int pin) {
+    const BYTE mask = BYTE(1 << pin);
+    const bool analog = (ValueAt(portIOPeriph, b.pmdin) & mask) == 0;
+    const bool openDrain = (ValueAt(portIOPeriph, b.pmdout) & mask) == 0;
+    CString text = FormatString(b.pinName, pin);
+    text += analog ? (openDrain ? " is Analog and Open Drain: Configured Properly"
+                                : " is Analog and Push-Pull: NOT Configured Properly")
+                   : (openDrain ? " is Digital and Open Drain: NOT Configured Properly"
+                                : " is Digital and Push-Pull: NOT Configured Properly");
+    SetDlgItemText(int(box), text);
+}
+
+// SYSCLK / (divider + 1); no SYSCLK shows 0.
+void CAdc8BitPage::UpdateSarClockDisplay() {
+    SetDlgItemText(int(b.sarClockBox), FormatString("%u", SarClock(Sysclk(), GetRegValue(b.adccf) >> 3)));
+}
+
+void CAdc8BitPage::UpdateInterruptStatus() {
+    const BYTE eie = ValueAt(interruptPeriph, b.eie);
+    const BYTE windowEie = ValueAt(interruptPeriph, b.windowEie >= 0 ? b.windowEie : b.eie);
+    SetDlgItemText(int(b.interruptText),
+                   FormatString("%s Interrupt is %s", b.name, eie & b.interruptBit ? "Enabled" : "Disabled"));
+    SetDlgItemText(int(b.windowInterruptText),
+                   FormatString("%s Window Interrupt is %s", b.name, windowEie & b.windowInterruptBit ? "Enabled" : "Disabled"));
+}
+
+void CAdc8BitPage::UpdateTrackingText() {
+    const bool tracking = StartDefinedTracking();
+    SetDlgItemText(int(b.trackingHead), tracking ? "Tracking initiated:" : "ADC conversion initiated:");
+    SetDlgItemText(int(b.trackingTail), tracking ? b.trackingTailText : "");
+    SetDlgItemText(int(b.cnvstrRadio), tracking ? b.cnvstrTracking : b.cnvstrPlain);
+}
+
+void CAdc8BitPage::UpdateReferenceStatus() {
+    ShowReferenceStatus(b.biasText, b.bufferText, ValueAt(referencePeriph, b.refcn));
+}
+
+void CAdc8BitPage::OnHexValue(UINT id, int reg) {
+    SetRegField(reg, 0xFF, BYTE(ReadHexBox(id)));
+    RefreshPreview();
+}
+
+// Above 31 the divider is 0x1F, with the warning.
+void CAdc8BitPage::OnSarDivider() {
+    StoreDividerBox(b.sarBox, b.adccf, 0xF8, 3, 31, FormatString("Error: %s Value Too Large. Defaulting to 0x1F", b.sarName));
+    UpdateSarClockDisplay();
+    RefreshPreview();
+}
+
+// The calculator's oscillator sheet may have stored a new SYSCLK; the page reads the port I/O
+// record again either way.
+void CAdc8BitPage::OnChangeSar() {
+    CCalculateSARDlg dlg(*b.sar, Context());
+    dlg.periph = periph;
+    dlg.fclk = Sysclk();
+    if (dlg.DoModal() == IDOK) {
+        SetDlgItemText(int(b.sarBox), FormatRegField(b.adccf, 0xF8, 3));
+        RefreshPreview();
+    }
+    CDeviceDocument* doc = GetDeviceDocument();
+    if (doc && portIOPeriph) doc->GetPeripheral(portIOPeriph, Context().portIOId);
+    UpdateSarClockDisplay();
+}
+
+void CAdc8BitPage::OnResetDefaults() {
+    if (!ConfirmReset()) return;
+    ResetRegisters(b.resetFirst, b.resetLast);
+    UpdateControls();
+    RefreshPreview();
+}
+
+// =============================================================================================
+// Template: the enable boxes beside the interrupts, the start of conversion across the page, the
+// SAR clock beside the window detector, the references, the multiplexer, then the preview.
+
+DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
+    using namespace dlg;
+    using namespace layout;
+    constexpr int kLx = 7, kLcx = 138, kRx = 149, kRcx = 140, kFull = 282, kGap = 2;
+    std::vector<DlgItem> items;
+    auto group = [&](const char* caption, std::vector<DlgItem> children, int x, int y, int cx, int cy) {
+        items.push_back(At(Group(caption, std::move(children)), x, y, cx, cy));
+    };
+    int y = 4;
+    constexpr int kCheckCy = kTitle + kRowCy + 3;
+    group("ADC Enable", {At(Check(b.enable, FormatString("Enable %s", b.name)), kLx + 8, y + 11, kLcx - 16, kRowCy)}, kLx, y, kLcx, kCheckCy);
+    int topCy = 2 * kCheckCy + kGap;
+    if (b.startTracking) {
+        constexpr int kTrackCy = kTitle + 2 * kRowCy + 4;
+        group("Track Mode",
+              {At(Radio(b.continuousTracking, "Continuous Tracking", RadioStyle(true)), kLx + 8, y + kCheckCy + kGap + 11,
+                  kLcx - 16, kRowCy),
+               At(Radio(b.startTracking, b.startTrackingText, RadioStyle(false)), kLx + 8,
+                  y + kCheckCy + kGap + 11 + kRowCy, kLcx - 16, kRowCy)},
+              kLx, y + kCheckCy + kGap, kLcx, kTrackCy);
+        topCy = kCheckCy + kGap + kTrackCy;
+    } else {
+        group("Low Power Track Mode Enable",
+              {At(Check(b.lowPowerTrack, "Enable Low Power Track Mode"), kLx + 8, y + kCheckCy + kGap + 11, kLcx - 16, kRowCy)},
+              kLx, y + kCheckCy + kGap, kLcx, kCheckCy);
+    }
+    group("ADC Interrupt",
+          {At(Label(FormatString("%s Interrupt is Disabled", b.name), b.interruptText), kRx + 8, y + 12, kRcx - 16, 8),
+           At(Label(FormatString("%s Window Interrupt is Disabled", b.name), b.windowInterruptText), kRx + 8, y + 22, kRcx - 16, 8),
+           At(Push(b.configureInterrupts, "Configure ADC Interrupts"), kRx + 8, y + 34, 100, kButtonCy)},
+          kRx, y, kRcx, topCy);
+    y += topCy + kGap;
+
+    // Two columns of start radios, the first column the longer; the CNVSTR radio takes two lines.
+    {
+        const auto starts = std::span(b.starts).first(size_t(std::count_if(
+            std::begin(b.starts), std::end(b.starts), [](const FieldValueRadio& r) { return r.radio != 0; })));
+        const int rows = int(starts.size() + 1) / 2;
+        std::vector<DlgItem> c = {At(Label("ADC conversion initiated:", b.trackingHead), kLx + 8, y + 11, 200, 8)};
+        for (int i = 0; i < int(starts.size()); ++i) {
+            const FieldValueRadio& s = starts[size_t(i)];
+            const bool cnvstr = s.radio == b.cnvstrRadio;
+            DlgItem radio = Radio(s.radio, s.text, RadioStyle(i == 0) | (cnvstr ? DWORD(BS_MULTILINE) : DWORD(0)));
+            c.push_back(At(radio, (i < rows ? kLx + 14 : kRx + 6), y + 21 + (i % rows) * 11, i < rows ? kLcx - 14 : kRcx - 10,
+                           cnvstr ? 17 : kRowCy));
+        }
+        const int tailY = y + 21 + rows * 11 + 7;
+        c.push_back(At(Label("and lasts 3 SARs clocks, followed by conversion.", b.trackingTail), kLx + 8, tailY,
+                       kFull - 16, 8));
+        const int cy = tailY + 10 - y;
+        group("Start of Conversion Mode", std::move(c), kLx, y, kFull, cy);
+        y += cy + kGap;
+    }
+
+    const int middleCy = 53;
+    {
+        CString sarLabel = FormatString("%s Value (Hex)", b.sarName);
+        std::vector<DlgItem> c = {At(Edit(b.sarClockBox, kReadOnly | WS_DISABLED), kLx + 8, y + 11, 58, 12),
+                                  At(Label("Hz"), kLx + 69, y + 13, 12, 8),
+                                  At(Push(b.changeSar, "Change SAR"), kLx + 84, y + 10, 48, kButtonCy),
+                                  At(Label(sarLabel), kLx + 8, y + 28, 64, 8),
+                                  At(Edit(b.sarBox, kHexStyle), kLx + 74, y + 26, 22, 12)};
+        if (b.leftJustify)
+            c.push_back(At(Check(b.leftJustify, FormatString("Left justify %sH:%sL registers", b.name, b.name)), kLx + 8,
+                           y + 41, kLcx - 12, kRowCy));
+        group("SAR Conversion Clock", std::move(c), kLx, y, kLcx, middleCy);
+    }
+    if (b.greaterLow)
+        group("Programmable Window Detector",
+              {At(Label("High  :  Low"), kRx + 60, y + 11, 56, 8),
+               At(Label("Greater Than:"), kRx + 8, y + 24, 50, 8),
+               At(Edit(b.greaterHigh, kHexStyle), kRx + 60, y + 22, 24, 12),
+               At(Edit(b.greaterLow, kHexStyle), kRx + 88, y + 22, 24, 12),
+               At(Label("Less Than:"), kRx + 8, y + 39, 50, 8),
+               At(Edit(b.lessHigh, kHexStyle), kRx + 60, y + 37, 24, 12),
+               At(Edit(b.lessLow, kHexStyle), kRx + 88, y + 37, 24, 12)},
+              kRx, y, kRcx, middleCy);
+    else
+        group("Programmable Window Detector",
+              {At(Label("Greater Than:"), kRx + 8, y + 16, 50, 8),
+               At(Edit(b.greaterHigh, kHexStyle), kRx + 60, y + 14, 24, 12),
+               At(Label("Less Than:"), kRx + 8, y + 34, 50, 8),
+               At(Edit(b.lessHigh, kHexStyle), kRx + 60, y + 32, 24, 12)},
+              kRx, y, kRcx, middleCy);
+    y += middleCy + kGap;
+
+    // Six gain radios in two columns beside the difference amplifier; fewer in one row.
+    const bool gainsBeside = b.gains.size() > 4;
+    if (gainsBeside) {
+        std::vector<DlgItem> c;
+        const int rows = int(b.gains.size() + 1) / 2, pitch = (kLcx - 16) / 2;
+        for (size_t i = 0; i < b.gains.size(); ++i)
+            c.push_back(At(Radio(b.gains[i].radio, b.gains[i].text, RadioStyle(i == 0)), kLx + 8 + int(i) / rows * pitch,
+                           y + 11 + int(i) % rows * kRowCy, pitch - 2, kRowCy));
+        const int cy = kTitle + rows * kRowCy + 4;
+        group("Internal Amplifier Gain", std::move(c), kLx, y, kLcx, cy);
+        if (b.ampEnable)
+            group("High Voltage Difference Amplifier",
+                  {At(Check(b.ampEnable, "Enable HVDA"), kRx + 8, y + 11, kRcx - 16, kRowCy),
+                   At(Label("HVDA Gain:"), kRx + 8, y + 27, 40, 8),
+                   At(Combo(b.ampGainList), kRx + 50, y + 25, 50, 12)},
+                  kRx, y, kRcx, cy);
+        y += cy + kGap;
+    } else if (!b.gains.empty()) {
+        std::vector<DlgItem> c;
+        const int pitch = (kFull - 16) / int(b.gains.size());
+        for (size_t i = 0; i < b.gains.size(); ++i)
+            c.push_back(At(Radio(b.gains[i].radio, b.gains[i].text, RadioStyle(i == 0)), kLx + 8 + int(i) * pitch, y + 11,
+                           pitch - 4, kRowCy));
+        const int cy = kTitle + kRowCy + 4;
+        group("Internal Amplifier Gain", std::move(c), kLx, y, kFull, cy);
+        y += cy + kGap;
+    }
+    {
+        group("Reference Control",
+              {At(Label("Internal Bias Generator is Off, NOT Configured Properly", b.biasText), kLx + 8, y + 11, kFull - 16, 8),
+               At(Label("Internal Reference Buffer is Off", b.bufferText), kLx + 8, y + 22, 160, 8),
+               At(Push(b.configureReference, "Configure Reference Control"), kLx + kFull - 106, y + 20, 98, kButtonCy)},
+              kLx, y, kFull, 37);
+        y += 37 + kGap;
+    }
+
+    // The pins 7 to 0 from left to right, a picture over each pair and its box below. With port
+    // pin boxes the multiplexer takes the left column and the pins and the amplifier the right.
+    {
+        const bool narrow = false;
+        const int muxCx = narrow ? kLcx : kFull;
+        constexpr int kPinX = kLx + 10, kPinPitch = 12;
+        std::vector<DlgItem> c = {At(Label(b.pairsLabel), kLx + 8, y + 11, 110, 8)};
+        for (int pin = 7; pin >= 0; --pin)
+            c.push_back(At(Label(FormatString("%d", pin), 0xFFFF, SS_CENTER), kPinX + (7 - pin) * kPinPitch, y + 21,
+                           kPinPitch, 8));
+        for (int pair = 0; pair < 4; ++pair) {
+            const int x = kPinX + (3 - pair) * 2 * kPinPitch;
+            c.push_back(At(Picture(b.singleBitmap, b.singlePictures[pair]), x + 2, y + 29, 2 * kPinPitch - 4, 10));
+            c.push_back(At(Picture(b.pairBitmap, b.pairPictures[pair]), x + 2, y + 29, 2 * kPinPitch - 4, 10));
+            c.push_back(At(Check(b.pairBoxes[pair], ""), x + 8, y + 40, 10, kRowCy));
+        }
+        int statusY = y + 53;
+        if (narrow) {
+            c.push_back(At(Label("Input Channel:"), kLx + 8, y + 55, 50, 8));
+            c.push_back(At(Combo(b.channelList), kLx + 60, y + 53, kLcx - 68, 12));
+            c.push_back(At(Push(b.configurePortIO, "Configure Port I/O"), kLx + 60, y + 68, kLcx - 68, kButtonCy));
+            statusY = y + 85;
+        } else {
+            constexpr int kChannelX = kLx + 128;
+            c.push_back(At(Label("Input Channel:"), kChannelX, y + 13, 50, 8));
+            c.push_back(At(Combo(b.channelList), kChannelX + 52, y + 11, kLx + kFull - 8 - kChannelX - 52, 12));
+            c.push_back(At(Push(b.configurePortIO, "Configure Port I/O"), kChannelX + 52, y + 30, 90, kButtonCy));
+        }
+        if (b.firstPinStatus) {
+            CString initial = FormatString(b.pinName, 0) + " is not Analog, NOT Configured Properly";
+            c.push_back(At(Label(initial, b.firstPinStatus), kLx + 8, statusY, muxCx - 16, 8));
+            c.push_back(At(Label("", b.secondPinStatus), kLx + 8, statusY + 9, muxCx - 16, 8));
+            statusY += 18;
+        }
+        const int statusCy = narrow ? 16 : 8;
+        c.push_back(At(Label("CNVSTR2 is Disabled on the Crossbar, NOT Configured Properly", b.cnvstrStatus), kLx + 8,
+                       statusY, muxCx - 16, statusCy));
+        const int muxCy = statusY + statusCy + 3 - y;
+        group("ADC MUX Selection", std::move(c), kLx, y, muxCx, muxCy);
+        y += muxCy + kGap;
+    }
+
+    // The port pin boxes in two rows of four.
+    if (b.portBoxes[0]) {
+        std::vector<DlgItem> p;
+        for (int pin = 0; pin < 8; ++pin)
+            p.push_back(At(Check(b.portBoxes[pin], FormatString("Enable %s", LPCTSTR(FormatString(b.portPin, pin)))),
+                           kLx + 8 + (pin % 4) * 68, y + 11 + (pin / 4) * kRowCy, 66, kRowCy));
+        const int portCy = kTitle + 2 * kRowCy + 4;
+        group(b.portGroup, std::move(p), kLx, y, kFull, portCy);
+        y += portCy + kGap;
+    }
+    return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, y + 1);
+}
+
+namespace {
+
+// Two pins' leads: apart (single-ended) or joined at the bottom (a differential pair).
+BitmapResource PairBitmap(UINT id, bool joined) {
+    constexpr int kCx = 20, kCy = 10;
+    BitmapResource bitmap{id, kCx, kCy, {}};
+    for (int y = 0; y < kCy; ++y)
+        for (int x = 0; x < kCx; ++x) {
+            const bool lead = (x >= 4 && x <= 5) || (x >= 14 && x <= 15);
+            const bool bar = joined && y >= kCy - 2 && x >= 4 && x <= 15;
+            bitmap.pixels.push_back(lead || bar ? RGB(0, 0, 128) : RGB(240, 240, 240));
+        }
+    return bitmap;
+}
+
+} // namespace
+
+void AddAdc8BitTemplates(CResourceModule& module, const Adc8BitBinding& b, UINT previewId) {
+    module.AddDialog(Adc8BitTemplate(b, previewId));
+    if (b.sar) module.AddDialog(SarCalculatorTemplate(*b.sar));
+    module.AddBitmap(PairBitmap(b.singleBitmap, false));
+    module.AddBitmap(PairBitmap(b.pairBitmap, true));
+}
+
+} // namespace pages
