@@ -9,7 +9,8 @@ namespace pages {
 
 IMPLEMENT_DYNAMIC(CBoundPage, CPropertyPage)
 
-CBoundPage::CBoundPage(UINT dialogId, const FamilyContext& context) : CPropertyPage(dialogId), m_context(context) {}
+CBoundPage::CBoundPage(UINT dialogId, const FamilyContext& context, UINT captionId)
+    : CPropertyPage(dialogId, captionId), m_context(context) {}
 
 BOOL CBoundPage::OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query) {
     if (code != CN_UPDATE_COMMAND_UI)

@@ -64,7 +64,7 @@ struct FamilyContext {
 class CBoundPage : public CPropertyPage, public CRegisterPageHelper {
     DECLARE_DYNAMIC(CBoundPage)
 public:
-    CBoundPage(UINT dialogId, const FamilyContext& context);
+    CBoundPage(UINT dialogId, const FamilyContext& context, UINT captionId = 0);
 
     const FamilyContext& Context() const { return m_context; }
 

@@ -1,11 +1,11 @@
 #include "BudgetCrossbarPage.h"
 
-#include "DeviceDocument.h"
 #include "Layout.h"
 #include "SheetCommon.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace pages {
@@ -34,6 +34,14 @@ bool IsAnalog(const BudgetCrossbarBinding& b, const Periph& portIO, int pin) {
     return row && !RegBits(portIO, row->reg, Bit(pin - row->firstPin));
 }
 
+// The pins the low-port external memory takes: 2 non-multiplexed (/RD, /WR), else 3 (ALE too).
+int EmiCost(const BudgetCrossbarBinding& b, const Periph* emi) { return emi && RegBits(*emi, b.emiConfig, 0x10) ? 2 : 3; }
+
+bool EmiSkips(const BudgetCrossbarBinding& b, const Periph& portIO, const Periph* emi, int pin) {
+    if (!b.emiBox || !RegBits(portIO, b.enableReg, b.emiMask)) return false;
+    return pin == 6 || pin == 7 || (pin == 5 && EmiCost(b, emi) == 3);
+}
+
 // The rows of a group that carry a pin: SPI's last one only in four-wire mode, the PCA's first n.
 int SignalRowsTaken(const BudgetGroup& g, const Periph& portIO, bool fourWire, int cexField) {
     switch (g.kind) {
@@ -42,14 +50,6 @@ int SignalRowsTaken(const BudgetGroup& g, const Periph& portIO, bool fourWire, i
     case BudgetGroup::Plain: break;
     }
     return RegBits(portIO, g.reg, g.mask) ? int(g.rows.size()) : 0;
-}
-
-bool Multiplexed(const BudgetCrossbarBinding& b, const Periph* emi) { return !(emi && RegBits(*emi, b.emi0cf, 0x10)); }
-
-// P0.6 and P0.7, and P0.5 while multiplexed, are skipped with the low-port EMI on.
-bool LowPortSkipped(const BudgetCrossbarBinding& b, const Periph& portIO, const Periph* emi, int pin) {
-    if (!b.lowPortBox || !RegBits(portIO, b.lowPortReg, b.lowPortMask)) return false;
-    return pin == 6 || pin == 7 || (pin == 5 && Multiplexed(b, emi));
 }
 
 } // namespace
@@ -65,7 +65,7 @@ std::vector<CString> BudgetPinSignals(const BudgetCrossbarBinding& b, const Peri
     std::vector<CString> texts;
     size_t next = 0;
     for (int pin = 0; pin < pinCount; ++pin) {
-        if (IsAnalog(b, portIO, pin) || LowPortSkipped(b, portIO, emi, pin))
+        if (IsAnalog(b, portIO, pin) || EmiSkips(b, portIO, emi, pin))
             texts.push_back("  -  Skipped,     ");
         else
             texts.push_back(next < walk.size() ? walk[next++] : "  -  Unassigned,  ");
@@ -127,6 +127,10 @@ CBudgetCrossbarPage::CBudgetCrossbarPage(const BudgetCrossbarBinding& binding, c
         for (UINT id : row.ids) bindOnce(id, &CBudgetCrossbarPage::OnInputButton);
     for (const BudgetPinRow& row : b.outputRows)
         for (UINT id : row.ids) bindOnce(id, &CBudgetCrossbarPage::OnOutputButton);
+    if (b.emiBox) OnClicked(b.emiBox, [this] {
+        OnEmiBox();
+        AfterSignalChange();
+    });
     if (b.extraButton) OnClicked(b.extraButton, [this] {
         ToggleOutputMode(b.extraButton, b.extraReg, b.extraMask);
         RefreshPreview();
@@ -139,34 +143,7 @@ CBudgetCrossbarPage::CBudgetCrossbarPage(const BudgetCrossbarBinding& binding, c
         SetRegBits(IsChecked(b.weakPullUpBox), b.enableReg, 0x80);
         RefreshPreview();
     });
-    OnClicked(b.lowPortBox, [this] {
-        OnLowPortEmi();
-        AfterSignalChange();
-    });
     OnClicked(kResetCommand, [this] { OnResetDefaults(); });
-}
-
-int CBudgetCrossbarPage::LowPortCost() const { return Multiplexed(b, &m_emi) ? 3 : 2; }
-
-// Refused, or turned off: the low-port pins that were skipped come back.
-void CBudgetCrossbarPage::OnLowPortEmi() {
-    SetRegBits(IsChecked(b.lowPortBox), b.lowPortReg, b.lowPortMask);
-    if (IsChecked(b.lowPortBox)) {
-        const int cost = LowPortCost();
-        if (assignedPins + analogPins + cost <= pinCount) {
-            skip[6] = skip[7] = 1;
-            if (cost == 3) skip[5] = 1;
-            analogPins += cost;
-            return;
-        }
-    }
-    SetCheck(b.lowPortBox, false);
-    SetRegBits(FALSE, b.lowPortReg, b.lowPortMask);
-    for (int pin : {5, 6, 7})
-        if (skip[pin]) {
-            skip[pin] = 0;
-            --analogPins;
-        }
 }
 
 void CBudgetCrossbarPage::DoDataExchange(CDataExchange* dx) {
@@ -198,8 +175,6 @@ bool CBudgetCrossbarPage::Shown(size_t group) const { return b.window.RowVisible
 void CBudgetCrossbarPage::UpdateControls() {
     if (!periph) return;
     pinCount = b.pinCount ? b.pinCount(DeviceId()) : kPins;
-    m_emi = Periph();
-    if (CDeviceDocument* doc = b.emiId >= 0 ? GetDeviceDocument() : nullptr) doc->GetPeripheral(&m_emi, b.emiId);
     // Every activation starts at the first pins and the first signal rows.
     m_h = m_v = 0;
     for (auto [id, bar] : {std::pair{b.hscroll, &horizontal}, std::pair{b.vscroll, &vertical}})
@@ -224,7 +199,7 @@ void CBudgetCrossbarPage::UpdateControls() {
         SetCheck(b.extraButton, pushPull);
         SetDlgItemText(int(b.extraButton), pushPull ? "P" : "O");
     }
-    SetCheck(b.lowPortBox, TestRegBits(b.lowPortReg, b.lowPortMask));
+    if (b.emiBox) SetCheck(b.emiBox, TestRegBits(b.enableReg, b.emiMask));
     UpdateEnables();
     SetCheck(b.enableBox, TestRegBits(b.enableReg, 0x40));
     SetCheck(b.weakPullUpBox, TestRegBits(b.enableReg, 0x80));
@@ -258,10 +233,14 @@ void CBudgetCrossbarPage::ShowPeripheralChecks() {
 
 void CBudgetCrossbarPage::ShowPinButtons() {
     if (!periph) return;
+    // A button that two rows share shows while either of them is in the window.
+    std::vector<UINT> shownIds;
+    for (const BudgetPinRow& row : b.inputRows)
+        if (Shown(row)) shownIds.insert(shownIds.end(), std::begin(row.ids), std::end(row.ids));
     for (const BudgetPinRow& row : b.inputRows) {
         const bool shown = Shown(row);
         for (int bit = 0; bit < 8; ++bit) {
-            ShowItem(row.ids[bit], shown);
+            ShowItem(row.ids[bit], std::find(shownIds.begin(), shownIds.end(), row.ids[bit]) != shownIds.end());
             if (!shown) continue;
             const bool digital = TestRegBits(row.reg, Bit(bit));
             SetCheck(row.ids[bit], digital);
@@ -345,10 +324,31 @@ void CBudgetCrossbarPage::CountAnalogPins() {
             skip[row.firstPin + bit] = analog ? 1 : 0;
             if (analog) ++analogPins;
         }
-    for (int pin : {5, 6, 7})
-        if (LowPortSkipped(b, *periph, &m_emi, pin)) {
+    for (int pin = 5; pin < 8; ++pin)
+        if (periph && EmiSkips(b, *periph, emiPeriph, pin)) {
             skip[pin] = 1;
             ++analogPins;
+        }
+}
+
+int CBudgetCrossbarPage::EmiPins() const { return EmiCost(b, emiPeriph); }
+
+// The low-port memory takes its pins while they fit; else the box goes back off.
+void CBudgetCrossbarPage::OnEmiBox() {
+    const bool on = IsChecked(b.emiBox);
+    SetRegBits(on, b.enableReg, b.emiMask);
+    const int cost = EmiPins();
+    if (on && assignedPins + analogPins + cost <= pinCount) {
+        for (int pin = 8 - cost; pin < 8; ++pin) skip[pin] = 1;
+        analogPins += cost;
+        return;
+    }
+    SetCheck(b.emiBox, false);
+    SetRegBits(FALSE, b.enableReg, b.emiMask);
+    for (int pin = 5; pin < 8; ++pin)
+        if (skip[pin]) {
+            skip[pin] = 0;
+            --analogPins;
         }
 }
 
@@ -372,9 +372,8 @@ void CBudgetCrossbarPage::UpdateEnables() {
         for (const BudgetPinRow& row : b.inputRows)
             for (UINT id : row.ids)
                 if (IsChecked(id)) enable(id, true);
+        if (b.emiBox && !IsChecked(b.emiBox)) enable(b.emiBox, true);
     }
-    // The low-port box takes its pins only where they are left.
-    if (b.lowPortBox) enable(b.lowPortBox, IsChecked(b.lowPortBox) || used + LowPortCost() <= pinCount);
     if (used == pinCount) {
         for (size_t i = 0; i < b.groups.size(); ++i) {
             const BudgetGroup& g = b.groups[i];
@@ -391,6 +390,8 @@ void CBudgetCrossbarPage::UpdateEnables() {
                 for (UINT id : row.ids)
                     if (IsChecked(id)) enable(id, false);
     }
+    // The memory box needs room for all its pins.
+    if (b.emiBox && !IsChecked(b.emiBox) && (used == pinCount || used > pinCount - EmiPins())) enable(b.emiBox, false);
 }
 
 void CBudgetCrossbarPage::InitGrid() {
@@ -453,6 +454,18 @@ void CBudgetCrossbarPage::FillGrid() {
     }
     for (; p <= pinCount; ++p)
         if (skip[p - 1]) paintSkipped(p);
+    // A window's rows past the last signal are greyed.
+    if (Windowed()) {
+        const long cols = grid.GetCols(0);
+        for (int row = b.window.rowStep * m_v; row < b.window.rowStep * m_v + b.window.rowCount; ++row) {
+            if (row < r - 2) continue;
+            grid.SetRow(b.window.GridRow(row, m_v));
+            for (long c = 1; c < cols; ++c) {
+                grid.SetCol(c);
+                grid.SetCellBackColor(kUnused);
+            }
+        }
+    }
     grid.SetRedraw(TRUE);
 }
 
@@ -551,8 +564,8 @@ void CBudgetCrossbarPage::OnOK() {
     if (periph) {
         AskToEnableCrossbar();
         pinCount = b.pinCount ? b.pinCount(DeviceId()) : kPins;
-        periph->cPrefix = BudgetPinTable(b, *periph, IsFourWire(), pinCount, 0, &m_emi);
-        periph->asmPrefix = BudgetPinTable(b, *periph, IsFourWire(), pinCount, 1, &m_emi);
+        periph->cPrefix = BudgetPinTable(b, *periph, IsFourWire(), pinCount, 0, emiPeriph);
+        periph->asmPrefix = BudgetPinTable(b, *periph, IsFourWire(), pinCount, 1, emiPeriph);
     }
     CPropertyPage::OnOK();
 }
@@ -668,10 +681,13 @@ DlgTemplate BudgetCrossbarTemplate(const BudgetCrossbarBinding& b, int cx, int c
     items.push_back(At(Label("Analog / Digital -->", 0xFFFF, SS_RIGHT), captionX, buttonsY + 2, arrowCx, 8));
     items.push_back(At(Label("Push-Pull / Open Drain -->", 0xFFFF, SS_RIGHT), captionX, buttonsY + 14, arrowCx, 8));
     auto column = [&](int pin) { return b.window.Column(pin, b.window.PinVisible(pin, 0) ? 0 : 1); };
-    for (const BudgetPinRow& r : b.inputRows)
-        for (int bit = 0; bit < 8; ++bit)
-            items.push_back(At(Check(r.ids[bit], "D", pushLike), g.CenteredX(column(r.firstPin + bit), kButtonCx), buttonsY, kButtonCx, 11));
     std::vector<UINT> placed;
+    for (const BudgetPinRow& r : b.inputRows)
+        for (int bit = 0; bit < 8; ++bit) {
+            if (std::find(placed.begin(), placed.end(), r.ids[bit]) != placed.end()) continue;
+            placed.push_back(r.ids[bit]);
+            items.push_back(At(Check(r.ids[bit], "D", pushLike), g.CenteredX(column(r.firstPin + bit), kButtonCx), buttonsY, kButtonCx, 11));
+        }
     for (const BudgetPinRow& r : b.outputRows)
         for (int bit = 0; bit < 8; ++bit) {
             if (std::find(placed.begin(), placed.end(), r.ids[bit]) != placed.end()) continue;
@@ -682,13 +698,11 @@ DlgTemplate BudgetCrossbarTemplate(const BudgetCrossbarBinding& b, int cx, int c
     items.push_back(At(Check(b.enableBox, "Enable Crossbar", BS_AUTOCHECKBOX | BS_MULTILINE), sideX, 20, sideCx, 18));
     items.push_back(At(Check(b.weakPullUpBox, "Disable Weak Pull-Up", BS_AUTOCHECKBOX | BS_MULTILINE), sideX, 44, sideCx,
                        lores ? 26 : 18));
-    if (b.lowPortBox)
-        items.push_back(At(Check(b.lowPortBox, "Enable Low Port EMI", BS_AUTOCHECKBOX | BS_MULTILINE), sideX, 80, sideCx, 18));
     // The further button: at full size under the last port's last column, in the window below
     // the row labels; its label left of it.
     if (b.extraButton) {
         const int x = lores ? BudgetColumnX(b, 1) - 4 - kButtonCx : g.CenteredX(columns, kButtonCx);
-        const int y = lores ? BudgetTextY(b) - 1 : buttonsY + 26;
+        const int y = (lores ? BudgetTextY(b) - 1 : buttonsY + 26) + b.extraDy;
         items.push_back(At(Label(b.extraText, b.extraLabel, SS_RIGHT), x - 72, y + 2, 68, 8));
         items.push_back(At(Check(b.extraButton, "O", pushLike), x, y, kButtonCx, 11));
     }
@@ -705,7 +719,7 @@ DlgTemplate BudgetCrossbarTemplate(const BudgetCrossbarBinding& b, int cx, int c
             items.push_back(At(Picture(b.regionBitmaps[k], b.regionPictures[k]), gridRight + 4, gridBottom + 13, 28, 20));
     }
     for (DlgItem& item : extra) items.push_back(std::move(item));
-    const int groupCy = BudgetTextY(b) + 22 - 7;
+    const int groupCy = BudgetTextY(b) + 22 - 7 + b.extraTextCy;
     std::vector<DlgItem> page = {At(Group("Crossbar Priority Decoder Setup", std::move(items)), 7, 7, cx - 14, groupCy)};
     return layout::Page(b.dialogId, "Priority Crossbar", cx, cy, std::move(page), previewId, groupCy + 12);
 }

@@ -56,6 +56,8 @@ struct BudgetCrossbarBinding {
     int extraReg;
     BYTE extraMask;
     bool (*hideExtra)(int deviceId);
+    int extraDy = 0; // the further button and its label this much below their place
+    int extraTextCy = 0; // room under the pin texts for the family's further texts
     int enableReg; // crossbar enable (bit 6), weak pull-up disable (bit 7)
     UINT enableBox, weakPullUpBox;
     // Registers whose change from reset (or of enableReg bits 0-6) asks to enable the crossbar.
@@ -73,13 +75,11 @@ struct BudgetCrossbarBinding {
     UINT regionPictures[4] = {};
     UINT regionBitmaps[4] = {};
     std::vector<UINT> windowTexts[2] = {};
-    // "Enable Low Port EMI" (0: none): bit lowPortMask of lowPortReg skips P0.6 and P0.7, and P0.5
-    // too while the external memory is multiplexed (EMI0CF bit 4 clear, EMI0CF at position emi0cf
-    // of the document's record emiId).
-    UINT lowPortBox = 0;
-    int lowPortReg = -1;
-    BYTE lowPortMask = 0;
-    int emiId = -1, emi0cf = 0;
+    // The low-port external memory box (0: none): its bit in enableReg makes the crossbar skip
+    // P0.6 and P0.7, and P0.5 too unless the EMI record's emiConfig has bit 4 (non-multiplexed).
+    UINT emiBox = 0;
+    BYTE emiMask = 0x02;
+    int emiConfig = 0;
 };
 
 class CBudgetCrossbarPage : public CBoundPage {
@@ -87,13 +87,14 @@ class CBudgetCrossbarPage : public CBoundPage {
 public:
     CBudgetCrossbarPage(const BudgetCrossbarBinding& binding, const FamilyContext& context);
 
-    static constexpr COLORREF kAssigned = 234, kSkipped = 0x808040;
+    static constexpr COLORREF kAssigned = 234, kSkipped = 0x808040, kUnused = 0x999999;
     static constexpr int kPins = 32;
 
     int analogPins = 0;
     int assignedPins = 0;
     int skip[kPins] = {};
     Periph* spiPeriph = nullptr;
+    Periph* emiPeriph = nullptr; // read where the binding has emiBox
     int pinCount = 0;
     CScrollBar horizontal, vertical; // low resolution
     CMSHFlexGrid grid;
@@ -128,6 +129,8 @@ protected:
     void FillGrid();
     void TogglePeripheral(UINT box, int reg, BYTE mask, int pins);
     void OnCex(int k);
+    int EmiPins() const; // the pins the low-port memory takes when on
+    void OnEmiBox();
     void TogglePinMode(UINT id, int reg, BYTE mask, int pin);
     void ToggleOutputMode(UINT id, int reg, BYTE mask);
     void AskToEnableCrossbar();
@@ -136,16 +139,11 @@ protected:
     int CexField() const;
     void OnScroll(bool pins, UINT code, UINT pos);
     DECLARE_MESSAGE_MAP()
-    // The pins "Enable Low Port EMI" costs: 3 multiplexed, 2 non-multiplexed.
-    int LowPortCost() const;
-    void OnLowPortEmi();
-
-    Periph m_emi; // the document's EMI record, read on every refresh
 };
 
 // The signal texts of the pins 0..pinCount-1 as OK writes them: the priority walk over the enabled
-// groups, "  -  Skipped,     " for an analog pin, "  -  Unassigned,  " after the last signal.
-// The low-port EMI pins count as skipped by `emi` (null: multiplexed).
+// groups, "  -  Skipped,     " for an analog pin (and a low-port memory pin, with `emi`),
+// "  -  Unassigned,  " after the last signal.
 std::vector<CString> BudgetPinSignals(const BudgetCrossbarBinding& b, const Periph& portIO, bool fourWire, int pinCount,
                                       const Periph* emi = nullptr);
 // The whole pin table, C (asmFlag 0) or assembler, with the binding's suffix.

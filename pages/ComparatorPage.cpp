@@ -69,8 +69,8 @@ BEGIN_MESSAGE_MAP(CComparatorPage, CBoundPage)
 ON_WM_HSCROLL()
 END_MESSAGE_MAP()
 
-CComparatorPage::CComparatorPage(const ComparatorBinding& binding, const FamilyContext& context)
-    : CBoundPage(binding.dialogId, context), b(binding) {
+CComparatorPage::CComparatorPage(const ComparatorBinding& binding, const FamilyContext& context, UINT captionId)
+    : CBoundPage(binding.dialogId, context, captionId), m_binding(binding), b(m_binding) {
     OnClicked(b.enable, [this] { OnEnableComparator(); });
     On(BN_CLICKED, b.posHystFirst, b.posHystFirst + 3, [this](UINT id) {
         SetRegField(b.control, 0x0C, BYTE((id - b.posHystFirst) << 2));
@@ -138,6 +138,7 @@ BOOL CComparatorPage::OnInitDialog() {
 
 BOOL CComparatorPage::OnSetActive() {
     UpdateControls();
+    if (b.activeEnableText) SetDlgItemText(int(b.enable), b.activeEnableText);
     UpdateInterruptStatus();
     UpdateCrossbarStatus();
     RefreshPreview();
@@ -193,15 +194,22 @@ void CComparatorPage::UpdateInterruptStatus() {
                        rising + ((eie1 & b.interruptBit) ? " Interrupt is Enabled" : " Interrupt is Disabled"));
         return;
     }
-    CString text = b.name;
-    text += (eie1 & b.interruptBit) ? " Interrupt is Enabled" : " Interrupt is Disabled";
+    CString text = b.interruptName ? b.interruptName : b.name;
+    const bool on = eie1 & b.interruptBit;
+    if (b.lowerCaseStates)
+        text += on ? " Interrupt is enabled" : " Interrupt is disabled";
+    else
+        text += on ? " Interrupt is Enabled" : " Interrupt is Disabled";
     SetDlgItemText(int(b.interruptStatus), text);
 }
 
 void CComparatorPage::UpdateCrossbarStatus() {
     const BYTE xbr0 = ValueAt(portIOPeriph, b.xbr0);
     const CString signal = b.signal;
-    auto state = [xbr0](BYTE bit) { return (xbr0 & bit) ? " is Enabled on the Crossbar" : " is Disabled on the Crossbar"; };
+    auto state = [xbr0, this](BYTE bit) {
+        if (b.lowerCaseStates) return (xbr0 & bit) ? " is enabled on the Crossbar" : " is disabled on the Crossbar";
+        return (xbr0 & bit) ? " is Enabled on the Crossbar" : " is Disabled on the Crossbar";
+    };
     SetDlgItemText(int(b.crossbarStatus), signal + state(b.crossbarBit));
     if (b.crossbarAltStatus) SetDlgItemText(int(b.crossbarAltStatus), signal + "A" + state(b.crossbarAltBit));
     if (b.pinMdout >= 0) {

@@ -108,6 +108,12 @@ struct ComparatorBinding {
     BYTE fallingBit = 0;
     const char* risingName = nullptr;
     const char* fallingName = nullptr;
+    // The interrupt text's name (null: name), and "enabled"/"disabled" in lower case in the
+    // interrupt and crossbar texts.
+    const char* interruptName = nullptr;
+    bool lowerCaseStates = false;
+    // The enable box's text from the page's first activation on (null: the template's).
+    const char* activeEnableText = nullptr;
 };
 
 // The comparator pages of the single-crossbar families: two comparators on CPTnCN, CPTnMX (positive
@@ -156,7 +162,8 @@ ComparatorBinding SingleCrossbarComparator(int n, const SingleCrossbarComparator
 class CComparatorPage : public CBoundPage {
     DECLARE_DYNAMIC(CComparatorPage)
 public:
-    CComparatorPage(const ComparatorBinding& binding, const FamilyContext& context);
+    // `captionId`: the tab's caption string (0: the dialog's caption).
+    CComparatorPage(const ComparatorBinding& binding, const FamilyContext& context, UINT captionId = 0);
 
     Periph* interruptPeriph = nullptr;
     Periph* portIOPeriph = nullptr;
@@ -193,6 +200,13 @@ private:
     // Hides the base's: the binding's paging rule runs before every preview.
     void RefreshPreview();
 
+protected:
+    // One page class for several comparators on the same controls: the page's own copy of the
+    // row it serves, replaced before the page is shown.
+    void SelectBinding(const ComparatorBinding& binding) { m_binding = binding; }
+
+private:
+    ComparatorBinding m_binding;
     const ComparatorBinding& b;
     int m_deviceId = 0;
     DECLARE_MESSAGE_MAP()

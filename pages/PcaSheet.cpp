@@ -59,6 +59,10 @@ Reg* RegPtr(Periph* p, int pos) {
     return &p->regs[size_t(pos)];
 }
 
+BYTE ResetAt(const Periph* p, int pos) {
+    return p && pos >= 0 && pos < int(p->regs.size()) ? p->regs[size_t(pos)].resetValue : 0;
+}
+
 bool Changed(const Periph* p, int pos) {
     if (!p || pos < 0 || pos >= int(p->regs.size())) return false;
     return p->regs[size_t(pos)].value != p->regs[size_t(pos)].resetValue;
@@ -79,7 +83,7 @@ void ClearCompareTexts(const Record& rec, Periph* p) {
         Reg* r = RegPtr(p, pos);
         if (!r) continue;
         r->cBefore = r->asmBefore = "";
-        if (!rec.HasWatchdog() || pos != rec.WatchdogPos()) {
+        if (!rec.IsWatchdogPos(pos)) {
             r->cAfter = r->asmAfter = "";
             r->alwaysEmit = 0;
         }
@@ -117,14 +121,15 @@ void SetWatchdogState(const Record& rec, Periph* p, Watchdog state) {
     }
 }
 
-void ApplyWatchdogEmitRule(const Record& rec, Periph* p, Watchdog state) {
+void ApplyWatchdogEmitRule(const Record& rec, Periph* p, Watchdog state, bool countCompare, BYTE modeBits) {
     if (!rec.HasWatchdog()) return;
     Reg* md = RegPtr(p, kPca0md);
     Reg* wdt = RegPtr(p, rec.WatchdogPos());
     int mdFlag = 1, wdtFlag = 1;
     if (state == Watchdog::Enabled) {
         const bool changed = Changed(p, kPca0md) || Changed(p, rec.counterL) || Changed(p, rec.counterH) ||
-                             Changed(p, CpmPos(rec.watchdogModule)) || Changed(p, rec.WatchdogPos());
+                             ((ValueAt(p, CpmPos(rec.watchdogModule)) ^ ResetAt(p, CpmPos(rec.watchdogModule))) & modeBits) ||
+                             (countCompare && Changed(p, rec.WatchdogPos()));
         mdFlag = wdtFlag = changed ? 1 : 0;
     } else if (state == Watchdog::Disabled) {
         wdtFlag = 0;
@@ -401,7 +406,7 @@ void CPcaCounterPage::RefreshPreview() {
 
 void CPcaCounterPage::UpdateWatchdogEmitFlags() {
     if (!b.watchdogEmitRule) return;
-    ApplyWatchdogEmitRule(b.record, periph, WatchdogState(b.record, periph));
+    ApplyWatchdogEmitRule(b.record, periph, WatchdogState(b.record, periph), b.counterRuleCountsCompare);
 }
 
 void CPcaCounterPage::OnClockEci() {
@@ -421,7 +426,7 @@ IMPLEMENT_DYNAMIC(CPcaModulePage, CBoundPage)
 
 CPcaModulePage::CPcaModulePage(const PcaBinding& binding, const FamilyContext& context, int module)
     : CBoundPage(binding.modules[module].dialogId, context), b(binding), m_binding(binding.modules[module]),
-      m_module(module) {
+      m_module(module), m_record(binding.record.ForWatchdog(module)) {
     m_watchdogRole = IsWatchdogModule();
     if (ExplicitModeRadios())
         for (UINT id : b.modeRadios) On(BN_CLICKED, id, id, [this](UINT id) { OnModeRadio(id); });
@@ -454,7 +459,7 @@ CPcaModulePage::CPcaModulePage(const PcaBinding& binding, const FamilyContext& c
     OnClicked(b.lockWatchdog, [this] { OnLockWatchdog(); });
     OnClicked(kResetCommand, [this] {
         if (!ConfirmReset()) return;
-        ResetPca(b.record, periph);
+        ResetPca(m_record, periph);
         UpdateControls();
         RefreshPreview();
     });
@@ -581,7 +586,7 @@ void CPcaModulePage::CheckModeRadio() {
 
 void CPcaModulePage::UpdateControls() {
     m_refreshing = true;
-    const Watchdog state = WatchdogState(b.record, periph);
+    const Watchdog state = WatchdogState(m_record, periph);
     const bool on = state != Watchdog::Disabled;
     // The watchdog shows its radio; unless the binding says otherwise the refresh clears the mode.
     const bool watchdogRadio = IsWatchdogModule() && on;
@@ -686,7 +691,7 @@ double CPcaModulePage::GetDutyCycle() const {
 double CPcaModulePage::GetWatchdogTimeout() const {
     const int code = TimebaseCode();
     return WatchdogTimeoutMs(ArithmeticCode(code), Clock(sysclk), Clock(externalFrequency), Clock(eciFrequency),
-                             OverflowRate(code), GetRegValue(b.record.WatchdogPos()), GetRegValue(b.record.counterL));
+                             OverflowRate(code), GetRegValue(m_record.WatchdogPos()), GetRegValue(b.record.counterL));
 }
 
 void CPcaModulePage::MarkHighByte() {
@@ -698,7 +703,8 @@ void CPcaModulePage::UpdateWatchdogEmitFlags() {
     if (!m_watchdogRole) return;
     Watchdog state = Watchdog::Disabled;
     if (IsChecked(b.enableWatchdog)) state = IsChecked(b.lockWatchdog) ? Watchdog::Locked : Watchdog::Enabled;
-    ApplyWatchdogEmitRule(b.record, periph, state);
+    const bool second = m_module == b.record.secondWatchdogModule;
+    ApplyWatchdogEmitRule(m_record, periph, state, !second || b.secondRuleCountsCompare, b.moduleRuleModeBits);
 }
 
 void CPcaModulePage::UpdatePCA0PWM(bool restoreCycle) {
@@ -811,8 +817,9 @@ void CPcaModulePage::OnChangeOutput() {
         dlg.timer0Hz = GetTimer0OverflowRate();
         dlg.timer4Hz = OverflowRate(12);
         dlg.timer5Hz = OverflowRate(14);
+        dlg.watchdogModule = m_record.watchdogModule;
         if (dlg.DoModal() != IDOK) return;
-        SetDlgItemText(int(m_binding.cplBox), FormatRegField(b.record.WatchdogPos(), 0xFF, 0));
+        SetDlgItemText(int(m_binding.cplBox), FormatRegField(m_record.WatchdogPos(), 0xFF, 0));
     } else {
         return;
     }
@@ -822,15 +829,15 @@ void CPcaModulePage::OnChangeOutput() {
 }
 
 void CPcaModulePage::OnEnableWatchdog() {
-    const int cpm = CpmPos(b.record.watchdogModule);
+    const int cpm = CpmPos(m_record.watchdogModule);
     if (IsChecked(b.enableWatchdog)) {
-        SetWatchdogState(b.record, periph, Watchdog::Enabled);
+        SetWatchdogState(m_record, periph, Watchdog::Enabled);
         SetRegField(cpm, 0xFF, GetRegValue(cpm) & b.modeKeep);
         CheckModeRadioId(ModeRadio(0));
         EnableModeRadios(false);
         if (CWnd* w = GetDlgItem(int(b.lockWatchdog))) w->EnableWindow(TRUE);
     } else {
-        SetWatchdogState(b.record, periph, Watchdog::Disabled);
+        SetWatchdogState(m_record, periph, Watchdog::Disabled);
         EnableModeRadios(true);
         SetRegBits(FALSE, kPca0md, 0x20);
         SetCheck(b.lockWatchdog, false);
@@ -842,7 +849,7 @@ void CPcaModulePage::OnEnableWatchdog() {
 }
 
 void CPcaModulePage::OnLockWatchdog() {
-    SetWatchdogState(b.record, periph, IsChecked(b.lockWatchdog) ? Watchdog::Locked : Watchdog::Enabled);
+    SetWatchdogState(m_record, periph, IsChecked(b.lockWatchdog) ? Watchdog::Locked : Watchdog::Enabled);
     UpdateWatchdogEmitFlags();
     RefreshPreview();
 }
@@ -857,7 +864,9 @@ void CCexFrequencyDlg::DoDataExchange(CDataExchange* dx) {
 
 void CCexFrequencyDlg::OnOK() {
     if (!UpdateData(TRUE)) return;
-    if (pcaClock != 0 && targetFrequency != 0) {
+    if (b.cexZeroWarns && (pcaClock == 0 || targetFrequency == 0)) {
+        Warn("Error: Invalid CEX Frequency Value Using Current PCA Clock Frequency.");
+    } else if (pcaClock != 0 && targetFrequency != 0) {
         const long long value = CexValue(pcaClock, targetFrequency);
         computedValue = int(value);
         if (value > 255 || value < 0) {
@@ -946,6 +955,9 @@ void CTimeoutIntervalDlg::DoDataExchange(CDataExchange* dx) {
 BOOL CTimeoutIntervalDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     const PcaTimeoutBinding& t = b.timeout;
+    // "Change Clock Frequencies" greyed while the family has no Oscillators sheet.
+    if (CWnd* w = t.changeClocks && !m_context.runOscillators ? GetDlgItem(int(t.changeClocks)) : nullptr)
+        w->EnableWindow(FALSE);
     UINT radio = 0;
     switch (GetRegValue(kPca0md) & 0x0E) {
     case 0:
@@ -993,9 +1005,13 @@ void CTimeoutIntervalDlg::OnOK() {
     }
     computedValue = int(p.value);
     const char* source = TimebaseName(b, p.code);
-    if (Ask(FormatString("Change PCA0's Data to:\n\n %s = %02X\n Clock Source: %s", b.timeoutRegister, int(p.value), source)) ==
+    const int module = watchdogModule < 0 ? b.record.watchdogModule : watchdogModule;
+    const CString name = module == b.record.watchdogModule
+                             ? CString(b.timeoutRegister)
+                             : FormatString("%sCPL%d", b.record.name, module + b.record.firstModule);
+    if (Ask(FormatString("Change PCA0's Data to:\n\n %s = %02X\n Clock Source: %s", name.c_str(), int(p.value), source)) ==
         IDYES) {
-        SetRegField(b.record.WatchdogPos(), 0xFF, BYTE(p.value));
+        SetRegField(b.record.Cpl(module), 0xFF, BYTE(p.value));
         SetRegField(kPca0md, 0x0E, BYTE(p.code));
         CDialog::OnOK();
         return;
@@ -1234,10 +1250,11 @@ DlgTemplate ModuleTemplate(const PcaBinding& b, int n, UINT previewId) {
     // Short pages set the mode radios closer and the output line in the right column.
     const bool shortPage = b.shortPages;
     const int pitch = shortPage ? 11 : kPitch;
-    const bool watchdogBoxes = n == b.record.watchdogModule || n == b.sharedWatchdogModule;
+    const bool watchdogModule = n == b.record.watchdogModule || n == b.record.secondWatchdogModule;
+    const bool watchdogBoxes = watchdogModule || n == b.sharedWatchdogModule;
     const int number = n + b.record.firstModule;
     const std::string cex = "CEX" + std::to_string(number);
-    const std::string captions[12] = {n == b.record.watchdogModule ? "Watchdog Timer" : "None",
+    const std::string captions[12] = {watchdogModule ? "Watchdog Timer" : "None",
                                       "Capture on positive edge of " + cex,
                                       "Capture on negative edge of " + cex,
                                       "Capture on transition of " + cex,
@@ -1416,7 +1433,7 @@ void AddPcaCalculatorTemplates(CResourceModule& module, const PcaBinding& b) {
                                         {"PCA Frequency", b.cexPcaClock, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED},
                                         {"Target CEX Frequency", b.cexTarget, ES_NUMBER | ES_AUTOHSCROLL}, 0, b.cexCy));
     module.AddDialog(SmallCalculator(b.dutyDialog, "Duty Cycle", 69, "Target Duty Cycle", b.dutyBox, ES_AUTOHSCROLL, "%"));
-    module.AddDialog(SmallCalculator(b.eciDialog, "ECI Pin Frequency", 68, "ECI Pin Frequency", b.eciBox,
+    module.AddDialog(SmallCalculator(b.eciDialog, b.eciCaption, 68, "ECI Pin Frequency", b.eciBox,
                                      ES_NUMBER | ES_AUTOHSCROLL, "Hz"));
     if (b.timeout.dialogId) module.AddDialog(TimeoutTemplate(b.timeout));
 }

@@ -40,6 +40,18 @@ struct Record {
     int firstModule = 0;
     // watchdogModule -1: the array has no watchdog.
     bool HasWatchdog() const { return watchdogModule >= 0; }
+    // A further module that can be the watchdog at the same time, its own line after its
+    // PCA0CPLn (-1: one watchdog module).
+    int secondWatchdogModule = -1;
+    bool IsWatchdogPos(int pos) const {
+        return (HasWatchdog() && pos == WatchdogPos()) || (secondWatchdogModule >= 0 && pos == Cpl(secondWatchdogModule));
+    }
+    // The record as the given watchdog module's page sees it: that module's line is the watchdog.
+    Record ForWatchdog(int module) const {
+        Record r = *this;
+        if (module == secondWatchdogModule) std::swap(r.watchdogModule, r.secondWatchdogModule);
+        return r;
+    }
     // Positions of a record laid out otherwise (pwm -1: the array has no PCA0PWM).
     int pwm = kPca0pwm, counterL = kPca0l, counterH = kPca0h;
     int cplFirst = kPca0cpl0, cphFirst = kPca0cpl0 + 1, compareStep = 2;
@@ -67,7 +79,10 @@ enum class Watchdog { Enabled, Locked, Disabled };
 Watchdog WatchdogState(const Record& rec, const Periph* p);
 void SetWatchdogState(const Record& rec, Periph* p, Watchdog state);
 // Always-emit flags of PCA0MD and the watchdog register for the state.
-void ApplyWatchdogEmitRule(const Record& rec, Periph* p, Watchdog state);
+// An enabled, unlocked watchdog is emitted when PCA0MD, the counter, the watchdog's PCA0CPMn (the
+// bits `modeBits`) or, with `countCompare`, its PCA0CPLn differ from reset.
+void ApplyWatchdogEmitRule(const Record& rec, Periph* p, Watchdog state, bool countCompare = true,
+                           BYTE modeBits = 0xFF);
 // The record's registers back to reset, no ARSEL lines, the watchdog enabled and nothing emitted.
 void ResetPca(const Record& rec, Periph* p);
 // With no module in 8 to 11-bit PWM the shared cycle length returns to its reset value.
@@ -147,6 +162,7 @@ struct PcaBinding {
     int cexCy = 69; // the CEX frequency dialog's height
     UINT dutyDialog, dutyBox;
     UINT eciDialog, eciBox;
+    const char* eciCaption = "ECI Pin Frequency"; // the ECI dialog's title (its group keeps this text)
     PcaTimeoutBinding timeout = {};
     // Positions in the other records the pages read, and the ids of the timers and PCA records.
     int eie1 = 1, xbr1 = 13, ckcon = 2, th0 = 5;
@@ -176,6 +192,11 @@ struct PcaBinding {
     void (*pagingRule)(Periph* pca) = nullptr;
     // The 8 to 11-bit PWM radios before the 16-bit one (1: 8-bit only, the 16-bit radio follows it).
     int pwmCycleRadios = 4;
+    // What the watchdog's emit rule counts: on the PCA0 page the watchdog's PCA0CPLn, on the
+    // module pages the bits of PCA0CPMn and, on the second watchdog module's page, its PCA0CPLn.
+    bool counterRuleCountsCompare = true;
+    BYTE moduleRuleModeBits = 0xFF;
+    bool secondRuleCountsCompare = true;
     // The bits of PCA0CPMn a mode change and the watchdog keep.
     BYTE modeKeep = 0x09;
     // The caption of the CF overflow interrupt box (null: the engine's); covfInterrupt 0 drops the
@@ -201,6 +222,9 @@ struct PcaBinding {
     BYTE modeMask = 0xF6;
     // The CEX frequency calculator's question (module number, value).
     const char* cexQuestion = "Change PCA0 Data to:\n\n PCA0CPHN%d = %02X";
+    // A zero target or PCA clock in the CEX frequency calculator shows its error (false: the
+    // dialog stays open without a message).
+    bool cexZeroWarns = false;
     // Pages of about 212 units: on PCA0 the interrupt group under the run and idle groups and the
     // timebase under the initial value; on the modules the mode radios closer, the output line in
     // the right column and the crossbar group across below both columns.
@@ -239,7 +263,7 @@ private:
     const PcaBinding& b;
 };
 
-// One capture/compare module page; the record's watchdog module adds the watchdog, and the
+// One capture/compare module page; the record's watchdog modules add the watchdog, and the
 // family's shared watchdog module takes the watchdog boxes over on the parts it names.
 class CPcaModulePage : public CBoundPage {
     DECLARE_DYNAMIC(CPcaModulePage)
@@ -272,7 +296,7 @@ public:
 private:
     // The binding's paging rule, then the preview (hides the base's, so every handler runs it).
     void RefreshPreview();
-    bool IsWatchdogModule() const { return m_module == b.record.watchdogModule; }
+    bool IsWatchdogModule() const { return m_module == m_record.watchdogModule; }
     bool ShowsTimeout() const { return IsWatchdogModule() && b.timeout.dialogId != 0; }
     UINT Clock(const int* p) const { return p ? UINT(*p) : 0; }
     UINT PcaClock(UINT noSource) const;
@@ -313,6 +337,8 @@ private:
     const PcaBinding& b;
     const PcaModuleBinding& m_binding;
     int m_module;
+    // The record with this page's module as its watchdog when it is the second watchdog module.
+    pca::Record m_record;
     bool m_watchdogRole = false;
     bool m_refreshing = false;
 };
@@ -372,6 +398,8 @@ public:
     UINT timer0Hz = 0;
     UINT realTimeClockHz = 32768;
     UINT timer4Hz = 0, timer5Hz = 0;
+    // The module whose PCA0CPLn receives the value (-1: the record's watchdog module).
+    int watchdogModule = -1;
 
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;

@@ -95,8 +95,11 @@ DlgTemplate PortOutputsTemplate(const PinButtonsBinding& b, const PortOutputsFor
     std::vector<DlgItem> items;
     items.push_back(At(Label("7     6     5     4", 0xFFFF, SS_CENTER), columnX(7), kTop - 12, 3 * kStep + kCx, 8));
     items.push_back(At(Label("3     2     1     0", 0xFFFF, SS_CENTER), columnX(3), kTop - 12, 3 * kStep + kCx, 8));
+    const int noteCy = form.firstRowNote ? 8 : 0;
+    if (form.firstRowNote)
+        items.push_back(At(Label(form.firstRowNote, 0xFFFF, SS_CENTER), columnX(7) - 2, kTop + kCy + 1, 2 * kStep + kCx + 4, 8));
     for (size_t row = 0; row < b.rows.size(); ++row) {
-        const int y = kTop + kRowStep * int(row);
+        const int y = kTop + kRowStep * int(row) + (row ? noteCy : 0);
         if (row < form.portLabels.size()) items.push_back(At(Label(form.portLabels[row]), 16, y + 3, 16, 8));
         items.push_back(At(Label("Push-Pull / Open Drain -->", 0xFFFF, SS_RIGHT), 34, y + 3, 110, 8));
         int missingHigh = -1, missingLow = -1;
@@ -113,7 +116,7 @@ DlgTemplate PortOutputsTemplate(const PinButtonsBinding& b, const PortOutputsFor
                                columnX(missingLow) - columnX(missingHigh) + kCx, 8));
     }
     items.push_back(At(Label("O- Open Drain\nP - Push-Pull"), columnX(0) + kCx + 16, kTop, 64, 20));
-    const int groupCy = kTop + kRowStep * int(b.rows.size()) + 6;
+    const int groupCy = kTop + kRowStep * int(b.rows.size()) + 6 + noteCy;
     std::vector<DlgItem> page = {At(Group(form.group, std::move(items)), 7, 7, form.cx - 14, groupCy)};
     return layout::Page(b.dialogId, form.caption, form.cx, form.cy, std::move(page), previewId, form.cy - 61);
 }

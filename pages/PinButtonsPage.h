@@ -68,6 +68,8 @@ struct PortOutputsForm {
     int cx, cy;
     std::vector<const char*> portLabels; // one per binding row
     const char* missingText;
+    // A text under the first row's bits 7 to 5 (null: none); the later rows move down for it.
+    const char* firstRowNote = nullptr;
 };
 DlgTemplate PortOutputsTemplate(const PinButtonsBinding& b, const PortOutputsForm& form, UINT previewId);
 

@@ -857,7 +857,7 @@ LRESULT CDialog::OnMessage(UINT message, WPARAM w, LPARAM l) {
 // ---------------------------------------------------------------------------------------------
 // Property pages and sheets
 
-CPropertyPage::CPropertyPage(UINT templateId, UINT) : CDialog(templateId, nullptr) {}
+CPropertyPage::CPropertyPage(UINT templateId, UINT captionId) : CDialog(templateId, nullptr), m_nIDCaption(captionId) {}
 
 BOOL CPropertyPage::OnSetActive() { return TRUE; }
 
@@ -869,8 +869,10 @@ BOOL CPropertyPage::OnApply() {
 }
 
 CString CPropertyPage::GetCaption() const {
-    if (m_pTemplate) return m_pTemplate->caption;
     CResourceScope scope(m_pModule);
+    if (m_nIDCaption)
+        if (CString text; AfxLoadString(m_nIDCaption, text)) return text;
+    if (m_pTemplate) return m_pTemplate->caption;
     const DlgTemplate* t = CResourceModule::LookupDialog(m_nIDTemplate);
     return t ? t->caption : CString();
 }

@@ -348,6 +348,7 @@ public:
     CPropertySheet* m_pSheet = nullptr;
 
 private:
+    UINT m_nIDCaption = 0; // the tab's caption string; 0: the template's caption
     friend class CPropertySheet;
     BOOL CreatePage(WndState* sheet);
 };

@@ -1,8 +1,10 @@
 #include "Context.h"
 
+#include "ComparatorPages.h"
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
 #include "OstrelDocs.h"
+#include "PortIOPages.h"
 #include "TimerPages.h"
 
 namespace ostrel {
@@ -14,10 +16,13 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runCrossbar = RunNestedCrossbar,
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
     .runTimers = RunTimersSheet,
+    .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
     .comparatorsId = kComparators,
+    .runComparator0 = RunComparator0Sheet,
 };
 
 } // namespace ostrel

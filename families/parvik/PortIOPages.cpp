@@ -80,11 +80,9 @@ const pages::BudgetCrossbarBinding kCrossbar = {
     .resetCount = 12,
     .cSuffix = kToConfigPage.c,
     .asmSuffix = kToConfigPage.asmText,
-    .lowPortBox = 5510,
-    .lowPortReg = kXbr2,
-    .lowPortMask = 0x02,
-    .emiId = kEMI,
-    .emi0cf = 0,
+    .emiBox = 5510,
+    .emiMask = 0x02,
+    .emiConfig = 0,
 };
 
 // P4MDOUT to P7MDOUT (positions 5 to 8), bit 0 first. Reset returns all 12 port I/O registers,
@@ -112,6 +110,10 @@ const pages::PortOutputsForm kOutputForm = {
 void RunPortIO(CDeviceView& view) {
     CPortIOCrossbarHiResPropPage crossbar;
     CPortIOOutputPropPage output;
+    // The low-port memory's pin cost follows the document's EMI record.
+    Periph emi;
+    if (CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument()) doc->GetPeripheral(&emi, kEMI);
+    crossbar.emiPeriph = &emi;
     if (HasPortOutputPage(CRegisterPageHelper::GetDeviceDocument()->deviceId))
         pages::RunPortIOSheetOn(view, crossbar, crossbar.spiPeriph, kSPI, {&output});
     else
@@ -126,7 +128,9 @@ std::vector<DlgItem> CrossbarTexts() {
     auto under = [&](int first, int last, DlgItem item) {
         return At(std::move(item), column(first), y, column(last) - column(first) + 12, 8);
     };
-    return {At(Label("ALE /RD /WR", 0xFFFF, SS_CENTER), column(6) - 8, y, column(8) - column(6) + 28, 8),
+    const int sideX = column(33) + 8;
+    return {At(Check(5510, "Enable Low Port EMI", BS_AUTOCHECKBOX | BS_MULTILINE), sideX, 80, 50, 18),
+            At(Label("ALE /RD /WR", 0xFFFF, SS_CENTER), column(6) - 8, y, column(8) - column(6) + 28, 8),
             under(9, 16, Label("|_______                         _______|", 5317, SS_CENTER)),
             At(Label("AIN2.n/An+8", 5318, SS_CENTER), column(11), y + 10, column(14) - column(11) + 12, 8),
             under(17, 24, Label("|________                      ________|", 5319, SS_CENTER)),

@@ -180,12 +180,13 @@ QStringList Faults(const Shown& shown) {
                     !placed(boxes[i].first).intersects(placed(boxes[j].first)))
                     faults << QString("\"%1\" overlaps \"%2\"").arg(boxes[i].second->text(), boxes[j].second->text());
         // One-line texts keep two pixels apart where their lines meet (a label in the gap of a
-        // bracket text included). Copies of one text and the notes that pages swap by part (more
-        // lines) take turns in one place.
+        // bracket text included). Copies of one text, the notes that pages swap by part (more
+        // lines) and texts the template puts in one place take turns there.
         for (size_t i = 0; i < labels.size(); ++i)
             for (size_t j = i + 1; j < labels.size(); ++j) {
                 const QString a = labels[i].second->text(), b = labels[j].second->text();
                 if (a == b || a.contains('\n') || b.contains('\n')) continue;
+                if (placed(labels[i].first) == placed(labels[j].first)) continue;
                 bool meet = false;
                 for (const QRect& a : InkRuns(labels[i].second))
                     for (const QRect& b : InkRuns(labels[j].second)) meet = meet || a.adjusted(-2, 0, 2, 0).intersects(b);

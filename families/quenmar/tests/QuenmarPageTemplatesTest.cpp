@@ -64,6 +64,17 @@ TEST(QuenmarPageTemplates, EveryControlOnce) {
                           16760, 16761, 16483, 16765, 16756}},
         {16797, "SPI0", {16552, 16544, 16545, 16546, 16547, 16550, 16551, 16553, 16554, 16555, 16556, 16549, 16548,
                          16558, 16559, 16594, 16560, 16603}},
+        {16811, "PCA0", Join({{16704, 16711, 16728, 16729, 16708, 16706, 16707}, Range(16712, 16717)})},
+        // The module pages: modes, output line, compare bytes, CEX text, Configure Port I/O, CCF.
+        {16812, "Module 0", Join({Range(16718, 16726), {16733, 16737, 16736, 16732, 16734, 16735, 16727, 16594, 16829}})},
+        {16814, "Module 1", Join({Range(16718, 16726), {16733, 16737, 16736, 16732, 16738, 16739, 16727, 16594, 16829}})},
+        {16813, "Module 2", Join({Range(16718, 16726), {16733, 16737, 16736, 16732, 16767, 16768, 16727, 16594, 16829}})},
+        {16815, "Module 3", Join({Range(16718, 16726), {16733, 16737, 16736, 16732, 16769, 16770, 16727, 16594, 16829}})},
+        // Modules 4 and 5 add the watchdog enable and lock boxes.
+        {16816, "Module 4",
+         Join({Range(16718, 16726), {16733, 16737, 16736, 16732, 16730, 16731, 16727, 16594, 16829, 16710, 16709}})},
+        {16273, "Module 5/WDT",
+         Join({Range(16718, 16726), {16733, 16737, 16736, 16732, 16274, 16275, 16727, 16594, 16829, 16710, 16709}})},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -81,6 +92,11 @@ TEST(QuenmarPageTemplates, EveryControlOnce) {
         {16809, "Calculate Bit Rate", {16479, 16480, 16486, 1, 2}},
         {16798, "Calculate SCK", {16479, 16480, 16486, 1, 2}},
         {16823, "Calculate SAR", {16479, 16480, 16486, 1, 2}},
+        // The PCA calculators.
+        {16819, "Calculate CEX Frequency", {16746, 16744, 1, 2}},
+        {16820, "Duty Cycle", {16747, 1, 2}},
+        {16817, "ECI Frequency", {16766, 1, 2}},
+        {16818, "Calculate Timeout Interval", {16741, 16479, 16742, 16481, 16743, 16484, 16745, 16489, 16740, 16486, 1, 2}},
     };
     for (const DialogCase& c : calculators) {
         SCOPED_TRACE(c.id);
