@@ -6,6 +6,8 @@
 #include "PeripheralCommand.h"
 #include "SheetCommon.h"
 
+#include <tuple>
+
 namespace pages {
 
 namespace {
@@ -528,6 +530,39 @@ DlgTemplate ComparatorFixedPinsTemplate(const ComparatorBinding& b, UINT preview
            7, 137, 282, 66),
     });
     return layout::Page(b.dialogId, b.caption ? b.caption : b.name, 296, 266, std::move(items), previewId, 208);
+}
+
+DlgTemplate ComparatorStatusTemplate(const ComparatorBinding& b, UINT previewId) {
+    using namespace dlg;
+    using layout::RadioStyle;
+    const CString name = b.name, signal = b.signal;
+    auto radios = [](UINT first, int x, int y) {
+        const char* texts[4] = {"Disabled", "5 mV", "10 mV", "15 mV"};
+        std::vector<DlgItem> r;
+        for (int i = 0; i < 4; ++i) r.push_back(At(Radio(first + UINT(i), texts[i], RadioStyle(i == 0)), x, y + 12 * i, 60, 10));
+        return r;
+    };
+    std::vector<DlgItem> hysteresis = {At(Label("Positive Hysteresis:"), 15, 52, 80, 8), At(Label("Negative Hysteresis:"), 151, 52, 80, 8)};
+    for (DlgItem& r : radios(b.posHystFirst, 25, 63)) hysteresis.push_back(std::move(r));
+    for (DlgItem& r : radios(b.negHystFirst, 161, 63)) hysteresis.push_back(std::move(r));
+    std::vector<DlgItem> items = {
+        At(Group("Comparator Enable", {At(Check(b.enable, static_cast<const char*>("Enable " + name)), 15, 18, 200, 10)}), 7, 6, 282, 28),
+        At(Group("Comparator Hysteresis", std::move(hysteresis)), 7, 38, 282, 76),
+        At(Group("Comparator Response Time",
+                 {At(Label("Fastest Response Time"), 15, 130, 80, 8), At(Slider(b.slider, TBS_HORZ | TBS_AUTOTICKS), 99, 127, 86, 14),
+                  At(Label("Lowest Power Consumption"), 189, 130, 96, 8)}),
+           7, 118, 282, 30),
+        At(Group("Comparator Interrupts",
+                 {At(Label(name + " Falling Interrupt is Disabled", b.fallingStatus), 15, 164, 160, 9),
+                  At(Label(name + " Rising Interrupt is Disabled", b.interruptStatus), 15, 176, 160, 9),
+                  At(Push(b.configureInterrupts, "Configure CP Interrupts"), 181, 167, 100, 14)}),
+           7, 152, 282, 38),
+        At(Group("Comparator on the Crossbar",
+                 {At(Label(signal + " Disabled on the Crossbar", b.crossbarStatus), 15, 208, 160, 9),
+                  At(Push(b.configurePortIO, "Configure Port I/O"), 181, 205, 100, 14)}),
+           7, 194, 282, 30),
+    };
+    return layout::Page(b.dialogId, b.caption ? b.caption : b.name, 296, 282, std::move(items), previewId, 230);
 }
 
 DlgTemplate ComparatorHysteresisTemplate(const ComparatorBinding& b, UINT previewId) {

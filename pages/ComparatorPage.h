@@ -223,6 +223,9 @@ void RunComparatorPages(CDeviceView& view, LPCTSTR title, std::initializer_list<
 DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId);
 // The page of the comparators with fixed input pins and one crossbar text.
 DlgTemplate ComparatorFixedPinsTemplate(const ComparatorBinding& b, UINT previewId);
+// Enable, hysteresis and response time, the edge interrupt texts (falling from fallingStatus,
+// rising from interruptStatus) and the crossbar text.
+DlgTemplate ComparatorStatusTemplate(const ComparatorBinding& b, UINT previewId);
 // The page without inputs, edge boxes or response time (slider 0): enable, hysteresis, the
 // interrupt texts and the crossbar text with their buttons.
 DlgTemplate ComparatorHysteresisTemplate(const ComparatorBinding& b, UINT previewId);

@@ -70,6 +70,12 @@ COscillatorPage::COscillatorPage(UINT dialogId, const OscillatorClock& clock, co
     // and the external frequency 0.
     OnClicked(kResetCommand, [this] {
         if (!ConfirmReset()) return;
+        if (m_clock.pll && periph) {
+            for (Reg& r : periph->regs) r.value = r.resetValue;
+            SwitchOffInternal(false);
+            for (int pos : {m_clock.pll->pll0div, m_clock.pll->pll0mul})
+                if (Reg* r = RegAt(pos)) r->alwaysEmit = false;
+        }
         for (int pos : {m_clock.oscxcn, m_clock.oscicn, m_clock.clksel, m_clock.oscicl, m_clock.clkmul, m_clock.osclcn,
                         m_clock.resetsFlscl ? m_clock.flscl : -1})
             if (Reg* r = pos >= 0 ? RegAt(pos) : nullptr) r->value = r->resetValue;
@@ -133,6 +139,7 @@ UINT COscillatorPage::SourceFrequency(SysclkSourceEntry::Kind kind, UINT fixed) 
     case Source::ExternalQuarter: return ExternalSource() / 4;
     case Source::InternalUndivided: return internal;
     case Source::MultiplierHalf: return MultiplierClock() / 2;
+    case Source::Pll: return PllOutput();
     case Source::None: break;
     }
     return fixed;
@@ -140,6 +147,12 @@ UINT COscillatorPage::SourceFrequency(SysclkSourceEntry::Kind kind, UINT fixed) 
 
 void COscillatorPage::RecomputeSysclk(unsigned sources) {
     const int source = SysclkSource();
+    if (m_clock.pll) {
+        const UINT f = SelectedSourceFrequency();
+        SetFlashTiming(f);
+        if ((sources >> source) & 1u && sysclk) *sysclk = int(f);
+        return;
+    }
     UINT f = Sysclk();
     if (m_clock.sourceKinds && ((sources >> source) & 1u)) f = SourceFrequency(m_clock.sourceKinds[source], f);
     StoreSysclk(f);
@@ -155,6 +168,95 @@ void COscillatorPage::ClearRegisterTexts() {
     if (m_clock.clearOtherTexts)
         for (int pos : {m_clock.clksel, m_clock.oscicn, m_clock.oscicl}) ClearTexts(RegAt(pos));
     if (m_clock.clockPaging && periph) m_clock.clockPaging(*periph);
+}
+
+// ---- PLL families ----
+
+namespace {
+
+const char* const kPllEnableC = "    PLL0CN    |= 0x01;\r\n";
+const char* const kPllEnableAsm = "    orl  PLL0CN,    #001h\r\n";
+const char* const kPllStartC = "    for (i = 0; i < 15; i++);  // Wait 5us for initialization\r\n"
+                               "    PLL0CN    |= 0x02;\r\n"
+                               "    while ((PLL0CN & 0x10) == 0);\r\n";
+const char* const kPllStartAsm = "    clr  A                     ; Wait 5us for initialization\r\n"
+                                 "    djnz ACC, $\r\n"
+                                 "    orl  PLL0CN,    #002h\r\n"
+                                 "Pll_Wait:\r\n"
+                                 "    mov  A,         PLL0CN\r\n"
+                                 "    jnb  ACC.4,     Pll_Wait\r\n";
+const char* const kInternalOffC = "    OSCICN    &= ~0x80;\r\n";
+const char* const kInternalOffAsm = "    anl  OSCICN,    #07Fh\r\n";
+
+} // namespace
+
+bool COscillatorPage::PllEnabled() const {
+    const Reg* r = m_clock.pll ? RegAt(m_clock.pll->pll0div) : nullptr;
+    return r && r->alwaysEmit;
+}
+
+UINT COscillatorPage::PllReference() const {
+    if (!m_clock.pll) return 0;
+    return TestRegBits(m_clock.pll->pll0cn, 0x04) ? ExternalSource() : InternalSource();
+}
+
+UINT COscillatorPage::PllDivider() const {
+    const UINT n = m_clock.pll ? GetRegValue(m_clock.pll->pll0div) : 1;
+    return n ? n : 32;
+}
+
+UINT COscillatorPage::PllMultiplier() const {
+    const UINT m = m_clock.pll ? GetRegValue(m_clock.pll->pll0mul) : 1;
+    return m ? m : 256;
+}
+
+std::uint64_t COscillatorPage::PllOutputWide() const {
+    return std::uint64_t(PllMultiplier()) * PllReference() / PllDivider();
+}
+
+UINT COscillatorPage::PllOutput() const {
+    const std::uint64_t o = PllOutputWide();
+    return o > 0x7FFFFFFFu ? 0x7FFFFFFFu : UINT(o);
+}
+
+UINT COscillatorPage::SelectedSourceFrequency() const {
+    const int source = SysclkSource();
+    if (!m_clock.sourceKinds) return Sysclk();
+    return SourceFrequency(m_clock.sourceKinds[source], Sysclk());
+}
+
+void COscillatorPage::SetFlashTiming(UINT f) {
+    if (!m_clock.pll) return;
+    const BYTE timing = f <= 25000000 ? 0x00 : f <= 50000000 ? 0x10 : f <= 75000000 ? 0x20 : 0x30;
+    SetRegField(m_clock.pll->flscl, 0x30, timing);
+}
+
+void COscillatorPage::EnablePll(bool on) {
+    if (!m_clock.pll || !periph) return;
+    Reg* div = RegAt(m_clock.pll->pll0div);
+    Reg* mul = RegAt(m_clock.pll->pll0mul);
+    if (on) {
+        periph->cPrefix = "    int i = 0;\r\n";
+        if (div) div->cBefore = kPllEnableC, div->asmBefore = kPllEnableAsm, div->alwaysEmit = true;
+        if (mul) mul->cAfter = kPllStartC, mul->asmAfter = kPllStartAsm, mul->alwaysEmit = true;
+        return;
+    }
+    if (ExternalMode() < 6) periph->cPrefix.Empty();
+    if (div) div->cBefore.Empty(), div->asmBefore.Empty(), div->alwaysEmit = false;
+    if (mul) mul->cAfter.Empty(), mul->asmAfter.Empty(), mul->alwaysEmit = false;
+}
+
+void COscillatorPage::SwitchOffInternal(bool off) {
+    Reg* r = RegAt(m_clock.clksel);
+    if (!r) return;
+    r->cAfter = off ? kInternalOffC : "";
+    r->asmAfter = off ? kInternalOffAsm : "";
+    r->alwaysEmit = off;
+}
+
+bool COscillatorPage::InternalSwitchedOff() const {
+    const Reg* r = RegAt(m_clock.clksel);
+    return r && r->alwaysEmit;
 }
 
 namespace {
@@ -468,7 +570,8 @@ void CExternalOscillatorPage::ShowXtalPinStatus(UINT control, int pin, bool expe
 void CExternalOscillatorPage::OnMode(int mode) {
     SetRegField(m_clock.oscxcn, 0x70, BYTE(mode << 4));
     // A running multiplier's wait keeps the loop counter.
-    if (b.startupClearsPrefix && periph && !(HasMultiplier() && TestRegBits(m_clock.clkmul, 0x80)))
+    const bool pllWaits = m_clock.pll && RegAt(m_clock.pll->pll0div) && !RegAt(m_clock.pll->pll0div)->cBefore.IsEmpty();
+    if (b.startupClearsPrefix && periph && !(HasMultiplier() && TestRegBits(m_clock.clkmul, 0x80)) && !pllWaits)
         periph->cPrefix.Empty();
     Reg* r = RegAt(m_clock.oscxcn);
     if (r && b.oscxcnOpen && b.oscxcnClose) {
@@ -530,6 +633,7 @@ DlgTemplate ExternalOscillatorTemplate(const ExternalOscillatorBinding& b, UINT 
                                           b.pushLikeSourceBox));
         return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, 182);
     }
+    if (!b.pinStatus) return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, 164);
     items.push_back(At(Push(b.configurePortIO, "Configure Port I/O"), rx + (rcx - 120) / 2, 133, 120, 16));
     const char* xtal1 = b.xtal1Initial ? b.xtal1Initial : "P1.0 for XTAL1 is Analog and NOT skipped: NOT configured properly";
     const char* xtal2 = b.xtal2Initial ? b.xtal2Initial : "P1.1 for XTAL2 is Analog and NOT skipped: NOT configured properly";

@@ -8,6 +8,7 @@
 #include "PartVariant.h"
 #include "SfrPaging.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 
@@ -20,12 +21,12 @@ namespace pages {
 // divider; Multiplier: MultiplierClock(); DividedLowPower: the low-frequency oscillator by OSCLCN
 // bits 1-0 (/ 8 ... / 1); the x and / kinds scale the internal or the effective external
 // frequency (truncated); InternalUndivided: the internal frequency as handed; MultiplierHalf:
-// MultiplierClock() / 2; None: no such source.
+// MultiplierClock() / 2; Pll: the PLL output (PllClock); None: no such source.
 struct SysclkSourceEntry {
     enum Kind {
         Internal, LowPower, External, Fixed, DividedInternal, Multiplier,
         InternalTimes2, InternalTimes4, InternalHalf, DividedLowPower, ExternalHalf, ExternalThird, ExternalQuarter,
-        InternalUndivided, MultiplierHalf,
+        InternalUndivided, MultiplierHalf, Pll,
         None
     };
     UINT radio;
@@ -41,6 +42,14 @@ template <size_t N> UINT LastRadio(const SysclkSourceEntry (&sources)[N]) {
     for (const SysclkSourceEntry& s : sources) last = s.radio ? s.radio : last;
     return last;
 }
+
+// The PLL of a PLL family's oscillator record (positions): PLL0CN bit 2 picks the reference
+// (internal or external), PLL0DIV divides it (0 means 32), PLL0MUL multiplies (0 means 256),
+// PLL0FLT holds the loop filter and current range; FLSCL bits 5-4 hold the flash timing, which
+// follows the selected SYSCLK source's frequency. PLL0DIV written always marks the PLL enabled.
+struct PllClock {
+    int pll0cn, pll0div, pll0flt, pll0mul, flscl;
+};
 
 // Where a family's oscillator record keeps its registers, and the family's SYSCLK rules.
 struct OscillatorClock {
@@ -75,6 +84,11 @@ struct OscillatorClock {
     // Reset empties OSCLCN's texts.
     const char* lowFrequencyWaitC = nullptr;
     const char* lowFrequencyWaitAsm = nullptr;
+    // A PLL family (null: none): SYSCLK sources by sourceKinds with Pll among them; every
+    // recomputation sets the flash timing from the selected source's frequency, also where the
+    // page does not store it as SYSCLK; a crystal-less mode keeps the loop counter while the PLL
+    // start-up needs it; Reset puts every register back and ends the PLL and switch-off texts' marks.
+    const PllClock* pll = nullptr;
 };
 
 // The wait for the L-F oscillator's ready bit after OSCLCN (OscillatorClock::lowFrequencyWait*).
@@ -144,6 +158,27 @@ public:
     // The record's page switches, port latch lines, crystal wait and multiplier start-up.
     void UpdateOscillatorCode();
 
+    // ---- PLL families (OscillatorClock::pll) ----
+    bool PllEnabled() const;
+    // The reference PLL0CN bit 2 selects: the internal source (by OSCICN bits 1-0) or the external.
+    UINT PllReference() const;
+    UINT PllDivider() const;    // N: PLL0DIV, 0 means 32
+    UINT PllMultiplier() const; // M: PLL0MUL, 0 means 256
+    // M x reference / N, the product in 64 bits; as a clock value at most 2^31 - 1 Hz.
+    std::uint64_t PllOutputWide() const;
+    UINT PllOutput() const;
+    // The frequency of the CLKSEL source (its sourceKinds entry; a source without one keeps SYSCLK).
+    UINT SelectedSourceFrequency() const;
+    // FLSCL bits 5-4 by the source frequency: 0 up to 25 MHz, then 1, 2, 3 in 25 MHz steps.
+    void SetFlashTiming(UINT f);
+    // The PLL start-up: PLL0CN's enable line before PLL0DIV, the 5 us wait and lock after PLL0MUL,
+    // both written always, with the loop counter; off: gone, the counter too unless a crystal
+    // waits with it.
+    void EnablePll(bool on);
+    // CLKSEL's after-texts switch the internal oscillator off once the clock is selected.
+    void SwitchOffInternal(bool off);
+    bool InternalSwitchedOff() const;
+
 protected:
     const OscillatorClock& m_clock;
 };
@@ -201,6 +236,9 @@ struct ExternalOscillatorBinding {
     // The XTAL1 and XTAL2 status texts as the dialog opens (null: the P1.0 and P1.1 texts).
     const char* xtal1Initial = nullptr;
     const char* xtal2Initial = nullptr;
+    // The XTAL pin texts and "Configure Port I/O" below the groups (false: neither, no source box
+    // either; the preview follows the groups).
+    bool pinStatus = true;
     // The source box is push-like (false: a plain check box).
     bool pushLikeSourceBox = true;
     // Port 1's PnMDIN and PnSKIP in the port I/O record, for an XTAL pin 8 to 15 (P1.0 to P1.7;

@@ -110,7 +110,7 @@ void CRcapTimerPage::UpdatePinStatus() {
     CString text;
     if (TestRegBits(b.t.cn, kExEnable))
         text = FormatString((ValueAt(&m_portIO, b.crossbarReg) & b.crossbarBit) ? "T%dEX is Enabled" : "T%dEX is Not Enabled",
-                            b.timer);
+                            b.exTimer ? b.exTimer : b.timer);
     SetDlgItemText(int(b.pinText), text);
 }
 
@@ -142,7 +142,7 @@ bool CRcapTimerPage::OverflowsAt25ms() const {
 }
 
 void CRcapTimerPage::UpdateRates() {
-    SetDlgItemText(int(b.squareWaveBox), FormatString("%d", GetSquareWaveFrequency()));
+    if (b.squareWaveBox) SetDlgItemText(int(b.squareWaveBox), FormatString("%d", GetSquareWaveFrequency()));
     if (b.baudBox) SetDlgItemText(int(b.baudBox), FormatString("%d", GetBaudRate()));
 }
 
@@ -208,15 +208,19 @@ void CRcapTimerPage::OnChangeBaudRate() {
 }
 
 void CRcapTimerPage::OnSetOverflow25ms() {
-    const timerrate::Proposal p = timerrate::Reload25msThreeClocks(Sysclk());
+    CDeviceDocument* doc = GetDeviceDocument();
+    const UINT external = doc ? UINT(doc->clocks[3]) : 0;
+    const timerrate::Proposal p = b.externalTimeoutClock ? timerrate::Reload25msWithExternal(Sysclk(), external)
+                                                         : timerrate::Reload25msThreeClocks(Sysclk());
     // A clock too fast for 25 ms even on SYSCLK / 12 (or too slow for one tick) is refused.
     if (p.reload < 0 || p.reload > 65535) {
         ::MessageBox(nullptr, "Error: Invalid SMBus Timeout Using Current Frequency.", "", MB_OK | MB_ICONWARNING);
         return;
     }
     const CString text =
-        FormatString("Change Timer %d's Data to:\n\n RCAP%dH = %02X\n RCAP%dL = %02X\n Clock Source: SYSCLK%s", b.timer,
-                     b.timer, unsigned(p.reload >> 8), b.timer, unsigned(p.reload & 0xFF), timerrate::ClockSuffix(p.clock));
+        FormatString("Change Timer %d's Data to:\n\n RCAP%dH = %02X\n RCAP%dL = %02X\n Clock Source: %s%s", b.timer,
+                     b.timer, unsigned(p.reload >> 8), b.timer, unsigned(p.reload & 0xFF),
+                     p.clock == timerrate::Clock::ExtDiv8 ? "EXTCLK / 8" : "SYSCLK", timerrate::ClockSuffix(p.clock));
     const UINT icon = p.clock == timerrate::Clock::Sysclk ? MB_ICONWARNING : MB_ICONQUESTION;
     if (::MessageBox(nullptr, text, "", MB_YESNO | icon) != IDYES) return;
     SetRegBits(FALSE, b.t.cn, kCaptureMode | kCounterMode);
@@ -258,7 +262,7 @@ DlgItem Radios(const char* caption, std::initializer_list<std::pair<UINT, const 
 } // namespace
 
 DlgTemplate RcapTimerTemplate(const RcapTimerBinding& b, UINT previewId) {
-    const std::string n = std::to_string(b.timer), ex = "T" + n + "EX";
+    const std::string n = std::to_string(b.timer), ex = "T" + std::to_string(b.exTimer ? b.exTimer : b.timer) + "EX";
     const std::string enableEx = "Enable " + ex + " Transitions", upDown = "Count up/down depending on " + ex + " state";
     const std::string configure = "Configure " + ex;
     std::vector<DlgItem> items;
@@ -329,10 +333,11 @@ DlgTemplate RcapTimerTemplate(const RcapTimerBinding& b, UINT previewId) {
                                   At(Label("Hz"), x + 47, ry + 3, 14, 8),
                                   At(Push(b.changeSquareWave, "Change Square Wave"), x + cx - 84, ry, 84, kButtonCy)}),
                            kRx, y, kRcx, GroupCy(2, 6)));
-    } else {
+        y += items.back().cy + 2;
+    } else if (b.squareWaveBox) {
         items.push_back(rateGroup("Square Wave Frequency", b.squareWaveBox, "Hz", b.changeSquareWave, "Change Square Wave"));
+        y += items.back().cy + 2;
     }
-    y += items.back().cy + 2;
     items.push_back(At(Group("Timer Interrupt",
                              {At(Label("", b.interruptText, b.statusStyle), x, y + kTitle + 1, cx, 8),
                               At(Push(b.configureInterrupts, "Configure Timer Interrupts"), x, y + kTitle + kPitch, 110,

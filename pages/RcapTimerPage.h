@@ -40,6 +40,11 @@ struct RcapTimerBinding {
     const char* clockGroup = "Clock Source";
     const char* controlGroup = "Timer Control";
     const char* enableGroup = nullptr;
+    // The n of the TnEX pin the timer's pin texts, buttons and status name (0: the timer's own).
+    int exTimer = 0;
+    // The 25 ms setting falls back to the external oscillator / 8 ("EXTCLK / 8") where SYSCLK / 12
+    // gives no 16-bit reload (false: SYSCLK, / 2 and / 12 only).
+    bool externalTimeoutClock = false;
     // The pin, interrupt and 25 ms texts' static style (SS_CENTER: centred).
     DWORD statusStyle = 0;
     // The clock radios where their ids are not consecutive (0: from clockFirst on).

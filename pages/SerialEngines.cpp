@@ -135,21 +135,21 @@ double TmrCfClock(UINT sysclk, UINT external, BYTE tmrcf) {
     return clocks[(tmrcf >> 3) & 0x03];
 }
 
-int SmbusCrLimit(UINT sysclk) { return int((288 - sysclk * 0.000001 * 0.85) * 0.8888888888888888); }
+int SmbusCrLimit(double sysclk) { return int((288 - sysclk * 0.000001 * 0.85) * 0.8888888888888888); }
 
-int SmbusCrBitRate(UINT sysclk, BYTE cr) {
+int SmbusCrBitRate(double sysclk, BYTE cr) {
     if (sysclk == 0) return 0;
     const double s = sysclk;
     return int(1 / ((258 - cr) / s + (256 - cr) / s + 0.000000625));
 }
 
-double SmbusCrLowTimeUs(UINT sysclk, BYTE cr) { return sysclk ? (256 - cr) / double(sysclk) * 1000000 : 0; }
+double SmbusCrLowTimeUs(double sysclk, BYTE cr) { return sysclk ? (256 - cr) / sysclk * 1000000 : 0; }
 
-double SmbusCrHighTimeUs(UINT sysclk, BYTE cr) {
-    return sysclk ? ((258 - cr) / double(sysclk) + 0.000000625) * 1000000 : 0;
+double SmbusCrHighTimeUs(double sysclk, BYTE cr) {
+    return sysclk ? ((258 - cr) / sysclk + 0.000000625) * 1000000 : 0;
 }
 
-double SclRegisterValue(UINT sysclk, UINT target) {
+double SclRegisterValue(double sysclk, UINT target) {
     double x = ((1.0 / target - 6.25e-7) * sysclk - 514) * -0.5;
     if (x - double((long long)x) >= 0.5) x += 1;
     return x;
@@ -477,8 +477,9 @@ long long CSckCalculatorDlg::Proposal() const { return serialrate::SckRegisterVa
 
 // Rounded as the rule gives it; at or above the SYSCLK limit it is out of range.
 long long CSclCalculatorDlg::Proposal() const {
-    const double x = serialrate::SclRegisterValue(sysclkHz, targetSck);
-    if (x < 0 || x > 255 || x >= serialrate::SmbusCrLimit(sysclkHz)) return -1;
+    const double clock = sysclkHz / b.smbusClockDivider;
+    const double x = serialrate::SclRegisterValue(clock, targetSck);
+    if (x < 0 || x > 255 || x >= serialrate::SmbusCrLimit(clock)) return -1;
     return (long long)x;
 }
 
@@ -775,11 +776,11 @@ void CSmbusCrPage::UpdateControls() {
 // The bit rate and both SCL times follow SMB0CR and SYSCLK together.
 void CSmbusCrPage::UpdateBitRateDisplay() {
     const BYTE cr = GetRegValue(b.smb0cr);
-    SetDlgItemText(int(b.bitRateBox), FormatString("%d", serialrate::SmbusCrBitRate(Sysclk(), cr)));
-    SetDlgItemText(int(b.lowTimeText),
-                   FormatString("SCL Low Time is %.4f us", serialrate::SmbusCrLowTimeUs(Sysclk(), cr)));
+    const double clock = Sysclk() / b.clockDivider;
+    SetDlgItemText(int(b.bitRateBox), FormatString("%d", serialrate::SmbusCrBitRate(clock, cr)));
+    SetDlgItemText(int(b.lowTimeText), FormatString("SCL Low Time is %.4f us", serialrate::SmbusCrLowTimeUs(clock, cr)));
     SetDlgItemText(int(b.highTimeText),
-                   FormatString("SCL High Time is %.4f us", serialrate::SmbusCrHighTimeUs(Sysclk(), cr)));
+                   FormatString("SCL High Time is %.4f us", serialrate::SmbusCrHighTimeUs(clock, cr)));
 }
 
 // TMRnCF bits 4-3 pick SYSCLK / 12, SYSCLK, the external oscillator / 8 or SYSCLK / 2.
@@ -822,7 +823,7 @@ void CSmbusCrPage::OnChangeCr() {
     if (!ValidateHex(text, 2)) SetDlgItemText(int(b.crBox), text);
     GetDlgItemText(int(b.crBox), text);
     int value = HexToInt(text, 2);
-    if (UINT(value) >= UINT(serialrate::SmbusCrLimit(Sysclk()))) {
+    if (UINT(value) >= UINT(serialrate::SmbusCrLimit(Sysclk() / b.clockDivider))) {
         Warn("Error: SMB0CR exceeds maximum frequency limit, resetting to 0x00");
         m_refusing = true;
         SetDlgItemText(int(b.crBox), "00");
@@ -881,11 +882,13 @@ CSstaUartPage::CSstaUartPage(const SstaUartBinding& binding, const FamilyContext
     for (int n = 0; n < 4 && HasTimerRadios(); ++n) {
         OnClicked(b.TxId(n), [this, n] {
             SetRegField(b.ssta0, 0x0C, BYTE(n << 2));
+            ApplyDoublerRule();
             UpdateStatus();
             RefreshPreview();
         });
         OnClicked(b.RxId(n), [this, n] {
             SetRegField(b.ssta0, 0x03, BYTE(n));
+            ApplyDoublerRule();
             UpdateStatus();
             RefreshPreview();
         });
@@ -938,7 +941,19 @@ void CSstaUartPage::UpdateControls() {
     // Greyed in synchronous mode, but still showing its bit (a Reset clears it).
     SetCheck(b.halfRateOff, TestRegBits(DoublerReg(), b.doublerBit));
     if (mode == kSynchronous) EnableItems({b.halfRateOff}, false);
+    ApplyDoublerRule();
     UpdateStatus();
+}
+
+void CSstaUartPage::ApplyDoublerRule() {
+    if (!b.doublerFollowsTimer1 || (GetRegValue(b.scon0) >> 6) == kSynchronous) return;
+    const BYTE ssta = GetRegValue(b.ssta0);
+    const bool timer1 = (ssta & 0x03) == 0 || (ssta & 0x0C) == 0;
+    if (!timer1) {
+        SetCheck(b.halfRateOff, false);
+        SetRegBits(FALSE, DoublerReg(), b.doublerBit);
+    }
+    EnableItems({b.halfRateOff}, timer1);
 }
 
 void CSstaUartPage::OnMode(int mode) {
@@ -947,9 +962,11 @@ void CSstaUartPage::OnMode(int mode) {
         SetRegBits(FALSE, b.scon0, kMultiprocessor);
         CheckRadioButton(int(b.stopIgnored), int(b.stopChecked), int(b.stopIgnored));
         CheckRadioButton(int(b.ninthIgnored), int(b.ninthChecked), int(b.ninthIgnored));
-        if (HasTimerRadios()) SetRegField(b.ssta0, 0x1F, 0x00);
-        SetRegBits(FALSE, DoublerReg(), b.doublerBit);
-        SetCheck(b.halfRateOff, false);
+        if (!b.doublerFollowsTimer1) {
+            if (HasTimerRadios()) SetRegField(b.ssta0, 0x1F, 0x00);
+            SetRegBits(FALSE, DoublerReg(), b.doublerBit);
+            SetCheck(b.halfRateOff, false);
+        }
     }
     if (HasTimerRadios() && (mode == kSynchronous || mode == k9BitFixed)) {
         SetRegField(b.ssta0, 0x0F, 0x00);
@@ -960,6 +977,7 @@ void CSstaUartPage::OnMode(int mode) {
     EnableItems({b.ninthIgnored, b.ninthChecked}, mode >= k9BitFixed);
     EnableTimerRadios(mode == k8BitVariable || mode == k9BitVariable);
     EnableItems({b.halfRateOff}, mode != kSynchronous);
+    ApplyDoublerRule();
     UpdateStatus();
     RefreshPreview();
 }
@@ -1420,7 +1438,9 @@ DlgTemplate SstaUartTemplate(const SstaUartBinding& b, UINT previewId) {
     } else {
         rate.push_back(At(Push(b.configureTx, "Configure Baud Rate", WS_GROUP), x, buttons, 90, kButtonCy));
     }
-    rate.push_back(At(Check(b.halfRateOff, b.doublerText, BS_AUTOCHECKBOX | WS_GROUP), x + 136, buttons + 2, 120, kRowCy));
+    const bool twoLines = CString(b.doublerText).Find("\n") >= 0;
+    rate.push_back(At(Check(b.halfRateOff, b.doublerText, BS_AUTOCHECKBOX | WS_GROUP | (twoLines ? BS_MULTILINE : 0)),
+                      x + 136, twoLines ? buttons - 2 : buttons + 2, 120, twoLines ? 18 : kRowCy));
     const int rateCy = kTitle + 29 + kButtonCy + 5;
     items.push_back(GroupAt("UART Baud Rate", std::move(rate), full, y, rateCy));
     y += rateCy + 4;

@@ -45,14 +45,14 @@ double TmrCfClock(UINT sysclk, UINT external, BYTE tmrcf);
 
 // SMBus clock-rate register SMB0CR: the highest value + 1 that SYSCLK allows,
 // trunc((288 - SYSCLK x 0.85e-6) / 1.125).
-int SmbusCrLimit(UINT sysclk);
+int SmbusCrLimit(double sysclk);
 // Bit rate and SCL low and high times (us) of SMB0CR; a clock of 0 gives 0.
-int SmbusCrBitRate(UINT sysclk, BYTE cr);
-double SmbusCrLowTimeUs(UINT sysclk, BYTE cr);
-double SmbusCrHighTimeUs(UINT sysclk, BYTE cr);
+int SmbusCrBitRate(double sysclk, BYTE cr);
+double SmbusCrLowTimeUs(double sysclk, BYTE cr);
+double SmbusCrHighTimeUs(double sysclk, BYTE cr);
 // The SMB0CR value for a wanted SCL: ((1 / target - 0.625 us) x SYSCLK - 514) / -2, rounded up
 // from a half. Not range-checked. The target must be non-zero.
-double SclRegisterValue(UINT sysclk, UINT target);
+double SclRegisterValue(double sysclk, UINT target);
 
 } // namespace serialrate
 
@@ -206,6 +206,8 @@ struct SckCalculatorBinding {
     const char* caption = "Calculate SCK";
     const char* targetGroup = "Target SCK Frequency";
     const char* rangeError = "Error: Invalid SCK Value Using Current SYSCLK Frequency.";
+    // The SCL dialog: the SMBus counts SYSCLK / smbusClockDivider (the box shows SYSCLK).
+    double smbusClockDivider = 1.0;
 };
 
 // The wire-mode refusal as the later families word it (no blank after "Dialog.").
@@ -452,6 +454,8 @@ struct SmbusCrBinding {
     BYTE intMask = 0x02;
     int xbarReg = 10; // XBR0 bit 0
     BYTE xbarMask = 0x01;
+    // The SMBus counts SYSCLK / clockDivider: the bit rate, SCL times and SMB0CR limit follow it.
+    double clockDivider = 1.0;
 };
 
 // "SMBus": enable and timeout detections of SMB0CN, the clock rate SMB0CR with its bit rate and
@@ -519,12 +523,17 @@ struct SstaUartBinding {
     // of T2CON (`t2con` in the timers record) is set, at SYSCLK / (16 x (65536 - RCAP2)) from
     // rcapl[0] and rcaph[0], else on Timer 1.
     int t2con = -1;
-    // The halfRateOff box's register in this record and its bit (-1: SSTA0 bit 4), its text, and
-    // the UART's name in the caption and texts ("" : "UART").
+    // The halfRateOff box's register in this record and its bit (-1: SSTA0 bit 4), its text (a
+    // "\n" makes it two lines), and the UART's name in the caption and texts ("" : "UART").
     int doublerReg = -1;
     BYTE doublerBit = 0x10;
     const char* doublerText = "Disable Baud Rate / 2";
     const char* name = "UART0";
+    // The doubler box follows Timer 1: in the asynchronous modes it is enabled while Timer 1
+    // clocks either direction, else unticked and disabled with its bit cleared; the synchronous
+    // mode leaves SSTA0 as it is (false: the synchronous mode clears it, the box follows the mode
+    // only).
+    bool doublerFollowsTimer1 = false;
 };
 
 class CSstaUartPage : public CSerialPage {
@@ -538,6 +547,7 @@ public:
     int GetBaudRate(bool transmit) const;
 
 private:
+    void ApplyDoublerRule();
     void UpdateStatus() override;
     void OnMode(int mode);
     void SetMultiprocessor(bool on);

@@ -17,6 +17,7 @@ double ClockFactor(Clock c) {
     case Clock::Div12: return 1.0 / 12;
     case Clock::Div48: return 1.0 / 48;
     case Clock::Div2: return 0.5;
+    case Clock::ExtDiv8: return 1.0;
     }
     return 1.0;
 }
@@ -30,6 +31,7 @@ const char* ClockSuffix(Clock c) {
     case Clock::Div12: return " / 12";
     case Clock::Div48: return " / 48";
     case Clock::Div2: return " / 2";
+    case Clock::ExtDiv8: return "";
     }
     return "";
 }
@@ -143,6 +145,7 @@ BYTE RcapClockCode(Clock c) {
     switch (c) {
     case Clock::Sysclk: return 1;
     case Clock::Div2: return 3;
+    case Clock::ExtDiv8: return 2;
     default: return 0;
     }
 }
@@ -168,6 +171,7 @@ unsigned Prescaler(Clock c) {
     case Clock::Div12: return 12;
     case Clock::Div48: return 48;
     case Clock::Div2: return 2;
+    case Clock::ExtDiv8: return 1;
     }
     return 1;
 }
@@ -225,6 +229,23 @@ Proposal Reload25msThreeClocks(UINT sysclk) {
         top = 65536;
     }
     p.reload = counts > 0 ? top - counts : -1;
+    return p;
+}
+
+Proposal Reload25msWithExternal(UINT sysclk, UINT external) {
+    Proposal p;
+    long long counts = (long long)(0.025 * sysclk);
+    p.reload = 65535 - counts;
+    if (counts <= 65535) return p;
+    p.clock = Clock::Div2;
+    counts = (long long)(0.025 * sysclk * 0.5);
+    p.reload = 65535 - counts;
+    if (counts <= 65535) return p;
+    p.clock = Clock::Div12;
+    p.reload = 65536 - (long long)(0.025 * sysclk / 12);
+    if (p.reload >= 0 && p.reload <= 65535) return p;
+    p.clock = Clock::ExtDiv8;
+    p.reload = 65536 - (long long)(0.025 * (external * 0.125));
     return p;
 }
 

@@ -21,7 +21,8 @@ int UartBaudRate(UINT clock, BYTE th1);
 bool OverflowsAt25ms(UINT sysclk, bool onSysclk, int reload, int top = 65536);
 
 // A reload computed by a calculator and the clock it needs. The reload is not range-checked.
-enum class Clock { Sysclk, Div4, Div12, Div48, Div2 };
+// ExtDiv8: the external oscillator / 8 (TMRnCF clock 2).
+enum class Clock { Sysclk, Div4, Div12, Div48, Div2, ExtDiv8 };
 struct Proposal {
     Clock clock = Clock::Sysclk;
     long long reload = 0;
@@ -68,5 +69,8 @@ Proposal Reload25msCounts(UINT sysclk, int top);
 // 25 ms fit 16 bits. Not range-checked (at SYSCLK / 12 a fast clock gives a negative reload); a
 // clock that gives no whole tick gives -1.
 Proposal Reload25msThreeClocks(UINT sysclk);
+// The same, but SYSCLK / 12 only where its reload 65536 - ticks fits 16 bits, else the external
+// oscillator / 8 with 65536 - its ticks (not range-checked).
+Proposal Reload25msWithExternal(UINT sysclk, UINT external);
 
 } // namespace pages::timerrate

@@ -18,7 +18,8 @@ BYTE BrgClockCode(timerrate::Clock c) {
     case timerrate::Clock::Div4: return 1;
     case timerrate::Clock::Div12: return 0;
     case timerrate::Clock::Div48: return 2;
-    case timerrate::Clock::Div2: break;
+    case timerrate::Clock::Div2:
+    case timerrate::Clock::ExtDiv8: break;
     }
     return 3;
 }

@@ -1,0 +1,172 @@
+// The dialogs of the Parvik sheets: each has its caption, carries every control its page binds,
+// its code preview 5029, and no control id twice; texts of the controls the user reads.
+#include "DialogItemCheck.h"
+#include "ParvikView.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using dlgcheck::Ids;
+
+constexpr UINT kPreview = 5029;
+
+struct DialogCase {
+    UINT id;
+    const char* caption;
+    Ids controls;     // each exactly once
+    bool page = true; // a property page, with the code preview
+};
+
+const std::vector<DialogCase> kDialogs = {
+    {5502, "Internal Oscillator", {5061, 5057, 5058, 5059, 5060}},
+    {5505, "External Oscillator", {5074, 5075, 5076, 5077, 5078, 5079, 5080, 5081, 5082, 5083, 5084, 5085, 5086,
+                                   5087, 5088, 5071}},
+    {5516, "PLL Setup", {5061, 5476, 5477, 5065, 5478, 5479, 5490, 5492}},
+    {5517, "SYSCLK Select", {5473, 5474, 5475, 5065, 5493, 5495, 5497, 5499, 5072}},
+    {5551, "Reset Sources", {5197, 5111, 5148, 5147, 5114, 5113}},
+    {5552, "Watchdog Timer", {5405, 5406, 5407, 5062, 5070, 5408}},
+    {5518, "Timer 0", {5012, 5013, 5014, 5015, 5016, 5017, 5018, 5019, 5024, 5025, 5026, 5020, 5021, 5022, 5023,
+                       5042, 5043, 5044, 5028, 5039, 5032, 5035, 5038, 5132, 5225}},
+    {5519, "Timer 1", {5012, 5013, 5014, 5015, 5016, 5017, 5018, 5019, 5024, 5025, 5026, 5037, 5036, 5030, 5031,
+                       5041, 5040, 5054, 5032, 5034, 5033, 5133, 5228, 5066, 5404}},
+    {5520, "Timer 2", {5012, 5013, 5324, 5325, 5024, 5025, 5026, 5027, 5322, 5330, 5332, 5331, 5326, 5327, 5328,
+                       5329, 5054, 5334, 5032, 5356, 5333, 5355, 5067, 5063}},
+    {5521, "Timer 3", {5012, 5013, 5324, 5325, 5024, 5025, 5026, 5027, 5358, 5330, 5332, 5331, 5366, 5367, 5368,
+                       5369, 5054, 5032, 5356, 5357, 5355, 5063, 5400, 5401}},
+    {5522, "Timer 4", {5012, 5013, 5324, 5325, 5024, 5025, 5026, 5027, 5370, 5330, 5332, 5331, 5359, 5360, 5361,
+                       5362, 5054, 5334, 5032, 5363, 5364, 5365, 5067, 5063}},
+    {5523, "Calculate Baud Rate", {5062, 5063, 5524, 5528, 5070, IDOK, IDCANCEL}, false},
+    {5513, "Calculate Square Wave Frequency", {5062, 5067, 5070, IDOK, IDCANCEL}, false},
+    {5536, "UART0", {5012, 5013, 5014, 5015, 5391, 5392, 5393, 5394, 5052, 5380, 5382, 5384, 5385, 5395, 5396, 5397,
+                     5398, 5387, 5386, 5388, 5055, 5056, 5053, 5159, 5390, 5389}},
+    {5537, "UART1", {5012, 5013, 5048, 5049, 5050, 5051, 5052, 5399, 5053, 5159, 5063, 5128, 5158}},
+    {5539, "SMBus", {5298, 5300, 5299, 5199, 5303, 5306, 5304, 5419, 5069, 5307, 5309, 5305, 5159, 5301}},
+    {5498, "SPI0", {5123, 5115, 5116, 5117, 5118, 5121, 5122, 5124, 5125, 5126, 5127, 5129, 5120, 5119, 5130, 5131,
+                    5159, 5162}},
+    {5500, "Calculate SCK", {5062, 5120, 5070, IDOK, IDCANCEL}, false},
+    {5538, "Calculate SCL", {5062, 5420, 5070, IDOK, IDCANCEL}, false},
+    {5540, "Comparator0", {5134, 5136, 5137, 5138, 5139, 5140, 5141, 5142, 5143, 5146, 5135, 5144, 5145, 5160, 5161}},
+    {5541, "Comparator1", {5134, 5136, 5137, 5138, 5139, 5140, 5141, 5142, 5143, 5146, 5480, 5481, 5145, 5482, 5161}},
+    {5491, "Priority Crossbar", {5149, 5150, 5151, 5152, 5157, 5169, 5170, 5171, 5180, 5181, 5182, 5310, 5173, 5153,
+                                 5168, 5174, 5189, 5176, 5191, 5185, 5192, 5187, 5195, 5154, 5198, 5197, 5163, 5164,
+                                 5165, 5166, 5167, 5177, 5178, 5179, 5201, 5204, 5206, 5207, 5208, 5209, 5210, 5212,
+                                 5214, 5215, 5217, 5219, 5221, 5222, 5223, 5224, 5227, 5230, 5232, 5234, 5237, 5240,
+                                 5243, 5245, 5247, 5249, 5251, 5254, 5256, 5257, 5258, 5260, 5317, 5318, 5319, 5320,
+                                 5321, 5323, 5510, 5155, 5156}},
+    {5557, "Ports 4/5/6/7 Output", {5450, 5449, 5448, 5447, 5446, 5445, 5444, 5443, 5244, 5242, 5239, 5236, 5233,
+                                    5231, 5229, 5226, 5458, 5457, 5456, 5455, 5454, 5453, 5452, 5451, 5461, 5460,
+                                    5459, 5255, 5253, 5250, 5248, 5246}},
+    {5508, "Enable Interrupts", {5089, 5094, 5090, 5095, 5091, 5096, 5092, 5097, 5100, 5101, 5099, 5098, 5107, 5106,
+                                 5472, 5093, 5102, 5104, 5105, 5108, 5103}},
+    {5511, "Interrupt Priority", {5353, 5349, 5354, 5348, 5335, 5350, 5337, 5341, 5346, 5347, 5344, 5338, 5339, 5340,
+                                  5351, 5342, 5352, 5345, 5343, 5336}},
+};
+
+// Timer 3 has no square wave of its own.
+TEST(ParvikPageTemplates, Timer3HasNoSquareWave) {
+    CResourceModule module("parvik-timer3-test");
+    parvik::Registry().AddTemplates(module);
+    const DlgTemplate* t = module.FindDialog(5521);
+    ASSERT_NE(t, nullptr);
+    std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+    EXPECT_EQ(ids.count(5067), 0u);
+    EXPECT_EQ(ids.count(5334), 0u);
+    EXPECT_EQ(dlgcheck::FindText(t->items, "Square Wave Frequency"), nullptr);
+}
+
+TEST(ParvikPageTemplates, EveryControlOnce) {
+    CResourceModule module("parvik-page-templates-test");
+    parvik::Registry().AddTemplates(module);
+    for (const DialogCase& c : kDialogs) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
+        EXPECT_EQ(ids.count(kPreview), c.page ? 1u : 0u);
+    }
+}
+
+// The texts of the controls and group boxes, as the user reads them.
+TEST(ParvikPageTemplates, ControlAndGroupTexts) {
+    CResourceModule module("parvik-page-texts-test");
+    parvik::Registry().AddTemplates(module);
+    const struct {
+        UINT dialog;
+        std::vector<std::string> texts; // each on the dialog (a control's or a group's)
+    } cases[] = {
+        {5502, {"Internal Oscillator Enable", "Enable Internal Oscillator", "Frequency Derived From",
+                "Internal Oscillator / 8  (3.0625 MHz)", "Internal Oscillator / 4  (6.125 MHz)",
+                "Internal Oscillator / 2  (12.25 MHz)", "Internal Oscillator / 1  (24.5 MHz)"}},
+        {5505, {"External Oscillator Mode", "External Oscillator Off", "External CMOS", "External CMOS / 2 ",
+                "RC Oscillator / 2", "Capacitor Oscillator / 2", "Crystal Oscillator", "Crystal Oscillator / 2",
+                "Frequency Control Bits", "External Oscillator Frequency", "Hz"}},
+        {5516, {"PLL Enable", "Enable PLL", "PLL Source", "Internal Oscillator", "External Oscillator",
+                "PLL Frequency", "Clock Speed", "Hz", "PLL Divider", "Pre-Divider Value (Hex)", "PLL Multiplier",
+                "Multiplier Value (Hex)",
+                "Divide Reference Frequency  is NOT between 5 and 30 MHz and may not function properly",
+                "Target Frequency should be between 25 and 100 MHz to function properly"}},
+        {5517, {"SYSCLK Select", "Use Internal Oscillator as SYSCLK", "Use External Oscillator as SYSCLK",
+                "Use PLL as SYSCLK", "SYSCLK Speed", "SYSCLK Divide Factor", "SYSCLK / 1", "SYSCLK / 2",
+                "SYSCLK / 4", "SYSCLK / 8", "Divided SYSCLK Speed"}},
+        {5551, {"CNVSTR0", "Enable CNVSTR0 as an Active-Low Reset Source", "Comparator",
+                "Enable Comparator 0 as an Active-Low Reset Source", "Configure Comparator0", "VDD Monitor",
+                "Enable VDD Monitor as a Reset Source", "Missing Clock Detector", "Enable Missing Clock Detector"}},
+        {5552, {"Disable Watchdog Timer", "Lockout Watchdog Timer", "Set Timeout Interval to:", "SYSCLK Frequency:",
+                "Change Clock Frequency", "Set Timout Interval to:"}},
+        {5518, {"13 Bit Counter/Timer", "16 Bit Counter/Timer", "8 Bit Counter/Timer Auto-Reload",
+                "Two 8 Bit Counter/Timers", "SYSCLK / 12", "SYSCLK / 4", "SYSCLK / 48", "External Oscillator / 8",
+                "Configure Timer Interrupts", "Configure External T0", "Configure /INT0 Ports"}},
+        {5519, {"Timer 1 Disabled", "Baud Rate for UART0/1", "Change Baud Rate", "Configure External T1",
+                "Configure /INT1 Ports"}},
+        {5520, {"Auto-Reload Mode", "Capture Mode", "Timer Function", "Counter Function", "Clock Sources",
+                "External Pin", "Timer Enable", "Timer Reload Value (Hex)", "Baud Rate for UART0",
+                "Enable T2EX Transitions", "Configure T2EX", "Change Square Wave"}},
+        {5521, {"Baud Rate for UART0 / SMBus Timeout", "Timer 3 Will NOT Overflow at 25 ms", "Set Overflow to 25ms",
+                "Enable T2EX Transitions", "Count up/down depending on T2EX state", "Configure T2EX"}},
+        {5536, {"Synchronous Mode", "8 Bit UART, Variable Baud Rate", "9 Bit UART, Fixed Baud Rate",
+                "9 Bit UART, Variable Baud Rate", "Transmit:", "Receive:", "Configure TX", "Configure RX",
+                "Configure UART Interrupts", "Configure Port I/O", "Enable UART0 Reception"}},
+        {5537, {"8 Bit UART", "9 Bit UART", "Configure Baud Rate", "Enable UART1 Reception"}},
+        {5539, {"Enable SMBus", "Enable Free Timeout Detection", "Enable SCL Timeout Detection", "Configure Timer 3",
+                "Configure SMBus Bit Rate", "Configure SMBus Interrupts"}},
+        {5498, {"Enable SPI0", "Operate in Slave Mode", "Operate in Master Mode", "3 Wire Slave or 3 Wire Master Mode",
+                "4 Wire Slave or Multi Master Mode", "4 Wire Single Master Mode", "Set NSS Signal to 1", "Change SCK",
+                "Configure SPI Interrupts"}},
+        {5540, {"Comparator Enable", "Enable Comparator0", "Comparator Hysteresis", "Positive Hysteresis:",
+                "Negative Hysteresis:", "Disabled", "5 mV", "10 mV", "15 mV", "Comparator Response Time",
+                "Fastest Response Time", "Lowest Power Consumption", "Comparator Interrupts", "Configure CP Interrupts",
+                "Comparator on the Crossbar", "CP0 Disabled on the Crossbar", "Configure Port I/O"}},
+        {5541, {"Enable Comparator1", "CP1 Disabled on the Crossbar"}},
+        {5491, {"Crossbar Priority Decoder Setup", "UART0", "SPI0", "SMBus", "UART1", "PCA", "CP0", "CP1", "Timer 0",
+                "Timer 1", "Timer 2", "Timer 4", "SYSCLK", "CNVSTR0", "CNVSTR2", "Analog / Digital -->",
+                "Push-Pull / Open Drain -->", "ALE /RD /WR", "AIN2.n/An+8", "An+8m/An", "ADn/Dn",
+                "n = Pin Number within the Port Selection", "Enable Low Port EMI", "Enable Crossbar",
+                "Disable Weak Pull-Up", "Assigned", "Skipped"}},
+        {5557, {"Ports 4/5/6/7 Push-Pull/Open Drain Selection"}},
+        {5508, {"Global Interrupt Enable", "UART Interrupts", "SPI Interrupts", "Comparator Interrupts",
+                "SMBus Interrupts", "ADC Conversion Complete Interrupts", "Timer Interrupts", "PCA Interrupts",
+                "Window Comparison ADC Interrupts", "Enable AD2INT Interrupt", "Enable CP1 Falling Interrupt"}},
+        {5511, {"UART Interrupt Priorities", "SPI Interrupt Priority", "Comparator Interrupt Priorities",
+                "SMBus Interrupt Priority", "ADC Interrupt Priorities", "Timer Interrupt Priorities",
+                "PCA Interrupt Priority", "Window Comparison Interrupt Priorities", "Set AD2WINT Priority High"}},
+        {5522, {"Baud Rate for UART0", "Enable T4EX Transitions", "Count up/down depending on T4EX state",
+                "Configure T4EX"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        const DlgTemplate* t = module.FindDialog(c.dialog);
+        ASSERT_NE(t, nullptr);
+        for (const std::string& want : c.texts)
+            EXPECT_NE(dlgcheck::FindText(t->items, want.c_str()), nullptr) << want;
+    }
+}
+
+} // namespace

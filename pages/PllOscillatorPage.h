@@ -1,0 +1,99 @@
+// The oscillator pages of the PLL families over the oscillator sheet engine: the internal
+// oscillator whose enable box switches it off after the clock is selected, the PLL page (reference,
+// pre-divider, multiplier, loop filter and current range, start-up sequence) and the SYSCLK select
+// page with its divide factor. Each page stores SYSCLK only while its own source is selected (the
+// SYSCLK select page always); every one sets the flash timing from the selected source.
+#pragma once
+
+#include "OscillatorSheet.h"
+
+namespace pages {
+
+// ---- Internal oscillator ------------------------------------------------------------------------
+
+struct PllInternalBinding {
+    UINT dialogId;
+    const char* caption = "Internal Oscillator";
+    int cx = 296, cy = 278;
+    UINT enable;     // cleared: CLKSEL switches the oscillator off
+    UINT divider[4]; // by OSCICN bits 1-0: / 8 ... / 1
+    const char* dividerTexts[4];
+    const OscillatorClock* clock;
+};
+
+class CPllInternalPage : public COscillatorPage {
+    DECLARE_DYNAMIC(CPllInternalPage)
+public:
+    CPllInternalPage(const PllInternalBinding& binding, const FamilyContext& context);
+
+    void UpdateControls() override;
+    void UpdateSysclkAndFlashTiming();
+
+private:
+    const PllInternalBinding& b;
+};
+
+DlgTemplate PllInternalTemplate(const PllInternalBinding& b, UINT previewId);
+
+// ---- PLL ----------------------------------------------------------------------------------------
+
+struct PllBinding {
+    UINT dialogId;
+    const char* caption = "PLL Setup";
+    int cx = 360, cy = 278; // the reference warning on one line
+    UINT enable, internalReference, externalReference, speedBox, dividerBox, multiplierBox;
+    UINT referenceWarning, outputWarning;
+    const OscillatorClock* clock; // with its PllClock
+};
+
+class CPllPage : public COscillatorPage {
+    DECLARE_DYNAMIC(CPllPage)
+public:
+    CPllPage(const PllBinding& binding, const FamilyContext& context);
+
+    void UpdateControls() override;
+    // SYSCLK and the flash timing, then the loop filter and current range by the divided
+    // reference and the output, their warnings and the output's clock speed.
+    void UpdateSysclkAndFlashTiming();
+
+private:
+    // A two-digit hex box's value (a corrected text is written back first).
+    UINT ReadHexBox(UINT box);
+    void OnDivider();
+    void AfterChange();
+
+    const PllBinding& b;
+};
+
+DlgTemplate PllTemplate(const PllBinding& b, UINT previewId);
+
+// ---- SYSCLK select ------------------------------------------------------------------------------
+
+struct PllSysclkBinding {
+    UINT dialogId;
+    const char* caption = "SYSCLK Select";
+    int cx = 296, cy = 278;
+    UINT sources[3]; // CLKSEL bits 1-0 = 0 internal, 1 external, 2 PLL
+    UINT speedBox;
+    UINT divider[4]; // CLKSEL bits 5-4: / 1, / 2, / 4, / 8 (shown only)
+    UINT dividedBox;
+    const OscillatorClock* clock;
+};
+
+class CPllSysclkPage : public COscillatorPage {
+    DECLARE_DYNAMIC(CPllSysclkPage)
+public:
+    CPllSysclkPage(const PllSysclkBinding& binding, const FamilyContext& context);
+
+    void UpdateControls() override;
+    void UpdateSysclkFrequency();
+
+private:
+    void OnSource(int source);
+
+    const PllSysclkBinding& b;
+};
+
+DlgTemplate PllSysclkTemplate(const PllSysclkBinding& b, UINT previewId);
+
+} // namespace pages
