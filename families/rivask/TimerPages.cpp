@@ -134,6 +134,7 @@ const pages::SplitTimerBinding kTimer3 = {
     .t = {.control = 12, .rll = 13, .rlh = 14, .l = 15, .h = 16, .lowSysclk = 0x40, .highSysclk = 0x80,
           .interruptReg = 1, .interruptBit = 0x40}, // EIE1 bit 6
     .regs = kTimerRegs,
+    .timeoutTop = 65535,
     .highDiv12In16Bit = true,
 };
 
