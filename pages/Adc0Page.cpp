@@ -806,8 +806,9 @@ DlgTemplate TwoColumnAdc0Template(const Adc0Binding& b, UINT previewId) {
         for (int i = 0; i < 3; ++i)
             c.push_back(At(Radio(radios[i].first, radios[i].second, RadioStyle(i == 0)), li + 124 * (i % 2),
                            y + kTitle + kPitch * (i / 2), 120, kRowCy));
-        c.push_back(At(Label("Post-tracking time:"), li, y + kTitle + 2 * kPitch + 4, 72, 8));
-        c.push_back(At(Combo(b.postTrackList, kPostTrackTimes), li + 76, y + kTitle + 2 * kPitch + 2, 100, 12));
+        c.push_back(At(Label(b.postTrackLabel), li, y + kTitle + 2 * kPitch + 4, b.postTrackLabelCx, 8));
+        c.push_back(At(Combo(b.postTrackList, kPostTrackTimes), li + b.postTrackLabelCx + 4, y + kTitle + 2 * kPitch + 2,
+                       100, 12));
         items.push_back(At(Group("Tracking Mode", std::move(c)), lx, y, lcx, kTitle + 2 * kPitch + 20));
     }
     y += items.back().cy + 3;
@@ -822,8 +823,9 @@ DlgTemplate TwoColumnAdc0Template(const Adc0Binding& b, UINT previewId) {
     if (b.enableBurst) {
         y += items.back().cy + 3;
         std::vector<DlgItem> c = {At(Check(b.enableBurst, "Enable Burst Mode"), li, y + kTitle, 120, kRowCy),
-                                  At(Label("Power-up time:"), li, y + kTitle + kPitch + 4, 60, 8),
-                                  At(Combo(b.powerUpList, PowerUpTimes()), li + 62, y + kTitle + kPitch + 2, 60, 12)};
+                                  At(Label(b.powerUpLabel), li, y + kTitle + kPitch + 4, b.powerUpLabelCx, 8),
+                                  At(Combo(b.powerUpList, PowerUpTimes()), li + b.powerUpLabelCx + 2,
+                                     y + kTitle + kPitch + 2, 60, 12)};
         if (b.trackList) {
             c.push_back(At(Label("Track time:"), li + 130, y + kTitle + kPitch + 4, 48, 8));
             c.push_back(At(Combo(b.trackList, TrackTimes()), li + 180, y + kTitle + kPitch + 2, 60, 12));

@@ -84,6 +84,11 @@ struct Adc0Binding {
     // Tracking mode radios for ADC0TK bits 3-2 = 01 (post), 10 (pre), 11 (dual); 0: none.
     UINT trackingRadios[3] = {};
     UINT postTrackList = 0;    // ADC0TK bits 1-0
+    // The labels of the post-tracking and power-up lists and their widths.
+    const char* postTrackLabel = "Post-tracking time:";
+    int postTrackLabelCx = 72;
+    const char* powerUpLabel = "Power-up time:";
+    int powerUpLabelCx = 60;
     // The power-up list's register and shift (-1: ADC0PWR bits 3-0).
     int powerUpReg = -1, powerUpShift = 0;
     // The repeat count list's register, shift and texts (-1: ADC0AC bits 2-0 with the

@@ -399,8 +399,11 @@ DlgTemplate TableCrossbarTemplate(const TableCrossbarBinding& b, UINT previewId)
         const int rowY[] = {modeY, outputY, skipY, labelY, labelY + 9};
         const int center = g.ColumnCenter(b.window.Column(m.pin, 0));
         const int cx = m.row >= 3 ? 3 * PixelsToX(Pixels(package.pinColumnTwips)) : buttonCx;
-        items.push_back(At(Label(m.text, m.id, SS_CENTER), center - cx / 2, rowY[std::clamp(m.row, 0, 4)] + 1, cx, 8));
-        labelLines = std::max(labelLines, m.row - 2);
+        // A text with line breaks takes one label line more for each.
+        const int breaks = int(std::count(m.text, m.text + std::strlen(m.text), '\n'));
+        items.push_back(At(Label(m.text, m.id, SS_CENTER), center - cx / 2, rowY[std::clamp(m.row, 0, 4)] + 1, cx,
+                           8 + 9 * breaks));
+        labelLines = std::max(labelLines, m.row - 2 + breaks);
     }
 
     // Low resolution: the scroll bars along the pin columns and the signal rows.

@@ -89,6 +89,10 @@ const pages::Adc0Binding kAdc0 = [] {
     b.adcInterruptBit = 0x02;
     b.windowInterruptBit = 0x01;
     b.cnvstrPin = CnvstrPin;
+    b.postTrackLabel = "Post-Tracking time is equal to:";
+    b.postTrackLabelCx = 112;
+    b.powerUpLabel = "Burst Power Up Time:";
+    b.powerUpLabelCx = 76;
     return b;
 }();
 

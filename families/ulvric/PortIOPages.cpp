@@ -129,8 +129,8 @@ pages::xbar::CrossbarRules Rules(bool, bool hasLIN) {
 }
 
 std::vector<pages::xbar::PinMark> PinMarks() {
-    return {{0xFFFF, "VREF", 0, 3},  {12832, "X1", 2, 3},  {12834, "X2", 3, 4},  {12836, "CNV STR", 5, 3},
-            {12838, "X1", 7, 3},     {12840, "X2", 8, 4},  {12842, "CNV STR", 10, 3}};
+    return {{0xFFFF, "VREF", 0, 3},  {12832, "X1", 2, 3},  {12834, "X2", 3, 4},  {12836, "CNV\nSTR", 5, 3},
+            {12838, "X1", 7, 3},     {12840, "X2", 8, 4},  {12842, "CNV\nSTR", 10, 3}};
 }
 
 const pages::xbar::TableCrossbarBinding kCrossbar = {

@@ -122,6 +122,9 @@ TEST(UlvricPageTemplates, BoxTexts) {
         {12850, "Two 8 Bit Auto Reload Timers"},
         {12850, "Enable Capture using External Oscillator / 8"},
         {12500, "Enable High Speed Analog Mode"},
+        {12713, "Post-Tracking time is equal to:"},
+        {12713, "Burst Power Up Time:"},
+        {12590, "CNV\nSTR"},
     };
     for (const auto& t : texts) {
         SCOPED_TRACE(t.text);
