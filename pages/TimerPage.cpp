@@ -449,7 +449,10 @@ void CTimer01Page::OnMode(UINT id) {
     int mode = 0;
     while (mode < 3 && b.ModeId(mode) != id) ++mode;
     SetRegField(r.tmod, IsTimer1() ? 0x30 : 0x03, BYTE(mode << (IsTimer1() ? 4 : 0)));
-    ShowTH0Controls();
+    if (b.th0RadioKept && b.enableTH0 && mode == 0)
+        EnableItems({b.enableTH0, b.th0Sysclk, b.th0Prescaled}, false);
+    else
+        ShowTH0Controls();
     RefreshPreview();
 }
 

@@ -264,6 +264,9 @@ struct Timer01Binding {
     // prescalerFirst on).
     UINT modeIds[4] = {};
     UINT prescalerIds[4] = {};
+    // Timer 0: "13 Bit" only disables the TH0 controls, keeping their clock radio (false: it also
+    // selects the prescaled TH0 clock, as the 16 and 8 bit modes do).
+    bool th0RadioKept = false;
 
     constexpr UINT ModeId(int i) const { return modeIds[0] ? modeIds[i] : modeFirst + UINT(i); }
     constexpr UINT PrescalerId(int i) const { return prescalerIds[0] ? prescalerIds[i] : prescalerFirst + UINT(i); }
