@@ -1,0 +1,42 @@
+// The dialogs of the Wendal sheets: each has its caption, carries every control its page binds,
+// its code preview 8025, and no control id twice.
+#include "DialogItemCheck.h"
+#include "WendalView.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using dlgcheck::Ids;
+
+constexpr UINT kPreview = 8025;
+
+struct DialogCase {
+    UINT id;
+    const char* caption;
+    Ids controls; // each exactly once
+};
+
+TEST(WendalPageTemplates, EveryControlOnce) {
+    CResourceModule module("wendal-page-templates-test");
+    wendal::Registry().AddTemplates(module);
+    const DialogCase cases[] = {
+        {8426, "Reset Sources", {8142, 8143, 8144, 8181, 8182}},
+        {8427, "Power-Fail Reset/VDD Monitor", {8145}},
+    };
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
+        EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+}
+
+} // namespace
