@@ -1,5 +1,6 @@
 #include "Context.h"
 
+#include "InterruptPages.h"
 #include "WendalDocs.h"
 
 namespace wendal {
@@ -11,6 +12,8 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runInterrupts = RunNestedInterrupts,
+    .runInt01Config = RunNestedInt01Config,
     .comparatorsId = kComparator,
     .voltageReferenceId = kVoltageRef,
 };

@@ -24,6 +24,11 @@ TEST(WendalPageTemplates, EveryControlOnce) {
     CResourceModule module("wendal-page-templates-test");
     wendal::Registry().AddTemplates(module);
     const DialogCase cases[] = {
+        {8401, "Enable Interrupts", {8107, 8108, 8109, 8110, 8111, 8112, 8113, 8114, 8115, 8116, 8117, 8118, 8119,
+                                     8120, 8391}},
+        {8402, "Interrupt Priority", {8121, 8122, 8123, 8124, 8125, 8126, 8127, 8128, 8129, 8130, 8131, 8132, 8133,
+                                      8392}},
+        {8403, "INT0/INT1 Configuration", {8134, 8135, 8136, 8137, 8287, 8291, 8198, 8196}},
         {8426, "Reset Sources", {8142, 8143, 8144, 8181, 8182}},
         {8427, "Power-Fail Reset/VDD Monitor", {8145}},
     };
