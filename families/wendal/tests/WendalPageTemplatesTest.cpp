@@ -11,6 +11,8 @@
 namespace {
 
 using dlgcheck::Ids;
+using dlgcheck::Join;
+using dlgcheck::Range;
 
 constexpr UINT kPreview = 8025;
 
@@ -29,6 +31,8 @@ TEST(WendalPageTemplates, EveryControlOnce) {
         {8402, "Interrupt Priority", {8121, 8122, 8123, 8124, 8125, 8126, 8127, 8128, 8129, 8130, 8131, 8132, 8133,
                                       8392}},
         {8403, "INT0/INT1 Configuration", {8134, 8135, 8136, 8137, 8287, 8291, 8198, 8196}},
+        {8399, "Internal Oscillator", {8079, 8081, 8085, 8075, 8076, 8077, 8078}},
+        {8400, "External Oscillator", Join({Range(8092, 8106), {8089, 8298, 8300, 8196, 8081, 8085}})},
         {8426, "Reset Sources", {8142, 8143, 8144, 8181, 8182}},
         {8427, "Power-Fail Reset/VDD Monitor", {8145}},
     };
