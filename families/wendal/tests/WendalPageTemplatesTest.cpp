@@ -33,6 +33,14 @@ TEST(WendalPageTemplates, EveryControlOnce) {
         {8403, "INT0/INT1 Configuration", {8134, 8135, 8136, 8137, 8287, 8291, 8198, 8196}},
         {8399, "Internal Oscillator", {8079, 8081, 8085, 8075, 8076, 8077, 8078}},
         {8400, "External Oscillator", Join({Range(8092, 8106), {8089, 8298, 8300, 8196, 8081, 8085}})},
+        {8405, "Timer 0", {8006, 8007, 8008, 8009, 8010, 8011, 8012, 8013, 8018, 8019, 8020, 8043, 8044, 8014, 8015,
+                           8016, 8017, 8041, 8024, 8037, 8073, 8036, 8032, 8028, 8163, 8293, 8086}},
+        {8406, "Timer 1", {8006, 8007, 8008, 8009, 8010, 8011, 8012, 8013, 8018, 8019, 8020, 8034, 8033, 8026, 8027,
+                           8039, 8038, 8071, 8073, 8029, 8031, 8028, 8164, 8296, 8083, 8086}},
+        {8407, "Timer 2", {8006, 8007, 8045, 8035, 8021, 8022, 8023, 8062, 8063, 8064, 8047, 8046, 8040, 8042, 8362,
+                           8074, 8028, 8166, 8090, 8361}},
+        {8408, "Timer 3", {8006, 8007, 8051, 8049, 8059, 8060, 8061, 8056, 8057, 8058, 8053, 8052, 8055, 8054, 8030,
+                           8028, 8165, 8360}},
         {8426, "Reset Sources", {8142, 8143, 8144, 8181, 8182}},
         {8427, "Power-Fail Reset/VDD Monitor", {8145}},
     };
@@ -45,6 +53,19 @@ TEST(WendalPageTemplates, EveryControlOnce) {
         for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
         for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
         EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+    // The calculators: SYSCLK, the target, "Change Clock Frequency", OK and Cancel.
+    const DialogCase calculators[] = {
+        {8410, "Calculate Baud Rate", {8082, 8083, 8088, 1, 2}},
+        {8409, "Calculate Bit Rate", {8082, 8083, 8088, 1, 2}},
+    };
+    for (const DialogCase& c : calculators) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
     }
 }
 
