@@ -1,0 +1,42 @@
+// The dialogs of the Vantor sheets: each has its caption, carries every control its page binds,
+// its code preview 9696, and no control id twice.
+#include "DialogItemCheck.h"
+#include "VantorView.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using dlgcheck::Ids;
+
+constexpr UINT kPreview = 9696;
+
+struct DialogCase {
+    UINT id;
+    const char* caption;
+    Ids controls; // each exactly once
+};
+
+TEST(VantorPageTemplates, EveryControlOnce) {
+    CResourceModule module("vantor-page-templates-test");
+    vantor::Registry().AddTemplates(module);
+    const DialogCase cases[] = {
+        {9693, "Reset Sources", {9572, 9596, 9595, 9574, 9573}},
+        {9694, "Power-Fail Reset/VDD Monitor", {9575}},
+    };
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
+        EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+}
+
+} // namespace
