@@ -1,17 +1,19 @@
 #include "Context.h"
 
+#include "InterruptPages.h"
 #include "VantorDocs.h"
 
 namespace vantor {
 
-// The nested sheets the pages' Configure buttons open; none is built yet, so those buttons are
-// greyed.
+// The nested sheets the pages' Configure buttons open; those not built yet grey their buttons.
 const pages::FamilyContext kContext = {
     .family = "Vantor",
     .previewId = kPreview,
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runInterrupts = RunNestedInterrupts,
+    .runInt01Config = RunNestedInt01Config,
     .comparatorsId = kComparator,
     .voltageReferenceId = kVoltageRef,
 };

@@ -26,6 +26,11 @@ TEST(VantorPageTemplates, EveryControlOnce) {
     const DialogCase cases[] = {
         {9693, "Reset Sources", {9572, 9596, 9595, 9574, 9573}},
         {9694, "Power-Fail Reset/VDD Monitor", {9575}},
+        {9898, "Enable Interrupts", {9722, 9727, 9723, 9728, 9724, 9729, 9725, 9730, 9733, 9734, 9735, 9732, 9731,
+                                     9890, 9726, 9903, 9904}},
+        {9899, "Interrupt Priority", {9744, 9748, 9743, 9747, 9736, 9746, 9737, 9739, 9741, 9740, 9742, 9738, 9891,
+                                      9745, 9905, 9906}},
+        {9900, "INT0/INT1 Configuration", {9749, 9750, 9751, 9752, 9860, 9863, 9783, 9781}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
