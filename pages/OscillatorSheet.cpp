@@ -525,22 +525,22 @@ void CExternalOscillatorPage::ComputeSysclkValue() {
 }
 
 void CExternalOscillatorPage::UpdatePinStatus() {
-    if (!b.xtal1Status) return;
+    if (!b.xtal1Status && !b.clockPinName) return;
     switch (ExternalMode()) {
     case 0:
-        SetDlgItemText(int(b.xtal1Status), "");
+        if (b.xtal1Status) SetDlgItemText(int(b.xtal1Status), "");
         SetDlgItemText(int(b.xtal2Status), "");
         EnableItem(*this, b.configurePortIO, false);
         return;
     case 1: return;
     case 2:
     case 3:
-        SetDlgItemText(int(b.xtal1Status), "");
+        if (b.xtal1Status) SetDlgItemText(int(b.xtal1Status), "");
         ShowXtalPinStatus(b.xtal2Status, XtalPins().second, true);
         break;
     case 4:
     case 5:
-        SetDlgItemText(int(b.xtal1Status), "");
+        if (b.xtal1Status) SetDlgItemText(int(b.xtal1Status), "");
         ShowXtalPinStatus(b.xtal2Status, XtalPins().second, false);
         break;
     default:
@@ -559,7 +559,10 @@ std::pair<int, int> CExternalOscillatorPage::XtalPins() const {
 void CExternalOscillatorPage::ShowXtalPinStatus(UINT control, int pin, bool expectDigital) {
     const bool port1 = pin >= 8 && b.p1mdin >= 0;
     const PinMode mode = GetPinMode(portIOPeriph, port1 ? b.p1mdin : b.p0mdin, port1 ? b.p1skip : b.p0skip, pin);
-    CString text = FormatString("P%d.%d for XTAL%d", port1 ? 1 : 0, port1 ? pin - 8 : pin, pin == XtalPins().first ? 1 : 2);
+    CString text = b.clockPinName
+                       ? FormatString("P%d.%d for %s", port1 ? 1 : 0, port1 ? pin - 8 : pin, b.clockPinName)
+                       : FormatString("P%d.%d for XTAL%d", port1 ? 1 : 0, port1 ? pin - 8 : pin,
+                                      pin == XtalPins().first ? 1 : 2);
     text += mode.analog ? " is Analog and " : " is Digital and ";
     text += mode.skipped ? "Skipped: " : "Not Skipped: ";
     const bool proper = mode.skipped && mode.analog != expectDigital;
@@ -637,8 +640,8 @@ DlgTemplate ExternalOscillatorTemplate(const ExternalOscillatorBinding& b, UINT 
     items.push_back(At(Push(b.configurePortIO, "Configure Port I/O"), rx + (rcx - 120) / 2, 133, 120, 16));
     const char* xtal1 = b.xtal1Initial ? b.xtal1Initial : "P1.0 for XTAL1 is Analog and NOT skipped: NOT configured properly";
     const char* xtal2 = b.xtal2Initial ? b.xtal2Initial : "P1.1 for XTAL2 is Analog and NOT skipped: NOT configured properly";
-    items.push_back(At(Label(xtal1, b.xtal1Status, SS_CENTER), 7, 164, statusCx, 9));
-    items.push_back(At(Label(xtal2, b.xtal2Status, SS_CENTER), 7, 176, statusCx, 9));
+    if (!b.clockPinName) items.push_back(At(Label(xtal1, b.xtal1Status, SS_CENTER), 7, 164, statusCx, 9));
+    items.push_back(At(Label(xtal2, b.xtal2Status, SS_CENTER), 7, b.clockPinName ? 168 : 176, statusCx, 9));
     if (!b.useAsSysclk) return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, 190);
     // The SYSCLK group below the status lines: the box, then the clock speed and its unit.
     items.push_back(At(Group("SYSCLK Source",

@@ -244,6 +244,9 @@ struct ExternalOscillatorBinding {
     // Port 1's PnMDIN and PnSKIP in the port I/O record, for an XTAL pin 8 to 15 (P1.0 to P1.7;
     // -1: the XTAL pins are on port 0).
     int p1mdin = -1, p1skip = -1;
+    // One status text, xtal2Status, for the one clock pin (xtal2Pin), named so after the pin
+    // ("P0.3 for EXTCLK"); null: the XTAL1 and XTAL2 texts.
+    const char* clockPinName = nullptr;
 };
 
 class CExternalOscillatorPage : public COscillatorPage {

@@ -1,0 +1,68 @@
+// The dialogs of the Vantor sheets: each has its caption, carries every control its page binds,
+// its code preview 9696, and no control id twice.
+#include "DialogItemCheck.h"
+#include "VantorView.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using dlgcheck::Ids;
+
+constexpr UINT kPreview = 9696;
+
+struct DialogCase {
+    UINT id;
+    const char* caption;
+    Ids controls; // each exactly once
+};
+
+TEST(VantorPageTemplates, EveryControlOnce) {
+    CResourceModule module("vantor-page-templates-test");
+    vantor::Registry().AddTemplates(module);
+    const DialogCase cases[] = {
+        {9693, "Reset Sources", {9572, 9596, 9595, 9574, 9573}},
+        {9694, "Power-Fail Reset/VDD Monitor", {9575}},
+        {9674, "Timer 0", {9500, 9501, 9502, 9503, 9504, 9505, 9506, 9507, 9512, 9513, 9514, 9525, 9521, 9577, 9508,
+                           9509, 9510, 9511, 9603, 9529, 9534, 9536, 9537, 9530, 9518, 9568, 9564}},
+        {9675, "Timer 1", {9500, 9501, 9502, 9503, 9504, 9505, 9506, 9507, 9512, 9513, 9514, 9524, 9521, 9578, 9527,
+                           9526, 9519, 9520, 9604, 9522, 9531, 9532, 9566, 9562, 9568, 9564}},
+        {9676, "Timer 2", {9500, 9501, 9515, 9516, 9517, 9553, 9554, 9555, 9538, 9528, 9580, 9521, 9539, 9540, 9535,
+                           9533, 9570, 9663, 9565, 9664}},
+        {9677, "Timer 3", {9500, 9501, 9550, 9551, 9552, 9547, 9548, 9549, 9542, 9541, 9579, 9521, 9543, 9544, 9545,
+                           9546, 9662, 9523}},
+        {9896, "Internal Oscillator", {9703, 9704, 9706, 9699, 9700, 9701, 9702}},
+        {9897, "External Oscillator", {9709, 9710, 9711, 9712, 9713, 9714, 9715, 9716, 9717, 9718, 9719, 9720, 9721,
+                                       9708, 9869, 9781, 9704, 9706}},
+        {9898, "Enable Interrupts", {9722, 9727, 9723, 9728, 9724, 9729, 9725, 9730, 9733, 9734, 9735, 9732, 9731,
+                                     9890, 9726, 9903, 9904}},
+        {9899, "Interrupt Priority", {9744, 9748, 9743, 9747, 9736, 9746, 9737, 9739, 9741, 9740, 9742, 9738, 9891,
+                                      9745, 9905, 9906}},
+        {9900, "INT0/INT1 Configuration", {9749, 9750, 9751, 9752, 9860, 9863, 9783, 9781}},
+    };
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
+        EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+    // The timer calculators: system clock, target, "Change Clock Frequency", OK and Cancel.
+    const DialogCase calculators[] = {{9679, "Calculate Baud Rate", {9705, 8083, 9707, 1, 2}},
+                                      {9678, "Calculate Bit Rate", {9705, 8083, 9707, 1, 2}}};
+    for (const DialogCase& c : calculators) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        for (UINT id : c.controls) EXPECT_EQ(dlgcheck::IdCounts(*t)[id], 1u) << "control " << id;
+    }
+}
+
+} // namespace
