@@ -147,6 +147,13 @@ UINT COscillatorPage::SourceFrequency(SysclkSourceEntry::Kind kind, UINT fixed) 
 
 void COscillatorPage::RecomputeSysclk(unsigned sources) {
     const int source = SysclkSource();
+    if (m_clock.pll && m_clock.pll->sysclkByBoxes) {
+        if (!((sources >> source) & 1u)) return;
+        const UINT f = SelectedSourceFrequency();
+        SetFlashTiming(f);
+        if (sysclk) *sysclk = int(f);
+        return;
+    }
     if (m_clock.pll) {
         const UINT f = SelectedSourceFrequency();
         SetFlashTiming(f);

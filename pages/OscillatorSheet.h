@@ -49,6 +49,9 @@ template <size_t N> UINT LastRadio(const SysclkSourceEntry (&sources)[N]) {
 // follows the selected SYSCLK source's frequency. PLL0DIV written always marks the PLL enabled.
 struct PllClock {
     int pll0cn, pll0div, pll0flt, pll0mul, flscl;
+    // Each source page selects SYSCLK with its own box: a recomputation stores SYSCLK and the
+    // flash timing only while the source is one of the page's, and leaves both alone otherwise.
+    bool sysclkByBoxes = false;
 };
 
 // Where a family's oscillator record keeps its registers, and the family's SYSCLK rules.
