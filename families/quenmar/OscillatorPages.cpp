@@ -109,7 +109,8 @@ const pages::ExternalOscillatorBinding kExternal = {
     .zeroSysclkWarning = "Error: Invalid Frequency for SYSCLK.\n\nData was saved anyway, please open the\n"
                          "Oscillators dialog again from the Peripherals\nmenu to enter a valid frequency.",
     .startupWait = "initialization",
-    .sysclkSources = 0x02,
+    // External as SYSCLK, and the PLL while it runs from the external oscillator.
+    .sysclkSources = 0x12,
     .xtalPins = XtalPins,
     .crystalLabels = kCrystalLabels,
     .useAsSysclk = 16478,
