@@ -533,30 +533,38 @@ void CExternalOscillatorPage::ComputeSysclkValue() {
 
 void CExternalOscillatorPage::UpdatePinStatus() {
     if (!b.xtal1Status) return;
+    const auto [xtal1, xtal2] = StatusIds();
+    if (b.altXtal1Status)
+        for (UINT id : {b.xtal1Status, b.xtal2Status, b.altXtal1Status, b.altXtal2Status}) SetDlgItemText(int(id), "");
     switch (ExternalMode()) {
     case 0:
-        SetDlgItemText(int(b.xtal1Status), "");
-        SetDlgItemText(int(b.xtal2Status), "");
+        SetDlgItemText(int(xtal1), "");
+        SetDlgItemText(int(xtal2), "");
         EnableItem(*this, b.configurePortIO, false);
         return;
     case 1: return;
     case 2:
     case 3:
-        SetDlgItemText(int(b.xtal1Status), "");
-        ShowXtalPinStatus(b.xtal2Status, XtalPins().second, true);
+        SetDlgItemText(int(xtal1), "");
+        ShowXtalPinStatus(xtal2, XtalPins().second, true);
         break;
     case 4:
     case 5:
-        SetDlgItemText(int(b.xtal1Status), "");
-        ShowXtalPinStatus(b.xtal2Status, XtalPins().second, false);
+        SetDlgItemText(int(xtal1), "");
+        ShowXtalPinStatus(xtal2, XtalPins().second, false);
         break;
     default:
-        ShowXtalPinStatus(b.xtal1Status, XtalPins().first, false);
-        ShowXtalPinStatus(b.xtal2Status, XtalPins().second, false);
+        ShowXtalPinStatus(xtal1, XtalPins().first, false);
+        ShowXtalPinStatus(xtal2, XtalPins().second, false);
         break;
     }
     // Greyed for good where the family has no crossbar sheet to open.
     EnableItem(*this, b.configurePortIO, Context().runCrossbar != nullptr);
+}
+
+std::pair<UINT, UINT> CExternalOscillatorPage::StatusIds() const {
+    if (b.altStatusParts && b.altStatusParts(DeviceId())) return {b.altXtal1Status, b.altXtal2Status};
+    return {b.xtal1Status, b.xtal2Status};
 }
 
 std::pair<int, int> CExternalOscillatorPage::XtalPins() const {
@@ -646,6 +654,10 @@ DlgTemplate ExternalOscillatorTemplate(const ExternalOscillatorBinding& b, UINT 
     const char* xtal2 = b.xtal2Initial ? b.xtal2Initial : "P1.1 for XTAL2 is Analog and NOT skipped: NOT configured properly";
     items.push_back(At(Label(xtal1, b.xtal1Status, SS_CENTER), 7, 164, statusCx, 9));
     items.push_back(At(Label(xtal2, b.xtal2Status, SS_CENTER), 7, 176, statusCx, 9));
+    if (b.altXtal1Status) {
+        items.push_back(At(Label("", b.altXtal1Status, SS_CENTER), 7, 164, statusCx, 9));
+        items.push_back(At(Label("", b.altXtal2Status, SS_CENTER), 7, 176, statusCx, 9));
+    }
     if (!b.useAsSysclk) return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, 190);
     // The SYSCLK group below the status lines: the box, then the clock speed and its unit.
     items.push_back(At(Group("SYSCLK Source",

@@ -247,6 +247,10 @@ struct ExternalOscillatorBinding {
     // Port 1's PnMDIN and PnSKIP in the port I/O record, for an XTAL pin 8 to 15 (P1.0 to P1.7;
     // -1: the XTAL pins are on port 0).
     int p1mdin = -1, p1skip = -1;
+    // The XTAL1 and XTAL2 status texts of the parts `altStatusParts` names, at the same place as
+    // the others (0: every part uses xtal1Status and xtal2Status).
+    UINT altXtal1Status = 0, altXtal2Status = 0;
+    bool (*altStatusParts)(int deviceId) = nullptr;
 };
 
 class CExternalOscillatorPage : public COscillatorPage {
@@ -269,6 +273,8 @@ public:
 
 private:
     std::pair<int, int> XtalPins() const;
+    // The part's XTAL1 and XTAL2 status texts.
+    std::pair<UINT, UINT> StatusIds() const;
     void ComputeSysclkValue();
     UINT ModeRadio(int mode) const;
     UINT LastModeRadio() const;

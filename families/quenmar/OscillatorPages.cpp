@@ -83,10 +83,11 @@ const char* const kCrystalLabels[8] = {"f <= 32kHz",           "32kHz   < f <= 8
                                        "225kHz < f <= 590kHz", "590kHz   < f <= 1.5MHz", "1.5MHz < f <= 4MHz",
                                        "4MHz    < f <= 10MHz", "10MHz  < f <= 30MHz"};
 
-// Quenmar01 and Quenmar04 have XTAL1 and XTAL2 on P0.5 and P0.6, the others on P0.2 and P0.3.
-std::pair<int, int> XtalPins(int deviceId) {
-    return deviceId == 0x36 || deviceId == 0x39 ? std::pair{5, 6} : std::pair{2, 3};
-}
+// Quenmar01 and Quenmar04 have XTAL1 and XTAL2 on P0.5 and P0.6 (status texts 16699 and 16703),
+// the others on P0.2 and P0.3 (16701 and 16705).
+bool HighCrystalPins(int deviceId) { return deviceId == 0x36 || deviceId == 0x39; }
+
+std::pair<int, int> XtalPins(int deviceId) { return HighCrystalPins(deviceId) ? std::pair{5, 6} : std::pair{2, 3}; }
 
 // The crystal modes wait 1 ms with their loop counter; the other modes empty the waits and,
 // unless the PLL start-up needs it, the counter.
@@ -117,6 +118,9 @@ const pages::ExternalOscillatorBinding kExternal = {
     .speedBox = 16482,
     .xtal1Initial = "",
     .xtal2Initial = "",
+    .altXtal1Status = 16699,
+    .altXtal2Status = 16703,
+    .altStatusParts = HighCrystalPins,
 };
 
 // The current ranges end at 50, 60 and 80 MHz; PLL0FLT keeps its bits while the PLL is off.

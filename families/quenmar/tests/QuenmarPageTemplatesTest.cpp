@@ -78,7 +78,7 @@ TEST(QuenmarPageTemplates, EveryControlOnce) {
         // The oscillator pages: enable, dividers, "Use ... as SYSCLK" and the clock speed.
         {16255, "Internal High Frequency Oscillator", Join({{16258, 16478, 16482}, Range(16473, 16476)})},
         {16256, "Internal Low Frequency Oscillator", Join({{16259, 16478, 16482}, Range(16473, 16476)})},
-        {16800, "External Oscillator", Join({Range(16490, 16504), {16487, 16478, 16482, 16594, 16701, 16705}})},
+        {16800, "External Oscillator", Join({Range(16490, 16504), {16487, 16478, 16482, 16594, 16699, 16701, 16703, 16705}})},
         {16206, "PLL Setup", {16477, 16200, 16201, 16202, 16203, 16478, 16485, 16204, 16205}},
         {16834, "SYSCLK", Range(16835, 16838)},
     };
