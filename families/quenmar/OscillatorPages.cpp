@@ -190,4 +190,11 @@ INT_PTR RunOscillatorsSheet(CDeviceDocument* doc) {
                                      RestorePaging);
 }
 
+INT_PTR RunTimeoutOscillators(CDeviceDocument* doc) {
+    COscIntHFPropPage highFrequency;
+    COscIntLFPropPage lowFrequency;
+    COscExtPropPage external;
+    return pages::RunOscillatorSheet(doc, kContext, {&highFrequency, &lowFrequency, &external}, RestorePaging);
+}
+
 } // namespace quenmar

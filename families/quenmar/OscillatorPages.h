@@ -25,4 +25,8 @@ FAMILY_CLASS(COscSysPropPage, pages::CPllSysclkPage);
 // puts SYSCLK and the external frequency back. The calculators' "Change Clock Frequency" opens it too.
 INT_PTR RunOscillatorsSheet(CDeviceDocument* doc);
 
+// The same rules with the H-F, L-F and external oscillator pages alone (the PCA timeout
+// calculator's "Change Clock Frequencies").
+INT_PTR RunTimeoutOscillators(CDeviceDocument* doc);
+
 } // namespace quenmar
