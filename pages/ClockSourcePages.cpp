@@ -41,6 +41,7 @@ CScaledOscillatorPage::CScaledOscillatorPage(const ScaledOscillatorBinding& bind
 
 // Bit 7, and the L-F oscillator's start-up wait where the family has one.
 void CScaledOscillatorPage::Enable(bool on) {
+    if (b.enableSwitchesOff) return SwitchOffInternal(!on);
     SetRegBits(on, Register(), 0x80);
     if (Reg* r = b.lowFrequency && m_clock.lowFrequencyWaitC ? RegAt(Register()) : nullptr) {
         r->cAfter = on ? m_clock.lowFrequencyWaitC : "";
@@ -70,7 +71,7 @@ void CScaledOscillatorPage::SetSysclk(UINT f) {
 }
 
 void CScaledOscillatorPage::UpdateControls() {
-    SetCheck(b.enable, TestRegBits(Register(), 0x80));
+    SetCheck(b.enable, b.enableSwitchesOff ? !InternalSwitchedOff() : TestRegBits(Register(), 0x80));
     ShowDivider();
     const BYTE source = BYTE(SysclkSource());
     if (b.useAsSysclk) SetCheck(b.useAsSysclk, source == b.sysclkCode || (b.undivided && source == b.undividedCode));

@@ -41,6 +41,9 @@ struct ScaledOscillatorBinding {
     const char* undividedText = nullptr;
     BYTE undividedCode = 3;
     UINT undividedHz = 0;
+    // The enable box is CLKSEL's switch-off of the H-F oscillator after the clock change (false:
+    // bit 7 of the oscillator register).
+    bool enableSwitchesOff = false;
 };
 
 // Enable (bit 7) and divider (bits 1-0) of one oscillator register; each click recomputes SYSCLK

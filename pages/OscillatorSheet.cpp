@@ -147,6 +147,13 @@ UINT COscillatorPage::SourceFrequency(SysclkSourceEntry::Kind kind, UINT fixed) 
 
 void COscillatorPage::RecomputeSysclk(unsigned sources) {
     const int source = SysclkSource();
+    if (m_clock.pll && m_clock.pll->sysclkByBoxes) {
+        if (!((sources >> source) & 1u)) return;
+        const UINT f = SelectedSourceFrequency();
+        SetFlashTiming(f);
+        if (sysclk) *sysclk = int(f);
+        return;
+    }
     if (m_clock.pll) {
         const UINT f = SelectedSourceFrequency();
         SetFlashTiming(f);
@@ -526,30 +533,41 @@ void CExternalOscillatorPage::ComputeSysclkValue() {
 
 void CExternalOscillatorPage::UpdatePinStatus() {
     if (!b.xtal1Status && !b.clockPinName) return;
+    const auto [xtal1, xtal2] = StatusIds();
+    if (b.altXtal1Status)
+        for (UINT id : {b.xtal1Status, b.xtal2Status, b.altXtal1Status, b.altXtal2Status}) SetDlgItemText(int(id), "");
+    auto clear = [this](UINT id) {
+        if (id) SetDlgItemText(int(id), "");
+    };
     switch (ExternalMode()) {
     case 0:
-        if (b.xtal1Status) SetDlgItemText(int(b.xtal1Status), "");
-        SetDlgItemText(int(b.xtal2Status), "");
+        clear(xtal1);
+        clear(xtal2);
         EnableItem(*this, b.configurePortIO, false);
         return;
     case 1: return;
     case 2:
     case 3:
-        if (b.xtal1Status) SetDlgItemText(int(b.xtal1Status), "");
-        ShowXtalPinStatus(b.xtal2Status, XtalPins().second, true);
+        clear(xtal1);
+        ShowXtalPinStatus(xtal2, XtalPins().second, true);
         break;
     case 4:
     case 5:
-        if (b.xtal1Status) SetDlgItemText(int(b.xtal1Status), "");
-        ShowXtalPinStatus(b.xtal2Status, XtalPins().second, false);
+        clear(xtal1);
+        ShowXtalPinStatus(xtal2, XtalPins().second, false);
         break;
     default:
-        ShowXtalPinStatus(b.xtal1Status, XtalPins().first, false);
-        ShowXtalPinStatus(b.xtal2Status, XtalPins().second, false);
+        ShowXtalPinStatus(xtal1, XtalPins().first, false);
+        ShowXtalPinStatus(xtal2, XtalPins().second, false);
         break;
     }
     // Greyed for good where the family has no crossbar sheet to open.
     EnableItem(*this, b.configurePortIO, Context().runCrossbar != nullptr);
+}
+
+std::pair<UINT, UINT> CExternalOscillatorPage::StatusIds() const {
+    if (b.altStatusParts && b.altStatusParts(DeviceId())) return {b.altXtal1Status, b.altXtal2Status};
+    return {b.xtal1Status, b.xtal2Status};
 }
 
 std::pair<int, int> CExternalOscillatorPage::XtalPins() const {
@@ -642,6 +660,10 @@ DlgTemplate ExternalOscillatorTemplate(const ExternalOscillatorBinding& b, UINT 
     const char* xtal2 = b.xtal2Initial ? b.xtal2Initial : "P1.1 for XTAL2 is Analog and NOT skipped: NOT configured properly";
     if (!b.clockPinName) items.push_back(At(Label(xtal1, b.xtal1Status, SS_CENTER), 7, 164, statusCx, 9));
     items.push_back(At(Label(xtal2, b.xtal2Status, SS_CENTER), 7, b.clockPinName ? 168 : 176, statusCx, 9));
+    if (b.altXtal1Status) {
+        items.push_back(At(Label("", b.altXtal1Status, SS_CENTER), 7, 164, statusCx, 9));
+        items.push_back(At(Label("", b.altXtal2Status, SS_CENTER), 7, 176, statusCx, 9));
+    }
     if (!b.useAsSysclk) return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, 190);
     // The SYSCLK group below the status lines: the box, then the clock speed and its unit.
     items.push_back(At(Group("SYSCLK Source",

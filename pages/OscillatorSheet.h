@@ -49,6 +49,9 @@ template <size_t N> UINT LastRadio(const SysclkSourceEntry (&sources)[N]) {
 // follows the selected SYSCLK source's frequency. PLL0DIV written always marks the PLL enabled.
 struct PllClock {
     int pll0cn, pll0div, pll0flt, pll0mul, flscl;
+    // Each source page selects SYSCLK with its own box: a recomputation stores SYSCLK and the
+    // flash timing only while the source is one of the page's, and leaves both alone otherwise.
+    bool sysclkByBoxes = false;
 };
 
 // Where a family's oscillator record keeps its registers, and the family's SYSCLK rules.
@@ -247,6 +250,10 @@ struct ExternalOscillatorBinding {
     // One status text, xtal2Status, for the one clock pin (xtal2Pin), named so after the pin
     // ("P0.3 for EXTCLK"); null: the XTAL1 and XTAL2 texts.
     const char* clockPinName = nullptr;
+    // The XTAL1 and XTAL2 status texts of the parts `altStatusParts` names, at the same place as
+    // the others (0: every part uses xtal1Status and xtal2Status).
+    UINT altXtal1Status = 0, altXtal2Status = 0;
+    bool (*altStatusParts)(int deviceId) = nullptr;
 };
 
 class CExternalOscillatorPage : public COscillatorPage {
@@ -269,6 +276,8 @@ public:
 
 private:
     std::pair<int, int> XtalPins() const;
+    // The part's XTAL1 and XTAL2 status texts.
+    std::pair<UINT, UINT> StatusIds() const;
     void ComputeSysclkValue();
     UINT ModeRadio(int mode) const;
     UINT LastModeRadio() const;

@@ -956,7 +956,8 @@ BOOL CTimeoutIntervalDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     const PcaTimeoutBinding& t = b.timeout;
     // "Change Clock Frequencies" greyed while the family has no Oscillators sheet.
-    if (CWnd* w = t.changeClocks && !m_context.runOscillators ? GetDlgItem(int(t.changeClocks)) : nullptr)
+    if (CWnd* w = t.changeClocks && !t.runOscillators && !m_context.runOscillators ? GetDlgItem(int(t.changeClocks))
+                                                                                 : nullptr)
         w->EnableWindow(FALSE);
     UINT radio = 0;
     switch (GetRegValue(kPca0md) & 0x0E) {
@@ -1030,7 +1031,8 @@ UINT CTimeoutIntervalDlg::GetTimer0OverflowRate() const {
 
 void CTimeoutIntervalDlg::OnChangeClockFrequencies() {
     CDeviceDocument* doc = GetDeviceDocument();
-    if (!doc || !m_context.runOscillators || m_context.runOscillators(doc) != IDOK) return;
+    INT_PTR (*run)(CDeviceDocument*) = b.timeout.runOscillators ? b.timeout.runOscillators : m_context.runOscillators;
+    if (!doc || !run || run(doc) != IDOK) return;
     sysclkHz = UINT(doc->clocks[0]);
     externalHz = UINT(doc->clocks[3]);
     timer0Hz = GetTimer0OverflowRate();

@@ -140,6 +140,8 @@ struct PcaTimeoutBinding {
     UINT LastRadio() const { return timer5Radio ? timer5Radio : rtcRadio ? rtcRadio : timer0Radio; }
     // The rows of the timers whose overflows codes 12 and 14 count (PcaBinding::overflowClock).
     UINT timer4Radio = 0, timer4Box = 0, timer5Radio = 0, timer5Box = 0;
+    // "Change Clock Frequencies" opens this sheet (null: the family's runOscillators).
+    INT_PTR (*runOscillators)(CDeviceDocument* doc) = nullptr;
 };
 
 struct PcaBinding {

@@ -69,6 +69,7 @@ CPllPage::CPllPage(const PllBinding& binding, const FamilyContext& context)
         AfterChange();
     });
     OnChanged(b.dividerBox, [this] { OnDivider(); });
+    OnClicked(b.useAsSysclk, [this] { OnUseAsSysclk(); });
     OnChanged(b.multiplierBox, [this] {
         SetRegField(m_clock.pll->pll0mul, 0xFF, BYTE(ReadHexBox(b.multiplierBox)));
         AfterChange();
@@ -95,6 +96,18 @@ void CPllPage::OnDivider() {
     AfterChange();
 }
 
+// The box selects the PLL and cannot be cleared; choosing it while the PLL is off offers to
+// enable it.
+void CPllPage::OnUseAsSysclk() {
+    SetRegField(m_clock.clksel, m_clock.sourceMask, b.sysclkCode);
+    if (!IsChecked(b.useAsSysclk)) SetCheck(b.useAsSysclk, true);
+    else if (!IsChecked(b.enable) && MessageBox(kEnablePll, "", MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        SetCheck(b.enable, true);
+        EnablePll(true);
+    }
+    AfterChange();
+}
+
 void CPllPage::AfterChange() {
     UpdateSysclkAndFlashTiming();
     RefreshPreview();
@@ -102,6 +115,7 @@ void CPllPage::AfterChange() {
 
 void CPllPage::UpdateControls() {
     SetCheck(b.enable, PllEnabled());
+    if (b.useAsSysclk) SetCheck(b.useAsSysclk, SysclkSource() == b.sysclkCode);
     CheckRadioButton(int(b.internalReference), int(b.externalReference),
                      int(TestRegBits(m_clock.pll->pll0cn, 0x04) ? b.externalReference : b.internalReference));
     SetDlgItemText(int(b.dividerBox), FormatRegField(m_clock.pll->pll0div, 0xFF, 0));
@@ -110,7 +124,18 @@ void CPllPage::UpdateControls() {
 }
 
 void CPllPage::UpdateSysclkAndFlashTiming() {
-    RecomputeSysclk(kPllSource);
+    if (b.useAsSysclk) {
+        if (!IsChecked(b.useAsSysclk)) {
+            // Nothing computed: no warning either.
+            ShowItem(b.referenceWarning, false);
+            ShowItem(b.outputWarning, false);
+            SetDlgItemText(int(b.speedBox), FormatString("%d", int(Sysclk())));
+            return;
+        }
+        if (sysclk) *sysclk = int(PllOutput());
+    } else {
+        RecomputeSysclk(kPllSource);
+    }
     const int flt = m_clock.pll->pll0flt;
     SetRegField(flt, 0x0F, 0x00);
     ShowItem(b.referenceWarning, false);
@@ -125,14 +150,19 @@ void CPllPage::UpdateSysclkAndFlashTiming() {
     SetRegField(flt, 0x0F, filter);
     const std::uint64_t o = PllOutputWide();
     BYTE range = 0x30;
-    if (o >= 25000000 && o <= 40000000) range = 0x30;
-    else if (o > 40000000 && o <= 55000000) range = 0x20;
-    else if (o > 55000000 && o <= 70000000) range = 0x10;
-    else if (o > 70000000 && o <= 100000000) range = 0x00;
+    if (o >= 25000000 && o <= b.rangeTops[0]) range = 0x30;
+    else if (o > b.rangeTops[0] && o <= b.rangeTops[1]) range = 0x20;
+    else if (o > b.rangeTops[1] && o <= b.rangeTops[2]) range = 0x10;
+    else if (o > b.rangeTops[2] && o <= 100000000) range = 0x00;
     else ShowItem(b.outputWarning, true);
     SetRegField(flt, 0x30, range);
-    if (!PllEnabled())
+    if (!PllEnabled() && !b.keepsFilterWhenOff)
         if (Reg* reg = RegAt(flt)) reg->value = reg->resetValue;
+    if (b.useAsSysclk) {
+        SetFlashTiming(Sysclk());
+        SetDlgItemText(int(b.speedBox), FormatString("%d", int(Sysclk())));
+        return;
+    }
     SetDlgItemText(int(b.speedBox), FormatString("%llu", static_cast<unsigned long long>(o)));
 }
 
@@ -140,7 +170,7 @@ DlgTemplate PllTemplate(const PllBinding& b, UINT previewId) {
     using namespace dlg;
     using namespace layout;
     const int gcx = b.cx - 14, half = (gcx - 6) / 2, rx = 7 + half + 6;
-    return Page(b.dialogId, b.caption, b.cx, b.cy,
+    DlgTemplate t = Page(b.dialogId, b.caption, b.cx, b.cy,
                 {At(Group("PLL Enable", {At(Check(b.enable, "Enable PLL"), 17, 20, half - 20, kRowCy)}), 7, 7, half, 30),
                  At(Group("PLL Frequency",
                           {At(Label("Clock Speed"), rx + 10, 21, 44, 8),
@@ -166,6 +196,8 @@ DlgTemplate PllTemplate(const PllBinding& b, UINT previewId) {
                           SS_CENTER),
                     7, 128, gcx, 9)},
                 previewId, 142);
+    if (b.useAsSysclk) t.items.push_back(At(Check(b.useAsSysclk, "Use PLL as SYSCLK"), 17, 93, half - 20, kRowCy));
+    return t;
 }
 
 // =============================================================================================
@@ -175,11 +207,12 @@ IMPLEMENT_DYNAMIC(CPllSysclkPage, COscillatorPage)
 
 CPllSysclkPage::CPllSysclkPage(const PllSysclkBinding& binding, const FamilyContext& context)
     : COscillatorPage(binding.dialogId, *binding.clock, context), b(binding) {
-    for (int s = 0; s < 3; ++s) OnClicked(b.sources[s], [this, s] { OnSource(s); });
+    if (b.sources[0])
+        for (int s = 0; s < 3; ++s) OnClicked(b.sources[s], [this, s] { OnSource(s); });
     for (int d = 0; d < 4; ++d)
         OnClicked(b.divider[d], [this, d] {
             SetRegField(m_clock.clksel, 0x30, BYTE(d << 4));
-            UpdateSysclkFrequency();
+            if (b.sources[0]) UpdateSysclkFrequency();
             RefreshPreview();
         });
 }
@@ -195,6 +228,11 @@ void CPllSysclkPage::OnSource(int source) {
 }
 
 void CPllSysclkPage::UpdateControls() {
+    if (!b.sources[0]) {
+        CheckRadioButton(int(b.divider[0]), int(b.divider[3]),
+                         int(b.divider[(GetRegValue(m_clock.clksel) >> 4) & 0x03]));
+        return;
+    }
     const int source = SysclkSource() & 0x03;
     CheckRadioButton(int(b.sources[0]), int(b.sources[2]), source < 3 ? int(b.sources[source]) : 0);
     CheckRadioButton(int(b.divider[0]), int(b.divider[3]), int(b.divider[(GetRegValue(m_clock.clksel) >> 4) & 0x03]));
@@ -216,6 +254,12 @@ DlgTemplate PllSysclkTemplate(const PllSysclkBinding& b, UINT previewId) {
                                   "Use PLL as SYSCLK"};
     const char* dividerTexts[4] = {"SYSCLK / 1", "SYSCLK / 2", "SYSCLK / 4", "SYSCLK / 8"};
     std::vector<DlgItem> sources, dividers;
+    if (!b.sources[0]) {
+        for (int d = 0; d < 4; ++d)
+            dividers.push_back(At(Radio(b.divider[d], dividerTexts[d], RadioStyle(d == 0)), 17 + 66 * d, 23, 60, kRowCy));
+        return Page(b.dialogId, b.caption, b.cx, b.cy, {At(Group(b.dividerGroup, std::move(dividers)), 7, 7, gcx, 36)},
+                    previewId, 50);
+    }
     for (int s = 0; s < 3; ++s)
         sources.push_back(At(Radio(b.sources[s], sourceTexts[s], RadioStyle(s == 0)), 17, 20 + 13 * s, gcx - 20, kRowCy));
     sources.push_back(At(Label("SYSCLK Speed"), 17, 63, 60, 8));
@@ -228,7 +272,7 @@ DlgTemplate PllSysclkTemplate(const PllSysclkBinding& b, UINT previewId) {
     dividers.push_back(At(Label("Hz"), 174, 115, 12, 8));
     return Page(b.dialogId, b.caption, b.cx, b.cy,
                 {At(Group("SYSCLK Select", std::move(sources)), 7, 7, gcx, 74),
-                 At(Group("SYSCLK Divide Factor", std::move(dividers)), 7, 84, gcx, 48)},
+                 At(Group(b.dividerGroup, std::move(dividers)), 7, 84, gcx, 48)},
                 previewId, 138);
 }
 

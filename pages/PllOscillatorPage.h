@@ -44,6 +44,13 @@ struct PllBinding {
     UINT enable, internalReference, externalReference, speedBox, dividerBox, multiplierBox;
     UINT referenceWarning, outputWarning;
     const OscillatorClock* clock; // with its PllClock
+    // A "Use PLL as SYSCLK" box (0: none) that selects CLKSEL source `sysclkCode` and cannot be
+    // cleared; while it is clear the page computes nothing and only shows SYSCLK.
+    UINT useAsSysclk = 0;
+    BYTE sysclkCode = 4;
+    // The upper ends of the current ranges 3, 2 and 1 (range 0 up to 100 MHz).
+    UINT rangeTops[3] = {40000000, 55000000, 70000000};
+    bool keepsFilterWhenOff = false; // PLL0FLT keeps its bits while the PLL is off
 };
 
 class CPllPage : public COscillatorPage {
@@ -60,6 +67,7 @@ private:
     // A two-digit hex box's value (a corrected text is written back first).
     UINT ReadHexBox(UINT box);
     void OnDivider();
+    void OnUseAsSysclk();
     void AfterChange();
 
     const PllBinding& b;
@@ -73,11 +81,14 @@ struct PllSysclkBinding {
     UINT dialogId;
     const char* caption = "SYSCLK Select";
     int cx = 296, cy = 278;
-    UINT sources[3]; // CLKSEL bits 1-0 = 0 internal, 1 external, 2 PLL
+    // CLKSEL bits 1-0 = 0 internal, 1 external, 2 PLL (all 0: the page sets the divider alone,
+    // in the group `dividerGroup`, and never recomputes SYSCLK)
+    UINT sources[3];
     UINT speedBox;
     UINT divider[4]; // CLKSEL bits 5-4: / 1, / 2, / 4, / 8 (shown only)
     UINT dividedBox;
     const OscillatorClock* clock;
+    const char* dividerGroup = "SYSCLK Divide Factor";
 };
 
 class CPllSysclkPage : public COscillatorPage {

@@ -2,6 +2,7 @@
 
 #include "ComparatorPages.h"
 #include "InterruptPages.h"
+#include "OscillatorPages.h"
 #include "PortIOPages.h"
 #include "QuenmarDocs.h"
 #include "TimerPages.h"
@@ -17,6 +18,7 @@ const pages::FamilyContext kContext = {
     .oscillatorsId = kOscillators,
     .runCrossbar = RunNestedCrossbar,
     .runInterrupts = RunNestedInterrupts,
+    .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
     .runTimers = RunTimersSheet,
     .runCrossbarWithSpi = OpenCrossbarPropPage,

@@ -1,6 +1,7 @@
 #include "PcaPages.h"
 
 #include "Context.h"
+#include "OscillatorPages.h"
 #include "QuenmarDocs.h"
 #include "QuenmarView.h"
 
@@ -73,7 +74,8 @@ const pages::PcaBinding kPcaBinding = {
                 .timer0Radio = 16745,
                 .timer0Box = 16489,
                 .target = 16740,
-                .changeClocks = 16486},
+                .changeClocks = 16486,
+                .runOscillators = RunTimeoutOscillators},
     .eie1 = 1,
     .xbr1 = 14,
     .ckcon = 2,

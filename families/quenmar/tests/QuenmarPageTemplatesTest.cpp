@@ -75,6 +75,12 @@ TEST(QuenmarPageTemplates, EveryControlOnce) {
          Join({Range(16718, 16726), {16733, 16737, 16736, 16732, 16730, 16731, 16727, 16594, 16829, 16710, 16709}})},
         {16273, "Module 5/WDT",
          Join({Range(16718, 16726), {16733, 16737, 16736, 16732, 16274, 16275, 16727, 16594, 16829, 16710, 16709}})},
+        // The oscillator pages: enable, dividers, "Use ... as SYSCLK" and the clock speed.
+        {16255, "Internal High Frequency Oscillator", Join({{16258, 16478, 16482}, Range(16473, 16476)})},
+        {16256, "Internal Low Frequency Oscillator", Join({{16259, 16478, 16482}, Range(16473, 16476)})},
+        {16800, "External Oscillator", Join({Range(16490, 16504), {16487, 16478, 16482, 16594, 16699, 16701, 16703, 16705}})},
+        {16206, "PLL Setup", {16477, 16200, 16201, 16202, 16203, 16478, 16485, 16204, 16205}},
+        {16834, "SYSCLK", Range(16835, 16838)},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
