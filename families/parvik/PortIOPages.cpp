@@ -109,6 +109,7 @@ pages::BudgetCrossbarBinding ScrolledCrossbar() {
     b.windowTexts[0] = {5483, 5484, 5485, 5510};
     b.windowTexts[1] = {5486, 5487, 5488, 5489};
     b.cexByRow = true;
+    b.extraTextCy = 12;
     b.captionTwips = 900; // "CNVSTR0" in full
     return b;
 }
@@ -173,7 +174,7 @@ std::vector<DlgItem> CrossbarTexts() {
 }
 
 // The window's texts: P0's memory pins and P1's bracket with the first pins, the brackets of P2
-// and P3 with the second; the memory box beside them.
+// and P3 with the second on the line below (they share the columns); the memory box left of them.
 std::vector<DlgItem> ScrolledCrossbarTexts() {
     using namespace dlg;
     using pages::BudgetColumnX;
@@ -181,16 +182,16 @@ std::vector<DlgItem> ScrolledCrossbarTexts() {
     const pages::BudgetCrossbarBinding& b = kScrolledCrossbar;
     const int y = pages::BudgetTextY(b);
     std::vector<DlgItem> items;
-    auto bracket = [&](const char* line, UINT lineId, const char* text, UINT textId, int first, int textCx) {
+    auto bracket = [&](const char* line, UINT lineId, const char* text, UINT textId, int first, int textCx, int y) {
         const int x = BudgetColumnX(b, first), cx = BudgetColumnsCx(b, first, first + 7);
         items.push_back(At(Label(line, lineId, SS_CENTER), x, y, cx, 8));
         items.push_back(At(Label(text, textId, SS_CENTER), x + (cx - textCx) / 2, y, textCx, 8));
     };
     items.push_back(At(Label("ALE /RD /WR", 5483, SS_CENTER), BudgetColumnX(b, 6) - 2, y, BudgetColumnsCx(b, 6, 8) + 4, 8));
-    bracket("|_______                          _______|", 5484, "AIN2.n/An+8", 5485, 9, 44);
-    bracket("|________                      ________|", 5486, "An+8m/An", 5487, 1, 36);
-    bracket("|_________                   _________|", 5488, "ADn/Dn", 5489, 9, 28);
-    items.push_back(At(Label("n = Pin Number within the Port Selection"), BudgetColumnX(b, 1), y + 10, 150, 8));
+    bracket("|_______                          _______|", 5484, "AIN2.n/An+8", 5485, 9, 44, y);
+    bracket("|________                      ________|", 5486, "An+8m/An", 5487, 1, 36, y + 9);
+    bracket("|_________                   _________|", 5488, "ADn/Dn", 5489, 9, 28, y + 9);
+    items.push_back(At(Label("n = Pin Number within the Port Selection"), BudgetColumnX(b, 1), y + 17, 150, 8));
     items.push_back(At(Check(5510, "Enable Low Port EMI"), 10, y + 9, 90, 10));
     return items;
 }
