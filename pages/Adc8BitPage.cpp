@@ -278,7 +278,8 @@ void CAdc8BitPage::UpdatePinStatus(UINT box, int pin) {
 // SYSCLK / (divider + 1); no SYSCLK shows 0.
 void CAdc8BitPage::UpdateSarClockDisplay() {
     if (!b.sarClockBox) return;
-    SetDlgItemText(int(b.sarClockBox), FormatString("%u", SarClock(Sysclk(), GetRegValue(b.adccf) >> 3)));
+    SetDlgItemText(int(b.sarClockBox),
+                   FormatString("%u", SarClock(Sysclk() / UINT(b.sarClockFactor), GetRegValue(b.adccf) >> 3)));
 }
 
 void CAdc8BitPage::UpdateInterruptStatus() {

@@ -118,6 +118,8 @@ struct Adc8BitBinding {
     // The pin numbers as two labels "7  6  5  4" and "3  2  1  0" (0: one label per pin); the
     // first is hidden with pairs 2 and 3 on parts with two pairs.
     UINT upperBitsLabel = 0, lowerBitsLabel = 0;
+    // The SAR clock shown is SYSCLK / (sarClockFactor x (divider + 1)).
+    int sarClockFactor = 1;
 };
 
 class CAdc8BitPage : public CBoundPage {

@@ -172,6 +172,10 @@ bool CBudgetCrossbarPage::Shown(const BudgetPinRow& row) const { return b.window
 
 bool CBudgetCrossbarPage::Shown(size_t group) const { return b.window.RowVisible(m_firstRows[group], m_v); }
 
+bool CBudgetCrossbarPage::CexShown(size_t group, int k) const {
+    return b.cexByRow ? b.window.RowVisible(m_firstRows[group] + k, m_v) : Shown(group);
+}
+
 void CBudgetCrossbarPage::UpdateControls() {
     if (!periph) return;
     pinCount = b.pinCount ? b.pinCount(DeviceId()) : kPins;
@@ -217,7 +221,7 @@ void CBudgetCrossbarPage::ShowPeripheralChecks() {
         const bool shown = Shown(i);
         if (g.kind == BudgetGroup::Pca) {
             ShowItem(b.pcaLabel, shown);
-            for (UINT box : b.cexBoxes) ShowItem(box, shown);
+            for (int k = 0; k < 6; ++k) ShowItem(b.cexBoxes[k], CexShown(i, k));
             const int n = CexField();
             if (n > 6) continue;
             for (int k = 0; k < 6; ++k) {
@@ -363,11 +367,12 @@ void CBudgetCrossbarPage::UpdateEnables() {
     if (Windowed() || used < pinCount) {
         for (size_t i = 0; i < b.groups.size(); ++i) {
             const BudgetGroup& g = b.groups[i];
-            if (!Shown(i)) continue;
-            if (g.kind == BudgetGroup::Pca)
-                for (int k = 0; k < 6; ++k) enable(b.cexBoxes[k], k == 0 || IsChecked(b.cexBoxes[k - 1]));
-            else
+            if (g.kind == BudgetGroup::Pca) {
+                for (int k = 0; k < 6; ++k)
+                    if (CexShown(i, k)) enable(b.cexBoxes[k], k == 0 || IsChecked(b.cexBoxes[k - 1]));
+            } else if (Shown(i)) {
                 enable(g.box, true);
+            }
         }
         for (const BudgetPinRow& row : b.inputRows)
             for (UINT id : row.ids)
@@ -377,11 +382,10 @@ void CBudgetCrossbarPage::UpdateEnables() {
     if (used == pinCount) {
         for (size_t i = 0; i < b.groups.size(); ++i) {
             const BudgetGroup& g = b.groups[i];
-            if (!Shown(i)) continue;
             if (g.kind == BudgetGroup::Pca) {
-                for (UINT box : b.cexBoxes)
-                    if (!IsChecked(box)) enable(box, false);
-            } else if (!IsChecked(g.box)) {
+                for (int k = 0; k < 6; ++k)
+                    if (CexShown(i, k) && !IsChecked(b.cexBoxes[k])) enable(b.cexBoxes[k], false);
+            } else if (Shown(i) && !IsChecked(g.box)) {
                 enable(g.box, false);
             }
         }
@@ -661,8 +665,11 @@ DlgTemplate BudgetCrossbarTemplate(const BudgetCrossbarBinding& b, int cx, int c
         const int row = b.window.GridRow(first, v);
         if (group.kind == BudgetGroup::Pca) {
             items.push_back(At(Label("PCA", b.pcaLabel), captionX, g.CenteredY(row + 2, kBoxCy), 30, 8));
-            for (int k = 0; k < 6; ++k)
-                items.push_back(At(Check(b.cexBoxes[k], ""), bareX, g.CenteredY(row + k, kBoxCy), 10, kBoxCy));
+            for (int k = 0; k < 6; ++k) {
+                const int vk = b.window.RowVisible(first + k, 0) ? 0 : 1;
+                const int rowK = b.cexByRow ? b.window.GridRow(first + k, vk) : row + k;
+                items.push_back(At(Check(b.cexBoxes[k], ""), bareX, g.CenteredY(rowK, kBoxCy), 10, kBoxCy));
+            }
         } else if (*group.caption) {
             items.push_back(At(Check(group.box, group.caption), captionX, g.CenteredY(row, kBoxCy), bareX + 10 - captionX, kBoxCy));
         } else {

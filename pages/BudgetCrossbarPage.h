@@ -80,6 +80,9 @@ struct BudgetCrossbarBinding {
     UINT emiBox = 0;
     BYTE emiMask = 0x02;
     int emiConfig = 0;
+    // Low resolution: each CEX box shows with its own signal row (false: all six with the PCA
+    // group's first row).
+    bool cexByRow = false;
 };
 
 class CBudgetCrossbarPage : public CBoundPage {
@@ -121,6 +124,7 @@ protected:
     bool Windowed() const { return b.hscroll != 0; }
     bool Shown(const BudgetPinRow& row) const;
     bool Shown(size_t group) const;
+    bool CexShown(size_t group, int k) const;
     void OnInputButton(UINT id);
     void OnOutputButton(UINT id);
     void CountAnalogPins();

@@ -7,9 +7,9 @@
 
 namespace pages {
 
-int SarDivider(UINT fclk, UINT target) {
+int SarDivider(UINT fclk, UINT target, int factor) {
     if (fclk == 0 || target == 0) return -1;
-    const double x = double(fclk) / double(target) - 1.0;
+    const double x = double(fclk) / (double(factor) * double(target)) - 1.0;
     if (x >= 32.0) return -1; // also keeps the conversion below defined
     const double whole = std::trunc(x);
     const int ad0sc = int(whole) + (x - whole >= 0.5 ? 1 : 0);
@@ -48,7 +48,7 @@ void CCalculateSARDlg::OnOK() {
     if (targetFrequency == 0 || fclk == 0) {
         MessageBox("Error: Invalid Input Values.", "", MB_OK | MB_ICONWARNING);
     } else {
-        const int value = SarDivider(fclk, targetFrequency);
+        const int value = SarDivider(fclk, targetFrequency, b.clockFactor);
         if (value < 0) {
             MessageBox("Error: Invalid SAR Value Using Current SYSCLK Frequency.", "", MB_OK | MB_ICONWARNING);
         } else {

@@ -6,9 +6,9 @@
 
 namespace pages {
 
-// The AD0SC divider for a SAR clock: x = fclk / target - 1, rounded half up. Returns -1 when an
-// input is 0 or the result lies outside 0 to 31.
-int SarDivider(UINT fclk, UINT target);
+// The AD0SC divider for a SAR clock: x = fclk / (factor x target) - 1, rounded half up. Returns
+// -1 when an input is 0 or the result lies outside 0 to 31.
+int SarDivider(UINT fclk, UINT target, int factor = 1);
 // The SAR clock that a divider gives: fclk / (ad0sc + 1).
 UINT SarClock(UINT fclk, int ad0sc);
 
@@ -25,6 +25,8 @@ struct SarCalculatorBinding {
     bool clockOnTop = false;
     // The divider's name in the question ("Change AD0SC Data to: ...").
     const char* fieldName = "AD0SC";
+    // The converter's SAR clock is fclk / (clockFactor x (divider + 1)).
+    int clockFactor = 1;
 };
 
 class CCalculateSARDlg : public CDialog, public CRegisterPageHelper {

@@ -2,9 +2,13 @@
 
 #include "Context.h"
 #include "CrossbarPage.h"
+#include "DeviceView.h"
 #include "ParvikDocs.h"
 #include "ParvikView.h"
 #include "PortIORun.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace parvik {
 
@@ -85,6 +89,33 @@ const pages::BudgetCrossbarBinding kCrossbar = {
     .emiConfig = 0,
 };
 
+// The same crossbar in a window of 16 pins by 15 signal rows (TX0 to CEX4, then CEX5 to CNVSTR2):
+// the P1 buttons and the memory box show with P0/P1 only, the 16 output buttons serve P0/P1 or
+// P2/P3, and each CEX box shows with its own row.
+pages::BudgetCrossbarBinding ScrolledCrossbar() {
+    pages::BudgetCrossbarBinding b = kCrossbar;
+    b.dialogId = 5514;
+    const pages::BudgetPinRow low = {kP0Mdout, 0, {5201, 5204, 5206, 5207, 5208, 5209, 5210, 5212}},
+                              high = {kP0Mdout + 1, 8, {5214, 5215, 5217, 5219, 5221, 5222, 5223, 5224}};
+    b.outputRows = {low, high, {kP0Mdout + 2, 16, {}}, {kP0Mdout + 3, 24, {}}};
+    std::copy(std::begin(low.ids), std::end(low.ids), b.outputRows[2].ids);
+    std::copy(std::begin(high.ids), std::end(high.ids), b.outputRows[3].ids);
+    b.window = {.pinStep = 16, .pinColumns = 16, .rowStep = 15, .rowCount = 15};
+    b.hscroll = 5311;
+    b.vscroll = 5312;
+    const UINT pictures[4] = {5316, 5313, 5314, 5315}, bitmaps[4] = {5553, 5554, 5555, 5556};
+    std::copy(std::begin(pictures), std::end(pictures), b.regionPictures);
+    std::copy(std::begin(bitmaps), std::end(bitmaps), b.regionBitmaps);
+    b.windowTexts[0] = {5483, 5484, 5485, 5510};
+    b.windowTexts[1] = {5486, 5487, 5488, 5489};
+    b.cexByRow = true;
+    b.extraTextCy = 12;
+    b.captionTwips = 900; // "CNVSTR0" in full
+    return b;
+}
+
+const pages::BudgetCrossbarBinding kScrolledCrossbar = ScrolledCrossbar();
+
 // P4MDOUT to P7MDOUT (positions 5 to 8), bit 0 first. Reset returns all 12 port I/O registers,
 // the crossbar's included.
 const pages::PinButtonsBinding kOutput = {
@@ -108,7 +139,9 @@ const pages::PortOutputsForm kOutputForm = {
 // The view's sheet: the crossbar page, then the output page on the parts that have it, on one
 // port I/O copy.
 void RunPortIO(CDeviceView& view) {
-    CPortIOCrossbarHiResPropPage crossbar;
+    CPortIOCrossbarHiResPropPage hires;
+    CPortIOCrossbarPropPage lores;
+    pages::CBudgetCrossbarPage& crossbar = view.highRes ? static_cast<pages::CBudgetCrossbarPage&>(hires) : lores;
     CPortIOOutputPropPage output;
     // The low-port memory's pin cost follows the document's EMI record.
     Periph emi;
@@ -140,8 +173,36 @@ std::vector<DlgItem> CrossbarTexts() {
             At(Label("n = Pin Number within the Port Selection"), column(1), y + 10, 150, 8)};
 }
 
+// The window's texts: P0's memory pins and P1's bracket with the first pins, the brackets of P2
+// and P3 with the second on the line below (they share the columns); the memory box left of them.
+std::vector<DlgItem> ScrolledCrossbarTexts() {
+    using namespace dlg;
+    using pages::BudgetColumnX;
+    using pages::BudgetColumnsCx;
+    const pages::BudgetCrossbarBinding& b = kScrolledCrossbar;
+    const int y = pages::BudgetTextY(b);
+    std::vector<DlgItem> items;
+    auto bracket = [&](const char* line, UINT lineId, const char* text, UINT textId, int first, int textCx, int y) {
+        const int x = BudgetColumnX(b, first), cx = BudgetColumnsCx(b, first, first + 7);
+        items.push_back(At(Label(line, lineId, SS_CENTER), x, y, cx, 8));
+        items.push_back(At(Label(text, textId, SS_CENTER), x + (cx - textCx) / 2, y, textCx, 8));
+    };
+    items.push_back(At(Label("ALE /RD /WR", 5483, SS_CENTER), BudgetColumnX(b, 6) - 2, y, BudgetColumnsCx(b, 6, 8) + 4, 8));
+    bracket("|_______                          _______|", 5484, "AIN2.n/An+8", 5485, 9, 44, y);
+    bracket("|________                      ________|", 5486, "An+8m/An", 5487, 1, 36, y + 9);
+    bracket("|_________                   _________|", 5488, "ADn/Dn", 5489, 9, 28, y + 9);
+    items.push_back(At(Label("n = Pin Number within the Port Selection"), BudgetColumnX(b, 1), y + 17, 150, 8));
+    items.push_back(At(Check(5510, "Enable Low Port EMI"), 10, y + 9, 90, 10));
+    return items;
+}
+
 void AddTemplates(CResourceModule& module) {
     pages::AddLegendBitmaps(module, kAssignedBitmap, kSkippedBitmap);
+    for (int k = 0; k < 4; ++k)
+        module.AddBitmap(pages::RegionBitmap(kScrolledCrossbar.regionBitmaps[k], k % 2, k / 2));
+    module.AddDialog(pages::BudgetCrossbarTemplate(kScrolledCrossbar, 424, 290,
+                                                   {0xFFFF, kAssignedBitmap, 0xFFFF, kSkippedBitmap},
+                                                   ScrolledCrossbarTexts(), kPreview));
     module.AddDialog(pages::BudgetCrossbarTemplate(kCrossbar, 673, 446,
                                                    {0xFFFF, kAssignedBitmap, 0xFFFF, kSkippedBitmap},
                                                    CrossbarTexts(), kPreview));
@@ -158,13 +219,18 @@ const pages::PageRegistry::Entry kRegistered[] = {
 const pages::BudgetCrossbarBinding& CrossbarBinding() { return kCrossbar; }
 
 INT_PTR RunNestedCrossbarWithSpi(Periph* portIO, Periph* spi) {
-    CPortIOCrossbarHiResPropPage page;
+    CPortIOCrossbarHiResPropPage hires;
+    CPortIOCrossbarPropPage lores;
+    auto* view = dynamic_cast<CDeviceView*>(CRegisterPageHelper::GetDeviceView());
+    pages::CBudgetCrossbarPage& page =
+        view && view->highRes ? static_cast<pages::CBudgetCrossbarPage&>(hires) : lores;
     return pages::RunPortIOPageAlone(page, page.spiPeriph, portIO, kSPI, spi);
 }
 
 INT_PTR RunNestedCrossbar(Periph* portIO) { return RunNestedCrossbarWithSpi(portIO, nullptr); }
 
 IMPLEMENT_FAMILY_CLASS(CPortIOCrossbarHiResPropPage, CBudgetCrossbarPage, kCrossbar, kContext)
+IMPLEMENT_FAMILY_CLASS(CPortIOCrossbarPropPage, CBudgetCrossbarPage, kScrolledCrossbar, kContext)
 IMPLEMENT_FAMILY_CLASS(CPortIOOutputPropPage, CPinButtonsPage, kOutput, kContext)
 
 } // namespace parvik

@@ -1,4 +1,5 @@
-// The Parvik "Port I/O" sheet: the priority crossbar page (with the low-port EMI pins) and, on
+// The Parvik "Port I/O" sheet: the priority crossbar page (with the low-port EMI pins; full size
+// at high resolution, a scrolled window of it at low resolution) and, on
 // Parvik01, 03, 05 and 07, the port output page of P4 to P7; the nested crossbar sheet of the
 // other pages' port buttons.
 #pragma once
@@ -10,12 +11,13 @@
 namespace parvik {
 
 FAMILY_CLASS(CPortIOCrossbarHiResPropPage, pages::CBudgetCrossbarPage);
+FAMILY_CLASS(CPortIOCrossbarPropPage, pages::CBudgetCrossbarPage); // low resolution
 FAMILY_CLASS(CPortIOOutputPropPage, pages::CPinButtonsPage);
 
 // The crossbar's table as the page and its pin table read it.
 const pages::BudgetCrossbarBinding& CrossbarBinding();
 
-// The crossbar page alone on the caller's port I/O copy, with the document's SPI record or `spi`;
+// The crossbar page of the view's resolution alone on the caller's port I/O copy, with the document's SPI record or `spi`;
 // OK stores the copy into the document.
 INT_PTR RunNestedCrossbar(Periph* portIO);
 INT_PTR RunNestedCrossbarWithSpi(Periph* portIO, Periph* spi);
