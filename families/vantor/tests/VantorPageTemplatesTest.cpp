@@ -42,6 +42,7 @@ TEST(VantorPageTemplates, EveryControlOnce) {
         {9899, "Interrupt Priority", {9744, 9748, 9743, 9747, 9736, 9746, 9737, 9739, 9741, 9740, 9742, 9738, 9891,
                                       9745, 9905, 9906}},
         {9900, "INT0/INT1 Configuration", {9749, 9750, 9751, 9752, 9860, 9863, 9783, 9781}},
+        {9690, "UART0", {9500, 9501, 9556, 9557, 9558, 9559, 9560, 9563, 9561, 9781, 9566, 9576, 9597}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
