@@ -20,16 +20,43 @@ const pages::UartBinding kUart0 = {
     .interruptText = 9576, .crossbarText = 9597, .scon0 = 0, .records = kRecords,
 };
 
-void AddTemplates(CResourceModule& module) { module.AddDialog(pages::UartTemplate(kUart0, kPreview)); }
+// SYSCLK / (2 x target) - 1; its boxes as the timer calculators'.
+const pages::SckCalculatorBinding kSckCalculator = {
+    .dialogId = 9895, .sysclkBox = 9705, .targetBox = 8083, .changeClock = 9707};
+
+// IE bit 6 and XBR0 bit 1.
+const pages::SpiBinding kSpi0 = {
+    .dialogId = 9894, .name = "SPI0", .cfg = 0, .cn = 1, .ckr = 2, .resetFirst = 0, .resetLast = 2,
+    .intReg = 4, .intMask = 0x40, .xbarReg = 11, .xbarMask = 0x02,
+    .enable = 9761, .slave = 9753, .master = 9754, .firstEdge = 9755, .secondEdge = 9756,
+    .idleLow = 9759, .idleHigh = 9760, .intText = 9768, .configureInt = 9767,
+    .threeWire = 9762, .fourWireSlave = 9763, .singleMaster = 9764, .nss = 9765, .sckRate = 9758,
+    .changeSck = 9757, .ckrBox = 9766, .xbarText = 9787, .configurePortIO = kConfigurePortIO,
+    .calculator = &kSckCalculator, .wireModeRefusal = pages::kWireModeRefusalJoined,
+    .modeGroup = "SPI Mode", .phaseGroup = "SPI Clock Phase", .polarityGroup = "SPI Clock Polarity",
+    .wireGroup = "Slave Mode Select",
+};
+
+void AddTemplates(CResourceModule& module) {
+    module.AddDialog(pages::UartTemplate(kUart0, kPreview));
+    module.AddDialog(pages::SpiTemplate(kSpi0, kPreview));
+    module.AddDialog(pages::SckCalculatorTemplate(kSckCalculator));
+}
 
 const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_VANTOR_UART,
      [](CDeviceView& view) { pages::RunSerialSheetOf<CUart0PropPage>(view, "UARTs", kUART, kTimers); }},
+    {Registry(), ID_VANTOR_SPI,
+     [](CDeviceView& view) {
+         pages::RunSerialSheetOf<CSpi0PropPage>(view, "Enhanced Serial Peripheral Interface", kSPI, kTimers);
+     }},
     {Registry(), &AddTemplates},
 };
 
 } // namespace
 
 IMPLEMENT_FAMILY_CLASS(CUart0PropPage, CUartPage, kUart0, kContext)
+
+IMPLEMENT_FAMILY_CLASS(CSpi0PropPage, CSpiPage, kSpi0, kContext)
 
 } // namespace vantor

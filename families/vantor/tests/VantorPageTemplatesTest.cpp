@@ -43,6 +43,8 @@ TEST(VantorPageTemplates, EveryControlOnce) {
                                       9745, 9905, 9906}},
         {9900, "INT0/INT1 Configuration", {9749, 9750, 9751, 9752, 9860, 9863, 9783, 9781}},
         {9690, "UART0", {9500, 9501, 9556, 9557, 9558, 9559, 9560, 9563, 9561, 9781, 9566, 9576, 9597}},
+        {9894, "SPI0", {9761, 9753, 9754, 9755, 9756, 9759, 9760, 9762, 9763, 9764, 9765, 9766, 9757, 9767, 9781,
+                        9758, 9768, 9787}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -56,7 +58,8 @@ TEST(VantorPageTemplates, EveryControlOnce) {
     }
     // The timer calculators: system clock, target, "Change Clock Frequency", OK and Cancel.
     const DialogCase calculators[] = {{9679, "Calculate Baud Rate", {9705, 8083, 9707, 1, 2}},
-                                      {9678, "Calculate Bit Rate", {9705, 8083, 9707, 1, 2}}};
+                                      {9678, "Calculate Bit Rate", {9705, 8083, 9707, 1, 2}},
+                                      {9895, "Calculate SCK", {9705, 8083, 9707, 1, 2}}};
     for (const DialogCase& c : calculators) {
         SCOPED_TRACE(c.id);
         const DlgTemplate* t = module.FindDialog(c.id);
