@@ -20,6 +20,19 @@ const pages::UartBinding kUart0 = {
     .interruptText = 9576, .crossbarText = 9597, .scon0 = 0, .records = kRecords,
 };
 
+// SMB0CF alone, no slave address group. Timer 3 times the SCL low timeout; its status shows only
+// while timeout detection is on. "Configure Port I/O" opens the crossbar page alone.
+const pages::SmbusBinding kSmbus = {
+    .dialogId = 9673, .enable = 9648, .inhibitSlave = 9649, .extendedHold = 9650, .sclTimeout = 9651,
+    .freeTimeout = 9652, .timeoutText = 9843, .configureTimeoutTimer = 9654, .crossbarText = 9653,
+    .configurePortIO = kConfigurePortIO, .interruptText = 9655, .configureInterrupts = 9657,
+    .sourceFirst = 9658, .sourceLast = 9661, .bitRateBox = 9568, .minSclText = 9665, .configureBitRate = 9656,
+    .hardwareAck = 0, .ignoreGeneralCall = 0, .recognizeGeneralCall = 0, .addressBit7 = 0, .addressBit1 = 0,
+    .smb0cf = 0, .smb0adr = -1, .smb0adm = -1, .records = kRecords,
+    .timeoutReloadLow = 13, .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3,
+    .resetFirst = 0, .resetLast = 0, .slaveAddress = false, .portIOAlone = true, .timeoutStatusAlways = false,
+};
+
 // SYSCLK / (2 x target) - 1; its boxes as the timer calculators'.
 const pages::SckCalculatorBinding kSckCalculator = {
     .dialogId = 9895, .sysclkBox = 9705, .targetBox = 8083, .changeClock = 9707};
@@ -38,6 +51,7 @@ const pages::SpiBinding kSpi0 = {
 };
 
 void AddTemplates(CResourceModule& module) {
+    module.AddDialog(pages::SmbusTemplate(kSmbus, kPreview));
     module.AddDialog(pages::UartTemplate(kUart0, kPreview));
     module.AddDialog(pages::SpiTemplate(kSpi0, kPreview));
     module.AddDialog(pages::SckCalculatorTemplate(kSckCalculator));
@@ -46,6 +60,8 @@ void AddTemplates(CResourceModule& module) {
 const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_VANTOR_UART,
      [](CDeviceView& view) { pages::RunSerialSheetOf<CUart0PropPage>(view, "UARTs", kUART, kTimers); }},
+    {Registry(), ID_VANTOR_SMBUS,
+     [](CDeviceView& view) { pages::RunSerialSheetOf<CSMBusPropPage>(view, "SMBus", kSMBus, kTimers); }},
     {Registry(), ID_VANTOR_SPI,
      [](CDeviceView& view) {
          pages::RunSerialSheetOf<CSpi0PropPage>(view, "Enhanced Serial Peripheral Interface", kSPI, kTimers);
@@ -54,6 +70,8 @@ const pages::PageRegistry::Entry kRegistered[] = {
 };
 
 } // namespace
+
+IMPLEMENT_FAMILY_CLASS(CSMBusPropPage, CSmbusPage, kSmbus, kContext)
 
 IMPLEMENT_FAMILY_CLASS(CUart0PropPage, CUartPage, kUart0, kContext)
 

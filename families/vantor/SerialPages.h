@@ -1,4 +1,4 @@
-// The Vantor serial pages (UART0, SPI0) and the SCK calculator on the shared serial engines.
+// The Vantor serial pages (SMBus, UART0, SPI0) and the SCK calculator on the shared serial engines.
 #pragma once
 
 #include "FamilyClass.h"
@@ -6,8 +6,11 @@
 
 namespace vantor {
 
+using pages::CSmbusPage;
 using pages::CSpiPage;
 using pages::CUartPage;
+
+FAMILY_CLASS(CSMBusPropPage, CSmbusPage);
 
 FAMILY_CLASS(CUart0PropPage, CUartPage);
 
