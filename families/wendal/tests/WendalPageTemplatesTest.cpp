@@ -43,6 +43,7 @@ TEST(WendalPageTemplates, EveryControlOnce) {
                            8028, 8165, 8360}},
         {8426, "Reset Sources", {8142, 8143, 8144, 8181, 8182}},
         {8427, "Power-Fail Reset/VDD Monitor", {8145}},
+        {8421, "UART0", {8006, 8007, 8065, 8066, 8067, 8068, 8069, 8070, 8072, 8196, 8083, 8159, 8194}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
