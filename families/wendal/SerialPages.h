@@ -1,4 +1,4 @@
-// The Wendal serial pages (UART0) on the shared serial engines.
+// The Wendal serial pages (SMBus, UART0) on the shared serial engines.
 #pragma once
 
 #include "FamilyClass.h"
@@ -6,7 +6,10 @@
 
 namespace wendal {
 
+using pages::CSmbusPage;
 using pages::CUartPage;
+
+FAMILY_CLASS(CSMBusPropPage, CSmbusPage);
 
 FAMILY_CLASS(CUart0PropPage, CUartPage);
 
