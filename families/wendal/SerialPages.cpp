@@ -1,5 +1,6 @@
 #include "SerialPages.h"
 
+#include "Calculators.h"
 #include "Context.h"
 #include "WendalDocs.h"
 #include "WendalView.h"
@@ -35,9 +36,28 @@ const pages::UartBinding kUart0 = {
     .interruptText = 8159, .crossbarText = 8194, .scon0 = 0, .records = kRecords,
 };
 
+// SYSCLK / (2 x target) - 1 in 64 bits (D1).
+const pages::SckCalculatorBinding kSckCalculator = {
+    .dialogId = 8398, .sysclkBox = kCalcSysclkBox, .targetBox = 8151, .changeClock = kCalcChangeClock};
+
+// IE bit 6 and XBR0 bit 1.
+const pages::SpiBinding kSpi0 = {
+    .dialogId = 8397, .name = "SPI0", .cfg = 0, .cn = 1, .ckr = 2, .resetFirst = 0, .resetLast = 2,
+    .intReg = 4, .intMask = 0x40, .xbarReg = 11, .xbarMask = 0x02,
+    .enable = 8154, .slave = 8146, .master = 8147, .firstEdge = 8148, .secondEdge = 8149,
+    .idleLow = 8152, .idleHigh = 8153, .intText = 8162, .configureInt = 8161,
+    .threeWire = 8155, .fourWireSlave = 8156, .singleMaster = 8157, .nss = 8158, .sckRate = 8151,
+    .changeSck = 8150, .ckrBox = 8160, .xbarText = 8205, .configurePortIO = kConfigurePortIO,
+    .calculator = &kSckCalculator, .wireModeRefusal = pages::kWireModeRefusalJoined,
+    .modeGroup = "SPI Mode", .phaseGroup = "SPI Clock Phase", .polarityGroup = "SPI Clock Polarity",
+    .wireGroup = "Slave Mode Select",
+};
+
 void AddTemplates(CResourceModule& module) {
     module.AddDialog(pages::SmbusTemplate(kSmbus, kPreview));
     module.AddDialog(pages::UartTemplate(kUart0, kPreview));
+    module.AddDialog(pages::SpiTemplate(kSpi0, kPreview));
+    module.AddDialog(pages::SckCalculatorTemplate(kSckCalculator));
 }
 
 const pages::PageRegistry::Entry kRegistered[] = {
@@ -45,6 +65,10 @@ const pages::PageRegistry::Entry kRegistered[] = {
      [](CDeviceView& view) { pages::RunSerialSheetOf<CSMBusPropPage>(view, "SMBus", kSMBus, kTimers); }},
     {Registry(), ID_WENDAL_UART,
      [](CDeviceView& view) { pages::RunSerialSheetOf<CUart0PropPage>(view, "UARTs", kUART, kTimers); }},
+    {Registry(), ID_WENDAL_SPI,
+     [](CDeviceView& view) {
+         pages::RunSerialSheetOf<CSpi0PropPage>(view, "Enhanced Serial Peripheral Interface", kSPI, kTimers);
+     }},
     {Registry(), &AddTemplates},
 };
 
@@ -53,5 +77,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
 IMPLEMENT_FAMILY_CLASS(CSMBusPropPage, CSmbusPage, kSmbus, kContext)
 
 IMPLEMENT_FAMILY_CLASS(CUart0PropPage, CUartPage, kUart0, kContext)
+
+IMPLEMENT_FAMILY_CLASS(CSpi0PropPage, CSpiPage, kSpi0, kContext)
 
 } // namespace wendal
