@@ -706,6 +706,11 @@ void CSmbusPage::OnSclTimeout() {
         UpdateTimeoutStatus();
     else
         SetDlgItemText(int(b.timeoutText), "");
+    if (!on && b.timeoutOffSelectsTimer0) {
+        SetRegField(b.smb0cf, 0x03, 0);
+        CheckRadioButton(int(b.sourceFirst), int(b.sourceLast), int(b.sourceFirst));
+        UpdateBitRateDisplay();
+    }
     if (CWnd* w = GetDlgItem(int(b.configureTimeoutTimer))) w->EnableWindow(on && Context().runTimers);
     AfterChange();
 }

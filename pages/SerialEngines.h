@@ -367,6 +367,8 @@ struct SmbusBinding {
     // The bit-rate controls inside the clock source group, which then spans the page (false: a
     // "<name> Bit Rate" group beside it).
     bool rateInSourceGroup = false;
+    // Unchecking SCL timeout detection also sets the clock source to Timer 0 (false: it stays).
+    bool timeoutOffSelectsTimer0 = false;
 };
 
 // SMB0ADR and SMB0ADM (position 1 on) between the configuration and the active page; SMB0CF

@@ -43,6 +43,11 @@ TEST(WendalPageTemplates, EveryControlOnce) {
                            8028, 8165, 8360}},
         {8426, "Reset Sources", {8142, 8143, 8144, 8181, 8182}},
         {8427, "Power-Fail Reset/VDD Monitor", {8145}},
+        {8404, "SMBus", {8344, 8345, 8346, 8347, 8348, 8350, 8264, 8349, 8196, 8353, 8355, 8356, 8357, 8358, 8359,
+                         8086, 8363, 8354}},
+        {8397, "SPI0", {8154, 8146, 8147, 8148, 8149, 8152, 8153, 8155, 8156, 8157, 8158, 8160, 8150, 8161, 8196,
+                        8151, 8162, 8205}},
+        {8421, "UART0", {8006, 8007, 8065, 8066, 8067, 8068, 8069, 8070, 8072, 8196, 8083, 8159, 8194}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -58,6 +63,7 @@ TEST(WendalPageTemplates, EveryControlOnce) {
     const DialogCase calculators[] = {
         {8410, "Calculate Baud Rate", {8082, 8083, 8088, 1, 2}},
         {8409, "Calculate Bit Rate", {8082, 8083, 8088, 1, 2}},
+        {8398, "Calculate SCK", {8082, 8151, 8088, 1, 2}},
     };
     for (const DialogCase& c : calculators) {
         SCOPED_TRACE(c.id);
