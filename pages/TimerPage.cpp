@@ -498,13 +498,11 @@ void CTimer01Page::OnClockExternal() {
         RefreshPreview();
         return;
     }
+    // Timer 1 always falls back to SYSCLK / 12; Timer 0 only while TH0 does not need the prescaler
+    // (TH0's clock as it was before the click).
+    const bool resetPrescaler = IsTimer1() || (IsChecked(b.th0Prescaled) && !IsChecked(b.enableTH0));
     SetRegBits(FALSE, r.ckcon, SysclkBit());
-    // Timer 1 always falls back to SYSCLK / 12; Timer 0 only while TH0 does not need the prescaler.
-    bool resetPrescaler = true;
-    if (!IsTimer1()) {
-        ShowTH0Controls();
-        resetPrescaler = IsChecked(b.th0Prescaled) && !IsChecked(b.enableTH0);
-    }
+    if (!IsTimer1()) ShowTH0Controls();
     if (resetPrescaler) {
         CheckRadioButton(int(b.PrescalerId(0)), int(b.PrescalerId(3)), int(b.PrescalerId(0)));
         SetRegField(r.ckcon, 0x03, 0);
