@@ -45,6 +45,7 @@ const pages::Timer01Binding kTimer0 = {
     .changeBitRate = 19909,
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
+    .th0RadioKept = true,
 };
 
 const pages::Timer01Binding kTimer1 = {

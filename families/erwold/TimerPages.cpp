@@ -67,6 +67,7 @@ const pages::Timer01Binding kTimer0 = {
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
     .pinPort = 1,
+    .th0RadioKept = true,
 };
 
 const pages::Timer01Binding kTimer1 = {

@@ -45,6 +45,7 @@ const pages::Timer01Binding kTimer0 = {
     .changeBitRate = 17234,
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
+    .th0RadioKept = true,
 };
 
 const pages::Timer01Binding kTimer1 = {

@@ -74,6 +74,7 @@ const pages::Timer01Binding kTimer0 = {
     .bitRateCalculator = &kBitRateCalculator,
     .bitRateGroup = "Bit Rate for SMBus0/1",
     .updatePaging = UpdateTimerPaging,
+    .th0RadioKept = true,
 };
 
 // "Change Baud Rate" opens the family's baud-rate calculator once that is bound here.

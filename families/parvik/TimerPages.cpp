@@ -74,6 +74,7 @@ const pages::Timer01Binding kTimer0 = {
     .pinCrossbarReg = kXbr1,
     .pinCrossbarBit = 0x04,
     .sysclkBit = 0x08,
+    .th0RadioKept = true,
 };
 
 const pages::Timer01Binding kTimer1 = {

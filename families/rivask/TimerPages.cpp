@@ -50,6 +50,7 @@ const pages::Timer01Binding kTimer0 = {
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
     .pinPort = 1,
+    .th0RadioKept = true,
 };
 
 // The bit-rate box has the id of Timer 0's.
