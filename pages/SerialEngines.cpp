@@ -1117,7 +1117,7 @@ DlgTemplate UartTemplate(const UartBinding& b, UINT previewId) {
                             r, y, kTitle + 2 * kPitch + 4));
     y += kTitle + 2 * kPitch + 8;
 
-    const int x = full.Inner(), cx = full.InnerCx();
+    const int x = full.Inner();
     y = MultiprocessorGroup(items, ri, b.stopIgnored, b.stopChecked, b.ninthIgnored, b.ninthChecked, full, y);
 
     StatusGroup(items, "UART Interrupt", b.interruptText, "UART Interrupt is Disabled", b.configureInterrupts,

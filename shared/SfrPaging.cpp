@@ -17,6 +17,24 @@ RegDef OnPage(RegDef reg, const PageSwitch& open, const PageSwitch& close) {
     return reg;
 }
 
+RegDef WithPageBefore(RegDef reg, const PageSwitch& open) {
+    reg.cBefore = open.c;
+    reg.asmBefore = open.asmText;
+    return reg;
+}
+
+Periph WithPagePrefix(Periph p, const PageSwitch& open) {
+    p.cPrefix = Lines({open.c});
+    p.asmPrefix = Lines({open.asmText});
+    return p;
+}
+
+std::vector<RegDef> ZeroRegs(std::initializer_list<const char*> names) {
+    std::vector<RegDef> regs;
+    for (const char* n : names) regs.push_back({n, 0x00});
+    return regs;
+}
+
 RegDef OnPages(RegDef reg, const PageSwitch& open, const PageSwitch& close) {
     reg.cBefore = open.c;
     reg.asmBefore = open.asmText;

@@ -26,6 +26,15 @@ RegDef OnPage(RegDef reg, const PageSwitch& open, const PageSwitch& close = kToA
 // A table entry written between `open` and `close`.
 RegDef OnPages(RegDef reg, const PageSwitch& open, const PageSwitch& close);
 
+// A table register with `open` as its before-text (no closing line).
+RegDef WithPageBefore(RegDef reg, const PageSwitch& open);
+
+// A record whose function switches to `open` once, before its first register line.
+Periph WithPagePrefix(Periph p, const PageSwitch& open);
+
+// Table registers of these names, each with reset value 0x00.
+std::vector<RegDef> ZeroRegs(std::initializer_list<const char*> names);
+
 // The registers of `p` at these positions (those it has), for SetPageSwitches.
 std::vector<Reg*> RegsAt(Periph& p, std::initializer_list<int> positions);
 

@@ -20,24 +20,6 @@ const PageSwitch kToAdc2Page = PAGE_SWITCH("ADC2_PAGE");
 // RSTSRC's switch: the assembler line ends with a semicolon.
 const PageSwitch kRstsrcLegacyPage = {"    SFRPAGE   = LEGACY_PAGE;", "    mov  SFRPAGE,   #LEGACY_PAGE;"};
 
-RegDef Before(RegDef reg, const PageSwitch& open) {
-    reg.cBefore = open.c;
-    reg.asmBefore = open.asmText;
-    return reg;
-}
-
-Periph WithPrefix(Periph p, const PageSwitch& open) {
-    p.cPrefix = Lines({open.c});
-    p.asmPrefix = Lines({open.asmText});
-    return p;
-}
-
-std::vector<RegDef> Zeros(std::initializer_list<const char*> names) {
-    std::vector<RegDef> regs;
-    for (const char* n : names) regs.push_back({n, 0x00});
-    return regs;
-}
-
 } // namespace
 
 void UpdateUartPaging(Periph& uarts) { SetOpeningPageSwitch(uarts, 0, 2, kToUart0Page); }
@@ -74,7 +56,7 @@ void CompleteOscillatorPrefix(Periph& oscillators) {
 
 // Record 10 repeats record 0 and adds RSTSRC (index 1) at position 2.
 void COstrelFamilyDoc::InitResetSources() {
-    const RegDef rstsrc = Before({"RSTSRC", 0x00}, kRstsrcLegacyPage);
+    const RegDef rstsrc = WithPageBefore({"RSTSRC", 0x00}, kRstsrcLegacyPage);
     Insert(BuildPeriph(kResetSources, "Reset_Sources_Init", {{"WDTCN", 0x07}, rstsrc}));
     Periph compReset = BuildPeriph(kCompResetSource, "Comparator_Reset_Source_Init", {{"WDTCN", 0x07}, rstsrc, rstsrc});
     compReset.regs.back().index = 1;
@@ -83,15 +65,15 @@ void COstrelFamilyDoc::InitResetSources() {
 
 void COstrelFamilyDoc::InitTimer() {
     Insert(BuildPeriph(kTimers, "Timer_Init",
-                       Zeros({"TCON",   "TMOD",   "CKCON",  "TL0",    "TL1",    "TH0",    "TH1",
+                       ZeroRegs({"TCON",   "TMOD",   "CKCON",  "TL0",    "TL1",    "TH0",    "TH1",
                               "TMR2CN", "TMR2CF", "RCAP2L", "RCAP2H", "TMR2L",  "TMR2H",  "TMR3CN",
                               "TMR3CF", "RCAP3L", "RCAP3H", "TMR3L",  "TMR3H",  "TMR4CN", "TMR4CF",
                               "RCAP4L", "RCAP4H", "TMR4L",  "TMR4H"})));
 }
 
 void COstrelFamilyDoc::InitPCA() {
-    Insert(WithPrefix(BuildPeriph(kPCA, "PCA_Init",
-                                  Zeros({"PCA0CN",   "PCA0MD",   "PCA0CPM0", "PCA0CPM1", "PCA0CPM2", "PCA0CPM3",
+    Insert(WithPagePrefix(BuildPeriph(kPCA, "PCA_Init",
+                                  ZeroRegs({"PCA0CN",   "PCA0MD",   "PCA0CPM0", "PCA0CPM1", "PCA0CPM2", "PCA0CPM3",
                                          "PCA0CPM4", "PCA0CPM5", "PCA0L",    "PCA0H",    "PCA0CPL0", "PCA0CPL1",
                                          "PCA0CPL2", "PCA0CPL3", "PCA0CPL4", "PCA0CPL5", "PCA0CPH0", "PCA0CPH1",
                                          "PCA0CPH2", "PCA0CPH3", "PCA0CPH4", "PCA0CPH5"})),
@@ -99,15 +81,15 @@ void COstrelFamilyDoc::InitPCA() {
 }
 
 void COstrelFamilyDoc::InitUART() {
-    Insert(BuildPeriph(kUART, "UART_Init", {{"SCON0", 0x00}, {"SSTA0", 0x00}, Before({"SCON1", 0x40}, kToUart1Page)}));
+    Insert(BuildPeriph(kUART, "UART_Init", {{"SCON0", 0x00}, {"SSTA0", 0x00}, WithPageBefore({"SCON1", 0x40}, kToUart1Page)}));
 }
 
 void COstrelFamilyDoc::InitSMBus() {
-    Insert(WithPrefix(BuildPeriph(kSMBus, "SMBus_Init", {{"SMB0CN", 0x00}, {"SMB0CR", 0x00}}), kToSmb0Page));
+    Insert(WithPagePrefix(BuildPeriph(kSMBus, "SMBus_Init", {{"SMB0CN", 0x00}, {"SMB0CR", 0x00}}), kToSmb0Page));
 }
 
 void COstrelFamilyDoc::InitSPI() {
-    Insert(WithPrefix(BuildPeriph(kSPI, "SPI_Init", {{"SPI0CFG", 0x00}, {"SPI0CN", 0x04}, {"SPI0CKR", 0x00}}),
+    Insert(WithPagePrefix(BuildPeriph(kSPI, "SPI_Init", {{"SPI0CFG", 0x00}, {"SPI0CN", 0x04}, {"SPI0CKR", 0x00}}),
                       kToSpi0Page));
 }
 
@@ -122,11 +104,11 @@ void COstrelFamilyDoc::InitADC() {
 }
 
 void COstrelFamilyDoc::InitDAC() {
-    Insert(BuildPeriph(kDAC, "DAC_Init", {Before({"DAC0CN", 0x00}, kToDac0Page), Before({"DAC1CN", 0x00}, kToDac1Page)}));
+    Insert(BuildPeriph(kDAC, "DAC_Init", {WithPageBefore({"DAC0CN", 0x00}, kToDac0Page), WithPageBefore({"DAC1CN", 0x00}, kToDac1Page)}));
 }
 
 void COstrelFamilyDoc::InitEMI() {
-    Insert(WithPrefix(BuildPeriph(kEMI, "EMI_Init", {{"EMI0CF", 0x03}, {"EMI0TC", 0xFF}}), kToEmi0Page));
+    Insert(WithPagePrefix(BuildPeriph(kEMI, "EMI_Init", {{"EMI0CF", 0x03}, {"EMI0TC", 0xFF}}), kToEmi0Page));
 }
 
 void COstrelFamilyDoc::InitComparator() {
@@ -136,12 +118,12 @@ void COstrelFamilyDoc::InitComparator() {
 }
 
 void COstrelFamilyDoc::InitVoltageRef() {
-    Insert(BuildPeriph(kVoltageRef, "Voltage_Reference_Init", {Before({"REF0CN", 0x00}, kToAdc0Page)}));
+    Insert(BuildPeriph(kVoltageRef, "Voltage_Reference_Init", {WithPageBefore({"REF0CN", 0x00}, kToAdc0Page)}));
 }
 
 // XBR3 comes before XBR2, so the crossbar is enabled last.
 void COstrelFamilyDoc::InitPortIO() {
-    Insert(WithPrefix(BuildPeriph(kPortIO, "Port_IO_Init",
+    Insert(WithPagePrefix(BuildPeriph(kPortIO, "Port_IO_Init",
                                   {{"P1MDIN", 0xFF}, {"P2MDIN", 0xFF}, {"P3MDIN", 0xFF}, {"P0MDOUT", 0x00},
                                    {"P1MDOUT", 0x00}, {"P2MDOUT", 0x00}, {"P3MDOUT", 0x00}, {"P4MDOUT", 0x00},
                                    {"P5MDOUT", 0x00}, {"P6MDOUT", 0x00}, {"P7MDOUT", 0x00}, {"XBR0", 0x00},
@@ -150,7 +132,7 @@ void COstrelFamilyDoc::InitPortIO() {
 }
 
 void COstrelFamilyDoc::InitOscillator() {
-    Insert(WithPrefix(BuildPeriph(kOscillators, "Oscillator_Init", {{"OSCXCN", 0x00}, {"CLKSEL", 0x00}, {"OSCICN", 0x80}}),
+    Insert(WithPagePrefix(BuildPeriph(kOscillators, "Oscillator_Init", {{"OSCXCN", 0x00}, {"CLKSEL", 0x00}, {"OSCICN", 0x80}}),
                       kToConfigPage));
 }
 

@@ -17,24 +17,6 @@ const PageSwitch kToDac1Page = PAGE_SWITCH("DAC1_PAGE");
 // RSTSRC's switch: the assembler line ends with a semicolon.
 const PageSwitch kRstsrcLegacyPage = {"    SFRPAGE   = LEGACY_PAGE;", "    mov  SFRPAGE,   #LEGACY_PAGE;"};
 
-RegDef Before(RegDef reg, const PageSwitch& open) {
-    reg.cBefore = open.c;
-    reg.asmBefore = open.asmText;
-    return reg;
-}
-
-Periph WithPrefix(Periph p, const PageSwitch& open) {
-    p.cPrefix = Lines({open.c});
-    p.asmPrefix = Lines({open.asmText});
-    return p;
-}
-
-RegDefs Zeros(std::initializer_list<const char*> names) {
-    RegDefs regs;
-    for (const char* n : names) regs.push_back({n, 0x00});
-    return regs;
-}
-
 } // namespace
 
 const PageSwitch kToUart0Page = PAGE_SWITCH("UART0_PAGE");
@@ -68,7 +50,7 @@ void CompleteOscillatorPrefix(Periph& oscillators) {
 
 // Record 10 repeats record 0 and adds RSTSRC (index 1) at position 2.
 void CParvikFamilyDoc::InitResetSources() {
-    const RegDef rstsrc = Before({"RSTSRC", 0x00}, kRstsrcLegacyPage);
+    const RegDef rstsrc = WithPageBefore({"RSTSRC", 0x00}, kRstsrcLegacyPage);
     Insert(BuildPeriph(kResetSources, "Reset_Sources_Init", {{"WDTCN", 0x07}, rstsrc}));
     Periph compReset = BuildPeriph(kCompResetSource, "Comparator_Reset_Source_Init", {{"WDTCN", 0x07}, rstsrc, rstsrc});
     compReset.regs.back().index = 1;
@@ -77,15 +59,15 @@ void CParvikFamilyDoc::InitResetSources() {
 
 void CParvikFamilyDoc::InitTimer() {
     Insert(BuildPeriph(kTimers, "Timer_Init",
-                       Zeros({"TCON",   "TMOD",   "CKCON",  "TL0",    "TL1",    "TH0",    "TH1",
+                       ZeroRegs({"TCON",   "TMOD",   "CKCON",  "TL0",    "TL1",    "TH0",    "TH1",
                               "TMR2CN", "TMR2CF", "RCAP2L", "RCAP2H", "TMR2L",  "TMR2H",  "TMR3CN",
                               "TMR3CF", "RCAP3L", "RCAP3H", "TMR3L",  "TMR3H",  "TMR4CN", "TMR4CF",
                               "RCAP4L", "RCAP4H", "TMR4L",  "TMR4H"})));
 }
 
 void CParvikFamilyDoc::InitPCA() {
-    Insert(WithPrefix(BuildPeriph(kPCA, "PCA_Init",
-                                  Zeros({"PCA0CN",   "PCA0MD",   "PCA0CPM0", "PCA0CPM1", "PCA0CPM2", "PCA0CPM3",
+    Insert(WithPagePrefix(BuildPeriph(kPCA, "PCA_Init",
+                                  ZeroRegs({"PCA0CN",   "PCA0MD",   "PCA0CPM0", "PCA0CPM1", "PCA0CPM2", "PCA0CPM3",
                                          "PCA0CPM4", "PCA0CPM5", "PCA0L",    "PCA0H",    "PCA0CPL0", "PCA0CPL1",
                                          "PCA0CPL2", "PCA0CPL3", "PCA0CPL4", "PCA0CPL5", "PCA0CPH0", "PCA0CPH1",
                                          "PCA0CPH2", "PCA0CPH3", "PCA0CPH4", "PCA0CPH5"})),
@@ -93,22 +75,22 @@ void CParvikFamilyDoc::InitPCA() {
 }
 
 void CParvikFamilyDoc::InitUART() {
-    Insert(BuildPeriph(kUART, "UART_Init", {{"SCON0", 0x00}, {"SSTA0", 0x00}, Before({"SCON1", 0x40}, kToUart1Page)}));
+    Insert(BuildPeriph(kUART, "UART_Init", {{"SCON0", 0x00}, {"SSTA0", 0x00}, WithPageBefore({"SCON1", 0x40}, kToUart1Page)}));
 }
 
 void CParvikFamilyDoc::InitSMBus() {
-    Insert(WithPrefix(BuildPeriph(kSMBus, "SMBus_Init", {{"SMB0CN", 0x00}, {"SMB0CR", 0x00}}), kToSmb0Page));
+    Insert(WithPagePrefix(BuildPeriph(kSMBus, "SMBus_Init", {{"SMB0CN", 0x00}, {"SMB0CR", 0x00}}), kToSmb0Page));
 }
 
 void CParvikFamilyDoc::InitSPI() {
-    Insert(WithPrefix(BuildPeriph(kSPI, "SPI_Init", {{"SPI0CFG", 0x00}, {"SPI0CN", 0x04}, {"SPI0CKR", 0x00}}),
+    Insert(WithPagePrefix(BuildPeriph(kSPI, "SPI_Init", {{"SPI0CFG", 0x00}, {"SPI0CN", 0x04}, {"SPI0CKR", 0x00}}),
                       kToSpi0Page));
 }
 
 void CParvikFamilyDoc::InitEMI() { Insert(BuildPeriph(kEMI, "EMI_Init", {{"EMI0CF", 0x03}, {"EMI0TC", 0xFF}})); }
 
 void CParvikFamilyDoc::InitPortIO() {
-    Insert(WithPrefix(BuildPeriph(kPortIO, "Port_IO_Init",
+    Insert(WithPagePrefix(BuildPeriph(kPortIO, "Port_IO_Init",
                                   {{"P1MDIN", 0xFF}, {"P0MDOUT", 0x00}, {"P1MDOUT", 0x00}, {"P2MDOUT", 0x00},
                                    {"P3MDOUT", 0x00}, {"P4MDOUT", 0x00}, {"P5MDOUT", 0x00}, {"P6MDOUT", 0x00},
                                    {"P7MDOUT", 0x00}, {"XBR0", 0x00}, {"XBR1", 0x00}, {"XBR2", 0x00}}),
@@ -122,14 +104,14 @@ void CParvikFamilyDoc::InitOscillator() {
     flscl.cAfter = "    SFRPAGE   = CONFIG_PAGE;\r\n    CCH0CN    |= 0x20;";
     flscl.asmBefore = "    anl  CCH0CN,    #0DFh\r\n    mov  SFRPAGE,   #LEGACY_PAGE";
     flscl.asmAfter = "    mov  SFRPAGE,   #CONFIG_PAGE\r\n    orl  CCH0CN,    #020h";
-    Insert(WithPrefix(BuildPeriph(kOscillators, "Oscillator_Init",
+    Insert(WithPagePrefix(BuildPeriph(kOscillators, "Oscillator_Init",
                                   {{"OSCXCN", 0x00}, {"OSCICN", 0x80}, {"PLL0CN", 0x00}, flscl, {"PLL0DIV", 0x01},
                                    {"PLL0FLT", 0x31}, {"PLL0MUL", 0x01}, {"CLKSEL", 0x00}}),
                       kToConfigPage));
 }
 
 void CParvikFamilyDoc::InitInterrupts() {
-    Insert(BuildPeriph(kInterrupts, "Interrupts_Init", Zeros({"IE", "IP", "EIE1", "EIE2", "EIP1", "EIP2"})));
+    Insert(BuildPeriph(kInterrupts, "Interrupts_Init", ZeroRegs({"IE", "IP", "EIE1", "EIE2", "EIP1", "EIP2"})));
 }
 
 void CParvikFamilyDoc::InitADC() {
@@ -141,7 +123,7 @@ void CParvikFamilyDoc::InitADC() {
 }
 
 void CParvikFamilyDoc::InitDAC() {
-    Insert(BuildPeriph(kDAC, "DAC_Init", {Before({"DAC0CN", 0x00}, kToDac0Page), Before({"DAC1CN", 0x00}, kToDac1Page)}));
+    Insert(BuildPeriph(kDAC, "DAC_Init", {WithPageBefore({"DAC0CN", 0x00}, kToDac0Page), WithPageBefore({"DAC1CN", 0x00}, kToDac1Page)}));
 }
 
 void CParvikFamilyDoc::InitComparator() {
@@ -150,7 +132,7 @@ void CParvikFamilyDoc::InitComparator() {
 }
 
 void CParvikFamilyDoc::InitVoltageRef() {
-    Insert(BuildPeriph(kVoltageRef, "Voltage_Reference_Init", {Before({"REF0CN", 0x00}, kToAdc0Page)}));
+    Insert(BuildPeriph(kVoltageRef, "Voltage_Reference_Init", {WithPageBefore({"REF0CN", 0x00}, kToAdc0Page)}));
 }
 
 } // namespace parvik
