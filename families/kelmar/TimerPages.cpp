@@ -51,6 +51,7 @@ const pages::Timer01Binding kTimer0 = {
     .changeBitRate = kChangeBitRate,
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
+    .th0RadioKept = true,
 };
 
 const pages::Timer01Binding kTimer1 = {

@@ -69,6 +69,7 @@ const pages::Timer01Binding kTimer0 = {
     .it01cf = kIt01cf,
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
+    .th0RadioKept = true,
 };
 
 const pages::Timer01Binding kTimer1 = {

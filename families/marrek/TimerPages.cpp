@@ -64,6 +64,7 @@ const pages::Timer01Binding kTimer0 = {
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
     .updatePaging = UpdateCrossbarLineTimerPaging,
+    .th0RadioKept = true,
 };
 
 const pages::Timer01Binding kTimer1 = {
