@@ -437,11 +437,10 @@ CPcaModulePage::CPcaModulePage(const PcaBinding& binding, const FamilyContext& c
         UpdateWatchdogEmitFlags();
         RefreshPreview();
     });
-    if (!b.inertMatch)
-        OnClicked(b.match, [this] {
-            SetRegBits(IsChecked(b.match), CpmPos(m_module), 0x08);
-            RefreshPreview();
-        });
+    OnClicked(b.match, [this] {
+        SetRegBits(IsChecked(b.match), CpmPos(m_module), 0x08);
+        RefreshPreview();
+    });
     On(EN_CHANGE, m_binding.cphBox, m_binding.cphBox, [this](UINT id) { OnHexBox(id); });
     On(EN_CHANGE, m_binding.cplBox, m_binding.cplBox, [this](UINT id) { OnHexBox(id); });
     OnClicked(b.configurePortIO, [this] {
@@ -555,7 +554,6 @@ void CPcaModulePage::CheckModeRadioId(UINT id) {
 }
 
 void CPcaModulePage::SetMatchBox(bool checked, bool enabled) {
-    if (b.inertMatch) return;
     SetCheck(b.match, checked);
     if (CWnd* w = GetDlgItem(int(b.match))) w->EnableWindow(enabled);
 }
@@ -602,7 +600,13 @@ void CPcaModulePage::UpdateControls() {
     if (!watchdogRadio) CheckModeRadio();
     const BYTE mode = Mode();
     SetCheck(b.ccfInterrupt, TestRegBits(CpmPos(m_module), 0x01));
-    SetMatchBox(TestRegBits(CpmPos(m_module), 0x08), mode == 0x42 || mode == 0xC2);
+    if (!b.pwmRadiosEnableMatch)
+        SetMatchBox(TestRegBits(CpmPos(m_module), 0x08), mode == 0x42 || mode == 0xC2);
+    else if (CWnd* w = GetDlgItem(int(b.match))) {
+        // Shows the stored tick; enabled as an 8 to 11-bit PWM radio leaves it, never disabled.
+        SetCheck(b.match, TestRegBits(CpmPos(m_module), 0x08));
+        if (mode == 0x42 || TestRegBits(CpmPos(m_module), 0x08)) w->EnableWindow(TRUE);
+    }
     SetDlgItemText(int(m_binding.cplBox), FormatRegField(b.record.Cpl(m_module), 0xFF, 0));
     SetDlgItemText(int(m_binding.cphBox), FormatRegField(b.record.Cph(m_module), 0xFF, 0));
     // As the low byte's entry would on the text just shown.
@@ -724,25 +728,25 @@ void CPcaModulePage::OnModeRadio(UINT id) {
     case 2:
     case 3: {
         static const BYTE kCapture[] = {0x00, 0x20, 0x10, 0x30};
-        SetRegField(cpm, 0xFF, BYTE((b.inertMatch ? keep : keep & ~0x08) | kCapture[i]));
-        SetMatchBox(false, false);
+        SetRegField(cpm, 0xFF, BYTE((b.pwmRadiosEnableMatch ? keep : keep & ~0x08) | kCapture[i]));
+        if (!b.pwmRadiosEnableMatch) SetMatchBox(false, false);
         break;
     }
     case 4:
     case 5:
-        SetRegField(cpm, 0xFF, BYTE(keep | (i == 4 ? 0x40 : 0x44) | (b.inertMatch ? 0 : 0x08)));
-        SetMatchBox(true, false);
+        SetRegField(cpm, 0xFF, BYTE(keep | (i == 4 ? 0x40 : 0x44) | (b.pwmRadiosEnableMatch ? 0 : 0x08)));
+        if (!b.pwmRadiosEnableMatch) SetMatchBox(true, false);
         break;
     case 6:
-        SetRegField(cpm, 0xFF, BYTE((b.inertMatch ? keep : keep & ~0x08) | 0x46));
-        SetMatchBox(false, false);
+        SetRegField(cpm, 0xFF, BYTE((b.pwmRadiosEnableMatch ? keep : keep & ~0x08) | 0x46));
+        if (!b.pwmRadiosEnableMatch) SetMatchBox(false, false);
         break;
     case 11:
-        if (CWnd* w = b.inertMatch ? nullptr : GetDlgItem(int(b.match))) w->EnableWindow(TRUE);
+        if (CWnd* w = b.pwmRadiosEnableMatch ? nullptr : GetDlgItem(int(b.match))) w->EnableWindow(TRUE);
         SetRegField(cpm, 0xFF, BYTE(keep | 0xC2));
         break;
     default:
-        if (CWnd* w = b.inertMatch ? nullptr : GetDlgItem(int(b.match))) w->EnableWindow(TRUE);
+        if (CWnd* w = GetDlgItem(int(b.match))) w->EnableWindow(TRUE);
         if (!IsChecked(id)) return;
         OnPwmCycleLength(i - 7);
         return;
@@ -1319,7 +1323,7 @@ DlgTemplate ModuleTemplate(const PcaBinding& b, int n, UINT previewId) {
         items.push_back(At(Group("Match Function Enable",
                                  {At(Check(b.match,
                                            "Enable Match Function (PCA Counter and Capture/Compare Match sets the CCF Bit)",
-                                           BS_AUTOCHECKBOX | BS_MULTILINE | (b.inertMatch ? DWORD(WS_DISABLED) : 0)),
+                                           BS_AUTOCHECKBOX | BS_MULTILINE | (b.pwmRadiosEnableMatch ? DWORD(WS_DISABLED) : 0)),
                                      rx, y + kTitle, rcx, 38)}),
                            r.x, y, r.cx, GroupHeight(40)));
         y += items.back().cy + 2;

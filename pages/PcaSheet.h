@@ -237,9 +237,9 @@ struct PcaBinding {
     // The twelve mode radios by mode index where their ids are not consecutive (all 0: from
     // modeFirst).
     UINT modeRadios[12] = {};
-    // The match box writes no register, so it stays disabled (a choice it could not keep); the
-    // mode radios keep PCA0CPMn bit 3 as it is.
-    bool inertMatch = false;
+    // The match box starts disabled, the 8 to 11-bit PWM radios enable it and nothing disables
+    // it; its tick is kept in PCA0CPMn bit 3, which the mode radios leave as it is.
+    bool pwmRadiosEnableMatch = false;
 };
 
 class CPcaCounterPage : public CBoundPage {

@@ -15,7 +15,7 @@ namespace {
 // Five modules, module 4 the watchdog; PCA0PWM at 7 with the 8 to 11-bit cycle lengths, the
 // compare registers in low/high pairs from 10; the CEX pin count in XBR1 bits 2-0 (port I/O 12);
 // timebase codes 12 and 14 are reserved. The mode radios' ids are not consecutive; the match box
-// of modules 0 to 3 writes no register. The watchdog's emit rule counts PCA0CPL4 and the mode bits
+// of modules 0 to 3 is enabled by the 8 to 11-bit PWM radios only. The watchdog's emit rule counts PCA0CPL4 and the mode bits
 // of PCA0CPM4 on module 4's page, the whole PCA0CPM4 and no PCA0CPL4 on the PCA0 page.
 const pages::PcaBinding kPca = {
     .record = {.modules = 5,
@@ -87,7 +87,7 @@ const pages::PcaBinding kPca = {
     .overflowText = "Enable PCA 16-Bit Counter/Timer Overflow Interrupt\n(occurs when CF is set)",
     .timeoutRegister = "PCA0CPL4",
     .modeRadios = {21765, 21766, 21767, 21768, 21769, 21770, 21771, 21483, 21484, 21485, 21486, 21772},
-    .inertMatch = true,
+    .pwmRadiosEnableMatch = true,
 };
 
 void RunPca(CDeviceView& view) {
