@@ -503,7 +503,7 @@ DlgTemplate ComparatorPcaTemplate(const ComparatorBinding& b, UINT previewId) {
                       At(Label("", b.crossbarAltStatus, SS_CENTER), 11, 157, 130, 9)}),
                7, 115, 140, 56),
             At(Group("Comparator MUX Selection", std::move(inputs)), 7, 175, 282, 66)};
-        return layout::Page(b.dialogId, b.name, 296, 305, CompactPage(b, std::move(rest)), previewId, 245);
+        return layout::Page(b.dialogId, b.name, 296, b.compactCy, CompactPage(b, std::move(rest)), previewId, 245);
     }
     more.push_back(At(Group("PCA Comparator Clear Polarity",
                             {At(Label("", b.pcaClearStatus), 15, 215, 266, 18),

@@ -114,6 +114,8 @@ struct ComparatorBinding {
     bool lowerCaseStates = false;
     // The enable box's text from the page's first activation on (null: the template's).
     const char* activeEnableText = nullptr;
+    // The height of the compact form without the PCA group (the preview takes what is left).
+    int compactCy = 305;
 };
 
 // The comparator pages of the single-crossbar families: two comparators on CPTnCN, CPTnMX (positive

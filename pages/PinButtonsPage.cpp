@@ -93,7 +93,7 @@ DlgTemplate PortOutputsTemplate(const PinButtonsBinding& b, const PortOutputsFor
     const DWORD pushLike = BS_AUTOCHECKBOX | BS_PUSHLIKE;
     auto columnX = [](int bit) { return kFirstX + kStep * (7 - bit); };
     std::vector<DlgItem> items;
-    items.push_back(At(Label("7     6     5     4", 0xFFFF, SS_CENTER), columnX(7), kTop - 12, 3 * kStep + kCx, 8));
+    items.push_back(At(Label(form.highBitsText, 0xFFFF, SS_CENTER), columnX(7), kTop - 12, 3 * kStep + kCx, 8));
     items.push_back(At(Label("3     2     1     0", 0xFFFF, SS_CENTER), columnX(3), kTop - 12, 3 * kStep + kCx, 8));
     const int noteCy = form.firstRowNote ? 8 : 0;
     if (form.firstRowNote)

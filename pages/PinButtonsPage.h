@@ -70,6 +70,8 @@ struct PortOutputsForm {
     const char* missingText;
     // A text under the first row's bits 7 to 5 (null: none); the later rows move down for it.
     const char* firstRowNote = nullptr;
+    // The numbers over bits 7 to 4.
+    const char* highBitsText = "7     6     5     4";
 };
 DlgTemplate PortOutputsTemplate(const PinButtonsBinding& b, const PortOutputsForm& form, UINT previewId);
 

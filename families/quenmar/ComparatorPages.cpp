@@ -59,6 +59,7 @@ pages::ComparatorBinding Comparator(int n) {
     b.positiveMask = 0x03;
     b.negativeMask = 0x30;
     if (n == 1) b.skippedPins = kComparator1Skipped;
+    b.compactCy = 287;
     return b;
 }
 

@@ -151,8 +151,14 @@ const pages::PinButtonsBinding kInOut = {
     .resetPositions = AllPositions(),
 };
 
-const pages::PortOutputsForm kInOutForm = {"Ports 4 Input/Output", "Ports 4 Input/Output Mode Selection", 364, 160,
-                                           {"P4"}, ""};
+// No number over the missing P4.7.
+const pages::PortOutputsForm kInOutForm = {.caption = "Ports 4 Input/Output",
+                                           .group = "Ports 4 Input/Output Mode Selection",
+                                           .cx = 364,
+                                           .cy = 160,
+                                           .portLabels = {"P4"},
+                                           .missingText = "",
+                                           .highBitsText = "       6     5     4"};
 
 } // namespace
 

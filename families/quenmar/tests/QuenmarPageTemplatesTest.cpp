@@ -115,3 +115,32 @@ TEST(QuenmarPageTemplates, EveryControlOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// The sizes the dialogs are given, and the static texts that carry odd spacing.
+TEST(QuenmarPageTemplates, SizesAndFixedTexts) {
+    CResourceModule module("quenmar-page-sizes-test");
+    quenmar::Registry().AddTemplates(module);
+    const struct {
+        UINT id;
+        int cx, cy;
+    } sizes[] = {{16824, 296, 287}, {16825, 296, 287}, {16822, 296, 321}, {16209, 364, 247}, {16279, 512, 312},
+                 {16810, 259, 69},  {16809, 259, 68}};
+    for (const auto& s : sizes) {
+        SCOPED_TRACE(s.id);
+        const DlgTemplate* t = module.FindDialog(s.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->cx, s.cx);
+        EXPECT_EQ(t->cy, s.cy);
+    }
+    // Port 4 has no bit 7: its number row starts with blanks.
+    const DlgTemplate* port4 = module.FindDialog(16796);
+    ASSERT_NE(port4, nullptr);
+    for (const char* text : {"       6     5     4", "3     2     1     0", "P4", "Push-Pull / Open Drain -->",
+                             "O- Open Drain\nP - Push-Pull", "Ports 4 Input/Output Mode Selection"})
+        EXPECT_NE(dlgcheck::FindText(port4->items, text), nullptr) << text;
+    EXPECT_EQ(dlgcheck::FindText(port4->items, "7     6     5     4"), nullptr);
+}
+
+} // namespace
