@@ -402,8 +402,8 @@ DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId) {
     }
     std::vector<DlgItem> items = {
         At(Group("Comparator Enable", std::move(enableBoxes)), 7, 7, 346, 26),
-        At(Group("Positive Hysteresis", std::move(positive)), 7, 38, 90, 64),
-        At(Group("Negative Hysteresis", std::move(negative)), 101, 38, 90, 64),
+        At(Group(b.positiveHysteresisCaption, std::move(positive)), 7, 38, 90, 64),
+        At(Group(b.negativeHysteresisCaption, std::move(negative)), 101, 38, 90, 64),
         At(Group("Response Time",
                  {At(Label("Fastest Response Time"), 203, 50, 142, 8),
                   At(Slider(b.slider, TBS_HORZ | TBS_AUTOTICKS), 203, 62, 142, 16),

@@ -31,7 +31,8 @@ const pages::SarCalculatorBinding kCalculateSar = {
     .fclkLabel = "SYSCLK Frequency",
 };
 
-// P0SKIP is at position 8 of the Rivask port I/O record.
+// P0SKIP is at position 8 of the Rivask port I/O record; the post-tracking and power-up lists
+// have their own labels.
 pages::Adc0Binding Adc0() {
     pages::Adc0Binding b = pages::TrackedAdc0Binding({
     .dialogId = 18297,
@@ -64,6 +65,10 @@ pages::Adc0Binding Adc0() {
     .configureReference = 18322,
     });
     b.p0skip = 8;
+    b.postTrackLabel = "Post-Tracking time is equal to:";
+    b.postTrackLabelCx = 112;
+    b.powerUpLabel = "Burst Power Up Time:";
+    b.powerUpLabelCx = 76;
     return b;
 }
 const pages::Adc0Binding kAdc0 = Adc0();
@@ -115,6 +120,8 @@ pages::ComparatorBinding ComparatorBinding(int n) {
         .xbr0 = 12,
         .listsInTemplate = true,
         .packageInputs = &ComparatorInputs,
+        .positiveHysteresisCaption = "Positive Hysteresis:",
+        .negativeHysteresisCaption = "Negative Hysteresis:",
     };
 }
 

@@ -17,13 +17,16 @@ constexpr const pages::OscillatorClock& kClock = pages::kMultiplierFamilyClock;
 
 const pages::DividedOscillatorBinding kInternal = pages::MultiplierFamilyInternal(18009, 18183, 18195, &kClock);
 
-// The XTAL pins' skip bits are in P0SKIP at position 8 of the Rivask port I/O record.
+// The XTAL pins' skip bits are in P0SKIP at position 8 of the Rivask port I/O record. The XTAL
+// texts start empty: a mode the page has no radio for (001b) leaves them as the dialog holds them.
 constexpr pages::ExternalOscillatorBinding ExternalBinding() {
     pages::ExternalOscillatorBinding b = pages::MultiplierFamilyExternal(
         {.dialogId = 18008, .modeFirst = 18188, .frequencyControlFirst = 18216, .frequencyBox = 18185,
          .xtal1Status = 18224, .xtal2Status = 18225, .configurePortIO = 18259},
         &kClock);
     b.p0skip = 8;
+    b.xtal1Initial = "";
+    b.xtal2Initial = "";
     return b;
 }
 const pages::ExternalOscillatorBinding kExternal = ExternalBinding();

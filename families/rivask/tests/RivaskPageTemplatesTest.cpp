@@ -246,3 +246,59 @@ TEST(RivaskPageTemplates, ControlTexts) {
 }
 
 } // namespace
+
+namespace {
+
+// The labels and group captions the dialogs carry, by dialog.
+TEST(RivaskPageTemplates, LabelsAndGroupCaptions) {
+    CResourceModule module("rivask-page-labels-test");
+    rivask::Registry().AddTemplates(module);
+    struct Label {
+        UINT dialog;
+        const char* text;
+    };
+    const Label labels[] = {
+        {18297, "Burst Power Up Time:"},
+        {18297, "Post-Tracking time is equal to:"},
+        {18297, "Repeat Count"},
+        {18297, "Input Channel:"},
+        {18297, "AD0SC Value (Hex)"},
+        {18297, "Greater Than:"},
+        {18297, "Less Than:"},
+        {18298, "SYSCLK Frequency"},
+        {18298, "Target SAR Frequency"},
+        {18144, "Positive Hysteresis:"},
+        {18144, "Negative Hysteresis:"},
+        {18145, "Positive Hysteresis:"},
+        {18144, "Fastest Response Time"},
+        {18144, "Lowest Power Consumption"},
+        {18144, "Positive Input:"},
+        {18144, "Negative Input:"},
+        {18014, "/INT0 Port Pin Selection"},
+        {18014, "/INT1 Port Pin Selection"},
+        {18008, "External Oscillator Frequency"},
+        {18010, "Internal Oscillator:"},
+        {18010, "External Oscillator:"},
+        {18011, "SYSCLK Speed"},
+        {18143, "Target Baud Rate"},
+        {18122, "Target Bit Rate"},
+        {18332, "PCA0H (High Byte):"},
+        {18332, "PCA0L (Low Byte):"},
+        {18336, "PCA Frequency"},
+        {18336, "Target CEX Frequency"},
+        {18337, "Target Duty Cycle"},
+        {18566, "Port Match Event"},
+        {18566, "When P0 Is Not Equal To"},
+        {18566, "When P1 Is Not Equal To"},
+        {18566, "When P2 Is Not Equal To"},
+        {18566, "When P3 Is Not Equal To"},
+    };
+    for (const Label& l : labels) {
+        SCOPED_TRACE(testing::Message() << l.dialog << " " << l.text);
+        const DlgTemplate* d = module.FindDialog(l.dialog);
+        ASSERT_NE(d, nullptr);
+        EXPECT_NE(dlgcheck::FindText(d->items, l.text), nullptr);
+    }
+}
+
+} // namespace
