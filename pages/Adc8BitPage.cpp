@@ -137,6 +137,9 @@ std::vector<int> CAdc8BitPage::ChannelCodes() const {
 void CAdc8BitPage::OnPair(int pair) {
     const bool differential = IsChecked(b.pairBoxes[pair]);
     SetRegBits(differential, b.amxcf, BYTE(1 << pair));
+    // With one entry per pair, the pair's odd channel becomes its even one when the pair is joined.
+    if (b.onePairEntry && differential && (GetRegValue(b.amxsl) & b.channelMask) == 2 * pair + 1)
+        SetRegField(b.amxsl, b.channelMask, BYTE(2 * pair));
     ShowPairPictures(pair, differential);
     FillChannelList();
     UpdateInputStatus();
