@@ -232,7 +232,7 @@ void CAdc8BitPage::FillChannelList() {
     SendDlgItemMessage(list, CB_ADDSTRING, 0, LPARAM(b.sensorName));
     // A code beyond the entries leaves the list without a selection; the register stays.
     const std::vector<int> codes = ChannelCodes();
-    const int code = GetRegValue(b.amxsl) & 0x0F;
+    const int code = GetRegValue(b.amxsl) & b.channelMask;
     int index = -1;
     for (size_t i = 0; i < codes.size() && index < 0; ++i)
         if (codes[i] == code || (b.onePairEntry && codes[i] + 1 == code && code < 8 && code % 2 &&
