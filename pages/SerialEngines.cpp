@@ -774,7 +774,10 @@ void CSmbusCrPage::UpdateControls() {
         UpdateTimeoutStatus();
     else
         SetDlgItemText(int(b.timeoutText), "");
+    // A refresh only shows SMB0CR; the limit applies to what the user enters.
+    m_refusing = true;
     SetDlgItemText(int(b.crBox), FormatRegField(b.smb0cr, 0xFF, 0));
+    m_refusing = false;
     UpdateStatus();
 }
 
