@@ -137,6 +137,9 @@ std::vector<int> CAdc8BitPage::ChannelCodes() const {
 void CAdc8BitPage::OnPair(int pair) {
     const bool differential = IsChecked(b.pairBoxes[pair]);
     SetRegBits(differential, b.amxcf, BYTE(1 << pair));
+    // With one entry per pair, the pair's odd channel becomes its even one when the pair is joined.
+    if (b.onePairEntry && differential && (GetRegValue(b.amxsl) & b.channelMask) == 2 * pair + 1)
+        SetRegField(b.amxsl, b.channelMask, BYTE(2 * pair));
     ShowPairPictures(pair, differential);
     FillChannelList();
     UpdateInputStatus();
@@ -229,7 +232,7 @@ void CAdc8BitPage::FillChannelList() {
     SendDlgItemMessage(list, CB_ADDSTRING, 0, LPARAM(b.sensorName));
     // A code beyond the entries leaves the list without a selection; the register stays.
     const std::vector<int> codes = ChannelCodes();
-    const int code = GetRegValue(b.amxsl) & 0x0F;
+    const int code = GetRegValue(b.amxsl) & b.channelMask;
     int index = -1;
     for (size_t i = 0; i < codes.size() && index < 0; ++i)
         if (codes[i] == code || (b.onePairEntry && codes[i] + 1 == code && code < 8 && code % 2 &&

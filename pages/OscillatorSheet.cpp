@@ -98,13 +98,7 @@ BOOL COscillatorPage::OnSetActive() {
 
 UINT COscillatorPage::ExternalSource() const {
     const UINT f = externalFrequency ? UINT(*externalFrequency) : 0;
-    switch (ExternalMode()) {
-    case 3:
-    case 4:
-    case 5:
-    case 7: return f / 2;
-    default: return f;
-    }
+    return (m_clock.halvingModes & (1u << ExternalMode())) ? f / 2 : f;
 }
 
 UINT COscillatorPage::InternalSource() const {

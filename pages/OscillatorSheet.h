@@ -92,6 +92,8 @@ struct OscillatorClock {
     // page does not store it as SYSCLK; a crystal-less mode keeps the loop counter while the PLL
     // start-up needs it; Reset puts every register back and ends the PLL and switch-off texts' marks.
     const PllClock* pll = nullptr;
+    // The OSCXCN modes (bit per mode) in which the external frequency is halved as a source.
+    unsigned halvingModes = 0xB8; // CMOS / 2, RC, capacitor, crystal / 2
 };
 
 // The wait for the L-F oscillator's ready bit after OSCLCN (OscillatorClock::lowFrequencyWait*).
@@ -129,7 +131,7 @@ public:
     int ExternalMode() const { return (GetRegValue(m_clock.oscxcn) >> 4) & 0x07; }
     int SysclkSource() const { return (GetRegValue(m_clock.clksel) & m_clock.sourceMask) >> m_clock.sourceShift; }
     int SysclkExponent() const { return m_clock.sysclkDivided ? (GetRegValue(m_clock.clksel) >> 4) & 0x07 : 0; }
-    // The external frequency as a source: CMOS / 2, RC, capacitor and crystal / 2 halve it.
+    // The external frequency as a source, halved in the clock's halving modes.
     UINT ExternalSource() const;
     // The internal oscillator divided by 8, 4, 2 or 1 (OSCICN bits 1-0 = 0 to 3).
     UINT InternalSource() const;
@@ -388,6 +390,8 @@ struct SourceBoxInternalBinding {
     // The source box is push-like (false: a plain check box).
     bool pushLikeSourceBox = true;
     BYTE enableBit = 0x80; // in OSCICN
+    // The question comes only when the click checked the box (false: also when it was checked).
+    bool askOnlyWhenChecked = false;
 };
 
 // Enable (OSCICN bit 7 or the binding's) and divider (bits 1-0); a push-like "Use Internal Oscillator as SYSCLK"

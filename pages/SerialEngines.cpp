@@ -774,7 +774,10 @@ void CSmbusCrPage::UpdateControls() {
         UpdateTimeoutStatus();
     else
         SetDlgItemText(int(b.timeoutText), "");
+    // A refresh only shows SMB0CR; the limit applies to what the user enters.
+    m_refusing = true;
     SetDlgItemText(int(b.crBox), FormatRegField(b.smb0cr, 0xFF, 0));
+    m_refusing = false;
     UpdateStatus();
 }
 
@@ -1010,7 +1013,10 @@ int CSstaUartPage::GetBaudRate(bool transmit) const {
     }
     const int timer = b.t2con >= 0 ? 0 : transmit ? (ssta >> 2) & 0x03 : ssta & 0x03;
     if (timer == 0) {
-        const UINT clock = serialrate::Timer01Clock(s, External(), ValueAt(timerPeriph, b.ckcon), b.timer1SysclkBit);
+        const BYTE ckcon = ValueAt(timerPeriph, b.ckcon);
+        const UINT clock = !b.timer1TwoWay                ? serialrate::Timer01Clock(s, External(), ckcon, b.timer1SysclkBit)
+                           : (ckcon & b.timer1SysclkBit) ? s
+                                                          : s / 12;
         return int(clock / (UINT(256 - ValueAt(timerPeriph, b.th1)) * d));
     }
     const UINT clock = UINT(serialrate::TmrCfClock(s, External(), ValueAt(timerPeriph, b.tmrcf[timer - 1])));

@@ -525,6 +525,9 @@ struct SstaUartBinding {
     // of T2CON (`t2con` in the timers record) is set, at SYSCLK / (16 x (65536 - RCAP2)) from
     // rcapl[0] and rcaph[0], else on Timer 1.
     int t2con = -1;
+    // Timer 1 runs on SYSCLK when timer1SysclkBit is set, else on SYSCLK / 12, whatever CKCON bits
+    // 1-0 hold (false: those bits pick SYSCLK / 12, / 4, / 48 or the external oscillator / 8).
+    bool timer1TwoWay = false;
     // The halfRateOff box's register in this record and its bit (-1: SSTA0 bit 4), its text (a
     // "\n" makes it two lines), and the UART's name in the caption and texts ("" : "UART").
     int doublerReg = -1;

@@ -31,9 +31,11 @@ void CSourceBoxInternalPage::UpdateControls() {
 
 // The box cannot be switched off here; turning it on offers to enable a disabled oscillator.
 void CSourceBoxInternalPage::OnSourceBox() {
+    const bool checkedNow = IsChecked(b.sourceBox);
     SetRegField(m_clock.clksel, m_clock.sourceMask, 0);
     SetCheck(b.sourceBox, true);
-    if (!IsChecked(b.enable) && MessageBox(b.enableQuestion, "", MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    const bool ask = checkedNow || !b.askOnlyWhenChecked;
+    if (ask && !IsChecked(b.enable) && MessageBox(b.enableQuestion, "", MB_YESNO | MB_ICONQUESTION) == IDYES) {
         SetCheck(b.enable, true);
         SetRegBits(TRUE, m_clock.oscicn, b.enableBit);
     }

@@ -353,7 +353,9 @@ BOOL CTimer01Page::OnInitDialog() {
     return TRUE;
 }
 
+// The 8052 form knows SYSCLK and SYSCLK / 12 only: CKCON bits 1-0 name no prescaler there.
 UINT CTimer01Page::TimerClock() const {
+    if (TwoWayPrescaler()) return TestRegBits(r.ckcon, SysclkBit()) ? Sysclk() : Sysclk() / 12;
     const UINT external = externalFrequency ? UINT(*externalFrequency) : 0;
     return timerrate::Timer01Clock(Sysclk(), external, GetRegValue(r.ckcon), SysclkBit());
 }

@@ -91,6 +91,7 @@ constexpr pages::Adc8BitBinding kAdc0 = {
     .startTrackingText = "Tracking defined by ADSTM",
     .gains = kGains,
     .gainMask = 0x07,
+    .channelMask = 0xFF, // AMX0SL is the channel number alone
     .cnvstrName = "CNVSTR",
     .windowEie = 2, // EIE1 bit 2
     .sarClocks = kSarClocks,

@@ -12,6 +12,7 @@ using pages::CExternalOscillatorPage;
 using pages::CSourceBoxInternalPage;
 
 // OSCXCN and OSCICN; OSCICN bit 3 picks the external oscillator; a new document runs at 16 MHz / 8.
+// Only CMOS / 2, RC / 2 and crystal / 2 halve the external frequency (mode 101b has no radio).
 constexpr pages::OscillatorClock kClock = {.oscxcn = 0,
                                            .clksel = 1,
                                            .oscicn = 1,
@@ -19,7 +20,8 @@ constexpr pages::OscillatorClock kClock = {.oscxcn = 0,
                                            .sourceMask = 0x08,
                                            .sourceShift = 3,
                                            .resetSysclk = 2000000,
-                                           .sysclkDivided = false};
+                                           .sysclkDivided = false,
+                                           .halvingModes = 0x98};
 
 // The enable on OSCICN bit 2.
 const pages::SourceBoxInternalBinding kInternal = {
@@ -32,7 +34,8 @@ const pages::SourceBoxInternalBinding kInternal = {
                      "Internal Oscillator runs at 8 MHz", "Internal Oscillator runs at 16 MHz"},
     .clock = &kClock,
     .enableQuestion = "Do you want to enable the Oscillator?\nNote: system may be unstable if not enabled.",
-    .enableBit = 0x04};
+    .enableBit = 0x04,
+    .askOnlyWhenChecked = true};
 
 const pages::RangeLabels kRanges = {
     .crystal = {"f <= 12.5kHz", "12.5kHz   < f <= 30.3kHz", "30.35kHz  < f <= 93.8kHz", "93.8kHz   < f <= 267kHz",

@@ -25,7 +25,7 @@ const pages::SstaUartBinding kUart = {
     .configureInterrupts = 15279, .crossbarText = 15273, .configurePortIO = 15079, .scon0 = 1, .ssta0 = 0,
     .resetFirst = 0, .resetLast = 1, .ckcon = 0, .th1 = 6, .timer1SysclkBit = 0x10, .tmrcf = {-1, -1, -1},
     .rcapl = {8, -1, -1}, .rcaph = {9, -1, -1}, .intReg = kIe, .intMask = 0x10, .xbarReg = kXbr0, .xbarMask = 0x04,
-    .runTimers = RunUartTimersSheet, .t2con = 7, .doublerReg = 0, .doublerBit = 0x80,
+    .runTimers = RunUartTimersSheet, .t2con = 7, .timer1TwoWay = true, .doublerReg = 0, .doublerBit = 0x80,
     .doublerText = "Enable Baud Rate Doubler", .name = "UART"};
 
 const pages::SckCalculatorBinding kSckCalculator = {
