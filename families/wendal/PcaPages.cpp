@@ -62,6 +62,7 @@ const pages::PcaBinding kPca = {
     .dutyBox = 8343,
     .eciDialog = 8417,
     .eciBox = 8364,
+    .eciCaption = "ECI Frequency",
     .timeout = {.dialogId = 8418,
                 .sysclkRadio = 8337,
                 .sysclkBox = 8082,

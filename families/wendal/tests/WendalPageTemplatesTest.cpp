@@ -79,7 +79,7 @@ TEST(WendalPageTemplates, EveryControlOnce) {
         {8423, "Calculate SAR", {8082, 8254, 8088, 1, 2}},
         {8419, "Calculate CEX Frequency", {8342, 8340, 1, 2}},
         {8420, "Duty Cycle", {8343, 1, 2}},
-        {8417, "ECI Pin Frequency", {8364, 1, 2}},
+        {8417, "ECI Frequency", {8364, 1, 2}},
         {8418, "Calculate Timeout Interval", {8082, 8084, 8087, 8091, 8337, 8338, 8339, 8341, 8336, 8088, 1, 2}},
     };
     for (const DialogCase& c : calculators) {
