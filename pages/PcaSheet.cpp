@@ -445,7 +445,10 @@ CPcaModulePage::CPcaModulePage(const PcaBinding& binding, const FamilyContext& c
     On(EN_CHANGE, m_binding.cphBox, m_binding.cphBox, [this](UINT id) { OnHexBox(id); });
     On(EN_CHANGE, m_binding.cplBox, m_binding.cplBox, [this](UINT id) { OnHexBox(id); });
     OnClicked(b.configurePortIO, [this] {
-        ConfigurePortIO(portIOPeriph);
+        if (b.portIOAlone)
+            ConfigureCrossbarAlone(portIOPeriph);
+        else
+            ConfigurePortIO(portIOPeriph);
         UpdateCrossbarStatus();
     });
     OnClicked(b.outputButton, [this] { OnChangeOutput(); });
@@ -467,7 +470,8 @@ CPcaModulePage::CPcaModulePage(const PcaBinding& binding, const FamilyContext& c
 
 BOOL CPcaModulePage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    GreyUnless(Context().runCrossbar, {b.configurePortIO});
+    GreyUnless(b.portIOAlone ? Context().runCrossbarAlone != nullptr : Context().runCrossbar != nullptr,
+               {b.configurePortIO});
     if (m_module == b.sharedWatchdogModule) {
         m_watchdogRole = b.sharedWatchdog && b.sharedWatchdog(DeviceId());
         ShowItem(b.enableWatchdog, m_watchdogRole);

@@ -224,6 +224,9 @@ struct PcaBinding {
     BYTE modeMask = 0xF6;
     // The CEX frequency calculator's question (module number, value).
     const char* cexQuestion = "Change PCA0 Data to:\n\n PCA0CPHN%d = %02X";
+    // The module pages' "Configure Port I/O" opens the crossbar page alone (the context's
+    // runCrossbarAlone; false: runCrossbar).
+    bool portIOAlone = false;
     // A zero target or PCA clock in the CEX frequency calculator shows its error (false: the
     // dialog stays open without a message).
     bool cexZeroWarns = false;

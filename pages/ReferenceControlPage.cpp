@@ -93,7 +93,7 @@ void CReferenceControlPage::EnablePortIO(bool on) {
 }
 
 bool CReferenceControlPage::OpenPortIO() {
-    if (b.portIOAlone) return RunNested(portIOPeriph, Context().portIOId, Context().runCrossbarAlone);
+    if (b.portIOAlone) return ConfigureCrossbarAlone(portIOPeriph);
     return ConfigurePortIO(portIOPeriph);
 }
 
