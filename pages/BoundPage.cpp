@@ -127,6 +127,10 @@ bool CBoundPage::ConfigurePortIO(Periph* portIO, Periph* spi) {
     return RunNested(portIO, m_context.portIOId, m_context.runCrossbar);
 }
 
+bool CBoundPage::ConfigureCrossbarAlone(Periph* portIO) {
+    return RunNested(portIO, m_context.portIOId, m_context.runCrossbarAlone);
+}
+
 bool CBoundPage::ConfigureInterrupts(Periph* interrupts) {
     return RunNested(interrupts, m_context.interruptsId, m_context.runInterrupts);
 }

@@ -116,6 +116,8 @@ protected:
     // put back as it was read when the sheet is cancelled. True on OK.
     // With an SPI record, the crossbar shows it instead of the document's.
     bool ConfigurePortIO(Periph* portIO, Periph* spi = nullptr);
+    // The same with the crossbar page alone (the context's runCrossbarAlone).
+    bool ConfigureCrossbarAlone(Periph* portIO);
     bool ConfigureInterrupts(Periph* interrupts);
     bool ConfigureVoltageReference(Periph* reference, Periph* portIO);
     bool ConfigurePca(Periph* pca, int pcaId);

@@ -667,6 +667,50 @@ int SingleCrossbarEntryOfCode(const ComparatorInputs& list, int code, int missin
     return missing;
 }
 
+namespace {
+
+const ComparatorInputs& FourPinInputs(int n, bool negative) {
+    static const ComparatorInputs lists[2][2] = {
+        {{Pin("P1.0", 0), Pin("P1.4", 1), Pin("P2.0", 2), Pin("P2.4", 3)},
+         {Pin("P1.1", 0), Pin("P1.5", 1), Pin("P2.1", 2), Pin("P2.5", 3)}},
+        {{Pin("P1.2", 0), Pin("P1.6", 1), Pin("P2.2", 2), Pin("P2.6", 3)},
+         {Pin("P1.3", 0), Pin("P1.7", 1), Pin("P2.3", 2), Pin("P2.7", 3)}}};
+    return lists[n == 0 ? 0 : 1][negative ? 1 : 0];
+}
+
+template <int N>
+const ComparatorInputs& FourPinInputsOf(int, bool negative) {
+    return FourPinInputs(N, negative);
+}
+
+// Two bits: every code has its entry.
+int FourPinEntryOfCode(int, bool, int code) { return code & 0x03; }
+
+constexpr int kFourPinSkipped[] = {20, 21, 22, 23};
+
+} // namespace
+
+ComparatorBinding FourPinComparatorBinding(int n, const FourPinComparatorIds& ids) {
+    const int i = n == 0 ? 0 : 1;
+    ComparatorBinding b = SingleCrossbarComparatorBinding(
+        n,
+        {.dialogIds = {ids.dialogIds[0], ids.dialogIds[1]}, .enable = ids.enable, .configurePortIO = ids.configurePortIO,
+         .positiveList = ids.positiveList, .positiveStatus = ids.positiveStatus,
+         .crossbarStatus = {ids.crossbarStatus[0], ids.crossbarStatus[1]}},
+        i == 0 ? &FourPinInputsOf<0> : &FourPinInputsOf<1>, FourPinEntryOfCode);
+    b.negativeList = ids.negativeList;
+    b.negativeStatus = ids.negativeStatus;
+    b.crossbarAltStatus = ids.crossbarAltStatus[i];
+    b.lastPin = 23;
+    b.p0skip = 8;
+    b.xbr0 = 11;
+    b.portsWithSkip = 3;
+    b.positiveMask = 0x03;
+    b.negativeMask = 0x30;
+    b.skippedPins = kFourPinSkipped;
+    return b;
+}
+
 ComparatorBinding SingleCrossbarComparatorBinding(int n, const SingleCrossbarComparatorIds& ids,
                                                   const ComparatorInputs& (*inputs)(int deviceId, bool negative),
                                                   int (*entryOfCode)(int deviceId, bool negative, int code)) {

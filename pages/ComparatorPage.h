@@ -164,6 +164,19 @@ ComparatorBinding SingleCrossbarComparator(int n, const SingleCrossbarComparator
                   : SingleCrossbarComparatorBinding(1, ids, &Lists::template Inputs<1>, &Lists::template EntryOfCode<1>);
 }
 
+// The comparators of the 20-pin single-crossbar families: four pins a side on CPTnMX bits 1-0 and
+// 5-4 (comparator 0: P1.0, P1.4, P2.0, P2.4 / P1.1, P1.5, P2.1, P2.5; comparator 1 the next pins),
+// P2.4 to P2.7 off the crossbar and so counted as skipped; PnMDIN at 0, PnSKIP at 8 (none for port
+// 3), XBR0 at 11. The other ids follow `enable` as in SingleCrossbarComparatorIds.
+struct FourPinComparatorIds {
+    UINT dialogIds[2];
+    UINT enable;
+    UINT configurePortIO;
+    UINT positiveList, negativeList, positiveStatus, negativeStatus;
+    UINT crossbarStatus[2], crossbarAltStatus[2]; // CPn and CPnA of each comparator
+};
+ComparatorBinding FourPinComparatorBinding(int n, const FourPinComparatorIds& ids);
+
 class CComparatorPage : public CBoundPage {
     DECLARE_DYNAMIC(CComparatorPage)
 public:

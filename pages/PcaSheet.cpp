@@ -444,7 +444,10 @@ CPcaModulePage::CPcaModulePage(const PcaBinding& binding, const FamilyContext& c
     On(EN_CHANGE, m_binding.cphBox, m_binding.cphBox, [this](UINT id) { OnHexBox(id); });
     On(EN_CHANGE, m_binding.cplBox, m_binding.cplBox, [this](UINT id) { OnHexBox(id); });
     OnClicked(b.configurePortIO, [this] {
-        ConfigurePortIO(portIOPeriph);
+        if (b.portIOAlone)
+            ConfigureCrossbarAlone(portIOPeriph);
+        else
+            ConfigurePortIO(portIOPeriph);
         UpdateCrossbarStatus();
     });
     OnClicked(b.outputButton, [this] { OnChangeOutput(); });
@@ -466,7 +469,8 @@ CPcaModulePage::CPcaModulePage(const PcaBinding& binding, const FamilyContext& c
 
 BOOL CPcaModulePage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    GreyUnless(Context().runCrossbar, {b.configurePortIO});
+    GreyUnless(b.portIOAlone ? Context().runCrossbarAlone != nullptr : Context().runCrossbar != nullptr,
+               {b.configurePortIO});
     if (m_module == b.sharedWatchdogModule) {
         m_watchdogRole = b.sharedWatchdog && b.sharedWatchdog(DeviceId());
         ShowItem(b.enableWatchdog, m_watchdogRole);
@@ -869,7 +873,7 @@ void CCexFrequencyDlg::DoDataExchange(CDataExchange* dx) {
 void CCexFrequencyDlg::OnOK() {
     if (!UpdateData(TRUE)) return;
     if (b.cexZeroWarns && (pcaClock == 0 || targetFrequency == 0)) {
-        Warn("Error: Invalid CEX Frequency Value Using Current PCA Clock Frequency.");
+        Warn(b.cexZeroText ? b.cexZeroText : "Error: Invalid CEX Frequency Value Using Current PCA Clock Frequency.");
     } else if (pcaClock != 0 && targetFrequency != 0) {
         const long long value = CexValue(pcaClock, targetFrequency);
         computedValue = int(value);

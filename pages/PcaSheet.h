@@ -224,9 +224,14 @@ struct PcaBinding {
     BYTE modeMask = 0xF6;
     // The CEX frequency calculator's question (module number, value).
     const char* cexQuestion = "Change PCA0 Data to:\n\n PCA0CPHN%d = %02X";
+    // The module pages' "Configure Port I/O" opens the crossbar page alone (the context's
+    // runCrossbarAlone; false: runCrossbar).
+    bool portIOAlone = false;
     // A zero target or PCA clock in the CEX frequency calculator shows its error (false: the
     // dialog stays open without a message).
     bool cexZeroWarns = false;
+    // That error's text (null: the CEX range error).
+    const char* cexZeroText = nullptr;
     // Pages of about 212 units: on PCA0 the interrupt group under the run and idle groups and the
     // timebase under the initial value; on the modules the mode radios closer, the output line in
     // the right column and the crossbar group across below both columns.

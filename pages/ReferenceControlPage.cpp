@@ -72,15 +72,29 @@ void CReferenceControlPage::BindPairSelect() {
     OnClicked(b.vrefPin, [this] {
         SetRegBits(FALSE, b.ref0cn, 0x08);
         UpdatePinStatus();
-        if (CWnd* w = GetDlgItem(int(b.configurePortIO))) w->EnableWindow(TRUE);
+        EnablePortIO(true);
         RefreshPreview();
     });
     OnClicked(b.vdd, [this] {
         SetRegBits(TRUE, b.ref0cn, 0x08);
         SetDlgItemText(int(StatusId()), "");
-        if (CWnd* w = GetDlgItem(int(b.configurePortIO))) w->EnableWindow(FALSE);
+        EnablePortIO(false);
         RefreshPreview();
     });
+}
+
+bool CReferenceControlPage::PortIOAvailable() const {
+    return (b.portIOAlone ? Context().runCrossbarAlone : Context().runCrossbar) != nullptr;
+}
+
+// Enabled only where the family has the crossbar sheet.
+void CReferenceControlPage::EnablePortIO(bool on) {
+    if (CWnd* w = GetDlgItem(int(b.configurePortIO))) w->EnableWindow(on && PortIOAvailable());
+}
+
+bool CReferenceControlPage::OpenPortIO() {
+    if (b.portIOAlone) return ConfigureCrossbarAlone(portIOPeriph);
+    return ConfigurePortIO(portIOPeriph);
 }
 
 void CReferenceControlPage::BindCommon() {
@@ -97,7 +111,7 @@ void CReferenceControlPage::BindCommon() {
             RefreshPreview();
         });
     OnClicked(b.configurePortIO, [this] {
-        ConfigurePortIO(portIOPeriph);
+        OpenPortIO();
         UpdatePinStatus();
     });
     OnClicked(kResetCommand, [this] {
@@ -143,6 +157,13 @@ void CReferenceControlPage::BindBit(UINT id, BYTE mask, bool on) {
 void CReferenceControlPage::OnRegulatorReference() {
     const bool regulator = IsChecked(b.regulatorRef);
     SetRegBits(regulator, b.ref0cn, 0x10);
+    if (GreyingRegulator()) {
+        EnableSelect(!regulator);
+        if (CWnd* w = GetDlgItem(int(b.pinStatus))) w->EnableWindow(!regulator);
+        EnablePortIO(!regulator && IsChecked(b.vrefPin));
+        RefreshPreview();
+        return;
+    }
     SetRegBits(FALSE, b.ref0cn, 0x08);
     SetCheck(b.vrefPin, true);
     SetCheck(b.vdd, false);
@@ -160,6 +181,8 @@ void CReferenceControlPage::EnableSelect(bool on) {
 BOOL CReferenceControlPage::OnInitDialog() {
     CBoundPage::OnInitDialog();
     ApplyPartVariants(*this, b.variants, DeviceId());
+    if (b.sensorGreyed && b.sensorGreyed(DeviceId()))
+        if (CWnd* w = GetDlgItem(int(b.tempSensor))) w->EnableWindow(FALSE);
     if (b.selectsEnabled && !b.selectsEnabled(DeviceId()))
         for (UINT id : {b.lowLevel, b.highLevel, b.vrefPin, b.vdd})
             if (CWnd* w = id ? GetDlgItem(int(id)) : nullptr) w->EnableWindow(FALSE);
@@ -197,10 +220,12 @@ void CReferenceControlPage::UpdateControls() {
         SetCheck(b.regulatorRef, regulator);
         EnableSelect(!regulator);
     }
-    const bool vdd = !regulator && TestRegBits(b.ref0cn, 0x08);
+    if (GreyingRegulator())
+        if (CWnd* w = GetDlgItem(int(b.pinStatus))) w->EnableWindow(!regulator);
+    const bool vdd = (GreyingRegulator() || !regulator) && TestRegBits(b.ref0cn, 0x08);
     SetCheck(b.vdd, vdd);
     SetCheck(b.vrefPin, !vdd);
-    if (CWnd* w = GetDlgItem(int(b.configurePortIO))) w->EnableWindow(!vdd && !regulator);
+    EnablePortIO(!vdd && !regulator);
     if (b.zeroTcAuto) {
         const bool zeroTc = TestRegBits(b.ref0cn, 0x20);
         SetCheck(b.zeroTcOn, zeroTc);
@@ -217,7 +242,7 @@ void CReferenceControlPage::UpdateControls() {
         SetCheck(b.gain2x, !gain1x);
     }
     SetCheck(b.bias, TestRegBits(b.ref0cn, 0x02));
-    SetCheck(b.tempSensor, TestRegBits(b.ref0cn, 0x04));
+    if (!(b.sensorGreyed && b.sensorGreyed(DeviceId()))) SetCheck(b.tempSensor, TestRegBits(b.ref0cn, 0x04));
     SetCheck(b.buffer, TestRegBits(b.ref0cn, 0x01));
     UpdatePinStatus();
 }
@@ -225,7 +250,8 @@ void CReferenceControlPage::UpdateControls() {
 void CReferenceControlPage::UpdatePinStatus() {
     if (!b.pinStatus) return;
     const ReferenceChoice* shown = Choices() ? ShownChoice() : nullptr;
-    if (Choices() ? !(shown && shown->pin) : !IsChecked(b.vrefPin) || (b.regulatorRef && IsChecked(b.regulatorRef))) {
+    const bool regulatorEmpties = b.regulatorRef && !b.regulatorGreysSelect && IsChecked(b.regulatorRef);
+    if (Choices() ? !(shown && shown->pin) : !IsChecked(b.vrefPin) || regulatorEmpties) {
         SetDlgItemText(int(StatusId()), "");
         return;
     }
@@ -412,12 +438,13 @@ DlgTemplate ReferenceControlTemplate(const ReferenceControlBinding& b, UINT prev
                            x, y, gcx, kTitle + 13));
         y += items.back().cy + 3;
     }
-    std::vector<DlgItem> checks = {At(Check(b.tempSensor, "Enable Temperature Sensor"), i, y + kTitle, in, kRowCy),
-                                   At(Check(b.bias, "Enable Internal Bias Generator"), i, y + kTitle + kPitch, in, kRowCy),
-                                   At(Check(b.buffer, "Enable Internal Reference Buffer"), i, y + kTitle + 2 * kPitch, in, kRowCy)};
-    if (b.regulatorRef)
-        checks.push_back(At(Check(b.regulatorRef, "Use Internal Regulator As Voltage Reference"), i, y + kTitle + 3 * kPitch,
-                            in, kRowCy));
+    // The boxes the family has, one a row.
+    std::vector<DlgItem> checks;
+    for (const auto& [box, text] : {std::pair{b.tempSensor, "Enable Temperature Sensor"},
+                                    std::pair{b.bias, "Enable Internal Bias Generator"},
+                                    std::pair{b.buffer, "Enable Internal Reference Buffer"},
+                                    std::pair{b.regulatorRef, b.regulatorRefText}})
+        if (box) checks.push_back(At(Check(box, text), i, y + kTitle + int(checks.size()) * kPitch, in, kRowCy));
     const int rows = int(checks.size());
     items.push_back(At(Group("Reference Control", std::move(checks)), x, y, gcx, kTitle + (rows - 1) * kPitch + 13));
     y += items.back().cy + 6;

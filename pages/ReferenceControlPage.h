@@ -89,6 +89,15 @@ struct ReferenceControlBinding {
     // which the template carries with its initial text; the other pin's label is hidden.
     UINT altPinStatus = 0;
     const char* altInitialStatus = "";
+    // The regulator box's caption, and its other form: it writes bit 4 alone and, while checked,
+    // greys the select radios, the pin status and "Configure Port I/O", which otherwise follow
+    // bit 3 (false: it takes the VREF side of the select and empties the status).
+    const char* regulatorRefText = "Use Internal Regulator As Voltage Reference";
+    bool regulatorGreysSelect = false;
+    // "Configure Port I/O" opens the crossbar page alone (the context's runCrossbarAlone).
+    bool portIOAlone = false;
+    // Parts on which the temperature sensor box is greyed and shows no bit (null: none).
+    bool (*sensorGreyed)(int deviceId) = nullptr;
 };
 
 class CReferenceControlPage : public CBoundPage {
@@ -108,6 +117,12 @@ private:
     void BindBit(UINT id, BYTE mask, bool on);
     void OnRegulatorReference();
     void EnableSelect(bool on);
+    // The crossbar sheet "Configure Port I/O" opens, and whether the family has it.
+    bool OpenPortIO();
+    bool PortIOAvailable() const;
+    void EnablePortIO(bool on);
+    // The regulator form that greys the select.
+    bool GreyingRegulator() const { return b.regulatorRef && b.regulatorGreysSelect; }
     bool FourWay() const { return b.highSpeed != 0; }
     bool Choices() const { return !b.choices.empty(); }
     void BindChoices();

@@ -18,13 +18,17 @@ struct SupplyRadioPair {
     const char* offText;
     const char* onText;
     BYTE mask;
+    // A warning (OK, warning icon) shown whenever the "on" radio is clicked; the bit is set all
+    // the same (null: none).
+    const char* onWarning = nullptr;
+    const char* warningCaption = "";
 };
 
 struct SupplyFormBinding {
     UINT dialogId;
     const char* caption;
     int reg = 0;
-    UINT box;
+    UINT box; // 0: no box (the form is its radio pairs)
     const char* boxGroup;
     const char* boxText;
     BYTE boxMask;
@@ -64,7 +68,7 @@ public:
     void UpdateControls() override;
 
 private:
-    void BindPair(UINT off, UINT on, BYTE mask);
+    void BindPair(UINT off, UINT on, BYTE mask, const SupplyRadioPair* pair = nullptr);
     void ShowPair(UINT off, UINT on, BYTE mask);
 
     const SupplyFormBinding& b;

@@ -11,6 +11,8 @@
 namespace {
 
 using dlgcheck::Ids;
+using dlgcheck::Join;
+using dlgcheck::Range;
 
 constexpr UINT kPreview = 9696;
 
@@ -26,6 +28,10 @@ TEST(VantorPageTemplates, EveryControlOnce) {
     const DialogCase cases[] = {
         {9693, "Reset Sources", {9572, 9596, 9595, 9574, 9573}},
         {9694, "Power-Fail Reset/VDD Monitor", {9575}},
+        {9929, "Reference Control", {9925, 9926, 9928, 9781, 9927, 9930}},
+        {9935, "Voltage Regulator", {9931, 9932, 9933, 9934, 9936, 9937}},
+        {9691, "Comparator0", Join({Range(9581, 9594), {9831, 9602, 9789, 9601, 9598, 9599, 9600}})},
+        {9692, "Comparator1", Join({Range(9581, 9594), {9831, 9602, 9789, 9601, 9671, 9672, 9600}})},
         {9674, "Timer 0", {9500, 9501, 9502, 9503, 9504, 9505, 9506, 9507, 9512, 9513, 9514, 9525, 9521, 9577, 9508,
                            9509, 9510, 9511, 9603, 9529, 9534, 9536, 9537, 9530, 9518, 9568, 9564}},
         {9675, "Timer 1", {9500, 9501, 9502, 9503, 9504, 9505, 9506, 9507, 9512, 9513, 9514, 9524, 9521, 9578, 9527,
