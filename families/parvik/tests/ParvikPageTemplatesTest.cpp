@@ -94,6 +94,25 @@ const std::vector<DialogCase> kDialogs = {
                                   5351, 5342, 5352, 5345, 5343, 5336}},
 };
 
+// Dialog sizes: the crossbar pages and the port output page as given; the ADC and comparator
+// pages taller so that their previews and texts fit.
+TEST(ParvikPageTemplates, DialogSizes) {
+    CResourceModule module("parvik-sizes-test");
+    parvik::Registry().AddTemplates(module);
+    const struct {
+        UINT id;
+        int cx, cy;
+    } cases[] = {{5491, 673, 446}, {5514, 424, 290}, {5557, 424, 290}, {5558, 296, 400},
+                 {5561, 296, 400}, {5540, 296, 282}, {5541, 296, 282}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->cx, c.cx);
+        EXPECT_EQ(t->cy, c.cy);
+    }
+}
+
 // Timer 3 has no square wave of its own.
 TEST(ParvikPageTemplates, Timer3HasNoSquareWave) {
     CResourceModule module("parvik-timer3-test");
