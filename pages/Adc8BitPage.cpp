@@ -402,7 +402,7 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
         c.push_back(At(Label("and lasts 3 SARs clocks, followed by conversion.", b.trackingTail), kLx + 8, tailY,
                        kFull - 16, 8));
         const int cy = tailY + 10 - y;
-        group("Start of Conversion Mode", std::move(c), kLx, y, kFull, cy);
+        group(b.startGroup, std::move(c), kLx, y, kFull, cy);
         y += cy + kGap;
     }
 

@@ -120,6 +120,8 @@ struct Adc8BitBinding {
     UINT upperBitsLabel = 0, lowerBitsLabel = 0;
     // The SAR clock shown is SYSCLK / (sarClockFactor x (divider + 1)).
     int sarClockFactor = 1;
+    // The caption of the start-of-conversion group.
+    const char* startGroup = "Start of Conversion Mode";
 };
 
 class CAdc8BitPage : public CBoundPage {

@@ -118,6 +118,15 @@ DlgTemplate PortOutputsTemplate(const PinButtonsBinding& b, const PortOutputsFor
     items.push_back(At(Label("O- Open Drain\nP - Push-Pull"), columnX(0) + kCx + 16, kTop, 64, 20));
     const int groupCy = kTop + kRowStep * int(b.rows.size()) + 6 + noteCy;
     std::vector<DlgItem> page = {At(Group(form.group, std::move(items)), 7, 7, form.cx - 14, groupCy)};
+    if (!previewId) { // a page without a code preview
+        DlgTemplate t;
+        t.id = b.dialogId;
+        t.caption = form.caption;
+        t.cx = form.cx;
+        t.cy = form.cy;
+        t.items = std::move(page);
+        return t;
+    }
     return layout::Page(b.dialogId, form.caption, form.cx, form.cy, std::move(page), previewId, form.cy - 61);
 }
 

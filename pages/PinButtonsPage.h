@@ -62,6 +62,7 @@ DlgTemplate PortModesTemplate(const PinButtonsBinding& b, const PortModesForm& f
 // Output modes of ports outside the crossbar: per binding row a port label, "Push-Pull / Open
 // Drain -->" and its "O"/"P" buttons of bits 7 to 0 under the bit numbers; `missingText` stands
 // over a row's bits without a button. The legend "O- Open Drain\nP - Push-Pull" on the right.
+// A previewId of 0 leaves the code preview out.
 struct PortOutputsForm {
     const char* caption;
     const char* group;

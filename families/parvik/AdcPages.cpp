@@ -141,6 +141,7 @@ const pages::Adc8BitBinding kAdc0 = {
     .cnvstrName = "CNVSTR0",
     .windowEie = 2,
     .sarClockFactor = 2,
+    .startGroup = "Start of Conversion Mode (AD0CM)",
 };
 
 // ADC2 on positions 8 to 13 with one window byte each way; P1MDIN 0, P1MDOUT 2, XBR2 (11) bit 5

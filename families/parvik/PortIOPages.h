@@ -17,8 +17,8 @@ FAMILY_CLASS(CPortIOOutputPropPage, pages::CPinButtonsPage);
 // The crossbar's table as the page and its pin table read it.
 const pages::BudgetCrossbarBinding& CrossbarBinding();
 
-// The crossbar page of the view's resolution alone on the caller's port I/O copy, with the document's SPI record or `spi`;
-// OK stores the copy into the document.
+// The crossbar page of the view's resolution alone on the caller's port I/O copy, with the
+// document's EMI record and its SPI record or `spi`; OK stores the copy into the document.
 INT_PTR RunNestedCrossbar(Periph* portIO);
 INT_PTR RunNestedCrossbarWithSpi(Periph* portIO, Periph* spi);
 
