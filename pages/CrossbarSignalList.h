@@ -111,6 +111,7 @@ struct CrossbarRules {
     BYTE beforeLinesMask = 0;
     const char* beforeLinesC = nullptr;
     const char* beforeLinesAsm = nullptr;
+    const char* weakPullUpText = "Disable Weak Pull-Up"; // the weak pull-up box's text
 };
 
 // What a box or button shows after a refresh.

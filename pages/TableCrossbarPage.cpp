@@ -422,7 +422,7 @@ DlgTemplate TableCrossbarTemplate(const TableCrossbarBinding& b, UINT previewId)
     items.push_back(At(Check(UINT(rules.enableBox), "Enable Crossbar", multi), sideX, y, sideCx, lines > 1 ? 22 : 10));
     y += (lines > 1 ? 22 : 10) + gap;
     const int weakCy = lines == 1 ? 10 : lines == 2 ? 22 : 30;
-    items.push_back(At(Check(UINT(rules.weakPullUpBox), "Disable Weak Pull-Up", multi), sideX, y, sideCx, weakCy));
+    items.push_back(At(Check(UINT(rules.weakPullUpBox), rules.weakPullUpText, multi), sideX, y, sideCx, weakCy));
     y += weakCy + gap;
     if (b.bitBox) {
         items.push_back(At(Check(b.bitBox, b.bitBoxCaption, multi), sideX, y, sideCx, 10));

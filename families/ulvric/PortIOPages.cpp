@@ -117,6 +117,7 @@ pages::xbar::CrossbarRules Rules(bool, bool hasLIN) {
     r.enableReg = kXbr1;
     r.enableBox = 12654;
     r.weakPullUpBox = 12637;
+    r.weakPullUpText = "Disable Weak Pull-up";
     r.usedRegs = {kXbr0, 2, 3};
     r.pagedFirst = 0;
     r.pagedLast = -1;

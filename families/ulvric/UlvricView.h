@@ -32,9 +32,6 @@ class CUlvricView : public pages::CFamilyView {
     DECLARE_DYNCREATE(CUlvricView)
 public:
     CUlvricView();
-
-    // Print goes straight to the default printer.
-    bool AsksForPrinter() const override { return false; }
 };
 
 // The view's own commands and the header names of every part.

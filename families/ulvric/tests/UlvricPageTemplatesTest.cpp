@@ -125,6 +125,7 @@ TEST(UlvricPageTemplates, BoxTexts) {
         {12713, "Post-Tracking time is equal to:"},
         {12713, "Burst Power Up Time:"},
         {12590, "CNV\nSTR"},
+        {12590, "Disable Weak Pull-up"},
     };
     for (const auto& t : texts) {
         SCOPED_TRACE(t.text);
