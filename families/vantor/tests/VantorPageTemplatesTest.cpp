@@ -56,6 +56,19 @@ TEST(VantorPageTemplates, EveryControlOnce) {
                                      9821, 9822, 9827, 9829, 9830, 9833,
                                      9845, 9847, 9849, 9850, 9851, 9852, 9853, 9854, 9855, 9856, 9857, 9858, 9859, 9861,
                                      9862, 9864, 9865, 9866, 9867, 9868}},
+        {9680, "PCA0", {9605, 9611, 9608, 9612, 9613, 9614, 9615, 9616, 9617, 9628, 9629, 9607, 9606}},
+        // The module pages: nine mode radios, the interrupt box, the compare boxes, the output line,
+        // the crossbar group; module 4 adds the watchdog boxes.
+        {9681, "Module 0", {9618, 9619, 9620, 9621, 9622, 9623, 9624, 9625, 9626, 9695, 9634, 9635, 9632, 9633, 9636,
+                            9637, 9627, 9781}},
+        {9683, "Module 1", {9618, 9619, 9620, 9621, 9622, 9623, 9624, 9625, 9626, 9695, 9638, 9639, 9632, 9633, 9636,
+                            9637, 9627, 9781}},
+        {9682, "Module 2", {9618, 9619, 9620, 9621, 9622, 9623, 9624, 9625, 9626, 9695, 9667, 9668, 9632, 9633, 9636,
+                            9637, 9627, 9781}},
+        {9684, "Module 3", {9618, 9619, 9620, 9621, 9622, 9623, 9624, 9625, 9626, 9695, 9669, 9670, 9632, 9633, 9636,
+                            9637, 9627, 9781}},
+        {9685, "Module 4/WDT", {9618, 9619, 9620, 9621, 9622, 9623, 9624, 9625, 9626, 9610, 9609, 9695, 9630, 9631,
+                                9632, 9633, 9636, 9637, 9627, 9781}},
         {9893, "Ports 2/3 Input/Output", {9873, 9872, 9871, 9870, 9886, 9880, 9879, 9878, 9884, 9877, 9876, 9875, 9874,
                                           9887, 9883, 9882, 9881, 9885, 9889}},
     };
@@ -69,10 +82,16 @@ TEST(VantorPageTemplates, EveryControlOnce) {
         for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
         EXPECT_EQ(ids.count(kPreview), 1u);
     }
-    // The timer calculators: system clock, target, "Change Clock Frequency", OK and Cancel.
+    // The calculators: the timer ones with system clock, target, "Change Clock Frequency", OK and
+    // Cancel; the PCA ones.
     const DialogCase calculators[] = {{9679, "Calculate Baud Rate", {9705, 8083, 9707, 1, 2}},
                                       {9678, "Calculate Bit Rate", {9705, 8083, 9707, 1, 2}},
-                                      {9895, "Calculate SCK", {9705, 8083, 9707, 1, 2}}};
+                                      {9895, "Calculate SCK", {9705, 8083, 9707, 1, 2}},
+                                      {9688, "Calculate CEX Frequency", {9950, 9951, 1, 2}},
+                                      {9689, "Duty Cycle", {9952, 1, 2}},
+                                      {9686, "ECI Frequency", {9666, 1, 2}},
+                                      {9687, "Calculate Timeout Interval",
+                                       {9641, 9642, 9643, 9645, 9705, 9567, 9569, 9571, 9640, 9707, 1, 2}}};
     for (const DialogCase& c : calculators) {
         SCOPED_TRACE(c.id);
         const DlgTemplate* t = module.FindDialog(c.id);
