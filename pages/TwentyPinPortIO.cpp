@@ -114,7 +114,9 @@ DlgTemplate CrossbarTemplate(const PortIOIds& ids, UINT previewId) {
     items.push_back(At(Check(ids.sysclk, "SYSCLK"), 12, RowY(14) + 1, 48, 8));
     items.push_back(At(Label("PCA"), 32, RowY(17) + 1, 16, 8));
     for (int k = 0; k < 5; ++k) items.push_back(At(Check(ids.cex[k], ""), 50, RowY(15 + k) + 1, 10, 8));
-    items.push_back(At(Check(ids.eci, "ECI"), 12, RowY(20) + 1, 48, 8));
+    // The comparator, CEX and ECI boxes stand in their signal rows without a text of their own.
+    items.push_back(At(Label("ECI"), 32, RowY(20) + 1, 16, 8));
+    items.push_back(At(Check(ids.eci, ""), 50, RowY(20) + 1, 10, 8));
     items.push_back(At(Check(ids.t0, "Timer 0"), 12, RowY(21) + 1, 48, 8));
     items.push_back(At(Check(ids.t1, "Timer 1"), 12, RowY(22) + 1, 48, 8));
     constexpr int kModeY = kGridY + kGridCy + 4, kOutputY = kModeY + 10, kSkipY = kOutputY + 10, kNoteY = kSkipY + 11;

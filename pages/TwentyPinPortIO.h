@@ -4,8 +4,10 @@
 #pragma once
 
 #include "CrossbarPage.h"
+#include "FamilyClass.h"
 #include "PinButtonsPage.h"
 #include "PortIORun.h"
+#include "Registry.h"
 #include "Resources.h"
 
 #include <vector>
@@ -89,3 +91,31 @@ struct Sheets {
 };
 
 } // namespace pages::xbar20
+
+// In the family's namespace: its two page classes and the sheets its pages open on a port I/O copy
+// (the crossbar page alone, with the document's or the caller's SPI record, and both pages); OK
+// stores the copy.
+#define TWENTY_PIN_PORTIO_CLASSES                                                                              \
+    using pages::CCrossbarPage;                                                                                \
+    using pages::CPinButtonsPage;                                                                              \
+    FAMILY_CLASS(CPortIOCrossbarPropPage, CCrossbarPage);                                                      \
+    FAMILY_CLASS(CPortIOInOutPropPage, CPinButtonsPage);                                                       \
+    INT_PTR RunCrossbarAlone(Periph* portIO);                                                                  \
+    INT_PTR RunCrossbarWithSpi(Periph* portIO, Periph* spi);                                                   \
+    INT_PTR OpenPortIOSheet(Periph* portIO)
+
+// The classes and sheets on the family's ids, with its Port I/O command and templates registered.
+#define IMPLEMENT_TWENTY_PIN_PORTIO(ids, registry, commandId, spiId, context, previewId)                       \
+    namespace {                                                                                                \
+    const pages::CrossbarBinding kCrossbar = pages::xbar20::PortIO<ids>::Crossbar();                           \
+    const pages::PinButtonsBinding kInOut = pages::xbar20::PortIO<ids>::InOut();                               \
+    using PortIOSheets = pages::xbar20::Sheets<CPortIOCrossbarPropPage, CPortIOInOutPropPage, spiId>;          \
+    void AddPortIOTemplates(CResourceModule& module) { pages::xbar20::AddTemplates(module, ids, previewId); } \
+    const pages::PageRegistry::Entry kPortIORegistered[] = {{registry, commandId, &PortIOSheets::Command},     \
+                                                            {registry, &AddPortIOTemplates}};                  \
+    }                                                                                                          \
+    IMPLEMENT_FAMILY_CLASS(CPortIOCrossbarPropPage, CCrossbarPage, kCrossbar, context)                         \
+    IMPLEMENT_FAMILY_CLASS(CPortIOInOutPropPage, CPinButtonsPage, kInOut, context)                             \
+    INT_PTR RunCrossbarAlone(Periph* portIO) { return PortIOSheets::Alone(portIO); }                           \
+    INT_PTR RunCrossbarWithSpi(Periph* portIO, Periph* spi) { return PortIOSheets::AloneWithSpi(portIO, spi); } \
+    INT_PTR OpenPortIOSheet(Periph* portIO) { return PortIOSheets::Both(portIO); }

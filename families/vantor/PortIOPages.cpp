@@ -6,9 +6,6 @@
 
 namespace vantor {
 
-using pages::CCrossbarPage;
-using pages::CPinButtonsPage;
-
 namespace {
 
 // Vantor01, Vantor03 and Vantor05 have P3.1 to P3.4.
@@ -35,28 +32,8 @@ constexpr pages::xbar20::PortIOIds kIds = {
     .notes = {{0, "VREF"}, {3, "EXT CLK"}, {6, "CNV STR"}, {0, nullptr}},
 };
 
-using Line = pages::xbar20::PortIO<kIds>;
-const pages::CrossbarBinding kCrossbar = Line::Crossbar();
-const pages::PinButtonsBinding kInOut = Line::InOut();
-
-using Sheets = pages::xbar20::Sheets<CPortIOCrossbarPropPage, CPortIOInOutPropPage, kSPI>;
-
-void AddTemplates(CResourceModule& module) { pages::xbar20::AddTemplates(module, kIds, kPreview); }
-
-const pages::PageRegistry::Entry kRegistered[] = {
-    {Registry(), ID_VANTOR_PORTIO, &Sheets::Command},
-    {Registry(), &AddTemplates},
-};
-
 } // namespace
 
-IMPLEMENT_FAMILY_CLASS(CPortIOCrossbarPropPage, CCrossbarPage, kCrossbar, kContext)
-IMPLEMENT_FAMILY_CLASS(CPortIOInOutPropPage, CPinButtonsPage, kInOut, kContext)
-
-INT_PTR RunCrossbarAlone(Periph* portIO) { return Sheets::Alone(portIO); }
-
-INT_PTR RunCrossbarWithSpi(Periph* portIO, Periph* spi) { return Sheets::AloneWithSpi(portIO, spi); }
-
-INT_PTR OpenPortIOSheet(Periph* portIO) { return Sheets::Both(portIO); }
+IMPLEMENT_TWENTY_PIN_PORTIO(kIds, Registry(), ID_VANTOR_PORTIO, kSPI, kContext, kPreview)
 
 } // namespace vantor
