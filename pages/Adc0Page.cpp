@@ -200,7 +200,8 @@ CAdc0Page::CAdc0Page(const Adc0Binding& binding, const FamilyContext& context)
         RefreshPreview();
     });
     OnClicked(b.configurePortIO, [this] {
-        if (ConfigurePortIO(portIOPeriph)) UpdateInputStatus();
+        if (b.runPortIO ? RunNested(portIOPeriph, Context().portIOId, b.runPortIO) : ConfigurePortIO(portIOPeriph))
+            UpdateInputStatus();
     });
     OnClicked(b.configureInterrupts, [this] {
         if (ConfigureInterrupts(interruptPeriph)) UpdateInterruptStatus();
@@ -232,7 +233,7 @@ CAdc0Page::CAdc0Page(const Adc0Binding& binding, const FamilyContext& context)
 
 BOOL CAdc0Page::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    GreyUnless(Context().runCrossbar, {b.configurePortIO});
+    GreyUnless(b.runPortIO || Context().runCrossbar, {b.configurePortIO});
     if (b.muxTables) {
         m_positive.Clear();
         m_negative.Clear();
@@ -399,7 +400,8 @@ void CAdc0Page::OnInputSelected(bool negative) {
 void CAdc0Page::UpdateTableInputStatus() {
     const MuxInput positive = m_positive.FindByIndex(BYTE(ListIndex(b.inputList)));
     const MuxInput negative = m_negative.FindByIndex(BYTE(ListIndex(b.negativeList)));
-    ShowTableInputStatus(b.inputStatus, positive, "Temp Sensor", "VDD");
+    if (!b.noSelectionKeepsStatus || ListIndex(b.inputList) >= 0)
+        ShowTableInputStatus(b.inputStatus, positive, "Temp Sensor", "VDD");
     ShowTableInputStatus(b.negativeStatus, negative, "VREF", "GND");
     SetDlgItemText(int(b.modeText),
                    negative.name == "GND" ? "ADC0 is in Single-ended Mode" : "ADC0 is in Differential Mode");
@@ -862,7 +864,7 @@ DlgTemplate TwoColumnAdc0Template(const Adc0Binding& b, UINT previewId) {
         // A positive multiplexer alone: no negative input and no mode text.
         const auto [positiveNames, negativeNames] = TemplateInputNames(b);
         items.push_back(At(Group("Input Select",
-                                 {At(Label("Positive Input:"), ri, y + kTitle + 2, 56, 8),
+                                 {At(Label(b.inputLabel), ri, y + kTitle + 2, 56, 8),
                                   At(Combo(b.inputList, positiveNames), ri + 58, y + kTitle, 100, 12),
                                   At(Label("", b.inputStatus), ri, y + kTitle + 16, rin, 8),
                                   At(Push(b.configurePortIO, "Configure Port I/O"), ri, y + kTitle + 28, 90, kButtonCy)}),

@@ -152,6 +152,12 @@ struct Adc0Binding {
     // "Programmable Window Detector", "SAR Conversion Clock", "ADC Interrupt") and the texts the
     // template starts with; false: the form `groupPerFunction` names.
     bool compactGroups = false;
+    // "Configure Port I/O" opens this sheet on the page's port I/O copy (null: the family's
+    // crossbar sheet).
+    INT_PTR (*runPortIO)(Periph* portIO) = nullptr;
+    // With no entry of the input table selected the input status text stays as it is (false: the
+    // text of an unknown pin).
+    bool noSelectionKeepsStatus = false;
 };
 
 // The AMX0P/AMX0N form of the single-crossbar families: AMX0P, AMX0N, ADC0CF, ADC0CN and the four

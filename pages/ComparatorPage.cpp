@@ -97,7 +97,8 @@ CComparatorPage::CComparatorPage(const ComparatorBinding& binding, const FamilyC
         if (ConfigureInterrupts(interruptPeriph)) UpdateInterruptStatus();
     });
     OnClicked(b.configurePortIO, [this] {
-        if (ConfigurePortIO(portIOPeriph)) UpdateCrossbarStatus();
+        if (b.runPortIO ? RunNested(portIOPeriph, Context().portIOId, b.runPortIO) : ConfigurePortIO(portIOPeriph))
+            UpdateCrossbarStatus();
     });
     OnClicked(b.configurePca, [this] {
         if (ConfigurePca(pcaPeriph, b.pcaId)) UpdatePcaClearText();
@@ -124,7 +125,7 @@ BOOL CComparatorPage::OnInitDialog() {
         responseTimeSlider.SetRangeMax(3, FALSE);
     }
     m_deviceId = DeviceId();
-    GreyUnless(Context().runCrossbar, {b.configurePortIO});
+    GreyUnless(b.runPortIO || Context().runCrossbar, {b.configurePortIO});
     GreyUnless(Context().runPca, {b.configurePca});
     for (bool negative : {false, true}) {
         if (b.mux < 0) break;

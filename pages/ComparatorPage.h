@@ -119,6 +119,8 @@ struct ComparatorBinding {
     const char* activeEnableText = nullptr;
     // The height of the compact form without the PCA group (the preview takes what is left).
     int compactCy = 305;
+    // The sheet "Configure Port I/O" opens (null: the family's crossbar sheet).
+    INT_PTR (*runPortIO)(Periph* portIO) = nullptr;
 };
 
 // The comparator pages of the single-crossbar families: two comparators on CPTnCN, CPTnMX (positive

@@ -666,8 +666,10 @@ void CCrossbarPage::UpdateGrid() {
         else
             row += pins;
     }
+    const bool uart = b.uartColumnsOverSkip && IsChecked(b.uart0);
     for (int pin = 0; pin < pinCount; ++pin)
-        if (skipPin[pin]) PaintColumn(pin + 1, kSkippedColor);
+        if (skipPin[pin] && !(uart && (pin == b.uartFirstPin || pin == b.uartFirstPin + 1)))
+            PaintColumn(pin + 1, kSkippedColor);
     for (int c = 0; c <= b.columns; ++c)
         if (reservedColumn[c]) PaintColumn(c, kAbsentColor);
     grid.SetRedraw(TRUE);

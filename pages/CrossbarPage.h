@@ -114,6 +114,9 @@ struct CrossbarBinding {
     bool tableListsEveryColumn = false;
     // Skip boxes 0.. that the enable rules switch (-1: all but the last, or all with lastSkipLikeOthers).
     int switchedSkipBoxes = -1;
+    // While UART0 is on, its two columns show TX0 and RX0 even when a loaded skip bit is set (false:
+    // painted as skipped).
+    bool uartColumnsOverSkip = false;
 };
 
 class CCrossbarPage : public CBoundPage {

@@ -36,6 +36,8 @@ BOOL CPinButtonsPage::OnInitDialog() {
 }
 
 void CPinButtonsPage::UpdateControls() {
+    if (b.hiddenButtons)
+        for (UINT id : b.hiddenButtons(deviceId ? deviceId : DeviceId())) ShowItem(id, false);
     for (const PinButtonRow& row : b.rows)
         for (int bit = 0; bit < 8; ++bit)
             if (row.ids[bit]) LoadButton(row.ids[bit], row, bit);

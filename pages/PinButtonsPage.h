@@ -27,6 +27,8 @@ struct PinButtonsBinding {
     std::vector<UINT> (*missingButtons)(int deviceId) = nullptr;
     // Run after Reset instead of afterEdit when set.
     void (*afterReset)(Periph& portIO) = nullptr;
+    // Buttons and labels hidden for the part (the pins its package lacks); null: none.
+    std::vector<UINT> (*hiddenButtons)(int deviceId) = nullptr;
 };
 
 class CPinButtonsPage : public CBoundPage {

@@ -1,6 +1,7 @@
 #include "ComparatorPages.h"
 
 #include "Context.h"
+#include "PortIOPages.h"
 #include "VantorDocs.h"
 #include "VantorView.h"
 
@@ -20,8 +21,14 @@ constexpr pages::FourPinComparatorIds kIds = {.dialogIds = {9691, 9692},
                                               .negativeStatus = 9601,
                                               .crossbarStatus = {9598, 9671},
                                               .crossbarAltStatus = {9599, 9672}};
-const pages::ComparatorBinding kComparator0 = pages::FourPinComparatorBinding(0, kIds);
-const pages::ComparatorBinding kComparator1 = pages::FourPinComparatorBinding(1, kIds);
+// "Configure Port I/O" opens both port I/O pages.
+pages::ComparatorBinding Comparator(int n) {
+    pages::ComparatorBinding b = pages::FourPinComparatorBinding(n, kIds);
+    b.runPortIO = OpenPortIOSheet;
+    return b;
+}
+const pages::ComparatorBinding kComparator0 = Comparator(0);
+const pages::ComparatorBinding kComparator1 = Comparator(1);
 
 void AddTemplates(CResourceModule& module) {
     pages::AddComparatorTemplates(module, {&kComparator0, &kComparator1}, kPreview);

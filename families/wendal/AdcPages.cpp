@@ -2,6 +2,7 @@
 
 #include "Calculators.h"
 #include "Context.h"
+#include "PortIOPages.h"
 #include "WendalDocs.h"
 #include "WendalView.h"
 
@@ -70,6 +71,7 @@ pages::Adc0Binding Binding() {
     b.leftJustifyReg = 2;
     b.eie1 = 1;
     b.compactGroups = true;
+    b.runPortIO = OpenPortIOSheet; // both port I/O pages
     return b;
 }
 

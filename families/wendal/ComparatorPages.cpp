@@ -1,6 +1,7 @@
 #include "ComparatorPages.h"
 
 #include "Context.h"
+#include "PortIOPages.h"
 #include "WendalDocs.h"
 #include "WendalView.h"
 
@@ -21,8 +22,14 @@ constexpr pages::FourPinComparatorIds kIds = {.dialogIds = {8424, 8425},
                                               .negativeStatus = 8209,
                                               .crossbarStatus = {8199, 8388},
                                               .crossbarAltStatus = {8201, 8389}};
-const pages::ComparatorBinding kComparator0 = pages::FourPinComparatorBinding(0, kIds);
-const pages::ComparatorBinding kComparator1 = pages::FourPinComparatorBinding(1, kIds);
+// "Configure Port I/O" opens both port I/O pages.
+pages::ComparatorBinding Comparator(int n) {
+    pages::ComparatorBinding b = pages::FourPinComparatorBinding(n, kIds);
+    b.runPortIO = OpenPortIOSheet;
+    return b;
+}
+const pages::ComparatorBinding kComparator0 = Comparator(0);
+const pages::ComparatorBinding kComparator1 = Comparator(1);
 
 void AddTemplates(CResourceModule& module) {
     pages::AddComparatorTemplates(module, {&kComparator0, &kComparator1}, kPreview);
