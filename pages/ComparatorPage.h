@@ -100,8 +100,8 @@ struct ComparatorBinding {
     int settlingLoops = 35;
     const char* settlingTime = "10us";
     // The captions of the two hysteresis groups of ComparatorTemplate.
-    const char* positiveHysteresisCaption = "Positive Hysteresis";
-    const char* negativeHysteresisCaption = "Negative Hysteresis";
+    const char* positiveHysteresisCaption = "Positive Hysteresis:";
+    const char* negativeHysteresisCaption = "Negative Hysteresis:";
     // "Enable High Speed Analog Mode" on bit 7 of the mode register, beside the enable box (0: none).
     UINT highSpeed = 0;
     // A second interrupt text for the falling edge from this EIE1 bit (0: one text, "<name>

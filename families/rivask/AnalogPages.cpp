@@ -120,8 +120,6 @@ pages::ComparatorBinding ComparatorBinding(int n) {
         .xbr0 = 12,
         .listsInTemplate = true,
         .packageInputs = &ComparatorInputs,
-        .positiveHysteresisCaption = "Positive Hysteresis:",
-        .negativeHysteresisCaption = "Negative Hysteresis:",
     };
 }
 
