@@ -155,6 +155,7 @@ const pages::SplitTimerBinding kTimer3 = {
     .timeoutTop = 65535,
     .highDiv12In16Bit = true,
     .sysclkRadioFirst = true,
+    .timeoutWholeTicks = true,
 };
 
 void RunTimers(CDeviceView& view) {
