@@ -6,6 +6,7 @@
 #include "PinStatus.h"
 #include "SfrPaging.h"
 #include "SheetCommon.h"
+#include "TimerRates.h"
 
 #include <algorithm>
 #include <cctype>
@@ -624,7 +625,7 @@ int CSmbusPage::GetBitRate(int source) {
     }
     SetDlgItemText(int(b.minSclText),
                    FormatString("Minimum SCL Low Time is %.4f ms", serialrate::MinSclLowMs(clock, reload)));
-    return serialrate::SmbusBitRate(clock, reload);
+    return b.periodBitRate ? timerrate::SmbusBitRate(clock, reload) : serialrate::SmbusBitRate(clock, reload);
 }
 
 void CSmbusPage::UpdateBitRateDisplay() {

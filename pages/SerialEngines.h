@@ -369,6 +369,9 @@ struct SmbusBinding {
     bool rateInSourceGroup = false;
     // Unchecking SCL timeout detection also sets the clock source to Timer 0 (false: it stays).
     bool timeoutOffSelectsTimer0 = false;
+    // The bit rate as the timer pages compute it, 1 / ((256 - reload) x (1 / clock)) x (1/3), where
+    // an exact quotient can show one less (false: clock / (256 - reload) / 3).
+    bool periodBitRate = false;
 };
 
 // SMB0ADR and SMB0ADM (position 1 on) between the configuration and the active page; SMB0CF

@@ -31,6 +31,7 @@ const pages::SmbusBinding kSmbus = {
     .smb0cf = 0, .smb0adr = -1, .smb0adm = -1, .records = kRecords,
     .timeoutReloadLow = 13, .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3,
     .resetFirst = 0, .resetLast = 0, .slaveAddress = false, .portIOAlone = true, .timeoutStatusAlways = false,
+    .periodBitRate = true,
 };
 
 // SYSCLK / (2 x target) - 1; its boxes as the timer calculators'.
