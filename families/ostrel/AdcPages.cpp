@@ -148,6 +148,7 @@ const pages::Adc8BitBinding kAdc0 = {
     .ampGainList = 3279,
     .ampControl = 3,
     .ampGains = kHvdaGains,
+    .startGroup = "Start of Conversion Mode (AD0CM)",
 };
 
 // ADC2 on positions 10 to 15 with one window byte each way; P1MDIN 0, P1MDOUT 4, XBR3 (13)

@@ -142,6 +142,8 @@ TEST(OstrelPageTemplates, ControlsSitInTheirGroups) {
         {3037, "Ports 4/5/6/7 Push-Pull/Open Drain Selection", {3543, 3339, 3561}},
         {3096, "Comparator Interrupts", {3196, 3197, 3592, 3198}},
         {3096, "Comparator on the Crossbar", {3465, 3466, 3593, 3223}},
+        {3088, "Start of Conversion Mode (AD0CM)", {3306, 3309, 3311, 3313}},
+        {3094, "Start of Conversion Mode", {3304, 3306, 3309, 3311}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.group);
