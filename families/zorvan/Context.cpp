@@ -1,0 +1,16 @@
+#include "Context.h"
+
+#include "ZorvanDocs.h"
+
+namespace zorvan {
+
+// The nested sheets the pages' Configure buttons open.
+const pages::FamilyContext kContext = {
+    .family = "Zorvan",
+    .previewId = kPreview,
+    .portIOId = kPortIO,
+    .interruptsId = kInterrupts,
+    .oscillatorsId = kOscillators,
+};
+
+} // namespace zorvan
