@@ -1,5 +1,6 @@
 #include "Context.h"
 
+#include "InterruptPages.h"
 #include "ZorvanDocs.h"
 
 namespace zorvan {
@@ -11,6 +12,7 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runInterrupts = RunNestedInterrupts,
 };
 
 } // namespace zorvan

@@ -1,0 +1,89 @@
+// The dialogs of the Zorvan sheets: each has its caption, carries every control its page binds,
+// its code preview 6075, and no control id twice; texts of the controls the user reads.
+#include "DialogItemCheck.h"
+#include "ZorvanView.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using dlgcheck::Ids;
+
+constexpr UINT kPreview = 6075;
+
+struct DialogCase {
+    UINT id;
+    const char* caption;
+    Ids controls;     // each exactly once
+    bool page = true; // a property page, with the code preview
+};
+
+const std::vector<DialogCase> kDialogs = {
+    {6054, "Reset Sources", {6241, 6156, 6193, 6192, 6158}},
+    {6055, "Watchdog Timer", {6432, 6433, 6434, 6107, 6117, 6435}},
+    {6056, "Enable Interrupts", {6134, 6141, 6148, 6142, 6143, 6152, 6151, 6489, 6145, 6147, 6146, 6144, 6135,
+                                 6136, 6137, 6138, 6149, 6139, 6140}},
+    {6057, "Interrupt Priority", {6370, 6371, 6372, 6379, 6373, 6374, 6375, 6376, 6377, 6381, 6382, 6384, 6383,
+                                  6385, 6386, 6387, 6388, 6389}},
+};
+
+TEST(ZorvanPageTemplates, EveryControlOnce) {
+    CResourceModule module("zorvan-page-templates-test");
+    zorvan::Registry().AddTemplates(module);
+    for (const DialogCase& c : kDialogs) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
+        EXPECT_EQ(ids.count(kPreview), c.page ? 1u : 0u);
+    }
+}
+
+// The texts of the controls and group boxes, as the user reads them; texts the family's dialogs
+// must not carry.
+TEST(ZorvanPageTemplates, ControlAndGroupTexts) {
+    CResourceModule module("zorvan-page-texts-test");
+    zorvan::Registry().AddTemplates(module);
+    const struct {
+        UINT dialog;
+        std::vector<std::string> texts;   // each on the dialog (a control's or a group's)
+        std::vector<std::string> absent;  // none on the dialog
+    } cases[] = {
+        {6054,
+         {"CNVSTR0", "Enable CNVSTR0 as an Active-Low Reset Source", "Comparator",
+          "Enable Comparator 0 as an Active-Low Reset Source", "Configure Comparator0", "Missing Clock Detector",
+          "Enable Missing Clock Detector"},
+         {"VDD Monitor", "Enable VDD Monitor as a Reset Source"}},
+        {6055,
+         {"Disable Watchdog Timer", "Lockout Watchdog Timer", "Set Timeout Interval to:", "SYSCLK Frequency:",
+          "Change Clock Frequency", "Set Timout Interval to:"},
+         {}},
+        {6056,
+         {"Global Interrupt Enable", "UART Interrupts", "SPI Interrupts", "Comparator Interrupts", "SMBus Interrupts",
+          "ADC Conversion Complete Interrupt", "Timer Interrupts", "PCA Interrupts", "Window Comparison ADC Interrupt"},
+         {"Enable AD2INT Interrupt", "Enable AD2WINT Interrupt"}},
+        {6057,
+         {"UART Interrupt Priorities", "SPI Interrupt Priority", "Comparator Interrupt Priorities",
+          "SMBus Interrupt Priority", "ADC Interrupt Priority", "Timer Interrupt Priorities", "PCA Interrupt Priority",
+          "Window Comparison Interrupt Priority"},
+         {"Set AD2INT Priority High", "Set AD2WINT Priority High"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        const DlgTemplate* t = module.FindDialog(c.dialog);
+        ASSERT_NE(t, nullptr);
+        for (const std::string& want : c.texts)
+            EXPECT_NE(dlgcheck::FindText(t->items, want.c_str()), nullptr) << want;
+        for (const std::string& other : c.absent)
+            EXPECT_EQ(dlgcheck::FindText(t->items, other.c_str()), nullptr) << other;
+    }
+}
+
+} // namespace
