@@ -1,6 +1,7 @@
 #include "Context.h"
 
 #include "InterruptPages.h"
+#include "OscillatorPages.h"
 #include "ZorvanDocs.h"
 
 namespace zorvan {
@@ -13,6 +14,7 @@ const pages::FamilyContext kContext = {
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
     .runInterrupts = RunNestedInterrupts,
+    .runOscillators = RunCalculatorOscillators,
 };
 
 } // namespace zorvan

@@ -1,6 +1,7 @@
 #include "ResetPages.h"
 
 #include "Context.h"
+#include "OscillatorPages.h"
 #include "ZorvanDocs.h"
 #include "ZorvanView.h"
 
@@ -30,6 +31,16 @@ const pages::ResetSourcesBinding kResetSourcesBinding = {
     .cnvstrName = "CNVSTR0",
 };
 
+// The four oscillator pages on the watchdog's copy ("Change Clock Frequency"); the page ends the
+// prefix with the configuration page switch on OK.
+INT_PTR RunClockPages(Periph* oscillators, Periph* portIO, CDeviceDocument* doc) {
+    COscIntPropPage internal;
+    COscExtPropPage external;
+    COscPllPropPage pll;
+    COscSysPropPage sysclk;
+    return pages::RunOscillatorPages(doc, oscillators, portIO, {&internal, &external, &pll, &sysclk});
+}
+
 const pages::WatchdogTimerBinding kWatchdogTimer = {
     .dialogId = 6055,
     .disable = 6432,
@@ -40,6 +51,7 @@ const pages::WatchdogTimerBinding kWatchdogTimer = {
     .rstsrc = 1,
     .wdtcn = 0,
     .compRstsrc = 1,
+    .runClockPages = RunClockPages,
     .hiddenIntervalBox = 6435,
 };
 

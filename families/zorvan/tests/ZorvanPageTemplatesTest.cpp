@@ -23,6 +23,11 @@ struct DialogCase {
 };
 
 const std::vector<DialogCase> kDialogs = {
+    {6014, "Internal Oscillator", {5061, 5057, 5058, 5059, 5060}},
+    {6013, "External Oscillator", {5074, 5075, 5076, 5077, 5078, 5079, 5080, 5081, 5082, 5083, 5084, 5085, 5086,
+                                   5087, 5088, 6115}},
+    {6015, "PLL Setup", {6106, 6493, 6494, 6110, 6495, 6496, 6507, 6508}},
+    {6016, "SYSCLK Select", {6490, 6491, 6492, 6110, 6509, 6510, 6511, 6512, 6116}},
     {6054, "Reset Sources", {6241, 6156, 6193, 6192, 6158}},
     {6055, "Watchdog Timer", {6432, 6433, 6434, 6107, 6117, 6435}},
     {6056, "Enable Interrupts", {6134, 6141, 6148, 6142, 6143, 6152, 6151, 6489, 6145, 6147, 6146, 6144, 6135,
@@ -56,6 +61,27 @@ TEST(ZorvanPageTemplates, ControlAndGroupTexts) {
         std::vector<std::string> texts;   // each on the dialog (a control's or a group's)
         std::vector<std::string> absent;  // none on the dialog
     } cases[] = {
+        {6014,
+         {"Internal Oscillator Enable", "Enable Internal Oscillator", "Frequency Derived From",
+          "Internal Oscillator / 8  (3.0625 MHz)", "Internal Oscillator / 4  (6.125 MHz)",
+          "Internal Oscillator / 2  (12.25 MHz)", "Internal Oscillator / 1  (24.5 MHz)"},
+         {}},
+        {6013,
+         {"External Oscillator Mode", "External Oscillator Off", "External CMOS", "External CMOS / 2 ",
+          "RC Oscillator / 2", "Capacitor Oscillator / 2", "Crystal Oscillator", "Crystal Oscillator / 2",
+          "Frequency Control Bits", "External Oscillator Frequency", "Hz"},
+         {}},
+        {6015,
+         {"PLL Enable", "Enable PLL", "PLL Source", "Internal Oscillator", "External Oscillator", "PLL Frequency",
+          "Clock Speed", "Hz", "PLL Divider", "Pre-Divider Value (Hex)", "PLL Multiplier", "Multiplier Value (Hex)",
+          "Divide Reference Frequency  is NOT between 5 and 30 MHz and may not function properly",
+          "Target Frequency should be between 25 and 100 MHz to function properly"},
+         {}},
+        {6016,
+         {"SYSCLK Select", "Use Internal Oscillator as SYSCLK", "Use External Oscillator as SYSCLK",
+          "Use PLL as SYSCLK", "SYSCLK Speed", "SYSCLK Divide Factor", "SYSCLK / 1", "SYSCLK / 2", "SYSCLK / 4",
+          "SYSCLK / 8", "Divided SYSCLK Speed"},
+         {}},
         {6054,
          {"CNVSTR0", "Enable CNVSTR0 as an Active-Low Reset Source", "Comparator",
           "Enable Comparator 0 as an Active-Low Reset Source", "Configure Comparator0", "Missing Clock Detector",
