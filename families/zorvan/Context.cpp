@@ -2,6 +2,7 @@
 
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
+#include "TimerPages.h"
 #include "ZorvanDocs.h"
 
 namespace zorvan {
@@ -15,6 +16,7 @@ const pages::FamilyContext kContext = {
     .oscillatorsId = kOscillators,
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunCalculatorOscillators,
+    .runTimers = RunTimersSheet,
 };
 
 } // namespace zorvan
