@@ -17,57 +17,78 @@ constexpr UINT kPreview = 6075;
 
 struct DialogCase {
     UINT id;
-    const char* caption;
+    const char *caption;
     Ids controls;     // each exactly once
     bool page = true; // a property page, with the code preview
 };
 
 const std::vector<DialogCase> kDialogs = {
     {6014, "Internal Oscillator", {5061, 5057, 5058, 5059, 5060}},
-    {6013, "External Oscillator", {5074, 5075, 5076, 5077, 5078, 5079, 5080, 5081, 5082, 5083, 5084, 5085, 5086,
-                                   5087, 5088, 6115}},
+    {6013,
+     "External Oscillator",
+     {5074, 5075, 5076, 5077, 5078, 5079, 5080, 5081, 5082, 5083, 5084, 5085, 5086, 5087, 5088, 6115}},
     {6015, "PLL Setup", {6106, 6493, 6494, 6110, 6495, 6496, 6507, 6508}},
     {6016, "SYSCLK Select", {6490, 6491, 6492, 6110, 6509, 6510, 6511, 6512, 6116}},
-    {6017, "Timer 0", {6058, 6059, 6060, 6061, 6062, 6063, 6064, 6065, 6070, 6071, 6072, 6066, 6067, 6068, 6069,
-                       6088, 6089, 6090, 6074, 6085, 6078, 6081, 6084, 6177, 6266}},
-    {6018, "Timer 1", {6058, 6059, 6060, 6061, 6062, 6063, 6064, 6065, 6070, 6071, 6072, 6083, 6082, 6076, 6077,
-                       6087, 6086, 6099, 6078, 6080, 6079, 6178, 6270, 6111, 6431}},
-    {6019, "Timer 2", {6058, 6059, 6359, 6360, 6070, 6071, 6072, 6073, 6357, 6365, 6367, 6366, 6361, 6362, 6363,
-                       6364, 6099, 6369, 6078, 6391, 6368, 6390, 6108, 6112}},
-    {6020, "Timer 3", {6058, 6059, 6359, 6360, 6070, 6071, 6072, 6073, 6393, 6365, 6367, 6366, 6401, 6402, 6403,
-                       6404, 6099, 6428, 6078, 6391, 6392, 6390, 6108, 6112, 6427}},
-    {6021, "Timer 4", {6058, 6059, 6359, 6360, 6070, 6071, 6072, 6073, 6405, 6365, 6367, 6366, 6394, 6395, 6396,
-                       6397, 6099, 6369, 6078, 6398, 6399, 6400, 6108, 6112}},
+    {6017, "Timer 0", {6058, 6059, 6060, 6061, 6062, 6063, 6064, 6065, 6070, 6071, 6072, 6066, 6067,
+                       6068, 6069, 6088, 6089, 6090, 6074, 6085, 6078, 6081, 6084, 6177, 6266}},
+    {6018, "Timer 1", {6058, 6059, 6060, 6061, 6062, 6063, 6064, 6065, 6070, 6071, 6072, 6083, 6082,
+                       6076, 6077, 6087, 6086, 6099, 6078, 6080, 6079, 6178, 6270, 6111, 6431}},
+    {6019, "Timer 2", {6058, 6059, 6359, 6360, 6070, 6071, 6072, 6073, 6357, 6365, 6367, 6366,
+                       6361, 6362, 6363, 6364, 6099, 6369, 6078, 6391, 6368, 6390, 6108, 6112}},
+    {6020, "Timer 3", {6058, 6059, 6359, 6360, 6070, 6071, 6072, 6073, 6393, 6365, 6367, 6366, 6401,
+                       6402, 6403, 6404, 6099, 6428, 6078, 6391, 6392, 6390, 6108, 6112, 6427}},
+    {6021, "Timer 4", {6058, 6059, 6359, 6360, 6070, 6071, 6072, 6073, 6405, 6365, 6367, 6366,
+                       6394, 6395, 6396, 6397, 6099, 6369, 6078, 6398, 6399, 6400, 6108, 6112}},
     {6022, "Calculate Baud Rate", {6107, 6108, 6429, 6430, 6117, IDOK, IDCANCEL}, false},
     {6023, "Calculate Square Wave Frequency", {6107, 6112, 6117, IDOK, IDCANCEL}, false},
-    {6035, "UART0", {6058, 6059, 6060, 6061, 6418, 6419, 6420, 6421, 6097, 6407, 6409, 6411, 6412, 6422, 6423, 6424,
-                     6425, 6414, 6413, 6415, 6100, 6101, 6098, 6204, 6417, 6416}},
+    {6035, "UART0", {6058, 6059, 6060, 6061, 6418, 6419, 6420, 6421, 6097, 6407, 6409, 6411, 6412,
+                     6422, 6423, 6424, 6425, 6414, 6413, 6415, 6100, 6101, 6098, 6204, 6417, 6416}},
     {6036, "UART1", {6058, 6059, 6093, 6094, 6095, 6096, 6097, 6426, 6098, 6204, 6108, 6173, 6203}},
-    {6039, "SPI0", {6168, 6160, 6161, 6162, 6163, 6166, 6167, 6169, 6170, 6171, 6172, 6174, 6164, 6175, 6204, 6165,
-                    6176, 6207}},
+    {6039,
+     "SPI0",
+     {6168, 6160, 6161, 6162, 6163, 6166, 6167, 6169, 6170, 6171, 6172, 6174, 6164, 6175, 6204, 6165, 6176, 6207}},
     {6040, "Calculate SCK", {6107, 6165, 6117, IDOK, IDCANCEL}, false},
     {6037, "SMBus", {6334, 6335, 6336, 6446, 6340, 6338, 6341, 6204, 6114, 6342, 6344, 6242, 6339, 6337}},
     {6038, "Calculate SCL", {6107, 6447, 6117, IDOK, IDCANCEL}, false},
     {6050, "EMI0", {6058, 6059, 6060, 6061, 6483, 6484, 6515, 6517, 6485, 6486, 6487, 6488}},
+    {6004,
+     "Priority Crossbar",
+     {6194, 6195, 6196, 6197, 6202, 6214, 6215, 6216, 6224, 6225, 6226, 5310, 6218, 6198, 6213, 6219, 6233, 6220, 6235,
+      6229, 6236, 6231, 6239, 6199, 6241, 6208, 6209, 6210, 6211, 6212, 6221, 6222, 6223, 6244, 6246, 6248, 6249, 6250,
+      6251, 6252, 6253, 6255, 6256, 6258, 6260, 6262, 6263, 6264, 6265, 6268, 6271, 6273, 6275, 6277, 6279, 6281, 6283,
+      6285, 6287, 6289, 6291, 6293, 6294, 6295, 6296, 5317, 5318, 5319, 5320, 5321, 5323, 6518, 6200, 6201}},
+    {6007, "Priority Crossbar", {6194, 6346, 6347, 6195, 6196, 6197, 6202, 6214, 6215, 6216, 6224, 6225, 6226,
+                                 5310, 6218, 6198, 6213, 6219, 6233, 6220, 6235, 6229, 6236, 6231, 6239, 6199,
+                                 6241, 6208, 6209, 6210, 6211, 6212, 6221, 6222, 6223, 6244, 6246, 6248, 6249,
+                                 6250, 6251, 6252, 6253, 6255, 6256, 6258, 6260, 6262, 6263, 6264, 6265, 6500,
+                                 6501, 6502, 6503, 6504, 6505, 6506, 6518, 6200, 6201, 6348, 6349, 6350, 6351}},
+    {6012, "Ports 4/5/6/7 Output", {5450, 5449, 5448, 5447, 5446, 5445, 5444, 5443, 5244, 5242, 5239,
+                                    5236, 5233, 5231, 5229, 5226, 5458, 5457, 5456, 5455, 5454, 5453,
+                                    5452, 5451, 5461, 5460, 5459, 5255, 5253, 5250, 5248, 5246}},
     {6054, "Reset Sources", {6241, 6156, 6193, 6192, 6158}},
     {6055, "Watchdog Timer", {6432, 6433, 6434, 6107, 6117, 6435}},
-    {6056, "Enable Interrupts", {6134, 6141, 6148, 6142, 6143, 6152, 6151, 6489, 6145, 6147, 6146, 6144, 6135,
-                                 6136, 6137, 6138, 6149, 6139, 6140}},
-    {6057, "Interrupt Priority", {6370, 6371, 6372, 6379, 6373, 6374, 6375, 6376, 6377, 6381, 6382, 6384, 6383,
-                                  6385, 6386, 6387, 6388, 6389}},
+    {6056,
+     "Enable Interrupts",
+     {6134, 6141, 6148, 6142, 6143, 6152, 6151, 6489, 6145, 6147, 6146, 6144, 6135, 6136, 6137, 6138, 6149, 6139,
+      6140}},
+    {6057,
+     "Interrupt Priority",
+     {6370, 6371, 6372, 6379, 6373, 6374, 6375, 6376, 6377, 6381, 6382, 6384, 6383, 6385, 6386, 6387, 6388, 6389}},
 };
 
 TEST(ZorvanPageTemplates, EveryControlOnce) {
     CResourceModule module("zorvan-page-templates-test");
     zorvan::Registry().AddTemplates(module);
-    for (const DialogCase& c : kDialogs) {
+    for (const DialogCase &c : kDialogs) {
         SCOPED_TRACE(c.id);
-        const DlgTemplate* t = module.FindDialog(c.id);
+        const DlgTemplate *t = module.FindDialog(c.id);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
         std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
-        for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
-        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
+        for (const auto &[id, count] : ids)
+            EXPECT_EQ(count, 1u) << "control " << id;
+        for (UINT id : c.controls)
+            EXPECT_EQ(ids[id], 1u) << "control " << id;
         EXPECT_EQ(ids.count(kPreview), c.page ? 1u : 0u);
     }
 }
@@ -79,8 +100,8 @@ TEST(ZorvanPageTemplates, ControlAndGroupTexts) {
     zorvan::Registry().AddTemplates(module);
     const struct {
         UINT dialog;
-        std::vector<std::string> texts;   // each on the dialog (a control's or a group's)
-        std::vector<std::string> absent;  // none on the dialog
+        std::vector<std::string> texts;  // each on the dialog (a control's or a group's)
+        std::vector<std::string> absent; // none on the dialog
     } cases[] = {
         {6014,
          {"Internal Oscillator Enable", "Enable Internal Oscillator", "Frequency Derived From",
@@ -115,19 +136,35 @@ TEST(ZorvanPageTemplates, ControlAndGroupTexts) {
           "External T1", "Change Baud Rate", "Configure External T1", "Configure /INT1 Ports"},
          {}},
         {6019,
-         {"Auto-Reload Mode", "Capture Mode", "Timer Function", "Counter Function", "SYSCLK / 12", "SYSCLK",
-          "External Oscillator / 8", "SYSCLK / 2", "Enable Timer", "Enable T2EX Transitions",
-          "Count up/down depending on T2EX state", "Make toggle output available at assigned port pin", "TMR2H:",
-          "TMR2L:", "RCAP2H:", "RCAP2L:", "Baud Rate for UART0", "Change Baud Rate", "Change Square Wave",
-          "Configure T2EX", "Configure Timer Interrupts"},
+         {"Auto-Reload Mode",
+          "Capture Mode",
+          "Timer Function",
+          "Counter Function",
+          "SYSCLK / 12",
+          "SYSCLK",
+          "External Oscillator / 8",
+          "SYSCLK / 2",
+          "Enable Timer",
+          "Enable T2EX Transitions",
+          "Count up/down depending on T2EX state",
+          "Make toggle output available at assigned port pin",
+          "TMR2H:",
+          "TMR2L:",
+          "RCAP2H:",
+          "RCAP2L:",
+          "Baud Rate for UART0",
+          "Change Baud Rate",
+          "Change Square Wave",
+          "Configure T2EX",
+          "Configure Timer Interrupts"},
          {}},
         {6020,
-         {"Enable T2EX Transitions", "Count up/down depending on T2EX state", "TMR3H:", "TMR3L:", "RCAP3H:", "RCAP3L:",
-          "Set Overflow to 25ms", "Configure T2EX", "Square Wave Frequency"},
+         {"Enable T2EX Transitions", "Count up/down depending on T2EX state",
+          "TMR3H:", "TMR3L:", "RCAP3H:", "RCAP3L:", "Set Overflow to 25ms", "Configure T2EX", "Square Wave Frequency"},
          {"Change Square Wave", "Configure T3EX"}},
         {6021,
-         {"Enable T4EX Transitions", "Count up/down depending on T4EX state", "TMR4H:", "TMR4L:", "RCAP4H:", "RCAP4L:",
-          "Configure T4EX", "Change Square Wave"},
+         {"Enable T4EX Transitions", "Count up/down depending on T4EX state",
+          "TMR4H:", "TMR4L:", "RCAP4H:", "RCAP4L:", "Configure T4EX", "Change Square Wave"},
          {"Set Overflow to 25ms"}},
         {6035,
          {"Synchronous Mode", "8 Bit UART, Variable Baud Rate", "9 Bit UART, Fixed Baud Rate",
@@ -158,14 +195,39 @@ TEST(ZorvanPageTemplates, ControlAndGroupTexts) {
           "Make EMI active on P4-P7", "ALE High and ALE Low Pulse Width:", "EMI Address Setup Time:",
           "/WR and /RD Pulse Width:", "EMI Address Hold Time:"},
          {}},
+        {6004,
+         {"Crossbar Priority Decoder Setup",
+          "UART0",
+          "SPI0",
+          "SMBus",
+          "UART1",
+          "PCA",
+          "CP0",
+          "CP1",
+          "Timer 0",
+          "Timer 1",
+          "Timer 2",
+          "Timer 4",
+          "SYSCLK",
+          "CNVSTR0",
+          "Analog / Digital -->",
+          "Push-Pull / Open Drain -->",
+          "Enable Low Port EMI",
+          "Enable Crossbar",
+          "Disable Weak Pull-Up",
+          "Assigned",
+          "Skipped"},
+         {"CNVSTR2"}},
+        {6007, {"Crossbar Priority Decoder Setup", "PCA", "Crossbar Region:", "Enable Low Port EMI"}, {"CNVSTR2"}},
+        {6012, {"Ports 4/5/6/7 Push-Pull/Open Drain Selection"}, {}},
         {6054,
          {"CNVSTR0", "Enable CNVSTR0 as an Active-Low Reset Source", "Comparator",
           "Enable Comparator 0 as an Active-Low Reset Source", "Configure Comparator0", "Missing Clock Detector",
           "Enable Missing Clock Detector"},
          {"VDD Monitor", "Enable VDD Monitor as a Reset Source"}},
         {6055,
-         {"Disable Watchdog Timer", "Lockout Watchdog Timer", "Set Timeout Interval to:", "SYSCLK Frequency:",
-          "Change Clock Frequency", "Set Timout Interval to:"},
+         {"Disable Watchdog Timer", "Lockout Watchdog Timer",
+          "Set Timeout Interval to:", "SYSCLK Frequency:", "Change Clock Frequency", "Set Timout Interval to:"},
          {}},
         {6056,
          {"Global Interrupt Enable", "UART Interrupts", "SPI Interrupts", "Comparator Interrupts", "SMBus Interrupts",
@@ -177,13 +239,13 @@ TEST(ZorvanPageTemplates, ControlAndGroupTexts) {
           "Window Comparison Interrupt Priority"},
          {"Set AD2INT Priority High", "Set AD2WINT Priority High"}},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.dialog);
-        const DlgTemplate* t = module.FindDialog(c.dialog);
+        const DlgTemplate *t = module.FindDialog(c.dialog);
         ASSERT_NE(t, nullptr);
-        for (const std::string& want : c.texts)
+        for (const std::string &want : c.texts)
             EXPECT_NE(dlgcheck::FindText(t->items, want.c_str()), nullptr) << want;
-        for (const std::string& other : c.absent)
+        for (const std::string &other : c.absent)
             EXPECT_EQ(dlgcheck::FindText(t->items, other.c_str()), nullptr) << other;
     }
 }
