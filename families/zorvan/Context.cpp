@@ -1,5 +1,6 @@
 #include "Context.h"
 
+#include "ComparatorPages.h"
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
 #include "PortIOPages.h"
@@ -20,6 +21,8 @@ const pages::FamilyContext kContext = {
     .runOscillators = RunCalculatorOscillators,
     .runTimers = RunTimersSheet,
     .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
+    .comparatorsId = kComparators,
+    .runComparator0 = RunComparator0Sheet,
 };
 
 } // namespace zorvan
