@@ -123,6 +123,7 @@ UINT CRcapTimerPage::TimerClock() const {
 int CRcapTimerPage::GetSquareWaveFrequency() const {
     const unsigned long long clock = TimerClock();
     const unsigned long long n = 65536 - (GetRegValue(b.t.rcaph) * 256u + GetRegValue(b.t.rcapl));
+    if (b.squareWaveTruncated) return int(clock / (2 * n));
     // Rounded half up; the sum is taken in 64 bits so that a clock near 2^32 does not wrap.
     return int((clock + n) / (2 * n));
 }
@@ -319,8 +320,8 @@ DlgTemplate RcapTimerTemplate(const RcapTimerBinding& b, UINT previewId) {
     auto rateGroup = [&](const char* caption, UINT box, const char* unit, UINT button, const char* buttonText,
                          std::vector<DlgItem> more = {}, int moreCy = 0) {
         std::vector<DlgItem> rate = {At(Edit(box, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED), x, y + kTitle + 1, 44, 12),
-                                     At(Label(unit), x + 47, y + kTitle + 3, 14, 8),
-                                     At(Push(button, buttonText), x + cx - 84, y + kTitle, 84, kButtonCy)};
+                                     At(Label(unit), x + 47, y + kTitle + 3, 14, 8)};
+        if (button) rate.push_back(At(Push(button, buttonText), x + cx - 84, y + kTitle, 84, kButtonCy));
         for (DlgItem& m : more) rate.push_back(std::move(m));
         return At(Group(caption, std::move(rate)), kRx, y, kRcx, GroupCy(1, 4 + moreCy));
     };

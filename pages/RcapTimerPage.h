@@ -51,6 +51,9 @@ struct RcapTimerBinding {
     UINT clockIds[4] = {};
     // The square-wave box and its button in the enable group, with no group of their own.
     bool squareWaveWithEnable = false;
+    // The square-wave frequency truncated, clock / (2 x (65536 - reload)) (false: rounded half up).
+    // A square-wave box without its button (changeSquareWave 0) shows the frequency only.
+    bool squareWaveTruncated = false;
 
     constexpr UINT ClockId(int i) const { return clockIds[0] ? clockIds[i] : clockFirst + UINT(i); }
 };

@@ -80,8 +80,8 @@ void CResetSourcesPage::UpdateControls() {
     if (b.usbReset) SetCheck(b.usbReset, TestRegBits(b.rstsrc, 0x80));
     const BOOL monitor = b.vdm0cn < 0 || TestRegBits(b.vdm0cn, 0x80);
     if (b.vddMonitor) SetCheck(b.vddMonitor, monitor);
-    SetCheck(b.vddReset, TestRegBits(b.rstsrc, 0x02));
-    if (CWnd* w = GetDlgItem(int(b.vddReset))) w->EnableWindow(monitor);
+    if (b.vddReset) SetCheck(b.vddReset, TestRegBits(b.rstsrc, 0x02));
+    if (CWnd* w = b.vddReset ? GetDlgItem(int(b.vddReset)) : nullptr) w->EnableWindow(monitor);
     const BOOL warnings = b.hasEarlyWarning && b.hasEarlyWarning(DeviceId());
     const std::pair<UINT, BYTE> boxes[] = {{b.vbatWarning, 0x04}, {b.vddWarning, 0x08}, {b.vbatAbove, 0x10}};
     for (const auto& [box, mask] : boxes) {
@@ -149,11 +149,11 @@ DlgTemplate ResetSourcesTemplate(const ResetSourcesBinding& b, UINT previewId) {
                                  {At(Check(b.vddMonitor, "Enable VDD Monitor", multiLine), 15, top + 77, in, 10),
                                   At(Check(b.vddReset, "Enable VDD Monitor as a Reset Source"), 15, top + 89, in, 10)}),
                            7, top + 66, gcx, 35));
-    else
+    else if (b.vddReset)
         items.push_back(At(Group("VDD Monitor",
                                  {At(Check(b.vddReset, "Enable VDD Monitor as a Reset Source"), 15, top + 77, in, 10)}),
                            7, top + 66, gcx, 24));
-    int y = top + (b.vddMonitor ? 105 : 94);
+    int y = top + (b.vddMonitor ? 105 : b.vddReset ? 94 : 66);
     auto single = [&](const char* caption, UINT id, const char* text, UINT groupId = 0xFFFF) {
         if (!id) return;
         items.push_back(At(Group(caption, {At(Check(id, text), 15, y + 11, in, 10)}, groupId), 7, y, gcx, 24));

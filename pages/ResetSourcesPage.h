@@ -16,7 +16,9 @@ struct ResetSourcesBinding {
     UINT dialogId;
     int cx, cy;
     UINT compReset, compStatus, configureComparator;
-    UINT vddMonitor, vddReset, missingClock; // vddMonitor 0: the monitor is on a page of its own
+    // vddMonitor 0: the monitor is on a page of its own; vddReset 0 as well: the dialog has no
+    // VDD monitor group.
+    UINT vddMonitor, vddReset, missingClock;
     // 0: the dialog has no such box.
     UINT rtcReset = 0, vbatWarning = 0, vddWarning = 0, vbatAbove = 0;
     int vdm0cn = 0, rstsrc = 1; // in the reset sources record

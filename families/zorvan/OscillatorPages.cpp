@@ -1,0 +1,114 @@
+#include "OscillatorPages.h"
+
+#include "Context.h"
+#include "ZorvanDocs.h"
+#include "ZorvanView.h"
+
+namespace zorvan {
+
+namespace {
+
+using pages::CExternalOscillatorPage;
+using pages::CPllInternalPage;
+using pages::CPllPage;
+using pages::CPllSysclkPage;
+using Source = pages::SysclkSourceEntry;
+
+// OSCXCN, OSCICN, PLL0CN, FLSCL, PLL0DIV, PLL0FLT, PLL0MUL, CLKSEL at 0 to 7.
+constexpr pages::PllClock kPll = {.pll0cn = 2, .pll0div = 4, .pll0flt = 5, .pll0mul = 6, .flscl = 3};
+
+// CLKSEL bits 1-0: internal, external, PLL; 3 keeps SYSCLK.
+constexpr Source::Kind kSourceKinds[8] = {Source::Internal, Source::External, Source::Pll,  Source::None,
+                                          Source::None,     Source::None,     Source::None, Source::None};
+
+constexpr pages::OscillatorClock kClock = {.oscxcn = 0,
+                                           .clksel = 7,
+                                           .oscicn = 1,
+                                           .oscicl = -1,
+                                           .sourceMask = 0x03,
+                                           .resetSysclk = 3062500,
+                                           .sysclkDivided = false,
+                                           .sourceKinds = kSourceKinds,
+                                           .pll = &kPll};
+
+// The internal and external pages keep the Parvik pages' control ids (the frequency box is 6115).
+const pages::PllInternalBinding kInternal = {
+    .dialogId = 6014,
+    .enable = 5061,
+    .divider = {5057, 5058, 5059, 5060},
+    .dividerTexts = {"Internal Oscillator / 8  (3.0625 MHz)", "Internal Oscillator / 4  (6.125 MHz)",
+                     "Internal Oscillator / 2  (12.25 MHz)", "Internal Oscillator / 1  (24.5 MHz)"},
+    .clock = &kClock};
+
+constexpr const char* kCrystalLabels[8] = {
+    "f <= 32kHz",           "32kHz   < f <= 84kHz", "84kHz   < f <= 225kHz", "225kHz < f <= 590kHz",
+    "590kHz   < f <= 1.5MHz", "1.5MHz < f <= 4MHz",  "4MHz    < f <= 10MHz", "10MHz  < f <= 30MHz"};
+
+// The crystal modes wait 1 ms and for the ready bit; the other modes empty OSCXCN's texts and,
+// unless the PLL start-up needs it, the loop counter. SYSCLK follows while CLKSEL picks source 1.
+const pages::ExternalOscillatorBinding kExternal = [] {
+    pages::ExternalOscillatorBinding b = pages::SingleCrossbarExternal({6013, 5074, 5081, 6115, 0, 0, 0}, &kClock);
+    b.cx = 296;
+    b.cy = 278;
+    b.sysclkSources = 0x02;
+    b.crystalLabels = kCrystalLabels;
+    b.pinStatus = false;
+    return b;
+}();
+
+const pages::PllBinding kPllPage = {.dialogId = 6015,
+                                    .enable = 6106,
+                                    .internalReference = 6493,
+                                    .externalReference = 6494,
+                                    .speedBox = 6110,
+                                    .dividerBox = 6495,
+                                    .multiplierBox = 6496,
+                                    .referenceWarning = 6507,
+                                    .outputWarning = 6508,
+                                    .clock = &kClock};
+
+const pages::PllSysclkBinding kSysclk = {.dialogId = 6016,
+                                         .sources = {6490, 6491, 6492},
+                                         .speedBox = 6110,
+                                         .divider = {6509, 6510, 6511, 6512},
+                                         .dividedBox = 6116,
+                                         .clock = &kClock};
+
+void AddTemplates(CResourceModule& module) {
+    module.AddDialog(pages::PllInternalTemplate(kInternal, kPreview));
+    module.AddDialog(pages::ExternalOscillatorTemplate(kExternal, kPreview));
+    module.AddDialog(pages::PllTemplate(kPllPage, kPreview));
+    module.AddDialog(pages::PllSysclkTemplate(kSysclk, kPreview));
+}
+
+const pages::PageRegistry::Entry kRegistered[] = {
+    {Registry(), ID_ZORVAN_OSCILLATORS,
+     [](CDeviceView& view) { pages::RunOscillatorsCommand(view, RunOscillatorsSheet); }},
+    {Registry(), &AddTemplates},
+};
+
+void EndWithConfigPage(Periph& oscillators) { EndCPrefixWith(oscillators, kToConfigPage); }
+
+INT_PTR RunSheet(CDeviceDocument* doc, void (*complete)(Periph&)) {
+    COscIntPropPage internal;
+    COscExtPropPage external;
+    COscPllPropPage pll;
+    COscSysPropPage sysclk;
+    return pages::RunOscillatorSheet(doc, kContext, {&internal, &external, &pll, &sysclk}, complete);
+}
+
+} // namespace
+
+IMPLEMENT_FAMILY_CLASS(COscIntPropPage, CPllInternalPage, kInternal, kContext)
+
+IMPLEMENT_FAMILY_CLASS(COscExtPropPage, CExternalOscillatorPage, kExternal, kContext)
+
+IMPLEMENT_FAMILY_CLASS(COscPllPropPage, CPllPage, kPllPage, kContext)
+
+IMPLEMENT_FAMILY_CLASS(COscSysPropPage, CPllSysclkPage, kSysclk, kContext)
+
+INT_PTR RunOscillatorsSheet(CDeviceDocument* doc) { return RunSheet(doc, CompleteOscillatorPrefix); }
+
+INT_PTR RunCalculatorOscillators(CDeviceDocument* doc) { return RunSheet(doc, EndWithConfigPage); }
+
+} // namespace zorvan

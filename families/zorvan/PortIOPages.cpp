@@ -1,0 +1,236 @@
+#include "PortIOPages.h"
+
+#include "Context.h"
+#include "CrossbarPage.h"
+#include "DeviceView.h"
+#include "ZorvanDocs.h"
+#include "ZorvanView.h"
+#include "PortIORun.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace zorvan {
+
+namespace {
+
+using pages::BudgetGroup;
+
+// Port I/O record positions.
+enum : int { kP1Mdin = 0, kP0Mdout = 1, kXbr0 = 9, kXbr1 = 10, kXbr2 = 11 };
+
+enum : UINT { kAssignedBitmap = 6524, kSkippedBitmap = 6525 };
+
+// 32 pins on every part; P1 is the only analog port; XBR2 bit 1 takes the low-port EMI pins.
+const pages::BudgetCrossbarBinding kCrossbar = {
+    .dialogId = 6004,
+    .grid = 6194,
+    .groups =
+        {
+            {6195, "UART0", kXbr0, 0x04, {"TX0", "RX0"}, {"  -  TX0 (UART0), ", "  -  RX0 (UART0), "}},
+            {6196,
+             "SPI0",
+             kXbr0,
+             0x02,
+             {"SCK", "MISO", "MOSI", "NSS"},
+             {"  -  SCK  (SPI0), ", "  -  MISO (SPI0), ", "  -  MOSI (SPI0), ", "  -  NSS  (SPI0), "},
+             BudgetGroup::Spi},
+            {6197, "SMBus", kXbr0, 0x01, {"SDA", "SCL"}, {"  -  SDA (SMBus), ", "  -  SCL (SMBus), "}},
+            {6202, "UART1", kXbr2, 0x04, {"TX1", "RX1"}, {"  -  TX1 (UART1), ", "  -  RX1 (UART1), "}},
+            {0,
+             "",
+             kXbr0,
+             0x38,
+             {"CEX0", "CEX1", "CEX2", "CEX3", "CEX4", "CEX5"},
+             {"  -  CEX0 (PCA),  ", "  -  CEX1 (PCA),  ", "  -  CEX2 (PCA),  ", "  -  CEX3 (PCA),  ",
+              "  -  CEX4 (PCA),  ", "  -  CEX5 (PCA),  "},
+             BudgetGroup::Pca},
+            {6218, "", kXbr0, 0x40, {"ECI"}, {"  -  ECI,         "}},
+            {6198, "CP0", kXbr0, 0x80, {"CP0"}, {"  -  CP0 (Cmpr0), "}},
+            {6213, "CP1", kXbr1, 0x01, {"CP1"}, {"  -  CP1 (Cmpr1), "}},
+            {6219, "Timer 0", kXbr1, 0x02, {"T0"}, {"  -  T0 (Timer0), "}},
+            {6233, "", kXbr1, 0x04, {"/INT0"}, {"  -  INT0 (Tmr0), "}},
+            {6220, "Timer 1", kXbr1, 0x08, {"T1"}, {"  -  T1 (Timer1), "}},
+            {6235, "", kXbr1, 0x10, {"/INT1"}, {"  -  INT1 (Tmr1), "}},
+            {6229, "Timer 2", kXbr1, 0x20, {"T2"}, {"  -  T2 (Timer2), "}},
+            {6236, "", kXbr1, 0x40, {"T2EX"}, {"  -  T2EX (Tmr2), "}},
+            {6231, "Timer 4", kXbr2, 0x08, {"T4"}, {"  -  T4 (Timer4), "}},
+            {6239, "", kXbr2, 0x10, {"T4EX"}, {"  -  T4EX (Tmr4), "}},
+            {6199, "SYSCLK", kXbr1, 0x80, {"/SYSCLK"}, {"  -  SYSCLK,      "}},
+            {6241, "CNVSTR0", kXbr2, 0x01, {"CNVSTR0"}, {"  -  CNVSTR0,     "}},
+        },
+    .cexBoxes = {6214, 6215, 6216, 6224, 6225, 6226},
+    .pcaLabel = 5310,
+    .pcaShift = 3,
+    .nssThreeWire = "NSS*",
+    .spi0cn = 1,
+    .pinCount = nullptr,
+    .inputRows = {{kP1Mdin, 8, {6208, 6209, 6210, 6211, 6212, 6221, 6222, 6223}}},
+    .outputRows = {{kP0Mdout, 0, {6244, 6246, 6248, 6249, 6250, 6251, 6252, 6253}},
+                   {kP0Mdout + 1, 8, {6255, 6256, 6258, 6260, 6262, 6263, 6264, 6265}},
+                   {kP0Mdout + 2, 16, {6268, 6271, 6273, 6275, 6277, 6279, 6281, 6283}},
+                   {kP0Mdout + 3, 24, {6285, 6287, 6289, 6291, 6293, 6294, 6295, 6296}}},
+    .extraButton = 0,
+    .extraLabel = 0,
+    .extraText = nullptr,
+    .extraReg = -1,
+    .extraMask = 0,
+    .hideExtra = nullptr,
+    .enableReg = kXbr2,
+    .enableBox = 6200,
+    .weakPullUpBox = 6201,
+    .questionRegs = {kXbr0, kXbr1, 1, 2, 3, 4, 5, 6, 7, 8},
+    .resetCount = 12,
+    .cSuffix = kToConfigPage.c,
+    .asmSuffix = kToConfigPage.asmText,
+    .captionTwips = 900, // "CNVSTR0" in full
+    .emiBox = 6518,
+    .emiMask = 0x02,
+    .emiConfig = 0,
+};
+
+// The same crossbar in a window of 16 pins by 15 signal rows (TX0 to CEX4, then CEX5 to CNVSTR0):
+// the P1 buttons and the memory box show with P0/P1 only, the 16 output buttons serve P0/P1 or
+// P2/P3, and each CEX box shows with its own row.
+pages::BudgetCrossbarBinding ScrolledCrossbar() {
+    pages::BudgetCrossbarBinding b = kCrossbar;
+    b.dialogId = 6007;
+    const pages::BudgetPinRow low = {kP0Mdout, 0, {6244, 6246, 6248, 6249, 6250, 6251, 6252, 6253}},
+                              high = {kP0Mdout + 1, 8, {6255, 6256, 6258, 6260, 6262, 6263, 6264, 6265}};
+    b.outputRows = {low, high, {kP0Mdout + 2, 16, {}}, {kP0Mdout + 3, 24, {}}};
+    std::copy(std::begin(low.ids), std::end(low.ids), b.outputRows[2].ids);
+    std::copy(std::begin(high.ids), std::end(high.ids), b.outputRows[3].ids);
+    b.window = {.pinStep = 16, .pinColumns = 16, .rowStep = 15, .rowCount = 15};
+    b.hscroll = 6346;
+    b.vscroll = 6347;
+    const UINT pictures[4] = {6348, 6349, 6350, 6351}, bitmaps[4] = {6520, 6521, 6522, 6523};
+    std::copy(std::begin(pictures), std::end(pictures), b.regionPictures);
+    std::copy(std::begin(bitmaps), std::end(bitmaps), b.regionBitmaps);
+    b.windowTexts[0] = {6500, 6501, 6502, 6518};
+    b.windowTexts[1] = {6503, 6504, 6505, 6506};
+    b.cexByRow = true;
+    b.extraTextCy = 12;
+    b.captionTwips = 900; // "CNVSTR0" in full
+    return b;
+}
+
+const pages::BudgetCrossbarBinding kScrolledCrossbar = ScrolledCrossbar();
+
+// P4MDOUT to P7MDOUT (positions 5 to 8), bit 0 first, on the Parvik page's button ids. Reset returns all 12 port I/O registers,
+// the crossbar's included.
+const pages::PinButtonsBinding kOutput = {
+    .dialogId = 6012,
+    .rows = {{5, {5450, 5449, 5448, 5447, 5446, 5445, 5444, 5443}, "P", "O"},
+             {6, {5244, 5242, 5239, 5236, 5233, 5231, 5229, 5226}, "P", "O"},
+             {7, {5458, 5457, 5456, 5455, 5454, 5453, 5452, 5451}, "P", "O"},
+             {8, {5461, 5460, 5459, 5255, 5253, 5250, 5248, 5246}, "P", "O"}},
+    .resetPositions = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+};
+
+const pages::PortOutputsForm kOutputForm = {
+    .caption = "Ports 4/5/6/7 Output",
+    .group = "Ports 4/5/6/7 Push-Pull/Open Drain Selection",
+    .cx = 424,
+    .cy = 290,
+    .portLabels = {"P4", "P5", "P6", "P7"},
+    .missingText = "X     X      X     X     X",
+};
+
+// The view's sheet: the crossbar page, then the output page on the parts that have it, on one
+// port I/O copy.
+void RunPortIO(CDeviceView& view) {
+    CPortIOCrossbarHiResPropPage hires;
+    CPortIOCrossbarPropPage lores;
+    pages::CBudgetCrossbarPage& crossbar = view.highRes ? static_cast<pages::CBudgetCrossbarPage&>(hires) : lores;
+    CPortIOOutputPropPage output;
+    // The low-port memory's pin cost follows the document's EMI record.
+    Periph emi;
+    if (CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument()) doc->GetPeripheral(&emi, kEMI);
+    crossbar.emiPeriph = &emi;
+    if (HasPortOutputPage(CRegisterPageHelper::GetDeviceDocument()->deviceId))
+        pages::RunPortIOSheetOn(view, crossbar, crossbar.spiPeriph, kSPI, {&output});
+    else
+        pages::RunPortIOSheetOn(view, crossbar, crossbar.spiPeriph, kSPI, {});
+}
+
+// The texts under the pin buttons: the EMI pins of P0 and the analog functions of P1 to P3.
+std::vector<DlgItem> CrossbarTexts() {
+    using namespace dlg;
+    auto column = [](int c) { return pages::BudgetColumnX(kCrossbar, c); };
+    const int y = pages::BudgetTextY(kCrossbar);
+    auto under = [&](int first, int last, DlgItem item) {
+        return At(std::move(item), column(first), y, column(last) - column(first) + 12, 8);
+    };
+    const int sideX = column(33) + 8;
+    return {At(Check(6518, "Enable Low Port EMI", BS_AUTOCHECKBOX | BS_MULTILINE), sideX, 80, 50, 18),
+            At(Label("ALE /RD /WR", 0xFFFF, SS_CENTER), column(6) - 8, y, column(8) - column(6) + 28, 8),
+            under(9, 16, Label("|_______                         _______|", 5317, SS_CENTER)),
+            At(Label("AIN2.n/An+8", 5318, SS_CENTER), column(11), y + 10, column(14) - column(11) + 12, 8),
+            under(17, 24, Label("|________                      ________|", 5319, SS_CENTER)),
+            At(Label("An+8m/An", 5320, SS_CENTER), column(19), y + 10, column(22) - column(19) + 12, 8),
+            under(25, 32, Label("|_________                   _________|", 5321, SS_CENTER)),
+            At(Label("ADn/Dn", 5323, SS_CENTER), column(27), y + 10, column(30) - column(27) + 12, 8),
+            At(Label("n = Pin Number within the Port Selection"), column(1), y + 10, 150, 8)};
+}
+
+// The window's texts: P0's memory pins and P1's bracket with the first pins, the brackets of P2
+// and P3 with the second on the line below (they share the columns); the memory box left of them.
+std::vector<DlgItem> ScrolledCrossbarTexts() {
+    using namespace dlg;
+    using pages::BudgetColumnX;
+    using pages::BudgetColumnsCx;
+    const pages::BudgetCrossbarBinding& b = kScrolledCrossbar;
+    const int y = pages::BudgetTextY(b);
+    std::vector<DlgItem> items;
+    auto bracket = [&](const char* line, UINT lineId, const char* text, UINT textId, int first, int textCx, int y) {
+        const int x = BudgetColumnX(b, first), cx = BudgetColumnsCx(b, first, first + 7);
+        items.push_back(At(Label(line, lineId, SS_CENTER), x, y, cx, 8));
+        items.push_back(At(Label(text, textId, SS_CENTER), x + (cx - textCx) / 2, y, textCx, 8));
+    };
+    items.push_back(At(Label("ALE /RD /WR", 6500, SS_CENTER), BudgetColumnX(b, 6) - 2, y, BudgetColumnsCx(b, 6, 8) + 4, 8));
+    bracket("|_______                          _______|", 6501, "AIN2.n/An+8", 6502, 9, 44, y);
+    bracket("|________                      ________|", 6503, "An+8m/An", 6504, 1, 36, y + 9);
+    bracket("|_________                   _________|", 6505, "ADn/Dn", 6506, 9, 28, y + 9);
+    items.push_back(At(Label("n = Pin Number within the Port Selection"), BudgetColumnX(b, 1), y + 17, 150, 8));
+    items.push_back(At(Check(6518, "Enable Low Port EMI"), 10, y + 9, 90, 10));
+    return items;
+}
+
+void AddTemplates(CResourceModule& module) {
+    pages::AddLegendBitmaps(module, kAssignedBitmap, kSkippedBitmap);
+    for (int k = 0; k < 4; ++k)
+        module.AddBitmap(pages::RegionBitmap(kScrolledCrossbar.regionBitmaps[k], k % 2, k / 2));
+    module.AddDialog(pages::BudgetCrossbarTemplate(kScrolledCrossbar, 424, 290,
+                                                   {0xFFFF, kAssignedBitmap, 0xFFFF, kSkippedBitmap},
+                                                   ScrolledCrossbarTexts(), kPreview));
+    module.AddDialog(pages::BudgetCrossbarTemplate(kCrossbar, 673, 446,
+                                                   {0xFFFF, kAssignedBitmap, 0xFFFF, kSkippedBitmap},
+                                                   CrossbarTexts(), kPreview));
+    module.AddDialog(pages::PortOutputsTemplate(kOutput, kOutputForm, kPreview));
+}
+
+const pages::PageRegistry::Entry kRegistered[] = {
+    {Registry(), ID_ZORVAN_PORTIO, &RunPortIO},
+    {Registry(), &AddTemplates},
+};
+
+} // namespace
+
+const pages::BudgetCrossbarBinding& CrossbarBinding() { return kCrossbar; }
+
+INT_PTR RunNestedCrossbarWithSpi(Periph* portIO, Periph* spi) {
+    CPortIOCrossbarHiResPropPage hires;
+    CPortIOCrossbarPropPage lores;
+    auto* view = dynamic_cast<CDeviceView*>(CRegisterPageHelper::GetDeviceView());
+    pages::CBudgetCrossbarPage& page =
+        view && view->highRes ? static_cast<pages::CBudgetCrossbarPage&>(hires) : lores;
+    return pages::RunPortIOPageAlone(page, page.spiPeriph, portIO, kSPI, spi);
+}
+
+INT_PTR RunNestedCrossbar(Periph* portIO) { return RunNestedCrossbarWithSpi(portIO, nullptr); }
+
+IMPLEMENT_FAMILY_CLASS(CPortIOCrossbarHiResPropPage, CBudgetCrossbarPage, kCrossbar, kContext)
+IMPLEMENT_FAMILY_CLASS(CPortIOCrossbarPropPage, CBudgetCrossbarPage, kScrolledCrossbar, kContext)
+IMPLEMENT_FAMILY_CLASS(CPortIOOutputPropPage, CPinButtonsPage, kOutput, kContext)
+
+} // namespace zorvan

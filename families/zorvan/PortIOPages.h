@@ -1,0 +1,24 @@
+// The Zorvan "Port I/O" sheet: the priority crossbar page (with the low-port EMI pins; full size
+// at high resolution, a scrolled window of it at low resolution) and, on Parvik11 and Zorvan01,
+// the port output page of P4 to P7; the nested crossbar sheet of the other pages' port buttons.
+#pragma once
+
+#include "BudgetCrossbarPage.h"
+#include "FamilyClass.h"
+#include "PinButtonsPage.h"
+
+namespace zorvan {
+
+FAMILY_CLASS(CPortIOCrossbarHiResPropPage, pages::CBudgetCrossbarPage);
+FAMILY_CLASS(CPortIOCrossbarPropPage, pages::CBudgetCrossbarPage); // low resolution
+FAMILY_CLASS(CPortIOOutputPropPage, pages::CPinButtonsPage);
+
+// The crossbar's table as the page and its pin table read it.
+const pages::BudgetCrossbarBinding& CrossbarBinding();
+
+// The crossbar page of the view's resolution alone on the caller's port I/O copy, with the document's SPI record or `spi`;
+// OK stores the copy into the document.
+INT_PTR RunNestedCrossbar(Periph* portIO);
+INT_PTR RunNestedCrossbarWithSpi(Periph* portIO, Periph* spi);
+
+} // namespace zorvan

@@ -1,0 +1,129 @@
+// The register tables of every Zorvan part, at reset values, with their SFR page switches.
+#include "ZorvanDocs.h"
+#include "StandardTables.h"
+
+namespace zorvan {
+
+namespace {
+
+#define PAGE_SWITCH(page) {"    SFRPAGE   = " page ";", "    mov  SFRPAGE,   #" page}
+
+const PageSwitch kToPca0Page = PAGE_SWITCH("PCA0_PAGE");
+const PageSwitch kToSmb0Page = PAGE_SWITCH("SMB0_PAGE");
+const PageSwitch kToSpi0Page = PAGE_SWITCH("SPI0_PAGE");
+const PageSwitch kToUart1Page = PAGE_SWITCH("UART1_PAGE");
+// RSTSRC's switch: the assembler line ends with a semicolon.
+const PageSwitch kRstsrcLegacyPage = {"    SFRPAGE   = LEGACY_PAGE;", "    mov  SFRPAGE,   #LEGACY_PAGE;"};
+
+} // namespace
+
+const PageSwitch kToUart0Page = PAGE_SWITCH("UART0_PAGE");
+const PageSwitch kToEmi0Page = PAGE_SWITCH("EMI0_PAGE");
+const PageSwitch kToAdc0Page = PAGE_SWITCH("ADC0_PAGE");
+
+void UpdateUartPaging(Periph& uarts) { SetOpeningPageSwitch(uarts, 0, 2, kToUart0Page); }
+
+void UpdateEmiPaging(Periph& emi) { SetOpeningPageSwitch(emi, 0, 2, kToEmi0Page); }
+
+void UpdateAdcPaging(Periph& adc) { SetOpeningPageSwitch(adc, 0, 8, kToAdc0Page); }
+
+void CompleteOscillatorPrefix(Periph& oscillators) {
+    const CString page = kToConfigPage.c;
+    const CString config = Lines({kToConfigPage.c});
+    const CString loopVariable = "    int i = 0;";
+    const CString& prefix = oscillators.cPrefix;
+    // The switch line followed by its line end; a shorter prefix does not end with it.
+    const int from = prefix.GetLength() - 30;
+    const bool endsWithConfig = from >= 0 && prefix.Mid(from, page.GetLength()) == page;
+    const auto changed = [&](size_t n) {
+        return n < oscillators.regs.size() && oscillators.regs[n].value != oscillators.regs[n].resetValue;
+    };
+    const bool flashTimingOnly = !changed(0) && !changed(1) && !changed(2) && changed(3);
+    if (!endsWithConfig && !flashTimingOnly)
+        oscillators.cPrefix += config;
+    else if (prefix.Left(loopVariable.GetLength()) == loopVariable)
+        oscillators.cPrefix = Lines({"    int i = 0;"}) + config;
+}
+
+// Record 9 repeats record 0 and adds RSTSRC (index 1) at position 2.
+void CZorvanFamilyDoc::InitResetSources() {
+    const RegDef rstsrc = WithPageBefore({"RSTSRC", 0x00}, kRstsrcLegacyPage);
+    Insert(BuildPeriph(kResetSources, "Reset_Sources_Init", {{"WDTCN", 0x07}, rstsrc}));
+    Periph compReset = BuildPeriph(kCompResetSource, "Comparator_Reset_Source_Init", {{"WDTCN", 0x07}, rstsrc, rstsrc});
+    compReset.regs.back().index = 1;
+    Insert(std::move(compReset));
+}
+
+void CZorvanFamilyDoc::InitTimer() {
+    Insert(BuildPeriph(kTimers, "Timer_Init",
+                       ZeroRegs({"TCON",   "TMOD",   "CKCON",  "TL0",    "TL1",    "TH0",    "TH1",
+                              "TMR2CN", "TMR2CF", "RCAP2L", "RCAP2H", "TMR2L",  "TMR2H",  "TMR3CN",
+                              "TMR3CF", "RCAP3L", "RCAP3H", "TMR3L",  "TMR3H",  "TMR4CN", "TMR4CF",
+                              "RCAP4L", "RCAP4H", "TMR4L",  "TMR4H"})));
+}
+
+void CZorvanFamilyDoc::InitPCA() {
+    Insert(WithPagePrefix(BuildPeriph(kPCA, "PCA_Init",
+                                  ZeroRegs({"PCA0CN",   "PCA0MD",   "PCA0CPM0", "PCA0CPM1", "PCA0CPM2", "PCA0CPM3",
+                                         "PCA0CPM4", "PCA0CPM5", "PCA0L",    "PCA0H",    "PCA0CPL0", "PCA0CPL1",
+                                         "PCA0CPL2", "PCA0CPL3", "PCA0CPL4", "PCA0CPL5", "PCA0CPH0", "PCA0CPH1",
+                                         "PCA0CPH2", "PCA0CPH3", "PCA0CPH4", "PCA0CPH5"})),
+                      kToPca0Page));
+}
+
+void CZorvanFamilyDoc::InitUART() {
+    Insert(BuildPeriph(kUART, "UART_Init", {{"SCON0", 0x00}, {"SSTA0", 0x00}, WithPageBefore({"SCON1", 0x40}, kToUart1Page)}));
+}
+
+void CZorvanFamilyDoc::InitSMBus() {
+    Insert(WithPagePrefix(BuildPeriph(kSMBus, "SMBus_Init", {{"SMB0CN", 0x00}, {"SMB0CR", 0x00}}), kToSmb0Page));
+}
+
+void CZorvanFamilyDoc::InitSPI() {
+    Insert(WithPagePrefix(BuildPeriph(kSPI, "SPI_Init", {{"SPI0CFG", 0x00}, {"SPI0CN", 0x04}, {"SPI0CKR", 0x00}}),
+                      kToSpi0Page));
+}
+
+void CZorvanFamilyDoc::InitEMI() { Insert(BuildPeriph(kEMI, "EMI_Init", {{"EMI0CF", 0x03}, {"EMI0TC", 0xFF}})); }
+
+void CZorvanFamilyDoc::InitPortIO() {
+    Insert(WithPagePrefix(BuildPeriph(kPortIO, "Port_IO_Init",
+                                  {{"P1MDIN", 0xFF}, {"P0MDOUT", 0x00}, {"P1MDOUT", 0x00}, {"P2MDOUT", 0x00},
+                                   {"P3MDOUT", 0x00}, {"P4MDOUT", 0x00}, {"P5MDOUT", 0x00}, {"P6MDOUT", 0x00},
+                                   {"P7MDOUT", 0x00}, {"XBR0", 0x00}, {"XBR1", 0x00}, {"XBR2", 0x00}}),
+                      kToConfigPage));
+}
+
+// FLSCL is written with the flash cache off, on the legacy page.
+void CZorvanFamilyDoc::InitOscillator() {
+    RegDef flscl = {"FLSCL", 0x80};
+    flscl.cBefore = "    CCH0CN    &= ~0x20;\r\n    SFRPAGE   = LEGACY_PAGE;";
+    flscl.cAfter = "    SFRPAGE   = CONFIG_PAGE;\r\n    CCH0CN    |= 0x20;";
+    flscl.asmBefore = "    anl  CCH0CN,    #0DFh\r\n    mov  SFRPAGE,   #LEGACY_PAGE";
+    flscl.asmAfter = "    mov  SFRPAGE,   #CONFIG_PAGE\r\n    orl  CCH0CN,    #020h";
+    Insert(WithPagePrefix(BuildPeriph(kOscillators, "Oscillator_Init",
+                                  {{"OSCXCN", 0x00}, {"OSCICN", 0x80}, {"PLL0CN", 0x00}, flscl, {"PLL0DIV", 0x01},
+                                   {"PLL0FLT", 0x31}, {"PLL0MUL", 0x01}, {"CLKSEL", 0x00}}),
+                      kToConfigPage));
+}
+
+void CZorvanFamilyDoc::InitInterrupts() {
+    Insert(BuildPeriph(kInterrupts, "Interrupts_Init", ZeroRegs({"IE", "IP", "EIE1", "EIE2", "EIP1", "EIP2"})));
+}
+
+void CZorvanFamilyDoc::InitADC() {
+    Insert(BuildPeriph(kADC, "ADC_Init",
+                       {{"AMX0CF", 0x00}, {"AMX0SL", 0x00}, {"ADC0CF", 0xF8}, {"ADC0CN", 0x00},
+                        {"ADC0GTH", 0xFF}, {"ADC0GTL", 0xFF}, {"ADC0LTH", 0x00}, {"ADC0LTL", 0x00}}));
+}
+
+void CZorvanFamilyDoc::InitComparator() {
+    Insert(BuildPeriph(kComparators, "Comparator_Init",
+                       {{"CPT0CN", 0x00}, {"CPT0MD", 0x32}, {"CPT1CN", 0x00}, {"CPT1MD", 0x32}}));
+}
+
+void CZorvanFamilyDoc::InitVoltageRef() {
+    Insert(BuildPeriph(kVoltageRef, "Voltage_Reference_Init", {WithPageBefore({"REF0CN", 0x00}, kToAdc0Page)}));
+}
+
+} // namespace zorvan
