@@ -1,0 +1,84 @@
+// The dialogs of the Yelvik sheets: each has its caption, carries every control its page binds,
+// its code preview 13117, and no control id twice; and the texts the pages show.
+#include "DialogItemCheck.h"
+#include "YelvikView.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using dlgcheck::Ids;
+
+constexpr UINT kPreview = 13117;
+
+struct DialogCase {
+    UINT id;
+    const char* caption;
+    Ids controls; // each exactly once
+};
+
+TEST(YelvikPageTemplates, EveryControlOnce) {
+    CResourceModule module("yelvik-page-templates-test");
+    yelvik::Registry().AddTemplates(module);
+    const DialogCase cases[] = {
+        {13015, "Enable Interrupts", {13161, 13168, 13169, 13162, 13163, 13164, 13166, 13167, 13172, 13414, 13173,
+                                      13174, 13171, 13170, 13175, 13165, 13415, 13413}},
+        {13016, "Interrupt Priority", {13184, 13188, 13183, 13187, 13176, 13186, 13177, 13179, 13100, 13181, 13180,
+                                       13182, 13178, 13189, 13185, 13102, 13101}},
+        {13029, "INT0/INT1 Configuration", {13505, 13506, 13507, 13508, 13309, 13313, 13233, 13235}},
+        {13021, "Reset Sources", {13192, 13193, 13195, 13197, 13218, 13219}},
+        {13022, "Power-Fail Reset/VDD Monitor", {13198, 13440, 13442}},
+    };
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
+        EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+}
+
+// Texts by control id, as the family's dialogs have them.
+TEST(YelvikPageTemplates, ControlTexts) {
+    CResourceModule module("yelvik-page-texts-test");
+    yelvik::Registry().AddTemplates(module);
+    const struct {
+        UINT dialog, id;
+        const char* text;
+    } texts[] = {
+        {13015, 13161, "Enable All Interrupts   (If not checked, all interrupts are ignored)"},
+        {13015, 13414, "Enable Real Time Clock Interrupt"},
+        {13015, 13415, "Enable Voltage Regulator Interrupt"},
+        {13016, 13100, "Set Real Time Clock Priority High"},
+        {13016, 13101, "Set Port Match Priority High"},
+        {13029, 13505, "/INT0 Active Low"},
+        {13029, 13508, "/INT1 Active High"},
+        {13029, 13233, "Configure Port I/O"},
+        {13029, 13235, "Configure Port I/O"},
+        {13021, 13192, "Enable Comparator 0 as an Active-Low Reset Source"},
+        {13021, 13193, "Enable Missing Clock Detector"},
+        {13021, 13195, "Enable VDD Monitor as a Reset Source"},
+        {13021, 13197, "Enable RTC as a Reset Source"},
+        {13021, 13218, "Configure Comparator0"},
+        {13022, 13198, "Enable VDD Monitor"},
+        {13022, 13440, "VDD Threshold is set to VRST-LOW"},
+        {13022, 13442, "VDD Threshold is set to VRST-HIGH"},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.text);
+        const DlgTemplate* dialog = module.FindDialog(t.dialog);
+        ASSERT_NE(dialog, nullptr);
+        std::multimap<UINT, const DlgItem*> items;
+        dlgcheck::Collect(dialog->items, items);
+        ASSERT_EQ(items.count(t.id), 1u) << t.id;
+        EXPECT_EQ(std::string(items.find(t.id)->second->text.c_str()), t.text) << t.id;
+    }
+}
+
+} // namespace
