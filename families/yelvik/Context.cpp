@@ -1,6 +1,7 @@
 #include "Context.h"
 
 #include "InterruptPages.h"
+#include "OscillatorPages.h"
 #include "YelvikDocs.h"
 
 namespace yelvik {
@@ -13,6 +14,7 @@ const pages::FamilyContext kContext = {
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
     .runInterrupts = RunNestedInterrupts,
+    .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,

@@ -31,6 +31,12 @@ TEST(YelvikPageTemplates, EveryControlOnce) {
         {13029, "INT0/INT1 Configuration", {13505, 13506, 13507, 13508, 13309, 13313, 13233, 13235}},
         {13021, "Reset Sources", {13192, 13193, 13195, 13197, 13218, 13219}},
         {13022, "Power-Fail Reset/VDD Monitor", {13198, 13440, 13442}},
+        {13017, "Internal Oscillator", {13149, 13482, 13483, 13484, 13485, 13486, 13487, 13488, 13489}},
+        {13018, "External Oscillator", {13490, 13491, 13492, 13493, 13494, 13495, 13496, 13497, 13498, 13499, 13500,
+                                        13501, 13502, 13503, 13504, 13158, 13233, 13320, 13322}},
+        {13019, "Clock Multiplier", {13409, 13575, 13576, 13577, 13578, 13436, 13437, 13438, 13439, 13441, 13443,
+                                     13411, 13412}},
+        {13020, "SYSCLK Select", {13583, 13584, 13585, 13586, 13547, 13548, 13549, 13550, 13154}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -69,6 +75,16 @@ TEST(YelvikPageTemplates, ControlTexts) {
         {13022, 13198, "Enable VDD Monitor"},
         {13022, 13440, "VDD Threshold is set to VRST-LOW"},
         {13022, 13442, "VDD Threshold is set to VRST-HIGH"},
+        {13017, 13149, "Enable Internal Oscillator"},
+        {13017, 13482, "Internal Oscillator / 128  (191406 Hz)"},
+        {13017, 13486, "Internal Oscillator / 8  (3.0625 MHz)"},
+        {13018, 13492, "External CMOS / 2 "},
+        {13018, 13496, "Crystal Oscillator / 2"},
+        {13019, 13576, "External Oscillator * 4"},
+        {13019, 13441, "Scale by factor of 1/3"},
+        {13020, 13585, "Use Clock Multiplier as SYSCLK"},
+        {13020, 13586, "Use Real Time Clock as SYSCLK"},
+        {13020, 13550, "SYSCLK / 8"},
     };
     for (const auto& t : texts) {
         SCOPED_TRACE(t.text);
