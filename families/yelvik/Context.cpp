@@ -2,6 +2,7 @@
 
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
+#include "TimerPages.h"
 #include "YelvikDocs.h"
 
 namespace yelvik {
@@ -16,6 +17,7 @@ const pages::FamilyContext kContext = {
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
+    .runTimers = RunTimersSheet,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,
 };

@@ -37,6 +37,15 @@ TEST(YelvikPageTemplates, EveryControlOnce) {
         {13019, "Clock Multiplier", {13409, 13575, 13576, 13577, 13578, 13436, 13437, 13438, 13439, 13441, 13443,
                                      13411, 13412}},
         {13020, "SYSCLK Select", {13583, 13584, 13585, 13586, 13547, 13548, 13549, 13550, 13154}},
+        {13025, "Timer 0", {13449, 13450, 13451, 13452, 13453, 13454, 13455, 13456, 13459, 13460, 13461, 13114, 13115,
+                            13457, 13458, 13131, 13467, 13468, 13116, 13127, 13118, 13126, 13122, 13146, 13155, 13315,
+                            13207}},
+        {13026, "Timer 1", {13449, 13450, 13451, 13452, 13453, 13454, 13455, 13456, 13459, 13460, 13461, 13124, 13123,
+                            13465, 13466, 13129, 13128, 13144, 13146, 13118, 13119, 13121, 13152, 13155, 13318, 13208}},
+        {13027, "Timer 2", {13449, 13450, 13133, 13125, 13148, 13444, 13445, 13475, 13476, 13477, 13462, 13463, 13464,
+                            13134, 13135, 13132, 13130, 13147, 13377, 13159, 13376, 13118, 13210}},
+        {13028, "Timer 3", {13449, 13450, 13137, 13136, 13148, 13444, 13445, 13469, 13470, 13471, 13472, 13473, 13474,
+                            13138, 13139, 13140, 13141, 13120, 13375, 13118, 13209}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -47,6 +56,19 @@ TEST(YelvikPageTemplates, EveryControlOnce) {
         for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
         for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
         EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+    // The calculators: SYSCLK, the target, "Change Clock Frequency", OK and Cancel.
+    const DialogCase calculators[] = {
+        {13031, "Calculate Baud Rate", {13151, 13361, 13157, 1, 2}},
+        {13030, "Calculate Bit Rate", {13151, 13361, 13157, 1, 2}},
+    };
+    for (const DialogCase& c : calculators) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
     }
 }
 
@@ -85,6 +107,17 @@ TEST(YelvikPageTemplates, ControlTexts) {
         {13020, 13585, "Use Clock Multiplier as SYSCLK"},
         {13020, 13586, "Use Real Time Clock as SYSCLK"},
         {13020, 13550, "SYSCLK / 8"},
+        {13025, 13131, "Enable Timer TH0 (Mode 3 Only)"},
+        {13025, 13460, "Prescaled Clock Input (Above)"},
+        {13025, 13468, "Prescaled Clock Input (Left)"},
+        {13025, 13456, "External Oscillator / 8"},
+        {13026, 13452, "Timer 1 Disabled"},
+        {13026, 13119, "Configure /INT1 Ports"},
+        {13027, 13445, "Capture at EXT/8  / Count at RTC0/8"},
+        {13027, 13125, "Enable Timer 2 Low Byte Overflow"},
+        {13028, 13136, "Enable Timer 3 Low Byte Overflow"},
+        {13028, 13120, "Set Overflow to 25 ms"},
+        {13028, 13471, "External Oscillator / 8"},
     };
     for (const auto& t : texts) {
         SCOPED_TRACE(t.text);
