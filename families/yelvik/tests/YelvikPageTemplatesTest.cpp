@@ -46,6 +46,11 @@ TEST(YelvikPageTemplates, EveryControlOnce) {
                             13134, 13135, 13132, 13130, 13147, 13377, 13159, 13376, 13118, 13210}},
         {13028, "Timer 3", {13449, 13450, 13137, 13136, 13148, 13444, 13445, 13469, 13470, 13471, 13472, 13473, 13474,
                             13138, 13139, 13140, 13141, 13120, 13375, 13118, 13209}},
+        {13024, "SMBus", {13365, 13366, 13367, 13368, 13369, 13570, 13571, 13572, 13573, 13155, 13378, 13293, 13372,
+                          13370, 13373, 13371, 13374, 13233}},
+        {13013, "SPI0", {13513, 13515, 13517, 13518, 13519, 13520, 13201, 13202, 13521, 13522, 13523, 13204, 13200,
+                         13199, 13205, 13206, 13242, 13233}},
+        {13045, "UART0", {13449, 13450, 13478, 13479, 13480, 13481, 13142, 13145, 13143, 13233, 13152, 13203, 13231}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -61,6 +66,7 @@ TEST(YelvikPageTemplates, EveryControlOnce) {
     const DialogCase calculators[] = {
         {13031, "Calculate Baud Rate", {13151, 13361, 13157, 1, 2}},
         {13030, "Calculate Bit Rate", {13151, 13361, 13157, 1, 2}},
+        {13014, "Calculate SCK", {13151, 13361, 13157, 1, 2}},
     };
     for (const DialogCase& c : calculators) {
         SCOPED_TRACE(c.id);
@@ -118,6 +124,15 @@ TEST(YelvikPageTemplates, ControlTexts) {
         {13028, 13136, "Enable Timer 3 Low Byte Overflow"},
         {13028, 13120, "Set Overflow to 25 ms"},
         {13028, 13471, "External Oscillator / 8"},
+        {13024, 13367, "Enable SDA Extended Setup and Hold Times"},
+        {13024, 13572, "Timer 2 High Byte Overflow"},
+        {13024, 13373, "Configure SMBus Bit Rate"},
+        {13013, 13521, "3 Wire Slave or 3 Wire Master Mode"},
+        {13013, 13518, "Data Centered on Second Edge of SCK"},
+        {13013, 13202, "Set NSS Signal to 1"},
+        {13045, 13479, "RI0 will only be activated if stop bit is logic level 1"},
+        {13045, 13481, "RI0 is set and an interrupt is generated only when the ninth bit is logic 1"},
+        {13045, 13145, "Configure UART Baud Rate"},
     };
     for (const auto& t : texts) {
         SCOPED_TRACE(t.text);
