@@ -2,6 +2,7 @@
 
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
+#include "PortIOPages.h"
 #include "TimerPages.h"
 #include "YelvikDocs.h"
 
@@ -14,10 +15,12 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runCrossbar = RunNestedCrossbar,
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
     .runTimers = RunTimersSheet,
+    .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,
 };
