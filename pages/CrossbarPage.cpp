@@ -878,6 +878,7 @@ void CCrossbarLoresPage::ShowPortControls() {
     for (UINT id : b.hiddenTexts) Show(id, false);
     Show(b.windowTexts[0], H == 0);
     Show(b.windowTexts[1], H == 1);
+    for (UINT id : b.firstWindowTexts) Show(id, H == 0);
 }
 
 void CCrossbarLoresPage::ShowPortBitmap() {

@@ -95,6 +95,8 @@ struct CrossbarBinding {
     // second horizontal window only.
     int loresFirstRows = 13;
     UINT windowTexts[2] = {};
+    // Further texts shown with the first horizontal window only.
+    std::vector<UINT> firstWindowTexts = {};
     // With SPI1 checked in three-wire mode, enabling the boxes enables the fourth pin's skip box
     // too (otherwise it keeps its state).
     bool threeWireFourthSkipEnabled = false;

@@ -307,8 +307,17 @@ CString CrystalWaitAsm(const char* what) {
 
 UINT COscillatorPage::MultiplierOutput(UINT input) const {
     const BYTE clkmul = GetRegValue(m_clock.clkmul);
-    const long double f = (long double)kMultiplierScale[(clkmul >> 2) & 0x07] * input * ((clkmul & 0x02) ? 4 : 2);
+    const long double f =
+        (long double)kMultiplierScale[(clkmul >> 2) & 0x07] * input * (MultiplierInputTimes4(clkmul & 0x03) ? 4 : 2);
     return f >= 4294967295.0L ? 0xFFFFFFFFu : UINT(f);
+}
+
+bool COscillatorPage::MultiplierInputExternal(int input) const {
+    return m_clock.multiplierCrossInputs ? input == 1 || input == 2 : (input & 0x01) != 0;
+}
+
+bool COscillatorPage::MultiplierInputTimes4(int input) const {
+    return m_clock.multiplierCrossInputs ? input == 1 || input == 3 : (input & 0x02) != 0;
 }
 
 UINT COscillatorPage::MultiplierClock() const {
@@ -318,7 +327,7 @@ UINT COscillatorPage::MultiplierClock() const {
         const std::uint64_t f = input[GetRegValue(m_clock.clkmul) & 0x03];
         return f > 0xFFFFFFFFu ? 0xFFFFFFFFu : UINT(f);
     }
-    const bool external = (GetRegValue(m_clock.clkmul) & 0x01) != 0;
+    const bool external = MultiplierInputExternal(GetRegValue(m_clock.clkmul) & 0x03);
     return MultiplierOutput(external ? ExternalSource() : UINT(internalFrequency));
 }
 
@@ -328,7 +337,7 @@ bool COscillatorPage::MultiplierHasInput() const {
 
 void COscillatorPage::EnableMultiplier(bool on) {
     SetRegBits(on, m_clock.clkmul, 0x80);
-    Reg* r = m_clock.multiplierByInput && periph ? RegAt(m_clock.clkmul) : nullptr;
+    Reg* r = (m_clock.multiplierByInput || m_clock.multiplierCrossInputs) && periph ? RegAt(m_clock.clkmul) : nullptr;
     if (!r) return;
     if (on) {
         periph->cPrefix = kLoopCounterC;
@@ -346,7 +355,7 @@ void COscillatorPage::UpdateOscillatorCode() {
 }
 
 void UpdateOscillatorCode(Periph& oscillators, const OscillatorClock& clock) {
-    if (clock.clkmul < 0 || clock.multiplierByInput) return;
+    if (clock.clkmul < 0 || clock.multiplierByInput || clock.multiplierCrossInputs) return;
     Periph* periph = &oscillators;
     auto RegAt = [periph](int pos) -> Reg* {
         return pos >= 0 && pos < int(periph->regs.size()) ? &periph->regs[size_t(pos)] : nullptr;
@@ -518,7 +527,10 @@ void CExternalOscillatorPage::ComputeSysclkValue() {
         // SYSCLK another would not (the / 2 modes halve the multiplier's input too).
         const BYTE input = GetRegValue(m_clock.clkmul) & 0x03;
         if (SysclkSource() == 1) StoreSysclk(ExternalSource());
-        else if (SysclkSource() == 2 && (input == 1 || input == 3)) StoreSysclk(MultiplierClock());
+        else if (SysclkSource() == 2 && m_clock.multiplierCrossInputs && MultiplierInputExternal(input))
+            StoreSysclk(MultiplierOutput(externalFrequency ? UINT(*externalFrequency) : 0u));
+        else if (SysclkSource() == 2 && !m_clock.multiplierCrossInputs && (input == 1 || input == 3))
+            StoreSysclk(MultiplierClock());
         return;
     }
     if (SysclkSource() == 1) StoreSysclk(ExternalSource() >> SysclkExponent());
@@ -610,6 +622,10 @@ void CExternalOscillatorPage::OnMode(int mode) {
             r->asmAfter = kOscWaitAsm;
         } else {
             ClearTexts(r);
+        }
+        if (std::any_of(std::begin(b.modeBeforeC), std::end(b.modeBeforeC), [](const char* t) { return t != nullptr; })) {
+            r->cBefore = b.modeBeforeC[mode] ? CString(b.modeBeforeC[mode]) + "\r\n" : CString();
+            r->asmBefore = b.modeBeforeAsm[mode] ? CString(b.modeBeforeAsm[mode]) + "\r\n" : CString();
         }
     }
     UpdateFrequencyRangeLabels(kModeLabels[mode]);
@@ -754,7 +770,7 @@ IMPLEMENT_DYNAMIC(CDividedOscillatorPage, COscillatorPage)
 CDividedOscillatorPage::CDividedOscillatorPage(const DividedOscillatorBinding& binding, const FamilyContext& context)
     : COscillatorPage(binding.dialogId, *binding.clock, context), b(binding) {
     OnClicked(b.enable, [this] {
-        SetRegField(m_clock.oscicn, 0xC0, !b.disable && !IsChecked(b.enable) ? 0x00 : 0xC0);
+        SetRegField(m_clock.oscicn, b.enableBits, !b.disable && !IsChecked(b.enable) ? 0x00 : b.enableBits);
         UpdateOscillatorCode();
         RefreshPreview();
     });
@@ -775,7 +791,7 @@ CDividedOscillatorPage::CDividedOscillatorPage(const DividedOscillatorBinding& b
 void CDividedOscillatorPage::UpdateControls() {
     const BYTE oscicn = GetRegValue(m_clock.oscicn);
     if (!b.disable)
-        SetCheck(b.enable, (oscicn & 0xC0) == 0xC0);
+        SetCheck(b.enable, (oscicn & b.enableBits) == b.enableBits);
     else if (oscicn < 0x40 || oscicn >= 0xC0)
         CheckRadioButton(int(b.disable), int(b.enable), int(oscicn < 0x40 ? b.disable : b.enable));
     CheckRadioButton(int(b.divider[0]), int(b.divider[7]), int(b.divider[GetRegValue(m_clock.oscicn) & 0x07]));
@@ -787,8 +803,8 @@ void CDividedOscillatorPage::UpdateSysclkFrequency() {
     if (SysclkSource() == 0) {
         StoreSysclk(DividedInternalSource());
     } else if (SysclkSource() == 2 && HasMultiplier()) {
-        const BYTE input = GetRegValue(m_clock.clkmul) & 0x03;
-        if (input == 0 || input == 2) StoreSysclk(MultiplierOutput(UINT(internalFrequency)));
+        if (!MultiplierInputExternal(GetRegValue(m_clock.clkmul) & 0x03))
+            StoreSysclk(MultiplierOutput(UINT(internalFrequency)));
     }
 }
 
@@ -985,17 +1001,19 @@ IMPLEMENT_DYNAMIC(CClockMultiplierPage, COscillatorPage)
 CClockMultiplierPage::CClockMultiplierPage(const ClockMultiplierBinding& binding, const FamilyContext& context)
     : COscillatorPage(binding.dialogId, *binding.clock, context), b(binding) {
     OnClicked(b.enable, [this] {
-        SetRegBits(IsChecked(b.enable), m_clock.clkmul, 0x80);
+        if (m_clock.multiplierCrossInputs) EnableMultiplier(IsChecked(b.enable));
+        else SetRegBits(IsChecked(b.enable), m_clock.clkmul, 0x80);
         AfterChange();
     });
     On(BN_CLICKED, b.inputFirst, b.inputFirst + 3, [this](UINT id) {
         SetRegField(m_clock.clkmul, 0x03, BYTE(id - b.inputFirst));
         AfterChange();
     });
-    On(BN_CLICKED, b.scaleFirst, b.scaleFirst + 5, [this](UINT id) {
-        SetRegField(m_clock.clkmul, 0x1C, BYTE(kScaleField[id - b.scaleFirst] << 2));
-        AfterChange();
-    });
+    for (int i = 0; i < 6; ++i)
+        OnClicked(ScaleRadio(i), [this, i] {
+            SetRegField(m_clock.clkmul, 0x1C, BYTE(kScaleField[i] << 2));
+            AfterChange();
+        });
 }
 
 void CClockMultiplierPage::AfterChange() {
@@ -1011,7 +1029,7 @@ void CClockMultiplierPage::UpdateControls() {
     CheckRadioButton(int(b.inputFirst), int(b.inputFirst + 3), int(b.inputFirst + (clkmul & 0x03)));
     for (int i = 0; i < 6; ++i)
         if (kScaleField[i] == ((clkmul >> 2) & 0x07))
-            CheckRadioButton(int(b.scaleFirst), int(b.scaleFirst + 5), int(b.scaleFirst + UINT(i)));
+            for (int k = 0; k < 6; ++k) SetCheck(ScaleRadio(k), k == i);
     UpdateMultiplierSpeed();
 }
 
@@ -1024,7 +1042,7 @@ void CClockMultiplierPage::UpdateMultiplierSpeed() {
         SetDlgItemText(int(b.externalBox), "");
         return;
     }
-    const bool external = ((UINT(checked) - b.inputFirst) & 0x01) != 0;
+    const bool external = MultiplierInputExternal(int(UINT(checked) - b.inputFirst));
     const UINT internal = UINT(internalFrequency), ext = ExternalSource();
     const UINT output = MultiplierOutput(external ? ext : internal);
     SetDlgItemText(int(b.internalBox), FormatString("%u", external ? internal : output));
@@ -1035,8 +1053,11 @@ void CClockMultiplierPage::UpdateMultiplierSpeed() {
 DlgTemplate ClockMultiplierTemplate(const ClockMultiplierBinding& b, UINT previewId) {
     using namespace dlg;
     using namespace layout;
-    static const char* const kInputs[4] = {"Internal Oscillator * 2", "External Oscillator * 2",
-                                           "Internal Oscillator * 4", "External Oscillator * 4"};
+    static const char* const kPairInputs[4] = {"Internal Oscillator * 2", "External Oscillator * 2",
+                                               "Internal Oscillator * 4", "External Oscillator * 4"};
+    static const char* const kCrossInputs[4] = {"Internal Oscillator * 2", "External Oscillator * 4",
+                                                "External Oscillator * 2", "Internal Oscillator * 4"};
+    const char* const* kInputs = b.clock->multiplierCrossInputs ? kCrossInputs : kPairInputs;
     static const char* const kScales[6] = {"Scale by factor of 1",   "Scale by factor of 2/3", "Scale by factor of 1/2",
                                            "Scale by factor of 2/5", "Scale by factor of 1/3", "Scale by factor of 2/7"};
     const int gcx = b.cx - 14, half = (gcx - 6) / 2, rx = 7 + half + 6;
@@ -1044,7 +1065,8 @@ DlgTemplate ClockMultiplierTemplate(const ClockMultiplierBinding& b, UINT previe
     for (int i = 0; i < 4; ++i)
         inputs.push_back(At(Radio(b.inputFirst + UINT(i), kInputs[i], RadioStyle(i == 0)), 17, 58 + 13 * i, half - 20, kRowCy));
     for (int i = 0; i < 6; ++i)
-        scales.push_back(At(Radio(b.scaleFirst + UINT(i), kScales[i], RadioStyle(i == 0)), rx + 10, 58 + 13 * i, half - 20,
+        scales.push_back(At(Radio(b.scaleIds[0] ? b.scaleIds[i] : b.scaleFirst + UINT(i), kScales[i], RadioStyle(i == 0)),
+                            rx + 10, 58 + 13 * i, half - 20,
                             kRowCy));
     // Label, box and unit fill the group's inner width.
     const int boxX = 17 + 66, hzX = 7 + half - 17, boxCx = hzX - 3 - boxX, y = 58 + 13 * 4 + 6;

@@ -94,6 +94,10 @@ struct OscillatorClock {
     const PllClock* pll = nullptr;
     // The OSCXCN modes (bit per mode) in which the external frequency is halved as a source.
     unsigned halvingModes = 0xB8; // CMOS / 2, RC, capacitor, crystal / 2
+    // CLKMUL bits 1-0 as 0 internal x 2, 1 external x 4, 2 external x 2, 3 internal x 4, and no
+    // page switches: the enable writes the start-up wait as with multiplierByInput; the external
+    // page's SYSCLK scales the external frequency as entered, not halved.
+    bool multiplierCrossInputs = false;
 };
 
 // The wait for the L-F oscillator's ready bit after OSCLCN (OscillatorClock::lowFrequencyWait*).
@@ -152,6 +156,9 @@ public:
     // The multiplier's output for an input frequency (CLKMUL bits 4-2 scale it, bits 1-0 say x2
     // or x4), truncated.
     UINT MultiplierOutput(UINT input) const;
+    // The input CLKMUL bits 1-0 (`input`) name is the external oscillator, and is multiplied by 4.
+    bool MultiplierInputExternal(int input) const;
+    bool MultiplierInputTimes4(int input) const;
     // The multiplier's output on the input CLKMUL bits 1-0 name: the internal oscillator, or the
     // external source (halved in its / 2 modes).
     UINT MultiplierClock() const;
@@ -232,6 +239,10 @@ struct ExternalOscillatorBinding {
     unsigned sysclkSources = 0x02;
     // Per part XTAL1 and XTAL2 (null: xtal1Pin and xtal2Pin on every part).
     std::pair<int, int> (*xtalPins)(int deviceId) = nullptr;
+    // The port lines a mode click writes before OSCXCN, by mode (null: none); with any of them
+    // set the click writes them in place of the before-texts it leaves otherwise.
+    const char* modeBeforeC[8] = {};
+    const char* modeBeforeAsm[8] = {};
     // The crystal labels of the frequency-control radios (null: those of `ranges`).
     const char* const* crystalLabels = nullptr;
     // A "Use External Oscillator as SYSCLK" box (0: none) that selects CLKSEL source 1 and cannot
@@ -346,6 +357,8 @@ struct DividedOscillatorBinding {
     UINT disable = 0;
     const char* disableText = nullptr;
     const char* enableText = "Enable Internal Oscillator";
+    // The OSCICN bits the enable box sets and shows.
+    BYTE enableBits = 0xC0;
 };
 
 // Enable (OSCICN bits 7-6) and the divider (bits 2-0); SYSCLK follows when the internal oscillator
@@ -487,6 +500,8 @@ struct ClockMultiplierBinding {
     UINT scaleFirst; // six radios: factors 1, 2/3, 1/2, 2/5, 1/3, 2/7
     UINT internalBox, externalBox;
     const OscillatorClock* clock;
+    // The six scaling radios' ids where they are not consecutive (all 0: scaleFirst on).
+    UINT scaleIds[6] = {};
 };
 
 // CLKMUL: enable (bit 7), input (bits 1-0) and output scaling (bits 4-2); shows what the
@@ -501,6 +516,7 @@ public:
 
 private:
     void AfterChange();
+    UINT ScaleRadio(int i) const { return b.scaleIds[0] ? b.scaleIds[i] : b.scaleFirst + UINT(i); }
 
     const ClockMultiplierBinding& b;
 };

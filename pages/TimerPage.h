@@ -364,6 +364,7 @@ struct SplitTimerBinding {
     int captureLines = 1;               // rows the capture check box's caption takes
     UINT captureSource[2] = {};         // 0: no capture-source radios
     const char* captureSources[2] = {};
+    int captureSourceLines = 1;         // rows each capture-source radio's caption takes
     UINT hBox, lBox, rlhBox, rllBox;
     UINT highRateBox = 0, lowRateBox = 0, changeHighRate = 0, changeLowRate = 0; // SMBus bit rates
     UINT timeoutText = 0, setOverflow25ms = 0;                                  // SMBus timeout

@@ -206,10 +206,14 @@ DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
         int contentCy = kPitch + captureCy - kRadioCy;
         const bool sourcesInside = b.captureSource[0] && !b.captureSourceGroup;
         if (sourcesInside) {
+            const int extra = (b.captureSourceLines - 1) * 8;
+            const DWORD style = layout::RadioStyle(false) | (extra ? DWORD(BS_MULTILINE) : 0);
             for (int i = 0; i < 2; ++i)
-                capture.push_back(At(Radio(b.captureSource[i], b.captureSources[i], layout::RadioStyle(i == 0)),
-                                     l.Inner() + 10, y + kTitle + contentCy + i * kPitch, l.InnerCx() - 10, kRadioCy));
-            contentCy += 2 * kPitch;
+                capture.push_back(At(Radio(b.captureSource[i], b.captureSources[i],
+                                           i == 0 ? layout::RadioStyle(true) | (style & BS_MULTILINE) : style),
+                                     l.Inner() + 10, y + kTitle + contentCy + i * (kPitch + extra), l.InnerCx() - 10,
+                                     kRadioCy + extra));
+            contentCy += 2 * (kPitch + extra);
         }
         items.push_back(At(Group(b.captureGroup, std::move(capture)), l.x, y, l.cx, GroupHeight(contentCy)));
         y += items.back().cy + 2;

@@ -12,7 +12,7 @@ MenuResource PartMenu(UINT id, const PartMenuIds& ids, std::vector<MenuItem> per
     return {id,
             {Popup("&File", {Item(57600, "&New"), Item(57601, "&Open Project..."), Item(57603, "&Save Project"),
                              Item(57604, "Save Project &As..."), Item(57602, "&Close Project"), Separator(),
-                             Item(ids.saveSource, "Sa&ve Source As..."), Separator(), Item(57607, "&Print..."),
+                             Item(ids.saveSource, ids.saveSourceText), Separator(), Item(57607, "&Print..."),
                              Item(57606, "&Print Setup..."), Separator(), Item(57616, "Recent File", false, true),
                              Separator(), Item(57665, "E&xit")}),
              Popup("&Options", {Popup(m ? "&Code Format" : "Code Format",

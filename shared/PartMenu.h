@@ -12,6 +12,8 @@ struct PartMenuIds {
     UINT saveSource, codeC, codeAsm, help, lowRes = 0, highRes = 0;
     // "&Code Format" with "&C" and "&Asm" (false: "Code Format", "C", "Asm").
     bool codeFormatMnemonics = false;
+    // The File menu's caption of the save-source command.
+    const char* saveSourceText = "Sa&ve Source As...";
 };
 
 // File, Options (Code Format), Peripherals (the items given), View and Help.

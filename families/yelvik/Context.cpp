@@ -1,0 +1,28 @@
+#include "Context.h"
+
+#include "InterruptPages.h"
+#include "OscillatorPages.h"
+#include "PortIOPages.h"
+#include "TimerPages.h"
+#include "YelvikDocs.h"
+
+namespace yelvik {
+
+// The records the pages read; nested sheets are added as their pages are built.
+const pages::FamilyContext kContext = {
+    .family = "Yelvik",
+    .previewId = kPreview,
+    .portIOId = kPortIO,
+    .interruptsId = kInterrupts,
+    .oscillatorsId = kOscillators,
+    .runCrossbar = RunNestedCrossbar,
+    .runInterrupts = RunNestedInterrupts,
+    .runOscillators = RunOscillatorsSheet,
+    .runInt01Config = RunNestedInt01Config,
+    .runTimers = RunTimersSheet,
+    .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
+    .comparatorsId = kComparators,
+    .voltageReferenceId = kVoltageRef,
+};
+
+} // namespace yelvik
