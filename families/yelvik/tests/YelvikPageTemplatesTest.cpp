@@ -73,6 +73,9 @@ TEST(YelvikPageTemplates, EveryControlOnce) {
         {13042, "Module 4", Join({Range(13557, 13565), {13417, 13106, 13107, 13353, 13358, 13348, 13233}})},
         {13037, "Module 5/WDT",
          Join({Range(13557, 13565), {13417, 13351, 13352, 13353, 13358, 13348, 13233, 13345, 13346}})},
+        {13046, "ADC0", {13271, 13274, 13295, 13532, 13533, 13534, 13574, 13446, 13447, 13448, 13113, 13111, 13112, 13284,
+                         13393, 13394, 13395, 13396, 13392, 13287, 13288, 13289, 13233, 13400, 13397, 13398, 13390,
+                         13391, 13399, 13293}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -94,6 +97,7 @@ TEST(YelvikPageTemplates, EveryControlOnce) {
         {13040, "ECI Pin Frequency", {13396, 1, 2}},
         {13038, "Calculate CEX Frequency", {13393, 13394, 1, 2}},
         {13039, "Duty Cycle", {13395, 1, 2}},
+        {13051, "Calculate SAR", {13151, 13361, 13157, 1, 2}},
     };
     for (const DialogCase& c : calculators) {
         SCOPED_TRACE(c.id);
@@ -175,6 +179,9 @@ TEST(YelvikPageTemplates, ControlTexts) {
         {13034, 13560, "Capture on transition of CEX1"},
         {13033, 13565, "16-Bit Pulse Width Modulator"},
         {13041, 13157, "Change Clock Frequencies"},
+        {13046, 13574, "on rising edge of external CNVSTR"},
+        {13046, 13534, "on overflow of Timer 3"},
+        {13046, 13295, "Left justify ADC0H:ADC0L registers"},
         {13005, 13227, "Disable Weak Pull-Up"},
     };
     for (const auto& t : texts) {
