@@ -1,0 +1,16 @@
+// The Yelvik comparator pages: Comparator0 and Comparator1 on one comparator record.
+#pragma once
+
+#include "ComparatorPage.h"
+#include "FamilyClass.h"
+
+namespace yelvik {
+
+FAMILY_CLASS(CComparator0PropPage, pages::CComparatorPage);
+
+FAMILY_CLASS(CComparator1PropPage, pages::CComparatorPage);
+
+// The "Comparator" sheet of the reset sources page's "Configure Comparator0".
+INT_PTR RunComparator0Sheet(Periph* comparators);
+
+} // namespace yelvik
