@@ -1,0 +1,51 @@
+// The dialogs of the Corvish sheets: each has its caption, carries every control its page binds,
+// its code preview 10054, and no control id twice.
+#include "CorvishView.h"
+#include "DialogItemCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using dlgcheck::Ids;
+
+constexpr UINT kPreview = 10054;
+
+struct DialogCase {
+    UINT id;
+    const char* caption;
+    Ids controls; // each exactly once
+};
+
+TEST(CorvishPageTemplates, EveryControlOnce) {
+    CResourceModule module("corvish-page-templates-test");
+    corvish::Registry().AddTemplates(module);
+    const DialogCase cases[] = {
+        {10049, "Reset Sources", {10026, 10028, 10029, 10030, 10031}},
+        {10051, "Power-Fail Reset/VDD Monitor", {10033}},
+        {10032, "Internal High Frequency Oscillator", {10135, 10125, 10126, 10127, 10128, 10133, 10138}},
+        {10034, "Internal Low Frequency Oscillator", {10134, 10125, 10126, 10127, 10128, 10133, 10138}},
+        {10036, "External Oscillator", {10145, 10146, 10147, 10148, 10149, 10150, 10151, 10152, 10153, 10154, 10155,
+                                        10156, 10157, 10158, 10159, 10133, 10142, 10283, 10380, 10381, 10138}},
+        {10040, "Enable Interrupts", {10160, 10161, 10162, 10163, 10164, 10165, 10166, 10167, 10168, 10169, 10170,
+                                      10171, 10172, 10173, 10463, 10464}},
+        {10042, "Interrupt Priority", {10174, 10175, 10176, 10177, 10178, 10179, 10180, 10181, 10182, 10183, 10184,
+                                       10185, 10186, 10465, 10466}},
+        {10044, "INT0/INT1 Configuration", {10187, 10188, 10189, 10190, 10371, 10375, 10286, 10283}},
+    };
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
+        EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+}
+
+} // namespace
