@@ -35,6 +35,16 @@ TEST(CorvishPageTemplates, EveryControlOnce) {
         {10042, "Interrupt Priority", {10174, 10175, 10176, 10177, 10178, 10179, 10180, 10181, 10182, 10183, 10184,
                                        10185, 10186, 10465, 10466}},
         {10044, "INT0/INT1 Configuration", {10187, 10188, 10189, 10190, 10371, 10375, 10286, 10283}},
+        {10016, "Timer 0", {10006, 10007, 10008, 10009, 10010, 10011, 10012, 10014, 10039, 10041, 10043, 10020,
+                            10022, 10023, 10025, 10079, 10081, 10083, 10053, 10073, 10123, 10062, 10071, 10067,
+                            10233, 10377, 10140}},
+        {10019, "Timer 1", {10006, 10007, 10008, 10009, 10010, 10011, 10012, 10014, 10039, 10041, 10043, 10069,
+                            10068, 10060, 10061, 10077, 10075, 10122, 10123, 10062, 10063, 10066, 10234, 10379,
+                            10136, 10140}},
+        {10021, "Timer 2", {10006, 10007, 10084, 10070, 10130, 10112, 10113, 10114, 10045, 10048, 10050, 10085,
+                            10087, 10080, 10078, 10124, 10459, 10062, 10236, 10143, 10458}},
+        {10024, "Timer 3", {10006, 10007, 10092, 10090, 10130, 10102, 10104, 10106, 10108, 10110, 10111, 10094,
+                            10096, 10098, 10100, 10065, 10062, 10235, 10457}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -45,6 +55,16 @@ TEST(CorvishPageTemplates, EveryControlOnce) {
         for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
         for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
         EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+    // The calculators: system clock, target, "Change Clock Frequency", OK and Cancel.
+    const DialogCase calculators[] = {{10038, "Calculate Baud Rate", {10131, 10132, 10137, 1, 2}},
+                                      {10107, "Calculate Bit Rate", {10131, 10132, 10137, 1, 2}}};
+    for (const DialogCase& c : calculators) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        for (UINT id : c.controls) EXPECT_EQ(dlgcheck::IdCounts(*t)[id], 1u) << "control " << id;
     }
 }
 
