@@ -45,6 +45,11 @@ TEST(CorvishPageTemplates, EveryControlOnce) {
                             10087, 10080, 10078, 10124, 10459, 10062, 10236, 10143, 10458}},
         {10024, "Timer 3", {10006, 10007, 10092, 10090, 10130, 10102, 10104, 10106, 10108, 10110, 10111, 10094,
                             10096, 10098, 10100, 10065, 10062, 10235, 10457}},
+        {10027, "UART0", {10006, 10007, 10115, 10116, 10117, 10118, 10119, 10120, 10121, 10283, 10136, 10229, 10281}},
+        {10105, "SMBus", {10440, 10441, 10442, 10443, 10444, 10453, 10454, 10455, 10456, 10451, 10446, 10452, 10283,
+                          10140, 10460, 10344, 10449, 10445}},
+        {10055, "SPI0", {10224, 10216, 10217, 10218, 10219, 10222, 10223, 10225, 10226, 10227, 10228, 10230, 10220,
+                         10231, 10283, 10221, 10232, 10293}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -58,7 +63,8 @@ TEST(CorvishPageTemplates, EveryControlOnce) {
     }
     // The calculators: system clock, target, "Change Clock Frequency", OK and Cancel.
     const DialogCase calculators[] = {{10038, "Calculate Baud Rate", {10131, 10132, 10137, 1, 2}},
-                                      {10107, "Calculate Bit Rate", {10131, 10132, 10137, 1, 2}}};
+                                      {10107, "Calculate Bit Rate", {10131, 10132, 10137, 1, 2}},
+                                      {10059, "Calculate SCK", {10131, 10132, 10137, 1, 2}}};
     for (const DialogCase& c : calculators) {
         SCOPED_TRACE(c.id);
         const DlgTemplate* t = module.FindDialog(c.id);
