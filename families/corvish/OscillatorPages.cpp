@@ -71,8 +71,8 @@ const char* const kCrystalLabels[8] = {"f <= 32kHz",           "32kHz   < f <= 8
                                        "225kHz < f <= 590kHz", "590kHz   < f <= 1.5MHz", "1.5MHz < f <= 4MHz",
                                        "4MHz    < f <= 10MHz", "10MHz  < f <= 30MHz"};
 
-// XTAL1 on P0.2 and XTAL2 on P0.3; the crystal modes wait 1 ms with their loop counter, the
-// others empty the counter and the waits.
+// XTAL1 on P0.2 and XTAL2 on P0.3 (P0MDIN 0, P0SKIP 5 in the port I/O record); the crystal
+// modes wait 1 ms with their loop counter, the others empty the counter and the waits.
 const pages::ExternalOscillatorBinding kExternal = {
     .dialogId = 10036,
     .cx = 296,
@@ -86,6 +86,8 @@ const pages::ExternalOscillatorBinding kExternal = {
     .xtal2Status = 10381,
     .configurePortIO = 10283,
     .clock = &kClock,
+    .p0mdin = 0,
+    .p0skip = 5,
     .waitModes = 0xC0,
     .startupClearsPrefix = true,
     .zeroSysclkWarning = "Error: Invalid Frequency for SYSCLK.\n\nData was saved anyway, please open the\n"
