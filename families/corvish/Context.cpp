@@ -1,5 +1,6 @@
 #include "Context.h"
 
+#include "AnalogPages.h"
 #include "CorvishDocs.h"
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
@@ -22,6 +23,7 @@ const pages::FamilyContext kContext = {
     .runTimers = RunTimersSheet,
     .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
     .comparatorsId = kComparator,
+    .runComparator0 = RunComparator0Sheet,
     .voltageReferenceId = kVoltageRef,
 };
 
