@@ -21,22 +21,24 @@ IMPLEMENT_DYNAMIC(CCorvishFamilyDoc, CPartDocument)
 CCorvishFamilyDoc::CCorvishFamilyDoc(int partIndex)
     : CPartDocument(CorvishParts()[size_t(partIndex)].deviceId, "Corvish01_defs") {}
 
-// 3062500 Hz is the 24.5 MHz internal oscillator divided by 8; 80 kHz the low-frequency one.
+// 3062500 Hz is the 24.5 MHz internal oscillator divided by 8; 80 kHz the low-frequency one. The
+// records follow the document's class (its part), also before a new document has its device id.
 void CCorvishFamilyDoc::InitializePeripherals() {
     ClearPeripherals();
+    const int part = PartDeviceId();
     const int kClocks[5] = {3062500, 24500000, 80000, 0, 0};
     std::copy(kClocks, kClocks + 5, clocks);
     InitTimer();
     InitUART();
     InitOscillator();
     InitInterrupts();
-    if (PartHasAdc(deviceId)) InitVoltageRef();
+    if (PartHasAdc(part)) InitVoltageRef();
     InitResetSources();
     InitSPI();
     InitComparator();
     InitPortIO();
-    if (PartHasAdc(deviceId)) InitADC();
-    if (PartHasDac(deviceId)) InitDAC();
+    if (PartHasAdc(part)) InitADC();
+    if (PartHasDac(part)) InitDAC();
     InitPCA();
     InitSMBus();
 }

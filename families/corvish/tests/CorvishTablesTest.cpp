@@ -120,6 +120,17 @@ TEST(CorvishTables, DeviceIdsOutsideTheFamily) {
     }
 }
 
+// The records follow the part of the document's class, also before OnNewDocument gives the
+// document its device id.
+TEST(CorvishTables, TablesFollowThePartBeforeTheDeviceIdIsSet) {
+    for (size_t n = 0; n < kPartRows.size(); ++n) {
+        auto doc = std::make_unique<CCorvishFamilyDoc>(int(n));
+        doc->InitializePeripherals();
+        const auto differences = regcheck::CompareMap(doc->deviceData.periphs, TablesOf(kPartRows[n]), kPartRows[n].name);
+        EXPECT_TRUE(differences.empty()) << regcheck::Report(differences);
+    }
+}
+
 TEST(CorvishTables, InitializePeripheralsRestoresTablesAndClocks) {
     for (int n : {0, 3}) { // Corvish01 with every record, Corvish04 without the analog ones
         auto doc = std::make_unique<CCorvishFamilyDoc>(n);
