@@ -293,7 +293,7 @@ void CCrossbarPage::UpdateControls() {
     if (IsChecked(b.uart0)) fixedPin[b.uartFirstPin] = fixedPin[b.uartFirstPin + 1] = 1;
     if (b.spi1 && IsChecked(b.spi1))
         for (int k = 0; k < spi1Pins; ++k) fixedPin[part.spi1FirstPin + k] = 1;
-    int cex = GetRegValue(b.xbr1) & 0x07;
+    int cex = GetRegValue(b.xbr1) & b.cexMask;
     if (cex <= b.cexCount) {
         for (int k = 0; k < b.cexCount; ++k) {
             SetCheck(b.cexBoxes[k], k < cex);
@@ -483,20 +483,20 @@ void CCrossbarPage::OnSignal(UINT id) {
 // The PCA chain: CEXk is routed while the count field is greater than k.
 void CCrossbarPage::OnCex(int k) {
     const UINT id = b.cexBoxes[k];
-    SetRegField(b.xbr1, 0x07, 0);
+    SetRegField(b.xbr1, b.cexMask, 0);
     if (IsChecked(id)) {
         ++neededPins;
         if (neededPins + skippedPins > pinCount) {
             SetCheck(id, false);
             --neededPins;
-            SetRegField(b.xbr1, 0x07, BYTE(k));
+            SetRegField(b.xbr1, b.cexMask, BYTE(k));
         } else {
-            SetRegField(b.xbr1, 0x07, BYTE(k + 1));
+            SetRegField(b.xbr1, b.cexMask, BYTE(k + 1));
             if (k + 1 < b.cexCount) Enable(b.cexBoxes[k + 1], true);
         }
     } else {
         --neededPins;
-        SetRegField(b.xbr1, 0x07, BYTE(k));
+        SetRegField(b.xbr1, b.cexMask, BYTE(k));
         for (int j = k + 1; j < b.cexCount; ++j) {
             if (IsChecked(b.cexBoxes[j])) {
                 SetCheck(b.cexBoxes[j], false);
@@ -710,7 +710,7 @@ CString CCrossbarPage::GetPinTableLine(const Periph& port, int pin, int& walk, i
 // Walk states: 0-3 SPI0, 4-5 SMBus, then one per single signal and PCA channel in priority order.
 CString CCrossbarPage::GetNextSignalText(const Periph& port, int& s) const {
     const BYTE xbr0 = ValueAt(&port, b.xbr0), xbr1 = ValueAt(&port, b.xbr1);
-    const int cex = xbr1 & 0x07;
+    const int cex = xbr1 & b.cexMask;
     const int firstCex = 6 + int(m_before.size()), firstAfter = firstCex + b.cexCount,
               firstUart1 = firstAfter + int(m_after.size()), end = firstUart1 + (b.uart1 ? 2 : 0);
     while (s < end) {

@@ -56,6 +56,7 @@ struct CrossbarBinding {
     UINT cp0 = 0, cp0a = 0, cp1 = 0, cp1a = 0, sysclk = 0; // XBR0 bits 4, 5, 6, 7, 3
     const UINT* cexBoxes;              // XBR1 bits 2-0: the number of PCA outputs
     int cexCount;
+    BYTE cexMask = 0x07;               // XBR1's count field (bits 1-0 where there are three outputs)
     UINT eci, t0, t1; // XBR1 bits 3, 4, 5
     UINT enableCrossbar, weakPullup;
     // Pin controls by pin; 0 where a pin has none.

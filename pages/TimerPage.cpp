@@ -635,7 +635,7 @@ bool CSplitReloadTimerPage::LowOnAltClock() const {
 }
 
 void CSplitReloadTimerPage::EnableHighRadios(bool enable) {
-    EnableItems({b.high.sysclk, b.high.div12, b.high.alt0, b.high.alt1}, enable);
+    EnableItems({b.high.sysclk, b.high.div12, b.high.alt0, b.high.alt1}, enable || b.highRadiosAlwaysEnabled);
 }
 
 void CSplitReloadTimerPage::UpdateClockSourceRadios() {

@@ -408,6 +408,8 @@ struct SplitTimerBinding {
     const char* captureSourceGroup = "RTC Capture Source";
     // The count and reload boxes under "TMRnH (High Byte):" ... "TMRnRLL (Low):" (else right of "TMRnH:" ...).
     bool longByteLabels = false;
+    // The high byte's clock radios stay enabled in 16-bit mode (false: 16-bit mode disables them).
+    bool highRadiosAlwaysEnabled = false;
 };
 
 // Timers 2 and 3: 16-bit auto-reload or two 8-bit auto-reload bytes, each byte with its clock.
