@@ -178,12 +178,14 @@ void CRcapTimerPage::OnChangeSquareWave() {
     if (dlg.DoModal() == IDOK) {
         ShowReload();
         ShowCalculatedClock();
-        SetRegBits(TRUE, b.t.cf, kToggleBit);
-        SetCheck(b.toggleOutput, true);
-        SetRegBits(FALSE, b.t.cn, kCaptureMode);
-        CheckRadioButton(int(b.autoReload), int(b.capture), int(b.autoReload));
-        SetRegBits(FALSE, b.t.cn, kCounterMode);
-        CheckRadioButton(int(b.timerFunction), int(b.counterFunction), int(b.timerFunction));
+        if (!b.calculatorKeepsMode) {
+            SetRegBits(TRUE, b.t.cf, kToggleBit);
+            SetCheck(b.toggleOutput, true);
+            SetRegBits(FALSE, b.t.cn, kCaptureMode);
+            CheckRadioButton(int(b.autoReload), int(b.capture), int(b.autoReload));
+            SetRegBits(FALSE, b.t.cn, kCounterMode);
+            CheckRadioButton(int(b.timerFunction), int(b.counterFunction), int(b.timerFunction));
+        }
         Changed();
     }
     UpdateRates();
@@ -200,8 +202,10 @@ void CRcapTimerPage::OnChangeBaudRate() {
     if (dlg.DoModal() == IDOK) {
         ShowReload();
         ShowCalculatedClock();
-        SetRegBits(FALSE, b.t.cn, kCaptureMode);
-        CheckRadioButton(int(b.autoReload), int(b.capture), int(b.autoReload));
+        if (!b.calculatorKeepsMode) {
+            SetRegBits(FALSE, b.t.cn, kCaptureMode);
+            CheckRadioButton(int(b.autoReload), int(b.capture), int(b.autoReload));
+        }
     }
     UpdateRates();
     UpdateTimeoutStatus();

@@ -54,6 +54,9 @@ struct RcapTimerBinding {
     // The square-wave frequency truncated, clock / (2 x (65536 - reload)) (false: rounded half up).
     // A square-wave box without its button (changeSquareWave 0) shows the frequency only.
     bool squareWaveTruncated = false;
+    // After a calculator's OK the page only shows the reload and the clock the dialog wrote (false:
+    // it also selects auto-reload, and the square wave the timer function and the toggle output).
+    bool calculatorKeepsMode = false;
 
     constexpr UINT ClockId(int i) const { return clockIds[0] ? clockIds[i] : clockFirst + UINT(i); }
 };

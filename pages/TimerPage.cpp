@@ -557,11 +557,13 @@ void CTimer01Page::RunCalculator(CRateCalculatorDlg& dlg) {
         CheckSource(onSysclk && !TwoWayPrescaler() ? b.sourceSysclk : b.sourcePrescaled);
         // The calculator cleared the input-pin bit: the prescaler radios follow the source radio.
         EnablePrescalerRadios(!onSysclk || TwoWayPrescaler());
-        SetRegField(r.tmod, IsTimer1() ? 0x30 : 0x03, IsTimer1() ? 0x20 : 0x02);
-        CheckRadioButton(int(b.ModeId(0)), int(b.ModeId(3)), int(b.ModeId(2)));
-        ShowTH0Controls();
-        SetCheck(b.gate, false);
-        SetRegBits(FALSE, r.tmod, GateBit());
+        if (!b.calculatorKeepsMode) {
+            SetRegField(r.tmod, IsTimer1() ? 0x30 : 0x03, IsTimer1() ? 0x20 : 0x02);
+            CheckRadioButton(int(b.ModeId(0)), int(b.ModeId(3)), int(b.ModeId(2)));
+            ShowTH0Controls();
+            SetCheck(b.gate, false);
+            SetRegBits(FALSE, r.tmod, GateBit());
+        }
         RefreshPreview();
     }
     UpdateRates();

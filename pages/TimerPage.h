@@ -278,6 +278,9 @@ struct Timer01Binding {
     // 32 (-1: the Timer 1 rule of the family's calculator).
     int uartDoublerReg = -1;
     BYTE uartDoublerBit = 0;
+    // After a calculator's OK the page only shows what the dialog wrote (false: it also puts the
+    // timer in 8-bit auto-reload mode and clears its gate).
+    bool calculatorKeepsMode = false;
 };
 
 // Timer 0 or Timer 1; the two share the prescaler field and the nested port sheets.

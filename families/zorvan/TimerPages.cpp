@@ -76,6 +76,7 @@ const pages::Timer01Binding kTimer0 = {
     .pinCrossbarBit = 0x04,
     .sysclkBit = 0x08,
     .th0RadioKept = true,
+    .calculatorKeepsMode = true,
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -111,6 +112,7 @@ const pages::Timer01Binding kTimer1 = {
     .uart1BaudBox = 6431,
     .uartId = kUART,
     .sysclkBit = 0x10,
+    .calculatorKeepsMode = true,
 };
 
 // What the three reload timers differ in. Timer 3 names T2EX (and reads its crossbar bit) and
@@ -139,7 +141,7 @@ constexpr pages::RcapTimerBinding Reload(const ReloadTimer& r) {
             .timeoutText = timer3 ? 6427u : 0u, .setOverflow25ms = timer3 ? 6428u : 0u, .reloadHLabel = "RCAP%dH:",
             .reloadLLabel = "RCAP%dL:", .reloadGroup = "Timer Reload Value (Hex)", .clockGroup = "Clock Sources",
             .controlGroup = "External Pin", .enableGroup = "Timer Enable", .exTimer = timer3 ? 2 : 0,
-            .externalTimeoutClock = true, .squareWaveTruncated = timer3};
+            .externalTimeoutClock = true, .squareWaveTruncated = timer3, .calculatorKeepsMode = true};
 }
 
 const pages::RcapTimerBinding kTimer2 = Reload({6019, 2, 6357, 6361, 6362, 6363, 6364, 6390, 6391, 6368, kIe, 0x20,
