@@ -1,0 +1,23 @@
+#include "Context.h"
+
+#include "DravikDocs.h"
+#include "InterruptPages.h"
+#include "OscillatorPages.h"
+
+namespace dravik {
+
+// The nested sheets the pages' Configure buttons open; those not built yet grey their buttons.
+const pages::FamilyContext kContext = {
+    .family = "Dravik",
+    .previewId = kPreview,
+    .portIOId = kPortIO,
+    .interruptsId = kInterrupts,
+    .oscillatorsId = kOscillators,
+    .runInterrupts = RunNestedInterrupts,
+    .runOscillators = RunOscillatorsSheet,
+    .runInt01Config = RunNestedInt01Config,
+    .comparatorsId = kComparator,
+    .voltageReferenceId = kVoltageRef,
+};
+
+} // namespace dravik

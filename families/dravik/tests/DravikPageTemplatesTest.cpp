@@ -1,0 +1,49 @@
+// The dialogs of the Dravik sheets: each has its caption, carries every control its page binds,
+// its code preview 9048, and no control id twice.
+#include "DialogItemCheck.h"
+#include "DravikView.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using dlgcheck::Ids;
+
+constexpr UINT kPreview = 9048;
+
+struct DialogCase {
+    UINT id;
+    const char* caption;
+    Ids controls; // each exactly once
+};
+
+TEST(DravikPageTemplates, EveryControlOnce) {
+    CResourceModule module("dravik-page-templates-test");
+    dravik::Registry().AddTemplates(module);
+    const DialogCase cases[] = {
+        {9031, "Internal High Frequency Oscillator", {9113, 9108, 9109, 9110, 9111, 9114, 9119}},
+        {9032, "Internal Low Frequency Oscillator", {9115, 9108, 9109, 9110, 9111, 9114, 9119}},
+        {9033, "External Oscillator", {9126, 9127, 9128, 9129, 9130, 9131, 9132, 9133, 9134, 9135, 9136, 9137, 9138,
+                                       9139, 9140, 9114, 9123, 9119, 9221, 9257, 9258}},
+        {9036, "Enable Interrupts", {9141, 9148, 9149, 9142, 9143, 9144, 9145, 9146, 9147, 9150, 9152, 9154, 9153,
+                                     9151, 9156, 9326, 9327, 9329}},
+        {9038, "Interrupt Priority", {9155, 9157, 9168, 9167, 9166, 9165, 9164, 9163, 9158, 9159, 9160, 9161, 9162,
+                                      9170, 9328, 9330, 9331}},
+        {9040, "INT0/INT1 Configuration", {9169, 9171, 9172, 9173, 9252, 9254, 9223, 9221}},
+    };
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
+        EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+}
+
+} // namespace
