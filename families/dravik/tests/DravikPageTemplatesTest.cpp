@@ -33,6 +33,14 @@ TEST(DravikPageTemplates, EveryControlOnce) {
         {9038, "Interrupt Priority", {9155, 9157, 9168, 9167, 9166, 9165, 9164, 9163, 9158, 9159, 9160, 9161, 9162,
                                       9170, 9328, 9330, 9331}},
         {9040, "INT0/INT1 Configuration", {9169, 9171, 9172, 9173, 9252, 9254, 9223, 9221}},
+        {9022, "Timer 0", {9014, 9015, 9016, 9017, 9018, 9019, 9020, 9021, 9035, 9037, 9039, 9024, 9026, 9027,
+                           9029, 9068, 9070, 9072, 9047, 9063, 9106, 9054, 9062, 9058, 9200, 9255, 9121}},
+        {9023, "Timer 1", {9014, 9015, 9016, 9017, 9018, 9019, 9020, 9021, 9035, 9037, 9039, 9060, 9059, 9052,
+                           9053, 9066, 9064, 9105, 9106, 9054, 9055, 9057, 9201, 9256, 9117, 9121}},
+        {9025, "Timer 2", {9014, 9015, 9073, 9061, 9113, 9095, 9096, 9097, 9041, 9043, 9045, 9074, 9076, 9069,
+                           9067, 9107, 9322, 9054, 9203, 9124, 9321}},
+        {9028, "Timer 3", {9014, 9015, 9081, 9079, 9113, 9440, 9441, 9442, 9443, 9444, 9445, 9446, 9447, 9083,
+                           9085, 9087, 9089, 9056, 9054, 9202, 9320}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -43,6 +51,16 @@ TEST(DravikPageTemplates, EveryControlOnce) {
         for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
         for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
         EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+    // The timer calculators: system clock, target, "Change Clock Frequency", OK and Cancel.
+    const DialogCase calculators[] = {{9034, "Calculate Baud Rate", {9116, 9118, 9112, 1, 2}},
+                                      {9093, "Calculate Bit Rate", {9116, 9118, 9112, 1, 2}}};
+    for (const DialogCase& c : calculators) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        for (UINT id : c.controls) EXPECT_EQ(dlgcheck::IdCounts(*t)[id], 1u) << "control " << id;
     }
 }
 
