@@ -41,6 +41,11 @@ TEST(DravikPageTemplates, EveryControlOnce) {
                            9067, 9107, 9322, 9054, 9203, 9124, 9321}},
         {9028, "Timer 3", {9014, 9015, 9081, 9079, 9113, 9440, 9441, 9442, 9443, 9444, 9445, 9446, 9447, 9083,
                            9085, 9087, 9089, 9056, 9054, 9202, 9320}},
+        {9030, "UART0", {9014, 9015, 9098, 9099, 9100, 9101, 9102, 9103, 9104, 9221, 9117, 9196, 9220}},
+        {9092, "SMBus", {9306, 9307, 9308, 9309, 9310, 9316, 9317, 9318, 9319, 9004, 9448, 9449, 9005, 9006, 9007,
+                         9008, 9009, 9010, 9011, 9314, 9312, 9315, 9221, 9121, 9323, 9242, 9313, 9311}},
+        {9049, "SPI0", {9191, 9183, 9184, 9185, 9186, 9189, 9190, 9192, 9193, 9194, 9195, 9197, 9187, 9198, 9221,
+                        9188, 9199, 9226}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -52,9 +57,10 @@ TEST(DravikPageTemplates, EveryControlOnce) {
         for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
         EXPECT_EQ(ids.count(kPreview), 1u);
     }
-    // The timer calculators: system clock, target, "Change Clock Frequency", OK and Cancel.
+    // The timer and SCK calculators: system clock, target, "Change Clock Frequency", OK and Cancel.
     const DialogCase calculators[] = {{9034, "Calculate Baud Rate", {9116, 9118, 9112, 1, 2}},
-                                      {9093, "Calculate Bit Rate", {9116, 9118, 9112, 1, 2}}};
+                                      {9093, "Calculate Bit Rate", {9116, 9118, 9112, 1, 2}},
+                                      {9050, "Calculate SCK", {9116, 9118, 9112, 1, 2}}};
     for (const DialogCase& c : calculators) {
         SCOPED_TRACE(c.id);
         const DlgTemplate* t = module.FindDialog(c.id);
