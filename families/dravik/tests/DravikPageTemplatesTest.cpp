@@ -51,6 +51,12 @@ TEST(DravikPageTemplates, EveryControlOnce) {
                                      9453}},
         {9411, "Port Match", {9412, 9413, 9414, 9415, 9416, 9417, 9418, 9419, 9420, 9421, 9422, 9423, 9424, 9425,
                               9426, 9427}},
+        {9078, "PCA0", {9272, 9278, 9275, 9012, 9279, 9280, 9281, 9282, 9283, 9284, 9286, 9287, 9274, 9273}},
+        {9084, "Module 0", {9454, 9455, 9456, 9457, 9458, 9459, 9460, 9461, 9462, 9463, 9464, 9465, 9325, 9013,
+                            9292, 9293, 9290, 9221, 9295, 9291, 9294, 9285}},
+        {9086, "Module 1", {9454, 9465, 9325, 9013, 9296, 9297, 9290, 9221, 9295, 9291, 9294, 9285}},
+        {9082, "Module 2/WDT", {9454, 9465, 9325, 9013, 9288, 9289, 9290, 9221, 9295, 9291, 9294, 9285, 9277,
+                                9276}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -62,10 +68,15 @@ TEST(DravikPageTemplates, EveryControlOnce) {
         for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
         EXPECT_EQ(ids.count(kPreview), 1u);
     }
-    // The timer and SCK calculators: system clock, target, "Change Clock Frequency", OK and Cancel.
+    // The calculators: their inputs, OK and Cancel.
     const DialogCase calculators[] = {{9034, "Calculate Baud Rate", {9116, 9118, 9112, 1, 2}},
                                       {9093, "Calculate Bit Rate", {9116, 9118, 9112, 1, 2}},
-                                      {9050, "Calculate SCK", {9116, 9118, 9112, 1, 2}}};
+                                      {9050, "Calculate SCK", {9116, 9118, 9112, 1, 2}},
+                                      {9088, "Calculate Timeout Interval",
+                                       {9299, 9300, 9301, 9304, 9298, 9116, 9122, 9125, 9120, 9112, 1, 2}},
+                                      {9090, "Calculate CEX Frequency", {9116, 9118, 1, 2}},
+                                      {9091, "Duty Cycle", {9118, 1, 2}},
+                                      {9094, "ECI Pin Frequency", {9118, 1, 2}}};
     for (const DialogCase& c : calculators) {
         SCOPED_TRACE(c.id);
         const DlgTemplate* t = module.FindDialog(c.id);
