@@ -57,6 +57,8 @@ TEST(DravikPageTemplates, EveryControlOnce) {
         {9086, "Module 1", {9454, 9465, 9325, 9013, 9296, 9297, 9290, 9221, 9295, 9291, 9294, 9285}},
         {9082, "Module 2/WDT", {9454, 9465, 9325, 9013, 9288, 9289, 9290, 9221, 9295, 9291, 9294, 9285, 9277,
                                 9276}},
+        {9044, "Reset Sources", {9180, 9181, 9182, 9178, 9218}},
+        {9046, "Power-Fail Reset/VDD Monitor", {9219}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
