@@ -1,5 +1,6 @@
 #include "Context.h"
 
+#include "AnalogPages.h"
 #include "DravikDocs.h"
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
@@ -8,7 +9,7 @@
 
 namespace dravik {
 
-// The nested sheets the pages' Configure buttons open; those not built yet grey their buttons.
+// The nested sheets the pages' Configure buttons open.
 const pages::FamilyContext kContext = {
     .family = "Dravik",
     .previewId = kPreview,
@@ -22,6 +23,7 @@ const pages::FamilyContext kContext = {
     .runTimers = RunTimersSheet,
     .runCrossbarWithSpi = OpenCrossbarPropPage,
     .comparatorsId = kComparator,
+    .runComparator0 = RunComparatorSheet,
     .voltageReferenceId = kVoltageRef,
 };
 

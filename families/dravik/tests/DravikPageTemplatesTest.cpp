@@ -59,6 +59,12 @@ TEST(DravikPageTemplates, EveryControlOnce) {
                                 9276}},
         {9044, "Reset Sources", {9180, 9181, 9182, 9178, 9218}},
         {9046, "Power-Fail Reset/VDD Monitor", {9219}},
+        {9065, "ADC0", {9229, 9230, 9243, 9246, 9247, 9248, 9249, 9250, 9251, 9233, 9234, 9244, 9245, 9077, 9080,
+                        9237, 9236, 9238, 9221, 9239, 9240, 9235, 9241, 9227, 9228, 9242, 9231, 9232}},
+        {9051, "Comparator0", {9204, 9214, 9215, 9206, 9207, 9208, 9209, 9210, 9211, 9212, 9213, 9217, 9233, 9234,
+                               9216, 9225, 9205, 9222, 9224, 9227, 9228}},
+        {9075, "IDA0", {9183, 9184, 9185, 9186, 9190, 9191, 9192, 9193, 9194, 9195, 9196, 9197, 9199, 9221}},
+        {9042, "Reference Control", {9174, 9175, 9177, 9176, 9179, 9221, 9253}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -78,7 +84,8 @@ TEST(DravikPageTemplates, EveryControlOnce) {
                                        {9299, 9300, 9301, 9304, 9298, 9116, 9122, 9125, 9120, 9112, 1, 2}},
                                       {9090, "Calculate CEX Frequency", {9116, 9118, 1, 2}},
                                       {9091, "Duty Cycle", {9118, 1, 2}},
-                                      {9094, "ECI Pin Frequency", {9118, 1, 2}}};
+                                      {9094, "ECI Pin Frequency", {9118, 1, 2}},
+                                      {9071, "Calculate SAR", {9116, 9118, 9112, 1, 2}}};
     for (const DialogCase& c : calculators) {
         SCOPED_TRACE(c.id);
         const DlgTemplate* t = module.FindDialog(c.id);
