@@ -88,16 +88,7 @@ const pages::Adc0Binding kAdc0 = AdcBinding();
 
 // "None" (0xF), then every other pin from P0.0 (positive) or P0.1 (negative) with codes from 0;
 // Dravik01 and Dravik02 end at P1.6 / P1.7.
-ComparatorInputs Inputs(bool negative, bool port2) {
-    ComparatorInputs list = {{"None", 0xF, -1, "No Pin Selected"}};
-    static const char* const kPositive[] = {"P0.0", "P0.2", "P0.4", "P0.6", "P1.0",
-                                            "P1.2", "P1.4", "P1.6", "P2.0", "P2.2"};
-    static const char* const kNegative[] = {"P0.1", "P0.3", "P0.5", "P0.7", "P1.1",
-                                            "P1.3", "P1.5", "P1.7", "P2.1", "P2.3"};
-    for (int code = 0; code < (port2 ? 10 : 8); ++code)
-        list.push_back(pages::PortPinInput((negative ? kNegative : kPositive)[code], code));
-    return list;
-}
+ComparatorInputs Inputs(bool negative, bool port2) { return pages::AlternatePinInputs(negative, port2); }
 
 // [port2][negative]
 const ComparatorInputs kInputs[2][2] = {{Inputs(false, false), Inputs(true, false)},
@@ -209,27 +200,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
 // "None" (code 1F), P0.0-P1.7 (00-0F), the two internal inputs (10, 11), then P2.0-P2.3 (12-15)
 // on Dravik03.
 void FillAdcInputTables(int deviceId, pages::MuxInputTable& positive, pages::MuxInputTable& negative) {
-    struct Input {
-        const char* positive;
-        const char* positiveStatus;
-        const char* negative;
-        const char* negativeStatus;
-        BYTE code;
-    };
-    std::vector<Input> inputs = {{"None", "No Pin Selected", "None", "No Pin Selected", 0x1F}};
-    static const char* const kPins[] = {"P0.0", "P0.1", "P0.2", "P0.3", "P0.4", "P0.5", "P0.6", "P0.7", "P1.0",
-                                        "P1.1", "P1.2", "P1.3", "P1.4", "P1.5", "P1.6", "P1.7", "P2.0", "P2.1",
-                                        "P2.2", "P2.3"};
-    for (BYTE code = 0; code < 16; ++code) inputs.push_back({kPins[code], nullptr, kPins[code], nullptr, code});
-    inputs.push_back({"TmpSensor", "Temp Sensor Selected", "VREF", "VREF Selected", 0x10});
-    inputs.push_back({"VDD", "VDD Selected", "GND", "GND Selected", 0x11});
-    if (WithPort2(deviceId))
-        for (BYTE code = 0x12; code <= 0x15; ++code)
-            inputs.push_back({kPins[code - 2], nullptr, kPins[code - 2], nullptr, code});
-    for (const Input& e : inputs) {
-        pages::AddMuxInput(positive, e.positive, e.code, kP0mdin, kP0skip, 3, e.positiveStatus);
-        pages::AddMuxInput(negative, e.negative, e.code, kP0mdin, kP0skip, 3, e.negativeStatus);
-    }
+    pages::FillPort2AdcInputs(WithPort2(deviceId), kP0mdin, kP0skip, positive, negative);
 }
 
 INT_PTR RunComparatorSheet(Periph* comparator) { return pages::RunComparatorSheetOf<CComparator0PropPage>(comparator); }
