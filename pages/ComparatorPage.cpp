@@ -632,6 +632,17 @@ ComparatorInput PortPinInput(const char* name, int code) {
     return {name, code, (name[1] - '0') * 8 + (name[3] - '0'), ""};
 }
 
+ComparatorInputs AlternatePinInputs(bool negative, bool port2) {
+    ComparatorInputs list = {{"None", 0xF, -1, "No Pin Selected"}};
+    static const char* const kPositive[] = {"P0.0", "P0.2", "P0.4", "P0.6", "P1.0",
+                                            "P1.2", "P1.4", "P1.6", "P2.0", "P2.2"};
+    static const char* const kNegative[] = {"P0.1", "P0.3", "P0.5", "P0.7", "P1.1",
+                                            "P1.3", "P1.5", "P1.7", "P2.1", "P2.3"};
+    for (int code = 0; code < (port2 ? 10 : 8); ++code)
+        list.push_back(PortPinInput((negative ? kNegative : kPositive)[code], code));
+    return list;
+}
+
 namespace {
 
 ComparatorInput Pin(const char* name, int code) { return PortPinInput(name, code); }

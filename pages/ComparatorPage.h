@@ -30,6 +30,10 @@ using ComparatorInputs = std::vector<ComparatorInput>;
 // An input pin "Pp.b" with its multiplexer code.
 ComparatorInput PortPinInput(const char* name, int code);
 
+// "None" (0xF), then every other pin from P0.0 (positive) or P0.1 (negative) up to P1.6 / P1.7,
+// with `port2` up to P2.2 / P2.3, coded from 0.
+ComparatorInputs AlternatePinInputs(bool negative, bool port2);
+
 // What a stored code does to a list besides selecting an entry.
 constexpr int kKeepSelection = -1;
 constexpr int kClearSelection = -2;

@@ -96,4 +96,28 @@ PinMode MuxInputPinMode(const Periph* portIO, const MuxInput& input) {
     return mode;
 }
 
+void FillPort2AdcInputs(bool port2, int p0mdin, int p0skip, MuxInputTable& positive, MuxInputTable& negative) {
+    struct Input {
+        const char* positive;
+        const char* positiveStatus;
+        const char* negative;
+        const char* negativeStatus;
+        BYTE code;
+    };
+    std::vector<Input> inputs = {{"None", "No Pin Selected", "None", "No Pin Selected", 0x1F}};
+    static const char* const kPins[] = {"P0.0", "P0.1", "P0.2", "P0.3", "P0.4", "P0.5", "P0.6", "P0.7", "P1.0",
+                                        "P1.1", "P1.2", "P1.3", "P1.4", "P1.5", "P1.6", "P1.7", "P2.0", "P2.1",
+                                        "P2.2", "P2.3"};
+    for (BYTE code = 0; code < 16; ++code) inputs.push_back({kPins[code], nullptr, kPins[code], nullptr, code});
+    inputs.push_back({"TmpSensor", "Temp Sensor Selected", "VREF", "VREF Selected", 0x10});
+    inputs.push_back({"VDD", "VDD Selected", "GND", "GND Selected", 0x11});
+    if (port2)
+        for (BYTE code = 0x12; code <= 0x15; ++code)
+            inputs.push_back({kPins[code - 2], nullptr, kPins[code - 2], nullptr, code});
+    for (const Input& e : inputs) {
+        AddMuxInput(positive, e.positive, e.code, p0mdin, p0skip, 3, e.positiveStatus);
+        AddMuxInput(negative, e.negative, e.code, p0mdin, p0skip, 3, e.negativeStatus);
+    }
+}
+
 } // namespace pages

@@ -43,6 +43,11 @@ private:
 void AddMuxInput(MuxInputTable& table, const char* name, BYTE muxCode, int p0mdin, int p0skip, int portsWithSkip,
                  const char* status = nullptr);
 
+// The input tables of a converter with 16 or 20 port pins (ports 0 to 2, PnMDIN from `p0mdin`,
+// PnSKIP from `p0skip`): "None" (code 1F), P0.0-P1.7 (00-0F), "TmpSensor" / "VREF" (10), "VDD" /
+// "GND" (11), then with `port2` P2.0-P2.3 (12-15).
+void FillPort2AdcInputs(bool port2, int p0mdin, int p0skip, MuxInputTable& positive, MuxInputTable& negative);
+
 // The input tables of the single-crossbar converter pages (port I/O record: PnMDIN at 0-4, PnSKIP
 // at 10-13, no skip register for port 4): with `port4` the pins of ports 0 to 4, else those of
 // ports 0 to 3, and "Temp Sensor" / "VREF" (code 30) and "VDD" / "GND" (31) in both lists. Pins

@@ -643,6 +643,10 @@ void CSplitReloadTimerPage::EnableHighRadios(bool enable) {
 void CSplitReloadTimerPage::UpdateClockSourceRadios() {
     auto pick = [this](BYTE sysclkBit, const ByteClockRadios& radios) {
         if (TestRegBits(ClockReg(), sysclkBit)) return radios.sysclk;
+        if (b.sharedClockField) {
+            const BYTE field = GetRegValue(b.t.control) & (kAltClock | kAltSource);
+            return field == 0 ? radios.div12 : field == kAltClock ? radios.alt0 : field == 3 ? radios.alt1 : 0u;
+        }
         if (!TestControlBits(kAltClock)) return radios.div12;
         return FourWay() && TestControlBits(kAltSource) ? radios.alt1 : radios.alt0;
     };
@@ -716,6 +720,12 @@ void CSplitReloadTimerPage::UpdateClockDisplays() {
 void CSplitReloadTimerPage::OnSixteenBit() {
     SetControlBits(false, kSplitMode);
     EnableHighRadios(false);
+    if (b.sharedClockField) {
+        UpdateClockSourceRadios();
+        UpdateClockDisplays();
+        RefreshPreview();
+        return;
+    }
     if (!LowOnAltClock()) {
         SetControlBits(false, kAltClock);
         if (FourWay() && !IsChecked(b.capture)) SetControlBits(false, kAltSource);
@@ -737,7 +747,7 @@ void CSplitReloadTimerPage::OnSplit() {
 void CSplitReloadTimerPage::OnCapture() {
     const bool on = IsChecked(b.capture);
     SetControlBits(on, kCaptureOn);
-    if (FourWay()) {
+    if (FourWay() && !b.sharedClockField) {
         EnableItems({b.captureSource[0], b.captureSource[1]}, on || b.captureSourcesAlwaysEnabled);
         if (!on && !TestControlBits(kAltClock)) {
             SetControlBits(false, kAltSource);
@@ -751,7 +761,12 @@ void CSplitReloadTimerPage::OnByteClock(bool high, UINT id) {
     const ByteClockRadios& radios = high ? b.high : b.low;
     const BYTE own = high ? b.t.highSysclk : b.t.lowSysclk, other = high ? b.t.lowSysclk : b.t.highSysclk;
     const bool capture = TestControlBits(kCaptureOn);
-    if (id == radios.sysclk) {
+    if (b.sharedClockField) {
+        SetRegBits(id == radios.sysclk, ClockReg(), own);
+        if (id != radios.sysclk)
+            SetRegField(b.t.control, kAltClock | kAltSource,
+                        id == radios.alt0 ? kAltClock : id == radios.alt1 ? BYTE(kAltClock | kAltSource) : 0);
+    } else if (id == radios.sysclk) {
         SetRegBits(TRUE, ClockReg(), own);
         // The four-way form gives up the alternative clock when neither byte needs it; in 16-bit
         // mode the low byte's SYSCLK gives it up at once.
@@ -820,7 +835,11 @@ void CSplitReloadTimerPage::OnSetOverflow25ms() {
     if (::MessageBox(nullptr, text, "", (onSysclk ? MB_ICONWARNING : MB_ICONQUESTION) | MB_YESNO) != IDYES) return;
     SetControlBits(false, kSplitMode);
     CheckRadioButton(int(b.sixteenBit), int(b.split), int(b.sixteenBit));
-    if (!LowOnAltClock()) SetControlBits(false, kAltClock);
+    if (b.sharedClockField) {
+        if (CheckedRadio(b.low) != b.low.alt0) SetControlBits(false, kAltClock | kAltSource);
+    } else if (!LowOnAltClock()) {
+        SetControlBits(false, kAltClock);
+    }
     CheckByteRadio(b.high, b.high.div12);
     SetRegBits(FALSE, ClockReg(), b.t.highSysclk);
     EnableHighRadios(false);
@@ -829,7 +848,7 @@ void CSplitReloadTimerPage::OnSetOverflow25ms() {
         CheckByteRadio(b.low, b.low.sysclk);
     } else {
         SetRegBits(FALSE, ClockReg(), b.t.lowSysclk);
-        SetControlBits(false, kAltClock);
+        SetControlBits(false, b.sharedClockField ? BYTE(kAltClock | kAltSource) : kAltClock);
         CheckByteRadio(b.low, b.low.div12);
     }
     UpdateClockSourceRadios();

@@ -400,6 +400,10 @@ struct SplitTimerBinding {
     bool captureSourcesAlwaysEnabled = false;
     // Parts on which the first capture-source radio is hidden (null: none).
     bool (*hidesFirstCaptureSource)(int deviceId) = nullptr;
+    // The non-SYSCLK radios of both bytes write one shared select field, TMRnCN bits 1-0 (0 SYSCLK
+    // / 12, 1 alt0, 3 alt1; 2 shows no radio), and a byte on SYSCLK keeps its bit: 16-bit mode
+    // changes no clock, the 25 ms proposal keeps the field only for alt0 (false: the forms above).
+    bool sharedClockField = false;
     // Template texts (null: the TMRn forms "Clock Source (TMRnL in Mode 2)", "TMRnH Clock Source",
     // the TMRn note under "Enable Timer", "Bit Rate for SMBus", "Configure for SMBus Timeout").
     const char* lowClockGroup = nullptr;

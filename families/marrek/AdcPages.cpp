@@ -88,28 +88,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
 // "None" (code 1F), P0.0-P1.7 (00-0F), the two internal inputs (10, 11), then P2.0-P2.3 (12-15)
 // on the larger package. Port I/O: PnMDIN at 0, PnSKIP at 6, ports 0 to 2.
 void FillAdcInputTables(int deviceId, pages::MuxInputTable& positive, pages::MuxInputTable& negative) {
-    const bool large = deviceId == 0 || PackageFlag(deviceId) == 1;
-    struct Input {
-        const char* positive;
-        const char* positiveStatus;
-        const char* negative;
-        const char* negativeStatus;
-        BYTE code;
-    };
-    std::vector<Input> inputs = {{"None", "No Pin Selected", "None", "No Pin Selected", 0x1F}};
-    static const char* const kPins[] = {"P0.0", "P0.1", "P0.2", "P0.3", "P0.4", "P0.5", "P0.6", "P0.7", "P1.0",
-                                        "P1.1", "P1.2", "P1.3", "P1.4", "P1.5", "P1.6", "P1.7", "P2.0", "P2.1",
-                                        "P2.2", "P2.3"};
-    for (BYTE code = 0; code < 16; ++code) inputs.push_back({kPins[code], nullptr, kPins[code], nullptr, code});
-    inputs.push_back({"TmpSensor", "Temp Sensor Selected", "VREF", "VREF Selected", 0x10});
-    inputs.push_back({"VDD", "VDD Selected", "GND", "GND Selected", 0x11});
-    if (large)
-        for (BYTE code = 0x12; code <= 0x15; ++code)
-            inputs.push_back({kPins[code - 2], nullptr, kPins[code - 2], nullptr, code});
-    for (const Input& e : inputs) {
-        pages::AddMuxInput(positive, e.positive, e.code, 0, 6, 3, e.positiveStatus);
-        pages::AddMuxInput(negative, e.negative, e.code, 0, 6, 3, e.negativeStatus);
-    }
+    pages::FillPort2AdcInputs(deviceId == 0 || PackageFlag(deviceId) == 1, 0, 6, positive, negative);
 }
 
 INT_PTR RunNestedAdc(Periph* adc, Periph* portIO, Periph* interrupts) {

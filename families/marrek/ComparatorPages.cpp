@@ -13,16 +13,7 @@ namespace {
 
 // "None" (0xF), then every other pin from P0.0 (positive) or P0.1 (negative) with codes from 0;
 // the smaller package ends at P1.6 / P1.7.
-ComparatorInputs Inputs(bool negative, bool large) {
-    ComparatorInputs list = {{"None", 0xF, -1, "No Pin Selected"}};
-    static const char* const kPositive[] = {"P0.0", "P0.2", "P0.4", "P0.6", "P1.0",
-                                            "P1.2", "P1.4", "P1.6", "P2.0", "P2.2"};
-    static const char* const kNegative[] = {"P0.1", "P0.3", "P0.5", "P0.7", "P1.1",
-                                            "P1.3", "P1.5", "P1.7", "P2.1", "P2.3"};
-    for (int code = 0; code < (large ? 10 : 8); ++code)
-        list.push_back(pages::PortPinInput((negative ? kNegative : kPositive)[code], code));
-    return list;
-}
+ComparatorInputs Inputs(bool negative, bool large) { return pages::AlternatePinInputs(negative, large); }
 
 // [large][negative]
 const ComparatorInputs kInputs[2][2] = {{Inputs(false, false), Inputs(true, false)},
