@@ -1,0 +1,21 @@
+#include "Context.h"
+
+#include "AmbrekDocs.h"
+#include "InterruptPages.h"
+
+namespace ambrek {
+
+// The nested sheets the pages' Configure buttons open (the others' buttons are greyed).
+const pages::FamilyContext kContext = {
+    .family = "Ambrek",
+    .previewId = kPreview,
+    .portIOId = kPortIO,
+    .interruptsId = kInterrupts,
+    .oscillatorsId = kOscillators,
+    .runInterrupts = RunNestedInterrupts,
+    .runInt01Config = RunNestedInt01Config,
+    .comparatorsId = kComparator,
+    .voltageReferenceId = kVoltageRef,
+};
+
+} // namespace ambrek

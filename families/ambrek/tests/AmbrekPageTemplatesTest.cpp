@@ -1,0 +1,64 @@
+// The dialogs of the Ambrek sheets: each has its caption, carries every control its page binds,
+// its code preview 10510, and no control id twice.
+#include "AmbrekView.h"
+#include "DialogItemCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using dlgcheck::Ids;
+using dlgcheck::Join;
+using dlgcheck::Range;
+
+constexpr UINT kPreview = 10510;
+
+struct DialogCase {
+    UINT id;
+    const char* caption;
+    Ids controls; // each exactly once
+};
+
+TEST(AmbrekPageTemplates, EveryControlOnce) {
+    CResourceModule module("ambrek-page-templates-test");
+    ambrek::Registry().AddTemplates(module);
+    const DialogCase cases[] = {
+        {10504, "Enable Interrupts", Join({Range(10546, 10559), {10561, 10713, 10714}})},
+        {10505, "Interrupt Priority", Join({{10560}, Range(10562, 10574), {10715, 10716}})},
+        {10506, "INT0/INT1 Configuration", {10575, 10576, 10577, 10578, 10692, 10696, 10633, 10636}},
+        {10508, "Reset Sources", {10583, 10585, 10586, 10619, 10620}},
+        {10509, "Power-Fail Reset/VDD Monitor", {10587}},
+        {10830, "SMBus", Join({Range(10906, 10919), Range(10758, 10764), {10757, 10934, 10935, 10860, 10843, 10923,
+                                                                           10633}})},
+        {10511, "SPI0", Join({Range(10588, 10600), {10602, 10603, 10604, 10642, 10633}})},
+        {10500, "UART0", Join({Range(10515, 10521), {10767, 10768, 10840, 10601, 10631, 10633}})},
+    };
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
+        EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+    // The calculators: SYSCLK box, wanted rate, "Change Clock Frequency", OK and Cancel.
+    const DialogCase calculators[] = {
+        {10512, "Calculate SCK", {10529, 10960, 10531, 1, 2}},
+    };
+    for (const DialogCase& c : calculators) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
+    }
+}
+
+} // namespace
