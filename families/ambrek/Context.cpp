@@ -2,6 +2,7 @@
 
 #include "AmbrekDocs.h"
 #include "InterruptPages.h"
+#include "OscillatorPages.h"
 
 namespace ambrek {
 
@@ -13,6 +14,7 @@ const pages::FamilyContext kContext = {
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
     .runInterrupts = RunNestedInterrupts,
+    .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
     .comparatorsId = kComparator,
     .voltageReferenceId = kVoltageRef,

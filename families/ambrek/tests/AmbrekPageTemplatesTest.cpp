@@ -35,6 +35,10 @@ TEST(AmbrekPageTemplates, EveryControlOnce) {
         {10830, "SMBus", Join({Range(10906, 10919), Range(10758, 10764), {10757, 10934, 10935, 10860, 10843, 10923,
                                                                            10633}})},
         {10511, "SPI0", Join({Range(10588, 10600), {10602, 10603, 10604, 10642, 10633}})},
+        // The oscillator pages: enable, dividers, "Use ... as SYSCLK" and the clock speed.
+        {10501, "Internal High Frequency Oscillator", Join({{10526, 10527, 10530}, Range(10522, 10525)})},
+        {10502, "Internal Low Frequency Oscillator", Join({{10528, 10527, 10530}, Range(10522, 10525)})},
+        {10503, "External Oscillator", Join({Range(10532, 10545), {10527, 10530, 10633, 10699}})},
         {10500, "UART0", Join({Range(10515, 10521), {10767, 10768, 10840, 10601, 10631, 10633}})},
     };
     for (const DialogCase& c : cases) {
