@@ -612,6 +612,7 @@ CSplitReloadTimerPage::CSplitReloadTimerPage(const SplitTimerBinding& binding, c
     OnClicked(b.changeHighRate, [this] { OnChangeBitRate(true); });
     OnClicked(b.changeLowRate, [this] { OnChangeBitRate(false); });
     OnClicked(b.setOverflow25ms, [this] { OnSetOverflow25ms(); });
+    OnClicked(b.configureLf, [this] { OnConfigureLowFrequency(); });
 }
 
 void CSplitReloadTimerPage::CheckByteRadio(const ByteClockRadios& radios, UINT id) {
@@ -680,6 +681,34 @@ void CSplitReloadTimerPage::UpdateControls() {
     UpdateClockDisplays();
 }
 
+// "Internal LF Oscillator Enabled,\nDivider = 1: Configured Properly" and the like, from the
+// document's OSCLCN; shown under each byte on the L-F clock.
+void CSplitReloadTimerPage::UpdateLowFrequencyTexts() {
+    if (!b.lfTextLow) return;
+    BYTE osclcn = 0;
+    CDeviceDocument* doc = GetDeviceDocument();
+    if (doc && Context().oscillatorsId >= 0) {
+        auto it = doc->deviceData.periphs.find(Context().oscillatorsId);
+        if (it != doc->deviceData.periphs.end() && b.lfOsclcn >= 0 && b.lfOsclcn < int(it->second.regs.size()))
+            osclcn = it->second.regs[size_t(b.lfOsclcn)].value;
+    }
+    static const char* const kDividers[4] = {"8", "4", "2", "1"};
+    const bool enabled = osclcn & 0x80;
+    const CString text = FormatString("Internal LF Oscillator %s,\nDivider = %s%s", enabled ? "Enabled" : "Disabled",
+                                      kDividers[osclcn & 0x03],
+                                      enabled && (osclcn & 0x03) == 3 ? ": Configured Properly"
+                                                                       : ": NOT Configured Properly");
+    SetDlgItemText(int(b.lfTextLow), text);
+    SetDlgItemText(int(b.lfTextHigh), text);
+    ShowItem(b.lfTextLow, CheckedRadio(b.low) == b.low.alt1);
+    ShowItem(b.lfTextHigh, TestControlBits(kSplitMode) && CheckedRadio(b.high) == b.high.alt1);
+}
+
+void CSplitReloadTimerPage::OnConfigureLowFrequency() {
+    if (b.runLfOscillator) b.runLfOscillator(GetDeviceDocument());
+    UpdateLowFrequencyTexts();
+}
+
 void CSplitReloadTimerPage::UpdateInterruptStatus() {
     ShowInterruptStatus(b.interruptText, b.timer, b.t.interruptReg, b.t.interruptBit);
 }
@@ -697,6 +726,7 @@ int CSplitReloadTimerPage::GetBitRate(int selector) const {
 }
 
 void CSplitReloadTimerPage::UpdateClockDisplays() {
+    UpdateLowFrequencyTexts();
     if (b.highRateBox) SetDlgItemText(int(b.highRateBox), FormatString("%d", GetBitRate(3)));
     if (b.lowRateBox) SetDlgItemText(int(b.lowRateBox), FormatString("%d", GetBitRate(2)));
     if (b.timeoutText) {
@@ -712,6 +742,12 @@ void CSplitReloadTimerPage::UpdateClockDisplays() {
 void CSplitReloadTimerPage::OnSixteenBit() {
     SetControlBits(false, kSplitMode);
     EnableHighRadios(false);
+    if (b.exactClockFields) {
+        UpdateClockSourceRadios();
+        UpdateClockDisplays();
+        RefreshPreview();
+        return;
+    }
     if (!LowOnAltClock()) {
         SetControlBits(false, kAltClock);
         if (FourWay() && !IsChecked(b.capture)) SetControlBits(false, kAltSource);
@@ -747,7 +783,15 @@ void CSplitReloadTimerPage::OnByteClock(bool high, UINT id) {
     const ByteClockRadios& radios = high ? b.high : b.low;
     const BYTE own = high ? b.t.highSysclk : b.t.lowSysclk, other = high ? b.t.lowSysclk : b.t.highSysclk;
     const bool capture = TestControlBits(kCaptureOn);
-    if (id == radios.sysclk) {
+    if (b.exactClockFields) {
+        if (id == radios.sysclk) {
+            SetRegBits(TRUE, ClockReg(), own);
+        } else {
+            SetRegBits(FALSE, ClockReg(), own);
+            SetRegField(b.t.control, kAltClock | kAltSource,
+                        id == radios.div12 ? 0 : id == radios.alt0 ? kAltClock : kAltClock | kAltSource);
+        }
+    } else if (id == radios.sysclk) {
         SetRegBits(TRUE, ClockReg(), own);
         // The four-way form gives up the alternative clock when neither byte needs it; in 16-bit
         // mode the low byte's SYSCLK gives it up at once.
@@ -816,7 +860,11 @@ void CSplitReloadTimerPage::OnSetOverflow25ms() {
     if (::MessageBox(nullptr, text, "", (onSysclk ? MB_ICONWARNING : MB_ICONQUESTION) | MB_YESNO) != IDYES) return;
     SetControlBits(false, kSplitMode);
     CheckRadioButton(int(b.sixteenBit), int(b.split), int(b.sixteenBit));
-    if (!LowOnAltClock()) SetControlBits(false, kAltClock);
+    if (b.exactClockFields) {
+        if (CheckedRadio(b.low) != b.low.alt0) SetControlBits(false, kAltClock | kAltSource);
+    } else if (!LowOnAltClock()) {
+        SetControlBits(false, kAltClock);
+    }
     CheckByteRadio(b.high, b.high.div12);
     SetRegBits(FALSE, ClockReg(), b.t.highSysclk);
     EnableHighRadios(false);
@@ -825,7 +873,7 @@ void CSplitReloadTimerPage::OnSetOverflow25ms() {
         CheckByteRadio(b.low, b.low.sysclk);
     } else {
         SetRegBits(FALSE, ClockReg(), b.t.lowSysclk);
-        SetControlBits(false, kAltClock);
+        SetControlBits(false, b.exactClockFields ? kAltClock | kAltSource : kAltClock);
         CheckByteRadio(b.low, b.low.div12);
     }
     UpdateClockSourceRadios();

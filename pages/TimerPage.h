@@ -18,6 +18,8 @@
 class CDeviceView;
 class CResourceModule;
 
+class CDeviceDocument;
+
 namespace pages {
 
 // Positions in the timers record.
@@ -407,6 +409,17 @@ struct SplitTimerBinding {
     const char* captureSourceGroup = "RTC Capture Source";
     // The count and reload boxes under "TMRnH (High Byte):" ... "TMRnRLL (Low):" (else right of "TMRnH:" ...).
     bool longByteLabels = false;
+    // The four-way clocks as exact values of control bits 1-0 (SYSCLK / 12 0, alt0 1, alt1 3),
+    // whatever the capture bit; a SYSCLK radio sets only its CKCON bit; "16 Bit Auto Reload Timer"
+    // leaves the high byte on the clock bits it shares with the low byte; the 25 ms proposal keeps
+    // bits 1-0 only for a low byte on alt0 (false: the Abrel rules).
+    bool exactClockFields = false;
+    // The L-F oscillator's state under the low and high byte's clock groups, shown while that byte
+    // runs on alt1 (the high byte's only while split), read from OSCLCN (position lfOsclcn of the
+    // document's oscillator record); its button opens runLfOscillator (0: none of these).
+    UINT lfTextLow = 0, lfTextHigh = 0, configureLf = 0;
+    int lfOsclcn = 0;
+    INT_PTR (*runLfOscillator)(CDeviceDocument* doc) = nullptr;
 };
 
 // Timers 2 and 3: 16-bit auto-reload or two 8-bit auto-reload bytes, each byte with its clock.
@@ -441,6 +454,8 @@ private:
     void OnByteClock(bool high, UINT id);
     void OnChangeBitRate(bool high);
     void OnSetOverflow25ms();
+    void UpdateLowFrequencyTexts();
+    void OnConfigureLowFrequency();
 
     const SplitTimerBinding& b;
 };

@@ -272,6 +272,19 @@ DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
                                   At(Push(b.setOverflow25ms, "Set Overflow to 25 ms"), x, y + kTitle + kPitch, cx - 30,
                                      kButtonCy)}),
                            r.x, y, r.cx, GroupHeight(kPitch + kButtonCy)));
+        y += items.back().cy + 2;
+    }
+    if (b.lfTextLow) {
+        // The L-F oscillator's two-line state for each byte, and its button; the page grows.
+        items.push_back(At(Group("Low Frequency Oscillator",
+                                 {At(Label("", b.lfTextLow), x, y + kTitle, cx, 17),
+                                  At(Label("", b.lfTextHigh), x, y + kTitle + 19, cx, 17),
+                                  At(Push(b.configureLf, "Configure LF Oscillator"), x, y + kTitle + 38, cx - 30,
+                                     kButtonCy)}),
+                           r.x, y, r.cx, GroupHeight(38 + kButtonCy)));
+        const int grow = y + items.back().cy + 4 - kPreviewY;
+        return layout::Page(b.dialogId, ("Timer " + n).c_str(), kPageCx, kPageCy + grow, std::move(items), previewId,
+                            kPreviewY + grow);
     }
     return TimerPage(b.dialogId, "Timer " + n, std::move(items), previewId);
 }

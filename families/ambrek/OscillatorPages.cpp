@@ -117,4 +117,9 @@ INT_PTR RunOscillatorsSheet(CDeviceDocument* doc) {
     return pages::RunOscillatorSheet(doc, kContext, {&highFrequency, &lowFrequency, &external});
 }
 
+INT_PTR RunLowFrequencyOscillatorSheet(CDeviceDocument* doc) {
+    COscIntLFPropPage lowFrequency;
+    return pages::RunOscillatorSheet(doc, kContext, {&lowFrequency});
+}
+
 } // namespace ambrek

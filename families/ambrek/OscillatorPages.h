@@ -20,4 +20,8 @@ FAMILY_CLASS(COscExtPropPage, pages::CExternalOscillatorPage);
 // opens it too.
 INT_PTR RunOscillatorsSheet(CDeviceDocument* doc);
 
+// The L-F oscillator page alone in an "Oscillators" sheet (Timer 3's "Configure LF Oscillator"),
+// with the same rules.
+INT_PTR RunLowFrequencyOscillatorSheet(CDeviceDocument* doc);
+
 } // namespace ambrek

@@ -39,6 +39,15 @@ TEST(AmbrekPageTemplates, EveryControlOnce) {
         {10501, "Internal High Frequency Oscillator", Join({{10526, 10527, 10530}, Range(10522, 10525)})},
         {10502, "Internal Low Frequency Oscillator", Join({{10528, 10527, 10530}, Range(10522, 10525)})},
         {10503, "External Oscillator", Join({Range(10532, 10545), {10527, 10530, 10633, 10699}})},
+        {10775, "Timer 0", Join({Range(10767, 10774), {10784, 10785, 10786, 10797, 10777, 10779, 10781, 10782, 10801,
+                                                       10807, 10810, 10811, 10790, 10802, 10837, 10843, 10793, 10846,
+                                                       10870}})},
+        {10776, "Timer 1", Join({Range(10767, 10774), {10784, 10785, 10786, 10796, 10799, 10798, 10791, 10792, 10794,
+                                                       10803, 10805, 10836, 10837, 10840, 10843, 10793, 10847, 10871}})},
+        {10778, "Timer 2", {10767, 10768, 10787, 10788, 10789, 10833, 10834, 10835, 10812, 10800, 10839, 10813, 10814,
+                            10808, 10806, 10838, 10922, 10844, 10921, 10793, 10849}},
+        {10780, "Timer 3", Join({Range(10926, 10933), {10767, 10768, 10819, 10817, 10839, 10821, 10823, 10825, 10827,
+                                                       10795, 10920, 10722, 10718, 10720, 10793, 10848}})},
         {10500, "UART0", Join({Range(10515, 10521), {10767, 10768, 10840, 10601, 10631, 10633}})},
     };
     for (const DialogCase& c : cases) {
@@ -54,6 +63,8 @@ TEST(AmbrekPageTemplates, EveryControlOnce) {
     // The calculators: SYSCLK box, wanted rate, "Change Clock Frequency", OK and Cancel.
     const DialogCase calculators[] = {
         {10512, "Calculate SCK", {10529, 10960, 10531, 1, 2}},
+        {10783, "Calculate Baud Rate", {10529, 10960, 10531, 1, 2}},
+        {10831, "Calculate Bit Rate", {10529, 10960, 10531, 1, 2}},
     };
     for (const DialogCase& c : calculators) {
         SCOPED_TRACE(c.id);
