@@ -3,6 +3,7 @@
 #include "AmbrekDocs.h"
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
+#include "PortIOPages.h"
 #include "TimerPages.h"
 
 namespace ambrek {
@@ -14,10 +15,12 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runCrossbar = RunNestedCrossbar,
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
     .runTimers = RunTimersSheet,
+    .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
     .comparatorsId = kComparator,
     .voltageReferenceId = kVoltageRef,
 };
