@@ -53,6 +53,14 @@ TEST(AmbrekPageTemplates, EveryControlOnce) {
                                              Range(10649, 10665), Range(10667, 10673), Range(10679, 10691),
                                              {10693, 10695, 10697, 10698}})},
         {10734, "Port Match", Range(10735, 10750)},
+        {10816, "PCA0", Join({{10872, 10878, 10875, 10765, 10873, 10874, 10886, 10887}, Range(10879, 10884)})},
+        // The module pages: modes, output line, compare bytes, CEX text, Configure Port I/O, CCF, match.
+        {10822, "Module 0", Join({Range(10936, 10947), {10892, 10893, 10891, 10895, 10894, 10890, 10885, 10633, 10925,
+                                                        10766}})},
+        {10824, "Module 1", Join({Range(10936, 10947), {10896, 10897, 10891, 10895, 10894, 10890, 10885, 10633, 10925,
+                                                        10766}})},
+        {10820, "Module 2/WDT", Join({Range(10936, 10947), {10888, 10889, 10891, 10895, 10894, 10890, 10885, 10633,
+                                                            10925, 10766, 10877, 10876}})},
         {10500, "UART0", Join({Range(10515, 10521), {10767, 10768, 10840, 10601, 10631, 10633}})},
     };
     for (const DialogCase& c : cases) {
@@ -70,6 +78,11 @@ TEST(AmbrekPageTemplates, EveryControlOnce) {
         {10512, "Calculate SCK", {10529, 10960, 10531, 1, 2}},
         {10783, "Calculate Baud Rate", {10529, 10960, 10531, 1, 2}},
         {10831, "Calculate Bit Rate", {10529, 10960, 10531, 1, 2}},
+        // The PCA calculators (their value boxes are ours).
+        {10828, "Calculate CEX Frequency", {10961, 10962, 1, 2}},
+        {10829, "Duty Cycle", {10963, 1, 2}},
+        {10832, "ECI Pin Frequency", {10964, 1, 2}},
+        {10826, "Calculate Timeout Interval", {10529, 10841, 10842, 10845, 10898, 10899, 10900, 10901, 10902, 10531, 1, 2}},
     };
     for (const DialogCase& c : calculators) {
         SCOPED_TRACE(c.id);
