@@ -152,6 +152,9 @@ struct Adc0Binding {
     // "Programmable Window Detector", "SAR Conversion Clock", "ADC Interrupt") and the texts the
     // template starts with; false: the form `groupPerFunction` names.
     bool compactGroups = false;
+    // The input status of named list entries, in place of their pin check or "Selected: ..."
+    // text (empty: none).
+    std::vector<std::pair<const char*, const char*>> inputTexts = {};
 };
 
 // The AMX0P/AMX0N form of the single-crossbar families: AMX0P, AMX0N, ADC0CF, ADC0CN and the four

@@ -143,6 +143,13 @@ void CReferenceControlPage::BindBit(UINT id, BYTE mask, bool on) {
 void CReferenceControlPage::OnRegulatorReference() {
     const bool regulator = IsChecked(b.regulatorRef);
     SetRegBits(regulator, b.ref0cn, 0x10);
+    if (b.regulatorKeepsSelect) {
+        EnableSelect(!regulator);
+        if (CWnd* w = GetDlgItem(int(b.configurePortIO)))
+            w->EnableWindow(!regulator && !TestRegBits(b.ref0cn, 0x08));
+        RefreshPreview();
+        return;
+    }
     SetRegBits(FALSE, b.ref0cn, 0x08);
     SetCheck(b.vrefPin, true);
     SetCheck(b.vdd, false);
@@ -155,6 +162,8 @@ void CReferenceControlPage::OnRegulatorReference() {
 void CReferenceControlPage::EnableSelect(bool on) {
     for (UINT id : {b.vrefPin, b.vdd})
         if (CWnd* w = GetDlgItem(int(id))) w->EnableWindow(on);
+    if (b.regulatorKeepsSelect)
+        if (CWnd* w = GetDlgItem(int(StatusId()))) w->EnableWindow(on);
 }
 
 BOOL CReferenceControlPage::OnInitDialog() {
@@ -197,7 +206,7 @@ void CReferenceControlPage::UpdateControls() {
         SetCheck(b.regulatorRef, regulator);
         EnableSelect(!regulator);
     }
-    const bool vdd = !regulator && TestRegBits(b.ref0cn, 0x08);
+    const bool vdd = (b.regulatorKeepsSelect || !regulator) && TestRegBits(b.ref0cn, 0x08);
     SetCheck(b.vdd, vdd);
     SetCheck(b.vrefPin, !vdd);
     if (CWnd* w = GetDlgItem(int(b.configurePortIO))) w->EnableWindow(!vdd && !regulator);
@@ -225,7 +234,9 @@ void CReferenceControlPage::UpdateControls() {
 void CReferenceControlPage::UpdatePinStatus() {
     if (!b.pinStatus) return;
     const ReferenceChoice* shown = Choices() ? ShownChoice() : nullptr;
-    if (Choices() ? !(shown && shown->pin) : !IsChecked(b.vrefPin) || (b.regulatorRef && IsChecked(b.regulatorRef))) {
+    if (Choices() ? !(shown && shown->pin)
+                  : !IsChecked(b.vrefPin) ||
+                        (b.regulatorRef && !b.regulatorKeepsSelect && IsChecked(b.regulatorRef))) {
         SetDlgItemText(int(StatusId()), "");
         return;
     }
@@ -416,7 +427,7 @@ DlgTemplate ReferenceControlTemplate(const ReferenceControlBinding& b, UINT prev
                                    At(Check(b.bias, "Enable Internal Bias Generator"), i, y + kTitle + kPitch, in, kRowCy),
                                    At(Check(b.buffer, "Enable Internal Reference Buffer"), i, y + kTitle + 2 * kPitch, in, kRowCy)};
     if (b.regulatorRef)
-        checks.push_back(At(Check(b.regulatorRef, "Use Internal Regulator As Voltage Reference"), i, y + kTitle + 3 * kPitch,
+        checks.push_back(At(Check(b.regulatorRef, b.regulatorRefText), i, y + kTitle + 3 * kPitch,
                             in, kRowCy));
     const int rows = int(checks.size());
     items.push_back(At(Group("Reference Control", std::move(checks)), x, y, gcx, kTitle + (rows - 1) * kPitch + 13));

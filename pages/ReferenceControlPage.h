@@ -43,6 +43,10 @@ struct ReferenceControlBinding {
     // radio is the choice, the select radios and "Configure Port I/O" are disabled and the pin
     // status is empty.
     UINT regulatorRef = 0;
+    const char* regulatorRefText = "Use Internal Regulator As Voltage Reference";
+    // The regulator box leaves bit 3 and the select as they are: while checked it disables the
+    // select radios and the pin status (false: it takes the VREF side and empties the status).
+    bool regulatorKeepsSelect = false;
     const char* caption = "Voltage Reference";
     // On the parts `altPinParts` names the VREF pin is another: its name, PnMDIN and PnSKIP
     // positions and mask (null: pinName on every part).

@@ -17,7 +17,7 @@ CSupplyFormPage::CSupplyFormPage(const SupplyFormBinding& binding, const FamilyC
         RefreshPreview();
     });
     BindPair(b.off, b.on, b.radioMask);
-    for (const SupplyRadioPair& p : b.morePairs) BindPair(p.off, p.on, p.mask);
+    for (const SupplyRadioPair& p : b.morePairs) BindPair(p.off, p.on, p.mask, &p);
     OnClicked(kResetCommand, [this] {
         if (!ConfirmReset()) return;
         Reg* other = compResetPeriph && b.compResetReg >= 0 && b.compResetReg < int(compResetPeriph->regs.size())
@@ -30,10 +30,12 @@ CSupplyFormPage::CSupplyFormPage(const SupplyFormBinding& binding, const FamilyC
     });
 }
 
-void CSupplyFormPage::BindPair(UINT off, UINT on, BYTE mask) {
+void CSupplyFormPage::BindPair(UINT off, UINT on, BYTE mask, const SupplyRadioPair* pair) {
     for (const UINT radio : {off, on})
-        OnClicked(radio, [this, radio, on, mask] {
+        OnClicked(radio, [this, radio, on, mask, pair] {
             SetRegBits(radio == on, b.reg, mask);
+            if (radio == on && pair && pair->onWarning && IsChecked(on))
+                MessageBox(pair->onWarning, pair->onWarningCaption, MB_OK | MB_ICONWARNING);
             RefreshPreview();
         });
 }
@@ -55,7 +57,7 @@ void CSupplyFormPage::ShowPair(UINT off, UINT on, BYTE mask) {
 }
 
 void CSupplyFormPage::UpdateControls() {
-    SetCheck(b.box, TestRegBits(b.reg, b.boxMask));
+    if (b.box) SetCheck(b.box, TestRegBits(b.reg, b.boxMask));
     ShowPair(b.off, b.on, b.radioMask);
     for (const SupplyRadioPair& p : b.morePairs) ShowPair(p.off, p.on, p.mask);
 }
@@ -67,6 +69,7 @@ DlgTemplate SupplyFormTemplate(const SupplyFormBinding& b, UINT previewId) {
     int y = 7;
     std::vector<DlgItem> items;
     auto box = [&] {
+        if (!b.box) return;
         items.push_back(At(Group(b.boxGroup, {At(Check(b.box, b.boxText), i, y + kTitle, in, kRowCy)}), x, y, gcx, kTitle + 13));
         y += items.back().cy + 3;
     };

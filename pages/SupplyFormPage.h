@@ -18,13 +18,16 @@ struct SupplyRadioPair {
     const char* offText;
     const char* onText;
     BYTE mask;
+    // Choosing the "on" radio shows this warning with its caption (null: none).
+    const char* onWarning = nullptr;
+    const char* onWarningCaption = "";
 };
 
 struct SupplyFormBinding {
     UINT dialogId;
     const char* caption;
     int reg = 0;
-    UINT box;
+    UINT box; // 0: no check box
     const char* boxGroup;
     const char* boxText;
     BYTE boxMask;
@@ -64,7 +67,7 @@ public:
     void UpdateControls() override;
 
 private:
-    void BindPair(UINT off, UINT on, BYTE mask);
+    void BindPair(UINT off, UINT on, BYTE mask, const SupplyRadioPair* pair = nullptr);
     void ShowPair(UINT off, UINT on, BYTE mask);
 
     const SupplyFormBinding& b;

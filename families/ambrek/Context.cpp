@@ -1,6 +1,7 @@
 #include "Context.h"
 
 #include "AmbrekDocs.h"
+#include "AnalogPages.h"
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
 #include "PortIOPages.h"
@@ -22,6 +23,7 @@ const pages::FamilyContext kContext = {
     .runTimers = RunTimersSheet,
     .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
     .comparatorsId = kComparator,
+    .runComparator0 = RunComparator0Sheet,
     .voltageReferenceId = kVoltageRef,
 };
 

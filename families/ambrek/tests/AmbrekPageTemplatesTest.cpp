@@ -61,6 +61,11 @@ TEST(AmbrekPageTemplates, EveryControlOnce) {
                                                         10766}})},
         {10820, "Module 2/WDT", Join({Range(10936, 10947), {10888, 10889, 10891, 10895, 10894, 10890, 10885, 10633,
                                                             10925, 10766, 10877, 10876}})},
+        {10804, "ADC0", Join({Range(10850, 10869), {10729, 10731, 10732, 10677, 10644, 10633, 10815, 10818}})},
+        {10513, "Comparator0", Join({Range(10605, 10618), {10677, 10678, 10644, 10646, 10635, 10638, 10640}})},
+        {10514, "IDA0", Join({Range(10700, 10712), {10633}})},
+        {10507, "Reference Control", {10579, 10580, 10581, 10582, 10584, 10724, 10726, 10727, 10694, 10633}},
+        {10756, "Voltage Regulator", {10752, 10753, 10754, 10755, 10948, 10949}},
         {10500, "UART0", Join({Range(10515, 10521), {10767, 10768, 10840, 10601, 10631, 10633}})},
     };
     for (const DialogCase& c : cases) {
@@ -78,6 +83,7 @@ TEST(AmbrekPageTemplates, EveryControlOnce) {
         {10512, "Calculate SCK", {10529, 10960, 10531, 1, 2}},
         {10783, "Calculate Baud Rate", {10529, 10960, 10531, 1, 2}},
         {10831, "Calculate Bit Rate", {10529, 10960, 10531, 1, 2}},
+        {10809, "Calculate SAR", {10529, 10960, 10531, 1, 2}},
         // The PCA calculators (their value boxes are ours).
         {10828, "Calculate CEX Frequency", {10961, 10962, 1, 2}},
         {10829, "Duty Cycle", {10963, 1, 2}},
