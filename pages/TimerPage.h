@@ -269,6 +269,8 @@ struct Timer01Binding {
     // Timer 0: "13 Bit" only disables the TH0 controls, keeping their clock radio (false: it also
     // selects the prescaled TH0 clock, as the 16 and 8 bit modes do).
     bool th0RadioKept = false;
+    // The page this much taller, its preview with it (to match a taller page of the sheet).
+    int extraCy = 0;
 
     constexpr UINT ModeId(int i) const { return modeIds[0] ? modeIds[i] : modeFirst + UINT(i); }
     constexpr UINT PrescalerId(int i) const { return prescalerIds[0] ? prescalerIds[i] : prescalerFirst + UINT(i); }
@@ -420,6 +422,8 @@ struct SplitTimerBinding {
     UINT lfTextLow = 0, lfTextHigh = 0, configureLf = 0;
     int lfOsclcn = 0;
     INT_PTR (*runLfOscillator)(CDeviceDocument* doc) = nullptr;
+    // The page this much taller, its preview with it (to match a taller page of the sheet).
+    int extraCy = 0;
 };
 
 // Timers 2 and 3: 16-bit auto-reload or two 8-bit auto-reload bytes, each byte with its clock.

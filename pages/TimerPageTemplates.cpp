@@ -60,8 +60,8 @@ DlgItem RateGroup(const char* caption, Column c, int y, UINT box, const char* un
     return At(Group(caption, std::move(items)), c.x, y, c.cx, GroupHeight(16));
 }
 
-DlgTemplate TimerPage(UINT id, const std::string& caption, std::vector<DlgItem> items, UINT previewId) {
-    return layout::Page(id, caption.c_str(), kPageCx, kPageCy, std::move(items), previewId, kPreviewY);
+DlgTemplate TimerPage(UINT id, const std::string& caption, std::vector<DlgItem> items, UINT previewId, int extraCy = 0) {
+    return layout::Page(id, caption.c_str(), kPageCx, kPageCy + extraCy, std::move(items), previewId, kPreviewY);
 }
 
 } // namespace
@@ -165,7 +165,7 @@ DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
     if (b.bitRateBox)
         items.push_back(RateGroup(b.bitRateGroup ? b.bitRateGroup : "Bit Rate for SMBus", r, y, b.bitRateBox, "Hz",
                                   b.changeBitRate, "Change Bit Rate"));
-    return TimerPage(b.dialogId, "Timer " + n, std::move(items), previewId);
+    return TimerPage(b.dialogId, "Timer " + n, std::move(items), previewId, b.extraCy);
 }
 
 DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
@@ -286,7 +286,7 @@ DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
         return layout::Page(b.dialogId, ("Timer " + n).c_str(), kPageCx, kPageCy + grow, std::move(items), previewId,
                             kPreviewY + grow);
     }
-    return TimerPage(b.dialogId, "Timer " + n, std::move(items), previewId);
+    return TimerPage(b.dialogId, "Timer " + n, std::move(items), previewId, b.extraCy);
 }
 
 namespace {

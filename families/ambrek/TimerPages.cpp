@@ -41,6 +41,9 @@ constexpr pages::SplitTimerRegisters kTimer3Regs = {
     .control = 12, .rll = 13, .rlh = 14, .l = 15, .h = 16, .lowSysclk = 0x40, .highSysclk = 0x80,
     .interruptReg = kEie1, .interruptBit = 0x80};
 
+// Timer 3's L-F oscillator group makes its page this much taller; the other pages grow with it.
+constexpr int kSheetExtraCy = 54;
+
 // Controls every timer page has under the same ids.
 enum : UINT {
     kModeFirst = 10767, kPrescalerFirst = 10771, kSourceSysclk = 10784, kSourcePrescaled = 10785,
@@ -77,6 +80,7 @@ const pages::Timer01Binding kTimer0 = {
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
     .th0RadioKept = true,
+    .extraCy = kSheetExtraCy,
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -107,6 +111,7 @@ const pages::Timer01Binding kTimer1 = {
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
+    .extraCy = kSheetExtraCy,
 };
 
 // What Timers 2 and 3 share beyond their ids: the shared external clock bit (the rates count
@@ -150,6 +155,7 @@ const pages::SplitTimerBinding kTimer2 = SplitTimer({
     .lowClockGroup = "Clock Source (TL2 in Mode 2)",
     .highClockGroup = "TH2 Clock Source",
     .controlNote = "(Only enables TH2 in Mode 2,\nTL2 is always running)",
+    .extraCy = kSheetExtraCy,
 });
 
 // TMR3CN bits 1-0: 0 SYSCLK / 12, 1 the external oscillator / 8, 3 the L-F oscillator / 8.

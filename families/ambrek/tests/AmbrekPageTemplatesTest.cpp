@@ -101,3 +101,21 @@ TEST(AmbrekPageTemplates, EveryControlOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// Timer 3's L-F oscillator group makes its page taller; the other timer pages grow with it, so
+// every page of the sheet ends its preview at the same place.
+TEST(AmbrekPageTemplates, TimerPagesShareTheirHeight) {
+    CResourceModule module("ambrek-timer-heights-test");
+    ambrek::Registry().AddTemplates(module);
+    const DlgTemplate* timer3 = module.FindDialog(10780);
+    ASSERT_NE(timer3, nullptr);
+    for (UINT id : {10775u, 10776u, 10778u}) {
+        const DlgTemplate* t = module.FindDialog(id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->cy, timer3->cy) << "dialog " << id;
+    }
+}
+
+} // namespace
