@@ -360,7 +360,11 @@ void CAdc0Page::UpdateInputStatus() {
         UpdateTableInputStatus();
     } else if (index >= 0 && size_t(index) < m_inputs.names.size()) {
         const CString& name = m_inputs.names[size_t(index)];
-        if (name.GetLength() == 4 && name[0] == 'P' && name[2] == '.')
+        auto own = std::find_if(b.inputTexts.begin(), b.inputTexts.end(),
+                                [&](const auto& t) { return name == t.first; });
+        if (own != b.inputTexts.end())
+            SetDlgItemText(int(b.inputStatus), own->second);
+        else if (name.GetLength() == 4 && name[0] == 'P' && name[2] == '.')
             ShowAnalogPinStatus((name[1] - '0') * 8 + (name[3] - '0'));
         else if (!b.internalInputTexts)
             SetDlgItemText(int(b.inputStatus), "");

@@ -158,6 +158,9 @@ struct Adc0Binding {
     // With no entry of the input table selected the input status text stays as it is (false: the
     // text of an unknown pin).
     bool noSelectionKeepsStatus = false;
+    // The input status of named list entries, in place of their pin check or "Selected: ..."
+    // text (empty: none).
+    std::vector<std::pair<const char*, const char*>> inputTexts = {};
 };
 
 // The AMX0P/AMX0N form of the single-crossbar families: AMX0P, AMX0N, ADC0CF, ADC0CN and the four

@@ -616,6 +616,7 @@ CSplitReloadTimerPage::CSplitReloadTimerPage(const SplitTimerBinding& binding, c
     OnClicked(b.changeHighRate, [this] { OnChangeBitRate(true); });
     OnClicked(b.changeLowRate, [this] { OnChangeBitRate(false); });
     OnClicked(b.setOverflow25ms, [this] { OnSetOverflow25ms(); });
+    OnClicked(b.configureLf, [this] { OnConfigureLowFrequency(); });
 }
 
 void CSplitReloadTimerPage::CheckByteRadio(const ByteClockRadios& radios, UINT id) {
@@ -688,6 +689,34 @@ void CSplitReloadTimerPage::UpdateControls() {
     UpdateClockDisplays();
 }
 
+// "Internal LF Oscillator Enabled,\nDivider = 1: Configured Properly" and the like, from the
+// document's OSCLCN; shown under each byte on the L-F clock.
+void CSplitReloadTimerPage::UpdateLowFrequencyTexts() {
+    if (!b.lfTextLow) return;
+    BYTE osclcn = 0;
+    CDeviceDocument* doc = GetDeviceDocument();
+    if (doc && Context().oscillatorsId >= 0) {
+        auto it = doc->deviceData.periphs.find(Context().oscillatorsId);
+        if (it != doc->deviceData.periphs.end() && b.lfOsclcn >= 0 && b.lfOsclcn < int(it->second.regs.size()))
+            osclcn = it->second.regs[size_t(b.lfOsclcn)].value;
+    }
+    static const char* const kDividers[4] = {"8", "4", "2", "1"};
+    const bool enabled = osclcn & 0x80;
+    const CString text = FormatString("Internal LF Oscillator %s,\nDivider = %s%s", enabled ? "Enabled" : "Disabled",
+                                      kDividers[osclcn & 0x03],
+                                      enabled && (osclcn & 0x03) == 3 ? ": Configured Properly"
+                                                                       : ": NOT Configured Properly");
+    SetDlgItemText(int(b.lfTextLow), text);
+    SetDlgItemText(int(b.lfTextHigh), text);
+    ShowItem(b.lfTextLow, CheckedRadio(b.low) == b.low.alt1);
+    ShowItem(b.lfTextHigh, TestControlBits(kSplitMode) && CheckedRadio(b.high) == b.high.alt1);
+}
+
+void CSplitReloadTimerPage::OnConfigureLowFrequency() {
+    if (b.runLfOscillator) b.runLfOscillator(GetDeviceDocument());
+    UpdateLowFrequencyTexts();
+}
+
 void CSplitReloadTimerPage::UpdateInterruptStatus() {
     ShowInterruptStatus(b.interruptText, b.timer, b.t.interruptReg, b.t.interruptBit);
 }
@@ -705,6 +734,7 @@ int CSplitReloadTimerPage::GetBitRate(int selector) const {
 }
 
 void CSplitReloadTimerPage::UpdateClockDisplays() {
+    UpdateLowFrequencyTexts();
     if (b.highRateBox) SetDlgItemText(int(b.highRateBox), FormatString("%d", GetBitRate(3)));
     if (b.lowRateBox) SetDlgItemText(int(b.lowRateBox), FormatString("%d", GetBitRate(2)));
     if (b.timeoutText) {

@@ -18,6 +18,8 @@
 class CDeviceView;
 class CResourceModule;
 
+class CDeviceDocument;
+
 namespace pages {
 
 // Positions in the timers record.
@@ -267,6 +269,8 @@ struct Timer01Binding {
     // Timer 0: "13 Bit" only disables the TH0 controls, keeping their clock radio (false: it also
     // selects the prescaled TH0 clock, as the 16 and 8 bit modes do).
     bool th0RadioKept = false;
+    // The page this much taller, its preview with it (to match a taller page of the sheet).
+    int extraCy = 0;
 
     constexpr UINT ModeId(int i) const { return modeIds[0] ? modeIds[i] : modeFirst + UINT(i); }
     constexpr UINT PrescalerId(int i) const { return prescalerIds[0] ? prescalerIds[i] : prescalerFirst + UINT(i); }
@@ -417,6 +421,14 @@ struct SplitTimerBinding {
     bool longByteLabels = false;
     // The high byte's clock radios stay enabled in 16-bit mode (false: 16-bit mode disables them).
     bool highRadiosAlwaysEnabled = false;
+    // The L-F oscillator's state under the low and high byte's clock groups, shown while that byte
+    // runs on alt1 (the high byte's only while split), read from OSCLCN (position lfOsclcn of the
+    // document's oscillator record); its button opens runLfOscillator (0: none of these).
+    UINT lfTextLow = 0, lfTextHigh = 0, configureLf = 0;
+    int lfOsclcn = 0;
+    INT_PTR (*runLfOscillator)(CDeviceDocument* doc) = nullptr;
+    // The page this much taller, its preview with it (to match a taller page of the sheet).
+    int extraCy = 0;
 };
 
 // Timers 2 and 3: 16-bit auto-reload or two 8-bit auto-reload bytes, each byte with its clock.
@@ -451,6 +463,8 @@ private:
     void OnByteClock(bool high, UINT id);
     void OnChangeBitRate(bool high);
     void OnSetOverflow25ms();
+    void UpdateLowFrequencyTexts();
+    void OnConfigureLowFrequency();
 
     const SplitTimerBinding& b;
 };

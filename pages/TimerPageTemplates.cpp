@@ -60,8 +60,8 @@ DlgItem RateGroup(const char* caption, Column c, int y, UINT box, const char* un
     return At(Group(caption, std::move(items)), c.x, y, c.cx, GroupHeight(16));
 }
 
-DlgTemplate TimerPage(UINT id, const std::string& caption, std::vector<DlgItem> items, UINT previewId) {
-    return layout::Page(id, caption.c_str(), kPageCx, kPageCy, std::move(items), previewId, kPreviewY);
+DlgTemplate TimerPage(UINT id, const std::string& caption, std::vector<DlgItem> items, UINT previewId, int extraCy = 0) {
+    return layout::Page(id, caption.c_str(), kPageCx, kPageCy + extraCy, std::move(items), previewId, kPreviewY);
 }
 
 } // namespace
@@ -165,7 +165,7 @@ DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
     if (b.bitRateBox)
         items.push_back(RateGroup(b.bitRateGroup ? b.bitRateGroup : "Bit Rate for SMBus", r, y, b.bitRateBox, "Hz",
                                   b.changeBitRate, "Change Bit Rate"));
-    return TimerPage(b.dialogId, "Timer " + n, std::move(items), previewId);
+    return TimerPage(b.dialogId, "Timer " + n, std::move(items), previewId, b.extraCy);
 }
 
 DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
@@ -276,8 +276,21 @@ DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
                                   At(Push(b.setOverflow25ms, "Set Overflow to 25 ms"), x, y + kTitle + kPitch, cx - 30,
                                      kButtonCy)}),
                            r.x, y, r.cx, GroupHeight(kPitch + kButtonCy)));
+        y += items.back().cy + 2;
     }
-    return TimerPage(b.dialogId, "Timer " + n, std::move(items), previewId);
+    if (b.lfTextLow) {
+        // The L-F oscillator's two-line state for each byte, and its button; the page grows.
+        items.push_back(At(Group("Low Frequency Oscillator",
+                                 {At(Label("", b.lfTextLow), x, y + kTitle, cx, 17),
+                                  At(Label("", b.lfTextHigh), x, y + kTitle + 19, cx, 17),
+                                  At(Push(b.configureLf, "Configure LF Oscillator"), x, y + kTitle + 38, cx - 30,
+                                     kButtonCy)}),
+                           r.x, y, r.cx, GroupHeight(38 + kButtonCy)));
+        const int grow = y + items.back().cy + 4 - kPreviewY;
+        return layout::Page(b.dialogId, ("Timer " + n).c_str(), kPageCx, kPageCy + grow, std::move(items), previewId,
+                            kPreviewY + grow);
+    }
+    return TimerPage(b.dialogId, "Timer " + n, std::move(items), previewId, b.extraCy);
 }
 
 namespace {
