@@ -862,6 +862,9 @@ void CSysclkSelectPage::OnSource(const SysclkSourceEntry& source) {
     if (multiplier && b.multiplierQuestion && !TestRegBits(m_clock.clkmul, 0x80) &&
         MessageBox(b.multiplierQuestion, "", MB_YESNO | MB_ICONQUESTION) == IDYES)
         EnableMultiplier(true);
+    if (source.kind == SysclkSourceEntry::LowPower && b.lowFrequencyQuestion && !TestRegBits(m_clock.osclcn, 0x80) &&
+        MessageBox(b.lowFrequencyQuestion, "", MB_YESNO | MB_ICONQUESTION) == IDYES)
+        SetRegBits(true, m_clock.osclcn, 0x80);
     UpdateSysclkFrequency();
     UpdateOscillatorCode();
     ClearRegisterTexts();
@@ -908,7 +911,9 @@ void CSysclkSelectPage::UpdateSysclkFrequency() {
     for (const SysclkSourceEntry& s : b.sources)
         if (s.radio && int(s.radio) == checked) source = &s;
     UINT f = 0;
-    if (!source) {
+    if (!source && b.unknownIsZero) {
+        StoreSysclk(0);
+    } else if (!source) {
         f = b.unknownKeepsSysclk ? Sysclk() : (externalFrequency ? UINT(*externalFrequency) : 0u);
         if (!b.unknownKeepsSysclk) StoreSysclk(f);
     } else {

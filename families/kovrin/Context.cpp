@@ -1,0 +1,18 @@
+#include "Context.h"
+
+#include "KovrinDocs.h"
+#include "OscillatorPages.h"
+
+namespace kovrin {
+
+// The nested sheets the pages' Configure buttons open.
+const pages::FamilyContext kContext = {
+    .family = "Kovrin",
+    .previewId = kPreview,
+    .portIOId = kPortIO,
+    .interruptsId = kInterrupts,
+    .oscillatorsId = kOscillators,
+    .runOscillators = RunOscillatorsSheet,
+};
+
+} // namespace kovrin
