@@ -75,6 +75,7 @@ void CRateCalculatorDlg::OnChangeClockFrequency() {
     if (!doc || !m_context.runOscillators || m_context.runOscillators(doc) != IDOK) return;
     sysclkHz = UINT(doc->clocks[0]);
     SetDlgItemText(int(b.sysclkBox), FormatString("%d", doc->clocks[0]));
+    ClockChanged();
 }
 
 void CRateCalculatorDlg::WriteTimer01(timerrate::Proposal p, int thReg, BYTE sysclkBit, BYTE externalInputBit) {

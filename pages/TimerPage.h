@@ -101,6 +101,8 @@ protected:
     virtual const char* RangeError() const = 0;
     virtual long long MaxReload() const { return 255; }
     virtual void Write(timerrate::Proposal p) = 0;
+    // After "Change Clock Frequency" has set the clock to the new SYSCLK and shown it.
+    virtual void ClockChanged() {}
     // Timer 0 or Timer 1 on the proposed clock, counting that clock and not its pin.
     void WriteTimer01(timerrate::Proposal p, int thReg, BYTE sysclkBit, BYTE externalInputBit);
     // The reload timer named `timer` ("T2" ...): its reload bytes and TMRnCF clock; none: nothing.

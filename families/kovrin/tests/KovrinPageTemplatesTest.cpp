@@ -45,14 +45,28 @@ TEST(KovrinPageTemplates, EveryControlOnceWithItsText) {
                                     {3713, nullptr}, {3714, nullptr}, {3715, nullptr}}},
         {3727, "Low Frequency Oscillator", {{3705, "Enable Low Frequency Oscillator (88 kHz)"}}},
         {3728, "External Oscillator", {{3707, nullptr}}},
+        {3794, "UART0", {{3810, "Enable extra bit"},
+                         {3804, "RI will only be activated if stop bit is logic level 1"},
+                         {3805, "RI will only be activated if stop bit and extra bit are logic level 1"},
+                         {3811, "Short - one bit time"},
+                         {3812, "Long - 2 bit times (6-bit, 7-bit, 8-bit) or 1.5 bit times (5-bit)"},
+                         {3798, "Enable UART0 Reception"}, {3803, "Enable Parity"}, {3799, "Odd"}, {3800, "Even"},
+                         {3801, "Mark"}, {3802, "Space"}, {3806, "5-bit data"}, {3807, "6-bit data"},
+                         {3808, "7-bit data"}, {3809, "8-bit data"}, {3815, "Enable Baud Rate Generator"},
+                         {3816, "BRG Clock / 12"}, {3817, "/ 4"}, {3818, "/ 48"}, {3819, "/ 1"}, {3828, "SYSCLK"},
+                         {3829, "USBCLK"}, {3813, nullptr}, {3814, nullptr}, {3787, nullptr},
+                         {3824, "Configure UART Baud Rate"}, {3822, "Configure UART Interrupts"},
+                         {3827, "Configure Port I/O"}, {3795, nullptr}, {3797, nullptr}, {3820, nullptr}}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
         const DlgTemplate* t = module.FindDialog(c.id);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
-        EXPECT_EQ(t->cx, 340);
-        EXPECT_EQ(t->cy, 262);
+        if (c.id != 3794) {
+            EXPECT_EQ(t->cx, 340);
+            EXPECT_EQ(t->cy, 262);
+        }
         std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
         for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
         EXPECT_EQ(ids.count(kPreview), 1u);
@@ -63,6 +77,12 @@ TEST(KovrinPageTemplates, EveryControlOnceWithItsText) {
             if (control.text) EXPECT_EQ(std::string(found.find(control.id)->second->text.c_str()), control.text);
         }
     }
+    // The baud-rate calculator: its boxes, the clock button, OK and Cancel.
+    const DlgTemplate* calculator = module.FindDialog(3821);
+    ASSERT_NE(calculator, nullptr);
+    EXPECT_EQ(std::string(calculator->caption.c_str()), "Calculate Baud Rate");
+    std::map<UINT, size_t> calculatorIds = dlgcheck::IdCounts(*calculator);
+    for (UINT id : {3825u, 3787u, 3826u, UINT(IDOK), UINT(IDCANCEL)}) EXPECT_EQ(calculatorIds[id], 1u) << id;
     // The labels the oscillator pages name.
     const std::pair<UINT, const char*> labels[] = {
         {3724, "Clock 4x Multiplier / 2 Speed"}, {3725, "SYSCLK Speed"}, {3726, "USB Clock Speed"},
