@@ -280,6 +280,12 @@ struct Timer01Binding {
     // 32 (-1: the Timer 1 rule of the family's calculator).
     int uartDoublerReg = -1;
     BYTE uartDoublerBit = 0;
+    // No counter input: the clock source is SYSCLK or the prescaler (no external-pin radio, TMOD's
+    // counter bits left alone) and no port buttons.
+    bool noCounterInput = false;
+    // The /INTn text by the gate bit, clear and set, refreshed by the gate box (null: the pin text
+    // above).
+    const char* gatePinTexts[2] = {};
 };
 
 // Timer 0 or Timer 1; the two share the prescaler field and the nested port sheets.
@@ -317,7 +323,8 @@ private:
     void CheckPrescalerRadio();
     void EnablePrescalerRadios(bool enable);
     void CheckSource(UINT id) {
-        CheckRadioButton(int(b.sourceSysclk ? b.sourceSysclk : b.sourcePrescaled), int(b.sourceExternal), int(id));
+        CheckRadioButton(int(b.sourceSysclk ? b.sourceSysclk : b.sourcePrescaled),
+                         int(b.noCounterInput ? b.sourcePrescaled : b.sourceExternal), int(id));
     }
     void CheckTH0Clock(UINT id) { CheckRadioButton(int(b.th0Sysclk), int(b.th0Prescaled), int(id)); }
     // The TH0 controls as a refresh shows them: in mode 3 enabled, the clock from CKCON bit 2;

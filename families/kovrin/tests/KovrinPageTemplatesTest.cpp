@@ -57,13 +57,29 @@ TEST(KovrinPageTemplates, EveryControlOnceWithItsText) {
                          {3829, "USBCLK"}, {3813, nullptr}, {3814, nullptr}, {3787, nullptr},
                          {3824, "Configure UART Baud Rate"}, {3822, "Configure UART Interrupts"},
                          {3827, "Configure Port I/O"}, {3795, nullptr}, {3797, nullptr}, {3820, nullptr}}},
+        {3792, "Timer 0", {{3760, "13 Bit Counter/Timer"}, {3761, "16 Bit Counter/Timer"},
+                           {3762, "8 Bit Counter/Timer Auto-Reload"}, {3763, "Two 8 Bit Counter/Timers"},
+                           {3764, "SYSCLK / 12"}, {3765, "SYSCLK / 4"}, {3766, "SYSCLK / 48"},
+                           {3767, "External Oscillator / 8"}, {3772, "SYSCLK"},
+                           {3773, "Prescaled Clock Input (Above)"}, {3768, "Enable Timer (TL0 in Mode 3)"},
+                           {3769, "Gate Timer Depending on /INT0"}, {3770, "/INT0 is Level Triggered"},
+                           {3771, "/INT0 is Edge Triggered"}, {3783, "Enable Timer TH0 (Mode 3 Only)"},
+                           {3784, "SYSCLK"}, {3785, "Prescaled Clock Input (Left)"}, {3774, nullptr},
+                           {3780, nullptr}, {3777, "Configure Timer Interrupts"}, {3788, nullptr}, {3790, nullptr}}},
+        {3793, "Timer 1", {{3760, "13 Bit Counter/Timer"}, {3761, "16 Bit Counter/Timer"},
+                           {3762, "8 Bit Counter/Timer Auto-Reload"}, {3763, "Timer 1 Disabled"},
+                           {3764, "SYSCLK / 12"}, {3767, "External Oscillator / 8"}, {3772, "SYSCLK"},
+                           {3773, "Prescaled Clock Input (Above)"}, {3779, "Enable Timer"},
+                           {3778, "Gate Timer Depending on /INT1"}, {3775, "/INT1 is Level Triggered"},
+                           {3776, "/INT1 is Edge Triggered"}, {3782, nullptr}, {3781, nullptr},
+                           {3777, "Configure Timer Interrupts"}, {3789, nullptr}, {3791, nullptr}}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
         const DlgTemplate* t = module.FindDialog(c.id);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
-        if (c.id != 3794) {
+        if (c.id < 3792) {
             EXPECT_EQ(t->cx, 340);
             EXPECT_EQ(t->cy, 262);
         }
