@@ -2,6 +2,7 @@
 
 #include "KovrinDocs.h"
 #include "OscillatorPages.h"
+#include "PortIOPages.h"
 
 namespace kovrin {
 
@@ -12,6 +13,8 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runCrossbar = RunNestedPortIO,
+    .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
 };
 

@@ -94,23 +94,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
 
 using pages::CTimer01Page;
 
-IMPLEMENT_DYNCREATE(CTimer0PropPage, CTimer01Page)
-IMPLEMENT_DYNCREATE(CTimer1PropPage, CTimer01Page)
-
-CTimer0PropPage::CTimer0PropPage() : CTimer01Page(kTimer0, kContext) {}
-CTimer1PropPage::CTimer1PropPage() : CTimer01Page(kTimer1, kContext) {}
-
-// The nested interrupt sheet's button is greyed while the family has none.
-BOOL CTimer0PropPage::OnInitDialog() {
-    const BOOL result = CTimer01Page::OnInitDialog();
-    GreyUnless(Context().runInterrupts != nullptr, {kConfigureInterrupts});
-    return result;
-}
-
-BOOL CTimer1PropPage::OnInitDialog() {
-    const BOOL result = CTimer01Page::OnInitDialog();
-    GreyUnless(Context().runInterrupts != nullptr, {kConfigureInterrupts});
-    return result;
-}
+IMPLEMENT_FAMILY_CLASS(CTimer0PropPage, CTimer01Page, kTimer0, kContext)
+IMPLEMENT_FAMILY_CLASS(CTimer1PropPage, CTimer01Page, kTimer1, kContext)
 
 } // namespace kovrin

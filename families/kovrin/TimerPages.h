@@ -1,24 +1,12 @@
 // The Kovrin Timer 0 and Timer 1 pages: SYSCLK or the shared prescaler, no counter input.
 #pragma once
 
+#include "FamilyClass.h"
 #include "TimerPage.h"
 
 namespace kovrin {
 
-class CTimer0PropPage : public pages::CTimer01Page {
-    DECLARE_DYNCREATE(CTimer0PropPage)
-public:
-    CTimer0PropPage();
-
-    BOOL OnInitDialog() override;
-};
-
-class CTimer1PropPage : public pages::CTimer01Page {
-    DECLARE_DYNCREATE(CTimer1PropPage)
-public:
-    CTimer1PropPage();
-
-    BOOL OnInitDialog() override;
-};
+FAMILY_CLASS(CTimer0PropPage, pages::CTimer01Page);
+FAMILY_CLASS(CTimer1PropPage, pages::CTimer01Page);
 
 } // namespace kovrin

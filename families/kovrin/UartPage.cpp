@@ -106,15 +106,6 @@ UINT StoredUsbClock() {
 
 using pages::CUartBrgPage;
 
-IMPLEMENT_DYNCREATE(CUart0PropPage, CUartBrgPage)
-
-CUart0PropPage::CUart0PropPage() : CUartBrgPage(kUart0, kContext) {}
-
-// The nested interrupt sheet's button is greyed while the family has none.
-BOOL CUart0PropPage::OnInitDialog() {
-    const BOOL result = CUartBrgPage::OnInitDialog();
-    GreyUnless(Context().runInterrupts != nullptr, {kUart0.configureInterrupts});
-    return result;
-}
+IMPLEMENT_FAMILY_CLASS(CUart0PropPage, CUartBrgPage, kUart0, kContext)
 
 } // namespace kovrin
