@@ -21,7 +21,7 @@ struct Control {
 struct DialogCase {
     UINT id;
     const char* caption;
-    int cx, cy; // cy 0: as the page's rows need
+    int cx, cy; // 0: as the bound page's layout has it
     std::vector<Control> controls;
 };
 
@@ -87,13 +87,21 @@ TEST(KovrinPageTemplates, EveryControlOnceWithItsText) {
                                       {3840, "Set Timer 1 Priority High"}, {3839, "Set /INT0 Priority High"},
                                       {3838, "Set /INT1 Priority High"}, {3844, "Set USB Priority High"},
                                       {3845, "Set VBUS Priority High"}}},
+        {3758, "Reset Sources", 221, 215, {{3754, "Enable Missing Clock Detector"},
+                                           {3755, "Enable VDD Monitor as a Reset Source"},
+                                           {3757, "Enable USB Resets"}}},
+        {3759, "Power-Fail Reset/VDD Monitor", 0, 0, {{20628, "Enable VDD Monitor"}}},
+        {3753, "Voltage Regulator", 0, 0, {{11433, "Disable Voltage Regulator"}, {11429, "Normal Mode"},
+                                           {11430, "Low Power Mode"},
+                                           {11431, "VBUS Interrupt Active when VBUS is Low"},
+                                           {11432, "VBUS Interrupt Active when VBUS is High"}}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
         const DlgTemplate* t = module.FindDialog(c.id);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
-        EXPECT_EQ(t->cx, c.cx);
+        if (c.cx) EXPECT_EQ(t->cx, c.cx);
         if (c.cy) EXPECT_EQ(t->cy, c.cy);
         std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
         for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
