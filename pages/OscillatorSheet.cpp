@@ -315,7 +315,7 @@ UINT COscillatorPage::MultiplierClock() const {
     if (m_clock.multiplierByInput) {
         const std::uint64_t input[4] = {std::uint64_t(UINT(internalFrequency)) * 4, std::uint64_t(ExternalSource()) * 4,
                                         std::uint64_t(ExternalSource()) * 2, 0};
-        const std::uint64_t f = input[GetRegValue(m_clock.clkmul) & 0x03];
+        const std::uint64_t f = input[GetRegValue(m_clock.clkmul) & m_clock.multiplierInputMask & 0x03];
         return f > 0xFFFFFFFFu ? 0xFFFFFFFFu : UINT(f);
     }
     const bool external = (GetRegValue(m_clock.clkmul) & 0x01) != 0;
@@ -323,7 +323,7 @@ UINT COscillatorPage::MultiplierClock() const {
 }
 
 bool COscillatorPage::MultiplierHasInput() const {
-    return !m_clock.multiplierByInput || (GetRegValue(m_clock.clkmul) & 0x03) != 3;
+    return !m_clock.multiplierByInput || (GetRegValue(m_clock.clkmul) & m_clock.multiplierInputMask & 0x03) != 3;
 }
 
 void COscillatorPage::EnableMultiplier(bool on) {

@@ -94,6 +94,9 @@ struct OscillatorClock {
     const PllClock* pll = nullptr;
     // The OSCXCN modes (bit per mode) in which the external frequency is halved as a source.
     unsigned halvingModes = 0xB8; // CMOS / 2, RC, capacitor, crystal / 2
+    // With multiplierByInput: the CLKMUL bits that choose the input (0x01: bit 0 alone, the
+    // internal or the external oscillator).
+    BYTE multiplierInputMask = 0x03;
 };
 
 // The wait for the L-F oscillator's ready bit after OSCLCN (OscillatorClock::lowFrequencyWait*).

@@ -32,7 +32,8 @@ constexpr pages::OscillatorClock kClock = {.oscxcn = -1,
                                            .osclcn = 0,
                                            .sysclkDivided = false,
                                            .sourceKinds = kSourceKinds,
-                                           .multiplierByInput = true};
+                                           .multiplierByInput = true,
+                                           .multiplierInputMask = 0x01};
 
 constexpr pages::ScaledOscillatorBinding kInternal = {
     .dialogId = 3723,
