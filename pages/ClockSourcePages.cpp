@@ -115,15 +115,25 @@ IMPLEMENT_DYNAMIC(CUsbClockPage, COscillatorPage)
 CUsbClockPage::CUsbClockPage(const UsbClockBinding& binding, const FamilyContext& context)
     : COscillatorPage(binding.dialogId, *binding.clock, context), b(binding) {
     for (const SysclkSourceEntry& s : b.sources)
-        OnClicked(s.radio, [this, &s] {
-            SetRegField(m_clock.clksel, 0x70, s.code);
-            UpdateUsbClockSpeed();
-            RefreshPreview();
-        });
+        OnClicked(s.radio, [this, &s] { OnSource(s); });
+}
+
+// A source that is off is offered to be enabled.
+void CUsbClockPage::OnSource(const SysclkSourceEntry& source) {
+    using Source = SysclkSourceEntry;
+    SetRegField(m_clock.clksel, b.field, source.code);
+    if (source.kind == Source::Multiplier && b.multiplierQuestion && !TestRegBits(m_clock.clkmul, 0x80) &&
+        MessageBox(b.multiplierQuestion, "", MB_YESNO | MB_ICONQUESTION) == IDYES)
+        EnableMultiplier(true);
+    if (source.kind == Source::InternalHalf && b.internalQuestion && !TestRegBits(m_clock.oscicn, 0x80) &&
+        MessageBox(b.internalQuestion, "", MB_YESNO | MB_ICONQUESTION) == IDYES)
+        SetRegBits(true, m_clock.oscicn, 0x80);
+    UpdateUsbClockSpeed();
+    RefreshPreview();
 }
 
 void CUsbClockPage::UpdateControls() {
-    const BYTE field = GetRegValue(m_clock.clksel) & 0x70;
+    const BYTE field = GetRegValue(m_clock.clksel) & b.field;
     for (const SysclkSourceEntry& s : b.sources)
         if (s.radio && s.code == field) CheckRadioButton(int(FirstSource()), int(LastSource()), int(s.radio));
     UpdateClockDisplays();
@@ -144,7 +154,7 @@ CString CUsbClockPage::FrequencyText(SysclkSourceEntry::Kind kind, UINT fixed) c
 
 // From the register's field; a value no radio sets has no speed to show.
 void CUsbClockPage::UpdateUsbClockSpeed() {
-    const BYTE field = GetRegValue(m_clock.clksel) & 0x70;
+    const BYTE field = GetRegValue(m_clock.clksel) & b.field;
     CString text;
     for (const SysclkSourceEntry& s : b.sources)
         if (s.radio && s.code == field) text = FrequencyText(s.kind, s.hz);

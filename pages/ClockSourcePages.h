@@ -115,9 +115,15 @@ struct UsbClockBinding {
     UINT speedBox;
     ClockDisplay displays[4]; // the oscillators' frequencies; box 0 ends the list
     const OscillatorClock* clock;
+    BYTE field = 0x70; // CLKSEL's USB clock field
+    // Choosing the multiplier while CLKMUL bit 7 is clear, or the internal oscillator / 2 while
+    // OSCICN bit 7 is clear, asks these; Yes enables it (null: no question).
+    const char* multiplierQuestion = nullptr;
+    const char* internalQuestion = nullptr;
 };
 
-// Chooses the USB clock (CLKSEL bits 6-4) and shows its speed; SYSCLK is not touched.
+// Chooses the USB clock (CLKSEL bits 6-4 or the binding's field) and shows its speed; SYSCLK is
+// not touched.
 class CUsbClockPage : public COscillatorPage {
     DECLARE_DYNAMIC(CUsbClockPage)
 public:
@@ -131,6 +137,7 @@ private:
     UINT FirstSource() const { return b.sources[0].radio; }
     UINT LastSource() const { return LastRadio(b.sources); }
     CString FrequencyText(SysclkSourceEntry::Kind kind, UINT fixed = 0) const;
+    void OnSource(const SysclkSourceEntry& source);
 
     const UsbClockBinding& b;
 };

@@ -324,7 +324,7 @@ UINT COscillatorPage::MultiplierClock() const {
     if (m_clock.multiplierByInput) {
         const std::uint64_t input[4] = {std::uint64_t(UINT(internalFrequency)) * 4, std::uint64_t(ExternalSource()) * 4,
                                         std::uint64_t(ExternalSource()) * 2, 0};
-        const std::uint64_t f = input[GetRegValue(m_clock.clkmul) & 0x03];
+        const std::uint64_t f = input[GetRegValue(m_clock.clkmul) & m_clock.multiplierInputMask & 0x03];
         return f > 0xFFFFFFFFu ? 0xFFFFFFFFu : UINT(f);
     }
     const bool external = MultiplierInputExternal(GetRegValue(m_clock.clkmul) & 0x03);
@@ -332,7 +332,7 @@ UINT COscillatorPage::MultiplierClock() const {
 }
 
 bool COscillatorPage::MultiplierHasInput() const {
-    return !m_clock.multiplierByInput || (GetRegValue(m_clock.clkmul) & 0x03) != 3;
+    return !m_clock.multiplierByInput || (GetRegValue(m_clock.clkmul) & m_clock.multiplierInputMask & 0x03) != 3;
 }
 
 void COscillatorPage::EnableMultiplier(bool on) {
@@ -878,6 +878,9 @@ void CSysclkSelectPage::OnSource(const SysclkSourceEntry& source) {
     if (multiplier && b.multiplierQuestion && !TestRegBits(m_clock.clkmul, 0x80) &&
         MessageBox(b.multiplierQuestion, "", MB_YESNO | MB_ICONQUESTION) == IDYES)
         EnableMultiplier(true);
+    if (source.kind == SysclkSourceEntry::LowPower && b.lowFrequencyQuestion && !TestRegBits(m_clock.osclcn, 0x80) &&
+        MessageBox(b.lowFrequencyQuestion, "", MB_YESNO | MB_ICONQUESTION) == IDYES)
+        SetRegBits(true, m_clock.osclcn, 0x80);
     UpdateSysclkFrequency();
     UpdateOscillatorCode();
     ClearRegisterTexts();
@@ -924,7 +927,9 @@ void CSysclkSelectPage::UpdateSysclkFrequency() {
     for (const SysclkSourceEntry& s : b.sources)
         if (s.radio && int(s.radio) == checked) source = &s;
     UINT f = 0;
-    if (!source) {
+    if (!source && b.unknownIsZero) {
+        StoreSysclk(0);
+    } else if (!source) {
         f = b.unknownKeepsSysclk ? Sysclk() : (externalFrequency ? UINT(*externalFrequency) : 0u);
         if (!b.unknownKeepsSysclk) StoreSysclk(f);
     } else {

@@ -98,6 +98,9 @@ struct OscillatorClock {
     // page switches: the enable writes the start-up wait as with multiplierByInput; the external
     // page's SYSCLK scales the external frequency as entered, not halved.
     bool multiplierCrossInputs = false;
+    // With multiplierByInput: the CLKMUL bits that choose the input (0x01: bit 0 alone, the
+    // internal or the external oscillator).
+    BYTE multiplierInputMask = 0x03;
 };
 
 // The wait for the L-F oscillator's ready bit after OSCLCN (OscillatorClock::lowFrequencyWait*).
@@ -442,11 +445,15 @@ struct SysclkSelectBinding {
     UINT divider[8];                         // by CLKSEL bits 6-4; all 0: no SYSCLK divider
     const OscillatorClock* clock;
     // With a CLKSEL source that has no radio: false shows the undivided external frequency,
-    // true keeps SYSCLK as it is.
+    // true keeps SYSCLK as it is; unknownIsZero makes it 0 instead of either.
     bool unknownKeepsSysclk = false;
+    bool unknownIsZero = false;
     // Choosing the multiplier while CLKMUL bit 7 is clear asks this; Yes enables it (null: no
     // question).
     const char* multiplierQuestion = nullptr;
+    // Choosing the low-frequency oscillator while OSCLCN bit 7 is clear asks this; Yes enables it
+    // (null: no question).
+    const char* lowFrequencyQuestion = nullptr;
     const char* speedLabel = "SYSCLK Speed"; // beside the box when there is no speed group
     const char* sourceGroup = "SYSCLK Select";
     const char* dividerGroup = "Output /SYSCLK Divide Value";

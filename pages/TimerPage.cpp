@@ -75,6 +75,7 @@ void CRateCalculatorDlg::OnChangeClockFrequency() {
     if (!doc || !m_context.runOscillators || m_context.runOscillators(doc) != IDOK) return;
     sysclkHz = UINT(doc->clocks[0]);
     SetDlgItemText(int(b.sysclkBox), FormatString("%d", doc->clocks[0]));
+    ClockChanged();
 }
 
 void CRateCalculatorDlg::WriteTimer01(timerrate::Proposal p, int thReg, BYTE sysclkBit, BYTE externalInputBit) {
@@ -295,6 +296,7 @@ CTimer01Page::CTimer01Page(const Timer01Binding& binding, const FamilyContext& c
     });
     OnClicked(b.gate, [this] {
         SetRegBits(IsChecked(b.gate), r.tmod, GateBit());
+        if (b.gatePinTexts[0]) UpdatePinStatus();
         RefreshPreview();
     });
     OnClicked(b.level, [this] {
@@ -389,6 +391,10 @@ void CTimer01Page::UpdateRates() {
 }
 
 void CTimer01Page::UpdatePinStatus() {
+    if (b.gatePinTexts[0]) {
+        SetDlgItemText(int(b.pinText), b.gatePinTexts[TestRegBits(r.tmod, GateBit()) ? 1 : 0]);
+        return;
+    }
     if (b.pinCrossbarReg >= 0) {
         const bool on = (ValueAt(portIOPeriph, b.pinCrossbarReg) & b.pinCrossbarBit) != 0;
         SetDlgItemText(int(b.pinText), FormatString(on ? "/INT%d is Enabled" : "/INT%d is Not Enabled", b.timer));
@@ -420,7 +426,7 @@ void CTimer01Page::UpdateControls() {
     const int mode = (tmod >> (IsTimer1() ? 4 : 0)) & 0x03;
     CheckRadioButton(int(b.ModeId(0)), int(b.ModeId(3)), int(b.ModeId(mode)));
     CheckPrescalerRadio();
-    const UINT source = (tmod & ExternalBit())                       ? b.sourceExternal
+    const UINT source = (tmod & ExternalBit()) && !b.noCounterInput ? b.sourceExternal
                         : (ckcon & SysclkBit()) && !TwoWayPrescaler() ? b.sourceSysclk
                                                                       : b.sourcePrescaled;
     CheckSource(source);
@@ -467,7 +473,7 @@ void CTimer01Page::OnPrescaler(UINT id) {
 }
 
 void CTimer01Page::OnClockSysclk() {
-    SetRegBits(FALSE, r.tmod, ExternalBit());
+    if (!b.noCounterInput) SetRegBits(FALSE, r.tmod, ExternalBit());
     SetRegBits(TRUE, r.ckcon, SysclkBit());
     SetRegField(r.ckcon, 0x03, 0);
     ShowTH0Controls();
@@ -478,7 +484,7 @@ void CTimer01Page::OnClockSysclk() {
 }
 
 void CTimer01Page::OnClockPrescaled() {
-    SetRegBits(FALSE, r.tmod, ExternalBit());
+    if (!b.noCounterInput) SetRegBits(FALSE, r.tmod, ExternalBit());
     SetRegBits(FALSE, r.ckcon, SysclkBit());
     if (TwoWayPrescaler()) CheckPrescalerRadio();
     ShowTH0Controls();
@@ -517,7 +523,7 @@ void CTimer01Page::OnClockExternal() {
 void CTimer01Page::OnTH0Sysclk() {
     SetRegBits(TRUE, r.ckcon, SysclkBit());
     SetRegField(r.ckcon, 0x03, 0);
-    if (!IsChecked(b.sourceExternal)) CheckSource(b.sourceSysclk);
+    if (b.noCounterInput || !IsChecked(b.sourceExternal)) CheckSource(b.sourceSysclk);
     CheckRadioButton(int(b.PrescalerId(0)), int(b.PrescalerId(3)), int(b.PrescalerId(0)));
     EnablePrescalerRadios(false);
     UpdateRates();
@@ -526,7 +532,7 @@ void CTimer01Page::OnTH0Sysclk() {
 
 void CTimer01Page::OnTH0Prescaled() {
     SetRegBits(FALSE, r.ckcon, SysclkBit());
-    if (!IsChecked(b.sourceExternal)) CheckSource(b.sourcePrescaled);
+    if (b.noCounterInput || !IsChecked(b.sourceExternal)) CheckSource(b.sourcePrescaled);
     EnablePrescalerRadios(true);
     UpdateRates();
     RefreshPreview();

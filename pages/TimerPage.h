@@ -103,6 +103,8 @@ protected:
     virtual const char* RangeError() const = 0;
     virtual long long MaxReload() const { return 255; }
     virtual void Write(timerrate::Proposal p) = 0;
+    // After "Change Clock Frequency" has set the clock to the new SYSCLK and shown it.
+    virtual void ClockChanged() {}
     // Timer 0 or Timer 1 on the proposed clock, counting that clock and not its pin.
     void WriteTimer01(timerrate::Proposal p, int thReg, BYTE sysclkBit, BYTE externalInputBit);
     // The reload timer named `timer` ("T2" ...): its reload bytes and TMRnCF clock; none: nothing.
@@ -285,6 +287,12 @@ struct Timer01Binding {
     // After a calculator's OK the page only shows what the dialog wrote (false: it also puts the
     // timer in 8-bit auto-reload mode and clears its gate).
     bool calculatorKeepsMode = false;
+    // No counter input: the clock source is SYSCLK or the prescaler (no external-pin radio, TMOD's
+    // counter bits left alone) and no port buttons.
+    bool noCounterInput = false;
+    // The /INTn text by the gate bit, clear and set, refreshed by the gate box (null: the pin text
+    // above).
+    const char* gatePinTexts[2] = {};
 };
 
 // Timer 0 or Timer 1; the two share the prescaler field and the nested port sheets.
@@ -322,7 +330,8 @@ private:
     void CheckPrescalerRadio();
     void EnablePrescalerRadios(bool enable);
     void CheckSource(UINT id) {
-        CheckRadioButton(int(b.sourceSysclk ? b.sourceSysclk : b.sourcePrescaled), int(b.sourceExternal), int(id));
+        CheckRadioButton(int(b.sourceSysclk ? b.sourceSysclk : b.sourcePrescaled),
+                         int(b.noCounterInput ? b.sourcePrescaled : b.sourceExternal), int(id));
     }
     void CheckTH0Clock(UINT id) { CheckRadioButton(int(b.th0Sysclk), int(b.th0Prescaled), int(id)); }
     // The TH0 controls as a refresh shows them: in mode 3 enabled, the clock from CKCON bit 2;

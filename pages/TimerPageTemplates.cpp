@@ -93,21 +93,23 @@ DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
                                     {b.PrescalerId(3), "External Oscillator / 8"}},
                                    l, y));
     y += items.back().cy + 2;
-    std::vector<std::pair<UINT, std::string>> sources = {{b.sourcePrescaled, "Prescaled Clock Input (Above)"},
-                                                         {b.sourceExternal, "External " + t}};
+    std::vector<std::pair<UINT, std::string>> sources = {{b.sourcePrescaled, "Prescaled Clock Input (Above)"}};
+    if (!b.noCounterInput) sources.push_back({b.sourceExternal, "External " + t});
     if (!twoWay) sources.insert(sources.begin(), {b.sourceSysclk, "SYSCLK"});
     const int sourceRows = int(sources.size());
-    items.push_back(RadioGroup(
-        timer1 ? "Clock Source" : "Clock Source (TL0 in Mode 3)", sources, l, y,
-        {At(Push(b.configureExternal, ("Configure External " + t).c_str()), l.Inner(), y + kTitle + sourceRows * kPitch + 2,
-            l.InnerCx() - 4, kButtonCy)},
-        kButtonCy + 4));
+    std::vector<DlgItem> externalButton;
+    if (!b.noCounterInput)
+        externalButton.push_back(At(Push(b.configureExternal, ("Configure External " + t).c_str()), l.Inner(),
+                                    y + kTitle + sourceRows * kPitch + 2, l.InnerCx() - 4, kButtonCy));
+    items.push_back(RadioGroup(timer1 ? "Clock Source" : "Clock Source (TL0 in Mode 3)", sources, l, y,
+                               std::move(externalButton), b.noCounterInput ? 0 : kButtonCy + 4));
     y += items.back().cy + 2;
     items.push_back(At(Group("Timer Interrupt",
                              {At(Label("", b.interruptText, b.statusStyle), l.Inner(), y + kTitle + 1, l.InnerCx(), 8),
                               At(Push(b.configureInterrupts, "Configure Timer Interrupts"), l.Inner(), y + kTitle + kPitch,
                                  l.InnerCx() - 4, kButtonCy)}),
                        l.x, y, l.cx, GroupHeight(kPitch + kButtonCy)));
+    const int leftBottom = y + items.back().cy;
 
     const int x = r.Inner(), cx = r.InnerCx();
     y = 4;
@@ -118,9 +120,14 @@ DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
         At(Radio(b.level, (intName + " is Level Triggered").c_str(), layout::RadioStyle(true)), x, top + 2 * kPitch, cx,
            kRadioCy),
         At(Radio(b.edge, (intName + " is Edge Triggered").c_str()), x, top + 3 * kPitch, cx, kRadioCy),
-        At(Label("", b.pinText, b.statusStyle), x, top + 4 * kPitch + 1, cx, 8),
-        At(Push(b.configureInt, ("Configure " + intName + " Ports").c_str()), x, top + 5 * kPitch, cx - 4, kButtonCy)};
-    int controlCy = 5 * kPitch + kButtonCy;
+    };
+    // Texts by the gate bit may be long: they get a row of their own under both columns.
+    const bool pinRow = b.gatePinTexts[0] != nullptr;
+    if (!pinRow) control.push_back(At(Label("", b.pinText, b.statusStyle), x, top + 4 * kPitch + 1, cx, 8));
+    if (!b.noCounterInput)
+        control.push_back(
+            At(Push(b.configureInt, ("Configure " + intName + " Ports").c_str()), x, top + 5 * kPitch, cx - 4, kButtonCy));
+    int controlCy = b.noCounterInput ? 4 * kPitch : 5 * kPitch + kButtonCy;
     if (b.enableTH0) {
         const int th0 = top + controlCy + 4;
         control.push_back(At(Check(b.enableTH0, "Enable Timer TH0 (Mode 3 Only)"), x, th0, cx, kRadioCy));
@@ -165,6 +172,16 @@ DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
     if (b.bitRateBox)
         items.push_back(RateGroup(b.bitRateGroup ? b.bitRateGroup : "Bit Rate for SMBus", r, y, b.bitRateBox, "Hz",
                                   b.changeBitRate, "Change Bit Rate"));
+    if (pinRow) {
+        const int rowY = std::max(leftBottom, y) + 2, rowCy = GroupHeight(kRadioCy);
+        items.push_back(At(Group((intName + " Status").c_str(),
+                                 {At(Label("", b.pinText, b.statusStyle), l.Inner(), rowY + kTitle + 1,
+                                     r.x + r.cx - l.Inner() - kInset, 8)}),
+                           l.x, rowY, r.x + r.cx - l.x, rowCy));
+        const int previewY = std::max(kPreviewY, rowY + rowCy + 6);
+        return layout::Page(b.dialogId, ("Timer " + n).c_str(), kPageCx, kPageCy + previewY - kPreviewY, std::move(items),
+                            previewId, previewY);
+    }
     return TimerPage(b.dialogId, "Timer " + n, std::move(items), previewId, b.extraCy);
 }
 

@@ -29,6 +29,18 @@ CString BrgProposalText(timerrate::Proposal p, const char* clockName, int number
                         number, unsigned(p.reload), clockName, timerrate::Prescaler(p.clock));
 }
 
+BOOL CCalculateBrgBaudRateDlg::OnInitDialog() {
+    if (onAlternateClock && g.alternateClock) sysclkHz = g.alternateClock();
+    return CRateCalculatorDlg::OnInitDialog();
+}
+
+// A generator on the alternate clock shows that clock after the oscillators changed.
+void CCalculateBrgBaudRateDlg::ClockChanged() {
+    if (!onAlternateClock || !g.alternateClock) return;
+    sysclkHz = g.alternateClock();
+    SetDlgItemText(int(b.sysclkBox), FormatString("%d", int(sysclkHz)));
+}
+
 void CCalculateBrgBaudRateDlg::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, int(b.targetBox), targetRate);
     DDX_Text(dx, int(b.sysclkBox), sysclkHz);
@@ -98,6 +110,8 @@ CUartBrgPage::CUartBrgPage(const UartBrgBinding& binding, const FamilyContext& c
             UpdateBaudRateDisplay();
             Changed();
         });
+    OnClicked(b.generatorClockFirst, [this] { OnGeneratorClock(false); });
+    OnClicked(b.generatorClockFirst ? b.generatorClockFirst + 1 : 0, [this] { OnGeneratorClock(true); });
     OnClicked(b.brgEnable, [this] {
         SetRegBits(IsChecked(b.brgEnable), b.sbcon, 0x40);
         Changed();
@@ -139,6 +153,7 @@ CUartBrgPage::CUartBrgPage(const UartBrgBinding& binding, const FamilyContext& c
             CCalculateBrgBaudRateDlg dlg(*b.calculator, Context());
             dlg.periph = periph;
             dlg.sysclkHz = Sysclk();
+            dlg.onAlternateClock = b.generatorClockFirst && TestRegBits(b.sbcon, 0x80);
             if (dlg.DoModal() == IDOK) {
                 UpdateControls();
                 RefreshPreview();
@@ -174,6 +189,11 @@ void CUartBrgPage::UpdateControls() {
         if (CWnd* w = GetDlgItem(int(id))) w->EnableWindow(parity);
     CheckRadioButton(int(b.dataFirst), int(b.dataFirst + 3), int(b.dataFirst + ((GetRegValue(b.smod0) & kDataMask) >> 2)));
     SetCheck(b.brgEnable, TestRegBits(b.sbcon, 0x40));
+    if (b.generatorClockFirst) {
+        const bool alternate = TestRegBits(b.sbcon, 0x80);
+        SetCheck(b.generatorClockFirst, !alternate);
+        SetCheck(b.generatorClockFirst + 1, alternate);
+    }
     SetDlgItemText(int(b.sbrllBox), FormatRegField(b.sbrll, 0xFF, 0));
     SetDlgItemText(int(b.sbrlhBox), FormatRegField(b.sbrlh, 0xFF, 0));
     UpdateBaudRateDisplay();
@@ -186,14 +206,38 @@ void CUartBrgPage::CheckClockRadio(int code) {
     for (int n = 0; n < 4; ++n) SetCheck(ClockRadio(n), n == code);
 }
 
+// SYSCLK, or the alternate clock while SBCON0 bit 7 chooses it.
+UINT CUartBrgPage::GeneratorClock() const {
+    if (b.generatorClockFirst && b.alternateClock && TestRegBits(b.sbcon, 0x80)) return b.alternateClock();
+    return Sysclk();
+}
+
+// The alternate clock may be refused; the SYSCLK radio is then chosen again.
+void CUartBrgPage::OnGeneratorClock(bool alternate) {
+    SetRegBits(alternate, b.sbcon, 0x80);
+    if (const char* refusal = alternate && b.alternateClockRefusal ? b.alternateClockRefusal() : nullptr) {
+        MessageBox(refusal, "", MB_OK | MB_ICONWARNING);
+        SetCheck(b.generatorClockFirst + 1, false);
+        SetCheck(b.generatorClockFirst, true);
+        SetRegBits(false, b.sbcon, 0x80);
+    }
+    UpdateBaudRateDisplay();
+    Changed();
+}
+
 int CUartBrgPage::GetBaudRate() const {
-    return BrgBaudRate(Sysclk(), GetRegValue(b.sbcon), GetRegValue(b.sbrlh), GetRegValue(b.sbrll));
+    return BrgBaudRate(GeneratorClock(), GetRegValue(b.sbcon), GetRegValue(b.sbrlh), GetRegValue(b.sbrll));
 }
 
 void CUartBrgPage::UpdateBaudRateDisplay() { SetDlgItemText(int(b.baudRateBox), FormatString("%d", GetBaudRate())); }
 
 void CUartBrgPage::UpdateStatus() {
     ShowUartStatus(b.interruptText, b.crossbarText, b.records, b.number, b.intReg, b.intMask, b.xbarReg, b.xbarMask);
+    if (!b.digitalInputText) return;
+    const char* text = (ValueAt(portIOPeriph, b.gpiocn) & 0x40) ? "Global Digital Inputs are\nEnabled"
+                       : TestRegBits(b.scon0, kReception)     ? "Global Digital Inputs MUST be\nEnabled to use RX"
+                                                              : "Global Digital Inputs are\nDisabled";
+    SetDlgItemText(int(b.digitalInputText), text);
 }
 
 void CUartBrgPage::UpdateEnableStatus() {
@@ -292,7 +336,7 @@ DlgTemplate UartBrgTemplate(const UartBrgBinding& b, UINT previewId) {
                        lx, y, full, 41));
     y += 45;
 
-    static const char* const kClocks[4] = {"SYSCLK / 12", "SYSCLK / 4", "SYSCLK / 48", "SYSCLK / 1"};
+    const char* const* kClocks = b.clockTexts;
     const DlgItem enable =
         At(Check(b.brgEnable, "Enable Baud Rate Generator", BS_AUTOCHECKBOX | WS_GROUP), lx + 8, y + kTitle, 120, kRowCy);
     const DlgItem enableText = At(Label((name + " is Disabled").c_str(), b.enableText), lx + 150, y + kTitle + 1, 120, 8);
@@ -337,6 +381,15 @@ DlgTemplate UartBrgTemplate(const UartBrgBinding& b, UINT previewId) {
         items.push_back(At(Group(b.captions.generator, std::move(brg)), lx, y, full, kTitle + 2 * kPitch + 20));
         y += kTitle + 2 * kPitch + 24;
     }
+    if (b.generatorClockFirst) {
+        const int cy = kTitle + kRowCy + 5;
+        items.push_back(At(Group("Baud Rate Generator Clock Source",
+                                 {RadioAt(b.generatorClockFirst, b.generatorClockTexts[0], true, lx + 8, y + kTitle, 62),
+                                  RadioAt(b.generatorClockFirst + 1, b.generatorClockTexts[1], false, lx + 74,
+                                          y + kTitle, 62)}),
+                           lx, y, full, cy));
+        y += cy + 4;
+    }
 
     constexpr int statusCy = kTitle + 8 + 3 + kButtonCy + 6;
     items.push_back(At(Group("UART Interrupt",
@@ -344,14 +397,24 @@ DlgTemplate UartBrgTemplate(const UartBrgBinding& b, UINT previewId) {
                                  half - 16, 8),
                               At(Push(b.configureInterrupts, "Configure UART Interrupts"), lx + 16, y + kTitle + 11,
                                  half - 32, kButtonCy)}),
-                       lx, y, half, statusCy));
-    items.push_back(At(Group("UART on the Crossbar",
-                             {At(Label((name + " is Disabled on the Crossbar").c_str(), b.crossbarText, SS_CENTER), rx + 8,
-                                 y + kTitle, half - 16, 8),
-                              At(Push(b.configurePortIO, "Configure Port I/O"), rx + 16, y + kTitle + 11, half - 32,
-                                 kButtonCy)}),
-                       rx, y, half, statusCy));
-    y += statusCy + 6;
+                       lx, y, half, statusCy + (b.digitalInputText ? 8 : 0)));
+    if (b.digitalInputText) {
+        // Two lines of status above the button.
+        items.push_back(At(Group("Digital Inputs",
+                                 {At(Label("Global Digital Inputs are\nEnabled", b.digitalInputText, SS_CENTER), rx + 8,
+                                     y + kTitle, half - 16, 16),
+                                  At(Push(b.configurePortIO, "Configure Port I/O"), rx + 16, y + kTitle + 19, half - 32,
+                                     kButtonCy)}),
+                           rx, y, half, statusCy + 8));
+    } else {
+        items.push_back(At(Group("UART on the Crossbar",
+                                 {At(Label((name + " is Disabled on the Crossbar").c_str(), b.crossbarText, SS_CENTER),
+                                     rx + 8, y + kTitle, half - 16, 8),
+                                  At(Push(b.configurePortIO, "Configure Port I/O"), rx + 16, y + kTitle + 11, half - 32,
+                                     kButtonCy)}),
+                           rx, y, half, statusCy));
+    }
+    y += statusCy + (b.digitalInputText ? 14 : 6);
     return Page(b.dialogId, name.c_str(), 296, y + 56, std::move(items), previewId, y);
 }
 

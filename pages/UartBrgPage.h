@@ -14,6 +14,9 @@ struct UartBrgCalculatorBinding {
     int sbrll = 2, sbrlh = 3, sbcon = 4;
     const char* clockName = "BRG Clock"; // the question's clock source before " / n"
     int number = 0;                      // the UART's number in the register names of the question
+    // The generator's other clock (SBCON0 bit 7 set; null: none), which the dialog shows in place
+    // of SYSCLK when opened for it, also after "Change Clock Frequency".
+    UINT (*alternateClock)() = nullptr;
 };
 
 // "Calculate Baud Rate" of the generator: on Yes SBRLH0:SBRLL0, the SBCON0 clock bits and the
@@ -24,9 +27,13 @@ public:
                              CWnd* parent = nullptr)
         : CRateCalculatorDlg(binding.frame, context, parent), g(binding) {}
 
+    bool onAlternateClock = false; // the generator runs on the binding's alternateClock
+
+    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
 
 protected:
+    void ClockChanged() override;
     timerrate::Proposal Propose() const override;
     CString ProposalText(timerrate::Proposal p) const override;
     const char* RangeError() const override { return "Error: Invalid Baud Rate Using Current Frequency."; }
@@ -93,6 +100,19 @@ struct UartBrgBinding {
     BYTE xbarMask = 0x01;
     int resetFirst = -1;
     UartBrgCaptions captions{};
+    // The prescaler radios' texts by SBCON0 code.
+    const char* clockTexts[4] = {"SYSCLK / 12", "SYSCLK / 4", "SYSCLK / 48", "SYSCLK / 1"};
+    // Two radios for the generator's clock, SYSCLK or the alternate clock (SBCON0 bit 7; 0: none,
+    // SYSCLK always), the alternate clock's frequency and a refusal of choosing it (null: none),
+    // after which the SYSCLK radio is chosen again.
+    UINT generatorClockFirst = 0;
+    const char* generatorClockTexts[2] = {"SYSCLK", "USBCLK"};
+    UINT (*alternateClock)() = nullptr;
+    const char* (*alternateClockRefusal)() = nullptr;
+    // In place of the crossbar text: the global digital input status (GPIOCN bit 6 at `gpiocn` of
+    // the port I/O record) against the reception (0: the crossbar text).
+    UINT digitalInputText = 0;
+    int gpiocn = 3;
 };
 
 // "UART0" with its own baud-rate generator.
@@ -115,6 +135,8 @@ private:
     void StoreHex(UINT box, int reg);
     UINT ClockRadio(int code) const { return b.clockRadios[0] ? b.clockRadios[code & 3] : b.clockFirst + UINT(code & 3); }
     void CheckClockRadio(int code);
+    void OnGeneratorClock(bool alternate);
+    UINT GeneratorClock() const;
 
     const UartBrgBinding& b;
 };
