@@ -369,6 +369,8 @@ struct SmbusBinding {
     bool rateInSourceGroup = false;
     // Unchecking SCL timeout detection also sets the clock source to Timer 0 (false: it stays).
     bool timeoutOffSelectsTimer0 = false;
+    // CKCON's SYSCLK bits of Timer 0, Timer 1, the Timer 2 low byte and its high byte.
+    BYTE sourceClockBits[4] = {0x04, 0x08, 0x10, 0x20};
 };
 
 // SMB0ADR and SMB0ADM (position 1 on) between the configuration and the active page; SMB0CF

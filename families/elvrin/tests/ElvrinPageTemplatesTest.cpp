@@ -1,0 +1,78 @@
+// The dialogs of the Elvrin sheets: each has its caption, carries every control its page binds,
+// its code preview 11506, and no control id twice; and the texts the pages show.
+#include "DialogItemCheck.h"
+#include "ElvrinView.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using dlgcheck::Ids;
+
+constexpr UINT kPreview = 11506;
+
+struct DialogCase {
+    UINT id;
+    const char* caption;
+    Ids controls; // each exactly once
+};
+
+TEST(ElvrinPageTemplates, EveryControlOnce) {
+    CResourceModule module("elvrin-page-templates-test");
+    elvrin::Registry().AddTemplates(module);
+    const DialogCase cases[] = {
+        {11533, "Internal Oscillator", {11511, 11512, 11513, 11507, 11508, 11509, 11510}},
+        {11534, "External Oscillator", {11515, 11516, 11517, 11518, 11519, 11522, 11523, 11524, 11525, 11526, 11527,
+                                        11528, 11529, 11514, 11532, 11530, 11512, 11513}},
+        {11782, "Reset Sources", {11777, 11778, 11779, 11780, 11781}},
+        {11689, "SMBus", {11674, 11675, 11676, 11677, 11678, 11679, 11680, 11681, 11682, 11683, 11684, 11685, 11686,
+                          11687, 11622, 11688, 11673, 11530}},
+        {11699, "UART0", {11573, 11574, 11690, 11691, 11692, 11693, 11694, 11695, 11696, 11697, 11698, 11621, 11530}},
+    };
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
+        EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+}
+
+// The texts the pages show, as the family's dialogs have them.
+TEST(ElvrinPageTemplates, BoxTexts) {
+    CResourceModule module("elvrin-page-texts-test");
+    elvrin::Registry().AddTemplates(module);
+    const struct {
+        UINT dialog;
+        const char* text;
+    } texts[] = {
+        {11533, "Enable Internal Oscillator"},
+        {11533, "Use Internal Oscillator as SYSCLK"},
+        {11533, "Internal Oscillator / 8  (3.0625 MHz)"},
+        {11533, "Internal Oscillator / 1  (24.5 MHz)"},
+        {11534, "External CMOS / 2 "},
+        {11534, "Capacitor Oscillator / 2"},
+        {11534, "Use External Oscillator as SYSCLK"},
+        {11782, "Enable Comparator 0 as an Active-Low Reset Source"},
+        {11782, "Enable VDD Monitor as a Reset Source"},
+        {11689, "Configure Timer 2"},
+        {11689, "Configure SMBus Bit Rate"},
+        {11689, "Timer 2 High Byte Overflow"},
+        {11699, "RI0 is set and an interrupt is generated only when the ninth bit is logic 1"},
+        {11699, "Configure UART Baud Rate"},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.text);
+        const DlgTemplate* dialog = module.FindDialog(t.dialog);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_NE(dlgcheck::FindText(dialog->items, t.text), nullptr);
+    }
+}
+
+} // namespace
