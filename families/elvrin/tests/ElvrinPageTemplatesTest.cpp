@@ -24,6 +24,11 @@ TEST(ElvrinPageTemplates, EveryControlOnce) {
     CResourceModule module("elvrin-page-templates-test");
     elvrin::Registry().AddTemplates(module);
     const DialogCase cases[] = {
+        {11665, "Enable Interrupts", {11625, 11631, 11632, 11663, 11634, 11636, 11635, 11633, 11626, 11627, 11628,
+                                      11629, 11630, 11820, 11821}},
+        {11666, "Interrupt Priority", {11637, 11638, 11664, 11639, 11640, 11641, 11642, 11647, 11646, 11645, 11644,
+                                       11643, 11823, 11822}},
+        {11667, "INT0/INT1 Configuration", {11648, 11649, 11650, 11651, 11656, 11657, 11655, 11530}},
         {11533, "Internal Oscillator", {11511, 11512, 11513, 11507, 11508, 11509, 11510}},
         {11534, "External Oscillator", {11515, 11516, 11517, 11518, 11519, 11522, 11523, 11524, 11525, 11526, 11527,
                                         11528, 11529, 11514, 11532, 11530, 11512, 11513}},
@@ -52,6 +57,12 @@ TEST(ElvrinPageTemplates, BoxTexts) {
         UINT dialog;
         const char* text;
     } texts[] = {
+        {11665, "Enable All Interrupts   (If not checked, all interrupts are ignored)"},
+        {11665, "Enable CP0 Falling Interrupt"},
+        {11665, "Window Comparison ADC Interrupts"},
+        {11666, "Set AD0WINT Priority High"},
+        {11666, "Comparator Interrupt Priorities"},
+        {11667, "/INT1 Port Pin Selection"},
         {11533, "Enable Internal Oscillator"},
         {11533, "Use Internal Oscillator as SYSCLK"},
         {11533, "Internal Oscillator / 8  (3.0625 MHz)"},
