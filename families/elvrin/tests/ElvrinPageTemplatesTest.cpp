@@ -32,6 +32,13 @@ TEST(ElvrinPageTemplates, EveryControlOnce) {
         {11533, "Internal Oscillator", {11511, 11512, 11513, 11507, 11508, 11509, 11510}},
         {11534, "External Oscillator", {11515, 11516, 11517, 11518, 11519, 11522, 11523, 11524, 11525, 11526, 11527,
                                         11528, 11529, 11514, 11532, 11530, 11512, 11513}},
+        {11668, "Timer 0", {11573, 11574, 11575, 11576, 11577, 11578, 11579, 11580, 11585, 11586, 11587, 11581, 11582,
+                            11583, 11584, 11607, 11609, 11610, 11591, 11603, 11594, 11602, 11598, 11618, 11652, 11658,
+                            11622}},
+        {11669, "Timer 1", {11573, 11574, 11575, 11576, 11577, 11578, 11579, 11580, 11585, 11586, 11587, 11600, 11599,
+                            11592, 11593, 11605, 11604, 11594, 11595, 11597, 11617, 11618, 11653, 11659, 11621, 11622}},
+        {11670, "Timer 2", {11573, 11574, 11588, 11589, 11590, 11614, 11615, 11616, 11611, 11601, 11613, 11612, 11606,
+                            11608, 11594, 11654, 11623, 11661, 11619, 11662, 11596, 11660}},
         {11782, "Reset Sources", {11777, 11778, 11779, 11780, 11781}},
         {11689, "SMBus", {11674, 11675, 11676, 11677, 11678, 11679, 11680, 11681, 11682, 11683, 11684, 11685, 11686,
                           11687, 11622, 11688, 11673, 11530}},
@@ -46,6 +53,19 @@ TEST(ElvrinPageTemplates, EveryControlOnce) {
         for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
         for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
         EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+    // The calculators: their boxes, OK and Cancel.
+    const DialogCase calculators[] = {
+        {11671, "Calculate Baud Rate", {11620, 11621, 11624, 1, 2}},
+        {11672, "Calculate Bit Rate", {11620, 11621, 11624, 1, 2}},
+    };
+    for (const DialogCase& c : calculators) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
     }
 }
 
@@ -70,6 +90,11 @@ TEST(ElvrinPageTemplates, BoxTexts) {
         {11534, "External CMOS / 2 "},
         {11534, "Capacitor Oscillator / 2"},
         {11534, "Use External Oscillator as SYSCLK"},
+        {11668, "Enable Timer TH0 (Mode 3 Only)"},
+        {11668, "Configure /INT0 Ports"},
+        {11669, "Timer 1 Disabled"},
+        {11670, "Set Overflow to 25 ms"},
+        {11670, "Enable Timer 2 Low Byte Overflow"},
         {11782, "Enable Comparator 0 as an Active-Low Reset Source"},
         {11782, "Enable VDD Monitor as a Reset Source"},
         {11689, "Configure Timer 2"},
