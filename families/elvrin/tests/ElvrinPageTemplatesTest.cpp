@@ -40,6 +40,13 @@ TEST(ElvrinPageTemplates, EveryControlOnce) {
         {11670, "Timer 2", {11573, 11574, 11588, 11589, 11590, 11614, 11615, 11616, 11611, 11601, 11613, 11612, 11606,
                             11608, 11594, 11654, 11623, 11661, 11619, 11662, 11596, 11660}},
         {11572, "Priority Crossbar", dlgcheck::Join({dlgcheck::Range(11537, 11571), {11520, 11521, 11531, 11786, 11824}})},
+        {11747, "PCA0", {11703, 11709, 11706, 11704, 11705, 11710, 11711, 11712, 11713, 11714, 11715, 11726, 11727}},
+        {11748, "Module 0", {11716, 11717, 11718, 11719, 11720, 11721, 11722, 11723, 11724, 11755, 11732, 11733, 11730,
+                             11731, 11734, 11735, 11725, 11530}},
+        {11749, "Module 1", {11716, 11717, 11718, 11719, 11720, 11721, 11722, 11723, 11724, 11755, 11736, 11737, 11730,
+                             11731, 11734, 11735, 11725, 11530}},
+        {11750, "Module 2/WDT", {11716, 11717, 11718, 11719, 11720, 11721, 11722, 11723, 11724, 11755, 11728, 11729,
+                                 11730, 11731, 11734, 11735, 11725, 11530, 11708, 11707}},
         {11782, "Reset Sources", {11777, 11778, 11779, 11780, 11781}},
         {11689, "SMBus", {11674, 11675, 11676, 11677, 11678, 11679, 11680, 11681, 11682, 11683, 11684, 11685, 11686,
                           11687, 11622, 11688, 11673, 11530}},
@@ -59,6 +66,11 @@ TEST(ElvrinPageTemplates, EveryControlOnce) {
     const DialogCase calculators[] = {
         {11671, "Calculate Baud Rate", {11620, 11621, 11624, 1, 2}},
         {11672, "Calculate Bit Rate", {11620, 11621, 11624, 1, 2}},
+        {11752, "Calculate CEX Frequency", {11741, 11743, 1, 2}},
+        {11753, "Duty Cycle", {11745, 1, 2}},
+        {11751, "ECI Pin Frequency", {11746, 1, 2}},
+        {11754, "Calculate Timeout Interval", {11620, 11700, 11702, 11701, 11738, 11739, 11740, 11742, 11744, 11624, 1,
+                                               2}},
     };
     for (const DialogCase& c : calculators) {
         SCOPED_TRACE(c.id);
@@ -101,6 +113,11 @@ TEST(ElvrinPageTemplates, BoxTexts) {
         {11572, "Pin Skip -->"},
         {11572, "EXT\nCLK"},
         {11572, "D - Digital\nA - Analog\n\nO- Open Drain\nP - Push-Pull"},
+        {11747, "Enable PCA Counter/Timer Overflow Interrupt (occurs when CF is set)"},
+        {11747, "High to Low Transitions on ECI"},
+        {11750, "Watchdog Timer"},
+        {11750, "Lock Watchdog Timer Enable"},
+        {11750, "Capture on transition of CEX2"},
         {11782, "Enable Comparator 0 as an Active-Low Reset Source"},
         {11782, "Enable VDD Monitor as a Reset Source"},
         {11689, "Configure Timer 2"},
