@@ -1,5 +1,6 @@
 #include "Context.h"
 
+#include "AnalogPages.h"
 #include "ElvrinDocs.h"
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
@@ -21,6 +22,7 @@ const pages::FamilyContext kContext = {
     .runInt01Config = RunNestedInt01Config,
     .runTimers = RunTimersSheet,
     .comparatorsId = kComparator,
+    .runComparator0 = RunComparatorSheet,
     .voltageReferenceId = kVoltageRef,
 };
 
