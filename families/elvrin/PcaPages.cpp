@@ -87,6 +87,7 @@ const pages::PcaBinding kPcaBinding = {
     .timeoutRegister = "PCA0CPL2",
     .t0mBit = 0x08,
     .modeMask = 0xFE,
+    .eciDialogOnChangeOnly = true,
 };
 
 namespace {
