@@ -368,6 +368,8 @@ void CAdc0Page::UpdateInputStatus() {
             ShowAnalogPinStatus((name[1] - '0') * 8 + (name[3] - '0'));
         else if (!b.internalInputTexts)
             SetDlgItemText(int(b.inputStatus), "");
+        else if (b.selectedAfterName)
+            SetDlgItemText(int(b.inputStatus), name + " Selected");
         else if (name == "Temp Sensor")
             SetDlgItemText(int(b.inputStatus), "Selected: Temperature Sensor");
         else
@@ -389,7 +391,10 @@ void CAdc0Page::ShowAnalogPinStatus(int pin) {
     if (pin < 0 || pin >= b.pinCount) return;
     const int port = pin / 8;
     const PinMode mode = GetPinMode(portIOPeriph, b.p0mdin + port, b.p0skip + port, pin % 8);
-    SetDlgItemText(int(b.inputStatus), PinCheckText(mode));
+    if (b.firstPinWithoutSkip >= 0 && pin >= b.firstPinWithoutSkip)
+        SetDlgItemText(int(b.inputStatus), UnskippedPinCheckText(mode.analog));
+    else
+        SetDlgItemText(int(b.inputStatus), PinCheckText(mode));
 }
 
 // A new selection writes its entry's code into the field; the upper bits of the register stay.

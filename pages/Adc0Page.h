@@ -144,6 +144,11 @@ struct Adc0Binding {
     // "Enable 8-bit ADC Mode" also sets ADC0GTL and ADC0LTL (0 when on, reset value when off);
     // false: it only shows them again.
     bool eightBitSetsLowWindow = true;
+    // The internal inputs' texts read "<name> Selected" (false: "Selected: ...").
+    bool selectedAfterName = false;
+    // Pins from this one on have no skip bit: their check reads the input mode alone (-1: every
+    // pin has one).
+    int firstPinWithoutSkip = -1;
     // The dialog in three columns of one group per function (477 x 347), with the burst and
     // accumulator lists of the burst form; false: two columns of grouped functions.
     bool groupPerFunction = false;

@@ -260,7 +260,10 @@ void CComparatorPage::ShowInputStatus(bool negative, bool chosen) {
     if (e.pin <= b.lastPin && e.pin / 8 >= b.portsWithSkip) mode.skipped = true;
     for (int pin : b.skippedPins)
         if (e.pin <= b.lastPin && pin == e.pin) mode.skipped = true;
-    SetDlgItemText(box, PinCheckText(mode));
+    if (b.firstPinWithoutSkip >= 0 && e.pin >= b.firstPinWithoutSkip && e.pin <= b.lastPin)
+        SetDlgItemText(box, UnskippedPinCheckText(mode.analog));
+    else
+        SetDlgItemText(box, PinCheckText(mode));
 }
 
 void CComparatorPage::RefreshPreview() {
@@ -395,6 +398,11 @@ DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId) {
     std::vector<DlgItem> interrupts = {At(Check(b.rising, "Enable Rising Edge Interrupt"), 15, 119, 155, 10),
                                        At(Check(b.falling, "Enable Falling Edge Interrupt"), 15, 131, 155, 10),
                                        At(Push(b.configureInterrupts, "Configure CP Interrupts"), 15, 145, 110, 14)};
+    // A comparator without edge boxes has the button at their place.
+    if (!b.rising && !b.falling) {
+        interrupts.erase(interrupts.begin(), interrupts.begin() + 2);
+        interrupts.front().y = 125;
+    }
     if (b.fallingStatus) {
         interrupts.push_back(At(Label("", b.interruptStatus, SS_CENTER), 11, 162, 162, 9));
         interrupts.push_back(At(Label("", b.fallingStatus, SS_CENTER), 11, 171, 162, 9));

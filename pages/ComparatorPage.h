@@ -86,6 +86,9 @@ struct ComparatorBinding {
     BYTE positiveMask = 0x0F, negativeMask = 0xF0;
     // Ports at or above this have no skip register: their pins count as skipped.
     int portsWithSkip = 8;
+    // Pins from this one on have no skip bit: their check reads the input mode alone (-1: every
+    // checked pin has one).
+    int firstPinWithoutSkip = -1;
     // Reset sets only this comparator's three registers (false: the whole record).
     bool resetsOwnRegisters = false;
     // The PCA comparator-clear polarity text from this bit 7 of the PCA record (0: no such text).

@@ -165,6 +165,15 @@ BOOL CInt01ConfigPage::OnInitDialog() {
             SendDlgItemMessage(int(combo), CB_ADDSTRING, 0, LPARAM("P1.6"));
             SendDlgItemMessage(int(combo), CB_ADDSTRING, 0, LPARAM("P1.7"));
         }
+    if (b.pinText)
+        for (UINT combo : {b.int0Pin, b.int1Pin}) {
+            SendDlgItemMessage(int(combo), CB_RESETCONTENT);
+            for (int n = 0; n < 8; ++n) {
+                const char* text = b.pinText(DeviceId(), n);
+                const CString name = text ? CString(text) : FormatString("P%c.%d", b.pinPort, n);
+                SendDlgItemMessage(int(combo), CB_ADDSTRING, 0, LPARAM(name.c_str()));
+            }
+        }
     UpdateControls();
     return TRUE;
 }

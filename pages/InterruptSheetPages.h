@@ -85,6 +85,9 @@ struct InterruptsBinding {
     bool priorityKeepsPlaces = false;
     // The INT0/INT1 dialog's width.
     int int01Cx = 297;
+    // The text of pin n (0 to 7) in both pin lists on a part, put in when the page opens (null
+    // result or null function: the template's "P0.n").
+    const char* (*pinText)(int deviceId, int pin) = nullptr;
 };
 
 // The enable page or the priority page of a binding.

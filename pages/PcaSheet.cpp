@@ -332,6 +332,8 @@ CPcaCounterPage::CPcaCounterPage(const PcaBinding& binding, const FamilyContext&
     bit(b.covfInterrupt, b.record.pwm, b.covfBit, false);
     On(BN_CLICKED, b.timebaseFirst, b.timebaseFirst + UINT(b.timebaseCount) - 1, [this](UINT id) {
         if (id == b.timebaseFirst + 3) {
+            // A click on the radio already chosen opens nothing where the binding says so.
+            if (b.eciDialogOnChangeOnly && (GetRegValue(kPca0md) & 0x0E) == 6) return;
             OnClockEci();
             return;
         }

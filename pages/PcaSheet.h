@@ -245,6 +245,9 @@ struct PcaBinding {
     // The match box starts disabled, the 8 to 11-bit PWM radios enable it and nothing disables
     // it; its tick is kept in PCA0CPMn bit 3, which the mode radios leave as it is.
     bool pwmRadiosEnableMatch = false;
+    // The ECI timebase radio opens the ECI frequency dialog only when it becomes the choice (false:
+    // on every click).
+    bool eciDialogOnChangeOnly = false;
 };
 
 class CPcaCounterPage : public CBoundPage {

@@ -28,4 +28,8 @@ const char* PinCheckText(PinMode mode) {
                         : "Pin is Digital and Not Skipped: NOT Configured Properly";
 }
 
+const char* UnskippedPinCheckText(bool analog) {
+    return analog ? "Pin is Analog: Configured Properly" : "Pin is Digital: NOT Configured Properly";
+}
+
 } // namespace pages

@@ -22,5 +22,8 @@ CString NamedPinStatus(const char* pin, const char* use, PinMode mode);
 
 // "Pin is Analog and Skipped: Configured Properly" and its three other states.
 const char* PinCheckText(PinMode mode);
+// The check of a pin that has no skip bit: "Pin is Analog: Configured Properly" or "Pin is
+// Digital: NOT Configured Properly".
+const char* UnskippedPinCheckText(bool analog);
 
 } // namespace pages

@@ -613,7 +613,7 @@ int CSmbusPage::GetBitRate(int source) {
     const BYTE ckcon = Timer(r.ckcon);
     const UINT s = Sysclk(), external = External();
     // Timer 0, Timer 1, Timer 2 low byte, Timer 2 high byte: CKCON clock bit and reload position.
-    static const BYTE kClockBit[4] = {0x04, 0x08, 0x10, 0x20};
+    const BYTE* kClockBit = b.sourceClockBits;
     if (source < 0 || source > 3) return 0;
     const int reloads[4] = {r.th0, r.th1, r.tmr2rll, r.tmr2rlh};
     UINT clock = source < 2 ? serialrate::Timer01Clock(s, external, ckcon, kClockBit[source])

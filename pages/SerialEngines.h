@@ -372,6 +372,8 @@ struct SmbusBinding {
     // The bit rate as the timer pages compute it, 1 / ((256 - reload) x (1 / clock)) x (1/3), where
     // an exact quotient can show one less (false: clock / (256 - reload) / 3).
     bool periodBitRate = false;
+    // CKCON's SYSCLK bits of Timer 0, Timer 1, the Timer 2 low byte and its high byte.
+    BYTE sourceClockBits[4] = {0x04, 0x08, 0x10, 0x20};
 };
 
 // SMB0ADR and SMB0ADM (position 1 on) between the configuration and the active page; SMB0CF

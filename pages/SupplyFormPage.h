@@ -116,6 +116,13 @@ constexpr SupplyFormBinding RegulatorForm(UINT dialogId, UINT low, UINT high, UI
             .radiosFirst = true};
 }
 
+// The warning of the one-time-programmable regulator's bypass radio ("IMPORTANT WARNING").
+inline constexpr const char* kBypassWarning = "Bypass mode is for use with an external regulator as the supply\n"
+                                       "voltage only. Never place the regulator in bypass mode when\n"
+                                       "the VDD supply voltage is greater than the specifications\n"
+                                       "given in the datasheet. Doing so may cause permanent damage\n"
+                                       "to the device.";
+
 // A view command: a sheet titled `title` with the page on a copy of record `id`, stored on OK.
 template <class Page>
 void RunSupplyFormCommand(CDeviceView& view, const char* title, int id) {

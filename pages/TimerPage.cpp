@@ -187,13 +187,13 @@ CString CCalculateBitRateDlg::ProposalText(timerrate::Proposal p) const {
 
 void CCalculateBitRateDlg::Write(timerrate::Proposal p) {
     switch (timerSelector) {
-    case 0: WriteTimer01(p, b.regs.th0, 0x04, 0x04); break;
-    case 1: WriteTimer01(p, b.regs.th1, 0x08, 0x40); break;
+    case 0: WriteTimer01(p, b.regs.th0, b.bitRateSysclkBits[0], 0x04); break;
+    case 1: WriteTimer01(p, b.regs.th1, b.bitRateSysclkBits[1], 0x40); break;
     case 2:
     case 3: {
         const bool high = timerSelector == 3;
         SetRegField(high ? b.regs.tmr2rlh : b.regs.tmr2rll, 0xFF, BYTE(p.reload));
-        SetRegBits(p.clock == timerrate::Clock::Sysclk, b.regs.ckcon, high ? 0x20 : 0x10);
+        SetRegBits(p.clock == timerrate::Clock::Sysclk, b.regs.ckcon, b.bitRateSysclkBits[timerSelector]);
         SetRegBits(FALSE, b.regs.tmr2cn, kAltClock);
         break;
     }

@@ -78,6 +78,9 @@ struct RateCalculatorBinding {
     // with its CKCON bit. -1: the other rules.
     int uartDoublerReg = -1;
     BYTE uartDoublerBit = 0, timer2SysclkBit = 0;
+    // The CKCON bits the bit-rate dialog sets for SYSCLK on selectors 0 to 3 (Timer 0, Timer 1,
+    // the Timer 2 low byte and high byte).
+    BYTE bitRateSysclkBits[4] = {0x04, 0x08, 0x10, 0x20};
 };
 
 // What both calculators share: on OK a proposal for the current SYSCLK, written into the timers
@@ -438,6 +441,9 @@ struct SplitTimerBinding {
     INT_PTR (*runLfOscillator)(CDeviceDocument* doc) = nullptr;
     // The page this much taller, its preview with it (to match a taller page of the sheet).
     int extraCy = 0;
+    // The timeout group in the left column below the clock groups, for a timer that also has
+    // bit-rate boxes (false: a page with bit-rate boxes leaves the timeout controls out).
+    bool timeoutInLeftColumn = false;
 };
 
 // Timers 2 and 3: 16-bit auto-reload or two 8-bit auto-reload bytes, each byte with its clock.

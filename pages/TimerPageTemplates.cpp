@@ -240,6 +240,7 @@ DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
                                        l, y));
     }
 
+    const int leftY = y;
     const int x = r.Inner(), cx = r.InnerCx();
     y = 4;
     const std::string note =
@@ -287,13 +288,18 @@ DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
         items.push_back(At(Group(rateGroup, std::move(rates)), r.x, y, r.cx, GroupHeight(34)));
     } else if (b.lowRateBox) {
         items.push_back(RateGroup(rateGroup, r, y, b.lowRateBox, "Hz", b.changeLowRate, "Change Bit Rate"));
-    } else if (b.timeoutText) {
+    }
+    // The timeout group on the right, or on the left below the clock groups for a timer that
+    // also has bit rates.
+    if (b.timeoutText && (b.timeoutInLeftColumn || !(b.highRateBox || b.lowRateBox))) {
+        const Column c = b.timeoutInLeftColumn ? l : r;
+        const int ty = b.timeoutInLeftColumn ? leftY : y;
         items.push_back(At(Group(b.timeoutGroup ? b.timeoutGroup : "Configure for SMBus Timeout",
-                                 {At(Label("", b.timeoutText), x, y + kTitle + 1, cx, 8),
-                                  At(Push(b.setOverflow25ms, "Set Overflow to 25 ms"), x, y + kTitle + kPitch, cx - 30,
-                                     kButtonCy)}),
-                           r.x, y, r.cx, GroupHeight(kPitch + kButtonCy)));
-        y += items.back().cy + 2;
+                                 {At(Label("", b.timeoutText), c.Inner(), ty + kTitle + 1, c.InnerCx(), 8),
+                                  At(Push(b.setOverflow25ms, "Set Overflow to 25 ms"), c.Inner(), ty + kTitle + kPitch,
+                                     c.InnerCx() - 30, kButtonCy)}),
+                           c.x, ty, c.cx, GroupHeight(kPitch + kButtonCy)));
+        if (!b.timeoutInLeftColumn) y += items.back().cy + 2;
     }
     if (b.lfTextLow) {
         // The L-F oscillator's two-line state for each byte, and its button; the page grows.

@@ -41,17 +41,11 @@ const pages::ReferenceControlBinding kReference = {
     .portIOAlone = true,
 };
 
-constexpr const char* kBypassWarning = "Bypass mode is for use with an external regulator as the supply\n"
-                                       "voltage only. Never place the regulator in bypass mode when\n"
-                                       "the VDD supply voltage is greater than the specifications\n"
-                                       "given in the datasheet. Doing so may cause permanent damage\n"
-                                       "to the device.";
-
 // REG0CN: STOP mode (bit 7), bypass (bit 6, with its warning) and the OTP power controller's
 // low-power mode (bit 0); no box.
 constexpr pages::SupplyRadioPair kRegulatorPairs[] = {
     {0xFFFF, "Bypass Internal Regulator", 9933, 9934, "Regulator operates in Normal mode",
-     "Regulator operates in Bypass mode", 0x40, kBypassWarning, "IMPORTANT WARNING"},
+     "Regulator operates in Bypass mode", 0x40, pages::kBypassWarning, "IMPORTANT WARNING"},
     {0xFFFF, "OTP Power Controller", 9936, 9937, "Regulator operates in Normal mode",
      "Regulator operates in Low Power mode", 0x01},
 };

@@ -1,0 +1,19 @@
+// The Elvrin oscillator pages (internal, external) and the Oscillators sheet they make up.
+#pragma once
+
+#include "FamilyClass.h"
+#include "OscillatorSheet.h"
+
+class CDeviceDocument;
+
+namespace elvrin {
+
+FAMILY_CLASS(COscIntPropPage, pages::CSourceBoxInternalPage);
+
+FAMILY_CLASS(COscExtPropPage, pages::CExternalOscillatorPage);
+
+// The "Oscillators" sheet on the document (oscillator record 11); OK stores it, anything else
+// puts SYSCLK and the external frequency back.
+INT_PTR RunOscillatorsSheet(CDeviceDocument* doc);
+
+} // namespace elvrin
