@@ -205,6 +205,9 @@ struct ExternalOscillatorBinding {
     // The OSCXCN modes (bit per mode) that have no radio; the radios stand for the others in
     // mode order (the default: every mode but 1).
     unsigned modesWithoutRadio = 0x02;
+    // An id inside the run of mode radios that no radio takes: the radios from it on are one
+    // higher (0: the run has no gap).
+    UINT modeRadioGap = 0;
     UINT frequencyControlFirst; // eight radios for the values 0 to 7
     UINT frequencyBox, xtal1Status, xtal2Status, configurePortIO;
     const OscillatorClock* clock;
