@@ -76,6 +76,11 @@ struct RateCalculatorBinding {
     // with its CKCON bit. -1: the other rules.
     int uartDoublerReg = -1;
     BYTE uartDoublerBit = 0, timer2SysclkBit = 0;
+    // The 8052 form with two UARTs: UART1's doubler bit in the same register (0: one UART), the
+    // reload timers' divisor, and Timer 4's CKCON bit where "T4" is a reload timer (0: none).
+    BYTE uart1DoublerBit = 0;
+    unsigned reloadDivisor = 16;
+    BYTE timer4SysclkBit = 0;
 };
 
 // What both calculators share: on OK a proposal for the current SYSCLK, written into the timers
@@ -121,6 +126,7 @@ public:
     Periph* uartPeriph = nullptr; // read for SSTA0 (UART radios)
     bool reloadTimer = false;     // true: the timer `timerName` and its 16-bit reload
     CString timerName = "T1";
+    int uartIndex = 0; // the UART whose doubler Timer 1 serves (uart1DoublerBit)
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
@@ -278,6 +284,10 @@ struct Timer01Binding {
     // 32 (-1: the Timer 1 rule of the family's calculator).
     int uartDoublerReg = -1;
     BYTE uartDoublerBit = 0;
+    // Timer 1 for two UARTs on one doubler register: UART1's bit for the second baud display and
+    // UART1's "Change Baud Rate" button (0: the second display counts by 32, no second button).
+    BYTE uart1DoublerBit = 0;
+    UINT changeBaud1 = 0;
 };
 
 // Timer 0 or Timer 1; the two share the prescaler field and the nested port sheets.
@@ -299,6 +309,8 @@ public:
     int GetBaudRate() const;
     // UART0's baud rate where Timer 1 serves two UARTs: clock / ((256 - TH1) x 16 or 32).
     int GetUart0BaudRate() const;
+    // UART1's the same way, by uart1DoublerBit.
+    int GetUart1BaudRate() const;
     void UpdateRates();
     BOOL OnSetActive() override;
     void UpdatePinStatus();

@@ -2,6 +2,7 @@
 
 #include "BelvorDocs.h"
 #include "OscillatorPages.h"
+#include "TimerPages.h"
 
 namespace belvor {
 
@@ -13,6 +14,7 @@ const pages::FamilyContext kContext = {
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
     .runOscillators = RunOscillatorsSheet,
+    .runTimers = RunTimersSheet,
     .comparatorsId = kComparators,
     .voltageReferenceId = kVoltageRef,
 };

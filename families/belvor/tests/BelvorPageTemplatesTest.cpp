@@ -30,6 +30,16 @@ const std::vector<DialogCase> kDialogs = {
     {2063, "Watchdog Timer", {2423, 2424, 2425, 2135, 2143}},
     {2042, "Reference Control 0", {2413, 2414, 2415, 2416, 2180, 2181, 2183}},
     {2084, "Calculate SAR", {2253, 2135, 2143, IDOK, IDCANCEL}, false},
+    {2059, "Timer 0", {2088, 2089, 2090, 2091, 2092, 2093, 2101, 2102, 2096, 2097, 2098, 2099, 2117, 2103, 2114,
+                       2107, 2110, 2113, 2199, 2289}},
+    {2061, "Timer 1", {2088, 2089, 2090, 2091, 2092, 2093, 2101, 2102, 2112, 2111, 2105, 2106, 2116, 2115, 2128,
+                       2493, 2136, 2422, 2107, 2109, 2108, 2200, 2292}},
+    {2085, "Timer 2", {2088, 2089, 2090, 2377, 2378, 2100, 2101, 2046, 2383, 2026, 2027, 2379, 2380, 2381, 2382,
+                       2128, 2136, 2107, 2405, 2384, 2404}},
+    {2087, "Timer 3", {2092, 2093, 2100, 2101, 2060, 2050, 2052, 2056, 2054, 2419, 2418, 2107, 2048}},
+    {2086, "Timer 4", {2088, 2089, 2090, 2377, 2378, 2100, 2101, 2044, 2383, 2026, 2027, 2035, 2037, 2039, 2041,
+                       2128, 2136, 2107, 2031, 2033, 2029}},
+    {2064, "Calculate Baud Rate", {2135, 2136, 2143, IDOK, IDCANCEL}, false},
 };
 
 TEST(BelvorPageTemplates, EveryControlOnce) {
@@ -77,6 +87,21 @@ TEST(BelvorPageTemplates, ControlAndGroupTexts) {
         {2042, {"ADC0 Voltage Reference", "ADC1 Voltage Reference", "DAC0 Output", "AV+",
                 "Enable Internal Bias Generator", "Enable Internal Reference Buffer", "Enable Temperature Sensor"}},
         {2084, {"Target SAR Frequency", "SYSCLK Frequency", "Change Clock Frequency"}},
+        {2059, {"13 Bit Counter/Timer", "16 Bit Counter/Timer", "8 Bit Counter/Timer Auto-Reload",
+                "Two 8 Bit Counter/Timers", "SYSCLK / 12", "SYSCLK", "Prescaled Clock Input (Above)", "External T0",
+                "Enable Timer (TL0 in Mode 3)", "Gate Timer Depending on /INT0", "/INT0 is Level Triggered",
+                "/INT0 is Edge Triggered", "Enable Timer TH0 (Mode 3 Only)", "Configure Timer Interrupts",
+                "Configure External T0", "Configure /INT0 Ports"}},
+        {2061, {"Timer 1 Disabled", "External T1", "Enable Timer", "Gate Timer Depending on /INT1",
+                "/INT1 is Level Triggered", "/INT1 is Edge Triggered", "Change Baud Rate", "Configure External T1",
+                "Configure /INT1 Ports"}},
+        {2085, {"Auto-Reload Mode", "Capture Mode", "Baud Rate Generator", "Timer Function", "Counter Function",
+                "Enable T2EX Transitions", "Use Timer 2 for Receive Clock", "Use Timer 2 for Transmit Clock",
+                "Configure T2EX", "RCAP2H:", "Change Baud Rate"}},
+        {2087, {"Prescaled Clock Input (Above)", "External Oscillator / 8", "Enable Timer", "Set Overflow to 25ms",
+                "Timer 3 will NOT overflow at 25 ms", "TMR3RLH:", "TMR3RLL:"}},
+        {2086, {"Enable T4EX Transitions", "Use Timer 4 for Receive Clock", "Use Timer 4 for Transmit Clock",
+                "Configure T4EX", "RCAP4H:", "RCAP4L:", "TH4:", "TL4:"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dialog);
