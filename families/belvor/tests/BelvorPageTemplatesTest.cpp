@@ -40,6 +40,14 @@ const std::vector<DialogCase> kDialogs = {
     {2086, "Timer 4", {2088, 2089, 2090, 2377, 2378, 2100, 2101, 2044, 2383, 2026, 2027, 2035, 2037, 2039, 2041,
                        2128, 2136, 2107, 2031, 2033, 2029}},
     {2064, "Calculate Baud Rate", {2135, 2136, 2143, IDOK, IDCANCEL}, false},
+    {2079, "UART0", {2088, 2089, 2090, 2091, 2016, 2018, 2020, 2024, 2126, 2012, 2010, 2417, 2127, 2225, 2062, 2142,
+                     2014, 2022}},
+    {2078, "UART1", {2088, 2089, 2090, 2091, 2122, 2123, 2124, 2125, 2126, 2012, 2010, 2417, 2127, 2225, 2062, 2142,
+                     2195, 2224}},
+    {2053, "SMBus", {2353, 2354, 2355, 2264, 2357, 2358, 2360, 2435, 2138, 2361, 2362, 2359, 2356, 2225}},
+    {2065, "SPI0", {2186, 2187, 2188, 2189, 2192, 2193, 2194, 2196, 2190, 2191, 2197, 2198, 2228, 2225}},
+    {2520, "Calculate SCK", {2135, 2521, 2143, IDOK, IDCANCEL}, false},
+    {2522, "Calculate SCL", {2135, 2523, 2143, IDOK, IDCANCEL}, false},
 };
 
 TEST(BelvorPageTemplates, EveryControlOnce) {
@@ -100,6 +108,15 @@ TEST(BelvorPageTemplates, ControlAndGroupTexts) {
                 "Configure T2EX", "RCAP2H:", "Change Baud Rate"}},
         {2087, {"Prescaled Clock Input (Above)", "External Oscillator / 8", "Enable Timer", "Set Overflow to 25ms",
                 "Timer 3 will NOT overflow at 25 ms", "TMR3RLH:", "TMR3RLL:"}},
+        {2079, {"Synchronous Mode", "8 Bit UART, Variable Baud Rate", "9 Bit UART, Fixed Baud Rate",
+                "9 Bit UART, Variable Baud Rate", "Enable UART0 Reception", "Disable Baud Rate / 2",
+                "Configure Baud Rate", "Logic level of stop bit ignored", "Logic level of ninth bit is ignored",
+                "Configure UART Interrupts", "Configure Port I/O"}},
+        {2053, {"Enable SMBus", "Enable Free Timeout Detection", "Enable SCL Timeout Detection", "Configure Timer 3",
+                "SMB0CR Value (Hex)", "Configure SMBus Bit Rate", "Configure SMBus Interrupts"}},
+        {2065, {"Enable SPI0", "Operate in Slave Mode", "Operate in Master Mode", "Data Centered on First Edge of SCK",
+                "Data Centered on Second Edge of SCK", "SCK Line Low in Idle State", "SCK Line High in Idle State",
+                "Change SCK", "Configure SPI Interrupts"}},
         {2086, {"Enable T4EX Transitions", "Use Timer 4 for Receive Clock", "Use Timer 4 for Transmit Clock",
                 "Configure T4EX", "RCAP4H:", "RCAP4L:", "TH4:", "TL4:"}},
     };
