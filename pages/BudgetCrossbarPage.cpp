@@ -87,8 +87,10 @@ CString BudgetPinTable(const BudgetCrossbarBinding& b, const Periph& portIO, boo
                              signals[size_t(pin)].c_str(), pushPull ? "Push-Pull,  " : "Open-Drain, ", input);
     }
     text += "\r\n";
-    text += asmFlag ? b.asmSuffix : b.cSuffix;
-    text += "\r\n";
+    if (const char* suffix = asmFlag ? b.asmSuffix : b.cSuffix) {
+        text += suffix;
+        text += "\r\n";
+    }
     return text;
 }
 

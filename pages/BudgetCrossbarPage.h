@@ -63,7 +63,8 @@ struct BudgetCrossbarBinding {
     // Registers whose change from reset (or of enableReg bits 0-6) asks to enable the crossbar.
     std::vector<int> questionRegs;
     int resetCount; // positions 0.. that Reset returns
-    // The lines after the C and the assembler pin table and an empty line, without their CR LF.
+    // The lines after the C and the assembler pin table and an empty line, without their CR LF
+    // (null: the table ends with the empty line).
     const char* cSuffix;
     const char* asmSuffix;
     int captionTwips = 800; // grid column 0

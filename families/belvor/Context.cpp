@@ -2,6 +2,7 @@
 
 #include "BelvorDocs.h"
 #include "OscillatorPages.h"
+#include "PortIOPages.h"
 #include "TimerPages.h"
 
 namespace belvor {
@@ -13,6 +14,7 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runCrossbar = RunNestedCrossbar,
     .runOscillators = RunOscillatorsSheet,
     .runTimers = RunTimersSheet,
     .comparatorsId = kComparators,
