@@ -1,7 +1,5 @@
 #include "Calculators.h"
 
-#include "BelvorView.h"
-
 namespace belvor {
 
 namespace {
@@ -22,10 +20,6 @@ constexpr pages::SarCalculatorBinding kSar1 = [] {
     b.fieldName = "AD1SC";
     return b;
 }();
-
-void AddTemplates(CResourceModule& module) { module.AddDialog(pages::SarCalculatorTemplate(kSar0)); }
-
-const pages::PageRegistry::Entry kRegistered[] = {{Registry(), &AddTemplates}};
 
 } // namespace
 
