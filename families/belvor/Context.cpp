@@ -1,6 +1,8 @@
 #include "Context.h"
 
 #include "BelvorDocs.h"
+#include "ComparatorPages.h"
+#include "InterruptPages.h"
 #include "OscillatorPages.h"
 #include "PortIOPages.h"
 #include "TimerPages.h"
@@ -15,9 +17,11 @@ const pages::FamilyContext kContext = {
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
     .runCrossbar = RunNestedCrossbar,
+    .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
     .runTimers = RunTimersSheet,
     .comparatorsId = kComparators,
+    .runComparator0 = RunComparator0Sheet,
     .voltageReferenceId = kVoltageRef,
 };
 
