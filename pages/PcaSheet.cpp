@@ -869,7 +869,7 @@ void CCexFrequencyDlg::DoDataExchange(CDataExchange* dx) {
 void CCexFrequencyDlg::OnOK() {
     if (!UpdateData(TRUE)) return;
     if (b.cexZeroWarns && (pcaClock == 0 || targetFrequency == 0)) {
-        Warn("Error: Invalid CEX Frequency Value Using Current PCA Clock Frequency.");
+        Warn(b.cexZeroError ? b.cexZeroError : "Error: Invalid CEX Frequency Value Using Current PCA Clock Frequency.");
     } else if (pcaClock != 0 && targetFrequency != 0) {
         const long long value = CexValue(pcaClock, targetFrequency);
         computedValue = int(value);

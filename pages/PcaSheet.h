@@ -227,6 +227,8 @@ struct PcaBinding {
     // A zero target or PCA clock in the CEX frequency calculator shows its error (false: the
     // dialog stays open without a message).
     bool cexZeroWarns = false;
+    // That error's text (null: the invalid CEX frequency error).
+    const char* cexZeroError = nullptr;
     // Pages of about 212 units: on PCA0 the interrupt group under the run and idle groups and the
     // timebase under the initial value; on the modules the mode radios closer, the output line in
     // the right column and the crossbar group across below both columns.

@@ -73,6 +73,8 @@ const pages::PcaBinding kPcaBinding = {
     .t0mBit = 0x08,
     .modeMask = 0xFE,
     .cexQuestion = "Change PCA0 Data to:\n\n PCA0CPH%d = %02X",
+    .cexZeroWarns = true,
+    .cexZeroError = "Error: Invalid Input Values.",
     .shortPages = true,
 };
 
