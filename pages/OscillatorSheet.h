@@ -604,6 +604,29 @@ constexpr ExternalOscillatorBinding SingleCrossbarExternal(const ExternalOscilla
     return b;
 }
 
+// The same with six modes (no capacitor mode: "RC/C Oscillator / 2") on OSCXCN and OSCICN alone:
+// no XTAL pin texts, the "Use External Oscillator as SYSCLK" box `sourceBox` with the SYSCLK box
+// `speedBox` in their place, the family's range labels; 296 by 278.
+constexpr ExternalOscillatorBinding SixModeExternal(const ExternalOscillatorIds& ids, const OscillatorClock* clock,
+                                                    const RangeLabels* ranges, UINT sourceBox, UINT speedBox) {
+    ExternalOscillatorBinding b = SingleCrossbarExternal(ids, clock);
+    b.cx = 296;
+    b.cy = 278;
+    b.modeTexts[0] = "External Oscillator Off";
+    b.modeTexts[1] = "External CMOS";
+    b.modeTexts[2] = "External CMOS / 2 ";
+    b.modeTexts[3] = "RC/C Oscillator / 2";
+    b.modeTexts[4] = "Crystal Oscillator";
+    b.modeTexts[5] = "Crystal Oscillator / 2";
+    b.modeTexts[6] = nullptr;
+    b.modesWithoutRadio = 0x22;
+    b.ranges = ranges;
+    b.sysclkSources = 0;
+    b.sourceBox = sourceBox;
+    b.speedBox = speedBox;
+    return b;
+}
+
 struct SysclkSelectIds {
     UINT dialogId;
     UINT firstSource; // precision, low-power, external oscillator, real-time clock

@@ -48,22 +48,9 @@ const pages::RangeLabels kRanges = {
 // The crystal modes wait 1 ms and for the ready bit, every other mode empties the C prefix and
 // OSCXCN's texts.
 const pages::ExternalOscillatorBinding kExternal = [] {
-    pages::ExternalOscillatorBinding b = pages::SingleCrossbarExternal({2058, 2146, 2153, 2508, 0, 0, 0}, &kClock);
-    b.cx = 296;
-    b.cy = 278;
-    b.modeTexts[0] = "External Oscillator Off";
-    b.modeTexts[1] = "External CMOS";
-    b.modeTexts[2] = "External CMOS / 2 ";
-    b.modeTexts[3] = "RC/C Oscillator / 2";
-    b.modeTexts[4] = "Crystal Oscillator";
-    b.modeTexts[5] = "Crystal Oscillator / 2";
-    b.modeTexts[6] = nullptr;
-    b.modesWithoutRadio = 0x22;
+    pages::ExternalOscillatorBinding b =
+        pages::SixModeExternal({2058, 2146, 2153, 2508, 0, 0, 0}, &kClock, &kRanges, 2502, 2503);
     b.modeRadioGap = 2150;
-    b.ranges = &kRanges;
-    b.sysclkSources = 0;
-    b.sourceBox = 2502;
-    b.speedBox = 2503;
     return b;
 }();
 
