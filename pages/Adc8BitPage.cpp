@@ -444,7 +444,7 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
             c.push_back(At(Check(b.leftJustify, leftJustify), kLx + 8, y + 41, kLcx - 12, kRowCy));
         group("SAR Conversion Clock", std::move(c), kLx, y, kLcx, middleCy);
     }
-    if (!b.sarClocks.empty()) {
+    if (!b.sarClocks.empty() || !b.greaterHigh) {
     } else if (b.greaterLow)
         windowGroup(kRx, kRcx);
     else
@@ -499,7 +499,9 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
         const int muxCx = narrow ? kLcx : kFull;
         constexpr int kPinX = kLx + 10, kPinPitch = 12;
         std::vector<DlgItem> c = {At(Label(b.pairsLabel), kLx + 8, y + 11, 110, 8)};
-        if (b.upperBitsLabel) {
+        if (!b.pairBoxes[0]) {
+            // No pairs: the list and the button alone.
+        } else if (b.upperBitsLabel) {
             c.push_back(At(Label("7  6  5  4", b.upperBitsLabel, SS_CENTER), kPinX, y + 21, 4 * kPinPitch, 8));
             c.push_back(At(Label("3  2  1  0", b.lowerBitsLabel ? b.lowerBitsLabel : 0xFFFF, SS_CENTER),
                            kPinX + 4 * kPinPitch, y + 21, 4 * kPinPitch, 8));
@@ -508,7 +510,7 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
                 c.push_back(At(Label(FormatString("%d", pin), 0xFFFF, SS_CENTER), kPinX + (7 - pin) * kPinPitch,
                                y + 21, kPinPitch, 8));
         }
-        for (int pair = 0; pair < 4; ++pair) {
+        for (int pair = 0; pair < 4 && b.pairBoxes[0]; ++pair) {
             const int x = kPinX + (3 - pair) * 2 * kPinPitch;
             c.push_back(At(Picture(b.singleBitmap, b.singlePictures[pair]), x + 2, y + 29, 2 * kPinPitch - 4, 10));
             c.push_back(At(Picture(b.pairBitmap, b.pairPictures[pair]), x + 2, y + 29, 2 * kPinPitch - 4, 10));
@@ -529,8 +531,8 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
         if (b.firstPinStatus) {
             CString initial = FormatString(b.pinName, 0) + " is not Analog, NOT Configured Properly";
             c.push_back(At(Label(initial, b.firstPinStatus), kLx + 8, statusY, muxCx - 16, 8));
-            c.push_back(At(Label("", b.secondPinStatus), kLx + 8, statusY + 9, muxCx - 16, 8));
-            statusY += 18;
+            if (b.secondPinStatus) c.push_back(At(Label("", b.secondPinStatus), kLx + 8, statusY + 9, muxCx - 16, 8));
+            statusY += b.secondPinStatus ? 18 : 9;
         }
         const int statusCy = narrow ? 16 : 8;
         c.push_back(At(Label("CNVSTR2 is Disabled on the Crossbar, NOT Configured Properly", b.cnvstrStatus), kLx + 8,

@@ -87,8 +87,10 @@ CString BudgetPinTable(const BudgetCrossbarBinding& b, const Periph& portIO, boo
                              signals[size_t(pin)].c_str(), pushPull ? "Push-Pull,  " : "Open-Drain, ", input);
     }
     text += "\r\n";
-    text += asmFlag ? b.asmSuffix : b.cSuffix;
-    text += "\r\n";
+    if (const char* suffix = asmFlag ? b.asmSuffix : b.cSuffix) {
+        text += suffix;
+        text += "\r\n";
+    }
     return text;
 }
 
@@ -645,6 +647,40 @@ int BudgetColumnsCx(const BudgetCrossbarBinding& b, int first, int last) {
 }
 
 int BudgetTextY(const BudgetCrossbarBinding& b) { return ButtonsY(b) + 25; }
+
+std::vector<DlgItem> BudgetPortTextItems(const BudgetCrossbarBinding& b, const BudgetPortTexts& t) {
+    using namespace dlg;
+    const int y = BudgetTextY(b);
+    if (b.hscroll == 0) {
+        auto column = [&](int c) { return BudgetColumnX(b, c); };
+        auto under = [&](int first, int last, DlgItem item) {
+            return At(std::move(item), column(first), y, column(last) - column(first) + 12, 8);
+        };
+        const int sideX = column(33) + 8;
+        return {At(Check(t.emiBox, "Enable Low Port EMI", BS_AUTOCHECKBOX | BS_MULTILINE), sideX, 80, 50, 18),
+                At(Label("ALE /RD /WR", t.ale, SS_CENTER), column(6) - 8, y, column(8) - column(6) + 28, 8),
+                under(9, 16, Label("|_______                         _______|", t.p1Bracket, SS_CENTER)),
+                At(Label(t.p1Function, t.p1Text, SS_CENTER), column(11), y + 10, column(14) - column(11) + 12, 8),
+                under(17, 24, Label("|________                      ________|", t.p2Bracket, SS_CENTER)),
+                At(Label("An+8m/An", t.p2Text, SS_CENTER), column(19), y + 10, column(22) - column(19) + 12, 8),
+                under(25, 32, Label("|_________                   _________|", t.p3Bracket, SS_CENTER)),
+                At(Label("ADn/Dn", t.p3Text, SS_CENTER), column(27), y + 10, column(30) - column(27) + 12, 8),
+                At(Label("n = Pin Number within the Port Selection"), column(1), y + 10, 150, 8)};
+    }
+    std::vector<DlgItem> items;
+    auto bracket = [&](const char* line, UINT lineId, const char* text, UINT textId, int first, int textCx, int ty) {
+        const int x = BudgetColumnX(b, first), cx = BudgetColumnsCx(b, first, first + 7);
+        items.push_back(At(Label(line, lineId, SS_CENTER), x, ty, cx, 8));
+        items.push_back(At(Label(text, textId, SS_CENTER), x + (cx - textCx) / 2, ty, textCx, 8));
+    };
+    items.push_back(At(Label("ALE /RD /WR", t.ale, SS_CENTER), BudgetColumnX(b, 6) - 2, y, BudgetColumnsCx(b, 6, 8) + 4, 8));
+    bracket("|_______                          _______|", t.p1Bracket, t.p1Function, t.p1Text, 9, 44, y);
+    bracket("|________                      ________|", t.p2Bracket, "An+8m/An", t.p2Text, 1, 36, y + 9);
+    bracket("|_________                   _________|", t.p3Bracket, "ADn/Dn", t.p3Text, 9, 28, y + 9);
+    items.push_back(At(Label("n = Pin Number within the Port Selection"), BudgetColumnX(b, 1), y + 17, 150, 8));
+    items.push_back(At(Check(t.emiBox, "Enable Low Port EMI"), 10, y + 9, 90, 10));
+    return items;
+}
 
 DlgTemplate BudgetCrossbarTemplate(const BudgetCrossbarBinding& b, int cx, int cy, const BudgetLegend& legend,
                                    std::vector<DlgItem> extra, UINT previewId) {

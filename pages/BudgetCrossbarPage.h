@@ -63,7 +63,8 @@ struct BudgetCrossbarBinding {
     // Registers whose change from reset (or of enableReg bits 0-6) asks to enable the crossbar.
     std::vector<int> questionRegs;
     int resetCount; // positions 0.. that Reset returns
-    // The lines after the C and the assembler pin table and an empty line, without their CR LF.
+    // The lines after the C and the assembler pin table and an empty line, without their CR LF
+    // (null: the table ends with the empty line).
     const char* cSuffix;
     const char* asmSuffix;
     int captionTwips = 800; // grid column 0
@@ -167,5 +168,15 @@ DlgTemplate BudgetCrossbarTemplate(const BudgetCrossbarBinding& b, int cx, int c
 int BudgetColumnX(const BudgetCrossbarBinding& b, int column);
 int BudgetColumnsCx(const BudgetCrossbarBinding& b, int first, int last);
 int BudgetTextY(const BudgetCrossbarBinding& b);
+
+// The texts under the pin buttons of a 32-pin crossbar with the low-port memory interface: "ALE
+// /RD /WR" over P0.5-P0.7, the brackets and analog functions of P1 to P3 (in the window the P2 and
+// P3 lines below the first ones, sharing the columns), the pin-number note and the memory box.
+struct BudgetPortTexts {
+    UINT emiBox;
+    const char* p1Function;                       // "AIN2.n/An+8"
+    UINT ale, p1Bracket, p1Text, p2Bracket, p2Text, p3Bracket, p3Text; // 0xFFFF: no id
+};
+std::vector<DlgItem> BudgetPortTextItems(const BudgetCrossbarBinding& b, const BudgetPortTexts& t);
 
 } // namespace pages

@@ -446,7 +446,7 @@ UINT CExternalOscillatorPage::ModeRadio(int mode) const {
     UINT radio = b.modeFirst;
     for (int m = 0; m < mode; ++m)
         if (!(b.modesWithoutRadio & (1u << m))) ++radio;
-    return radio;
+    return b.modeRadioGap && radio >= b.modeRadioGap ? radio + 1 : radio;
 }
 
 UINT CExternalOscillatorPage::LastModeRadio() const {
@@ -645,7 +645,11 @@ DlgTemplate ExternalOscillatorTemplate(const ExternalOscillatorBinding& b, UINT 
     int radios = 0;
     for (int mode = 0; mode < 8; ++mode) radios += (b.modesWithoutRadio & (1u << mode)) ? 0 : 1;
     for (int i = 0; i < radios; ++i)
-        modes.push_back(At(Radio(b.modeFirst + UINT(i), b.modeTexts[i], RadioStyle(i == 0)), 17, 21 + 13 * i, left - 18, 10));
+    {
+        const UINT id = b.modeFirst + UINT(i);
+        modes.push_back(At(Radio(b.modeRadioGap && id >= b.modeRadioGap ? id + 1 : id, b.modeTexts[i], RadioStyle(i == 0)),
+                           17, 21 + 13 * i, left - 18, 10));
+    }
     for (int v = 0; v < 8; ++v)
         ranges.push_back(At(Radio(b.frequencyControlFirst + UINT(v), b.crystalLabels ? b.crystalLabels[v] : b.ranges->crystal[v],
                                   RadioStyle(v == 0)),

@@ -217,6 +217,9 @@ struct ExternalOscillatorBinding {
     // The OSCXCN modes (bit per mode) that have no radio; the radios stand for the others in
     // mode order (the default: every mode but 1).
     unsigned modesWithoutRadio = 0x02;
+    // An id inside the run of mode radios that no radio takes: the radios from it on are one
+    // higher (0: the run has no gap).
+    UINT modeRadioGap = 0;
     UINT frequencyControlFirst; // eight radios for the values 0 to 7
     UINT frequencyBox, xtal1Status, xtal2Status, configurePortIO;
     const OscillatorClock* clock;
@@ -625,6 +628,29 @@ constexpr ExternalOscillatorBinding SingleCrossbarExternal(const ExternalOscilla
     b.xtal2Pin = 7;
     b.startupWait = "initialization";
     b.sysclkSources = 0x0E;
+    return b;
+}
+
+// The same with six modes (no capacitor mode: "RC/C Oscillator / 2") on OSCXCN and OSCICN alone:
+// no XTAL pin texts, the "Use External Oscillator as SYSCLK" box `sourceBox` with the SYSCLK box
+// `speedBox` in their place, the family's range labels; 296 by 278.
+constexpr ExternalOscillatorBinding SixModeExternal(const ExternalOscillatorIds& ids, const OscillatorClock* clock,
+                                                    const RangeLabels* ranges, UINT sourceBox, UINT speedBox) {
+    ExternalOscillatorBinding b = SingleCrossbarExternal(ids, clock);
+    b.cx = 296;
+    b.cy = 278;
+    b.modeTexts[0] = "External Oscillator Off";
+    b.modeTexts[1] = "External CMOS";
+    b.modeTexts[2] = "External CMOS / 2 ";
+    b.modeTexts[3] = "RC/C Oscillator / 2";
+    b.modeTexts[4] = "Crystal Oscillator";
+    b.modeTexts[5] = "Crystal Oscillator / 2";
+    b.modeTexts[6] = nullptr;
+    b.modesWithoutRadio = 0x22;
+    b.ranges = ranges;
+    b.sysclkSources = 0;
+    b.sourceBox = sourceBox;
+    b.speedBox = speedBox;
     return b;
 }
 

@@ -132,6 +132,31 @@ DlgTemplate PortOutputsTemplate(const PinButtonsBinding& b, const PortOutputsFor
     return layout::Page(b.dialogId, form.caption, form.cx, form.cy, std::move(page), previewId, form.cy - 61);
 }
 
+DlgTemplate PortNibbleOutputsTemplate(const PinButtonsBinding& b, const PortOutputsForm& form, UINT previewId) {
+    using namespace dlg;
+    constexpr int kFirstX = 150, kStep = 14, kCx = 12, kCy = 13, kTop = 30, kRowStep = 36;
+    const DWORD pushLike = BS_AUTOCHECKBOX | BS_PUSHLIKE;
+    auto columnX = [](int bit) { return kFirstX + kStep * (7 - bit); };
+    std::vector<DlgItem> items;
+    const PinButtonRow& row = b.rows.front();
+    for (size_t port = 0; port < form.portLabels.size(); ++port) {
+        const int y = kTop + kRowStep * int(port);
+        items.push_back(At(Label(form.highBitsText, 0xFFFF, SS_CENTER), columnX(7), y - 10, 3 * kStep + kCx, 8));
+        items.push_back(At(Label("3     2     1     0", 0xFFFF, SS_CENTER), columnX(3), y - 10, 3 * kStep + kCx, 8));
+        items.push_back(At(Label(form.portLabels[port]), 16, y + 3, 16, 8));
+        items.push_back(At(Label("Push-Pull / Open Drain -->", 0xFFFF, SS_RIGHT), 34, y + 3, 110, 8));
+        for (int nibble = 1; nibble >= 0; --nibble)
+            if (const UINT id = row.ids[2 * port + size_t(nibble)])
+                items.push_back(At(Check(id, row.off, pushLike), columnX(4 * nibble + 3), y, 3 * kStep + kCx, kCy));
+        if (port == 0 && form.firstRowNote)
+            items.push_back(At(Label(form.firstRowNote, 0xFFFF, SS_CENTER), columnX(7) - 2, y + kCy + 1, 2 * kStep + kCx + 4, 8));
+    }
+    items.push_back(At(Label("O- Open Drain\nP - Push-Pull"), columnX(0) + kCx + 16, kTop, 64, 20));
+    const int groupCy = kTop + kRowStep * int(form.portLabels.size()) + 2;
+    std::vector<DlgItem> page = {At(Group(form.group, std::move(items)), 7, 7, form.cx - 14, groupCy)};
+    return layout::Page(b.dialogId, form.caption, form.cx, form.cy, std::move(page), previewId, form.cy - 61);
+}
+
 DlgTemplate DriveStrengthTemplate(const PinButtonsBinding& b, UINT previewId) {
     using namespace dlg;
     constexpr int kX = 150, kStep = 27, kCx = 24, kTop = 30, kRowStep = 22;

@@ -77,6 +77,10 @@ struct PortOutputsForm {
     const char* highBitsText = "7     6     5     4";
 };
 DlgTemplate PortOutputsTemplate(const PinButtonsBinding& b, const PortOutputsForm& form, UINT previewId);
+// The nibble form: rows[0] holds one register whose bits 2n and 2n+1 set the low and the high
+// nibble of port n (a label of `form.portLabels` each); each button spans its nibble's four bit
+// columns. `firstRowNote` stands under the first port's bits 7 to 5.
+DlgTemplate PortNibbleOutputsTemplate(const PinButtonsBinding& b, const PortOutputsForm& form, UINT previewId);
 
 // "Port Drive Strength": a row "Port n Output Drive Strength -->" per binding row with its buttons
 // of bits 7 to 0 under the column numbers, in the group "Port Drive Strength Selection".

@@ -4,6 +4,7 @@
 #include "Host.h"
 #include "PeripheralCommand.h"
 #include "PinStatus.h"
+#include "RegisterTable.h"
 #include "SfrPaging.h"
 #include "SheetCommon.h"
 #include "TimerRates.h"
@@ -40,6 +41,7 @@ CSerialPage::CSerialPage(UINT dialogId, const FamilyContext& context, bool (*leg
         if (!ConfirmReset()) return;
         for (int pos = resetFirst; pos <= resetLast; ++pos)
             if (Reg* r = RegAt(pos)) r->value = r->resetValue;
+        AfterReset();
         UpdateControls();
         RefreshPreview();
     });
@@ -799,7 +801,8 @@ void CSmbusCrPage::UpdateTimeoutStatus() {
                                                                              : Sysclk() / 12.0;
     const int reload = ValueAt(timerPeriph, b.rcaph) * 256 + ValueAt(timerPeriph, b.rcapl);
     const double ms = (65535 - reload) / clock * 1000;
-    SetDlgItemText(int(b.timeoutText), CString(b.timer) + (serialrate::At25ms(ms)
+    const bool external = b.timerExtBit && (ValueAt(timerPeriph, b.tmrcf) & b.timerExtBit);
+    SetDlgItemText(int(b.timeoutText), CString(b.timer) + (!external && serialrate::At25ms(ms)
                                                                ? " overflows at 25 ms, Configured Properly"
                                                                : " does not overflow at 25 ms, NOT Configured Properly"));
 }
@@ -913,6 +916,27 @@ CSstaUartPage::CSstaUartPage(const SstaUartBinding& binding, const FamilyContext
     });
     OnClicked(b.configureTx, [this] { OnConfigureTimers(); });
     OnClicked(b.configureRx, [this] { OnConfigureTimers(); });
+    OnClicked(b.statusIndicator, [this] { OnStatusIndicator(); });
+}
+
+void CSstaUartPage::OnStatusIndicator() {
+    if (Reg* scon = RegAt(b.scon0)) {
+        const bool on = IsChecked(b.statusIndicator);
+        scon->cAfter = on ? Lines({b.statusIndicatorC}) : CString();
+        scon->asmAfter = on ? Lines({b.statusIndicatorAsm}) : CString();
+        scon->alwaysEmit = on ? 1 : 0;
+    }
+    UpdateStatus();
+    RefreshPreview();
+}
+
+void CSstaUartPage::AfterReset() {
+    if (!b.statusIndicator) return;
+    for (int pos = b.resetFirst; pos <= b.resetLast; ++pos)
+        if (Reg* r = RegAt(pos)) {
+            r->cAfter = r->asmAfter = CString();
+            r->alwaysEmit = 0;
+        }
 }
 
 BOOL CSstaUartPage::OnInitDialog() {
@@ -947,6 +971,7 @@ void CSstaUartPage::UpdateControls() {
         CheckRadioButton(int(b.TxId(0)), int(b.TxId(3)), int(b.TxId((ssta >> 2) & 0x03)));
     }
     SetCheck(b.reception, TestRegBits(b.scon0, kReceive));
+    if (const Reg* scon = b.statusIndicator ? RegAt(b.scon0) : nullptr) SetCheck(b.statusIndicator, !scon->cAfter.IsEmpty());
     // Greyed in synchronous mode, but still showing its bit (a Reset clears it).
     SetCheck(b.halfRateOff, TestRegBits(DoublerReg(), b.doublerBit));
     if (mode == kSynchronous) EnableItems({b.halfRateOff}, false);
@@ -1010,7 +1035,7 @@ int CSstaUartPage::GetBaudRate(bool transmit) const {
     }
     if (b.t2con >= 0 && (ValueAt(timerPeriph, b.t2con) & (transmit ? 0x10 : 0x20))) {
         const UINT reload = ValueAt(timerPeriph, b.rcaph[0]) * 256u + ValueAt(timerPeriph, b.rcapl[0]);
-        return int(s / (16 * (65536 - reload)));
+        return int(s / (b.reloadDivisor * (65536 - reload)));
     }
     const int timer = b.t2con >= 0 ? 0 : transmit ? (ssta >> 2) & 0x03 : ssta & 0x03;
     if (timer == 0) {
@@ -1417,10 +1442,19 @@ DlgTemplate SstaUartTemplate(const SstaUartBinding& b, UINT previewId) {
                            y + kTitle + int(n) * 11, l.InnerCx(), kRowCy));
     const int modeCy = kTitle + 3 * 11 + kRowCy + 5;
     items.push_back(GroupAt("UART Mode", std::move(modes), l, y, modeCy));
-    items.push_back(GroupAt("Receive Enable",
-                            {At(Check(b.reception, ("Enable " + name + " Reception").c_str(), BS_AUTOCHECKBOX | WS_GROUP), r.Inner(),
-                                y + kTitle + 12, r.InnerCx(), kRowCy)},
-                            r, y, modeCy));
+    if (b.statusIndicator) {
+        items.push_back(GroupAt("Receive Enable",
+                                {At(Check(b.reception, ("Enable " + name + " Reception").c_str(), BS_AUTOCHECKBOX | WS_GROUP),
+                                    r.Inner(), y + kTitle, r.InnerCx(), kRowCy),
+                                 At(Check(b.statusIndicator, b.statusIndicatorText, BS_AUTOCHECKBOX | BS_MULTILINE),
+                                    r.Inner(), y + kTitle + 12, r.InnerCx(), 26)},
+                                r, y, modeCy));
+    } else {
+        items.push_back(GroupAt("Receive Enable",
+                                {At(Check(b.reception, ("Enable " + name + " Reception").c_str(), BS_AUTOCHECKBOX | WS_GROUP),
+                                    r.Inner(), y + kTitle + 12, r.InnerCx(), kRowCy)},
+                                r, y, modeCy));
+    }
     y += modeCy + 4;
 
     // Transmit and receive rows: label, Timer 1-4, rate box and "bps".
@@ -1457,7 +1491,7 @@ DlgTemplate SstaUartTemplate(const SstaUartBinding& b, UINT previewId) {
     items.push_back(GroupAt("UART Baud Rate", std::move(rate), full, y, rateCy));
     y += rateCy + 4;
 
-    y = MultiprocessorGroup(items, "RI0", b.stopIgnored, b.stopChecked, b.ninthIgnored, b.ninthChecked, full, y);
+    y = MultiprocessorGroup(items, b.riName, b.stopIgnored, b.stopChecked, b.ninthIgnored, b.ninthChecked, full, y);
     StatusGroup(items, "UART Interrupt", b.interruptText, (name + " Interrupt is Disabled").c_str(),
                 b.configureInterrupts, "Configure UART Interrupts", l, y);
     y = StatusGroup(items, "UART on the Crossbar", b.crossbarText, (name + " is Disabled on the Crossbar").c_str(),

@@ -87,6 +87,8 @@ protected:
 
     // The rate and status texts.
     virtual void UpdateStatus() = 0;
+    // Reset has put the registers back, before the controls are shown again.
+    virtual void AfterReset() {}
     UINT Sysclk() const { return sysclk ? UINT(*sysclk) : 0; }
     UINT External() const { return externalFrequency ? UINT(*externalFrequency) : 0; }
     // UARTn's interrupt and crossbar texts from the bits given (register -1: IE bit 4 and XBR0
@@ -457,6 +459,9 @@ struct SmbusCrBinding {
     // The timeout timer counts SYSCLK when this bit of its register `tmrcf` is set, else SYSCLK
     // / 12 (0: the TMRnCF clock field).
     BYTE timerSysclkBit = 0;
+    // The timeout timer counts the external oscillator / 8 while this bit of `tmrcf` is set, and
+    // never overflows at 25 ms then (0: no such bit).
+    BYTE timerExtBit = 0;
     int intReg = 2;   // EIE1 bit 1
     BYTE intMask = 0x02;
     int xbarReg = 10; // XBR0 bit 0
@@ -544,6 +549,17 @@ struct SstaUartBinding {
     // mode leaves SSTA0 as it is (false: the synchronous mode clears it, the box follows the mode
     // only).
     bool doublerFollowsTimer1 = false;
+    // The reload timer's baud rate is SYSCLK / (reloadDivisor x (65536 - reload)).
+    unsigned reloadDivisor = 16;
+    // The receive-interrupt flag in the multiprocessor texts ("RI0 will only be activated ...").
+    const char* riName = "RI0";
+    // A status-indicator box (0: none): checked, SCON's after-texts carry these lines (CR LF added)
+    // and SCON is always written; Reset then also empties the after-texts of the reset registers
+    // and clears their always-write flags.
+    UINT statusIndicator = 0;
+    const char* statusIndicatorText = nullptr;
+    const char* statusIndicatorC = nullptr;
+    const char* statusIndicatorAsm = nullptr;
 };
 
 class CSstaUartPage : public CSerialPage {
@@ -559,6 +575,8 @@ public:
 private:
     void ApplyDoublerRule();
     void UpdateStatus() override;
+    void AfterReset() override;
+    void OnStatusIndicator();
     void OnMode(int mode);
     void SetMultiprocessor(bool on);
     void EnableTimerRadios(bool enable);

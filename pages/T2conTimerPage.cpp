@@ -114,11 +114,13 @@ void CT2conTimerPage::UpdateControls() {
     UpdateT2exStatus();
 }
 
-void CT2conTimerPage::UpdateInterruptStatus() { ShowInterruptStatus(b.interruptText, 2, b.interruptReg, b.interruptBit); }
+void CT2conTimerPage::UpdateInterruptStatus() {
+    ShowInterruptStatus(b.interruptText, b.timer, b.interruptReg, b.interruptBit);
+}
 
 int CT2conTimerPage::GetBaudRate() const {
     const UINT reload = UINT(GetRegValue(b.rcaph)) * 256 + GetRegValue(b.rcapl);
-    return int(Sysclk() / (16 * (65536 - reload)));
+    return int(Sysclk() / (b.baudDivisor * (65536 - reload)));
 }
 
 void CT2conTimerPage::UpdateBaudRateDisplay() { SetDlgItemText(int(b.baudBox), FormatString("%d", GetBaudRate())); }
@@ -126,8 +128,8 @@ void CT2conTimerPage::UpdateBaudRateDisplay() { SetDlgItemText(int(b.baudBox), F
 void CT2conTimerPage::UpdateT2exStatus() {
     const char* text = "";
     if (TestRegBits(b.t2con, kExEnable))
-        text = (ValueAt(&m_portIO, b.crossbarReg) & b.crossbarBit) ? "T2EX is Enabled" : "T2EX is Not Enabled";
-    SetDlgItemText(int(b.exText), text);
+        text = (ValueAt(&m_portIO, b.crossbarReg) & b.crossbarBit) ? "T%dEX is Enabled" : "T%dEX is Not Enabled";
+    SetDlgItemText(int(b.exText), *text ? FormatString(text, b.timer) : CString());
 }
 
 void CT2conTimerPage::OnChangeBaudRate() {
@@ -136,7 +138,7 @@ void CT2conTimerPage::OnChangeBaudRate() {
     dlg.periph = periph;
     dlg.sysclkHz = Sysclk();
     dlg.reloadTimer = true;
-    dlg.timerName = "T2";
+    dlg.timerName = FormatString("T%d", b.timer);
     if (dlg.DoModal() == IDOK) {
         ShowHexBox(b.rcaphBox, b.rcaph);
         ShowHexBox(b.rcaplBox, b.rcapl);
@@ -176,6 +178,12 @@ DlgItem Radios(const char* caption, std::initializer_list<std::pair<UINT, const 
 } // namespace
 
 DlgTemplate T2conTimerTemplate(const T2conTimerBinding& b, UINT previewId) {
+    const int n = b.timer;
+    const std::string ex = FormatString("Enable T%dEX Transitions", n).str(), rx = FormatString("Use Timer %d for Receive Clock", n).str(),
+                      tx = FormatString("Use Timer %d for Transmit Clock", n).str(), cfg = FormatString("Configure T%dEX", n).str(),
+                      th = FormatString("TH%d:", n).str(), tl = FormatString("TL%d:", n).str(),
+                      rcaph = FormatString("RCAP%dH:", n).str(), rcapl = FormatString("RCAP%dL:", n).str(),
+                      caption = FormatString("Timer %d", n).str();
     std::vector<DlgItem> items;
     int y = 4;
     items.push_back(Radios("Timer Mode",
@@ -198,11 +206,11 @@ DlgTemplate T2conTimerTemplate(const T2conTimerBinding& b, UINT previewId) {
     const int top = y + kTitle;
     items.push_back(At(Group("Timer Control",
                              {At(Check(b.enable, "Enable Timer"), x, top, cx, kRowCy),
-                              At(Check(b.enableEx, "Enable T2EX Transitions"), x, top + kPitch, cx, kRowCy),
-                              At(Check(b.receiveClock, "Use Timer 2 for Receive Clock"), x, top + 2 * kPitch, cx, kRowCy),
-                              At(Check(b.transmitClock, "Use Timer 2 for Transmit Clock"), x, top + 3 * kPitch, cx, kRowCy),
+                              At(Check(b.enableEx, ex.c_str()), x, top + kPitch, cx, kRowCy),
+                              At(Check(b.receiveClock, rx.c_str()), x, top + 2 * kPitch, cx, kRowCy),
+                              At(Check(b.transmitClock, tx.c_str()), x, top + 3 * kPitch, cx, kRowCy),
                               At(Label("", b.exText), x, top + 4 * kPitch + 1, cx, 8),
-                              At(Push(b.configureEx, "Configure T2EX"), x, top + 5 * kPitch, 90, kButtonCy)}),
+                              At(Push(b.configureEx, cfg.c_str()), x, top + 5 * kPitch, 90, kButtonCy)}),
                        kRx, y, kRcx, GroupCy(5, kButtonCy)));
     y += items.back().cy + 2;
     auto pair = [&](const char* caption, const char* first, UINT firstBox, const char* second, UINT secondBox) {
@@ -215,9 +223,9 @@ DlgTemplate T2conTimerTemplate(const T2conTimerBinding& b, UINT previewId) {
         }
         return At(Group(caption, std::move(fields)), kRx, y, kRcx, GroupCy(1, 2));
     };
-    items.push_back(pair("Timer Initial Value (Hex)", "TH2:", b.thBox, "TL2:", b.tlBox));
+    items.push_back(pair("Timer Initial Value (Hex)", th.c_str(), b.thBox, tl.c_str(), b.tlBox));
     y += items.back().cy + 2;
-    items.push_back(pair("Timer Reload Value (Hex)", "RCAP2H:", b.rcaphBox, "RCAP2L:", b.rcaplBox));
+    items.push_back(pair("Timer Reload Value (Hex)", rcaph.c_str(), b.rcaphBox, rcapl.c_str(), b.rcaplBox));
     y += items.back().cy + 2;
     items.push_back(At(Group("Baud Rate for UART",
                              {At(Edit(b.baudBox, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED), x, y + kTitle + 1, 44, 12),
@@ -227,7 +235,7 @@ DlgTemplate T2conTimerTemplate(const T2conTimerBinding& b, UINT previewId) {
     y += items.back().cy + 2;
     const int previewY = std::max(y, leftBottom) + 4;
     // The height of the other timer pages; the preview takes the rest.
-    return Page(b.dialogId, "Timer 2", kPageCx, 316, std::move(items), previewId, previewY);
+    return Page(b.dialogId, caption.c_str(), kPageCx, 316, std::move(items), previewId, previewY);
 }
 
 } // namespace pages

@@ -25,6 +25,10 @@ struct T2conTimerBinding {
     BYTE crossbarBit;
     TimerRegisters regs;
     const RateCalculatorBinding* baudCalculator;
+    // The timer's number in the caption, texts and calculator ("Timer 4", "T4EX", "RCAP4H", "T4"),
+    // and the divisor of its baud rate, SYSCLK / (divisor x (65536 - reload)).
+    int timer = 2;
+    unsigned baudDivisor = 16;
 };
 
 class CT2conTimerPage : public CTimerPage {
@@ -36,7 +40,7 @@ public:
     BOOL OnSetActive() override;
     void UpdateControls() override;
     void UpdateInterruptStatus() override;
-    // SYSCLK / (16 x (65536 - RCAP2)); the clock bit and the mode do not enter.
+    // SYSCLK / (16 x (65536 - RCAP2)) (the binding's divisor); the clock bit and the mode do not enter.
     int GetBaudRate() const;
     void UpdateBaudRateDisplay();
     void UpdateT2exStatus();

@@ -127,8 +127,9 @@ const char* CCalculateBaudRateDlg::InputError() const {
 
 timerrate::Proposal CCalculateBaudRateDlg::Propose() const {
     if (b.uartDoublerReg >= 0) {
-        if (reloadTimer) return timerrate::Timer2Reload8052(sysclkHz, targetRate);
-        const bool by16 = (ValueAt(uartPeriph, b.uartDoublerReg) & b.uartDoublerBit) != 0;
+        if (reloadTimer) return timerrate::Timer2Reload8052(sysclkHz, targetRate, b.reloadDivisor);
+        const BYTE doubler = uartIndex == 1 && b.uart1DoublerBit ? b.uart1DoublerBit : b.uartDoublerBit;
+        const bool by16 = (ValueAt(uartPeriph, b.uartDoublerReg) & doubler) != 0;
         return timerrate::Timer1Reload8052(sysclkHz, targetRate, by16 ? 16 : 32);
     }
     if (reloadTimer) return timerrate::RcapBaudReload(sysclkHz, targetRate);
@@ -149,7 +150,7 @@ CString CCalculateBaudRateDlg::ProposalText(timerrate::Proposal p) const {
 void CCalculateBaudRateDlg::Write(timerrate::Proposal p) {
     if (reloadTimer && b.uartDoublerReg >= 0) {
         WriteReloadTimer(timerName, p);
-        SetRegBits(TRUE, b.regs.ckcon, b.timer2SysclkBit);
+        SetRegBits(TRUE, b.regs.ckcon, timerName == "T4" && b.timer4SysclkBit ? b.timer4SysclkBit : b.timer2SysclkBit);
     } else if (reloadTimer)
         WriteReloadTimer(timerName, p);
     else
@@ -341,12 +342,14 @@ CTimer01Page::CTimer01Page(const Timer01Binding& binding, const FamilyContext& c
         dlg.timerSelector = b.timer;
         RunCalculator(dlg);
     });
-    OnClicked(b.changeBaud, [this] {
-        if (!b.baudRateCalculator) return;
-        CCalculateBaudRateDlg dlg(*b.baudRateCalculator, Context());
-        dlg.uartPeriph = Uart();
-        RunCalculator(dlg);
-    });
+    for (const auto& [button, uart] : {std::pair{b.changeBaud, 0}, std::pair{b.changeBaud1, 1}})
+        OnClicked(button, [this, uart = uart] {
+            if (!b.baudRateCalculator) return;
+            CCalculateBaudRateDlg dlg(*b.baudRateCalculator, Context());
+            dlg.uartPeriph = Uart();
+            dlg.uartIndex = uart;
+            RunCalculator(dlg);
+        });
 }
 
 BOOL CTimer01Page::OnInitDialog() {
@@ -373,6 +376,11 @@ int CTimer01Page::GetUart0BaudRate() const {
     return int(TimerClock() / (UINT(256 - GetRegValue(r.th1)) * divisor));
 }
 
+int CTimer01Page::GetUart1BaudRate() const {
+    const UINT divisor = (ValueAt(Uart(), b.uartDoublerReg) & b.uart1DoublerBit) ? 16 : 32;
+    return int(TimerClock() / (UINT(256 - GetRegValue(r.th1)) * divisor));
+}
+
 BOOL CTimer01Page::OnSetActive() {
     if (CDeviceDocument* doc = b.uartId >= 0 && !uartPeriph ? GetDeviceDocument() : nullptr)
         doc->GetPeripheral(&m_uart, b.uartId);
@@ -383,7 +391,7 @@ void CTimer01Page::UpdateRates() {
     if (b.uart1BaudBox || (b.baudBox && b.uartDoublerReg >= 0)) {
         SetDlgItemText(int(b.baudBox), FormatString("%d", GetUart0BaudRate()));
         if (!b.uart1BaudBox) return;
-        SetDlgItemText(int(b.uart1BaudBox), FormatString("%d", GetBaudRate()));
+        SetDlgItemText(int(b.uart1BaudBox), FormatString("%d", b.uart1DoublerBit ? GetUart1BaudRate() : GetBaudRate()));
     } else if (b.baudBox) {
         SetDlgItemText(int(b.baudBox), FormatString("%d", GetBaudRate()));
     }

@@ -81,6 +81,11 @@ struct RateCalculatorBinding {
     // The CKCON bits the bit-rate dialog sets for SYSCLK on selectors 0 to 3 (Timer 0, Timer 1,
     // the Timer 2 low byte and high byte).
     BYTE bitRateSysclkBits[4] = {0x04, 0x08, 0x10, 0x20};
+    // The 8052 form with two UARTs: UART1's doubler bit in the same register (0: one UART), the
+    // reload timers' divisor, and Timer 4's CKCON bit where "T4" is a reload timer (0: none).
+    BYTE uart1DoublerBit = 0;
+    unsigned reloadDivisor = 16;
+    BYTE timer4SysclkBit = 0;
 };
 
 // What both calculators share: on OK a proposal for the current SYSCLK, written into the timers
@@ -128,6 +133,7 @@ public:
     Periph* uartPeriph = nullptr; // read for SSTA0 (UART radios)
     bool reloadTimer = false;     // true: the timer `timerName` and its 16-bit reload
     CString timerName = "T1";
+    int uartIndex = 0; // the UART whose doubler Timer 1 serves (uart1DoublerBit)
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
@@ -296,6 +302,10 @@ struct Timer01Binding {
     // The /INTn text by the gate bit, clear and set, refreshed by the gate box (null: the pin text
     // above).
     const char* gatePinTexts[2] = {};
+    // Timer 1 for two UARTs on one doubler register: UART1's bit for the second baud display and
+    // UART1's "Change Baud Rate" button (0: the second display counts by 32, no second button).
+    BYTE uart1DoublerBit = 0;
+    UINT changeBaud1 = 0;
 };
 
 // Timer 0 or Timer 1; the two share the prescaler field and the nested port sheets.
@@ -317,6 +327,8 @@ public:
     int GetBaudRate() const;
     // UART0's baud rate where Timer 1 serves two UARTs: clock / ((256 - TH1) x 16 or 32).
     int GetUart0BaudRate() const;
+    // UART1's the same way, by uart1DoublerBit.
+    int GetUart1BaudRate() const;
     void UpdateRates();
     BOOL OnSetActive() override;
     void UpdatePinStatus();

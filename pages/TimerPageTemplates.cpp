@@ -141,7 +141,21 @@ DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
     }
     items.push_back(At(Group("Timer Control", std::move(control)), r.x, y, r.cx, GroupHeight(controlCy)));
     y += items.back().cy + 2;
-    if (b.uart1BaudBox) {
+    if (b.uart1BaudBox && b.changeBaud1) {
+        // One row per UART, each with its own button.
+        std::vector<DlgItem> rates;
+        const UINT boxes[2] = {b.baudBox, b.uart1BaudBox}, buttons[2] = {b.changeBaud, b.changeBaud1};
+        for (int i = 0; i < 2; ++i) {
+            const int ry = y + kTitle + i * (kButtonCy + 2);
+            rates.push_back(At(Label(i ? "1" : "0"), x, ry + 3, 6, 8));
+            rates.push_back(At(Edit(boxes[i], kRateStyle), x + 8, ry + 1, 34, 12));
+            rates.push_back(At(Label("bps"), x + 45, ry + 3, 14, 8));
+            rates.push_back(At(Push(buttons[i], "Change Baud Rate"), x + cx - 68, ry, 68, kButtonCy));
+        }
+        items.push_back(At(Group(b.baudGroup ? b.baudGroup : "Baud Rate for UART", std::move(rates)), r.x, y, r.cx,
+                           GroupHeight(2 * (kButtonCy + 2))));
+        y += items.back().cy + 2;
+    } else if (b.uart1BaudBox) {
         // One row per UART, "0" and "1" before the boxes; the button below them.
         std::vector<DlgItem> rates;
         const UINT boxes[2] = {b.baudBox, b.uart1BaudBox};

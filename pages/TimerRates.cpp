@@ -116,10 +116,10 @@ Proposal Timer1Reload8052(UINT sysclk, UINT baud, unsigned divisor) {
     return p;
 }
 
-Proposal Timer2Reload8052(UINT sysclk, UINT baud) {
+Proposal Timer2Reload8052(UINT sysclk, UINT baud, unsigned divisor) {
     Proposal p;
     if (sysclk == 0 || baud == 0) return p;
-    p.reload = RoundHalfUp(65536 - sysclk / (16.0 * baud));
+    p.reload = RoundHalfUp(65536 - sysclk / (double(divisor) * baud));
     return p;
 }
 

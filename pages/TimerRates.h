@@ -42,7 +42,7 @@ Proposal RcapBaudReload(UINT sysclk, UINT baud);
 Proposal Timer1Reload8052(UINT sysclk, UINT baud, unsigned divisor);
 // The 8052 form's Timer 2 as baud-rate generator: 65536 - SYSCLK / (16 x baud) on SYSCLK. Not
 // range-checked.
-Proposal Timer2Reload8052(UINT sysclk, UINT baud);
+Proposal Timer2Reload8052(UINT sysclk, UINT baud, unsigned divisor = 16);
 // The 16-bit reload with which such a timer toggles its output at `frequency`: SYSCLK, / 2 or
 // / 12 by the lowest frequency each clock reaches. Not range-checked.
 Proposal SquareWaveReload(UINT sysclk, UINT frequency);

@@ -50,24 +50,8 @@ const pages::RangeLabels kRanges = {
 // Six modes (no capacitor mode); the crystal modes wait 1 ms and for the ready bit, every other
 // mode empties the C prefix and OSCXCN's texts. No XTAL pin texts: the SYSCLK source box stands in
 // their place.
-const pages::ExternalOscillatorBinding kExternal = [] {
-    pages::ExternalOscillatorBinding b = pages::SingleCrossbarExternal({15055, 15065, 15071, 15064, 0, 0, 0}, &kClock);
-    b.cx = 296;
-    b.cy = 278;
-    b.modeTexts[0] = "External Oscillator Off";
-    b.modeTexts[1] = "External CMOS";
-    b.modeTexts[2] = "External CMOS / 2 ";
-    b.modeTexts[3] = "RC/C Oscillator / 2";
-    b.modeTexts[4] = "Crystal Oscillator";
-    b.modeTexts[5] = "Crystal Oscillator / 2";
-    b.modeTexts[6] = nullptr;
-    b.modesWithoutRadio = 0x22;
-    b.ranges = &kRanges;
-    b.sysclkSources = 0;
-    b.sourceBox = 15062;
-    b.speedBox = 15063;
-    return b;
-}();
+const pages::ExternalOscillatorBinding kExternal =
+    pages::SixModeExternal({15055, 15065, 15071, 15064, 0, 0, 0}, &kClock, &kRanges, 15062, 15063);
 
 void AddTemplates(CResourceModule& module) {
     module.AddDialog(pages::SourceBoxInternalTemplate(kInternal, kPreview));

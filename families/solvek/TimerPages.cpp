@@ -1,8 +1,6 @@
 #include "TimerPages.h"
 
 #include "Context.h"
-#include "Host.h"
-#include "Layout.h"
 #include "SolvekDocs.h"
 #include "SolvekView.h"
 
@@ -10,7 +8,7 @@ namespace solvek {
 
 using pages::CT2conTimerPage;
 using pages::CTimer01Page;
-using pages::CTimerPage;
+using pages::CTimeoutTimer3Page;
 
 namespace {
 
@@ -143,53 +141,33 @@ const pages::T2conTimerBinding kTimer2 = {.dialogId = 15223,
                                           .regs = kTimerRegs,
                                           .baudCalculator = &kBaudRateCalculator};
 
-// Timer 3's controls.
-constexpr UINT kT3Sysclk = 15230, kT3Div12 = 15229, kT3Enable = 15220, kT3HBox = 15215, kT3LBox = 15216,
-               kT3ReloadHBox = 15218, kT3ReloadLBox = 15217, kT3Set25ms = 15341, kT3Timeout = 15340,
-               kT3Interrupt = 15214, kConfigureInterrupts = 15241;
-constexpr BYTE kT3OnSysclk = 0x02, kT3Run = 0x04;
-
-DlgTemplate Timer3Template() {
-    using namespace dlg;
-    using namespace pages::layout;
-    constexpr int cx = 296, lx = 7, lcx = 130, rx = 141, rcx = 148;
-    const int x = rx + 8;
-    auto hexPair = [&](const char* caption, int y, const char* first, UINT firstBox, const char* second, UINT secondBox) {
-        return At(Group(caption, {At(Label(first), x, y + kTitle + 2, 40, 8), At(Edit(firstBox, kHexStyle), x + 42, y + kTitle, 24, 12),
-                                  At(Label(second), x + 70, y + kTitle + 2, 40, 8),
-                                  At(Edit(secondBox, kHexStyle), x + 110, y + kTitle, 24, 12)}),
-                  rx, y, rcx, kTitle + kPitch + 6);
-    };
-    const int clockCy = kTitle + 2 * kPitch + 4, controlY = 4 + clockCy + 2, controlCy = kTitle + kPitch + 4;
-    const int interruptY = controlY + controlCy + 2, interruptCy = kTitle + kPitch + kButtonCy + 4;
-    const int pairCy = kTitle + kPitch + 6, reloadY = 4 + pairCy + 2, timeoutY = reloadY + pairCy + 2;
-    std::vector<DlgItem> items = {
-        At(Group("Clock Source", {At(Radio(kT3Sysclk, "SYSCLK", RadioStyle(true)), lx + 8, 4 + kTitle, lcx - 14, kRowCy),
-                                  At(Radio(kT3Div12, "SYSCLK / 12"), lx + 8, 4 + kTitle + kPitch, lcx - 14, kRowCy)}),
-           lx, 4, lcx, clockCy),
-        At(Group("Timer Control", {At(Check(kT3Enable, "Enable Timer"), lx + 8, controlY + kTitle, lcx - 14, kRowCy)}), lx,
-           controlY, lcx, controlCy),
-        At(Group("Timer Interrupt",
-                 {At(Label("", kT3Interrupt), lx + 8, interruptY + kTitle + 1, lcx - 14, 8),
-                  At(Push(kConfigureInterrupts, "Configure Timer Interrupts"), lx + 8, interruptY + kTitle + kPitch,
-                     lcx - 16, kButtonCy)}),
-           lx, interruptY, lcx, interruptCy),
-        hexPair("Timer Initial Value (Hex)", 4, "TMR3H:", kT3HBox, "TMR3L:", kT3LBox),
-        hexPair("Timer Reload Value (Hex)", reloadY, "TMR3RLH:", kT3ReloadHBox, "TMR3RLL:", kT3ReloadLBox),
-        At(Group("SMBus Timeout",
-                 {At(Label("Timer 3 will NOT overflow at 25 ms", kT3Timeout), x, timeoutY + kTitle + 1, rcx - 16, 8),
-                  At(Push(kT3Set25ms, "Set Overflow to 25ms"), x, timeoutY + kTitle + kPitch, 90, kButtonCy)}),
-           rx, timeoutY, rcx, kTitle + kPitch + kButtonCy + 4),
-    };
-    // The height of the other timer pages; the preview takes the rest.
-    return pages::layout::Page(15224, "Timer 3", cx, 316, std::move(items), kPreview, interruptY + interruptCy + 6);
-}
+// Timer 3 on TMR3CN; its enable is EIE2 bit 0.
+const pages::TimeoutTimer3Binding kTimer3 = {.dialogId = 15224,
+                                             .tmr3cn = kTmr3cn,
+                                             .tmr3rll = kTmr3rll,
+                                             .tmr3rlh = kTmr3rlh,
+                                             .tmr3l = kTmr3l,
+                                             .tmr3h = kTmr3h,
+                                             .sysclk = 15230,
+                                             .div12 = 15229,
+                                             .enable = 15220,
+                                             .hBox = 15215,
+                                             .lBox = 15216,
+                                             .reloadHBox = 15218,
+                                             .reloadLBox = 15217,
+                                             .set25ms = 15341,
+                                             .timeoutText = 15340,
+                                             .interruptText = 15214,
+                                             .configureInterrupts = 15241,
+                                             .interruptReg = kEie2,
+                                             .interruptBit = 0x01,
+                                             .regs = kTimerRegs};
 
 void AddTemplates(CResourceModule& module) {
     module.AddDialog(pages::Timer01Template(kTimer0, kPreview));
     module.AddDialog(pages::Timer01Template(kTimer1, kPreview));
     module.AddDialog(pages::T2conTimerTemplate(kTimer2, kPreview));
-    module.AddDialog(Timer3Template());
+    module.AddDialog(pages::TimeoutTimer3Template(kTimer3, kPreview));
     module.AddDialog(pages::BaudRateCalculatorTemplate(kBaudRateCalculator));
 }
 
@@ -210,74 +188,7 @@ IMPLEMENT_FAMILY_CLASS(CTimer1PropPage, CTimer01Page, kTimer1, kContext)
 
 IMPLEMENT_FAMILY_CLASS(CTimer2PropPage, CT2conTimerPage, kTimer2, kContext)
 
-IMPLEMENT_DYNCREATE(CTimer3PropPage, CTimerPage)
-
-CTimer3PropPage::CTimer3PropPage() : CTimerPage(15224, kContext, kTimerRegs, kConfigureInterrupts, nullptr) {
-    for (const auto& [id, onSysclk] : {std::pair{kT3Sysclk, true}, std::pair{kT3Div12, false}})
-        OnClicked(id, [this, onSysclk = onSysclk] {
-            SetRegBits(onSysclk, kTmr3cn, kT3OnSysclk);
-            UpdateTimeoutStatus();
-            RefreshPreview();
-        });
-    OnClicked(kT3Enable, [this] {
-        SetRegBits(IsChecked(kT3Enable), kTmr3cn, kT3Run);
-        RefreshPreview();
-    });
-    const std::pair<UINT, int> boxes[] = {
-        {kT3HBox, kTmr3h}, {kT3LBox, kTmr3l}, {kT3ReloadHBox, kTmr3rlh}, {kT3ReloadLBox, kTmr3rll}};
-    for (auto [box, reg] : boxes)
-        OnChanged(box, [this, box = box, reg = reg] {
-            StoreHexBox(box, reg);
-            if (reg == kTmr3rlh || reg == kTmr3rll) UpdateTimeoutStatus();
-            RefreshPreview();
-        });
-    OnClicked(kT3Set25ms, [this] { OnSetOverflowTo25ms(); });
-}
-
-void CTimer3PropPage::UpdateControls() {
-    const bool onSysclk = TestRegBits(kTmr3cn, kT3OnSysclk);
-    SetCheck(kT3Sysclk, onSysclk);
-    SetCheck(kT3Div12, !onSysclk);
-    SetCheck(kT3Enable, TestRegBits(kTmr3cn, kT3Run));
-    for (auto [box, reg] : {std::pair{kT3LBox, kTmr3l}, std::pair{kT3HBox, kTmr3h}, std::pair{kT3ReloadLBox, kTmr3rll},
-                            std::pair{kT3ReloadHBox, kTmr3rlh}})
-        ShowHexBox(box, reg);
-    UpdateTimeoutStatus();
-    UpdateInterruptStatus();
-}
-
-void CTimer3PropPage::UpdateInterruptStatus() { ShowInterruptStatus(kT3Interrupt, 3, kEie2, 0x01); }
-
-// 65535 - reload ticks of SYSCLK or SYSCLK / 12 last 24 to 26 ms (never at 0 Hz).
-void CTimer3PropPage::UpdateTimeoutStatus() {
-    const int reload = GetRegValue(kTmr3rlh) * 256 + GetRegValue(kTmr3rll);
-    const bool at25 = pages::timerrate::OverflowsAt25ms(Sysclk(), TestRegBits(kTmr3cn, kT3OnSysclk), reload, 65535);
-    SetDlgItemText(int(kT3Timeout), at25 ? "Timer 3 will overflow at 25 ms" : "Timer 3 will NOT overflow at 25 ms");
-}
-
-// A clock too fast for 25 ms even on SYSCLK / 12, or too slow for one tick, is refused.
-void CTimer3PropPage::OnSetOverflowTo25ms() {
-    using pages::timerrate::Clock;
-    const pages::timerrate::Proposal p = pages::timerrate::Reload25msCounts(Sysclk(), 65535);
-    if (p.reload < 0 || p.reload > 65535) {
-        ::MessageBox(nullptr, "Error: Invalid SMBus Timeout Using Current Frequency.", "", MB_OK | MB_ICONWARNING);
-        return;
-    }
-    const bool onSysclk = p.clock == Clock::Sysclk;
-    const CString text =
-        FormatString("Change Timer 3's Data to:\n\n TMR3RLH = %02X\n TMR3RLL = %02X\n Clock Source: SYSCLK%s",
-                     unsigned(p.reload >> 8), unsigned(p.reload & 0xFF), onSysclk ? "" : " / 12");
-    if (::MessageBox(nullptr, text, "", MB_YESNO | (onSysclk ? MB_ICONWARNING : MB_ICONQUESTION)) != IDYES) return;
-    SetRegBits(onSysclk, kTmr3cn, kT3OnSysclk);
-    SetCheck(kT3Sysclk, onSysclk);
-    SetCheck(kT3Div12, !onSysclk);
-    SetRegField(kTmr3rlh, 0xFF, BYTE(p.reload >> 8));
-    SetRegField(kTmr3rll, 0xFF, BYTE(p.reload & 0xFF));
-    ShowHexBox(kT3ReloadHBox, kTmr3rlh);
-    ShowHexBox(kT3ReloadLBox, kTmr3rll);
-    UpdateTimeoutStatus();
-    RefreshPreview();
-}
+IMPLEMENT_FAMILY_CLASS(CTimer3PropPage, CTimeoutTimer3Page, kTimer3, kContext)
 
 INT_PTR RunTimersSheet(int page, Periph* timers, Periph* interrupts, Periph* portIO) {
     return pages::RunTimerSheetOf<CTimer0PropPage, CTimer1PropPage, CTimer2PropPage, CTimer3PropPage>(

@@ -4,6 +4,7 @@
 
 #include "FamilyClass.h"
 #include "T2conTimerPage.h"
+#include "TimeoutTimer3Page.h"
 
 namespace solvek {
 
@@ -13,18 +14,8 @@ FAMILY_CLASS(CTimer1PropPage, pages::CTimer01Page);
 
 FAMILY_CLASS(CTimer2PropPage, pages::CT2conTimerPage);
 
-// Timer 3: a 16-bit auto-reload timer on TMR3CN (SYSCLK or SYSCLK / 12 by bit 1, run by bit 2)
-// whose overflow may serve as the 25 ms SMBus timeout.
-class CTimer3PropPage : public pages::CTimerPage {
-    DECLARE_DYNCREATE(CTimer3PropPage)
-public:
-    CTimer3PropPage();
-
-    void UpdateControls() override;
-    void UpdateInterruptStatus() override;
-    void UpdateTimeoutStatus();
-    void OnSetOverflowTo25ms();
-};
+// Timer 3 with its 25 ms SMBus timeout.
+FAMILY_CLASS(CTimer3PropPage, pages::CTimeoutTimer3Page);
 
 // A nested "Timers" sheet with page 0 to 3 (Timer 0 to Timer 3) on the timers record; any other
 // page opens nothing.
