@@ -89,6 +89,9 @@ struct ReferenceControlBinding {
     // which the template carries with its initial text; the other pin's label is hidden.
     UINT altPinStatus = 0;
     const char* altInitialStatus = "";
+    // A box on REF0CN bit 7 with this text, last in the "Reference Control" group (0: none).
+    UINT bit7Box = 0;
+    const char* bit7Text = nullptr;
 };
 
 class CReferenceControlPage : public CBoundPage {
