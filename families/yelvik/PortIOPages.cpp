@@ -2,6 +2,7 @@
 
 #include "Context.h"
 #include "Layout.h"
+#include "SystemPages.h"
 #include "YelvikDocs.h"
 #include "YelvikView.h"
 
@@ -236,7 +237,8 @@ DlgTemplate LoresTemplate() {
 void RunPortIO(CDeviceView& view) {
     CPortIOCrossbarHiResPropPage hires;
     CPortIOCrossbarPropPage lores;
-    pages::RunPortIOSheet(view, hires, lores, kSPI, {});
+    CPortIOOverdrivePropPage overdrive;
+    pages::RunPortIOSheet(view, hires, lores, kSPI, {&overdrive});
 }
 
 void AddTemplates(CResourceModule& module) {
