@@ -85,6 +85,7 @@ TEST(YelvikPageTemplates, EveryControlOnce) {
         {13047, "Voltage Reference", {13509, 13510, 13511, 13512, 13514, 13516, 13190, 13191, 13194, 13196, 13311,
                                       13233}},
         {13053, "Oneshot Period", {13422}},
+        {13000, "Port Match", Join({Range(13419, 13421), Range(13423, 13435)})},
         {13023, "Prefetch Engine", {13410, 13579, 13580}},
         {13052, "Port Overdrive", Range(13401, 13408)},
         {13048, "Voltage Regulator", {13581, 13582, 13416}},
