@@ -364,7 +364,6 @@ struct SplitTimerBinding {
     int captureLines = 1;               // rows the capture check box's caption takes
     UINT captureSource[2] = {};         // 0: no capture-source radios
     const char* captureSources[2] = {};
-    int captureSourceLines = 1;         // rows each capture-source radio's caption takes
     UINT hBox, lBox, rlhBox, rllBox;
     UINT highRateBox = 0, lowRateBox = 0, changeHighRate = 0, changeLowRate = 0; // SMBus bit rates
     UINT timeoutText = 0, setOverflow25ms = 0;                                  // SMBus timeout
@@ -408,6 +407,8 @@ struct SplitTimerBinding {
     const char* captureSourceGroup = "RTC Capture Source";
     // The count and reload boxes under "TMRnH (High Byte):" ... "TMRnRLL (Low):" (else right of "TMRnH:" ...).
     bool longByteLabels = false;
+    // Units the left column takes from the right one (long capture-source captions).
+    int leftColumnExtra = 0;
 };
 
 // Timers 2 and 3: 16-bit auto-reload or two 8-bit auto-reload bytes, each byte with its clock.
