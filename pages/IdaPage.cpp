@@ -58,6 +58,11 @@ CIdaPage::CIdaPage(const IdaBinding& binding, const FamilyContext& context)
                 SetRegField(b.position, mask, value);
                 RefreshPreview();
             });
+    for (UINT id : {b.justifyLeft, b.justifyRight})
+        OnClicked(id, [this, id] {
+            SetRegBits(id == b.justifyRight, b.position, b.justifyBit);
+            RefreshPreview();
+        });
     OnClicked(b.configurePortIO, [this] {
         auto run = b.configure ? b.configure : Context().runCrossbar;
         if (RunNested(statusPeriph, StatusId(), run)) UpdateStatus();
@@ -94,6 +99,11 @@ void CIdaPage::UpdateControls() {
     SetCheck(b.enable, (GetRegValue(b.position) & kEnable) != 0);
     ShowField(m_update, b.updateMask);
     ShowField(m_mode, b.modeMask);
+    if (b.justifyLeft) {
+        const bool right = (GetRegValue(b.position) & b.justifyBit) != 0;
+        SetCheck(b.justifyLeft, !right);
+        SetCheck(b.justifyRight, right);
+    }
     UpdateStatus();
 }
 
@@ -181,7 +191,17 @@ DlgTemplate IdaTemplate(const IdaBinding& b, UINT previewId) {
                            kTitle + 10 + kUpdatePitch * int(radios.size()) + 2));
         return gy + items.back().cy;
     };
-    const int leftBottom = b.modesRight ? updateGroup(x, underEnable) : modeGroup(x, underEnable);
+    int leftBottom = b.modesRight ? updateGroup(x, underEnable) : modeGroup(x, underEnable);
+    if (b.justifyLeft) {
+        const int gy = leftBottom + 3;
+        items.push_back(At(Group(b.justifyGroup,
+                                 {At(Radio(b.justifyLeft, b.justifyLeftText, RadioStyle(true)), x + 8, gy + kTitle,
+                                     half - 12, kRowCy),
+                                  At(Radio(b.justifyRight, b.justifyRightText, RadioStyle(false)), x + 8,
+                                     gy + kTitle + kPitch, half - 12, kRowCy)}),
+                           x, gy, half, kTitle + 2 * kPitch + 2));
+        leftBottom = gy + items.back().cy;
+    }
     const int rightBottom = b.modesRight ? modeGroup(x2, top) : updateGroup(x2, top);
     const CString status = StatusText(b, false, b.pin);
     const int y = std::max(leftBottom, rightBottom) + 3;

@@ -69,6 +69,13 @@ struct IdaBinding {
     // (false: the reverse); the page's height.
     bool modesRight = false;
     int cy = 199;
+    // Left and right justification radios on `justifyBit` (clear / set) in a group of their own
+    // under the left column (0: none).
+    UINT justifyLeft = 0, justifyRight = 0;
+    const char* justifyLeftText = nullptr;
+    const char* justifyRightText = nullptr;
+    const char* justifyGroup = "Data Justification";
+    BYTE justifyBit = 0x04;
 };
 
 class CIdaPage : public CBoundPage {

@@ -105,7 +105,8 @@ void CReferenceControlPage::BindCommon() {
     BindBit(b.gain2x, 0x80, false);
     BindBit(b.gain1x, 0x80, true);
     OnClicked(b.regulatorRef, [this] { OnRegulatorReference(); });
-    for (const auto& [box, mask] : {std::pair{b.tempSensor, BYTE(0x04)}, {b.bias, BYTE(0x02)}, {b.buffer, BYTE(0x01)}})
+    for (const auto& [box, mask] : {std::pair{b.tempSensor, BYTE(0x04)}, {b.bias, BYTE(0x02)}, {b.buffer, BYTE(0x01)},
+                                    {b.bit7Box, BYTE(0x80)}})
         OnClicked(box, [this, box = box, mask = mask] {
             SetRegBits(IsChecked(box), b.ref0cn, mask);
             RefreshPreview();
@@ -244,6 +245,7 @@ void CReferenceControlPage::UpdateControls() {
     SetCheck(b.bias, TestRegBits(b.ref0cn, 0x02));
     if (!(b.sensorGreyed && b.sensorGreyed(DeviceId()))) SetCheck(b.tempSensor, TestRegBits(b.ref0cn, 0x04));
     SetCheck(b.buffer, TestRegBits(b.ref0cn, 0x01));
+    if (b.bit7Box) SetCheck(b.bit7Box, TestRegBits(b.ref0cn, 0x80));
     UpdatePinStatus();
 }
 
@@ -445,6 +447,8 @@ DlgTemplate ReferenceControlTemplate(const ReferenceControlBinding& b, UINT prev
                                     std::pair{b.buffer, "Enable Internal Reference Buffer"},
                                     std::pair{b.regulatorRef, b.regulatorRefText}})
         if (box) checks.push_back(At(Check(box, text), i, y + kTitle + int(checks.size()) * kPitch, in, kRowCy));
+    if (b.bit7Box)
+        checks.push_back(At(Check(b.bit7Box, b.bit7Text), i, y + kTitle + int(checks.size()) * kPitch, in, kRowCy));
     const int rows = int(checks.size());
     items.push_back(At(Group("Reference Control", std::move(checks)), x, y, gcx, kTitle + (rows - 1) * kPitch + 13));
     y += items.back().cy + 6;

@@ -98,6 +98,9 @@ struct ReferenceControlBinding {
     bool portIOAlone = false;
     // Parts on which the temperature sensor box is greyed and shows no bit (null: none).
     bool (*sensorGreyed)(int deviceId) = nullptr;
+    // A box on REF0CN bit 7 with this text, last in the "Reference Control" group (0: none).
+    UINT bit7Box = 0;
+    const char* bit7Text = nullptr;
 };
 
 class CReferenceControlPage : public CBoundPage {

@@ -395,7 +395,6 @@ struct SplitTimerBinding {
     int captureLines = 1;               // rows the capture check box's caption takes
     UINT captureSource[2] = {};         // 0: no capture-source radios
     const char* captureSources[2] = {};
-    int captureSourceLines = 1;         // rows each capture-source radio's caption takes
     UINT hBox, lBox, rlhBox, rllBox;
     UINT highRateBox = 0, lowRateBox = 0, changeHighRate = 0, changeLowRate = 0; // SMBus bit rates
     UINT timeoutText = 0, setOverflow25ms = 0;                                  // SMBus timeout
@@ -456,6 +455,8 @@ struct SplitTimerBinding {
     // The timeout group in the left column below the clock groups, for a timer that also has
     // bit-rate boxes (false: a page with bit-rate boxes leaves the timeout controls out).
     bool timeoutInLeftColumn = false;
+    // Units the left column takes from the right one (long capture-source captions).
+    int leftColumnExtra = 0;
 };
 
 // Timers 2 and 3: 16-bit auto-reload or two 8-bit auto-reload bytes, each byte with its clock.

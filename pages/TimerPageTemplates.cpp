@@ -201,7 +201,8 @@ DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
 
 DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
     const std::string n = std::to_string(b.timer);
-    const Column l = kLeft23, r = kRight23;
+    const Column l = {kLeft23.x, kLeft23.cx + b.leftColumnExtra},
+                 r = {kRight23.x + b.leftColumnExtra, kRight23.cx - b.leftColumnExtra};
     const bool fourWay = b.clocks == SplitClocks::FourWay;
     std::vector<DlgItem> items;
     auto clockGroup = [&](const std::string& caption, const ByteClockRadios& radios, int y) {
@@ -237,14 +238,10 @@ DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
         int contentCy = kPitch + captureCy - kRadioCy;
         const bool sourcesInside = b.captureSource[0] && !b.captureSourceGroup;
         if (sourcesInside) {
-            const int extra = (b.captureSourceLines - 1) * 8;
-            const DWORD style = layout::RadioStyle(false) | (extra ? DWORD(BS_MULTILINE) : 0);
             for (int i = 0; i < 2; ++i)
-                capture.push_back(At(Radio(b.captureSource[i], b.captureSources[i],
-                                           i == 0 ? layout::RadioStyle(true) | (style & BS_MULTILINE) : style),
-                                     l.Inner() + 10, y + kTitle + contentCy + i * (kPitch + extra), l.InnerCx() - 10,
-                                     kRadioCy + extra));
-            contentCy += 2 * (kPitch + extra);
+                capture.push_back(At(Radio(b.captureSource[i], b.captureSources[i], layout::RadioStyle(i == 0)),
+                                     l.Inner() + 10, y + kTitle + contentCy + i * kPitch, l.InnerCx() - 10, kRadioCy));
+            contentCy += 2 * kPitch;
         }
         items.push_back(At(Group(b.captureGroup, std::move(capture)), l.x, y, l.cx, GroupHeight(contentCy)));
         y += items.back().cy + 2;
@@ -276,14 +273,17 @@ DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
                     const char* const* longLabels, int gy) {
         std::vector<DlgItem> fields;
         const std::pair<std::string, UINT> boxes[2] = {{"TMR" + n + first, firstBox}, {"TMR" + n + second, secondBox}};
+        // A narrowed right column splits its width between the two.
+        const int step = b.leftColumnExtra ? r.InnerCx() / 2 : 71, boxCx = b.leftColumnExtra ? 22 : 25,
+                  labelCx = b.leftColumnExtra ? step - boxCx - 2 : 38;
         for (int i = 0; i < 2; ++i) {
-            const int fx = x + i * 71;
+            const int fx = x + i * step;
             if (b.longByteLabels) {
                 fields.push_back(At(Label((boxes[i].first + longLabels[i]).c_str()), fx, gy + kTitle, 68, 8));
                 fields.push_back(At(Edit(boxes[i].second, kHexStyle), fx, gy + kTitle + 10, 25, 12));
             } else {
-                fields.push_back(At(Label((boxes[i].first + ":").c_str()), fx, gy + kTitle + 2, 38, 8));
-                fields.push_back(At(Edit(boxes[i].second, kHexStyle), fx + 38, gy + kTitle, 25, 12));
+                fields.push_back(At(Label((boxes[i].first + ":").c_str()), fx, gy + kTitle + 2, labelCx, 8));
+                fields.push_back(At(Edit(boxes[i].second, kHexStyle), fx + labelCx, gy + kTitle, boxCx, 12));
             }
         }
         return At(Group(caption, std::move(fields)), r.x, gy, r.cx, GroupHeight(b.longByteLabels ? 22 : 12));

@@ -14,6 +14,10 @@ struct PartMenuIds {
     bool codeFormatMnemonics = false;
     // The File menu's caption of the save-source command.
     const char* saveSourceText = "Sa&ve Source As...";
+    // The captions of File > Save Project, File > Save Project As and Help > Help.
+    const char* saveProjectText = "&Save Project";
+    const char* helpText = "&Help...";
+    const char* saveProjectAsText = "Save Project &As...";
 };
 
 // File, Options (Code Format), Peripherals (the items given), View and Help.

@@ -4,6 +4,7 @@
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
 #include "PortIOPages.h"
+#include "ReferencePages.h"
 #include "TimerPages.h"
 #include "YelvikDocs.h"
 
@@ -25,6 +26,7 @@ const pages::FamilyContext kContext = {
     .comparatorsId = kComparators,
     .runComparator0 = RunComparator0Sheet,
     .voltageReferenceId = kVoltageRef,
+    .runVoltageReference = RunNestedVoltageReference,
 };
 
 } // namespace yelvik

@@ -2,6 +2,7 @@
 
 #include "Context.h"
 #include "Layout.h"
+#include "SystemPages.h"
 #include "YelvikDocs.h"
 #include "YelvikView.h"
 
@@ -9,6 +10,7 @@ namespace yelvik {
 
 using pages::CCrossbarLoresPage;
 using pages::CCrossbarPage;
+using pages::CPortMatchPage;
 
 namespace {
 
@@ -231,12 +233,28 @@ DlgTemplate LoresTemplate() {
     return t;
 }
 
+// ---- Port match -----------------------------------------------------------------------------
+
+// P0MAT/P1MAT at 12 and 13, P0MASK/P1MASK at 14 and 15; port 0's boxes skip the id 13422.
+const pages::PortMatchBinding kPortMatch = {
+    .dialogId = 13000,
+    .cx = 371,
+    .cy = 254,
+    .bit7Buttons = {13419, 13428},
+    .match = {12, 13},
+    .mask = {14, 15},
+    .resetCount = 16,
+    .portButtons = {{0, {13427, 13426, 13425, 13424, 13423, 13421, 13420, 13419}}},
+};
+
 // ---- The view's command ---------------------------------------------------------------------
 
 void RunPortIO(CDeviceView& view) {
     CPortIOCrossbarHiResPropPage hires;
     CPortIOCrossbarPropPage lores;
-    pages::RunPortIOSheet(view, hires, lores, kSPI, {});
+    CPortIOOverdrivePropPage overdrive;
+    CPortIOMatchPropPage match;
+    pages::RunPortIOSheet(view, hires, lores, kSPI, {&overdrive, &match});
 }
 
 void AddTemplates(CResourceModule& module) {
@@ -245,6 +263,7 @@ void AddTemplates(CResourceModule& module) {
         module.AddBitmap(pages::RegionBitmap(ID_FIRST_REGION_BITMAP + UINT(quarter), quarter % 2, quarter / 2));
     module.AddDialog(HiresTemplate());
     module.AddDialog(LoresTemplate());
+    module.AddDialog(pages::PortMatchTemplate(kPortMatch, kPreview));
 }
 
 const pages::PageRegistry::Entry kRegistered[] = {
@@ -256,6 +275,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
 
 IMPLEMENT_FAMILY_CLASS(CPortIOCrossbarHiResPropPage, CCrossbarPage, kCrossbar, kContext)
 IMPLEMENT_FAMILY_CLASS(CPortIOCrossbarPropPage, CCrossbarLoresPage, kCrossbar, kContext)
+IMPLEMENT_FAMILY_CLASS(CPortIOMatchPropPage, CPortMatchPage, kPortMatch, kContext)
 
 INT_PTR RunNestedCrossbar(Periph* portIO) { return RunNestedCrossbarWithSpi(portIO, nullptr); }
 

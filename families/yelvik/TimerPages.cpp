@@ -97,16 +97,16 @@ pages::SplitTimerBinding SplitTimer(pages::SplitTimerBinding b) {
     b.bitRateCalculator = &kBitRateCalculator;
     b.externalByteClock = true;
     b.highDiv12In16Bit = true;
-    b.longByteLabels = true;
+    b.longByteLabels = false;
     b.capture = kCapture;
     b.captureCaption = "Enable RTC Capture";
     b.captureSource[0] = 13444;
     b.captureSource[1] = 13445;
     b.captureSources[0] = "Capture at RTC0/8  / Count at EXT/8";
     b.captureSources[1] = "Capture at EXT/8  / Count at RTC0/8";
-    b.captureSourceLines = 2;
+    b.leftColumnExtra = 12;
     b.captureSourcesAlwaysEnabled = true;
-    b.captureSourceGroup = nullptr;
+    b.captureSourceGroup = "RTC Capture Clock";
     return b;
 }
 

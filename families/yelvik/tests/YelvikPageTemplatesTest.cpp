@@ -80,6 +80,15 @@ TEST(YelvikPageTemplates, EveryControlOnce) {
                                 13217, 13285, 13286, 13244, 13246, 13216, 13240, 13212, 13236, 13238}},
         {13050, "Comparator1", {13211, 13213, 13214, 13215, 13524, 13525, 13526, 13527, 13528, 13529, 13530, 13531,
                                 13217, 13285, 13286, 13244, 13246, 13216, 13240, 13108, 13109, 13110}},
+        {13043, "IDA0", Join({Range(13535, 13546), {13335, 13587, 13588, 13337, 13233}})},
+        {13044, "IDA1", Join({Range(13535, 13546), {13335, 13589, 13590, 13337, 13233}})},
+        {13047, "Voltage Reference", {13509, 13510, 13511, 13512, 13514, 13516, 13190, 13191, 13194, 13196, 13311,
+                                      13233}},
+        {13053, "Oneshot Period", {13422}},
+        {13000, "Port Match", Join({Range(13419, 13421), Range(13423, 13435)})},
+        {13023, "Prefetch Engine", {13410, 13579, 13580}},
+        {13052, "Port Overdrive", Range(13401, 13408)},
+        {13048, "Voltage Regulator", {13581, 13582, 13416}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -189,6 +198,13 @@ TEST(YelvikPageTemplates, ControlTexts) {
         {13050, 13211, "Enable Comparator1"},
         {13049, 13214, "Enable Rising Edge Interrupt"},
         {13049, 13527, "20 mV"},
+        {13043, 13546, "0.25 mA full-scale output current"},
+        {13043, 13588, "IDA0H:IDA0L is right justified"},
+        {13044, 13542, "write to IDA1H"},
+        {13047, 13512, "ZeroTC is on"},
+        {13023, 13580, "FLASH bytes are written in groups of two"},
+        {13048, 13582, "Voltage Regulator Output is 2.5V"},
+        {13048, 13416, "Disable Voltage Regulator"},
         {13005, 13227, "Disable Weak Pull-Up"},
     };
     for (const auto& t : texts) {
