@@ -128,8 +128,6 @@ public:
     void UpdateUsbClockSpeed();
 
 private:
-    UINT FirstSource() const { return b.sources[0].radio; }
-    UINT LastSource() const { return LastRadio(b.sources); }
     CString FrequencyText(SysclkSourceEntry::Kind kind, UINT fixed = 0) const;
 
     const UsbClockBinding& b;

@@ -71,9 +71,11 @@ void CResetSourcesPage::BindBit(UINT box, int reg, BYTE mask) {
 
 // While the page is open the comparator-reset bit sits in RSTSRC of the reset sources.
 void CResetSourcesPage::UpdateControls() {
-    const bool compReset = (ValueAt(compResetPeriph, b.compRstsrc) & 0x20) != 0;
-    SetRegBits(compReset, b.rstsrc, 0x20);
-    SetCheck(b.compReset, compReset);
+    if (b.compReset) {
+        const bool compReset = (ValueAt(compResetPeriph, b.compRstsrc) & 0x20) != 0;
+        SetRegBits(compReset, b.rstsrc, 0x20);
+        SetCheck(b.compReset, compReset);
+    }
     SetCheck(b.missingClock, TestRegBits(b.rstsrc, 0x04));
     if (b.cnvstrReset) SetCheck(b.cnvstrReset, TestRegBits(b.rstsrc, 0x40));
     if (b.rtcReset) SetCheck(b.rtcReset, TestRegBits(b.rstsrc, 0x80));
@@ -89,7 +91,7 @@ void CResetSourcesPage::UpdateControls() {
         SetCheck(box, TestRegBits(b.vdm0cn, mask));
         if (CWnd* w = GetDlgItem(int(box))) w->EnableWindow(warnings);
     }
-    UpdateComparatorStatus();
+    if (b.compReset) UpdateComparatorStatus();
 }
 
 void CResetSourcesPage::UpdateComparatorStatus() {
@@ -109,7 +111,9 @@ void CResetSourcesPage::OnEnableVddMonitor() {
 
 // The comparator reset source is written after the comparator: it takes the whole RSTSRC then.
 void CResetSourcesPage::OnOK() {
-    HandOverComparatorReset(RegAt(b.rstsrc), RegOf(compResetPeriph, b.compRstsrc));
+    if (b.compReset) HandOverComparatorReset(RegAt(b.rstsrc), RegOf(compResetPeriph, b.compRstsrc));
+    if (b.okClearsCompResetFirst)
+        if (Reg* r = RegOf(compResetPeriph, 0)) r->value = 0;
     CPropertyPage::OnOK();
 }
 
@@ -137,7 +141,10 @@ DlgTemplate ResetSourcesTemplate(const ResetSourcesBinding& b, UINT previewId) {
                                            FormatString("Enable %s as an Active-Low Reset Source", b.cnvstrName)),
                                      15, 18, in, 10)}),
                            7, 7, gcx, 24));
-    items.push_back(
+    // Without the comparator group the others move up by its height.
+    const int shift = b.compReset ? 0 : 59;
+    if (b.compReset)
+        items.push_back(
         At(Group("Comparator",
                  {At(Check(b.compReset, "Enable Comparator 0 as an Active-Low Reset Source", multiLine), 15, top + 18, in, 10),
                   At(Label("Comparator0 is Disabled", b.compStatus, SS_CENTER), 15, top + 31, in - 4, 8),
@@ -146,14 +153,14 @@ DlgTemplate ResetSourcesTemplate(const ResetSourcesBinding& b, UINT previewId) {
     // Without the monitor box (a page of its own) the group holds the reset source alone.
     if (b.vddMonitor)
         items.push_back(At(Group("VDD Monitor",
-                                 {At(Check(b.vddMonitor, "Enable VDD Monitor", multiLine), 15, top + 77, in, 10),
-                                  At(Check(b.vddReset, "Enable VDD Monitor as a Reset Source"), 15, top + 89, in, 10)}),
-                           7, top + 66, gcx, 35));
+                                 {At(Check(b.vddMonitor, "Enable VDD Monitor", multiLine), 15, top + 77 - shift, in, 10),
+                                  At(Check(b.vddReset, "Enable VDD Monitor as a Reset Source"), 15, top + 89 - shift, in, 10)}),
+                           7, top + 66 - shift, gcx, 35));
     else if (b.vddReset)
         items.push_back(At(Group("VDD Monitor",
-                                 {At(Check(b.vddReset, "Enable VDD Monitor as a Reset Source"), 15, top + 77, in, 10)}),
-                           7, top + 66, gcx, 24));
-    int y = top + (b.vddMonitor ? 105 : b.vddReset ? 94 : 66);
+                                 {At(Check(b.vddReset, "Enable VDD Monitor as a Reset Source"), 15, top + 77 - shift, in, 10)}),
+                           7, top + 66 - shift, gcx, 24));
+    int y = top + (b.vddMonitor ? 105 : b.vddReset ? 94 : 66) - shift;
     auto single = [&](const char* caption, UINT id, const char* text, UINT groupId = 0xFFFF) {
         if (!id) return;
         items.push_back(At(Group(caption, {At(Check(id, text), 15, y + 11, in, 10)}, groupId), 7, y, gcx, 24));

@@ -1,0 +1,21 @@
+#include "Context.h"
+
+#include "GalmorDocs.h"
+#include "InterruptPages.h"
+#include "OscillatorPages.h"
+
+namespace galmor {
+
+// The nested sheets the pages' Configure buttons open.
+const pages::FamilyContext kContext = {
+    .family = "Galmor",
+    .previewId = kPreview,
+    .portIOId = kPortIO,
+    .interruptsId = kInterrupts,
+    .oscillatorsId = kOscillators,
+    .runInterrupts = RunNestedInterrupts,
+    .runOscillators = RunOscillatorsSheet,
+    .runInt01Config = RunNestedInt01Config,
+};
+
+} // namespace galmor

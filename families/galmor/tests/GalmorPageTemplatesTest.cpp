@@ -1,0 +1,64 @@
+// The dialogs of the Galmor sheets: each has its caption, carries every control its page binds,
+// its code preview 22955, and no control id twice.
+#include "DialogItemCheck.h"
+#include "GalmorView.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using dlgcheck::Ids;
+
+constexpr UINT kPreview = 22955;
+
+struct DialogCase {
+    UINT id;
+    const char* caption;
+    Ids controls; // each exactly once
+};
+
+void CheckDialogs(const CResourceModule& module, std::initializer_list<DialogCase> cases, bool preview) {
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
+        if (!preview) continue;
+        for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
+        EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+}
+
+TEST(GalmorPageTemplates, EveryControlOnce) {
+    CResourceModule module("galmor-page-templates-test");
+    galmor::Registry().AddTemplates(module);
+    CheckDialogs(module,
+                 {
+                     {22658, "Enable Interrupts", {22910, 22917, 22943, 22918, 22921, 22920, 22911, 22912, 22913,
+                                                   22914, 22915, 22916, 22945, 22946}},
+                     {22660, "Interrupt Priority", {22924, 22944, 22926, 22928, 22931, 22937, 22936, 22935, 22934,
+                                                    22933, 22932, 22947, 22948}},
+                     {22662, "INT0/INT1 Configuration", {22765, 22766, 22767, 22768, 22823, 22825, 22807, 22742}},
+                     {22704, "Reset Sources", {22777, 22775, 22780}},
+                     {22706, "Power-Fail Reset/VDD Monitor", {22779}},
+                     {22668, "Internal H-F Oscillator", {22741, 22736, 22737, 22738, 22739}},
+                     {22714, "Internal L-F Oscillator", {22741, 22736, 22737, 22738, 22739}},
+                     {22670, "External Oscillator", {22750, 22751, 22752, 22753, 22754, 22755, 22756, 22757, 22758,
+                                                     22759, 22760, 22761, 22762, 22763, 22764, 22748, 22742, 22826,
+                                                     22827}},
+                     {22674, "USB Clock Source", {22885, 22886, 22887, 22888, 22889, 22890, 22503, 22893, 22891,
+                                                  22892, 22745}},
+                     {22712, "SYSCLK Select", {22899, 22900, 22901, 22902, 22904, 22500, 22501, 22742, 22502, 22745}},
+                     {22702, "Voltage Regulator", {22894, 22895, 22898}},
+                     {22680, "Prefetch Engine", {22907, 22905, 22906}},
+                     {22696, "EMI0", {22626, 22627, 22628, 22629, 22716, 22718, 22720, 22722, 22724, 22726}},
+                 },
+                 true);
+}
+
+} // namespace
