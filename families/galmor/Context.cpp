@@ -3,6 +3,7 @@
 #include "GalmorDocs.h"
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
+#include "PortIOPages.h"
 #include "TimerPages.h"
 
 namespace galmor {
@@ -14,10 +15,13 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runCrossbar = RunNestedCrossbar,
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
     .runTimers = RunTimersSheet,
+    .runCrossbarWithSpi = OpenCrossbarPropPage,
+    .runCrossbarAlone = RunCrossbarAlone,
 };
 
 } // namespace galmor
