@@ -55,7 +55,8 @@ pages::CrossbarPart SelectPart(int) {
 }
 
 // Three PCA outputs in XBR1 bits 2-0 (a loaded count above 3 is shown as it was and not counted);
-// UART1 last in XBR2; P3MDOUT also asks the crossbar-enable question, XBR2 does not.
+// UART1 last in XBR2; P3MDOUT also asks the crossbar-enable question, XBR2 does not. While UART0
+// is routed its two columns keep their TX0 and RX0 cells even under a loaded skip bit.
 const pages::CrossbarBinding kCrossbar = {
     .dialogId = 22603,
     .grid = ID_GRID,
@@ -94,6 +95,7 @@ const pages::CrossbarBinding kCrossbar = {
                       "enabled the crossbar,\n would you like to do so now?",
     .moreQuestionRegs = {kP3Mdout},
     .blankBeforeP2 = false,
+    .uartColumnsOverSkip = true,
 };
 
 // P2.0's output mode; Reset returns every port I/O register but P2MDIN, P3MDIN, P3MDOUT and XBR2.
