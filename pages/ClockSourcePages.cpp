@@ -134,8 +134,11 @@ void CUsbClockPage::OnSource(const SysclkSourceEntry& source) {
 
 void CUsbClockPage::UpdateControls() {
     const BYTE field = GetRegValue(m_clock.clksel) & b.field;
+    // Radio by radio: a family's ids need not be in ascending order.
     for (const SysclkSourceEntry& s : b.sources)
-        if (s.radio && s.code == field) CheckRadioButton(int(FirstSource()), int(LastSource()), int(s.radio));
+        if (s.radio && s.code == field)
+            for (const SysclkSourceEntry& other : b.sources)
+                if (other.radio) SetCheck(other.radio, other.radio == s.radio);
     UpdateClockDisplays();
     UpdateUsbClockSpeed();
 }

@@ -134,8 +134,6 @@ public:
     void UpdateUsbClockSpeed();
 
 private:
-    UINT FirstSource() const { return b.sources[0].radio; }
-    UINT LastSource() const { return LastRadio(b.sources); }
     CString FrequencyText(SysclkSourceEntry::Kind kind, UINT fixed = 0) const;
     void OnSource(const SysclkSourceEntry& source);
 

@@ -92,7 +92,7 @@ void CResetSourcesPage::UpdateControls() {
         SetCheck(box, TestRegBits(b.vdm0cn, mask));
         if (CWnd* w = GetDlgItem(int(box))) w->EnableWindow(warnings);
     }
-    UpdateComparatorStatus();
+    if (b.compReset) UpdateComparatorStatus();
 }
 
 void CResetSourcesPage::UpdateComparatorStatus() {
@@ -113,6 +113,8 @@ void CResetSourcesPage::OnEnableVddMonitor() {
 // The comparator reset source is written after the comparator: it takes the whole RSTSRC then.
 void CResetSourcesPage::OnOK() {
     if (b.compReset) HandOverComparatorReset(RegAt(b.rstsrc), RegOf(compResetPeriph, b.compRstsrc));
+    if (b.okClearsCompResetFirst)
+        if (Reg* r = RegOf(compResetPeriph, 0)) r->value = 0;
     CPropertyPage::OnOK();
 }
 

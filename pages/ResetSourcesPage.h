@@ -39,6 +39,9 @@ struct ResetSourcesBinding {
     // The CNVSTR input's name in its group and box ("CNVSTR2") and the comparator button's text.
     const char* cnvstrName = "CNVSTR2";
     const char* configureComparatorText = "Configure Comparator0";
+    // With compReset 0 the dialog has no comparator group and RSTSRC bit 5 stays as it is; OK
+    // then sets the first register of the comparator reset-source record to 0 when this is set.
+    bool okClearsCompResetFirst = false;
 };
 
 class CResetSourcesPage : public CBoundPage {
@@ -105,7 +108,7 @@ void RunResetSourcesWithMonitorCommand(CDeviceView& view, int resetSourcesId, in
     MonitorPage monitor;
     page.periph = monitor.periph = command.Copy(resetSourcesId);
     page.compResetPeriph = monitor.compResetPeriph = command.Copy(compResetId);
-    page.comparatorPeriph = command.Copy(comparatorsId);
+    if (comparatorsId >= 0) page.comparatorPeriph = command.Copy(comparatorsId); // < 0: no comparator
     command.AddPage(&page);
     command.AddPage(&monitor);
     command.Run({resetSourcesId, compResetId});

@@ -125,19 +125,21 @@ CUartBrgPage::CUartBrgPage(const UartBrgBinding& binding, const FamilyContext& c
     OnClicked(b.parity, [this] {
         EnableMultiprocessor();
         const bool on = IsChecked(b.parity);
-        for (UINT id = b.parityFirst; id <= b.parityFirst + 3; ++id)
-            if (CWnd* w = GetDlgItem(int(id))) w->EnableWindow(on);
+        for (int n = 0; n < 4; ++n)
+            if (CWnd* w = GetDlgItem(int(ParityRadio(n)))) w->EnableWindow(on);
         SetRegBits(on, b.smod0, kParity);
         Changed();
     });
-    On(BN_CLICKED, b.parityFirst, b.parityFirst + 3, [this](UINT id) {
-        SetRegField(b.smod0, kParityMask, BYTE((id - b.parityFirst) << 5));
-        Changed();
-    });
-    On(BN_CLICKED, b.dataFirst, b.dataFirst + 3, [this](UINT id) {
-        SetRegField(b.smod0, kDataMask, BYTE((id - b.dataFirst) << 2));
-        Changed();
-    });
+    for (int n = 0; n < 4; ++n) {
+        OnClicked(ParityRadio(n), [this, n] {
+            SetRegField(b.smod0, kParityMask, BYTE(n << 5));
+            Changed();
+        });
+        OnClicked(DataRadio(n), [this, n] {
+            SetRegField(b.smod0, kDataMask, BYTE(n << 2));
+            Changed();
+        });
+    }
     OnChanged(b.sbrlhBox, [this] {
         StoreHex(b.sbrlhBox, b.sbrlh);
         UpdateBaudRateDisplay();
@@ -183,11 +185,12 @@ void CUartBrgPage::UpdateControls() {
     SetCheck(b.parity, parity);
     // As the extra-bit rule leaves it: the choice needs the extra bit without parity.
     if (CWnd* w = GetDlgItem(int(b.stopAndExtra))) w->EnableWindow(extra && !parity);
-    CheckRadioButton(int(b.parityFirst), int(b.parityFirst + 3),
-                     int(b.parityFirst + ((GetRegValue(b.smod0) & kParityMask) >> 5)));
-    for (UINT id = b.parityFirst; id <= b.parityFirst + 3; ++id)
-        if (CWnd* w = GetDlgItem(int(id))) w->EnableWindow(parity);
-    CheckRadioButton(int(b.dataFirst), int(b.dataFirst + 3), int(b.dataFirst + ((GetRegValue(b.smod0) & kDataMask) >> 2)));
+    const int parityCode = (GetRegValue(b.smod0) & kParityMask) >> 5, dataCode = (GetRegValue(b.smod0) & kDataMask) >> 2;
+    for (int n = 0; n < 4; ++n) {
+        SetCheck(ParityRadio(n), n == parityCode);
+        if (CWnd* w = GetDlgItem(int(ParityRadio(n)))) w->EnableWindow(parity);
+        SetCheck(DataRadio(n), n == dataCode);
+    }
     SetCheck(b.brgEnable, TestRegBits(b.sbcon, 0x40));
     if (b.generatorClockFirst) {
         const bool alternate = TestRegBits(b.sbcon, 0x80);
@@ -292,7 +295,7 @@ DlgTemplate UartBrgTemplate(const UartBrgBinding& b, UINT previewId) {
     static const char* const kData[4] = {"5-bit data", "6-bit data", "7-bit data", "8-bit data"};
     std::vector<DlgItem> data;
     for (int n = 0; n < 4; ++n)
-        data.push_back(RadioAt(b.dataFirst + UINT(n), kData[n], n == 0, lx + 8 + (n % 2) * 62,
+        data.push_back(RadioAt(b.dataFirst + UINT(n) * b.radioStep, kData[n], n == 0, lx + 8 + (n % 2) * 62,
                                y + kTitle + (n / 2) * kPitch, 58));
     items.push_back(At(Group("Data Length", std::move(data)), lx, y, half, 49));
     items.push_back(At(Group(b.captions.stop,
@@ -306,7 +309,7 @@ DlgTemplate UartBrgTemplate(const UartBrgBinding& b, UINT previewId) {
     std::vector<DlgItem> parity = {At(Check(b.parity, "Enable Parity", BS_AUTOCHECKBOX | WS_GROUP), lx + 8, y + kTitle,
                                       half - 16, kRowCy)};
     for (int n = 0; n < 4; ++n)
-        parity.push_back(RadioAt(b.parityFirst + UINT(n), kParityNames[n], n == 0, lx + 16 + (n % 2) * 58,
+        parity.push_back(RadioAt(b.parityFirst + UINT(n) * b.radioStep, kParityNames[n], n == 0, lx + 16 + (n % 2) * 58,
                                  y + kTitle + (1 + n / 2) * kPitch, 54));
     const bool ownGroups = b.captions.reload != nullptr;
     const int boxCy = kTitle + kRowCy + 5, parityCy = ownGroups ? 2 * boxCy + 4 : 53;

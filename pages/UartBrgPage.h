@@ -90,6 +90,8 @@ struct UartBrgBinding {
     int resetLast = -1; // Reset restores positions scon0 .. resetLast (-1: .. sbcon)
     // The clock radios by SBCON0 code (/ 12, / 4, / 48, / 1) where their ids are not clockFirst + code.
     UINT clockRadios[4] = {};
+    // The distance between the ids of neighbouring parity and data-length radios.
+    UINT radioStep = 1;
     // A second UART of this form: its number in the caption and texts, its interrupt and crossbar
     // bits (-1: IE bit 4 and XBR0 bit 0 of `records`) and the first register Reset restores (-1:
     // scon0).
@@ -134,6 +136,8 @@ private:
     void EnableMultiprocessor();
     void StoreHex(UINT box, int reg);
     UINT ClockRadio(int code) const { return b.clockRadios[0] ? b.clockRadios[code & 3] : b.clockFirst + UINT(code & 3); }
+    UINT ParityRadio(int n) const { return b.parityFirst + UINT(n) * b.radioStep; }
+    UINT DataRadio(int n) const { return b.dataFirst + UINT(n) * b.radioStep; }
     void CheckClockRadio(int code);
     void OnGeneratorClock(bool alternate);
     UINT GeneratorClock() const;
