@@ -213,7 +213,7 @@ void AddTemplates(CResourceModule& module) {
     module.AddDialog(pages::BudgetCrossbarTemplate(kCrossbar, 673, 446,
                                                    {0xFFFF, kAssignedBitmap, 0xFFFF, kSkippedBitmap},
                                                    CrossbarTexts(), kPreview));
-    module.AddDialog(pages::PortOutputsTemplate(kOutput, kOutputForm, kPreview));
+    module.AddDialog(pages::PortOutputsTemplate(kOutput, kOutputForm, 0)); // no code preview
 }
 
 const pages::PageRegistry::Entry kRegistered[] = {
