@@ -106,6 +106,9 @@ struct ComparatorBinding {
     const char* const* hysteresisTexts = nullptr;
     int settlingLoops = 35;
     const char* settlingTime = "10us";
+    // Lines after that wait's flag clear, C and assembler, each ending in CR LF (null: none).
+    const char* settlingTailC = nullptr;
+    const char* settlingTailAsm = nullptr;
     // The captions of the two hysteresis groups of ComparatorTemplate.
     const char* positiveHysteresisCaption = "Positive Hysteresis:";
     const char* negativeHysteresisCaption = "Negative Hysteresis:";
@@ -296,8 +299,9 @@ INT_PTR RunComparatorPairSheet(Periph* comparators) {
 // The wait that follows enabling the comparator of control register position `control` (named
 // `regName`): the loop variable in the record's C prefix, the wait and the flag clear after the
 // register. Disabled: nothing after the register, and no loop variable unless a comparator of
-// `others` (control positions, -1 skipped) is enabled.
+// `others` (control positions, -1 skipped) is enabled. `tailC` and `tailAsm` follow the flag clear.
 void SetComparatorSettling(Periph& p, int control, const CString& regName, std::initializer_list<int> others,
-                           int loops = 35, const char* time = "10us");
+                           int loops = 35, const char* time = "10us", const char* tailC = nullptr,
+                           const char* tailAsm = nullptr);
 
 } // namespace pages

@@ -67,6 +67,9 @@ ComparatorBinding Binding(int n) {
         .updatePaging = UpdateComparatorGroupPaging,
         .settlingLoops = 60,
         .settlingTime = "20us",
+        // Comparator 1 also sets CPT1MD bits 5-4 after its wait.
+        .settlingTailC = n == 1 ? "    CPT1MD    |= 0x30;\r\n" : nullptr,
+        .settlingTailAsm = n == 1 ? "    orl  CPT1MD,    #030h\r\n" : nullptr,
         .fallingStatus = r.fallingStatus,
         .fallingBit = r.fallingBit,
     };

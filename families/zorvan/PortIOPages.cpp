@@ -136,6 +136,16 @@ const pages::PortOutputsForm kOutputForm = {
     .missingText = "X     X      X     X     X",
 };
 
+// The low-port memory's pin cost follows a fresh copy of the document's EMI record, in the view's
+// sheet and in the nested one alike.
+struct DocumentEmi {
+    Periph emi;
+    explicit DocumentEmi(pages::CBudgetCrossbarPage& page) {
+        if (CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument()) doc->GetPeripheral(&emi, kEMI);
+        page.emiPeriph = &emi;
+    }
+};
+
 // The view's sheet: the crossbar page, then the output page on the parts that have it, on one
 // port I/O copy.
 void RunPortIO(CDeviceView& view) {
@@ -143,10 +153,7 @@ void RunPortIO(CDeviceView& view) {
     CPortIOCrossbarPropPage lores;
     pages::CBudgetCrossbarPage& crossbar = view.highRes ? static_cast<pages::CBudgetCrossbarPage&>(hires) : lores;
     CPortIOOutputPropPage output;
-    // The low-port memory's pin cost follows the document's EMI record.
-    Periph emi;
-    if (CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument()) doc->GetPeripheral(&emi, kEMI);
-    crossbar.emiPeriph = &emi;
+    const DocumentEmi emi(crossbar);
     if (HasPortOutputPage(CRegisterPageHelper::GetDeviceDocument()->deviceId))
         pages::RunPortIOSheetOn(view, crossbar, crossbar.spiPeriph, kSPI, {&output});
     else
@@ -206,7 +213,7 @@ void AddTemplates(CResourceModule& module) {
     module.AddDialog(pages::BudgetCrossbarTemplate(kCrossbar, 673, 446,
                                                    {0xFFFF, kAssignedBitmap, 0xFFFF, kSkippedBitmap},
                                                    CrossbarTexts(), kPreview));
-    module.AddDialog(pages::PortOutputsTemplate(kOutput, kOutputForm, kPreview));
+    module.AddDialog(pages::PortOutputsTemplate(kOutput, kOutputForm, 0)); // no code preview
 }
 
 const pages::PageRegistry::Entry kRegistered[] = {
@@ -224,6 +231,7 @@ INT_PTR RunNestedCrossbarWithSpi(Periph* portIO, Periph* spi) {
     auto* view = dynamic_cast<CDeviceView*>(CRegisterPageHelper::GetDeviceView());
     pages::CBudgetCrossbarPage& page =
         view && view->highRes ? static_cast<pages::CBudgetCrossbarPage&>(hires) : lores;
+    const DocumentEmi emi(page);
     return pages::RunPortIOPageAlone(page, page.spiPeriph, portIO, kSPI, spi);
 }
 
