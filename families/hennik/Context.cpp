@@ -1,6 +1,7 @@
 #include "Context.h"
 
 #include "HennikDocs.h"
+#include "OscillatorPages.h"
 
 namespace hennik {
 
@@ -11,6 +12,7 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runOscillators = RunOscillatorsSheet,
     .comparatorsId = kComparator,
     .voltageReferenceId = kVoltageRef,
 };
