@@ -1,0 +1,73 @@
+// The dialogs of the Hennik sheets: each has its caption, carries every control its page binds,
+// its code preview 8521, and no control id twice.
+#include "DialogItemCheck.h"
+#include "HennikView.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using dlgcheck::Ids;
+using dlgcheck::Join;
+using dlgcheck::Range;
+
+constexpr UINT kPreview = 8521;
+
+struct DialogCase {
+    UINT id;
+    const char* caption;
+    Ids controls; // each exactly once
+};
+
+TEST(HennikPageTemplates, EveryControlOnce) {
+    CResourceModule module("hennik-page-templates-test");
+    hennik::Registry().AddTemplates(module);
+    const DialogCase cases[] = {
+        {8901, "Enable Interrupts", {8603, 8604, 8605, 8606, 8607, 8608, 8609, 8610, 8611, 8612, 8613, 8614, 8615,
+                                     8616, 8618, 8879, 8880}},
+        {8902, "Interrupt Priority", {8617, 8619, 8620, 8621, 8622, 8623, 8624, 8625, 8626, 8627, 8628, 8629, 8630,
+                                      8631, 8881, 8882}},
+        {8903, "INT0/INT1 Configuration", {9030, 9031, 9032, 9033, 9034, 9035, 9036, 8696}},
+        {8906, "Internal Oscillator", {8575, 8571, 8572, 8573, 8574}},
+        {8907, "External Oscillator", Join({Range(8588, 8602), {8586, 8798, 8800, 8696}})},
+        {8908, "Clock Multiplier", {8869, 8870, 8871, 8872, 8876, 8877, 8932}},
+        {8910, "USB Clock Source", {8870, 8871, 8872, 8873, 8874, 8875, 8582, 8878, 8876, 8877}},
+        {8942, "SYSCLK Select", {8943, 8944, 8945, 8582}},
+        {8936, "Reset Sources", {9001, 9002, 9003, 9004, 9005, 9006}},
+        {8937, "Power-Fail Reset/VDD Monitor", {9010}},
+        {8935, "Voltage Regulator", {9020, 9021, 9022, 9023, 9024}},
+        {8912, "SMBus", {8844, 8845, 8846, 8847, 8848, 8850, 8764, 8849, 8696, 8853, 8855, 8856, 8857, 8858, 8859,
+                         8581, 8863, 8854}},
+        {8904, "SPI0", {8654, 8646, 8647, 8648, 8649, 8652, 8653, 8655, 8656, 8657, 8658, 8660, 8650, 8661, 8696,
+                        8651, 8662, 8705}},
+        {8893, "UART0", {8502, 8503, 8561, 8562, 8563, 8564, 8565, 8566, 8567, 8696, 8579, 8659, 8694}},
+        {8934, "Reference Control", {8636, 8637, 8789, 8696, 8638, 8639, 8641}},
+    };
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
+        EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+    // The calculators: SYSCLK, the target, "Change Clock Frequency", OK and Cancel.
+    const DialogCase calculators[] = {
+        {8905, "Calculate SCK", {8578, 8651, 8585, 1, 2}},
+    };
+    for (const DialogCase& c : calculators) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
+    }
+}
+
+} // namespace
