@@ -1,5 +1,6 @@
 #include "Context.h"
 
+#include "ComparatorPages.h"
 #include "HennikDocs.h"
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
@@ -19,6 +20,7 @@ const pages::FamilyContext kContext = {
     .runInt01Config = RunNestedInt01Config,
     .runTimers = RunTimersSheet,
     .comparatorsId = kComparator,
+    .runComparator0 = RunComparator0Sheet,
     .voltageReferenceId = kVoltageRef,
 };
 
