@@ -4,6 +4,7 @@
 #include "Context.h"
 #include "HennikDocs.h"
 #include "HennikView.h"
+#include "PortIOPages.h"
 #include "SerialPages.h"
 
 namespace hennik {
@@ -71,6 +72,7 @@ pages::Adc0Binding Binding() {
     b.leftJustifyReg = 2;
     b.eie1 = 1;
     b.compactGroups = true;
+    b.runPortIO = OpenPortIOSheet; // both port I/O pages
     return b;
 }
 

@@ -3,6 +3,7 @@
 #include "Context.h"
 #include "HennikDocs.h"
 #include "HennikView.h"
+#include "PortIOPages.h"
 
 #include <array>
 
@@ -53,6 +54,7 @@ pages::ComparatorBinding Comparator(int n) {
     pages::ComparatorBinding b = pages::FourPinComparatorBinding(n, kIds);
     b.inputs = n == 0 ? &Inputs<0> : &Inputs<1>;
     b.entryOfCode = n == 0 ? &EntryOfCode<0> : &EntryOfCode<1>;
+    b.runPortIO = OpenPortIOSheet; // both port I/O pages
     b.noSelectionStatus = "Pin is Analog and Not Skipped: NOT Configured Properly";
     return b;
 }
