@@ -3,6 +3,7 @@
 #include "Layout.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace pages {
 
@@ -194,6 +195,82 @@ DlgTemplate UsbClockTemplate(const UsbClockBinding& b, UINT previewId) {
                           {At(Edit(b.speedBox, kReadOnly | WS_GROUP), boxX, 7 + displaysCy + 6 + 14, boxCx, 13),
                            At(Label("Hz"), hzX, 7 + displaysCy + 6 + 16, 12, 8)}),
                     rx, 7 + displaysCy + 6, rcx, 34)},
+                previewId, 190);
+}
+
+// ---- Clock multiplier on an input ------------------------------------------------------------------
+
+IMPLEMENT_DYNAMIC(CInputMultiplierPage, COscillatorPage)
+
+CInputMultiplierPage::CInputMultiplierPage(const InputMultiplierBinding& binding, const FamilyContext& context)
+    : COscillatorPage(binding.dialogId, *binding.clock, context), b(binding) {
+    // The enable starts or stops the multiplier's wait; SYSCLK is not recomputed.
+    OnClicked(b.enable, [this] {
+        EnableMultiplier(IsChecked(b.enable));
+        RefreshPreview();
+    });
+    On(BN_CLICKED, b.inputFirst, b.inputFirst + 2, [this](UINT id) {
+        SetRegField(m_clock.clkmul, 0x03, BYTE(id - b.inputFirst));
+        UpdateMultiplierSpeed();
+        if (b.inputRecomputes) ComputeSysclk();
+        RefreshPreview();
+    });
+}
+
+// An input value without a radio (3) checks none.
+void CInputMultiplierPage::UpdateControls() {
+    const BYTE clkmul = GetRegValue(m_clock.clkmul);
+    SetCheck(b.enable, (clkmul & 0x80) != 0);
+    for (UINT i = 0; i < 3; ++i) SetCheck(b.inputFirst + i, (clkmul & 0x03) == i);
+    UpdateMultiplierSpeed();
+    SetDlgItemText(int(b.internalBox), FormatString("%u", UINT(internalFrequency)));
+    SetDlgItemText(int(b.externalBox), FormatString("%u", ExternalSource()));
+    ComputeSysclk();
+}
+
+// The output / 2 of the checked input: the internal oscillator x 2, the external source x 2 or
+// the external source; nothing without a checked input.
+void CInputMultiplierPage::UpdateMultiplierSpeed() {
+    const int checked = GetCheckedRadioButton(int(b.inputFirst), int(b.inputFirst + 2));
+    std::uint64_t f = 0;
+    switch (checked - int(b.inputFirst)) {
+    case 0: f = std::uint64_t(UINT(internalFrequency)) * 2; break;
+    case 1: f = std::uint64_t(ExternalSource()) * 2; break;
+    case 2: f = ExternalSource(); break;
+    default: SetDlgItemText(int(b.speedBox), ""); return;
+    }
+    SetDlgItemText(int(b.speedBox), FormatString("%u", f > 0xFFFFFFFFu ? 0xFFFFFFFFu : UINT(f)));
+}
+
+void CInputMultiplierPage::ComputeSysclk() { RecomputeSysclk(b.sysclkSources); }
+
+DlgTemplate InputMultiplierTemplate(const InputMultiplierBinding& b, UINT previewId) {
+    using namespace dlg;
+    using namespace layout;
+    static const char* const kInputs[3] = {"Internal Oscillator * 2", "External Oscillator * 2",
+                                           "External Oscillator * 1"};
+    const int cx = 340, gcx = cx - 14, left = 150, rx = 7 + left + 6, rcx = cx - 7 - rx;
+    std::vector<DlgItem> inputs, displays;
+    for (int i = 0; i < 3; ++i)
+        inputs.push_back(At(Radio(b.inputFirst + UINT(i), kInputs[i], RadioStyle(i == 0)), 17, 58 + 13 * i, left - 20, kRowCy));
+    const int labelCx = 86, boxX = rx + 10 + labelCx, hzX = rx + rcx - 18, boxCx = hzX - 3 - boxX;
+    const std::pair<UINT, const char*> rows[2] = {{b.internalBox, "Internal Oscillator:"},
+                                                  {b.externalBox, "External Oscillator:"}};
+    for (int n = 0; n < 2; ++n) {
+        const int y = 57 + 16 * n;
+        displays.push_back(At(Label(rows[n].second), rx + 10, y + 2, labelCx - 2, 8));
+        displays.push_back(At(Edit(rows[n].first, kReadOnly | (n == 0 ? DWORD(WS_GROUP) : DWORD(0))), boxX, y, boxCx, 13));
+        displays.push_back(At(Label("Hz"), hzX, y + 2, 12, 8));
+    }
+    return Page(b.dialogId, "Clock Multiplier", cx, 262,
+                {At(Group("Clock Multiplier Enable", {At(Check(b.enable, "Enable Clock Multiplier"), 17, 20, gcx - 20, kRowCy)}),
+                    7, 7, gcx, 30),
+                 At(Group("Clock Multiplier Input", std::move(inputs)), 7, 43, left, 70),
+                 At(Group("Oscillator Frequencies", std::move(displays)), rx, 43, rcx, 52),
+                 At(Group("Clock Multiplier / 2 Speed",
+                          {At(Edit(b.speedBox, kReadOnly | WS_GROUP), boxX, 115, boxCx, 13),
+                           At(Label("Hz"), hzX, 117, 12, 8)}),
+                    rx, 101, rcx, 34)},
                 previewId, 190);
 }
 

@@ -142,6 +142,37 @@ private:
 
 DlgTemplate UsbClockTemplate(const UsbClockBinding& b, UINT previewId);
 
+// ---- Clock multiplier on an input (OscillatorClock::multiplierByInput) -----------------------------
+
+struct InputMultiplierBinding {
+    UINT dialogId;
+    UINT enable;
+    UINT inputFirst; // "Internal Oscillator * 2", "External Oscillator * 2", "External Oscillator * 1"
+    UINT internalBox, externalBox, speedBox;
+    const OscillatorClock* clock;
+    // The CLKSEL sources (bit per source) whose SYSCLK the page recomputes.
+    unsigned sysclkSources = 0x1D;
+    // An input click recomputes SYSCLK too (false: only the page's refresh does).
+    bool inputRecomputes = true;
+};
+
+// Enable (CLKMUL bit 7, with the start-up wait) and input (bits 1-0); shows the oscillators and the
+// multiplier's output / 2.
+class CInputMultiplierPage : public COscillatorPage {
+    DECLARE_DYNAMIC(CInputMultiplierPage)
+public:
+    CInputMultiplierPage(const InputMultiplierBinding& binding, const FamilyContext& context);
+
+    void UpdateControls() override;
+    void UpdateMultiplierSpeed();
+    void ComputeSysclk();
+
+private:
+    const InputMultiplierBinding& b;
+};
+
+DlgTemplate InputMultiplierTemplate(const InputMultiplierBinding& b, UINT previewId);
+
 } // namespace pages
 
 // The oscillator page classes of the single-crossbar families under their own names (in the

@@ -243,14 +243,17 @@ void CComparatorPage::UpdatePcaClearText() {
                                               : "PCA channel(s) will be cleared when comparator result goes logic high.");
 }
 
-// The status of the selected entry (`chosen`: as just chosen in the list); no selection leaves
-// the box as it is.
+// The status of the selected entry (`chosen`: as just chosen in the list); no selection shows
+// the binding's text for it or leaves the box as it is.
 void CComparatorPage::ShowInputStatus(bool negative, bool chosen) {
     const int sel = int(SendDlgItemMessage(int(negative ? b.negativeList : b.positiveList), CB_GETCURSEL));
     const ComparatorInputs& list = List(negative);
-    if (sel < 0 || sel >= int(list.size())) return;
-    const ComparatorInput& e = list[size_t(sel)];
     const int box = int(negative ? b.negativeStatus : b.positiveStatus);
+    if (sel < 0 || sel >= int(list.size())) {
+        if (b.noSelectionStatus) SetDlgItemText(box, b.noSelectionStatus);
+        return;
+    }
+    const ComparatorInput& e = list[size_t(sel)];
     if (e.pin < 0) {
         SetDlgItemText(box, chosen && e.chosenStatus ? e.chosenStatus : e.status);
         return;

@@ -131,6 +131,8 @@ struct ComparatorBinding {
     int compactCy = 305;
     // The sheet "Configure Port I/O" opens (null: the family's crossbar sheet).
     INT_PTR (*runPortIO)(Periph* portIO) = nullptr;
+    // The pin status while a list has no selection (null: the box keeps its text).
+    const char* noSelectionStatus = nullptr;
 };
 
 // The comparator pages of the single-crossbar families: two comparators on CPTnCN, CPTnMX (positive

@@ -4,6 +4,8 @@
 #include "DeviceDocument.h"
 #include "Layout.h"
 
+#include <cstring>
+
 namespace pages::xbar20 {
 
 CrossbarPart SelectPart(const PortIOIds& ids, int deviceId) {
@@ -15,9 +17,13 @@ CrossbarPart SelectPart(const PortIOIds& ids, int deviceId) {
 
 std::vector<UINT> HiddenInOutItems(const PortIOIds& ids, int deviceId) {
     std::vector<UINT> hidden;
-    if (!ids.hasPort3Pins || !ids.hasPort3Pins(deviceId)) {
+    if (ids.port3Pins > 1 && (!ids.hasPort3Pins || !ids.hasPort3Pins(deviceId))) {
         for (int k = 5; k < 9; ++k) hidden.insert(hidden.end(), {ids.inOutMode[k], ids.inOutOutput[k]});
         hidden.push_back(ids.port3BitsLabel);
+    }
+    if (ids.hidesPort2 && ids.hidesPort2(deviceId)) {
+        for (int k = 0; k < 4; ++k) hidden.insert(hidden.end(), {ids.inOutMode[k], ids.inOutOutput[k]});
+        hidden.insert(hidden.end(), {ids.port2Label, ids.port2BitsLabel});
     }
     if (ids.smallPackage && ids.smallPackage(deviceId))
         for (int k = 2; k < 4; ++k) hidden.insert(hidden.end(), {ids.inOutMode[k], ids.inOutOutput[k]});
@@ -76,7 +82,7 @@ PinButtonsBinding InOutOf(const PortIOIds& ids, std::vector<UINT> (*hidden)(int)
         p2Mode.ids[bit] = ids.inOutMode[bit - 4];
         p2Output.ids[bit] = ids.inOutOutput[bit - 4];
     }
-    for (int bit = 0; bit < 5; ++bit) {
+    for (int bit = 0; bit < ids.port3Pins; ++bit) {
         p3Mode.ids[bit] = ids.inOutMode[4 + bit];
         p3Output.ids[bit] = ids.inOutOutput[4 + bit];
     }
@@ -129,8 +135,24 @@ DlgTemplate CrossbarTemplate(const PortIOIds& ids, UINT previewId) {
         items.push_back(At(Check(ids.output[pin], "O", pushLike), x, kOutputY, 10, 9));
         items.push_back(At(Check(ids.skip[pin], ""), x + 1, kSkipY, 10, 9));
     }
-    for (const PinNote& note : ids.notes)
-        if (note.text) items.push_back(At(Label(note.text, 0xFFFF, SS_CENTER), PinX(note.pin) - 13, kNoteY, 36, 8));
+    // A note of two lines keeps to its pin's column; the note left of it ends at its own pin.
+    auto isSplit = [&](int pin) {
+        for (const PinNote& note : ids.notes)
+            if (note.text && note.pin == pin && std::strchr(note.text, '\n')) return true;
+        return false;
+    };
+    bool twoLines = false;
+    for (const PinNote& note : ids.notes) {
+        if (!note.text) continue;
+        const bool split = isSplit(note.pin);
+        twoLines = twoLines || split;
+        if (split)
+            items.push_back(At(Label(note.text, 0xFFFF, SS_CENTER), PinX(note.pin) - 3, kNoteY, 16, 16));
+        else if (isSplit(note.pin + 1))
+            items.push_back(At(Label(note.text, 0xFFFF, SS_RIGHT), PinX(note.pin) - 26, kNoteY, 38, 8));
+        else
+            items.push_back(At(Label(note.text, 0xFFFF, SS_CENTER), PinX(note.pin) - 13, kNoteY, 36, 8));
+    }
     constexpr int kSideX = kGridX + kGridCx + 10;
     items.push_back(At(Check(ids.enableCrossbar, "Enable Crossbar", BS_AUTOCHECKBOX | BS_MULTILINE), kSideX, 20, 74, 20));
     items.push_back(At(Check(ids.weakPullUp, "Disable Weak Pull-Up", BS_AUTOCHECKBOX | BS_MULTILINE), kSideX, 44, 74, 20));
@@ -139,7 +161,7 @@ DlgTemplate CrossbarTemplate(const PortIOIds& ids, UINT previewId) {
     items.push_back(At(Picture(ids.skippedBitmap), kSideX, 163, 10, 8));
     items.push_back(At(Label("Skipped"), kSideX + 14, 163, 52, 8));
     items.push_back(At(Label("D - Digital\nA - Analog\n\nO- Open Drain\nP - Push-Pull"), kSideX, 180, 66, 42));
-    constexpr int kCx = kSideX + 84 + 7, kGroupCy = kNoteY + 14;
+    const int kCx = kSideX + 84 + 7, kGroupCy = kNoteY + (twoLines ? 22 : 14);
     return layout::Page(ids.crossbarDialog, "Priority Crossbar", kCx, 376,
                         {At(Group("Crossbar Priority Decoder Setup", std::move(items)), 7, 7, kCx - 14, kGroupCy)},
                         previewId, kGroupCy + 16);
@@ -153,14 +175,19 @@ DlgTemplate InOutTemplate(const PortIOIds& ids, int cx, int cy, UINT previewId) 
     // Button k: P2.4 .. P2.7, P3.0 .. P3.4.
     auto columnX = [&](int k) { return k < 4 ? kP2X + kStep * (3 - k) : kP3X + kStep * (8 - k); };
     std::vector<DlgItem> items;
-    items.push_back(At(Label("Port 2"), kP2X, kTop - 24, 4 * kStep, 8));
-    items.push_back(At(Label("Port 3"), kP3X, kTop - 24, 5 * kStep, 8));
-    items.push_back(At(Label("7     6     5     4", 0xFFFF, SS_CENTER), kP2X, kTop - 12, 3 * kStep + kBtnCx, 8));
-    items.push_back(At(Label("4     3     2     1  ", ids.port3BitsLabel, SS_CENTER), kP3X, kTop - 12, 4 * kStep, 8));
+    const int buttons = 4 + ids.port3Pins;
+    items.push_back(At(Label(ids.port2Text, ids.port2Label), kP2X, kTop - 24, 4 * kStep, 8));
+    if (ids.port3Pins > 1)
+        items.push_back(At(Label(ids.port3Text), kP3X, kTop - 24, 5 * kStep, 8));
+    else
+        items.push_back(At(Label(ids.port3Text, 0xFFFF, SS_CENTER), columnX(4) - 4, kTop - 24, kBtnCx + 8, 8));
+    items.push_back(At(Label(ids.port2BitsText, ids.port2BitsLabel, SS_CENTER), kP2X, kTop - 12, 3 * kStep + kBtnCx, 8));
+    if (ids.port3Pins > 1)
+        items.push_back(At(Label("4     3     2     1  ", ids.port3BitsLabel, SS_CENTER), kP3X, kTop - 12, 4 * kStep, 8));
     items.push_back(At(Label("0", 0xFFFF, SS_CENTER), columnX(4), kTop - 12, kBtnCx, 8));
     items.push_back(At(Label("Analog / Digital -->", 0xFFFF, SS_RIGHT), 34, kTop + 3, 110, 8));
     items.push_back(At(Label("Push-Pull / Open Drain -->", 0xFFFF, SS_RIGHT), 34, kTop + kRowStep + 3, 110, 8));
-    for (int k = 0; k < 9; ++k) {
+    for (int k = 0; k < buttons; ++k) {
         items.push_back(At(Check(ids.inOutMode[k], "A", pushLike), columnX(k), kTop, kBtnCx, kBtnCy));
         items.push_back(At(Check(ids.inOutOutput[k], "O", pushLike), columnX(k), kTop + kRowStep, kBtnCx, kBtnCy));
     }

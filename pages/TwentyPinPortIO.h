@@ -37,6 +37,16 @@ struct PortIOIds {
     bool (*smallPackage)(int deviceId);
     bool (*hasPort3Pins)(int deviceId);
     PinNote notes[4];
+    // The in/out page's port 3 pins from P3.0 (5: P3.0 to P3.4; with 1 neither the P3.1 to P3.4
+    // buttons nor their bit numbers exist).
+    int port3Pins = 5;
+    // The in/out page's port labels and port 2's bit numbers, with their ids (0xFFFF: none), and
+    // the parts on which port 2's buttons and those two labels are hidden (null: none).
+    const char* port2Text = "Port 2";
+    const char* port3Text = "Port 3";
+    const char* port2BitsText = "7     6     5     4";
+    UINT port2Label = 0xFFFF, port2BitsLabel = 0xFFFF;
+    bool (*hidesPort2)(int deviceId) = nullptr;
 };
 
 // Port I/O positions: PnMDIN 0-3, PnMDOUT 4-7, PnSKIP 8-10, XBR0 11, XBR1 12.

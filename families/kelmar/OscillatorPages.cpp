@@ -4,9 +4,6 @@
 #include "DeviceDocument.h"
 #include "KelmarDocs.h"
 #include "KelmarView.h"
-#include "Layout.h"
-
-#include <cstdint>
 
 namespace kelmar {
 
@@ -102,47 +99,17 @@ const pages::SysclkSelectBinding kSysclk = {
     .variants = kSysclkVariants,
 };
 
-// The clock multiplier page.
-constexpr UINT kMultiplierDialog = 11055, kEnable = 11395, kInputFirst = 11396, kInternalBox = 11402,
-               kExternalBox = 11403, kSpeedBox = 11436;
-// The CLKSEL sources whose SYSCLK the page recomputes (those of the internal oscillator pages).
-constexpr unsigned kInternalSources = 0x1D;
-
-DlgTemplate MultiplierTemplate(UINT previewId) {
-    using namespace dlg;
-    using namespace pages::layout;
-    static const char* const kInputs[3] = {"Internal Oscillator * 2", "External Oscillator * 2",
-                                           "External Oscillator * 1"};
-    const int cx = 340, gcx = cx - 14, left = 150, rx = 7 + left + 6, rcx = cx - 7 - rx;
-    std::vector<DlgItem> inputs, displays;
-    for (int i = 0; i < 3; ++i)
-        inputs.push_back(At(Radio(kInputFirst + UINT(i), kInputs[i], RadioStyle(i == 0)), 17, 58 + 13 * i, left - 20, kRowCy));
-    const int labelCx = 86, boxX = rx + 10 + labelCx, hzX = rx + rcx - 18, boxCx = hzX - 3 - boxX;
-    const std::pair<UINT, const char*> rows[2] = {{kInternalBox, "Internal Oscillator:"},
-                                                  {kExternalBox, "External Oscillator:"}};
-    for (int n = 0; n < 2; ++n) {
-        const int y = 57 + 16 * n;
-        displays.push_back(At(Label(rows[n].second), rx + 10, y + 2, labelCx - 2, 8));
-        displays.push_back(At(Edit(rows[n].first, kReadOnly | (n == 0 ? DWORD(WS_GROUP) : DWORD(0))), boxX, y, boxCx, 13));
-        displays.push_back(At(Label("Hz"), hzX, y + 2, 12, 8));
-    }
-    return Page(kMultiplierDialog, "Clock Multiplier", cx, 262,
-                {At(Group("Clock Multiplier Enable", {At(Check(kEnable, "Enable Clock Multiplier"), 17, 20, gcx - 20, kRowCy)}),
-                    7, 7, gcx, 30),
-                 At(Group("Clock Multiplier Input", std::move(inputs)), 7, 43, left, 70),
-                 At(Group("Oscillator Frequencies", std::move(displays)), rx, 43, rcx, 52),
-                 At(Group("Clock Multiplier / 2 Speed",
-                          {At(Edit(kSpeedBox, kReadOnly | WS_GROUP), boxX, 115, boxCx, 13),
-                           At(Label("Hz"), hzX, 117, 12, 8)}),
-                    rx, 101, rcx, 34)},
-                previewId, 190);
-}
+// The clock multiplier page; its input clicks recompute SYSCLK for the internal oscillator pages'
+// sources.
+const pages::InputMultiplierBinding kMultiplier = {
+    .dialogId = 11055, .enable = 11395, .inputFirst = 11396, .internalBox = 11402, .externalBox = 11403,
+    .speedBox = 11436, .clock = &kClock, .sysclkSources = 0x1D};
 
 void AddTemplates(CResourceModule& module) {
     module.AddDialog(pages::ScaledOscillatorTemplate(kHighFrequency, kPreview));
     module.AddDialog(pages::ScaledOscillatorTemplate(kLowFrequency, kPreview));
     module.AddDialog(pages::ExternalOscillatorTemplate(kExternal, kPreview));
-    module.AddDialog(MultiplierTemplate(kPreview));
+    module.AddDialog(pages::InputMultiplierTemplate(kMultiplier, kPreview));
     module.AddDialog(pages::UsbClockTemplate(kUsb, kPreview));
     module.AddDialog(pages::SysclkSelectTemplate(kSysclk, kPreview));
 }
@@ -159,48 +126,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
 
 IMPLEMENT_SINGLE_CROSSBAR_OSCILLATOR_CLASSES(kHighFrequency, kLowFrequency, kExternal, kUsb, kSysclk, kContext)
 
-IMPLEMENT_DYNCREATE(COscMulPropPage, COscillatorPage)
-
-COscMulPropPage::COscMulPropPage() : COscillatorPage(kMultiplierDialog, kClock, kContext) {
-    // The enable starts or stops the multiplier's wait; SYSCLK is not recomputed.
-    OnClicked(kEnable, [this] {
-        EnableMultiplier(IsChecked(kEnable));
-        RefreshPreview();
-    });
-    On(BN_CLICKED, kInputFirst, kInputFirst + 2, [this](UINT id) {
-        SetRegField(m_clock.clkmul, 0x03, BYTE(id - kInputFirst));
-        UpdateMultiplierSpeed();
-        ComputeSysclk();
-        RefreshPreview();
-    });
-}
-
-// An input value without a radio (3) checks none.
-void COscMulPropPage::UpdateControls() {
-    const BYTE clkmul = GetRegValue(m_clock.clkmul);
-    SetCheck(kEnable, (clkmul & 0x80) != 0);
-    for (UINT i = 0; i < 3; ++i) SetCheck(kInputFirst + i, (clkmul & 0x03) == i);
-    UpdateMultiplierSpeed();
-    SetDlgItemText(int(kInternalBox), FormatString("%u", UINT(internalFrequency)));
-    SetDlgItemText(int(kExternalBox), FormatString("%u", ExternalSource()));
-    ComputeSysclk();
-}
-
-// The output / 2 of the checked input: the internal oscillator x 2, the external source x 2 or
-// the external source; nothing without a checked input.
-void COscMulPropPage::UpdateMultiplierSpeed() {
-    const int checked = GetCheckedRadioButton(int(kInputFirst), int(kInputFirst + 2));
-    std::uint64_t f = 0;
-    switch (checked - int(kInputFirst)) {
-    case 0: f = std::uint64_t(UINT(internalFrequency)) * 2; break;
-    case 1: f = std::uint64_t(ExternalSource()) * 2; break;
-    case 2: f = ExternalSource(); break;
-    default: SetDlgItemText(int(kSpeedBox), ""); return;
-    }
-    SetDlgItemText(int(kSpeedBox), FormatString("%u", f > 0xFFFFFFFFu ? 0xFFFFFFFFu : UINT(f)));
-}
-
-void COscMulPropPage::ComputeSysclk() { RecomputeSysclk(kInternalSources); }
+IMPLEMENT_FAMILY_CLASS(COscMulPropPage, CInputMultiplierPage, kMultiplier, kContext)
 
 namespace {
 

@@ -10,19 +10,9 @@ namespace kelmar {
 
 SINGLE_CROSSBAR_OSCILLATOR_CLASSES;
 
-using pages::COscillatorPage;
-
 // The clock multiplier: enable (CLKMUL bit 7) and input (bits 1-0: the internal oscillator, the
 // external oscillator, half of it); shows the oscillators and the multiplier's output / 2.
-class COscMulPropPage : public COscillatorPage {
-    DECLARE_DYNCREATE(COscMulPropPage)
-public:
-    COscMulPropPage();
-
-    void UpdateControls() override;
-    void UpdateMultiplierSpeed();
-    void ComputeSysclk();
-};
+FAMILY_CLASS(COscMulPropPage, pages::CInputMultiplierPage);
 
 // The "Oscillators" sheet on the document (oscillator record 14), without the L-F page on the
 // parts that lack it; OK stores the record, anything else puts SYSCLK and the external frequency
