@@ -233,9 +233,11 @@ void CCrossbarPage::LoadPeripheralCheck(UINT box, int reg, BYTE mask, int pins) 
     if (on) neededPins += pins;
 }
 
+int CCrossbarPage::ControlPin(const UINT* ids, UINT id) const { return PinOf(ids, b.columns, id); }
+
 void CCrossbarPage::LoadSkipCheck(UINT box, int reg, BYTE mask, int pin) {
     bool on = TestRegBits(reg, mask);
-    SetCheck(box, on);
+    if (box) SetCheck(box, on);
     if (on) {
         ++skippedPins;
         if (pin >= 0 && pin < kMaxCrossbarPins) skipPin[pin] = 1;
@@ -244,15 +246,17 @@ void CCrossbarPage::LoadSkipCheck(UINT box, int reg, BYTE mask, int pin) {
 
 void CCrossbarPage::LoadPinButtons() {
     for (int pin = 0; pin < b.columns; ++pin) {
-        if (b.modeButtons[pin] && !(pin == LastPin() && part.lastPinSkipped)) {
+        const UINT mode = b.modeButtons[pin] ? PinControl(b.modeButtons, pin) : 0;
+        if (mode && !(pin == LastPin() && part.lastPinSkipped)) {
             bool digital = TestRegBits(b.mdin + pin / 8, PinMask(pin));
-            SetCheck(b.modeButtons[pin], digital);
-            SetCaption(this, b.modeButtons[pin], digital ? "D" : "A");
+            SetCheck(mode, digital);
+            SetCaption(this, mode, digital ? "D" : "A");
         }
-        if (b.outputButtons[pin]) {
+        const UINT output = b.outputButtons[pin] ? PinControl(b.outputButtons, pin) : 0;
+        if (output) {
             bool pushPull = TestRegBits(b.mdout + pin / 8, PinMask(pin));
-            SetCheck(b.outputButtons[pin], pushPull);
-            SetCaption(this, b.outputButtons[pin], pushPull ? "P" : "O");
+            SetCheck(output, pushPull);
+            SetCaption(this, output, pushPull ? "P" : "O");
         }
     }
 }
@@ -275,8 +279,8 @@ void CCrossbarPage::UpdateControls() {
     SelectPart();
     SkipMissingPins();
     const int last = LastPin();
-    Show(b.skipBoxes[last], !part.lastPinSkipped);
-    Show(b.modeButtons[last], !part.lastPinSkipped);
+    Show(PinControl(b.skipBoxes, last), !part.lastPinSkipped);
+    Show(PinControl(b.modeButtons, last), !part.lastPinSkipped);
     for (UINT id : b.hiddenTexts) Show(id, false);
 
     // Counters and tables from the registers.
@@ -304,17 +308,17 @@ void CCrossbarPage::UpdateControls() {
     for (const CrossbarSignal& s : m_after) LoadPeripheralCheck(s.box, s.reg, s.mask, 1);
     LoadPeripheralCheck(b.uart1, b.uart1Reg, b.uart1Mask, 2);
     for (int pin = 0; pin < last; ++pin)
-        if (b.skipBoxes[pin]) LoadSkipCheck(b.skipBoxes[pin], b.skip + pin / 8, PinMask(pin), pin);
+        if (b.skipBoxes[pin]) LoadSkipCheck(PinControl(b.skipBoxes, pin), b.skip + pin / 8, PinMask(pin), pin);
     if (part.lastPinSkipped) {
         skipPin[last] = 1;
         ++skippedPins;
     } else if (b.skipBoxes[last]) {
-        LoadSkipCheck(b.skipBoxes[last], b.skip + last / 8, PinMask(last), last);
+        LoadSkipCheck(PinControl(b.skipBoxes, last), b.skip + last / 8, PinMask(last), last);
     }
     for (int pin = part.absentFirst; pin >= 0 && pin <= part.absentLast; ++pin) reservedColumn[pin + 1] = 1;
     if (IsChecked(b.uart0)) {
-        Enable(b.skipBoxes[b.uartFirstPin], false);
-        Enable(b.skipBoxes[b.uartFirstPin + 1], false);
+        Enable(PinControl(b.skipBoxes, b.uartFirstPin), false);
+        Enable(PinControl(b.skipBoxes, b.uartFirstPin + 1), false);
     }
     if (b.spi1 && IsChecked(b.spi1))
         for (int k = 0; k < spi1Pins; ++k) Enable(b.skipBoxes[part.spi1FirstPin + k], false);
@@ -349,7 +353,7 @@ void CCrossbarPage::UpdateControls() {
 }
 
 void CCrossbarPage::UpdateUartEnable() {
-    Enable(b.uart0, !IsChecked(b.skipBoxes[b.uartFirstPin]) && !IsChecked(b.skipBoxes[b.uartFirstPin + 1]));
+    Enable(b.uart0, !SkipChecked(b.uartFirstPin) && !SkipChecked(b.uartFirstPin + 1));
 }
 
 void CCrossbarPage::UpdateSpi1Enable() {
@@ -378,7 +382,7 @@ void CCrossbarPage::UpdateSignalEnables() {
 void CCrossbarPage::DisableUncheckedCheckboxes() {
     std::vector<UINT> boxes = SignalBoxes();
     for (int pin = 0; pin < SkipBoxCount(); ++pin)
-        if (b.skipBoxes[pin]) boxes.push_back(b.skipBoxes[pin]);
+        if (b.skipBoxes[pin] && PinControl(b.skipBoxes, pin)) boxes.push_back(PinControl(b.skipBoxes, pin));
     for (UINT id : boxes)
         if (!IsChecked(id)) Enable(id, false);
 }
@@ -399,7 +403,7 @@ void CCrossbarPage::EnableAllCheckboxes() {
         if ((part.missingPins >> pin) & 1) continue;
         if (part.absentFirst >= 0 && pin >= part.absentFirst && pin <= part.absentLast) continue;
         if (pin == b.uartFirstPin || pin == b.uartFirstPin + 1) {
-            Enable(b.skipBoxes[pin], !uart);
+            Enable(PinControl(b.skipBoxes, pin), !uart);
             continue;
         }
         int k = pin - part.spi1FirstPin;
@@ -412,7 +416,7 @@ void CCrossbarPage::EnableAllCheckboxes() {
                 Enable(b.skipBoxes[pin], true);
             continue;
         }
-        Enable(b.skipBoxes[pin], true);
+        Enable(PinControl(b.skipBoxes, pin), true);
     }
 }
 
@@ -456,8 +460,8 @@ void CCrossbarPage::OnSignal(UINT id) {
         TogglePeripheral(id, b.xbr0, 0x01, 2);
         const bool on = IsChecked(b.uart0);
         fixedPin[b.uartFirstPin] = fixedPin[b.uartFirstPin + 1] = on ? 1 : 0;
-        Enable(b.skipBoxes[b.uartFirstPin], !on);
-        Enable(b.skipBoxes[b.uartFirstPin + 1], !on);
+        Enable(PinControl(b.skipBoxes, b.uartFirstPin), !on);
+        Enable(PinControl(b.skipBoxes, b.uartFirstPin + 1), !on);
     } else if (id == b.spi1) {
         const int pins = IsSPI1FourWire() ? 4 : 3;
         TogglePeripheral(id, b.xbr1, 0x40, pins);
@@ -509,14 +513,14 @@ void CCrossbarPage::OnCex(int k) {
 }
 
 void CCrossbarPage::OnSkip(UINT id) {
-    const int pin = PinOf(b.skipBoxes, b.columns, id);
+    const int pin = ControlPin(b.skipBoxes, id);
     if (pin < 0) return;
     ToggleSkip(id, b.skip + pin / 8, PinMask(pin), pin);
     const int u = b.uartFirstPin;
     if (pin == u || pin == u + 1) {
         if (IsChecked(id))
             Enable(b.uart0, false);
-        else if (!IsChecked(b.skipBoxes[pin == u ? u + 1 : u]))
+        else if (!SkipChecked(pin == u ? u + 1 : u))
             Enable(b.uart0, true);
     }
     if (b.spi1 && !part.noSpi1 && pin >= 8 && pin <= 11) {
@@ -536,7 +540,7 @@ void CCrossbarPage::OnSkip(UINT id) {
 }
 
 void CCrossbarPage::OnPinMode(UINT id) {
-    const int pin = PinOf(b.modeButtons, b.columns, id);
+    const int pin = ControlPin(b.modeButtons, id);
     if (pin >= 0) {
         const bool on = IsChecked(id);
         SetRegBits(on, b.mdin + pin / 8, PinMask(pin));
@@ -546,7 +550,7 @@ void CCrossbarPage::OnPinMode(UINT id) {
 }
 
 void CCrossbarPage::OnOutputMode(UINT id) {
-    const int pin = PinOf(b.outputButtons, b.columns, id);
+    const int pin = ControlPin(b.outputButtons, id);
     if (pin >= 0) {
         const bool on = IsChecked(id);
         SetRegBits(on, b.mdout + pin / 8, PinMask(pin));
@@ -864,16 +868,18 @@ void CCrossbarLoresPage::ShowPortControls() {
     for (int pin = 0; pin < b.columns; ++pin) showPin(pin, false);
     for (int pin = kWindowPins * H; pin < std::min(b.columns, kWindowPins * (H + 1)); ++pin) {
         if (part.absentFirst >= 0 && pin >= part.absentFirst && pin <= part.absentLast) continue;
+        const UINT mode = PinControl(b.modeButtons, pin), output = PinControl(b.outputButtons, pin),
+                   skip = PinControl(b.skipBoxes, pin);
         if (pin == last) {
-            Show(b.outputButtons[pin], true);
-            Show(b.skipBoxes[pin], !part.lastPinSkipped);
-            Show(b.modeButtons[pin], !part.lastPinSkipped);
+            Show(output, true);
+            Show(skip, !part.lastPinSkipped);
+            Show(mode, !part.lastPinSkipped);
             continue;
         }
         const bool controls = !((part.hiddenPinControls >> pin) & 1);
-        Show(b.modeButtons[pin], controls);
-        Show(b.outputButtons[pin], true);
-        Show(b.skipBoxes[pin], controls);
+        Show(mode, controls);
+        Show(output, true);
+        Show(skip, controls);
     }
     for (UINT id : b.hiddenTexts) Show(id, false);
     Show(b.windowTexts[0], H == 0);
@@ -890,8 +896,8 @@ void CCrossbarLoresPage::UpdateSignalEnables() {
     const int used = neededPins + skippedPins;
     if (used == pinCount) {
         DisableUncheckedCheckboxes();
-        const UINT lastSkip = b.skipBoxes[LastPin()];
-        if (!part.lastPinSkipped && !IsChecked(lastSkip)) Enable(lastSkip, false);
+        const UINT lastSkip = PinControl(b.skipBoxes, LastPin());
+        if (!part.lastPinSkipped && lastSkip && !IsChecked(lastSkip)) Enable(lastSkip, false);
     } else if (used < pinCount) {
         EnableAllCheckboxes();
     }
@@ -899,7 +905,33 @@ void CCrossbarLoresPage::UpdateSignalEnables() {
 
 void CCrossbarLoresPage::EnableAllCheckboxes() {
     CCrossbarPage::EnableAllCheckboxes();
-    if (!part.lastPinSkipped) Enable(b.skipBoxes[LastPin()], true);
+    if (!part.lastPinSkipped) Enable(PinControl(b.skipBoxes, LastPin()), true);
+}
+
+// With loresWindowBoxes the boxes of pins 0-11 stand for the shown window's pins.
+UINT CCrossbarLoresPage::PinControl(const UINT* ids, int pin) const {
+    if (!b.loresWindowBoxes) return ids[pin];
+    const int j = pin - kWindowPins * H;
+    return j >= 0 && j < kWindowPins ? ids[j] : 0;
+}
+
+int CCrossbarLoresPage::ControlPin(const UINT* ids, UINT id) const {
+    if (!b.loresWindowBoxes) return CCrossbarPage::ControlPin(ids, id);
+    const int j = PinOf(ids, std::min(kWindowPins, b.columns), id);
+    return j < 0 || j + kWindowPins * H >= b.columns ? -1 : j + kWindowPins * H;
+}
+
+// The UART0 rule reads the skip bits of P0.4 and P0.5 whatever window is shown.
+bool CCrossbarLoresPage::SkipChecked(int pin) const {
+    if (!b.loresWindowBoxes) return CCrossbarPage::SkipChecked(pin);
+    return TestRegBits(b.skip + pin / 8, PinMask(pin));
+}
+
+// The shown window's boxes from the registers.
+void CCrossbarLoresPage::LoadPinWindow() {
+    for (int pin = kWindowPins * H; pin < std::min(b.columns, kWindowPins * (H + 1)); ++pin)
+        if (UINT skip = PinControl(b.skipBoxes, pin)) SetCheck(skip, TestRegBits(b.skip + pin / 8, PinMask(pin)));
+    LoadPinButtons();
 }
 
 void CCrossbarLoresPage::InitGrid() {
@@ -962,6 +994,7 @@ void CCrossbarLoresPage::OnHScroll(UINT code, UINT pos, CScrollBar*) {
     UpdateData(FALSE);
     ShowPortBitmap();
     ShowPortControls();
+    if (b.loresWindowBoxes) LoadPinWindow();
     EnableAllCheckboxes();
     UpdateSignalEnables();
     UpdateGrid();

@@ -120,6 +120,9 @@ struct CrossbarBinding {
     // While UART0 is on, its two columns show TX0 and RX0 even when a loaded skip bit is set (false:
     // painted as skipped).
     bool uartColumnsOverSkip = false;
+    // Low resolution: one row of twelve skip, input-mode and output-mode boxes (the ids of pins 0-11)
+    // stands for the pins of the shown window, pin j or pin 12 + j (false: a box per pin).
+    bool loresWindowBoxes = false;
 };
 
 class CCrossbarPage : public CBoundPage {
@@ -164,6 +167,11 @@ protected:
     const std::vector<CrossbarSignal> m_before, m_after;
 
     int LastPin() const { return b.columns - 1; }
+    // The box of a pin in a per-pin id list as the page shows it (0: not shown), and the pin of a box.
+    virtual UINT PinControl(const UINT* ids, int pin) const { return ids[pin]; }
+    virtual int ControlPin(const UINT* ids, UINT id) const;
+    // Whether a pin counts as skipped for the UART0 rule.
+    virtual bool SkipChecked(int pin) const { return IsChecked(b.skipBoxes[pin]); }
     int SkipBoxCount() const {
         return b.switchedSkipBoxes >= 0 ? b.switchedSkipBoxes : b.lastSkipLikeOthers ? b.columns : LastPin();
     }
@@ -219,10 +227,14 @@ public:
     void ShowPeripheralChecks();
     void ShowPortControls();
     void ShowPortBitmap();
+    void LoadPinWindow();
     void OnHScroll(UINT code, UINT pos, CScrollBar* bar);
     void OnVScroll(UINT code, UINT pos, CScrollBar* bar);
 
 protected:
+    UINT PinControl(const UINT* ids, int pin) const override;
+    int ControlPin(const UINT* ids, UINT id) const override;
+    bool SkipChecked(int pin) const override;
     void InitGrid() override;
     void MarkCell(int row, int column) override;
     void PaintColumn(int column, COLORREF color) override;

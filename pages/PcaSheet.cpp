@@ -714,7 +714,8 @@ void CPcaModulePage::UpdateWatchdogEmitFlags() {
     Watchdog state = Watchdog::Disabled;
     if (IsChecked(b.enableWatchdog)) state = IsChecked(b.lockWatchdog) ? Watchdog::Locked : Watchdog::Enabled;
     const bool second = m_module == b.record.secondWatchdogModule;
-    ApplyWatchdogEmitRule(m_record, periph, state, !second || b.secondRuleCountsCompare, b.moduleRuleModeBits);
+    ApplyWatchdogEmitRule(m_record, periph, state, second ? b.secondRuleCountsCompare : b.moduleRuleCountsCompare,
+                          b.moduleRuleModeBits);
 }
 
 void CPcaModulePage::UpdatePCA0PWM(bool restoreCycle) {

@@ -199,6 +199,8 @@ struct PcaBinding {
     bool counterRuleCountsCompare = true;
     BYTE moduleRuleModeBits = 0xFF;
     bool secondRuleCountsCompare = true;
+    // The (first) watchdog module's page counts its PCA0CPLn too (false: only the bits of PCA0CPMn).
+    bool moduleRuleCountsCompare = true;
     // The bits of PCA0CPMn a mode change and the watchdog keep.
     BYTE modeKeep = 0x09;
     // The caption of the CF overflow interrupt box (null: the engine's); covfInterrupt 0 drops the

@@ -104,6 +104,8 @@ const pages::CrossbarBinding kCrossbar = {
     .firstWindowTexts = {ID_IDA_LABEL, ID_CNVSTR_LABEL, ID_XTAL_LABEL},
     .enableQuestion = "You have enabled peripherals on the crossbar or set\n a pin to push-pull but have not "
                       "enabled the crossbar,\n would you like to do so now?",
+    .uartColumnsOverSkip = true,
+    .loresWindowBoxes = true,
 };
 
 // ---- Templates ------------------------------------------------------------------------------
@@ -209,9 +211,8 @@ DlgTemplate LoresTemplate() {
     items.push_back(At(Scroll(ID_HSCROLL, SBS_HORZ), kGridX, kGridY + gridCy, gridCx, 9));
     items.push_back(At(Scroll(ID_VSCROLL, SBS_VERT), kGridX + gridCx, kGridY, 10, gridCy));
     const int pinY = kGridY + gridCy + 13;
-    // Each window's twelve pins in the same place.
+    // Twelve boxes a row: the pins of the shown window.
     AddPinRows(items, pinY, 0, 12, true);
-    AddPinRows(items, pinY, 12, 12, false);
     items.push_back(At(Label("IDA0 IDA1", ID_IDA_LABEL), PinX(0), pinY + 30, 40, 8));
     items.push_back(At(Label("CNVSTR", ID_CNVSTR_LABEL), PinX(6) - 4, pinY + 30, 30, 8));
     items.push_back(At(Label("X1    X2", ID_XTAL_LABEL), PinX(8), pinY + 30, 36, 8));
