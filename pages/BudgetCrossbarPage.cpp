@@ -46,7 +46,7 @@ bool EmiSkips(const BudgetCrossbarBinding& b, const Periph& portIO, const Periph
 int SignalRowsTaken(const BudgetGroup& g, const Periph& portIO, bool fourWire, int cexField) {
     switch (g.kind) {
     case BudgetGroup::Spi: return RegBits(portIO, g.reg, g.mask) ? int(g.rows.size()) - (fourWire ? 0 : 1) : 0;
-    case BudgetGroup::Pca: return cexField <= 6 ? cexField : 0;
+    case BudgetGroup::Pca: return cexField <= int(g.rows.size()) ? cexField : 0;
     case BudgetGroup::Plain: break;
     }
     return RegBits(portIO, g.reg, g.mask) ? int(g.rows.size()) : 0;
@@ -193,7 +193,7 @@ void CBudgetCrossbarPage::UpdateControls() {
     assignedPins = analogPins = 0;
     for (const BudgetGroup& g : b.groups) {
         if (g.kind == BudgetGroup::Pca) {
-            if (const int n = CexField(); n <= 6) assignedPins += n;
+            if (const int n = CexField(); n <= int(g.rows.size())) assignedPins += n;
         } else if (TestRegBits(g.reg, g.mask)) {
             assignedPins += GroupPins(g);
         }
@@ -225,7 +225,7 @@ void CBudgetCrossbarPage::ShowPeripheralChecks() {
             ShowItem(b.pcaLabel, shown);
             for (int k = 0; k < 6; ++k) ShowItem(b.cexBoxes[k], CexShown(i, k));
             const int n = CexField();
-            if (n > 6) continue;
+            if (n > int(g.rows.size())) continue;
             for (int k = 0; k < 6; ++k) {
                 SetCheck(b.cexBoxes[k], k < n);
                 if (CWnd* w = GetDlgItem(int(b.cexBoxes[k]))) w->EnableWindow(k <= n);

@@ -44,7 +44,7 @@ struct BudgetCrossbarBinding {
     std::vector<BudgetGroup> groups;
     UINT cexBoxes[6];
     UINT pcaLabel;
-    int pcaShift; // the PCA group's field is (reg & mask) >> pcaShift; 7 counts no pin
+    int pcaShift; // the PCA group's field is (reg & mask) >> pcaShift; a field above its CEX rows counts no pin
     const char* nssThreeWire; // SPI's last row label in three-wire mode
     int spi0cn;               // position in the SPI record
     int (*pinCount)(int deviceId);

@@ -668,8 +668,9 @@ void CPcaModulePage::UpdateOutputValue() {
 }
 
 UINT CPcaModulePage::GetTimer0OverflowRate() const {
-    return pca::Timer0OverflowRate(Clock(sysclk), Clock(externalFrequency), ValueAt(timerPeriph, b.ckcon),
-                                   ValueAt(timerPeriph, b.th0), b.t0mBit);
+    const BYTE ckcon = ValueAt(timerPeriph, b.ckcon) & (b.t0Prescaler ? 0xFF : ~0x03);
+    return pca::Timer0OverflowRate(Clock(sysclk), Clock(externalFrequency), BYTE(ckcon), ValueAt(timerPeriph, b.th0),
+                                   b.t0mBit);
 }
 
 int CPcaModulePage::TimebaseCode() const {

@@ -221,6 +221,8 @@ struct PcaBinding {
     int pageCy = 316;
     // The CKCON bit that clocks Timer 0 with SYSCLK.
     BYTE t0mBit = 0x04;
+    // CKCON bits 1-0 pick Timer 0's prescaled clock (false: it is always SYSCLK / 12).
+    bool t0Prescaler = true;
     // The bits of PCA0CPMn that tell the mode (by default neither the interrupt enable nor the
     // match bit; the software timer and high-speed output codes 0x48 and 0x4C read through it).
     BYTE modeMask = 0xF6;

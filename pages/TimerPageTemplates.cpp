@@ -148,9 +148,9 @@ DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
         for (int i = 0; i < 2; ++i) {
             const int ry = y + kTitle + i * (kButtonCy + 2);
             rates.push_back(At(Label(i ? "1" : "0"), x, ry + 3, 6, 8));
-            rates.push_back(At(Edit(boxes[i], kRateStyle), x + 8, ry + 1, 34, 12));
-            rates.push_back(At(Label("bps"), x + 45, ry + 3, 14, 8));
-            rates.push_back(At(Push(buttons[i], "Change Baud Rate"), x + cx - 68, ry, 68, kButtonCy));
+            rates.push_back(At(Edit(boxes[i], kRateStyle), x + 7, ry + 1, 32, 12));
+            rates.push_back(At(Label("bps"), x + 41, ry + 3, 13, 8));
+            rates.push_back(At(Push(buttons[i], "Change Baud Rate"), x + cx - 64, ry, 64, kButtonCy));
         }
         items.push_back(At(Group(b.baudGroup ? b.baudGroup : "Baud Rate for UART", std::move(rates)), r.x, y, r.cx,
                            GroupHeight(2 * (kButtonCy + 2))));

@@ -12,8 +12,8 @@ using pages::CPcaModulePage;
 // Five modules and no watchdog on a record without PCA0PWM: 8 and 16-bit PWM only, the mode read
 // with the interrupt bit alone ignored. PCA0L/H at 7/8, PCA0CPL0-4 at 9-13, PCA0CPH0-4 at 14-18.
 // XBR0 (port record position 6) bits 5-3 count the CEX pins, EIE1 bit 3 enables the PCA0
-// interrupt, CKCON bit 3 clocks Timer 0 with SYSCLK. The duty cycle and ECI dialogs take ids of
-// their own (2536 to 2539).
+// interrupt, CKCON bit 3 clocks Timer 0 with SYSCLK, else SYSCLK / 12 (bits 1-0 name no prescaler).
+// The duty cycle and ECI dialogs take ids of their own (2536 to 2539).
 const pages::PcaBinding kPcaBinding = {
     .record = {.watchdogModule = -1,
                .pwm = -1,
@@ -71,6 +71,7 @@ const pages::PcaBinding kPcaBinding = {
     .overflowText = "Enable PCA Counter/Timer Overflow Interrupt (occurs when CF is set)",
     .pageCy = 212,
     .t0mBit = 0x08,
+    .t0Prescaler = false,
     .modeMask = 0xFE,
     .cexQuestion = "Change PCA0 Data to:\n\n PCA0CPH%d = %02X",
     .cexZeroWarns = true,

@@ -100,7 +100,7 @@ pages::BudgetCrossbarBinding ScrolledCrossbar() {
     b.window = {.pinStep = 16, .pinColumns = 16, .rowStep = 14, .rowCount = 14};
     b.hscroll = 2365;
     b.vscroll = 2366;
-    const UINT pictures[4] = {2370, 2368, 2367, 2369}, bitmaps[4] = {2532, 2533, 2534, 2535};
+    const UINT pictures[4] = {2370, 2367, 2368, 2369}, bitmaps[4] = {2532, 2533, 2534, 2535};
     std::copy(std::begin(pictures), std::end(pictures), b.regionPictures);
     std::copy(std::begin(bitmaps), std::end(bitmaps), b.regionBitmaps);
     b.windowTexts[0] = {2476, 2477, 2478, 2488};

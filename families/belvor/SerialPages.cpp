@@ -28,8 +28,8 @@ INT_PTR RunUart1Timers(Periph* timers, Periph* interrupts, Periph* portIO, Perip
 }
 
 // SCON0 with PCON bit 7; each direction on Timer 2 by T2CON bits 4 and 5 (RCAP2L 8, RCAP2H 9,
-// SYSCLK / 32), else on Timer 1 (CKCON 0 bit 4, TH1 6); IE bit 4 and XBR0 bit 2. Reset restores
-// PCON, SCON0 and SCON1 with the status-indicator texts.
+// SYSCLK / 32), else on Timer 1 (SYSCLK by CKCON 0 bit 4, else SYSCLK / 12; TH1 6); IE bit 4 and
+// XBR0 bit 2. Reset restores PCON, SCON0 and SCON1 with the status-indicator texts.
 const pages::SstaUartBinding kUart0 = {
     .dialogId = 2079, .modeFirst = 2088, .reception = 2126, .txFirst = 0, .rxFirst = 0, .txRate = 2062,
     .rxRate = 2142, .configureTx = 2417, .configureRx = 0, .halfRateOff = 2010, .stopIgnored = 2016,
@@ -37,8 +37,8 @@ const pages::SstaUartBinding kUart0 = {
     .configureInterrupts = 2127, .crossbarText = 2022, .configurePortIO = 2225, .scon0 = 1, .ssta0 = 0,
     .resetFirst = 0, .resetLast = 2, .ckcon = 0, .th1 = 6, .timer1SysclkBit = 0x10, .tmrcf = {-1, -1, -1},
     .rcapl = {8, -1, -1}, .rcaph = {9, -1, -1}, .intReg = kIe, .intMask = 0x10, .xbarReg = kXbr0, .xbarMask = 0x04,
-    .runTimers = RunUart0Timers, .receiveLabel = "Receive:", .t2con = 7, .doublerReg = 0, .doublerBit = 0x80,
-    .name = "UART0", .reloadDivisor = 32, .riName = "RI0", .statusIndicator = 2012,
+    .runTimers = RunUart0Timers, .receiveLabel = "Receive:", .t2con = 7, .timer1TwoWay = true, .doublerReg = 0,
+    .doublerBit = 0x80, .name = "UART0", .reloadDivisor = 32, .riName = "RI0", .statusIndicator = 2012,
     .statusIndicatorText = "Forward SM00 to FE0\nForward SM10 to RXOV0\nForward SM20 to TXCOL0",
     .statusIndicatorC = "    PCON      |= 0x40;", .statusIndicatorAsm = "    orl  PCON,      #040h"};
 
@@ -51,8 +51,8 @@ const pages::SstaUartBinding kUart1 = {
     .configureInterrupts = 2127, .crossbarText = 2224, .configurePortIO = 2225, .scon0 = 2, .ssta0 = 0,
     .resetFirst = 0, .resetLast = 2, .ckcon = 0, .th1 = 6, .timer1SysclkBit = 0x10, .tmrcf = {-1, -1, -1},
     .rcapl = {18, -1, -1}, .rcaph = {19, -1, -1}, .intReg = kEie2, .intMask = 0x40, .xbarReg = kXbr2,
-    .xbarMask = 0x04, .runTimers = RunUart1Timers, .receiveLabel = "Receive:", .t2con = 17, .doublerReg = 0,
-    .doublerBit = 0x10, .name = "UART1", .reloadDivisor = 32, .riName = "RI1", .statusIndicator = 2012,
+    .xbarMask = 0x04, .runTimers = RunUart1Timers, .receiveLabel = "Receive:", .t2con = 17, .timer1TwoWay = true,
+    .doublerReg = 0, .doublerBit = 0x10, .name = "UART1", .reloadDivisor = 32, .riName = "RI1", .statusIndicator = 2012,
     .statusIndicatorText = "Forward SM01 to FE1\nForward SM11 to RXOV1\nForward SM21 to TXCOL1",
     .statusIndicatorC = "    PCON      |= 0x08;", .statusIndicatorAsm = "    orl  PCON,      #008h"};
 
