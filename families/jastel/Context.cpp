@@ -1,0 +1,21 @@
+#include "Context.h"
+
+#include "InterruptPages.h"
+#include "JastelDocs.h"
+#include "OscillatorPages.h"
+
+namespace jastel {
+
+// The nested sheets the pages' Configure buttons open.
+const pages::FamilyContext kContext = {
+    .family = "Jastel",
+    .previewId = kPreview,
+    .portIOId = kPortIO,
+    .interruptsId = kInterrupts,
+    .oscillatorsId = kOscillators,
+    .runInterrupts = RunNestedInterrupts,
+    .runOscillators = RunOscillatorsSheet,
+    .comparatorsId = kComparators,
+};
+
+} // namespace jastel

@@ -1,0 +1,54 @@
+// The dialogs of the Jastel sheets: each has its caption, carries every control its page binds,
+// its code preview 1814, and no control id twice.
+#include "DialogItemCheck.h"
+#include "JastelView.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using dlgcheck::Ids;
+using dlgcheck::Join;
+using dlgcheck::Range;
+
+constexpr UINT kPreview = 1814;
+
+struct DialogCase {
+    UINT id;
+    const char* caption;
+    Ids controls;     // each exactly once
+    bool page = true; // a property page, with the code preview
+};
+
+TEST(JastelPageTemplates, EveryControlOnce) {
+    CResourceModule module("jastel-page-templates-test");
+    jastel::Registry().AddTemplates(module);
+    const DialogCase cases[] = {
+        {1737, "Enable Interrupts", Join({Range(1739, 1751), {1765, 1736, 1892, 1893}, Range(1884, 1887)})},
+        {1738, "Interrupt Priority", Join({Range(1752, 1764), {1736, 1894, 1895}, Range(1888, 1891)})},
+        {1713, "Reset Sources", {15201, 15203, 15202, 15204, 15205}},
+        {1641, "Watchdog Timer", {1642, 1643, 1644, 1645, 1721, 1722}},
+        {1812, "Internal Oscillator", {15061, 15062, 15063, 15057, 15058, 15059, 15060}},
+        {1813, "External Oscillator", {15065, 15066, 15067, 15068, 15069, 15070, 15071, 15072, 15073, 15074, 15075,
+                                       15076, 15077, 15078, 15064, 15062, 15063}},
+        {1634, "UART", {1653, 1654, 1655, 1656, 1635, 1633, 1637, 1638, 1626, 1628, 1629, 1630, 1632, 1627, 1636,
+                        1631, 1837}},
+        {1719, "SPI0", Join({Range(1723, 1735), {1837}})},
+        {1720, "Calculate SCK", {1721, 1728, 1722, IDOK, IDCANCEL}, false},
+    };
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
+        EXPECT_EQ(ids.count(kPreview), c.page ? 1u : 0u);
+    }
+}
+
+} // namespace
