@@ -3,6 +3,7 @@
 #include "Context.h"
 #include "JastelDocs.h"
 #include "JastelView.h"
+#include "TimerPages.h"
 
 namespace jastel {
 
@@ -23,7 +24,7 @@ const pages::SstaUartBinding kUart = {
     .configureInterrupts = 1636, .crossbarText = 1631, .configurePortIO = 1837, .scon0 = 1, .ssta0 = 0,
     .resetFirst = 0, .resetLast = 1, .ckcon = 0, .th1 = 6, .timer1SysclkBit = 0x10, .tmrcf = {-1, -1, -1},
     .rcapl = {8, -1, -1}, .rcaph = {9, -1, -1}, .intReg = kIe, .intMask = 0x10, .xbarReg = kPrt0mx,
-    .xbarMask = 0x01, .runTimers = nullptr, .t2con = 7, .timer1TwoWay = true, .doublerReg = 0,
+    .xbarMask = 0x01, .runTimers = RunUartTimersSheet, .t2con = 7, .timer1TwoWay = true, .doublerReg = 0,
     .doublerBit = 0x80, .doublerText = "Enable Baud Rate Doubler", .name = "UART"};
 
 const pages::SckCalculatorBinding kSckCalculator = {
