@@ -3,6 +3,7 @@
 #include "InterruptPages.h"
 #include "JastelDocs.h"
 #include "OscillatorPages.h"
+#include "PortIOPages.h"
 
 namespace jastel {
 
@@ -13,6 +14,7 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runCrossbar = RunNestedCrossbar,
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
     .comparatorsId = kComparators,

@@ -27,6 +27,8 @@ TEST(JastelPageTemplates, EveryControlOnce) {
     CResourceModule module("jastel-page-templates-test");
     jastel::Registry().AddTemplates(module);
     const DialogCase cases[] = {
+        {1766, "Port I/O Mux", Join({{1768}, Range(1777, 1811), Range(1847, 1870), Range(1879, 1882)})},
+        {1767, "Ports 3 Input/Output", Join({Range(1769, 1776), Range(1871, 1878), {1883}})},
         {1737, "Enable Interrupts", Join({Range(1739, 1751), {1765, 1736, 1892, 1893}, Range(1884, 1887)})},
         {1738, "Interrupt Priority", Join({Range(1752, 1764), {1736, 1894, 1895}, Range(1888, 1891)})},
         {1713, "Reset Sources", {15201, 15203, 15202, 15204, 15205}},
