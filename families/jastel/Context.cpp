@@ -1,5 +1,6 @@
 #include "Context.h"
 
+#include "AnalogPages.h"
 #include "InterruptPages.h"
 #include "JastelDocs.h"
 #include "OscillatorPages.h"
@@ -18,6 +19,7 @@ const pages::FamilyContext kContext = {
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
     .comparatorsId = kComparators,
+    .runComparator0 = RunComparator0Sheet,
 };
 
 } // namespace jastel

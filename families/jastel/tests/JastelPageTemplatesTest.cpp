@@ -46,6 +46,9 @@ TEST(JastelPageTemplates, EveryControlOnce) {
         {1652, "Timer 2", {1653, 1654, 1655, 1684, 1685, 1663, 1664, 1648, 1690, 1646, 1647, 1686, 1687, 1688, 1689,
                            1679, 1678, 1691, 1669, 1692, 1693}},
         {1651, "Calculate Baud Rate", {1721, 1679, 1722, IDOK, IDCANCEL}, false},
+        {1694, "Comparator0", Join({Range(1696, 1709)})},
+        {1695, "Comparator1", Join({{1696}, Range(1698, 1705), {1707, 1709, 1710, 1711, 1712}})},
+        {1896, "Reference Control 0", {1897, 1898}},
         {1720, "Calculate SCK", {1721, 1728, 1722, IDOK, IDCANCEL}, false},
     };
     for (const DialogCase& c : cases) {
