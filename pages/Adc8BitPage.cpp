@@ -37,6 +37,7 @@ CAdc8BitPage::CAdc8BitPage(const Adc8BitBinding& binding, const FamilyContext& c
     for (int pin = 0; pin < 8; ++pin)
         if (b.portBoxes[pin]) OnBitBox(b.portBoxes[pin], b.portSelect, BYTE(1 << pin));
     if (b.ampEnable) OnBitBox(b.ampEnable, b.ampControl, 0x80);
+    if (b.muxEnable) OnBitBox(b.muxEnable, b.amxsl, b.muxEnableMask);
     if (b.ampGainList)
         OnSelChanged(b.ampGainList, [this] {
             const int index = int(SendDlgItemMessage(int(b.ampGainList), CB_GETCURSEL));
@@ -71,6 +72,15 @@ CAdc8BitPage::CAdc8BitPage(const Adc8BitBinding& binding, const FamilyContext& c
     OnClicked(kResetCommand, [this] { OnResetDefaults(); });
 }
 
+BOOL CAdc8BitPage::OnInitDialog() {
+    ApplyPartVariants(*this, b.variants, DeviceId());
+    return CBoundPage::OnInitDialog();
+}
+
+std::span<const AdcChannelGroup> CAdc8BitPage::Channels() const {
+    return b.channelsOf ? b.channelsOf(DeviceId()) : b.channels;
+}
+
 std::span<const FieldValueRadio> CAdc8BitPage::Starts() const {
     size_t n = 0;
     while (n < std::size(b.starts) && b.starts[n].radio) ++n;
@@ -103,6 +113,7 @@ void CAdc8BitPage::UpdateControls() {
     for (int pin = 0; pin < 8; ++pin)
         if (b.portBoxes[pin]) SetCheck(b.portBoxes[pin], TestRegBits(b.portSelect, BYTE(1 << pin)));
     if (b.ampEnable) SetCheck(b.ampEnable, TestRegBits(b.ampControl, 0x80));
+    if (b.muxEnable) SetCheck(b.muxEnable, TestRegBits(b.amxsl, b.muxEnableMask));
     if (b.sarBox) SetDlgItemText(int(b.sarBox), FormatRegField(b.adccf, 0xF8, 3));
     SetDlgItemText(int(b.greaterHigh), FormatRegField(b.gth, 0xFF, 0));
     if (b.greaterLow) SetDlgItemText(int(b.greaterLow), FormatRegField(b.gtl, 0xFF, 0));
@@ -160,9 +171,10 @@ void CAdc8BitPage::FillChannelGroups() {
     const int list = int(b.channelList);
     SendDlgItemMessage(list, CB_RESETCONTENT);
     // A value beyond every code leaves the list without a selection.
-    const BYTE code = GetRegValue(b.amxsl);
+    // With the mux enable bit in the register the code is the channel field alone.
+    const BYTE code = b.muxEnable ? BYTE(GetRegValue(b.amxsl) & b.channelMask) : GetRegValue(b.amxsl);
     int selected = -1, index = 0;
-    for (const AdcChannelGroup& group : b.channels) {
+    for (const AdcChannelGroup& group : Channels()) {
         const bool paired = group.pairBit >= 0 && TestRegBits(b.amxcf, BYTE(1 << group.pairBit));
         for (const AdcChannel& entry : paired ? group.paired : group.singles) {
             if (!entry.text) continue;
@@ -173,7 +185,7 @@ void CAdc8BitPage::FillChannelGroups() {
     }
     if (selected < 0) {
         index = 0;
-        for (const AdcChannelGroup& group : b.channels) {
+        for (const AdcChannelGroup& group : Channels()) {
             const bool paired = group.pairBit >= 0 && TestRegBits(b.amxcf, BYTE(1 << group.pairBit));
             const bool owns = std::any_of(std::begin(group.singles), std::end(group.singles),
                                           [code](const AdcChannel& e) { return e.text && e.code == code; });
@@ -191,7 +203,7 @@ void CAdc8BitPage::FillChannelGroups() {
 void CAdc8BitPage::OnChannelSelected() {
     const int index = int(SendDlgItemMessage(int(b.channelList), CB_GETCURSEL));
     if (index < 0) return;
-    if (b.channels.empty()) {
+    if (Channels().empty()) {
         const std::vector<int> codes = ChannelCodes();
         if (index >= int(codes.size())) return;
         SetRegField(b.amxsl, b.channelMask, BYTE(codes[size_t(index)]));
@@ -200,7 +212,7 @@ void CAdc8BitPage::OnChannelSelected() {
         CString text;
         static_cast<CComboBox*>(GetDlgItem(int(b.channelList)))->GetLBText(index, text);
         const AdcChannel* chosen = nullptr;
-        for (const AdcChannelGroup& group : b.channels)
+        for (const AdcChannelGroup& group : Channels())
             for (const auto* entries : {group.singles, group.paired})
                 for (int i = 0; i < 2; ++i)
                     if (!chosen && entries[i].text && text == entries[i].text) chosen = &entries[i];
@@ -213,7 +225,7 @@ void CAdc8BitPage::OnChannelSelected() {
 
 // Pins 2k and 2k+1 as single entries, or as the pair's two differential entries.
 void CAdc8BitPage::FillChannelList() {
-    if (!b.channels.empty()) return FillChannelGroups();
+    if (!Channels().empty()) return FillChannelGroups();
     const int list = int(b.channelList);
     SendDlgItemMessage(list, CB_RESETCONTENT);
     for (int pair = 0; pair < pairs; ++pair) {
@@ -257,6 +269,8 @@ void CAdc8BitPage::UpdateInputStatus() {
             SetDlgItemText(int(b.secondPinStatus), "");
         }
     }
+    UpdatePortPinStatus();
+    if (!b.cnvstrStatus) return;
     CString cnvstr;
     if ((GetRegValue(b.adccn) & b.startMask) == b.cnvstrValue)
         cnvstr = FormatString(ValueAt(portIOPeriph, b.xbr) & b.cnvstrXbarBit
@@ -264,6 +278,19 @@ void CAdc8BitPage::UpdateInputStatus() {
                                   : "%s is Disabled on the Crossbar, NOT Configured Properly",
                               b.cnvstrName);
     SetDlgItemText(int(b.cnvstrStatus), cnvstr);
+}
+
+void CAdc8BitPage::UpdatePortPinStatus() {
+    if (!b.portPinStatus) return;
+    const int index = int(SendDlgItemMessage(int(b.channelList), CB_GETCURSEL));
+    CString text;
+    if (index >= 0) {
+        const int code = GetRegValue(b.amxsl) & b.channelMask, port = code >> 3, pin = code & 7;
+        const bool digital = (ValueAt(portIOPeriph, b.pinModeBase + port) & (1 << pin)) != 0;
+        text = FormatString(digital ? "P%d.%d is Digital: NOT Configured Properly" : "P%d.%d is Analog: Configured Properly",
+                            port, pin);
+    }
+    SetDlgItemText(int(b.portPinStatus), text);
 }
 
 void CAdc8BitPage::UpdatePinStatus(UINT box, int pin) {
@@ -409,7 +436,7 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
     const int middleCy = 53;
     auto windowGroup = [&](int x, int cx) {
         group("Programmable Window Detector",
-              {At(Label("High  :  Low"), x + 60, y + 11, 56, 8),
+              {At(Label("High  :  Low", b.windowLabel), x + 60, y + 11, 56, 8),
                At(Label("Greater Than:"), x + 8, y + 24, 50, 8),
                At(Edit(b.greaterHigh, kHexStyle), x + 60, y + 22, 24, 12),
                At(Edit(b.greaterLow, kHexStyle), x + 88, y + 22, 24, 12),
@@ -483,7 +510,7 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
         group("Internal Amplifier Gain", std::move(c), kLx, y, kFull, cy);
         y += cy + kGap;
     }
-    {
+    if (b.configureReference) {
         group("Reference Control",
               {At(Label("Internal Bias Generator is Off, NOT Configured Properly", b.biasText), kLx + 8, y + 11, kFull - 16, 8),
                At(Label("Internal Reference Buffer is Off", b.bufferText), kLx + 8, y + 22, 160, 8),
@@ -498,9 +525,10 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
         const bool narrow = false;
         const int muxCx = narrow ? kLcx : kFull;
         constexpr int kPinX = kLx + 10, kPinPitch = 12;
-        std::vector<DlgItem> c = {At(Label(b.pairsLabel), kLx + 8, y + 11, 110, 8)};
-        if (!b.pairBoxes[0]) {
-            // No pairs: the list and the button alone.
+        const bool pairRow = b.pairBoxes[0] != 0;
+        std::vector<DlgItem> c;
+        if (pairRow) c.push_back(At(Label(b.pairsLabel), kLx + 8, y + 11, 110, 8));
+        if (!pairRow) {
         } else if (b.upperBitsLabel) {
             c.push_back(At(Label("7  6  5  4", b.upperBitsLabel, SS_CENTER), kPinX, y + 21, 4 * kPinPitch, 8));
             c.push_back(At(Label("3  2  1  0", b.lowerBitsLabel ? b.lowerBitsLabel : 0xFFFF, SS_CENTER),
@@ -510,13 +538,14 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
                 c.push_back(At(Label(FormatString("%d", pin), 0xFFFF, SS_CENTER), kPinX + (7 - pin) * kPinPitch,
                                y + 21, kPinPitch, 8));
         }
-        for (int pair = 0; pair < 4 && b.pairBoxes[0]; ++pair) {
+        for (int pair = 0; pair < (pairRow ? 4 : 0); ++pair) {
             const int x = kPinX + (3 - pair) * 2 * kPinPitch;
             c.push_back(At(Picture(b.singleBitmap, b.singlePictures[pair]), x + 2, y + 29, 2 * kPinPitch - 4, 10));
             c.push_back(At(Picture(b.pairBitmap, b.pairPictures[pair]), x + 2, y + 29, 2 * kPinPitch - 4, 10));
             c.push_back(At(Check(b.pairBoxes[pair], ""), x + 8, y + 40, 10, kRowCy));
         }
-        int statusY = y + 53;
+        int statusY = y + (pairRow ? 53 : 47);
+        if (b.muxEnable) c.push_back(At(Check(b.muxEnable, "Enable Analog Mux"), kLx + 8, y + 13, 110, kRowCy));
         if (narrow) {
             c.push_back(At(Label("Input Channel:"), kLx + 8, y + 55, 50, 8));
             c.push_back(At(Combo(b.channelList), kLx + 60, y + 53, kLcx - 68, 12));
@@ -534,9 +563,16 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
             if (b.secondPinStatus) c.push_back(At(Label("", b.secondPinStatus), kLx + 8, statusY + 9, muxCx - 16, 8));
             statusY += b.secondPinStatus ? 18 : 9;
         }
+        if (b.portPinStatus) {
+            c.push_back(At(Label("", b.portPinStatus), kLx + 8, statusY, muxCx - 16, 8));
+            statusY += 10;
+        }
         const int statusCy = narrow ? 16 : 8;
-        c.push_back(At(Label("CNVSTR2 is Disabled on the Crossbar, NOT Configured Properly", b.cnvstrStatus), kLx + 8,
-                       statusY, muxCx - 16, statusCy));
+        if (b.cnvstrStatus)
+            c.push_back(At(Label("CNVSTR2 is Disabled on the Crossbar, NOT Configured Properly", b.cnvstrStatus), kLx + 8,
+                           statusY, muxCx - 16, statusCy));
+        else
+            statusY -= statusCy + 1;
         const int muxCy = statusY + statusCy + 3 - y;
         group("ADC MUX Selection", std::move(c), kLx, y, muxCx, muxCy);
         y += muxCy + kGap;
@@ -575,8 +611,8 @@ BitmapResource PairBitmap(UINT id, bool joined) {
 void AddAdc8BitTemplates(CResourceModule& module, const Adc8BitBinding& b, UINT previewId) {
     module.AddDialog(Adc8BitTemplate(b, previewId));
     if (b.sar) module.AddDialog(SarCalculatorTemplate(*b.sar));
-    module.AddBitmap(PairBitmap(b.singleBitmap, false));
-    module.AddBitmap(PairBitmap(b.pairBitmap, true));
+    if (b.singleBitmap) module.AddBitmap(PairBitmap(b.singleBitmap, false));
+    if (b.pairBitmap) module.AddBitmap(PairBitmap(b.pairBitmap, true));
 }
 
 } // namespace pages

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "BoundPage.h"
+#include "PartVariant.h"
 #include "SarCalculator.h"
 
 #include <span>
@@ -122,6 +123,23 @@ struct Adc8BitBinding {
     int sarClockFactor = 1;
     // The caption of the start-of-conversion group.
     const char* startGroup = "Start of Conversion Mode";
+    // The input list by part (null: `channels`).
+    std::span<const AdcChannelGroup> (*channelsOf)(int deviceId) = nullptr;
+    // "Enable Analog Mux" on AMXnSL bit `muxEnableMask` in the multiplexer group (0: none).
+    UINT muxEnable = 0;
+    BYTE muxEnableMask = 0x20;
+    // The chosen port pin's input mode from the port I/O record's mode registers (port p at
+    // pinModeBase + p; the entry's code is port x 8 + pin): "P%d.%d is Digital: NOT Configured
+    // Properly" while its bit is set, else "P%d.%d is Analog: Configured Properly"; empty without a
+    // selection (0: none).
+    UINT portPinStatus = 0;
+    int pinModeBase = -1;
+    // The "High  :  Low" label over the window fields (0xFFFF: no id of its own).
+    UINT windowLabel = 0xFFFF;
+    // Controls hidden on some parts when the page opens.
+    std::span<const PartVariant> variants = {};
+    // A binding without pair boxes (pairBoxes[0] 0) has no pair row, one without
+    // configureReference no reference group and one without cnvstrStatus no CNVSTR text.
 };
 
 class CAdc8BitPage : public CBoundPage {
@@ -136,6 +154,7 @@ public:
     int* sysclk = nullptr;
     int pairs = 4; // differential pairs of the opener's part (2 or 4)
 
+    BOOL OnInitDialog() override;
     void UpdateControls() override;
     void FillChannelList();
     void UpdateSarClockDisplay();
@@ -153,6 +172,8 @@ private:
     std::span<const FieldValueRadio> Starts() const;
     bool StartDefinedTracking() const;
     void FillChannelGroups();
+    std::span<const AdcChannelGroup> Channels() const;
+    void UpdatePortPinStatus();
     // The AMXnSL code of each list entry without groups.
     std::vector<int> ChannelCodes() const;
     void OnChannelSelected();

@@ -248,6 +248,7 @@ void CrossbarModel::OnDisableWeakPullUp(bool checked, Periph& portIO) const {
 // OK, Reset and paging
 
 bool CrossbarModel::NeedsCrossbarQuestion(const Periph& portIO) const {
+    if (!rules.asksToEnable) return false;
     auto changed = [&](int pos, BYTE bits) {
         const Reg* r = RegAt(portIO, pos);
         return r && ((r->value ^ r->resetValue) & bits) != 0;

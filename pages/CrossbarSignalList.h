@@ -112,6 +112,8 @@ struct CrossbarRules {
     const char* beforeLinesC = nullptr;
     const char* beforeLinesAsm = nullptr;
     const char* weakPullUpText = "Disable Weak Pull-Up"; // the weak pull-up box's text
+    // OK asks to enable the crossbar when its registers changed (false: never; no enable box).
+    bool asksToEnable = true;
 };
 
 // What a box or button shows after a refresh.

@@ -16,6 +16,11 @@ CPinButtonsPage::CPinButtonsPage(const PinButtonsBinding& binding, const FamilyC
                 AfterEdit();
                 RefreshPreview();
             });
+    if (b.bitBox) OnClicked(b.bitBox, [this] {
+        SetRegBits(IsChecked(b.bitBox), b.bitBoxReg, b.bitBoxMask);
+        AfterEdit();
+        RefreshPreview();
+    });
     OnClicked(kResetCommand, [this] {
         if (!ConfirmReset()) return;
         for (int pos : b.resetPositions)
@@ -41,6 +46,10 @@ void CPinButtonsPage::UpdateControls() {
     for (const PinButtonRow& row : b.rows)
         for (int bit = 0; bit < 8; ++bit)
             if (row.ids[bit]) LoadButton(row.ids[bit], row, bit);
+    if (b.bitBox) {
+        SetCheck(b.bitBox, TestRegBits(b.bitBoxReg, b.bitBoxMask));
+        if (CWnd* w = GetDlgItem(int(b.bitBox))) w->EnableWindow(!TestRegBits(b.bitBoxReg, b.bitBoxGreyMask));
+    }
 }
 
 void CPinButtonsPage::LoadButton(UINT id, const PinButtonRow& row, int bit) {
@@ -86,6 +95,8 @@ DlgTemplate PortModesTemplate(const PinButtonsBinding& b, const PortModesForm& f
     items.push_back(At(Label("D - Digital\nA - Analog\n\nO- Open Drain\nP - Push-Pull"), columnX(0) + kCx + 16, kTop - 4,
                        64, 42));
     std::vector<DlgItem> page = {At(Group(form.group, std::move(items)), 7, 7, form.cx - 14, kTop + 2 * kModeStep + 18)};
+    if (b.bitBox)
+        page.push_back(At(Check(b.bitBox, b.bitBoxCaption), 16, 7 + kTop + 2 * kModeStep + 26, 150, 10));
     return layout::Page(b.dialogId, form.caption, form.cx, form.cy, std::move(page), previewId, form.cy - 61);
 }
 

@@ -29,6 +29,12 @@ struct PinButtonsBinding {
     void (*afterReset)(Periph& portIO) = nullptr;
     // Buttons and labels hidden for the part (the pins its package lacks); null: none.
     std::vector<UINT> (*hiddenButtons)(int deviceId) = nullptr;
+    // A check box under the buttons that sets one register bit, disabled while the greying bits
+    // are set (0: none; the one-port form draws it).
+    UINT bitBox = 0;
+    const char* bitBoxCaption = "";
+    int bitBoxReg = 0;
+    BYTE bitBoxMask = 0, bitBoxGreyMask = 0;
 };
 
 class CPinButtonsPage : public CBoundPage {

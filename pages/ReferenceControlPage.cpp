@@ -43,8 +43,9 @@ void CReferenceControlPage::BindChoices() {
     for (const ReferenceChoice& c : b.choices)
         OnClicked(c.radio, [this, &c] {
             SetRegField(b.ref0cn, b.choiceMask, c.value);
-            SetRegBits(IsChecked(b.bias), b.ref0cn, 0x02);
-            SetRegBits(IsChecked(b.tempSensor), b.ref0cn, 0x04);
+            // A bit without a box on the page stays as it is.
+            if (b.bias) SetRegBits(IsChecked(b.bias), b.ref0cn, 0x02);
+            if (b.tempSensor) SetRegBits(IsChecked(b.tempSensor), b.ref0cn, 0x04);
             ShowChoice(&c);
             RefreshPreview();
         });
@@ -327,14 +328,20 @@ DlgTemplate ChoicesTemplate(const ReferenceControlBinding& b, UINT previewId) {
     for (const ReferenceChoice& c : b.choices)
         select.push_back(At(Radio(c.radio, c.text, RadioStyle(row == 0)), i, y + kTitle + kPitch * row++, in, kRowCy));
     const int statusY = y + kTitle + kPitch * row + 2;
-    // The status takes the group's whole width.
-    select.push_back(At(Label(b.initialStatus, b.pinStatus), x + 3, statusY, gcx - 6, 8));
-    if (b.altPinStatus) select.push_back(At(Label(b.altInitialStatus, b.altPinStatus), x + 3, statusY, gcx - 6, 8));
-    select.push_back(At(Push(b.configurePortIO, "Configure Port I/O"), i, statusY + 12, 90, kButtonCy));
-    std::vector<DlgItem> items = {At(Group(b.selectGroup, std::move(select)), x, y, gcx, statusY + 12 + kButtonCy + 5 - y)};
+    // The status takes the group's whole width; a page without the VREF pin's status and button
+    // (both 0) ends the group after the radios.
+    const bool pin = b.pinStatus || b.configurePortIO;
+    if (pin) {
+        select.push_back(At(Label(b.initialStatus, b.pinStatus), x + 3, statusY, gcx - 6, 8));
+        if (b.altPinStatus) select.push_back(At(Label(b.altInitialStatus, b.altPinStatus), x + 3, statusY, gcx - 6, 8));
+        select.push_back(At(Push(b.configurePortIO, "Configure Port I/O"), i, statusY + 12, 90, kButtonCy));
+    }
+    const int selectBottom = pin ? statusY + 12 + kButtonCy + 5 : statusY + 2;
+    std::vector<DlgItem> items = {At(Group(b.selectGroup, std::move(select)), x, y, gcx, selectBottom - y)};
     y += items.back().cy + 3;
     for (const auto& [group, box, text] : {std::tuple{b.biasGroup, b.bias, "Enable Internal Bias Generator"},
                                            std::tuple{b.sensorGroup, b.tempSensor, b.tempSensorText}}) {
+        if (!box) continue; // the page has no such box
         items.push_back(At(Group(group, {At(Check(box, text), i, y + kTitle, in, kRowCy)}), x, y, gcx, kTitle + 13));
         y += items.back().cy + 3;
     }

@@ -58,6 +58,7 @@ CTableCrossbarPage::CTableCrossbarPage(const TableCrossbarBinding& binding, cons
     On(BN_CLICKED, UINT(rules.enableBox), UINT(rules.enableBox), [this](UINT id) { OnEnableBit(id); });
     On(BN_CLICKED, UINT(rules.weakPullUpBox), UINT(rules.weakPullUpBox), [this](UINT id) { OnEnableBit(id); });
     if (b.bitBox) OnClicked(b.bitBox, [this] { OnBitBox(); });
+    for (const BitBox& box : b.moreBitBoxes) OnClicked(box.id, [this, &box] { OnMoreBitBox(box); });
     OnClicked(kResetCommand, [this] { OnResetDefaults(); });
 }
 
@@ -170,6 +171,19 @@ void CTableCrossbarPage::UpdateControls() {
         }
     }
     if (b.bitBox) SetCheck(b.bitBox, (GetRegValue(b.bitBoxReg) & b.bitBoxMask) != 0);
+    for (const BitBox& box : b.moreBitBoxes) SetCheck(box.id, (GetRegValue(box.reg) & box.mask) != 0);
+    EnableMoreBitBoxes();
+}
+
+void CTableCrossbarPage::EnableMoreBitBoxes() {
+    if (b.moreBitBoxes.empty() || !m_model) return;
+    const bool allOff = IsChecked(UINT(m_model->rules.weakPullUpBox));
+    for (const BitBox& box : b.moreBitBoxes)
+        if (CWnd* w = GetDlgItem(int(box.id))) w->EnableWindow(!allOff);
+}
+
+void CTableCrossbarPage::RunAfterChange() {
+    if (b.afterChange && periph) b.afterChange(*periph);
 }
 
 void CTableCrossbarPage::UpdateSignalEnables() {
@@ -194,6 +208,7 @@ void CTableCrossbarPage::UpdatePage() {
     UpdateGrid();
     UpdateControls();
     UpdateSignalEnables();
+    RunAfterChange();
     RefreshPreview();
 }
 
@@ -237,6 +252,7 @@ void CTableCrossbarPage::OnSignalCheck(UINT id) {
     if (!m_model || !periph) return;
     const int record = FollowTwin(id);
     if (m_model->OnSignalCheck(record, IsChecked(UINT(record)), *periph)) UpdateControls();
+    RunAfterChange();
     RefreshPreview();
     UpdateGrid();
     UpdateSignalEnables();
@@ -251,6 +267,7 @@ void CTableCrossbarPage::OnPinButton(UINT id, bool output) {
     if (caption)
         for (int each : {record, TwinOf(m_package, record)})
             if (each) SetDlgItemText(each, caption);
+    if (output) RunAfterChange();
     RefreshPreview();
 }
 
@@ -260,12 +277,19 @@ void CTableCrossbarPage::OnEnableBit(UINT id) {
         m_model->OnEnableCrossbar(IsChecked(id), *periph);
     else
         m_model->OnDisableWeakPullUp(IsChecked(id), *periph);
+    EnableMoreBitBoxes();
     RefreshPreview();
 }
 
 void CTableCrossbarPage::OnBitBox() {
     if (!periph) return;
     SetRegBits(IsChecked(b.bitBox), b.bitBoxReg, b.bitBoxMask);
+    RefreshPreview();
+}
+
+void CTableCrossbarPage::OnMoreBitBox(const BitBox& box) {
+    if (!periph) return;
+    SetRegBits(IsChecked(box.id), box.reg, box.mask);
     RefreshPreview();
 }
 
@@ -371,7 +395,7 @@ DlgTemplate TableCrossbarTemplate(const TableCrossbarBinding& b, UINT previewId)
     if (b.modeAndSkipRows)
         items.push_back(At(Label("Analog / Digital -->", 0xFFFF, SS_RIGHT), 10, modeY + 1, labelCx, 8));
     items.push_back(At(Label("Push-Pull / Open Drain -->", 0xFFFF, SS_RIGHT), 10, outputY + 1, labelCx, 8));
-    if (b.modeAndSkipRows)
+    if (b.modeAndSkipRows && b.skipRow)
         items.push_back(At(Label("Pin Skip -->", 0xFFFF, SS_RIGHT), 10, skipY + 1, labelCx, 8));
     const int buttonCx = std::min(11, PixelsToX(Pixels(package.pinColumnTwips)) - 2);
     auto place = [&](int id, int pin, int y, DlgItem item) {
@@ -393,12 +417,14 @@ DlgTemplate TableCrossbarTemplate(const TableCrossbarBinding& b, UINT previewId)
     for (const CrossbarSignal& s : list.skipBits)
         placeAll(s.controlId, s.firstPin, skipY, [&](int id) { return Check(UINT(id), ""); });
     // Marks and labels under the pin columns; labels one or two lines below the skip row.
-    const int labelY = skipY + 11;
+    const int labelY = (b.modeAndSkipRows && !b.skipRow ? outputY : skipY) + 11;
     int labelLines = 0;
     for (const PinMark& m : b.pinMarks) {
         const int rowY[] = {modeY, outputY, skipY, labelY, labelY + 9};
-        const int center = g.ColumnCenter(b.window.Column(m.pin, 0));
-        const int cx = m.row >= 3 ? 3 * PixelsToX(Pixels(package.pinColumnTwips)) : buttonCx;
+        const int columnCx = PixelsToX(Pixels(package.pinColumnTwips));
+        const int center = g.ColumnCenter(b.window.Column(m.pin, 0)) +
+                           (m.row >= 3 && b.markColumns % 2 == 0 ? columnCx / 2 : 0);
+        const int cx = m.row >= 3 ? b.markColumns * columnCx : buttonCx;
         // A text with line breaks takes one label line more for each.
         const int breaks = int(std::count(m.text, m.text + std::strlen(m.text), '\n'));
         items.push_back(At(Label(m.text, m.id, SS_CENTER), center - cx / 2, rowY[std::clamp(m.row, 0, 4)] + 1, cx,
@@ -419,8 +445,10 @@ DlgTemplate TableCrossbarTemplate(const TableCrossbarBinding& b, UINT previewId)
     const int gap = b.lores ? 2 : 6;
     const DWORD multi = BS_AUTOCHECKBOX | BS_MULTILINE;
     int y = b.gridY;
-    items.push_back(At(Check(UINT(rules.enableBox), "Enable Crossbar", multi), sideX, y, sideCx, lines > 1 ? 22 : 10));
-    y += (lines > 1 ? 22 : 10) + gap;
+    if (rules.enableBox) {
+        items.push_back(At(Check(UINT(rules.enableBox), "Enable Crossbar", multi), sideX, y, sideCx, lines > 1 ? 22 : 10));
+        y += (lines > 1 ? 22 : 10) + gap;
+    }
     const int weakCy = lines == 1 ? 10 : lines == 2 ? 22 : 30;
     items.push_back(At(Check(UINT(rules.weakPullUpBox), rules.weakPullUpText, multi), sideX, y, sideCx, weakCy));
     y += weakCy + gap;
@@ -428,9 +456,13 @@ DlgTemplate TableCrossbarTemplate(const TableCrossbarBinding& b, UINT previewId)
         items.push_back(At(Check(b.bitBox, b.bitBoxCaption, multi), sideX, y, sideCx, 10));
         y += 10 + gap;
     }
+    for (const BitBox& box : b.moreBitBoxes) {
+        items.push_back(At(Check(box.id, box.caption, multi), sideX, y, sideCx, 10));
+        y += 10 + gap;
+    }
     items.push_back(At(Picture(b.assignedBitmap, b.assignedPicture), sideX, y, 14, 9));
-    items.push_back(At(Label("Assigned"), sideX + 18, y + 1, sideCx - 18, 8));
-    if (b.modeAndSkipRows) {
+    items.push_back(At(Label(b.assignedText), sideX + 18, y + 1, sideCx - 18, 8));
+    if (b.modeAndSkipRows && b.skipRow) {
         items.push_back(At(Picture(b.skippedBitmap, b.skippedPicture), sideX, y + 13, 14, 9));
         items.push_back(At(Label("Skipped"), sideX + 18, y + 14, sideCx - 18, 8));
         y += 13;
@@ -461,13 +493,13 @@ DlgTemplate TableCrossbarTemplate(const TableCrossbarBinding& b, UINT previewId)
                 items.push_back(At(Picture(b.regionBitmaps[k], b.regionPictures[k]), sideX, regionY, 28, 28));
     }
 
-    const int groupBottom = (b.modeAndSkipRows ? skipY : outputY) + 16 + 9 * labelLines;
+    const int groupBottom = (b.modeAndSkipRows && b.skipRow ? skipY : outputY) + 16 + 9 * labelLines;
     DlgTemplate t;
     t.id = b.dialogId;
-    t.caption = "Priority Crossbar";
+    t.caption = b.caption;
     t.cx = b.cx;
     t.cy = b.cy;
-    t.items = {At(Group("Crossbar Priority Decoder Setup", std::move(items)), 5, 4, b.cx - 10, groupBottom - 4)};
+    t.items = {At(Group(b.groupCaption, std::move(items)), 5, 4, b.cx - 10, groupBottom - 4)};
     const int previewY = std::max(groupBottom + 6, b.cy - (b.lores ? 59 : 61));
     t.items.push_back(At(Preview(previewId), 7, previewY, b.cx - 14, b.cy - 7 - previewY));
     return t;

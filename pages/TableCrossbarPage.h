@@ -30,6 +30,14 @@ struct PinMark {
     int row;
 };
 
+// A box under the weak pull-up box that sets one register bit and leaves the grid alone.
+struct BitBox {
+    UINT id;
+    const char* caption;
+    int reg;
+    BYTE mask;
+};
+
 struct TableCrossbarBinding {
     UINT dialogId;
     int cx, cy; // dialog size
@@ -68,6 +76,9 @@ struct TableCrossbarBinding {
     // (`package` gives the largest form); the package's own controls hidden and shown.
     const CrossbarPackage& (*sizedPackage)(int packagePins, bool p2Skip) = nullptr;
     std::vector<PinMark> pinMarks = {};
+    // The pin columns a label mark spans (rows 3 and 4), centred on its pin's column, or for an
+    // even count on the boundary after it.
+    int markColumns = 3;
     // A box under "Disable Weak Pull-Up" that sets one register bit and leaves the grid alone
     // (0: none).
     UINT bitBox = 0;
@@ -81,6 +92,19 @@ struct TableCrossbarBinding {
     bool modeAndSkipRows = true;
     // Sized bindings whose rows also follow the package pins (null: `rows`).
     const std::vector<SignalRow>& (*sizedRows)(int packagePins) = nullptr;
+    // The dialog's caption, its group's caption and the legend text of an assigned cell.
+    const char* caption = "Priority Crossbar";
+    const char* groupCaption = "Crossbar Priority Decoder Setup";
+    const char* assignedText = "Assigned";
+    // With modeAndSkipRows: false leaves out the skip row's label and the "Skipped" legend (a
+    // family without skip bits).
+    bool skipRow = true;
+    // Further bit boxes after bitBox, disabled while the weak pull-up box is checked (their bits
+    // stay as they are).
+    std::vector<BitBox> moreBitBoxes = {};
+    // Run on the port I/O record after every signal box, every output-mode button and every page
+    // update, before the preview (null: none).
+    void (*afterChange)(Periph& portIO) = nullptr;
 };
 
 class CTableCrossbarPage : public CBoundPage {
@@ -138,6 +162,9 @@ protected:
     void OnPinButton(UINT id, bool output);
     void OnEnableBit(UINT id);
     void OnBitBox();
+    void OnMoreBitBox(const BitBox& box);
+    void EnableMoreBitBoxes();
+    void RunAfterChange();
     void OnResetDefaults();
     void ShowVisible(bool signalBoxes);
     // A scroll notification of the pin (horizontal) or signal (vertical) bar.

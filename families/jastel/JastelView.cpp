@@ -1,0 +1,56 @@
+#include "JastelView.h"
+
+#include "DeviceDocument.h"
+#include "JastelDocs.h"
+#include "ResetSourcesPage.h"
+#include "WatchdogTimerPage.h"
+
+namespace jastel {
+
+using pages::CFamilyView;
+
+IMPLEMENT_DYNCREATE(CJastelView, CFamilyView)
+
+const pages::ViewBinding kViewBinding = {{.saveSource = ID_JASTEL_SAVE_SOURCE,
+                                          .codeC = ID_JASTEL_CODEFORMAT_C,
+                                          .codeAsm = ID_JASTEL_CODEFORMAT_ASM,
+                                          .help = ID_JASTEL_HELP,
+                                          .codeFormatMnemonics = true},
+                                         ID_JASTEL_RESET_ALL,
+                                         "Jastel01_defs",
+                                         "Jastel01",
+                                         Registry};
+
+CJastelView::CJastelView() : CFamilyView(kViewBinding) {}
+
+void CJastelView::FixImport(CDeviceDocument* doc) {
+    if (doc) FixImportedResetRecords(*doc);
+}
+
+namespace {
+
+Reg* RegIn(CDeviceDocument& doc, int id, size_t pos) {
+    auto it = doc.deviceData.periphs.find(id);
+    if (it == doc.deviceData.periphs.end() || pos >= it->second.regs.size()) return nullptr;
+    return &it->second.regs[pos];
+}
+
+} // namespace
+
+void FixImportedResetRecords(CDeviceDocument& doc) {
+    for (size_t pos : {size_t(0), size_t(1), size_t(2)})
+        if (Reg* r = RegIn(doc, kCompResetSource, pos)) r->value = r->resetValue;
+    pages::HandOverComparatorReset(RegIn(doc, kResetSources, 1), RegIn(doc, kCompResetSource, 1));
+    Reg* wdtcn = RegIn(doc, kResetSources, 0);
+    if (wdtcn && wdtcn->value == pages::kWatchdogDisabled) {
+        wdtcn->cAfter = "    WDTCN     = 0xAD;\r\n";
+        wdtcn->asmAfter = "    mov  WDTCN,     #0ADh\r\n";
+    }
+}
+
+pages::PageRegistry& Registry() {
+    static pages::PageRegistry registry;
+    return registry;
+}
+
+} // namespace jastel

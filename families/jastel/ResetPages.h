@@ -1,0 +1,15 @@
+// The Jastel reset sources and watchdog pages on the shared engines, both on the reset sources
+// record (WDTCN, RSTSRC) and the comparator reset source.
+#pragma once
+
+#include "FamilyClass.h"
+#include "ResetSourcesPage.h"
+#include "WatchdogTimerPage.h"
+
+namespace jastel {
+
+FAMILY_CLASS(CResetSourcesPropPage, pages::CResetSourcesPage);
+
+FAMILY_CLASS(CWatchdogTimerPropPage, pages::CWatchdogTimerPage);
+
+} // namespace jastel
