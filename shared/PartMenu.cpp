@@ -7,18 +7,18 @@
 MenuResource PartMenu(UINT id, const PartMenuIds& ids, std::vector<MenuItem> peripherals) {
     using namespace menu;
     const bool m = ids.codeFormatMnemonics;
-    std::vector<MenuItem> view = {Item(59392, "&Toolbar"), Item(59393, "&Status Bar")};
+    std::vector<MenuItem> view = {Item(59392, "&Toolbar"), Item(59393, ids.statusBarText)};
     if (ids.lowRes) view.push_back(Popup("&Resolution", {Item(ids.lowRes, "&Low Res"), Item(ids.highRes, "&High Res")}));
     return {id,
-            {Popup("&File", {Item(57600, "&New"), Item(57601, "&Open Project..."), Item(57603, "&Save Project"),
-                             Item(57604, "Save Project &As..."), Item(57602, "&Close Project"), Separator(),
+            {Popup("&File", {Item(57600, "&New"), Item(57601, "&Open Project..."), Item(57603, ids.saveProjectText),
+                             Item(57604, ids.saveProjectAsText), Item(57602, "&Close Project"), Separator(),
                              Item(ids.saveSource, ids.saveSourceText), Separator(), Item(57607, "&Print..."),
                              Item(57606, "&Print Setup..."), Separator(), Item(57616, "Recent File", false, true),
                              Separator(), Item(57665, "E&xit")}),
              Popup("&Options", {Popup(m ? "&Code Format" : "Code Format",
                                       {Item(ids.codeC, m ? "&C" : "C", true), Item(ids.codeAsm, m ? "&Asm" : "Asm")})}),
              Popup("&Peripherals", std::move(peripherals)), Popup("&View", std::move(view)),
-             Popup("&Help", {Item(ids.help, "&Help..."), Separator(), Item(57664, "&About Setwise...")})}};
+             Popup("&Help", {Item(ids.help, ids.helpText), Separator(), Item(57664, "&About Setwise...")})}};
 }
 
 void AddPartResources(CResourceModule& module, UINT id, const char* part, MenuResource menu, bool icon) {
