@@ -1,0 +1,20 @@
+#include "Context.h"
+
+#include "ForskDocs.h"
+#include "OscillatorPages.h"
+
+namespace forsk {
+
+// The nested sheets the pages' Configure buttons open; those not built yet grey their buttons.
+const pages::FamilyContext kContext = {
+    .family = "Forsk",
+    .previewId = kPreview,
+    .portIOId = kPortIO,
+    .interruptsId = kInterrupts,
+    .oscillatorsId = kOscillators,
+    .runOscillators = RunOscillatorsSheet,
+    .comparatorsId = kComparator,
+    .voltageReferenceId = kVoltageRef,
+};
+
+} // namespace forsk
