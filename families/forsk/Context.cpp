@@ -1,6 +1,7 @@
 #include "Context.h"
 
 #include "ForskDocs.h"
+#include "InterruptPages.h"
 #include "OscillatorPages.h"
 
 namespace forsk {
@@ -12,7 +13,9 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
+    .runInt01Config = RunNestedInt01Config,
     .comparatorsId = kComparator,
     .voltageReferenceId = kVoltageRef,
 };

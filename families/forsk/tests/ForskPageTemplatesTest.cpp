@@ -28,6 +28,16 @@ TEST(ForskPageTemplates, EveryControlOnce) {
         {12411, "External Oscillator", {12089, 12090, 12091, 12092, 12093, 12094, 12095, 12096, 12097, 12098, 12099,
                                         12100, 12101, 12102, 12103, 12078, 12087, 12188, 12268, 12269, 12084}},
         {12412, "Clock Multiplier", {12348, 12349, 12350, 12351, 12078, 12084, 12395, 12397}},
+        {12369, "Enable Interrupts", {12104, 12105, 12106, 12107, 12108, 12109, 12110, 12111, 12112, 12113, 12114,
+                                      12115, 12116}},
+        {12372, "Interrupt Priority", {12117, 12118, 12119, 12120, 12121, 12122, 12123, 12124, 12125, 12126, 12127,
+                                       12128}},
+        {12375, "INT0/INT1 Configuration", {12129, 12130, 12131, 12132, 12260, 12263, 12188, 12190}},
+        {12382, "UART0", {12005, 12006, 12062, 12063, 12064, 12065, 12066, 12067, 12068, 12188, 12080, 12152, 12186}},
+        {12396, "SMBus", {12327, 12328, 12329, 12330, 12331, 12339, 12340, 12341, 12342, 12337, 12333, 12338, 12188,
+                          12082, 12346, 12243, 12336, 12332}},
+        {12367, "SPI0", {12147, 12139, 12140, 12141, 12142, 12145, 12146, 12148, 12149, 12150, 12151, 12153, 12144,
+                         12143, 12154, 12188, 12155, 12197}},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -38,6 +48,15 @@ TEST(ForskPageTemplates, EveryControlOnce) {
         for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
         for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
         EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+    // The calculators: system clock, target, "Change Clock Frequency", OK and Cancel.
+    const DialogCase calculators[] = {{12419, "Calculate SCK", {12079, 12323, 12085, 1, 2}}};
+    for (const DialogCase& c : calculators) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        for (UINT id : c.controls) EXPECT_EQ(dlgcheck::IdCounts(*t)[id], 1u) << "control " << id;
     }
 }
 
