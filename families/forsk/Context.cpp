@@ -3,6 +3,7 @@
 #include "ForskDocs.h"
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
+#include "TimerPages.h"
 
 namespace forsk {
 
@@ -16,6 +17,7 @@ const pages::FamilyContext kContext = {
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
+    .runTimers = RunTimersSheet,
     .comparatorsId = kComparator,
     .voltageReferenceId = kVoltageRef,
 };
