@@ -38,7 +38,7 @@ const pages::SmbusBinding kSmbus = {
 // SYSCLK / (2 x target) - 1. The dialog and target box ids are ours; SYSCLK and Change Clock
 // Frequency are the family's calculator boxes.
 const pages::SckCalculatorBinding kSckCalculator = {
-    .dialogId = 12419, .sysclkBox = 12079, .targetBox = 12323, .changeClock = 12085};
+    .dialogId = 12422, .sysclkBox = 12079, .targetBox = 12323, .changeClock = 12085};
 
 // IE bit 6 and XBR0 bit 1.
 const pages::SpiBinding kSpi0 = {
