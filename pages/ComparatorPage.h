@@ -99,6 +99,8 @@ struct ComparatorBinding {
     const char* const* hysteresisTexts = nullptr;
     int settlingLoops = 35;
     const char* settlingTime = "10us";
+    // The wait's assembler loop line.
+    const char* settlingLoopAsm = "    djnz ACC, $";
     // The captions of the two hysteresis groups of ComparatorTemplate.
     const char* positiveHysteresisCaption = "Positive Hysteresis:";
     const char* negativeHysteresisCaption = "Negative Hysteresis:";
@@ -291,6 +293,6 @@ INT_PTR RunComparatorPairSheet(Periph* comparators) {
 // register. Disabled: nothing after the register, and no loop variable unless a comparator of
 // `others` (control positions, -1 skipped) is enabled.
 void SetComparatorSettling(Periph& p, int control, const CString& regName, std::initializer_list<int> others,
-                           int loops = 35, const char* time = "10us");
+                           int loops = 35, const char* time = "10us", const char* loopAsm = "    djnz ACC, $");
 
 } // namespace pages

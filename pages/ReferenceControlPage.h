@@ -98,6 +98,8 @@ struct ReferenceControlBinding {
     bool portIOAlone = false;
     // Parts on which the temperature sensor box is greyed and shows no bit (null: none).
     bool (*sensorGreyed)(int deviceId) = nullptr;
+    // The buffer box's caption.
+    const char* bufferText = "Enable Internal Reference Buffer";
 };
 
 class CReferenceControlPage : public CBoundPage {

@@ -1,5 +1,6 @@
 #include "Context.h"
 
+#include "AnalogPages.h"
 #include "ForskDocs.h"
 #include "InterruptPages.h"
 #include "OscillatorPages.h"
