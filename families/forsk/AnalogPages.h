@@ -14,4 +14,7 @@ FAMILY_CLASS(CIda1PropPage, pages::CIdaPage);
 FAMILY_CLASS(CComparator0PropPage, pages::CComparatorPage);
 FAMILY_CLASS(CVoltageRefPropPage, pages::CReferenceControlPage);
 
+// The "Comparator" sheet on a comparator copy (the reset sources page's Configure Comparator0).
+INT_PTR RunComparator0Sheet(Periph* comparator);
+
 } // namespace forsk
