@@ -374,10 +374,10 @@ static const MenuItem* FindMenuItem(const std::vector<MenuItem>& items, const st
     return nullptr;
 }
 
-// The family's "Save Source As..." command, found by its menu text.
+// The family's "Save Source As..." command, found by its menu text whatever its mnemonic.
 UINT Runner::SaveSourceCommand(const Line& line) {
     CMenu shown = Main(line).BuildDisplayMenu();
-    if (const MenuItem* m = FindMenuItem(shown.Items(), "Sa&ve Source As...", nullptr)) return m->id;
+    if (const MenuItem* m = FindMenuItem(shown.Items(), "Save Source As...", nullptr)) return m->id;
     Fail(line, "the active menu has no Save Source As command");
 }
 
