@@ -160,7 +160,7 @@ void COscillatorPage::RecomputeSysclk(unsigned sources) {
 }
 
 void COscillatorPage::StoreSysclk(UINT f) {
-    if (m_clock.flscl >= 0 && !(m_clock.paged && m_clock.paged(DeviceId())))
+    if (m_clock.flscl >= 0 && !m_leavesFlscl && !(m_clock.paged && m_clock.paged(DeviceId())))
         SetRegBits(f > m_clock.flsclLimit, m_clock.flscl, m_clock.flsclBit);
     if (sysclk) *sysclk = int(f);
 }

@@ -197,6 +197,7 @@ public:
 protected:
     const OscillatorClock& m_clock;
     bool m_resetsFlscl = false; // this page's Reset also puts FLSCL back
+    bool m_leavesFlscl = false; // the SYSCLK this page stores leaves FLSCL as it is
 };
 
 // ---- External oscillator ----------------------------------------------------------------------

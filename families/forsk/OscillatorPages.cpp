@@ -25,7 +25,8 @@ constexpr pages::OscillatorClock kClock = {.oscxcn = 0,
                                            .multiplierCrossInputs = true,
                                            .multiplierHalvesExternal = true};
 
-// Every page has the SYSCLK box 12078 and the clock speed box 12084.
+// Every page has the SYSCLK box 12078 and the clock speed box 12084; the internal page leaves
+// FLSCL to the other two.
 const pages::ScaledOscillatorBinding kInternal = {
     .dialogId = 12410,
     .caption = "Internal Oscillator",
@@ -44,6 +45,7 @@ const pages::ScaledOscillatorBinding kInternal = {
     .useAsSysclkText = "Use Internal Oscillator as SYSCLK",
     .sysclkCode = 0,
     .enableQuestion = "Do you want to enable the Oscillator?\nNote: system may be unstable if not enabled.",
+    .sysclkLeavesFlscl = true,
 };
 
 const char* const kCrystalLabels[8] = {"f <= 32kHz",           "32kHz   < f <= 84kHz",  "84kHz   < f <= 225kHz",
