@@ -44,6 +44,8 @@ struct ScaledOscillatorBinding {
     // The enable box is CLKSEL's switch-off of the H-F oscillator after the clock change (false:
     // bit 7 of the oscillator register).
     bool enableSwitchesOff = false;
+    // The SYSCLK this page stores leaves FLSCL as it is (false: the clock's FLSCL rule applies).
+    bool sysclkLeavesFlscl = false;
 };
 
 // Enable (bit 7) and divider (bits 1-0) of one oscillator register; each click recomputes SYSCLK

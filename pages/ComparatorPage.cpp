@@ -309,19 +309,20 @@ void CComparatorPage::OnEnableComparator() {
     SetRegBits(IsChecked(b.enable), b.control, 0x80);
     if (periph && RegAt(b.control))
         SetComparatorSettling(*periph, b.control, b.regName, {b.otherControl, b.otherControl2}, b.settlingLoops,
-                              b.settlingTime, b.settlingTailC, b.settlingTailAsm);
+                              b.settlingTime, b.settlingTailC, b.settlingTailAsm, b.settlingLoopAsm);
     RefreshPreview();
 }
 
 void SetComparatorSettling(Periph& p, int control, const CString& regName, std::initializer_list<int> others,
-                           int loops, const char* time, const char* tailC, const char* tailAsm) {
+                           int loops, const char* time, const char* tailC, const char* tailAsm,
+                           const char* loopAsm) {
     Reg& cn = p.regs[size_t(control)];
     if (cn.value & 0x80) {
         p.cPrefix = kLoopDeclaration;
         cn.cAfter = FormatString("    for (i = 0; i < %d; i++);  // Wait %s for initialization\r\n    ", loops, time) +
                     regName + "    &= ~0x30;\r\n";
         cn.asmAfter = FormatString("    clr  A                     ; Wait %s for initialization\r\n", time) +
-                      "    djnz ACC, $\r\n    anl  " + regName + ",    #0CFh\r\n";
+                      loopAsm + "\r\n    anl  " + regName + ",    #0CFh\r\n";
         if (tailC) cn.cAfter += tailC;
         if (tailAsm) cn.asmAfter += tailAsm;
         return;
@@ -344,7 +345,7 @@ void CComparatorPage::OnResetDefaults() {
             if (Reg* r = RegAt(pos)) r->value = r->resetValue;
         if (RegAt(b.control))
             SetComparatorSettling(*periph, b.control, b.regName, {b.otherControl, b.otherControl2}, b.settlingLoops,
-                                  b.settlingTime, b.settlingTailC, b.settlingTailAsm);
+                                  b.settlingTime, b.settlingTailC, b.settlingTailAsm, b.settlingLoopAsm);
     } else if (periph) {
         for (Reg& r : periph->regs) r.value = r.resetValue;
         periph->cPrefix.Empty();

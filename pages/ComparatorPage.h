@@ -109,6 +109,8 @@ struct ComparatorBinding {
     // Lines after that wait's flag clear, C and assembler, each ending in CR LF (null: none).
     const char* settlingTailC = nullptr;
     const char* settlingTailAsm = nullptr;
+    // The wait's assembler loop line.
+    const char* settlingLoopAsm = "    djnz ACC, $";
     // The captions of the two hysteresis groups of ComparatorTemplate.
     const char* positiveHysteresisCaption = "Positive Hysteresis:";
     const char* negativeHysteresisCaption = "Negative Hysteresis:";
@@ -304,6 +306,6 @@ INT_PTR RunComparatorPairSheet(Periph* comparators) {
 // `others` (control positions, -1 skipped) is enabled. `tailC` and `tailAsm` follow the flag clear.
 void SetComparatorSettling(Periph& p, int control, const CString& regName, std::initializer_list<int> others,
                            int loops = 35, const char* time = "10us", const char* tailC = nullptr,
-                           const char* tailAsm = nullptr);
+                           const char* tailAsm = nullptr, const char* loopAsm = "    djnz ACC, $");
 
 } // namespace pages

@@ -96,7 +96,8 @@ std::vector<CrossbarSignal> CrossbarSignalsBeforePca(const CrossbarBinding& b) {
         {b.sysclk, b.xbr0, 0x08, "SYSCLK", "  -  SYSCLK,      ", false}};
     std::vector<CrossbarSignal> signals;
     for (const CrossbarSignal& s : all)
-        if (s.box) signals.push_back(s);
+        if (s.box && !(s.box == b.cp0 && b.cp0FixedPin >= 0) && !(s.box == b.cp0a && b.cp0aFixedPin >= 0))
+            signals.push_back(s);
     return WithComments(b, signals);
 }
 
@@ -112,6 +113,8 @@ std::vector<CrossbarSignal> CrossbarSignalsAfterPca(const CrossbarBinding& b) {
 
 std::vector<CString> CrossbarRowLabels(const CrossbarBinding& b, bool spi0FourWire, bool spi1FourWire) {
     std::vector<CString> labels = {"TX0", "RX0"};
+    if (b.cp0aFixedPin >= 0) labels.push_back("CP0A");
+    if (b.cp0FixedPin >= 0) labels.push_back("CP0");
     if (b.spi1) labels.insert(labels.end(), {"SCK1", "MISO1", "MOSI1", spi1FourWire ? "NSS1" : "NSS1*"});
     labels.insert(labels.end(), {b.spi0Labels[0], b.spi0Labels[1], b.spi0Labels[2],
                                  spi0FourWire ? b.spi0Labels[3] : b.spi0Labels[4], "SDA", "SCL"});
@@ -180,10 +183,26 @@ CCrossbarPage::CCrossbarPage(const CrossbarBinding& binding, const FamilyContext
     OnClicked(kResetCommand, [this] { OnResetDefaults(); });
 }
 
+std::vector<CCrossbarPage::FixedOutput> CCrossbarPage::FixedOutputs() const {
+    std::vector<FixedOutput> outputs;
+    if (b.cp0aFixedPin >= 0) outputs.push_back({b.cp0a, 0x20, b.cp0aFixedPin});
+    if (b.cp0FixedPin >= 0) outputs.push_back({b.cp0, 0x10, b.cp0FixedPin});
+    return outputs;
+}
+
+// A fixed output is offered while its pin is not skipped; its pin's skip box while it is off.
+void CCrossbarPage::UpdateFixedOutputEnables() {
+    for (const FixedOutput& f : FixedOutputs()) {
+        Enable(f.box, !IsChecked(b.skipBoxes[f.pin]));
+        Enable(b.skipBoxes[f.pin], !IsChecked(f.box));
+    }
+}
+
 std::vector<UINT> CCrossbarPage::SignalBoxes() const {
     std::vector<UINT> boxes;
     for (UINT id : {b.uart0, b.spi1, b.spi0, b.smbus})
         if (id) boxes.push_back(id);
+    for (const FixedOutput& f : FixedOutputs()) boxes.push_back(f.box);
     for (const CrossbarSignal& s : m_before) boxes.push_back(s.box);
     boxes.insert(boxes.end(), b.cexBoxes, b.cexBoxes + b.cexCount);
     for (const CrossbarSignal& s : m_after) boxes.push_back(s.box);
@@ -294,6 +313,10 @@ void CCrossbarPage::UpdateControls() {
     LoadPeripheralCheck(b.spi0, b.xbr0, 0x02, IsSPI0FourWire() ? 4 : 3);
     LoadPeripheralCheck(b.smbus, b.xbr0, 0x04, 2);
     for (const CrossbarSignal& s : m_before) LoadPeripheralCheck(s.box, s.reg, s.mask, 1);
+    for (const FixedOutput& f : FixedOutputs()) {
+        LoadPeripheralCheck(f.box, b.xbr0, f.mask, 1);
+        fixedPin[f.pin] = IsChecked(f.box) ? 1 : 0;
+    }
     if (IsChecked(b.uart0)) fixedPin[b.uartFirstPin] = fixedPin[b.uartFirstPin + 1] = 1;
     if (b.spi1 && IsChecked(b.spi1))
         for (int k = 0; k < spi1Pins; ++k) fixedPin[part.spi1FirstPin + k] = 1;
@@ -328,6 +351,7 @@ void CCrossbarPage::UpdateControls() {
     SetCheck(b.weakPullup, TestRegBits(b.enableReg, 0x80));
     UpdateUartEnable();
     UpdateSpi1Enable();
+    UpdateFixedOutputEnables();
 
     for (int pin = part.absentFirst; pin >= 0 && pin <= part.absentLast; ++pin) {
         Show(b.modeButtons[pin], false);
@@ -418,6 +442,7 @@ void CCrossbarPage::EnableAllCheckboxes() {
         }
         Enable(PinControl(b.skipBoxes, pin), true);
     }
+    UpdateFixedOutputEnables();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -456,6 +481,14 @@ void CCrossbarPage::ToggleSkip(UINT box, int reg, BYTE mask, int pin) {
 }
 
 void CCrossbarPage::OnSignal(UINT id) {
+    for (const FixedOutput& f : FixedOutputs())
+        if (f.box == id) {
+            TogglePeripheral(id, b.xbr0, f.mask, 1);
+            fixedPin[f.pin] = IsChecked(id) ? 1 : 0;
+            Enable(b.skipBoxes[f.pin], !IsChecked(id));
+            AfterSignalChange();
+            return;
+        }
     if (id == b.uart0) {
         TogglePeripheral(id, b.xbr0, 0x01, 2);
         const bool on = IsChecked(b.uart0);
@@ -536,6 +569,8 @@ void CCrossbarPage::OnSkip(UINT id) {
             if (!other) Enable(b.spi1, true);
         }
     }
+    for (const FixedOutput& f : FixedOutputs())
+        if (f.pin == pin) Enable(f.box, !IsChecked(id));
     AfterSignalChange();
 }
 
@@ -639,6 +674,10 @@ void CCrossbarPage::UpdateGrid() {
         MarkCell(3, b.uartFirstPin + 2);
     }
     int row = 4;
+    for (const FixedOutput& f : FixedOutputs()) {
+        if (IsChecked(f.box)) MarkCell(row, f.pin + 1);
+        ++row;
+    }
     if (b.spi1) {
         if (IsChecked(b.spi1)) {
             const int column = part.spi1FirstPin + 1;
@@ -664,6 +703,7 @@ void CCrossbarPage::UpdateGrid() {
         row += 2;
     for (UINT box : SignalBoxes()) {
         if (box == b.uart0 || box == b.spi1 || box == b.spi0 || box == b.smbus) continue;
+        if ((box == b.cp0 && b.cp0FixedPin >= 0) || (box == b.cp0a && b.cp0aFixedPin >= 0)) continue;
         const int pins = box == b.uart1 ? 2 : 1;
         if (IsChecked(box))
             AssignPins(row, column, pins);
@@ -698,6 +738,8 @@ CString CCrossbarPage::GetPinTableLine(const Periph& port, int pin, int& walk, i
     const BYTE xbr0 = ValueAt(&port, b.xbr0), xbr1 = ValueAt(&port, b.xbr1);
     if (pin == LastPin() && part.lastPinSkipped) return marker + PinName(pin) + "  -  Skipped,     ";
     if (ValueAt(&port, b.skip + pin / 8) & PinMask(pin)) return line + "  -  Skipped,     ";
+    if (pin == b.cp0FixedPin && (xbr0 & 0x10)) return marker + PinName(pin) + b.cp0FixedComment;
+    if (pin == b.cp0aFixedPin && (xbr0 & 0x20)) return marker + PinName(pin) + b.cp0aFixedComment;
     if (xbr0 & 0x01) {
         if (pin == b.uartFirstPin) return marker + PinName(pin) + "  -  TX0 (UART0), ";
         if (pin == b.uartFirstPin + 1) return marker + PinName(pin) + "  -  RX0 (UART0), ";

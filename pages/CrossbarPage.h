@@ -123,6 +123,12 @@ struct CrossbarBinding {
     // Low resolution: one row of twelve skip, input-mode and output-mode boxes (the ids of pins 0-11)
     // stands for the pins of the shown window, pin j or pin 12 + j (false: a box per pin).
     bool loresWindowBoxes = false;
+    // Comparator 0's outputs on fixed pins (-1: they walk with the signals before the PCA): rows
+    // CP0A and CP0 after RX0, each box reserving its pin and locking that pin's skip box, the
+    // pin's skip locking the box; the pin table names them on their pins.
+    int cp0FixedPin = -1, cp0aFixedPin = -1;
+    const char* cp0FixedComment = "  -  CP0 (Cmp0), ";
+    const char* cp0aFixedComment = "  -  CP0A (Cp0A), ";
 };
 
 class CCrossbarPage : public CBoundPage {
@@ -184,6 +190,14 @@ protected:
     void ToggleSkip(UINT box, int reg, BYTE mask, int pin);
     void UpdateUartEnable();
     void UpdateSpi1Enable();
+    // The fixed comparator outputs (cp0FixedPin): their boxes, masks and pins.
+    struct FixedOutput {
+        UINT box;
+        BYTE mask;
+        int pin;
+    };
+    std::vector<FixedOutput> FixedOutputs() const;
+    void UpdateFixedOutputEnables();
     void Enable(UINT id, bool enable);
     void Show(UINT id, bool show);
     std::vector<UINT> SignalBoxes() const;

@@ -47,12 +47,14 @@ std::vector<FieldRadio> ModeRadiosOf(const IdaBinding& b) {
 IMPLEMENT_DYNAMIC(CIdaPage, CBoundPage)
 
 CIdaPage::CIdaPage(const IdaBinding& binding, const FamilyContext& context)
-    : CBoundPage(binding.dialogId, context), b(binding), m_update(UpdateRadiosOf(binding)), m_mode(ModeRadiosOf(binding)) {
+    : CBoundPage(binding.dialogId, context), b(binding), m_update(UpdateRadiosOf(binding)), m_mode(ModeRadiosOf(binding)),
+      m_extra(binding.extraRadios.begin(), binding.extraRadios.end()) {
     OnClicked(b.enable, [this] {
         SetRegBits(IsChecked(b.enable), b.position, kEnable);
         RefreshPreview();
     });
-    for (const auto& [radios, mask] : {std::pair{&m_update, b.updateMask}, std::pair{&m_mode, b.modeMask}})
+    for (const auto& [radios, mask] :
+         {std::pair{&m_update, b.updateMask}, std::pair{&m_mode, b.modeMask}, std::pair{&m_extra, b.extraMask}})
         for (const FieldRadio& r : *radios)
             OnClicked(r.id, [this, mask = mask, value = r.value] {
                 SetRegField(b.position, mask, value);
@@ -104,6 +106,7 @@ void CIdaPage::UpdateControls() {
         SetCheck(b.justifyLeft, !right);
         SetCheck(b.justifyRight, right);
     }
+    if (!m_extra.empty()) ShowField(m_extra, b.extraMask);
     UpdateStatus();
 }
 
@@ -201,6 +204,15 @@ DlgTemplate IdaTemplate(const IdaBinding& b, UINT previewId) {
                                      gy + kTitle + kPitch, half - 12, kRowCy)}),
                            x, gy, half, kTitle + 2 * kPitch + 2));
         leftBottom = gy + items.back().cy;
+    }
+    if (b.extraGroup) {
+        std::vector<DlgItem> rows;
+        for (size_t i = 0; i < b.extraRadios.size(); ++i)
+            rows.push_back(At(Radio(b.extraRadios[i].id, b.extraRadios[i].text, RadioStyle(i == 0)), x + 8,
+                              leftBottom + 3 + kTitle + kPitch * int(i), half - 12, kRowCy));
+        items.push_back(At(Group(b.extraGroup, std::move(rows)), x, leftBottom + 3, half,
+                           kTitle + kPitch * int(b.extraRadios.size()) + 2));
+        leftBottom += 3 + items.back().cy;
     }
     const int rightBottom = b.modesRight ? modeGroup(x2, top) : updateGroup(x2, top);
     const CString status = StatusText(b, false, b.pin);

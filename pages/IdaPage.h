@@ -76,6 +76,10 @@ struct IdaBinding {
     const char* justifyRightText = nullptr;
     const char* justifyGroup = "Data Justification";
     BYTE justifyBit = 0x04;
+    // A further group of radios on `extraMask`, under the mode group (null group: none).
+    const char* extraGroup = nullptr;
+    std::span<const FieldRadio> extraRadios = {};
+    BYTE extraMask = 0;
 };
 
 class CIdaPage : public CBoundPage {
@@ -95,7 +99,7 @@ private:
     void ShowField(const std::vector<FieldRadio>& radios, BYTE mask);
 
     const IdaBinding& b;
-    std::vector<FieldRadio> m_update, m_mode;
+    std::vector<FieldRadio> m_update, m_mode, m_extra;
 };
 
 // The radios of a page's groups, the defaults filled in.

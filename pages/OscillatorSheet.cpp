@@ -77,7 +77,7 @@ COscillatorPage::COscillatorPage(UINT dialogId, const OscillatorClock& clock, co
                 if (Reg* r = RegAt(pos)) r->alwaysEmit = false;
         }
         for (int pos : {m_clock.oscxcn, m_clock.oscicn, m_clock.clksel, m_clock.oscicl, m_clock.clkmul, m_clock.osclcn,
-                        m_clock.resetsFlscl ? m_clock.flscl : -1})
+                        m_clock.resetsFlscl || m_resetsFlscl ? m_clock.flscl : -1})
             if (Reg* r = pos >= 0 ? RegAt(pos) : nullptr) r->value = r->resetValue;
         if (m_clock.lowFrequencyWaitC) ClearTexts(RegAt(m_clock.osclcn));
         if (sysclk) *sysclk = m_clock.resetSysclk;
@@ -160,7 +160,7 @@ void COscillatorPage::RecomputeSysclk(unsigned sources) {
 }
 
 void COscillatorPage::StoreSysclk(UINT f) {
-    if (m_clock.flscl >= 0 && !(m_clock.paged && m_clock.paged(DeviceId())))
+    if (m_clock.flscl >= 0 && !m_leavesFlscl && !(m_clock.paged && m_clock.paged(DeviceId())))
         SetRegBits(f > m_clock.flsclLimit, m_clock.flscl, m_clock.flsclBit);
     if (sysclk) *sysclk = int(f);
 }
@@ -407,6 +407,7 @@ IMPLEMENT_DYNAMIC(CExternalOscillatorPage, COscillatorPage)
 
 CExternalOscillatorPage::CExternalOscillatorPage(const ExternalOscillatorBinding& binding, const FamilyContext& context)
     : COscillatorPage(binding.dialogId, *binding.clock, context), b(binding) {
+    m_resetsFlscl = b.resetsFlscl;
     On(BN_CLICKED, b.modeFirst, LastModeRadio(), [this](UINT id) {
         for (int mode = 0; mode < 8; ++mode)
             if (ModeRadio(mode) == id) OnMode(mode);
@@ -528,7 +529,9 @@ void CExternalOscillatorPage::ComputeSysclkValue() {
         const BYTE input = GetRegValue(m_clock.clkmul) & 0x03;
         if (SysclkSource() == 1) StoreSysclk(ExternalSource());
         else if (SysclkSource() == 2 && m_clock.multiplierCrossInputs && MultiplierInputExternal(input))
-            StoreSysclk(MultiplierOutput(externalFrequency ? UINT(*externalFrequency) : 0u));
+            StoreSysclk(MultiplierOutput(m_clock.multiplierHalvesExternal ? ExternalSource()
+                                         : externalFrequency                ? UINT(*externalFrequency)
+                                                                            : 0u));
         else if (SysclkSource() == 2 && !m_clock.multiplierCrossInputs && (input == 1 || input == 3))
             StoreSysclk(MultiplierClock());
         return;
@@ -1014,15 +1017,30 @@ CClockMultiplierPage::CClockMultiplierPage(const ClockMultiplierBinding& binding
         else SetRegBits(IsChecked(b.enable), m_clock.clkmul, 0x80);
         AfterChange();
     });
-    On(BN_CLICKED, b.inputFirst, b.inputFirst + 3, [this](UINT id) {
+    On(BN_CLICKED, b.inputFirst, LastInput(), [this](UINT id) {
         SetRegField(m_clock.clkmul, 0x03, BYTE(id - b.inputFirst));
         AfterChange();
     });
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; HasScale() && i < 6; ++i)
         OnClicked(ScaleRadio(i), [this, i] {
             SetRegField(m_clock.clkmul, 0x1C, BYTE(kScaleField[i] << 2));
             AfterChange();
         });
+    if (b.useAsSysclk) OnClicked(b.useAsSysclk, [this] { OnUseAsSysclk(); });
+}
+
+// The box selects the multiplier and cannot be cleared; choosing it while the multiplier is off
+// offers to enable it.
+void CClockMultiplierPage::OnUseAsSysclk() {
+    const bool checked = IsChecked(b.useAsSysclk);
+    SetCheck(b.useAsSysclk, true);
+    if (b.sysclkQuestion && checked && !IsChecked(b.enable) &&
+        MessageBox(b.sysclkQuestion, "", MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        SetCheck(b.enable, true);
+        EnableMultiplier(true);
+    }
+    SetRegField(m_clock.clksel, m_clock.sourceMask, BYTE(2 << m_clock.sourceShift));
+    AfterChange();
 }
 
 void CClockMultiplierPage::AfterChange() {
@@ -1035,8 +1053,9 @@ void CClockMultiplierPage::AfterChange() {
 void CClockMultiplierPage::UpdateControls() {
     const BYTE clkmul = GetRegValue(m_clock.clkmul);
     SetCheck(b.enable, (clkmul & 0x80) != 0);
-    CheckRadioButton(int(b.inputFirst), int(b.inputFirst + 3), int(b.inputFirst + (clkmul & 0x03)));
-    for (int i = 0; i < 6; ++i)
+    for (UINT id = b.inputFirst; id <= LastInput(); ++id) SetCheck(id, id == b.inputFirst + (clkmul & 0x03));
+    if (b.useAsSysclk) SetCheck(b.useAsSysclk, SysclkSource() == 2);
+    for (int i = 0; HasScale() && i < 6; ++i)
         if (kScaleField[i] == ((clkmul >> 2) & 0x07))
             for (int k = 0; k < 6; ++k) SetCheck(ScaleRadio(k), k == i);
     UpdateMultiplierSpeed();
@@ -1045,7 +1064,16 @@ void CClockMultiplierPage::UpdateControls() {
 // The selected input's box shows the multiplier's output, the other box its oscillator; with the
 // multiplier as the source SYSCLK follows.
 void CClockMultiplierPage::UpdateMultiplierSpeed() {
-    const int checked = GetCheckedRadioButton(int(b.inputFirst), int(b.inputFirst + 3));
+    const int checked = GetCheckedRadioButton(int(b.inputFirst), int(LastInput()));
+    if (b.boxesShowSources) {
+        SetDlgItemText(int(b.internalBox), FormatString("%u", UINT(internalFrequency)));
+        SetDlgItemText(int(b.externalBox), FormatString("%u", ExternalSource()));
+        if (checked && SysclkSource() == 2)
+            StoreSysclk(MultiplierOutput(MultiplierInputExternal(checked - int(b.inputFirst)) ? ExternalSource()
+                                                                                              : UINT(internalFrequency)));
+        if (b.speedBox) SetDlgItemText(int(b.speedBox), FormatString("%u", Sysclk()));
+        return;
+    }
     if (checked == 0) {
         SetDlgItemText(int(b.internalBox), "");
         SetDlgItemText(int(b.externalBox), "");
@@ -1059,6 +1087,42 @@ void CClockMultiplierPage::UpdateMultiplierSpeed() {
     if (SysclkSource() == 2) StoreSysclk(output);
 }
 
+namespace {
+
+// No scaling: the inputs with the two source boxes, then the SYSCLK group with its box and the
+// clock speed.
+DlgTemplate SourceBoxMultiplierTemplate(const ClockMultiplierBinding& b, const char* const* inputTexts, UINT previewId) {
+    using namespace dlg;
+    using namespace layout;
+    const int gcx = b.cx - 14, half = (gcx - 6) / 2, rx = 7 + half + 6, rcx = gcx - half - 6;
+    std::vector<DlgItem> inputs, boxes;
+    for (int i = 0; i < b.inputs; ++i)
+        inputs.push_back(At(Radio(b.inputFirst + UINT(i), inputTexts[i], RadioStyle(i == 0)), 17, 58 + 13 * i, half - 20, kRowCy));
+    const int boxX = rx + 76, boxCx = rx + rcx - 24 - boxX;
+    for (int i = 0; i < 2; ++i) {
+        const int y = 58 + 20 * i;
+        boxes.push_back(At(Label(i == 0 ? "Internal Oscillator:" : "External Oscillator:"), rx + 10, y + 2, 66, 8));
+        boxes.push_back(At(Edit(i == 0 ? b.internalBox : b.externalBox, kReadOnly | (i == 0 ? WS_GROUP : 0)), boxX, y,
+                           boxCx, 13));
+        boxes.push_back(At(Label("Hz"), boxX + boxCx + 4, y + 2, 12, 8));
+    }
+    const int y = 43 + 13 * b.inputs + 24;
+    return Page(b.dialogId, b.caption, b.cx, b.cy,
+                {At(Group("Clock Multiplier Enable", {At(Check(b.enable, "Enable Clock Multiplier"), 17, 20, gcx - 20, kRowCy)}),
+                    7, 7, gcx, 30),
+                 At(Group("Frequency Derived From", std::move(inputs)), 7, 43, half, y - 43 - 6),
+                 At(Group("Source Frequencies", std::move(boxes)), rx, 43, rcx, y - 43 - 6),
+                 At(Group("SYSCLK Source",
+                          {At(Check(b.useAsSysclk, "Use Clock Multiplier as SYSCLK"), 17, y + 12, b.cx - 164, 10),
+                           At(Label("Clock Speed"), b.cx - 133, y + 13, 50, 8),
+                           At(Edit(b.speedBox, ES_AUTOHSCROLL | ES_NUMBER | WS_DISABLED), b.cx - 83, y + 10, 52, 13),
+                           At(Label("Hz"), b.cx - 28, y + 13, 16, 8)}),
+                    7, y, gcx, 25)},
+                previewId, y + 31);
+}
+
+} // namespace
+
 DlgTemplate ClockMultiplierTemplate(const ClockMultiplierBinding& b, UINT previewId) {
     using namespace dlg;
     using namespace layout;
@@ -1070,6 +1134,7 @@ DlgTemplate ClockMultiplierTemplate(const ClockMultiplierBinding& b, UINT previe
     static const char* const kScales[6] = {"Scale by factor of 1",   "Scale by factor of 2/3", "Scale by factor of 1/2",
                                            "Scale by factor of 2/5", "Scale by factor of 1/3", "Scale by factor of 2/7"};
     const int gcx = b.cx - 14, half = (gcx - 6) / 2, rx = 7 + half + 6;
+    if (!b.scaleFirst && !b.scaleIds[0]) return SourceBoxMultiplierTemplate(b, kInputs, previewId);
     std::vector<DlgItem> inputs, scales;
     for (int i = 0; i < 4; ++i)
         inputs.push_back(At(Radio(b.inputFirst + UINT(i), kInputs[i], RadioStyle(i == 0)), 17, 58 + 13 * i, half - 20, kRowCy));

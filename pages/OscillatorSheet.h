@@ -101,6 +101,9 @@ struct OscillatorClock {
     // With multiplierByInput: the CLKMUL bits that choose the input (0x01: bit 0 alone, the
     // internal or the external oscillator).
     BYTE multiplierInputMask = 0x03;
+    // With multiplierCrossInputs: the external input is the external source as the / 2 modes
+    // halve it, also on the external page.
+    bool multiplierHalvesExternal = false;
 };
 
 // The wait for the L-F oscillator's ready bit after OSCLCN (OscillatorClock::lowFrequencyWait*).
@@ -196,6 +199,8 @@ public:
 
 protected:
     const OscillatorClock& m_clock;
+    bool m_resetsFlscl = false; // this page's Reset also puts FLSCL back
+    bool m_leavesFlscl = false; // the SYSCLK this page stores leaves FLSCL as it is
 };
 
 // ---- External oscillator ----------------------------------------------------------------------
@@ -263,6 +268,8 @@ struct ExternalOscillatorBinding {
     bool pinStatus = true;
     // The source box is push-like (false: a plain check box).
     bool pushLikeSourceBox = true;
+    // This page's Reset also puts FLSCL back (the clock's resetsFlscl: every page's).
+    bool resetsFlscl = false;
     // Port 1's PnMDIN and PnSKIP in the port I/O record, for an XTAL pin 8 to 15 (P1.0 to P1.7;
     // -1: the XTAL pins are on port 0).
     int p1mdin = -1, p1skip = -1;
@@ -510,8 +517,18 @@ struct ClockMultiplierBinding {
     UINT scaleFirst; // six radios: factors 1, 2/3, 1/2, 2/5, 1/3, 2/7
     UINT internalBox, externalBox;
     const OscillatorClock* clock;
-    // The six scaling radios' ids where they are not consecutive (all 0: scaleFirst on).
+    // The six scaling radios' ids where they are not consecutive (all 0: scaleFirst on; both 0:
+    // no scaling group).
     UINT scaleIds[6] = {};
+    int inputs = 4; // the first `inputs` input radios
+    // A "Use Clock Multiplier as SYSCLK" box (0: none) that selects CLKSEL source 2 and cannot be
+    // cleared, with the SYSCLK box `speedBox`; checking it while the multiplier is off asks
+    // `sysclkQuestion` (Yes enables it).
+    UINT useAsSysclk = 0, speedBox = 0;
+    const char* sysclkQuestion = nullptr;
+    // The two boxes show the internal and the external source (false: the selected input's box
+    // shows the multiplier's output).
+    bool boxesShowSources = false;
 };
 
 // CLKMUL: enable (bit 7), input (bits 1-0) and output scaling (bits 4-2); shows what the
@@ -526,7 +543,10 @@ public:
 
 private:
     void AfterChange();
+    void OnUseAsSysclk();
     UINT ScaleRadio(int i) const { return b.scaleIds[0] ? b.scaleIds[i] : b.scaleFirst + UINT(i); }
+    bool HasScale() const { return b.scaleFirst || b.scaleIds[0]; }
+    UINT LastInput() const { return b.inputFirst + UINT(b.inputs) - 1; }
 
     const ClockMultiplierBinding& b;
 };

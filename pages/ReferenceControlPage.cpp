@@ -367,7 +367,7 @@ DlgTemplate PairsTemplate(const ReferenceControlBinding& b, UINT previewId) {
     pair(b.levelGroup, 0, b.lowLevel, b.lowLevelText, b.highLevel, b.highLevelText);
     pair(b.selectGroup, b.selectGroupId, b.vrefPin, b.vrefText, b.vdd, b.vddText);
     for (const auto& [box, text] : {std::pair{b.bias, "Enable Internal Bias Generator"},
-                                    std::pair{b.buffer, "Enable Internal Reference Buffer"},
+                                    std::pair{b.buffer, b.bufferText},
                                     std::pair{b.tempSensor, b.tempSensorText}}) {
         items.push_back(At(Check(box, text), i, y + 2, in, kRowCy));
         y += kPitch;
@@ -389,7 +389,7 @@ DlgTemplate GroupedTemplate(const ReferenceControlBinding& b, UINT previewId) {
     std::vector<DlgItem> items;
     // The long captions take the whole width.
     for (const auto& [group, check, text] : {std::tuple{b.biasGroup, b.bias, "Enable Internal Bias Generator"},
-                                             std::tuple{b.bufferGroup, b.buffer, "Enable Internal Reference Buffer"}}) {
+                                             std::tuple{b.bufferGroup, b.buffer, b.bufferText}}) {
         items.push_back(At(Group(group, {at(Check(check, text), 0, y, cx - 30)}), x, y, cx - 14, rowCy));
         y += rowCy + 3;
     }
@@ -451,7 +451,7 @@ DlgTemplate ReferenceControlTemplate(const ReferenceControlBinding& b, UINT prev
     std::vector<DlgItem> checks;
     for (const auto& [box, text] : {std::pair{b.tempSensor, "Enable Temperature Sensor"},
                                     std::pair{b.bias, "Enable Internal Bias Generator"},
-                                    std::pair{b.buffer, "Enable Internal Reference Buffer"},
+                                    std::pair{b.buffer, b.bufferText},
                                     std::pair{b.regulatorRef, b.regulatorRefText}})
         if (box) checks.push_back(At(Check(box, text), i, y + kTitle + int(checks.size()) * kPitch, in, kRowCy));
     if (b.bit7Box)

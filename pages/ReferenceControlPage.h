@@ -101,6 +101,8 @@ struct ReferenceControlBinding {
     // A box on REF0CN bit 7 with this text, last in the "Reference Control" group (0: none).
     UINT bit7Box = 0;
     const char* bit7Text = nullptr;
+    // The buffer box's caption.
+    const char* bufferText = "Enable Internal Reference Buffer";
 };
 
 class CReferenceControlPage : public CBoundPage {

@@ -7,7 +7,7 @@
 MenuResource PartMenu(UINT id, const PartMenuIds& ids, std::vector<MenuItem> peripherals) {
     using namespace menu;
     const bool m = ids.codeFormatMnemonics;
-    std::vector<MenuItem> view = {Item(59392, "&Toolbar"), Item(59393, "&Status Bar")};
+    std::vector<MenuItem> view = {Item(59392, "&Toolbar"), Item(59393, ids.statusBarText)};
     if (ids.lowRes) view.push_back(Popup("&Resolution", {Item(ids.lowRes, "&Low Res"), Item(ids.highRes, "&High Res")}));
     return {id,
             {Popup("&File", {Item(57600, "&New"), Item(57601, "&Open Project..."), Item(57603, ids.saveProjectText),

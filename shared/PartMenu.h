@@ -14,10 +14,11 @@ struct PartMenuIds {
     bool codeFormatMnemonics = false;
     // The File menu's caption of the save-source command.
     const char* saveSourceText = "Sa&ve Source As...";
-    // The captions of File > Save Project, File > Save Project As and Help > Help.
+    // The captions of Save Project, Save Project As, the status bar item and the help item.
     const char* saveProjectText = "&Save Project";
-    const char* helpText = "&Help...";
     const char* saveProjectAsText = "Save Project &As...";
+    const char* statusBarText = "&Status Bar";
+    const char* helpText = "&Help...";
 };
 
 // File, Options (Code Format), Peripherals (the items given), View and Help.

@@ -9,8 +9,8 @@ IMPLEMENT_DYNCREATE(CYelvikView, CFamilyView)
 // Every part names the same header: "Yelvik01_defs" in C, "Yelvik01" in assembler.
 const pages::ViewBinding kViewBinding = {
     {ID_YELVIK_SAVE_SOURCE, ID_YELVIK_CODEFORMAT_C, ID_YELVIK_CODEFORMAT_ASM, ID_YELVIK_HELP, ID_YELVIK_LOWRES,
-     ID_YELVIK_HIGHRES, true, "S&ave Source As...", "&Save Project...", "&Help",
-     "&Save Project As..."},
+     ID_YELVIK_HIGHRES, true, "S&ave Source As...", "&Save Project...", "&Save Project As...",
+     "&Status Bar", "&Help"},
     ID_YELVIK_RESET_ALL, "Yelvik01_defs", "Yelvik01", Registry};
 
 // Low resolution until the first update or a View > Resolution command says otherwise.
