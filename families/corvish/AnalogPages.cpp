@@ -5,6 +5,8 @@
 #include "CorvishView.h"
 #include "PeripheralCommand.h"
 
+#include <algorithm>
+
 namespace corvish {
 
 using pages::CAdc0Page;
@@ -12,7 +14,6 @@ using pages::CComparatorPage;
 using pages::CIdaPage;
 using pages::CReferenceControlPage;
 using pages::ComparatorInputs;
-using pages::PortPinInput;
 
 namespace {
 
@@ -40,23 +41,7 @@ const pages::Adc0Binding::CnvstrTexts kTrackTexts = {"when CNVSTR is logic low (
 
 // "None" (code 1F), P0.0-P1.7 (00-0F), then the two internal inputs (10, 11).
 void FillAdcInputTables(int, pages::MuxInputTable& positive, pages::MuxInputTable& negative) {
-    struct Input {
-        const char* positive;
-        const char* positiveStatus;
-        const char* negative;
-        const char* negativeStatus;
-        BYTE code;
-    };
-    std::vector<Input> inputs = {{"None", "No Pin Selected", "None", "No Pin Selected", 0x1F}};
-    static const char* const kPins[] = {"P0.0", "P0.1", "P0.2", "P0.3", "P0.4", "P0.5", "P0.6", "P0.7",
-                                        "P1.0", "P1.1", "P1.2", "P1.3", "P1.4", "P1.5", "P1.6", "P1.7"};
-    for (BYTE code = 0; code < 16; ++code) inputs.push_back({kPins[code], nullptr, kPins[code], nullptr, code});
-    inputs.push_back({"TmpSensor", "Temp Sensor Selected", "VREF", "VREF Selected", 0x10});
-    inputs.push_back({"VDD", "VDD Selected", "GND", "GND Selected", 0x11});
-    for (const Input& e : inputs) {
-        pages::AddMuxInput(positive, e.positive, e.code, 0, kP0skip, 2, e.positiveStatus);
-        pages::AddMuxInput(negative, e.negative, e.code, 0, kP0skip, 2, e.negativeStatus);
-    }
+    pages::FillPort2AdcInputs(false, 0, kP0skip, positive, negative);
 }
 
 // Start codes 0-4 (0 AD0BUSY, 1 Timer 0, 2 Timer 2, 3 Timer 1, 4 CNVSTR), then 5 Timer 3; the
@@ -109,11 +94,8 @@ const pages::Adc0Binding kAdc0 = AdcBinding();
 // Every other pin from P0.0 (positive) or P0.1 (negative) with codes 0 to 7, then "None" (0xF);
 // another code selects nothing.
 ComparatorInputs Inputs(bool negative) {
-    static const char* const kPositive[] = {"P0.0", "P0.2", "P0.4", "P0.6", "P1.0", "P1.2", "P1.4", "P1.6"};
-    static const char* const kNegative[] = {"P0.1", "P0.3", "P0.5", "P0.7", "P1.1", "P1.3", "P1.5", "P1.7"};
-    ComparatorInputs list;
-    for (int code = 0; code < 8; ++code) list.push_back(PortPinInput((negative ? kNegative : kPositive)[code], code));
-    list.push_back({"None", 0xF, -1, "No Pin Selected"});
+    ComparatorInputs list = pages::AlternatePinInputs(negative, false);
+    std::rotate(list.begin(), list.begin() + 1, list.end()); // "None" last
     return list;
 }
 

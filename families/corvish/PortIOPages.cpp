@@ -107,9 +107,10 @@ DlgTemplate CrossbarTemplate() {
     items.push_back(At(Check(ID_CP0, ""), 50, rowY(10) + 1, 10, 8));
     items.push_back(At(Check(ID_CP0A, ""), 50, rowY(11) + 1, 10, 8));
     items.push_back(At(Check(ID_SYSCLK, "SYSCLK"), 12, rowY(12) + 1, 48, 8));
-    items.push_back(At(Label("PCA"), 32, rowY(14) + 1, 16, 8));
+    // One "PCA" label for the three CEX boxes and the ECI box.
+    items.push_back(At(Label("PCA"), 32, rowY(14) + 6, 16, 8));
     for (int k = 0; k < 3; ++k) items.push_back(At(Check(kCexBox[k], ""), 50, rowY(13 + k) + 1, 10, 8));
-    items.push_back(At(Check(ID_ECI, "ECI"), 12, rowY(16) + 1, 48, 8));
+    items.push_back(At(Check(ID_ECI, ""), 50, rowY(16) + 1, 10, 8));
     items.push_back(At(Check(ID_T0, "Timer 0"), 12, rowY(17) + 1, 48, 8));
     items.push_back(At(Check(ID_T1, "Timer 1"), 12, rowY(18) + 1, 48, 8));
     constexpr int kModeY = kGridY + kGridCy + 4, kOutputY = kModeY + 10, kSkipY = kOutputY + 10;
