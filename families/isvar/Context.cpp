@@ -1,0 +1,18 @@
+#include "Context.h"
+
+#include "IsvarDocs.h"
+#include "OscillatorPages.h"
+
+namespace isvar {
+
+// The nested sheets the pages' Configure buttons open; those not built yet grey their buttons.
+const pages::FamilyContext kContext = {
+    .family = "Isvar",
+    .previewId = kPreview,
+    .portIOId = kPortIO,
+    .interruptsId = kInterrupts,
+    .oscillatorsId = kOscillators,
+    .runOscillators = RunOscillatorsSheet,
+};
+
+} // namespace isvar

@@ -1,0 +1,68 @@
+// The dialogs of the Isvar sheets: each has its caption, carries every control its page binds,
+// its code preview 1225, and no control id twice; and the texts the pages show.
+#include "DialogItemCheck.h"
+#include "IsvarView.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using dlgcheck::Ids;
+
+constexpr UINT kPreview = 1225;
+
+struct DialogCase {
+    UINT id;
+    const char* caption;
+    Ids controls; // each exactly once
+};
+
+TEST(IsvarPageTemplates, EveryControlOnce) {
+    CResourceModule module("isvar-page-templates-test");
+    isvar::Registry().AddTemplates(module);
+    const DialogCase cases[] = {
+        {1493, "Internal Oscillator", {1266, 1267, 1271, 1262, 1263, 1264, 1265}},
+        {1494, "External Oscillator", dlgcheck::Join({dlgcheck::Range(1278, 1292), {1274, 1417, 1418, 1358, 1267, 1271}})},
+    };
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
+        EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+}
+
+// The texts the pages show, as the family's dialogs have them.
+TEST(IsvarPageTemplates, BoxTexts) {
+    CResourceModule module("isvar-page-texts-test");
+    isvar::Registry().AddTemplates(module);
+    const struct {
+        UINT dialog;
+        const char* text;
+    } texts[] = {
+        {1493, "Enable Internal Oscillator"},
+        {1493, "Use Internal Oscillator as SYSCLK"},
+        {1493, "Internal Oscillator / 8  (3.0625 MHz)"},
+        {1493, "Internal Oscillator / 1  (24.5 MHz)"},
+        {1494, "External CMOS / 2 "},
+        {1494, "Capacitor Oscillator / 2"},
+        {1494, "Crystal Oscillator / 2"},
+        {1494, "10MHz  < f <= 30MHz"},
+        {1494, "Use External Oscillator as SYSCLK"},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.text);
+        const DlgTemplate* dialog = module.FindDialog(t.dialog);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_NE(dlgcheck::FindText(dialog->items, t.text), nullptr);
+    }
+}
+
+} // namespace
