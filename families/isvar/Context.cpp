@@ -1,5 +1,6 @@
 #include "Context.h"
 
+#include "InterruptPages.h"
 #include "IsvarDocs.h"
 #include "OscillatorPages.h"
 
@@ -12,7 +13,9 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
+    .runInt01Config = RunNestedInt01Config,
 };
 
 } // namespace isvar

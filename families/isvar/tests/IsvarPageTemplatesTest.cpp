@@ -24,6 +24,10 @@ TEST(IsvarPageTemplates, EveryControlOnce) {
     CResourceModule module("isvar-page-templates-test");
     isvar::Registry().AddTemplates(module);
     const DialogCase cases[] = {
+        {1495, "Enable Interrupts", dlgcheck::Join({dlgcheck::Range(1293, 1304), {1484}})},
+        {1496, "Interrupt Priority", dlgcheck::Join({dlgcheck::Range(1305, 1315), {1485}})},
+        {1497, "INT0/INT1 Configuration", {1316, 1317, 1318, 1319, 1412, 1414, 1358, 1360}},
+        {1514, "Reset Sources", {1324, 1325, 1326, 1344, 1345}},
         {1493, "Internal Oscillator", {1266, 1267, 1271, 1262, 1263, 1264, 1265}},
         {1494, "External Oscillator", dlgcheck::Join({dlgcheck::Range(1278, 1292), {1274, 1417, 1418, 1358, 1267, 1271}})},
     };
@@ -47,6 +51,11 @@ TEST(IsvarPageTemplates, BoxTexts) {
         UINT dialog;
         const char* text;
     } texts[] = {
+        {1495, "Enable All Interrupts   (If not checked, all interrupts are ignored)"},
+        {1495, "Enable CP0 Falling Interrupt"},
+        {1496, "Set AD0WINT Priority High"},
+        {1514, "Enable Comparator 0 as an Active-Low Reset Source"},
+        {1514, "Enable VDD Monitor as a Reset Source"},
         {1493, "Enable Internal Oscillator"},
         {1493, "Use Internal Oscillator as SYSCLK"},
         {1493, "Internal Oscillator / 8  (3.0625 MHz)"},
