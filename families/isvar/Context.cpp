@@ -3,6 +3,7 @@
 #include "InterruptPages.h"
 #include "IsvarDocs.h"
 #include "OscillatorPages.h"
+#include "TimerPages.h"
 
 namespace isvar {
 
@@ -16,6 +17,7 @@ const pages::FamilyContext kContext = {
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
+    .runTimers = RunTimersSheet,
 };
 
 } // namespace isvar

@@ -28,6 +28,13 @@ TEST(IsvarPageTemplates, EveryControlOnce) {
         {1496, "Interrupt Priority", dlgcheck::Join({dlgcheck::Range(1305, 1315), {1485}})},
         {1497, "INT0/INT1 Configuration", {1316, 1317, 1318, 1319, 1412, 1414, 1358, 1360}},
         {1514, "Reset Sources", {1324, 1325, 1326, 1344, 1345}},
+        {1500, "Timer 0", dlgcheck::Join({dlgcheck::Range(1206, 1220), {1224, 1228, 1232, 1236, 1237, 1241, 1243, 1244,
+                                                                         1260, 1272, 1328, 1415}})},
+        {1501, "Timer 1", dlgcheck::Join({dlgcheck::Range(1206, 1213), {1218, 1219, 1220, 1226, 1227, 1228, 1229, 1231,
+                                                                         1233, 1234, 1238, 1239, 1259, 1260, 1269, 1272,
+                                                                         1329, 1416}})},
+        {1502, "Timer 2", {1206, 1207, 1221, 1222, 1223, 1249, 1250, 1251, 1245, 1235, 1246, 1247, 1242, 1240, 1261,
+                           1481, 1275, 1480, 1228, 1230, 1330, 1479}},
         {1493, "Internal Oscillator", {1266, 1267, 1271, 1262, 1263, 1264, 1265}},
         {1494, "External Oscillator", dlgcheck::Join({dlgcheck::Range(1278, 1292), {1274, 1417, 1418, 1358, 1267, 1271}})},
     };
@@ -40,6 +47,19 @@ TEST(IsvarPageTemplates, EveryControlOnce) {
         for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
         for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
         EXPECT_EQ(ids.count(kPreview), 1u);
+    }
+    // The calculators: their boxes, OK and Cancel.
+    const DialogCase calculators[] = {
+        {1503, "Calculate Baud Rate", {1268, 1269, 1276, 1, 2}},
+        {1504, "Calculate Bit Rate", {1268, 1269, 1276, 1, 2}},
+    };
+    for (const DialogCase& c : calculators) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
+        std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
+        for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
     }
 }
 
@@ -56,6 +76,14 @@ TEST(IsvarPageTemplates, BoxTexts) {
         {1496, "Set AD0WINT Priority High"},
         {1514, "Enable Comparator 0 as an Active-Low Reset Source"},
         {1514, "Enable VDD Monitor as a Reset Source"},
+        {1500, "Enable Timer TH0 (Mode 3 Only)"},
+        {1500, "Configure /INT0 Ports"},
+        {1500, "Enable Timer (TL0 in Mode 3)"},
+        {1501, "Timer 1 Disabled"},
+        {1501, "Configure External T1"},
+        {1502, "Set Overflow to 25 ms"},
+        {1502, "Enable Timer 2 Low Byte Overflow"},
+        {1502, "Two 8 Bit Auto Reload Timers"},
         {1493, "Enable Internal Oscillator"},
         {1493, "Use Internal Oscillator as SYSCLK"},
         {1493, "Internal Oscillator / 8  (3.0625 MHz)"},
