@@ -3,6 +3,7 @@
 #include "InterruptPages.h"
 #include "IsvarDocs.h"
 #include "OscillatorPages.h"
+#include "PortIOPages.h"
 #include "TimerPages.h"
 
 namespace isvar {
@@ -14,6 +15,7 @@ const pages::FamilyContext kContext = {
     .portIOId = kPortIO,
     .interruptsId = kInterrupts,
     .oscillatorsId = kOscillators,
+    .runCrossbar = RunNestedCrossbar,
     .runInterrupts = RunNestedInterrupts,
     .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
