@@ -1,5 +1,6 @@
 #include "Context.h"
 
+#include "AnalogPages.h"
 #include "InterruptPages.h"
 #include "IsvarDocs.h"
 #include "OscillatorPages.h"
@@ -20,6 +21,9 @@ const pages::FamilyContext kContext = {
     .runOscillators = RunOscillatorsSheet,
     .runInt01Config = RunNestedInt01Config,
     .runTimers = RunTimersSheet,
+    .comparatorsId = kComparator,
+    .runComparator0 = RunComparatorSheet,
+    .voltageReferenceId = kVoltageRef,
 };
 
 } // namespace isvar
