@@ -1005,14 +1005,14 @@ DlgTemplate CompactGroupsAdc0Template(const Adc0Binding& b, UINT previewId) {
 
     const int wy = my + 77;
     // An 8-bit window (no low bytes) has one box per limit.
-    std::vector<DlgItem> window = {At(Label("Greater Than:"), lx + 8, wy + 23, 46, 8),
-                                   At(Edit(b.greaterHigh, kHexBox), lx + 56, wy + 21, 24, 12),
-                                   At(Label("Less Than:"), lx + 8, wy + 37, 46, 8),
-                                   At(Edit(b.lessHigh, kHexBox), lx + 56, wy + 35, 24, 12)};
-    if (b.greaterLow)
-        window.insert(window.end(), {At(Label("High  :  Low", 0xFFFF, SS_CENTER), lx + 56, wy + 11, 56, 8),
-                                     At(Edit(b.greaterLow, kHexBox), lx + 84, wy + 21, 24, 12),
-                                     At(Edit(b.lessLow, kHexBox), lx + 84, wy + 35, 24, 12)});
+    std::vector<DlgItem> window;
+    if (b.greaterLow) window.push_back(At(Label("High  :  Low", 0xFFFF, SS_CENTER), lx + 56, wy + 11, 56, 8));
+    window.push_back(At(Label("Greater Than:"), lx + 8, wy + 23, 46, 8));
+    window.push_back(At(Edit(b.greaterHigh, kHexBox), lx + 56, wy + 21, 24, 12));
+    if (b.greaterLow) window.push_back(At(Edit(b.greaterLow, kHexBox), lx + 84, wy + 21, 24, 12));
+    window.push_back(At(Label("Less Than:"), lx + 8, wy + 37, 46, 8));
+    window.push_back(At(Edit(b.lessHigh, kHexBox), lx + 56, wy + 35, 24, 12));
+    if (b.lessLow) window.push_back(At(Edit(b.lessLow, kHexBox), lx + 84, wy + 35, 24, 12));
     items.push_back(At(Group("Programmable Window Detector", std::move(window)), lx, wy, lcx, 50));
     items.push_back(At(Group("SAR Conversion Clock",
                              {At(Label("AD0SC Value (Hex)"), rx + 8, wy + 14, 66, 8),
