@@ -167,6 +167,11 @@ CAdc0Page::CAdc0Page(const Adc0Binding& binding, const FamilyContext& context)
         SetRegBits(TRUE, b.adc0cf, 0x01);
         RefreshPreview();
     });
+    for (BYTE n = 0; n < 4; ++n)
+        OnClicked(b.gainRadios[n], [this, n] {
+            SetRegField(b.adc0cf, 0x03, n);
+            RefreshPreview();
+        });
     const std::pair<UINT, BYTE> powerBoxes[] = {{b.lowPower, b.lowPowerMask}, {b.muxRefLowPower, 0x20}};
     for (const auto& [box, mask] : powerBoxes)
         OnClicked(box, [this, box = box, mask = mask] {
@@ -308,7 +313,8 @@ void CAdc0Page::UpdateControls() {
         // List index 255 (no entry has the code) leaves the list without a selection.
         for (const auto& [list, reg, table] : {std::tuple{b.inputList, b.adc0mx, &m_positive},
                                                std::tuple{b.negativeList, b.amx0n, &m_negative}}) {
-            const BYTE index = table->FindByMux(BYTE(GetRegValue(reg) & b.inputMask)).listIndex;
+            const int shift = table == &m_negative ? b.negativeShift : 0;
+            const BYTE index = table->FindByMux(BYTE((GetRegValue(reg) >> shift) & b.inputMask)).listIndex;
             SendDlgItemMessage(int(list), CB_SETCURSEL, index == 255 ? WPARAM(-1) : WPARAM(index));
         }
     } else if (const auto found = std::find(m_inputs.codes.begin(), m_inputs.codes.end(), code);
@@ -327,6 +333,8 @@ void CAdc0Page::UpdateControls() {
         SendDlgItemMessage(int(b.trackList), CB_SETCURSEL, tk ^ TrackTimeFlip());
     }
     CheckRadioButton(int(b.gainHalf), int(b.gainOne), TestRegBits(b.adc0cf, 0x01) ? int(b.gainOne) : int(b.gainHalf));
+    if (b.gainRadios[0])
+        for (int n = 0; n < 4; ++n) SetCheck(b.gainRadios[n], (GetRegValue(b.adc0cf) & 0x03) == n);
     const bool extended = !b.extendedModes || b.extendedModes(DeviceId());
     for (UINT id : {b.enable12Bit, b.lowPower})
         if (id) ShowItem(id, extended);
@@ -401,7 +409,8 @@ void CAdc0Page::ShowAnalogPinStatus(int pin) {
 void CAdc0Page::OnInputSelected(bool negative) {
     const UINT list = negative ? b.negativeList : b.inputList;
     const MuxInput e = (negative ? m_negative : m_positive).FindByIndex(BYTE(ListIndex(list)));
-    SetRegField(negative ? b.amx0n : b.adc0mx, b.inputMask, BYTE(e.muxCode & b.inputMask));
+    const int shift = negative ? b.negativeShift : 0;
+    SetRegField(negative ? b.amx0n : b.adc0mx, BYTE(b.inputMask << shift), BYTE((e.muxCode & b.inputMask) << shift));
     UpdateInputStatus();
     RefreshPreview();
 }
@@ -995,15 +1004,16 @@ DlgTemplate CompactGroupsAdc0Template(const Adc0Binding& b, UINT previewId) {
                        lx, my, full, 74));
 
     const int wy = my + 77;
-    items.push_back(At(Group("Programmable Window Detector",
-                             {At(Label("High  :  Low", 0xFFFF, SS_CENTER), lx + 56, wy + 11, 56, 8),
-                              At(Label("Greater Than:"), lx + 8, wy + 23, 46, 8),
-                              At(Edit(b.greaterHigh, kHexBox), lx + 56, wy + 21, 24, 12),
-                              At(Edit(b.greaterLow, kHexBox), lx + 84, wy + 21, 24, 12),
-                              At(Label("Less Than:"), lx + 8, wy + 37, 46, 8),
-                              At(Edit(b.lessHigh, kHexBox), lx + 56, wy + 35, 24, 12),
-                              At(Edit(b.lessLow, kHexBox), lx + 84, wy + 35, 24, 12)}),
-                       lx, wy, lcx, 50));
+    // An 8-bit window (no low bytes) has one box per limit.
+    std::vector<DlgItem> window;
+    if (b.greaterLow) window.push_back(At(Label("High  :  Low", 0xFFFF, SS_CENTER), lx + 56, wy + 11, 56, 8));
+    window.push_back(At(Label("Greater Than:"), lx + 8, wy + 23, 46, 8));
+    window.push_back(At(Edit(b.greaterHigh, kHexBox), lx + 56, wy + 21, 24, 12));
+    if (b.greaterLow) window.push_back(At(Edit(b.greaterLow, kHexBox), lx + 84, wy + 21, 24, 12));
+    window.push_back(At(Label("Less Than:"), lx + 8, wy + 37, 46, 8));
+    window.push_back(At(Edit(b.lessHigh, kHexBox), lx + 56, wy + 35, 24, 12));
+    if (b.lessLow) window.push_back(At(Edit(b.lessLow, kHexBox), lx + 84, wy + 35, 24, 12));
+    items.push_back(At(Group("Programmable Window Detector", std::move(window)), lx, wy, lcx, 50));
     items.push_back(At(Group("SAR Conversion Clock",
                              {At(Label("AD0SC Value (Hex)"), rx + 8, wy + 14, 66, 8),
                               At(Edit(b.ad0scBox, kHexBox), rx + 76, wy + 12, 24, 12),
@@ -1011,7 +1021,16 @@ DlgTemplate CompactGroupsAdc0Template(const Adc0Binding& b, UINT previewId) {
                               At(Label("Hz"), rx + 67, wy + 29, 12, 8),
                               At(Push(b.changeSar, "Change SAR"), rx + 84, wy + 26, 52, kButtonCy)}),
                        rx, wy, rcx, 44));
-    items.push_back(At(Check(b.leftJustify, "Left justify ADC0H:ADC0L registers"), rx + 4, wy + 47, rcx - 6, kRowCy));
+    if (b.leftJustify)
+        items.push_back(At(Check(b.leftJustify, "Left justify ADC0H:ADC0L registers"), rx + 4, wy + 47, rcx - 6, kRowCy));
+    if (b.gainRadios[0]) {
+        static const char* const kGains[4] = {"Gain = 0.5", "Gain = 1", "Gain = 2", "Gain = 4"};
+        std::vector<DlgItem> gains;
+        for (int n = 0; n < 4; ++n)
+            gains.push_back(At(Radio(b.gainRadios[n], kGains[n], RadioStyle(n == 0)), lx + 8 + 70 * n, wy + 64, 62, kRowCy));
+        items.push_back(At(Group("Amplifier Gain", std::move(gains)), lx, wy + 52, full, 26));
+        return Page(b.dialogId, "ADC0", 296, 335, std::move(items), previewId, wy + 82);
+    }
     return Page(b.dialogId, "ADC0", 296, 321, std::move(items), previewId, wy + 60);
 }
 

@@ -166,6 +166,11 @@ struct Adc0Binding {
     // The input status of named list entries, in place of their pin check or "Selected: ..."
     // text (empty: none).
     std::vector<std::pair<const char*, const char*>> inputTexts = {};
+    // The negative input's field sits this far up in `amx0n` (AMX0SL bits 7-4 beside the positive
+    // input: 4; 0: a register of its own).
+    int negativeShift = 0;
+    // Four gain radios for ADC0CF bits 1-0 = 0 to 3 in place of gainHalf/gainOne (0: none).
+    UINT gainRadios[4] = {};
 };
 
 // The AMX0P/AMX0N form of the single-crossbar families: AMX0P, AMX0N, ADC0CF, ADC0CN and the four

@@ -263,9 +263,10 @@ void CComparatorPage::ShowInputStatus(bool negative, bool chosen) {
     if (e.pin <= b.lastPin && e.pin / 8 >= b.portsWithSkip) mode.skipped = true;
     for (int pin : b.skippedPins)
         if (e.pin <= b.lastPin && pin == e.pin) mode.skipped = true;
-    if (b.firstPinWithoutSkip >= 0 && e.pin >= b.firstPinWithoutSkip && e.pin <= b.lastPin)
-        SetDlgItemText(box, UnskippedPinCheckText(mode.analog));
-    else
+    if (b.firstPinWithoutSkip >= 0 && e.pin >= b.firstPinWithoutSkip && e.pin <= b.lastPin) {
+        mode.skipped = false;
+        SetDlgItemText(box, b.unskippedPinsFullText ? PinCheckText(mode) : UnskippedPinCheckText(mode.analog));
+    } else
         SetDlgItemText(box, PinCheckText(mode));
 }
 

@@ -89,6 +89,8 @@ struct ComparatorBinding {
     // Pins from this one on have no skip bit: their check reads the input mode alone (-1: every
     // checked pin has one).
     int firstPinWithoutSkip = -1;
+    // Those pins read as never skipped with the full pin text (false: the text without the skip).
+    bool unskippedPinsFullText = false;
     // Reset sets only this comparator's three registers (false: the whole record).
     bool resetsOwnRegisters = false;
     // The PCA comparator-clear polarity text from this bit 7 of the PCA record (0: no such text).

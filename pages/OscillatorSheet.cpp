@@ -80,7 +80,7 @@ COscillatorPage::COscillatorPage(UINT dialogId, const OscillatorClock& clock, co
                         m_clock.resetsFlscl || m_resetsFlscl ? m_clock.flscl : -1})
             if (Reg* r = pos >= 0 ? RegAt(pos) : nullptr) r->value = r->resetValue;
         if (m_clock.lowFrequencyWaitC) ClearTexts(RegAt(m_clock.osclcn));
-        if (sysclk) *sysclk = m_clock.resetSysclk;
+        if (sysclk) *sysclk = m_clock.resetSysclkFromInternal ? internalFrequency / 8 : m_clock.resetSysclk;
         if (externalFrequency) *externalFrequency = 0;
         UpdateOscillatorCode();
         UpdateControls();

@@ -104,6 +104,8 @@ struct OscillatorClock {
     // With multiplierCrossInputs: the external input is the external source as the / 2 modes
     // halve it, also on the external page.
     bool multiplierHalvesExternal = false;
+    // The Reset gives SYSCLK the internal frequency handed to the page / 8 (false: resetSysclk).
+    bool resetSysclkFromInternal = false;
 };
 
 // The wait for the L-F oscillator's ready bit after OSCLCN (OscillatorClock::lowFrequencyWait*).
@@ -418,6 +420,8 @@ struct SourceBoxInternalBinding {
     BYTE enableBit = 0x80; // in OSCICN
     // The question comes only when the click checked the box (false: also when it was checked).
     bool askOnlyWhenChecked = false;
+    // Texts the page replaces on some parts each time it loads its controls (none by default).
+    std::span<const PartVariant> variants = {};
 };
 
 // Enable (OSCICN bit 7 or the binding's) and divider (bits 1-0); a push-like "Use Internal Oscillator as SYSCLK"

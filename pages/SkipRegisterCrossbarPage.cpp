@@ -434,7 +434,7 @@ DlgTemplate SkipRegisterCrossbarTemplate(const SkipRegisterCrossbarBinding& b, U
     t.cx = 352;
     t.cy = 330;
     const int groupCy = kLabelY + 20;
-    t.items = {At(Group("", std::move(items)), 7, 7, 338, groupCy),
+    t.items = {At(Group(b.groupText, std::move(items)), 7, 7, 338, groupCy),
                At(Preview(previewId), 7, groupCy + 14, 338, t.cy - 7 - (groupCy + 14))};
     return t;
 }

@@ -34,6 +34,8 @@ struct SkipRegisterCrossbarBinding {
     };
     PinLabel pinLabels[4] = {};
     UINT assignedPicture, skippedPicture;
+    // The caption of the group round the grid and the boxes (none by default).
+    const char* groupText = "";
 };
 
 class CSkipRegisterCrossbarPage : public CBoundPage {

@@ -22,6 +22,7 @@ CSourceBoxInternalPage::CSourceBoxInternalPage(const SourceBoxInternalBinding& b
 }
 
 void CSourceBoxInternalPage::UpdateControls() {
+    ApplyPartVariants(*this, b.variants, DeviceId());
     SetCheck(b.enable, TestRegBits(m_clock.oscicn, b.enableBit));
     SetCheck(b.sourceBox, SysclkSource() == 0);
     const int divider = GetRegValue(m_clock.oscicn) & 0x03;

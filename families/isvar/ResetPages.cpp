@@ -1,0 +1,44 @@
+#include "ResetPages.h"
+
+#include "Context.h"
+#include "IsvarDocs.h"
+#include "IsvarView.h"
+
+namespace isvar {
+
+namespace {
+
+// RSTSRC alone at position 0 of both records; no VDD monitor register, so its reset box is
+// always enabled.
+const pages::ResetSourcesBinding kResetSourcesBinding = {
+    .dialogId = 1514,
+    .cx = 221,
+    .cy = 175,
+    .compReset = 1324,
+    .compStatus = 1345,
+    .configureComparator = 1344,
+    .vddMonitor = 0,
+    .vddReset = 1326,
+    .missingClock = 1325,
+    .vdm0cn = -1,
+    .rstsrc = 0,
+    .compRstsrc = 0,
+};
+
+// OK stores the reset sources and then the comparator reset source.
+void RunResetSources(CDeviceView& view) {
+    pages::RunResetSourcesCommand<CResetSourcesPropPage>(view, kResetSources, kComparator, kCompResetSource);
+}
+
+void AddTemplates(CResourceModule& module) { module.AddDialog(pages::ResetSourcesTemplate(kResetSourcesBinding, kPreview)); }
+
+const pages::PageRegistry::Entry kRegistered[] = {
+    {Registry(), ID_ISVAR_RESET_SOURCES, &RunResetSources},
+    {Registry(), &AddTemplates},
+};
+
+} // namespace
+
+IMPLEMENT_FAMILY_CLASS(CResetSourcesPropPage, CResetSourcesPage, kResetSourcesBinding, kContext)
+
+} // namespace isvar
