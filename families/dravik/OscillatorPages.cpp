@@ -26,7 +26,8 @@ const pages::OscillatorClock kClock = {.oscxcn = 1,
                                        .lowFrequencyWaitAsm = pages::kLowFrequencyWaitAsm};
 
 // The H-F page shares the divider radios, the SYSCLK box and the clock box with the L-F page;
-// its enable box is 9113.
+// its enable box is 9113. Both ask again on an attempt to clear their SYSCLK box while their
+// oscillator is off.
 const pages::ScaledOscillatorBinding kHighFrequency = {
     .dialogId = 9031,
     .caption = "Internal High Frequency Oscillator",
@@ -45,6 +46,7 @@ const pages::ScaledOscillatorBinding kHighFrequency = {
     .useAsSysclkText = "Use Internal HF Oscillator as SYSCLK",
     .sysclkCode = 0,
     .enableQuestion = "Do you want to enable the High Frequency Oscillator?\nNote: system may be unstable if not enabled.",
+    .asksWhenRechecked = true,
 };
 
 const pages::ScaledOscillatorBinding kLowFrequency = {
@@ -66,6 +68,7 @@ const pages::ScaledOscillatorBinding kLowFrequency = {
     .useAsSysclkText = "Use Internal LF Oscillator as SYSCLK",
     .sysclkCode = 2,
     .enableQuestion = "Do you want to enable the Low Frequency Oscillator?\nNote: system may be unstable if not enabled.",
+    .asksWhenRechecked = true,
 };
 
 const char* const kCrystalLabels[8] = {"f <= 32kHz",           "32kHz   < f <= 84kHz",  "84kHz   < f <= 225kHz",

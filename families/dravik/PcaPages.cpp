@@ -12,7 +12,8 @@ using pages::CPcaModulePage;
 
 // XBR1 bits 1-0 count the CEX pins; the PCA0 interrupt is EIE1 bit 4; COVF is PCA0PWM bit 5. The
 // calculators' boxes: SYSCLK or PCA clock 9116, target 9118, "Change Clock Frequencies" 9112, and
-// the timeout calculator's external, ECI and timer 0 frequencies 9122, 9125 and 9120.
+// the timeout calculator's external, ECI and timer 0 frequencies 9122, 9125 and 9120. Opening
+// Module 2/WDT with the watchdog on leaves a stored PCA0CPM2 as it is.
 const pages::PcaBinding kPcaBinding = {
     .record = {.modules = 3,
                .watchdogModule = 2,
@@ -77,6 +78,7 @@ const pages::PcaBinding kPcaBinding = {
     .watchdogBoxesUnderTimer = true,
     .timeoutRegister = "PCA0CPL2",
     .covfBit = 0x20,
+    .watchdogRefreshClearsMode = false,
 };
 
 namespace {
