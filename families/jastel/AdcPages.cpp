@@ -28,7 +28,7 @@ constexpr std::array<const char*, 32> kPinNames = {
 
 constexpr std::array<pages::AdcChannelGroup, 32> PinGroups() {
     std::array<pages::AdcChannelGroup, 32> groups{};
-    for (int n = 0; n < 32; ++n) groups[size_t(n)].singles[0] = {kPinNames[size_t(n)], n};
+    for (int n = 0; n < 32; ++n) groups[size_t(n)].singles[0] = {kPinNames[size_t(n)], BYTE(n)};
     return groups;
 }
 constexpr std::array<pages::AdcChannelGroup, 32> kPinGroups = PinGroups();
