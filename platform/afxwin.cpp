@@ -1,4 +1,5 @@
 #include "afxwin.h"
+#include "afxfocus.h"
 
 #include "afxdoc.h"
 
@@ -691,6 +692,13 @@ bool Type(HWND w, const CString& text) {
     w->text = t;
     AfxWindowChanged(w, WC_TEXT);
     NotifyParent(w, EN_CHANGE);
+    AfxPumpPostedMessages();
+    return true;
+}
+
+bool Focus(HWND w) {
+    if (!Usable(w) || w->kind != WndKind::Edit) return false;
+    NotifyParent(w, EN_SETFOCUS);
     AfxPumpPostedMessages();
     return true;
 }

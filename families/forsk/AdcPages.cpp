@@ -9,6 +9,7 @@
 #include "PeripheralCommand.h"
 #include "PinStatus.h"
 #include "SheetCommon.h"
+#include "afxfocus.h"
 
 #include <cmath>
 
@@ -246,6 +247,13 @@ BOOL CCalculateADC0ClockPropertiesDlg::OnCmdMsg(UINT id, int code, AFX_MSGARGS* 
             SetDlgItemText(int(kMdclkField), "2457600");
             OnOK();
         }
+        return TRUE;
+    }
+    // Entering a field picks the property it gives.
+    if (code == EN_SETFOCUS && (id == kRatioField || id == kWordRateField || id == kPeriodField)) {
+        if (query) return TRUE;
+        const UINT radio = id == kRatioField ? kRatioRadio : id == kWordRateField ? kWordRateRadio : kPeriodRadio;
+        CheckRadioButton(int(kRatioRadio), int(kPeriodRadio), int(radio));
         return TRUE;
     }
     return CDialog::OnCmdMsg(id, code, args, query);

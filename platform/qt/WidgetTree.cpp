@@ -1,6 +1,7 @@
 #include "WidgetTree.h"
 
 #include "Grid.h"
+#include "afxfocus.h"
 #include "Host.h"
 
 #include <cmath>
@@ -590,6 +591,10 @@ QWidget* WidgetTree::BuildControl(WndState* s, QWidget* parent) {
                 if (syncing_) return;
                 afxuser::Type(s, FromQt(text));
                 if (widgets_.contains(s)) SyncControl(s, widgets_[s], WC_TEXT);
+            });
+            new EventHook(e, [this, s](QEvent* ev) {
+                if (ev->type() == QEvent::FocusIn && !syncing_) afxuser::Focus(s);
+                return false;
             });
             w = e;
         }

@@ -1,6 +1,7 @@
 #include "Runner.h"
 
 #include "Grid.h"
+#include "afxfocus.h"
 #include "DeviceDocument.h"
 #include "Module.h"
 #include "QtHost.h"
@@ -655,6 +656,9 @@ void Runner::ExecDialogAction(const Line& line, CWnd& dialog) {
         WndState* w = Control(dialog, line);
         if (!afxuser::Type(w, Text(line, 1).c_str()))
             Fail(line, "control " + std::to_string(w->id) + " is " + (w->style & ES_READONLY ? std::string("read-only") : Refusal(w)));
+    } else if (a == "focus") {
+        WndState* w = Control(dialog, line);
+        if (!afxuser::Focus(w)) Fail(line, "control " + std::to_string(w->id) + " is " + Refusal(w));
     } else if (a == "select") {
         WndState* w = Control(dialog, line);
         int index = -1;
