@@ -435,14 +435,22 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
 
     const int middleCy = 53;
     auto windowGroup = [&](int x, int cx) {
-        group("Programmable Window Detector",
-              {At(Label("High  :  Low", b.windowLabel), x + 60, y + 11, 56, 8),
-               At(Label("Greater Than:"), x + 8, y + 24, 50, 8),
-               At(Edit(b.greaterHigh, kHexStyle), x + 60, y + 22, 24, 12),
-               At(Edit(b.greaterLow, kHexStyle), x + 88, y + 22, 24, 12),
-               At(Label("Less Than:"), x + 8, y + 39, 50, 8),
-               At(Edit(b.lessHigh, kHexStyle), x + 60, y + 37, 24, 12),
-               At(Edit(b.lessLow, kHexStyle), x + 88, y + 37, 24, 12)},
+        std::vector<DlgItem> c;
+        // A bound low-byte label (":  Low") can be hidden on its own, leaving "High" over the high bytes.
+        if (b.windowLabel == 0xFFFF) {
+            c.push_back(At(Label("High  :  Low", b.windowLabel), x + 60, y + 11, 56, 8));
+        } else {
+            c.push_back(At(Label("High"), x + 62, y + 11, 20, 8));
+            c.push_back(At(Label(":  Low", b.windowLabel), x + 82, y + 11, 34, 8));
+        }
+        for (DlgItem item : {At(Label("Greater Than:"), x + 8, y + 24, 50, 8),
+                             At(Edit(b.greaterHigh, kHexStyle), x + 60, y + 22, 24, 12),
+                             At(Edit(b.greaterLow, kHexStyle), x + 88, y + 22, 24, 12),
+                             At(Label("Less Than:"), x + 8, y + 39, 50, 8),
+                             At(Edit(b.lessHigh, kHexStyle), x + 60, y + 37, 24, 12),
+                             At(Edit(b.lessLow, kHexStyle), x + 88, y + 37, 24, 12)})
+            c.push_back(item);
+        group("Programmable Window Detector", std::move(c),
               x, y, cx, middleCy);
     };
     if (!b.sarClocks.empty()) {
