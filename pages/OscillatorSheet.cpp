@@ -134,6 +134,7 @@ UINT COscillatorPage::SourceFrequency(SysclkSourceEntry::Kind kind, UINT fixed) 
     case Source::InternalUndivided: return internal;
     case Source::MultiplierHalf: return MultiplierClock() / 2;
     case Source::Pll: return PllOutput();
+    case Source::InternalSourceHalf: return InternalSource() / 2;
     case Source::None: break;
     }
     return fixed;

@@ -21,12 +21,13 @@ namespace pages {
 // divider; Multiplier: MultiplierClock(); DividedLowPower: the low-frequency oscillator by OSCLCN
 // bits 1-0 (/ 8 ... / 1); the x and / kinds scale the internal or the effective external
 // frequency (truncated); InternalUndivided: the internal frequency as handed; MultiplierHalf:
-// MultiplierClock() / 2; Pll: the PLL output (PllClock); None: no such source.
+// MultiplierClock() / 2; Pll: the PLL output (PllClock); InternalSourceHalf: half the internal
+// oscillator after its four-step divider; None: no such source.
 struct SysclkSourceEntry {
     enum Kind {
         Internal, LowPower, External, Fixed, DividedInternal, Multiplier,
         InternalTimes2, InternalTimes4, InternalHalf, DividedLowPower, ExternalHalf, ExternalThird, ExternalQuarter,
-        InternalUndivided, MultiplierHalf, Pll,
+        InternalUndivided, MultiplierHalf, Pll, InternalSourceHalf,
         None
     };
     UINT radio;

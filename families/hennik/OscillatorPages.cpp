@@ -78,7 +78,7 @@ const pages::InputMultiplierBinding kMultiplier = {
 const pages::UsbClockBinding kUsb = {
     .dialogId = 8910,
     .sources = {{8870, 0x00, Source::Multiplier, "Clock Multiplier"},
-                {8871, 0x10, Source::InternalHalf, "Internal Oscillator / 2"},
+                {8871, 0x10, Source::InternalSourceHalf, "Internal Oscillator / 2"},
                 {8872, 0x20, Source::External, "External Oscillator"},
                 {8873, 0x30, Source::ExternalHalf, "External Oscillator / 2"},
                 {8874, 0x40, Source::ExternalThird, "External Oscillator / 3"},
