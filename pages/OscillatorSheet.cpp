@@ -134,6 +134,7 @@ UINT COscillatorPage::SourceFrequency(SysclkSourceEntry::Kind kind, UINT fixed) 
     case Source::InternalUndivided: return internal;
     case Source::MultiplierHalf: return MultiplierClock() / 2;
     case Source::Pll: return PllOutput();
+    case Source::InternalSourceHalf: return InternalSource() / 2;
     case Source::None: break;
     }
     return fixed;
@@ -322,8 +323,10 @@ bool COscillatorPage::MultiplierInputTimes4(int input) const {
 
 UINT COscillatorPage::MultiplierClock() const {
     if (m_clock.multiplierByInput) {
-        const std::uint64_t input[4] = {std::uint64_t(UINT(internalFrequency)) * 4, std::uint64_t(ExternalSource()) * 4,
-                                        std::uint64_t(ExternalSource()) * 2, 0};
+        const UINT external = m_multiplierUndividedExternal ? (externalFrequency ? UINT(*externalFrequency) : 0u)
+                                                            : ExternalSource();
+        const std::uint64_t input[4] = {std::uint64_t(UINT(internalFrequency)) * 4, std::uint64_t(external) * 4,
+                                        std::uint64_t(external) * 2, 0};
         const std::uint64_t f = input[GetRegValue(m_clock.clkmul) & m_clock.multiplierInputMask & 0x03];
         return f > 0xFFFFFFFFu ? 0xFFFFFFFFu : UINT(f);
     }
@@ -408,6 +411,7 @@ IMPLEMENT_DYNAMIC(CExternalOscillatorPage, COscillatorPage)
 CExternalOscillatorPage::CExternalOscillatorPage(const ExternalOscillatorBinding& binding, const FamilyContext& context)
     : COscillatorPage(binding.dialogId, *binding.clock, context), b(binding) {
     m_resetsFlscl = b.resetsFlscl;
+    m_multiplierUndividedExternal = b.multiplierUndividedExternal;
     On(BN_CLICKED, b.modeFirst, LastModeRadio(), [this](UINT id) {
         for (int mode = 0; mode < 8; ++mode)
             if (ModeRadio(mode) == id) OnMode(mode);

@@ -21,12 +21,13 @@ namespace pages {
 // divider; Multiplier: MultiplierClock(); DividedLowPower: the low-frequency oscillator by OSCLCN
 // bits 1-0 (/ 8 ... / 1); the x and / kinds scale the internal or the effective external
 // frequency (truncated); InternalUndivided: the internal frequency as handed; MultiplierHalf:
-// MultiplierClock() / 2; Pll: the PLL output (PllClock); None: no such source.
+// MultiplierClock() / 2; Pll: the PLL output (PllClock); InternalSourceHalf: half the internal
+// oscillator after its four-step divider; None: no such source.
 struct SysclkSourceEntry {
     enum Kind {
         Internal, LowPower, External, Fixed, DividedInternal, Multiplier,
         InternalTimes2, InternalTimes4, InternalHalf, DividedLowPower, ExternalHalf, ExternalThird, ExternalQuarter,
-        InternalUndivided, MultiplierHalf, Pll,
+        InternalUndivided, MultiplierHalf, Pll, InternalSourceHalf,
         None
     };
     UINT radio;
@@ -203,6 +204,9 @@ protected:
     const OscillatorClock& m_clock;
     bool m_resetsFlscl = false; // this page's Reset also puts FLSCL back
     bool m_leavesFlscl = false; // the SYSCLK this page stores leaves FLSCL as it is
+    // With multiplierByInput: the external inputs take the external frequency as entered, not halved
+    // by the / 2 modes.
+    bool m_multiplierUndividedExternal = false;
 };
 
 // ---- External oscillator ----------------------------------------------------------------------
@@ -250,6 +254,8 @@ struct ExternalOscillatorBinding {
     const char* startupWait = nullptr;
     // With the family's source kinds: the CLKSEL sources (bit per source) this page recomputes.
     unsigned sysclkSources = 0x02;
+    // The multiplier source's SYSCLK takes the external frequency as entered (multiplierByInput).
+    bool multiplierUndividedExternal = false;
     // Per part XTAL1 and XTAL2 (null: xtal1Pin and xtal2Pin on every part).
     std::pair<int, int> (*xtalPins)(int deviceId) = nullptr;
     // The port lines a mode click writes before OSCXCN, by mode (null: none); with any of them

@@ -29,7 +29,8 @@ constexpr pages::OscillatorClock kClock = {.oscxcn = 0,
                                            .sourceKinds = kSourceKinds,
                                            .multiplierByInput = true};
 
-// A click recomputes SYSCLK for the internal oscillator and the multiplier sources.
+// A click recomputes SYSCLK for the internal oscillator and the multiplier sources, the multiplier
+// on the external frequency as entered.
 const pages::ScaledOscillatorBinding kInternal = [] {
     pages::ScaledOscillatorBinding b = pages::HighFrequencyOscillator(8906, 8575, 8571, &kClock);
     b.caption = "Internal Oscillator";
@@ -40,6 +41,7 @@ const pages::ScaledOscillatorBinding kInternal = [] {
     b.dividerTexts[2] = "Internal Oscillator / 2  (6 MHz)";
     b.dividerTexts[3] = "Internal Oscillator / 1  (12 MHz)";
     b.sysclkSources = 0x05;
+    b.multiplierUndividedExternal = true;
     return b;
 }();
 
@@ -61,6 +63,7 @@ const pages::ExternalOscillatorBinding kExternal = [] {
     b.xtal1Pin = 2;
     b.xtal2Pin = 3;
     b.sysclkSources = 0x06;
+    b.multiplierUndividedExternal = true;
     b.crystalLabels = kCrystalRanges;
     b.xtal1Initial = "P0.2 for XTAL1 is Analog and NOT skipped: NOT configured properly";
     b.xtal2Initial = "P0.3 for XTAL2 is Analog and NOT skipped: NOT configured properly";
@@ -75,7 +78,7 @@ const pages::InputMultiplierBinding kMultiplier = {
 const pages::UsbClockBinding kUsb = {
     .dialogId = 8910,
     .sources = {{8870, 0x00, Source::Multiplier, "Clock Multiplier"},
-                {8871, 0x10, Source::InternalHalf, "Internal Oscillator / 2"},
+                {8871, 0x10, Source::InternalSourceHalf, "Internal Oscillator / 2"},
                 {8872, 0x20, Source::External, "External Oscillator"},
                 {8873, 0x30, Source::ExternalHalf, "External Oscillator / 2"},
                 {8874, 0x40, Source::ExternalThird, "External Oscillator / 3"},

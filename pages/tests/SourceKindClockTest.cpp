@@ -51,7 +51,8 @@ TEST(SourceKindClock, FrequencyOfEachKind) {
     } kCases[] = {{Source::Internal, 6000000},        {Source::InternalTimes2, 24000000}, {Source::InternalTimes4, 48000000},
                   {Source::InternalHalf, 6000000},    {Source::LowPower, 80000},          {Source::DividedLowPower, 20000},
                   {Source::External, 12000000},       {Source::ExternalHalf, 6000000},    {Source::ExternalThird, 4000000},
-                  {Source::ExternalQuarter, 3000000}, {Source::None, 77},                 {Source::Fixed, 77}};
+                  {Source::ExternalQuarter, 3000000}, {Source::None, 77},                 {Source::Fixed, 77},
+                  {Source::InternalSourceHalf, 3000000}};
     for (const auto& c : kCases) {
         ClockPage page;
         page.Set(4, 0xC2);
