@@ -648,6 +648,29 @@ int BudgetColumnsCx(const BudgetCrossbarBinding& b, int first, int last) {
 
 int BudgetTextY(const BudgetCrossbarBinding& b) { return ButtonsY(b) + 25; }
 
+BudgetCrossbarBinding ScrolledBudgetCrossbar(BudgetCrossbarBinding b, const ScrolledCrossbarIds& ids) {
+    b.dialogId = ids.dialogId;
+    BudgetPinRow low = {ids.p0mdout, 0, {}}, high = {ids.p0mdout + 1, 8, {}};
+    std::copy(std::begin(ids.lowButtons), std::end(ids.lowButtons), low.ids);
+    std::copy(std::begin(ids.highButtons), std::end(ids.highButtons), high.ids);
+    BudgetPinRow p2 = low, p3 = high;
+    p2.reg = ids.p0mdout + 2;
+    p2.firstPin = 16;
+    p3.reg = ids.p0mdout + 3;
+    p3.firstPin = 24;
+    b.outputRows = {low, high, p2, p3};
+    b.window = {.pinStep = 16, .pinColumns = 16, .rowStep = ids.rows, .rowCount = ids.rows};
+    b.hscroll = ids.hscroll;
+    b.vscroll = ids.vscroll;
+    std::copy(std::begin(ids.pictures), std::end(ids.pictures), b.regionPictures);
+    std::copy(std::begin(ids.bitmaps), std::end(ids.bitmaps), b.regionBitmaps);
+    b.windowTexts[0] = ids.windowTexts[0];
+    b.windowTexts[1] = ids.windowTexts[1];
+    b.cexByRow = true;
+    b.extraTextCy = 12;
+    return b;
+}
+
 std::vector<DlgItem> BudgetPortTextItems(const BudgetCrossbarBinding& b, const BudgetPortTexts& t) {
     using namespace dlg;
     const int y = BudgetTextY(b);

@@ -179,4 +179,18 @@ struct BudgetPortTexts {
 };
 std::vector<DlgItem> BudgetPortTextItems(const BudgetCrossbarBinding& b, const BudgetPortTexts& t);
 
+// The 32-pin crossbar in a window of 16 pins by `rows` signal rows: the output buttons of P0/P1
+// (registers p0mdout and the next) serve P2/P3 too, each CEX box shows with its own row, the
+// region pictures and the two windows' texts as given.
+struct ScrolledCrossbarIds {
+    UINT dialogId;
+    int p0mdout;
+    UINT lowButtons[8], highButtons[8];
+    int rows;
+    UINT hscroll, vscroll;
+    UINT pictures[4], bitmaps[4];
+    std::vector<UINT> windowTexts[2];
+};
+BudgetCrossbarBinding ScrolledBudgetCrossbar(BudgetCrossbarBinding full, const ScrolledCrossbarIds& ids);
+
 } // namespace pages

@@ -90,23 +90,17 @@ const pages::BudgetCrossbarBinding kCrossbar = {
 // the P1 buttons and the memory box show with P0/P1 only, the 16 output buttons serve P0/P1 or
 // P2/P3, and each CEX box shows with its own row.
 pages::BudgetCrossbarBinding ScrolledCrossbar() {
-    pages::BudgetCrossbarBinding b = kCrossbar;
-    b.dialogId = 2025;
-    const pages::BudgetPinRow low = {kP0Mdout, 0, {2266, 2268, 2270, 2271, 2272, 2273, 2274, 2276}},
-                              high = {kP0Mdout + 1, 8, {2278, 2279, 2281, 2439, 2285, 2286, 2287, 2288}};
-    b.outputRows = {low, high, {kP0Mdout + 2, 16, {}}, {kP0Mdout + 3, 24, {}}};
-    std::copy(std::begin(low.ids), std::end(low.ids), b.outputRows[2].ids);
-    std::copy(std::begin(high.ids), std::end(high.ids), b.outputRows[3].ids);
-    b.window = {.pinStep = 16, .pinColumns = 16, .rowStep = 14, .rowCount = 14};
-    b.hscroll = 2365;
-    b.vscroll = 2366;
-    const UINT pictures[4] = {2370, 2367, 2368, 2369}, bitmaps[4] = {2532, 2533, 2534, 2535};
-    std::copy(std::begin(pictures), std::end(pictures), b.regionPictures);
-    std::copy(std::begin(bitmaps), std::end(bitmaps), b.regionBitmaps);
-    b.windowTexts[0] = {2476, 2477, 2478, 2488};
-    b.windowTexts[1] = {2479, 2480, 2481, 2482};
-    b.cexByRow = true;
-    b.extraTextCy = 12;
+    pages::BudgetCrossbarBinding b = pages::ScrolledBudgetCrossbar(
+        kCrossbar, {.dialogId = 2025,
+                    .p0mdout = kP0Mdout,
+                    .lowButtons = {2266, 2268, 2270, 2271, 2272, 2273, 2274, 2276},
+                    .highButtons = {2278, 2279, 2281, 2439, 2285, 2286, 2287, 2288},
+                    .rows = 14,
+                    .hscroll = 2365,
+                    .vscroll = 2366,
+                    .pictures = {2370, 2367, 2368, 2369},
+                    .bitmaps = {2532, 2533, 2534, 2535},
+                    .windowTexts = {{2476, 2477, 2478, 2488}, {2479, 2480, 2481, 2482}}});
     return b;
 }
 

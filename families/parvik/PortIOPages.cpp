@@ -93,23 +93,17 @@ const pages::BudgetCrossbarBinding kCrossbar = {
 // the P1 buttons and the memory box show with P0/P1 only, the 16 output buttons serve P0/P1 or
 // P2/P3, and each CEX box shows with its own row.
 pages::BudgetCrossbarBinding ScrolledCrossbar() {
-    pages::BudgetCrossbarBinding b = kCrossbar;
-    b.dialogId = 5514;
-    const pages::BudgetPinRow low = {kP0Mdout, 0, {5201, 5204, 5206, 5207, 5208, 5209, 5210, 5212}},
-                              high = {kP0Mdout + 1, 8, {5214, 5215, 5217, 5219, 5221, 5222, 5223, 5224}};
-    b.outputRows = {low, high, {kP0Mdout + 2, 16, {}}, {kP0Mdout + 3, 24, {}}};
-    std::copy(std::begin(low.ids), std::end(low.ids), b.outputRows[2].ids);
-    std::copy(std::begin(high.ids), std::end(high.ids), b.outputRows[3].ids);
-    b.window = {.pinStep = 16, .pinColumns = 16, .rowStep = 15, .rowCount = 15};
-    b.hscroll = 5311;
-    b.vscroll = 5312;
-    const UINT pictures[4] = {5316, 5313, 5314, 5315}, bitmaps[4] = {5553, 5554, 5555, 5556};
-    std::copy(std::begin(pictures), std::end(pictures), b.regionPictures);
-    std::copy(std::begin(bitmaps), std::end(bitmaps), b.regionBitmaps);
-    b.windowTexts[0] = {5483, 5484, 5485, 5510};
-    b.windowTexts[1] = {5486, 5487, 5488, 5489};
-    b.cexByRow = true;
-    b.extraTextCy = 12;
+    pages::BudgetCrossbarBinding b = pages::ScrolledBudgetCrossbar(
+        kCrossbar, {.dialogId = 5514,
+                    .p0mdout = kP0Mdout,
+                    .lowButtons = {5201, 5204, 5206, 5207, 5208, 5209, 5210, 5212},
+                    .highButtons = {5214, 5215, 5217, 5219, 5221, 5222, 5223, 5224},
+                    .rows = 15,
+                    .hscroll = 5311,
+                    .vscroll = 5312,
+                    .pictures = {5316, 5313, 5314, 5315},
+                    .bitmaps = {5553, 5554, 5555, 5556},
+                    .windowTexts = {{5483, 5484, 5485, 5510}, {5486, 5487, 5488, 5489}}});
     b.captionTwips = 900; // "CNVSTR0" in full
     return b;
 }

@@ -93,23 +93,17 @@ const pages::BudgetCrossbarBinding kCrossbar = {
 // the P1 buttons and the memory box show with P0/P1 only, the 16 output buttons serve P0/P1 or
 // P2/P3, and each CEX box shows with its own row.
 pages::BudgetCrossbarBinding ScrolledCrossbar() {
-    pages::BudgetCrossbarBinding b = kCrossbar;
-    b.dialogId = 6007;
-    const pages::BudgetPinRow low = {kP0Mdout, 0, {6244, 6246, 6248, 6249, 6250, 6251, 6252, 6253}},
-                              high = {kP0Mdout + 1, 8, {6255, 6256, 6258, 6260, 6262, 6263, 6264, 6265}};
-    b.outputRows = {low, high, {kP0Mdout + 2, 16, {}}, {kP0Mdout + 3, 24, {}}};
-    std::copy(std::begin(low.ids), std::end(low.ids), b.outputRows[2].ids);
-    std::copy(std::begin(high.ids), std::end(high.ids), b.outputRows[3].ids);
-    b.window = {.pinStep = 16, .pinColumns = 16, .rowStep = 15, .rowCount = 15};
-    b.hscroll = 6346;
-    b.vscroll = 6347;
-    const UINT pictures[4] = {6348, 6349, 6350, 6351}, bitmaps[4] = {6520, 6521, 6522, 6523};
-    std::copy(std::begin(pictures), std::end(pictures), b.regionPictures);
-    std::copy(std::begin(bitmaps), std::end(bitmaps), b.regionBitmaps);
-    b.windowTexts[0] = {6500, 6501, 6502, 6518};
-    b.windowTexts[1] = {6503, 6504, 6505, 6506};
-    b.cexByRow = true;
-    b.extraTextCy = 12;
+    pages::BudgetCrossbarBinding b = pages::ScrolledBudgetCrossbar(
+        kCrossbar, {.dialogId = 6007,
+                    .p0mdout = kP0Mdout,
+                    .lowButtons = {6244, 6246, 6248, 6249, 6250, 6251, 6252, 6253},
+                    .highButtons = {6255, 6256, 6258, 6260, 6262, 6263, 6264, 6265},
+                    .rows = 15,
+                    .hscroll = 6346,
+                    .vscroll = 6347,
+                    .pictures = {6348, 6349, 6350, 6351},
+                    .bitmaps = {6520, 6521, 6522, 6523},
+                    .windowTexts = {{6500, 6501, 6502, 6518}, {6503, 6504, 6505, 6506}}});
     b.captionTwips = 900; // "CNVSTR0" in full
     return b;
 }
