@@ -37,16 +37,26 @@ INT_PTR RunCrossbarAlone(CCrossbarPage& page, Periph* portIO, int spiId, Periph*
 }
 
 INT_PTR RunPortIOPageAlone(CBoundPage& page, Periph*& spiSlot, Periph* portIO, int spiId, Periph* spi) {
+    return RunPortIOPagesOn(page, spiSlot, {}, portIO, spiId, spi);
+}
+
+INT_PTR RunPortIOPagesOn(CBoundPage& crossbar, Periph*& spiSlot, std::initializer_list<CBoundPage*> more,
+                         Periph* portIO, int spiId, Periph* spi) {
+    if (!portIO) return IDCANCEL;
     CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
     Periph documentSpi;
     if (doc && !spi) doc->GetPeripheral(&documentSpi, spiId);
     CDeviceDlg sheet("Port I/O");
-    page.periph = portIO;
+    crossbar.periph = portIO;
     spiSlot = spi ? spi : &documentSpi;
-    sheet.AddPage(&page);
+    sheet.AddPage(&crossbar);
+    for (CBoundPage* page : more) {
+        page->periph = portIO;
+        sheet.AddPage(page);
+    }
     const INT_PTR result = sheet.DoModal();
     if (result == IDOK && doc) {
-        doc->SetPeripheral(portIO, page.Context().portIOId);
+        doc->SetPeripheral(portIO, crossbar.Context().portIOId);
         doc->SetModifiedFlag();
     }
     return result;

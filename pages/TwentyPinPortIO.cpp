@@ -209,21 +209,7 @@ void AddTemplates(CResourceModule& module, const PortIOIds& ids, UINT previewId)
 }
 
 INT_PTR RunBothPages(CCrossbarPage& crossbar, CPinButtonsPage& inOut, Periph* portIO, int spiId) {
-    CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
-    if (!doc || !portIO) return IDCANCEL;
-    Periph spi;
-    doc->GetPeripheral(&spi, spiId);
-    crossbar.periph = inOut.periph = portIO;
-    crossbar.spiPeriph = &spi;
-    CDeviceDlg sheet("Port I/O");
-    sheet.AddPage(&crossbar);
-    sheet.AddPage(&inOut);
-    const INT_PTR result = sheet.DoModal();
-    if (result == IDOK) {
-        doc->SetPeripheral(portIO, crossbar.Context().portIOId);
-        doc->SetModifiedFlag();
-    }
-    return result;
+    return RunPortIOPagesOn(crossbar, crossbar.spiPeriph, {&inOut}, portIO, spiId);
 }
 
 } // namespace pages::xbar20

@@ -3,7 +3,8 @@
 #include "CalvetDocs.h"
 #include "CalvetView.h"
 #include "Context.h"
-#include "PeripheralCommand.h"
+#include "GridCrossbarTemplate.h"
+#include "PortIORun.h"
 
 namespace calvet {
 
@@ -96,68 +97,42 @@ const pages::PortMatchBinding kPortMatch = {
 };
 
 void RunPortIO(CDeviceView& view) {
-    CPeripheralCommand command(view, "Port I/O");
     CPortIOCrossbarHiresPropPage crossbar;
     CPortIOMatchPropPage match;
-    Periph* portIO = command.Copy(kPortIO);
-    crossbar.periph = match.periph = portIO;
-    crossbar.spiPeriph = command.Copy(kSPI);
-    command.AddPage(&crossbar);
-    command.AddPage(&match);
-    command.Run({kPortIO});
+    pages::RunPortIOSheetOn(view, crossbar, crossbar.spiPeriph, kSPI, {&match});
 }
 
 // The crossbar dialog: the grid's columns and rows fix where the boxes and buttons stand.
 DlgTemplate CrossbarTemplate() {
     using namespace dlg;
-    constexpr int kGridX = 62, kGridY = 20, kGridCx = 296, kGridCy = 188;
-    auto pinX = [](int pin) { return 100 + (pin * 1535 + 50) / 100; }; // 350 twips a column
-    auto rowY = [](int row) { return kGridY + (row * 986 + 50) / 100; }; // one grid row
-    std::vector<DlgItem> items;
-    items.push_back(At(Grid(ID_GRID, 28, 25), kGridX, kGridY, kGridCx, kGridCy));
-    items.push_back(At(Check(ID_UART0, "UART0"), 12, rowY(2) + 6, 48, 8));
-    items.push_back(At(Check(ID_SPI0, "SPI0"), 12, rowY(5) + 6, 48, 8));
-    items.push_back(At(Check(ID_SMBUS, "SMBus"), 12, rowY(8) + 6, 48, 8));
-    items.push_back(At(Label("CP0"), 32, rowY(10) + 6, 16, 8));
-    items.push_back(At(Check(ID_CP0, ""), 50, rowY(10) + 1, 10, 8));
-    items.push_back(At(Check(ID_CP0A, ""), 50, rowY(11) + 1, 10, 8));
-    items.push_back(At(Check(ID_SYSCLK, "SYSCLK"), 12, rowY(12) + 1, 48, 8));
-    items.push_back(At(Label("PCA"), 32, rowY(14) + 1, 16, 8));
-    for (int k = 0; k < 3; ++k) items.push_back(At(Check(kCexBox[k], ""), 50, rowY(13 + k) + 1, 10, 8));
-    items.push_back(At(Check(ID_ECI, "ECI"), 12, rowY(16) + 1, 48, 8));
-    items.push_back(At(Check(ID_T0, "Timer 0"), 12, rowY(17) + 1, 48, 8));
-    items.push_back(At(Check(ID_T1, "Timer 1"), 12, rowY(18) + 1, 48, 8));
-    constexpr int kModeY = kGridY + kGridCy + 4, kOutputY = kModeY + 10, kSkipY = kOutputY + 10;
-    items.push_back(At(Label("Analog / Digital -->", 0xFFFF, SS_RIGHT), 10, kModeY, 88, 8));
-    items.push_back(At(Label("Push-Pull / Open Drain -->", 0xFFFF, SS_RIGHT), 10, kOutputY, 88, 8));
-    items.push_back(At(Label("Pin Skip -->", 0xFFFF, SS_RIGHT), 10, kSkipY, 88, 8));
-    for (int pin = 0; pin < kPins; ++pin) {
-        const int x = pinX(pin);
-        if (kModeButton[pin])
-            items.push_back(At(Check(kModeButton[pin], "A", BS_AUTOCHECKBOX | BS_PUSHLIKE), x, kModeY, 10, 9));
-        items.push_back(At(Check(kOutputButton[pin], "O", BS_AUTOCHECKBOX | BS_PUSHLIKE), x, kOutputY, 10, 9));
-        if (kSkipBox[pin]) items.push_back(At(Check(kSkipBox[pin], ""), x + 1, kSkipY, 10, 9));
-    }
-    items.push_back(At(Label("X", ID_P20_NO_MODE, SS_CENTER), pinX(16), kModeY, 10, 9));
-    items.push_back(At(Label("X", ID_P20_NO_SKIP, SS_CENTER), pinX(16), kSkipY, 10, 9));
-    constexpr int kSideX = 370;
-    items.push_back(At(Check(ID_ENABLE_XBAR, "Enable Crossbar", BS_AUTOCHECKBOX | BS_MULTILINE), kSideX, 20, 74, 20));
-    items.push_back(At(Check(ID_WEAK_PULLUP, "Disable Weak Pull-Up", BS_AUTOCHECKBOX | BS_MULTILINE), kSideX, 44, 74, 20));
-    items.push_back(At(Label("", ID_PIN_FUNCTIONS), kSideX, 70, 70, 60));
-    items.push_back(At(Picture(ID_ASSIGNED_BITMAP), kSideX, 170, 10, 8));
-    items.push_back(At(Label("Assigned"), kSideX + 14, 170, 52, 8));
-    items.push_back(At(Picture(ID_SKIPPED_BITMAP), kSideX, 183, 10, 8));
-    items.push_back(At(Label("Skipped"), kSideX + 14, 183, 52, 8));
-    items.push_back(At(Label("D - Digital\nA - Analog"), kSideX, 200, 66, 18));
-    items.push_back(At(Label("O- Open Drain\nP - Push-Pull"), kSideX, 222, 66, 18));
-    DlgTemplate t;
-    t.id = kCrossbar.dialogId;
-    t.caption = "Priority Crossbar";
-    t.cx = 454;
-    t.cy = 353;
-    t.items = {At(Group("Crossbar Priority Decoder Setup", std::move(items)), 7, 7, 440, kSkipY + 16),
-               At(Preview(kPreview), 7, kSkipY + 30, 440, 353 - 7 - (kSkipY + 30))};
-    return t;
+    pages::GridCrossbarForm f = {
+        .dialogId = kCrossbar.dialogId,
+        .grid = ID_GRID,
+        .gridRows = 28,
+        .gridColumns = 25,
+        .gridCx = 296,
+        .gridCy = 188,
+        .signals = pages::GridCrossbarSixteenPinSignals(kCrossbar),
+        .pins = kPins,
+        .modeButtons = kModeButton,
+        .outputButtons = kOutputButton,
+        .skipBoxes = kSkipBox,
+        .sideX = 370,
+        .enableCrossbar = ID_ENABLE_XBAR,
+        .weakPullup = ID_WEAK_PULLUP,
+        .sideExtras = {At(Label("", ID_PIN_FUNCTIONS), 370, 70, 70, 60)},
+        .assignedBitmap = ID_ASSIGNED_BITMAP,
+        .skippedBitmap = ID_SKIPPED_BITMAP,
+        .cx = 454,
+        .cy = 353,
+        .preview = kPreview,
+    };
+    // P2.0 has no input mode and no skip bit.
+    const pages::GridCrossbarButtonRows r = pages::GridCrossbarRows(f);
+    const int x = pages::GridCrossbarPinX(16);
+    f.buttonExtras = {At(Label("X", ID_P20_NO_MODE, SS_CENTER), x, r.mode, 10, 9),
+                      At(Label("X", ID_P20_NO_SKIP, SS_CENTER), x, r.skip, 10, 9)};
+    return pages::GridCrossbarTemplate(f);
 }
 
 void AddTemplates(CResourceModule& module) {

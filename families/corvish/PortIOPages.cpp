@@ -3,7 +3,10 @@
 #include "Context.h"
 #include "CorvishDocs.h"
 #include "CorvishView.h"
-#include "PeripheralCommand.h"
+#include "GridCrossbarTemplate.h"
+#include "PortIORun.h"
+
+#include <string_view>
 
 namespace corvish {
 
@@ -84,63 +87,40 @@ const pages::CrossbarBinding kCrossbar = {
 };
 
 void RunPortIO(CDeviceView& view) {
-    CPeripheralCommand command(view, "Port I/O");
     CPortIOCrossbarPropPage crossbar;
-    crossbar.periph = command.Copy(kPortIO);
-    crossbar.spiPeriph = command.Copy(kSPI);
-    command.AddPage(&crossbar);
-    command.Run({kPortIO});
+    pages::RunPortIOSheetOn(view, crossbar, crossbar.spiPeriph, kSPI, {});
 }
 
 // The crossbar dialog: the grid's columns and rows fix where the boxes and buttons stand.
 DlgTemplate CrossbarTemplate() {
-    using namespace dlg;
-    constexpr int kGridX = 62, kGridY = 20, kGridCx = 296, kGridCy = 188;
-    auto pinX = [](int pin) { return 100 + (pin * 1535 + 50) / 100; }; // 350 twips a column
-    auto rowY = [](int row) { return kGridY + (row * 986 + 50) / 100; }; // one grid row
-    std::vector<DlgItem> items;
-    items.push_back(At(Grid(ID_GRID, 19, 18), kGridX, kGridY, kGridCx, kGridCy));
-    items.push_back(At(Check(ID_UART0, "UART0"), 12, rowY(2) + 6, 48, 8));
-    items.push_back(At(Check(ID_SPI0, "SPI0"), 12, rowY(5) + 6, 48, 8));
-    items.push_back(At(Check(ID_SMBUS, "SMBus"), 12, rowY(8) + 6, 48, 8));
-    items.push_back(At(Label("CP0"), 32, rowY(10) + 6, 16, 8));
-    items.push_back(At(Check(ID_CP0, ""), 50, rowY(10) + 1, 10, 8));
-    items.push_back(At(Check(ID_CP0A, ""), 50, rowY(11) + 1, 10, 8));
-    items.push_back(At(Check(ID_SYSCLK, "SYSCLK"), 12, rowY(12) + 1, 48, 8));
+    using S = pages::GridCrossbarSignal;
+    std::vector<S> signals = pages::GridCrossbarSixteenPinSignals(kCrossbar);
     // One "PCA" label for the three CEX boxes and the ECI box.
-    items.push_back(At(Label("PCA"), 32, rowY(14) + 6, 16, 8));
-    for (int k = 0; k < 3; ++k) items.push_back(At(Check(kCexBox[k], ""), 50, rowY(13 + k) + 1, 10, 8));
-    items.push_back(At(Check(ID_ECI, ""), 50, rowY(16) + 1, 10, 8));
-    items.push_back(At(Check(ID_T0, "Timer 0"), 12, rowY(17) + 1, 48, 8));
-    items.push_back(At(Check(ID_T1, "Timer 1"), 12, rowY(18) + 1, 48, 8));
-    constexpr int kModeY = kGridY + kGridCy + 4, kOutputY = kModeY + 10, kSkipY = kOutputY + 10;
-    items.push_back(At(Label("Analog / Digital -->", 0xFFFF, SS_RIGHT), 10, kModeY, 88, 8));
-    items.push_back(At(Label("Push-Pull / Open Drain -->", 0xFFFF, SS_RIGHT), 10, kOutputY, 88, 8));
-    items.push_back(At(Label("Pin Skip -->", 0xFFFF, SS_RIGHT), 10, kSkipY, 88, 8));
-    for (int pin = 0; pin < kColumns; ++pin) {
-        const int x = pinX(pin);
-        if (kModeButton[pin])
-            items.push_back(At(Check(kModeButton[pin], "A", BS_AUTOCHECKBOX | BS_PUSHLIKE), x, kModeY, 10, 9));
-        items.push_back(At(Check(kOutputButton[pin], "O", BS_AUTOCHECKBOX | BS_PUSHLIKE), x, kOutputY, 10, 9));
-        if (kSkipBox[pin]) items.push_back(At(Check(kSkipBox[pin], ""), x + 1, kSkipY, 10, 9));
+    for (S& s : signals) {
+        if (s.kind == S::Label && std::string_view(s.text) == "PCA") s.dy = 6;
+        if (s.id == ID_ECI) s = {S::Box, ID_ECI, "", 16, 1};
     }
-    constexpr int kSideX = 370;
-    items.push_back(At(Check(ID_ENABLE_XBAR, "Enable Crossbar", BS_AUTOCHECKBOX | BS_MULTILINE), kSideX, 20, 74, 20));
-    items.push_back(At(Check(ID_WEAK_PULLUP, "Disable Weak Pull-Up", BS_AUTOCHECKBOX | BS_MULTILINE), kSideX, 44, 74, 20));
-    items.push_back(At(Picture(ID_ASSIGNED_BITMAP), kSideX, 170, 10, 8));
-    items.push_back(At(Label("Assigned"), kSideX + 14, 170, 52, 8));
-    items.push_back(At(Picture(ID_SKIPPED_BITMAP), kSideX, 183, 10, 8));
-    items.push_back(At(Label("Skipped"), kSideX + 14, 183, 52, 8));
-    items.push_back(At(Label("D - Digital\nA - Analog"), kSideX, 200, 66, 18));
-    items.push_back(At(Label("O- Open Drain\nP - Push-Pull"), kSideX, 222, 66, 18));
-    DlgTemplate t;
-    t.id = kCrossbar.dialogId;
-    t.caption = "Priority Crossbar";
-    t.cx = 454;
-    t.cy = 353;
-    t.items = {At(Group("Crossbar Priority Decoder Setup", std::move(items)), 7, 7, 440, kSkipY + 16),
-               At(Preview(kPreview), 7, kSkipY + 30, 440, 353 - 7 - (kSkipY + 30))};
-    return t;
+    return pages::GridCrossbarTemplate({
+        .dialogId = kCrossbar.dialogId,
+        .grid = ID_GRID,
+        .gridRows = 19,
+        .gridColumns = 18,
+        .gridCx = 296,
+        .gridCy = 188,
+        .signals = std::move(signals),
+        .pins = kColumns,
+        .modeButtons = kModeButton,
+        .outputButtons = kOutputButton,
+        .skipBoxes = kSkipBox,
+        .sideX = 370,
+        .enableCrossbar = ID_ENABLE_XBAR,
+        .weakPullup = ID_WEAK_PULLUP,
+        .assignedBitmap = ID_ASSIGNED_BITMAP,
+        .skippedBitmap = ID_SKIPPED_BITMAP,
+        .cx = 454,
+        .cy = 353,
+        .preview = kPreview,
+    });
 }
 
 void AddTemplates(CResourceModule& module) {

@@ -3,7 +3,8 @@
 #include "Context.h"
 #include "ForskDocs.h"
 #include "ForskView.h"
-#include "PeripheralCommand.h"
+#include "GridCrossbarTemplate.h"
+#include "PortIORun.h"
 
 namespace forsk {
 
@@ -87,67 +88,59 @@ const pages::CrossbarBinding kCrossbar = {
 };
 
 void RunPortIO(CDeviceView& view) {
-    CPeripheralCommand command(view, "Port I/O");
     CPortIOCrossbarPropPage crossbar;
-    crossbar.periph = command.Copy(kPortIO);
-    crossbar.spiPeriph = command.Copy(kSPI);
-    command.AddPage(&crossbar);
-    command.Run({kPortIO});
+    pages::RunPortIOSheetOn(view, crossbar, crossbar.spiPeriph, kSPI, {});
 }
 
 // The crossbar dialog: the grid's columns and rows fix where the boxes and buttons stand.
 DlgTemplate CrossbarTemplate() {
     using namespace dlg;
-    constexpr int kGridX = 62, kGridY = 30, kGridCx = 296, kGridCy = 188;
-    auto pinX = [](int pin) { return 100 + (pin * 1535 + 50) / 100; }; // 350 twips a column
-    auto rowY = [](int row) { return kGridY + (row * 986 + 50) / 100; }; // one grid row
-    std::vector<DlgItem> items;
-    items.push_back(At(Grid(ID_GRID, 19, 18), kGridX, kGridY, kGridCx, kGridCy));
-    items.push_back(At(Check(ID_UART0, "UART0"), 12, rowY(2) + 6, 48, 8));
-    items.push_back(At(Label("CP0A"), 28, rowY(4) + 1, 20, 8));
-    items.push_back(At(Check(ID_CP0A, ""), 50, rowY(4) + 1, 10, 8));
-    items.push_back(At(Label("CP0"), 28, rowY(5) + 1, 20, 8));
-    items.push_back(At(Check(ID_CP0, ""), 50, rowY(5) + 1, 10, 8));
-    items.push_back(At(Check(ID_SPI0, "SPI0"), 12, rowY(7) + 6, 48, 8));
-    items.push_back(At(Check(ID_SMBUS, "SMBus"), 12, rowY(10) + 6, 48, 8));
-    items.push_back(At(Check(ID_SYSCLK, "SYSCLK"), 12, rowY(12) + 1, 48, 8));
-    items.push_back(At(Label("PCA"), 32, rowY(14) + 1, 16, 8));
-    for (int k = 0; k < 3; ++k) items.push_back(At(Check(kCexBox[k], ""), 50, rowY(13 + k) + 1, 10, 8));
-    items.push_back(At(Check(ID_ECI, "ECI"), 12, rowY(16) + 1, 48, 8));
-    items.push_back(At(Check(ID_T0, "Timer 0"), 12, rowY(17) + 1, 48, 8));
-    items.push_back(At(Check(ID_T1, "Timer 1"), 12, rowY(18) + 1, 48, 8));
+    using S = pages::GridCrossbarSignal;
+    pages::GridCrossbarForm f = {
+        .dialogId = kCrossbar.dialogId,
+        .grid = ID_GRID,
+        .gridRows = 19,
+        .gridColumns = 18,
+        .gridY = 30,
+        .gridCx = 296,
+        .gridCy = 188,
+        .signals = {{S::Check, ID_UART0, "UART0", 2, 6},
+                    {S::Label, 0xFFFF, "CP0A", 4, 1, 28, 20},
+                    {S::Box, ID_CP0A, "", 4, 1},
+                    {S::Label, 0xFFFF, "CP0", 5, 1, 28, 20},
+                    {S::Box, ID_CP0, "", 5, 1},
+                    {S::Check, ID_SPI0, "SPI0", 7, 6},
+                    {S::Check, ID_SMBUS, "SMBus", 10, 6},
+                    {S::Check, ID_SYSCLK, "SYSCLK", 12, 1},
+                    {S::Label, 0xFFFF, "PCA", 14, 1},
+                    {S::Box, kCexBox[0], "", 13, 1},
+                    {S::Box, kCexBox[1], "", 14, 1},
+                    {S::Box, kCexBox[2], "", 15, 1},
+                    {S::Check, ID_ECI, "ECI", 16, 1},
+                    {S::Check, ID_T0, "Timer 0", 17, 1},
+                    {S::Check, ID_T1, "Timer 1", 18, 1}},
+        .pins = kColumns,
+        .modeButtons = kModeButton,
+        .outputButtons = kOutputButton,
+        .skipBoxes = kSkipBox,
+        .sideX = 370,
+        .sideY = 30,
+        .enableCrossbar = ID_ENABLE_XBAR,
+        .weakPullup = ID_WEAK_PULLUP,
+        .assignedBitmap = ID_ASSIGNED_BITMAP,
+        .skippedBitmap = ID_SKIPPED_BITMAP,
+        .oneLegendText = true,
+        .cx = 454,
+        .cy = 353,
+        .preview = kPreview,
+    };
     // The pin functions over the grid: crystal, conversion start and the current DAC outputs.
-    items.push_back(At(Label("X1", 0xFFFF, SS_CENTER), pinX(2) - 2, kGridY - 9, 14, 8));
-    items.push_back(At(Label("X2", 0xFFFF, SS_CENTER), pinX(3) - 2, kGridY - 9, 14, 8));
-    items.push_back(At(Label("CNV STR", 0xFFFF, SS_CENTER), pinX(6) - 10, kGridY - 9, 34, 8));
-    items.push_back(At(Label("IDA0 IDA1", 0xFFFF, SS_CENTER), pinX(14) - 4, kGridY - 9, 36, 8));
-    constexpr int kModeY = kGridY + kGridCy + 4, kOutputY = kModeY + 10, kSkipY = kOutputY + 10;
-    items.push_back(At(Label("Analog / Digital -->", 0xFFFF, SS_RIGHT), 10, kModeY, 88, 8));
-    items.push_back(At(Label("Push-Pull / Open Drain -->", 0xFFFF, SS_RIGHT), 10, kOutputY, 88, 8));
-    items.push_back(At(Label("Pin Skip -->", 0xFFFF, SS_RIGHT), 10, kSkipY, 88, 8));
-    for (int pin = 0; pin < kColumns; ++pin) {
-        const int x = pinX(pin);
-        if (kModeButton[pin])
-            items.push_back(At(Check(kModeButton[pin], "A", BS_AUTOCHECKBOX | BS_PUSHLIKE), x, kModeY, 10, 9));
-        items.push_back(At(Check(kOutputButton[pin], "O", BS_AUTOCHECKBOX | BS_PUSHLIKE), x, kOutputY, 10, 9));
-        if (kSkipBox[pin]) items.push_back(At(Check(kSkipBox[pin], ""), x + 1, kSkipY, 10, 9));
-    }
-    constexpr int kSideX = 370;
-    items.push_back(At(Check(ID_ENABLE_XBAR, "Enable Crossbar", BS_AUTOCHECKBOX | BS_MULTILINE), kSideX, 30, 74, 20));
-    items.push_back(At(Check(ID_WEAK_PULLUP, "Disable Weak Pull-Up", BS_AUTOCHECKBOX | BS_MULTILINE), kSideX, 54, 74, 20));
-    items.push_back(At(Picture(ID_ASSIGNED_BITMAP), kSideX, 170, 10, 8));
-    items.push_back(At(Label("Assigned"), kSideX + 14, 170, 52, 8));
-    items.push_back(At(Picture(ID_SKIPPED_BITMAP), kSideX, 183, 10, 8));
-    items.push_back(At(Label("Skipped"), kSideX + 14, 183, 52, 8));
-    items.push_back(At(Label("D - Digital\nA - Analog\n\nO- Open Drain\nP - Push-Pull"), kSideX, 200, 66, 40));
-    DlgTemplate t;
-    t.id = kCrossbar.dialogId;
-    t.caption = "Priority Crossbar";
-    t.cx = 454;
-    t.cy = 353;
-    t.items = {At(Group("Crossbar Priority Decoder Setup", std::move(items)), 7, 7, 440, kSkipY + 16),
-               At(Preview(kPreview), 7, kSkipY + 30, 440, 353 - 7 - (kSkipY + 30))};
-    return t;
+    auto above = [&](const char* text, int pin, int dx, int cx) {
+        return At(Label(text, 0xFFFF, SS_CENTER), pages::GridCrossbarPinX(pin) + dx, f.gridY - 9, cx, 8);
+    };
+    f.gridExtras = {above("X1", 2, -2, 14), above("X2", 3, -2, 14), above("CNV STR", 6, -10, 34),
+                    above("IDA0 IDA1", 14, -4, 36)};
+    return pages::GridCrossbarTemplate(f);
 }
 
 void AddTemplates(CResourceModule& module) {

@@ -1,10 +1,10 @@
 #include "PortIOPages.h"
 
 #include "Context.h"
-#include "DeviceDlg.h"
 #include "DeviceView.h"
+#include "GridCrossbarTemplate.h"
 #include "Layout.h"
-#include "PeripheralCommand.h"
+#include "PortIORun.h"
 #include "GalmorDocs.h"
 #include "GalmorView.h"
 
@@ -110,49 +110,39 @@ const pages::PortModesForm kInOutForm = {"Ports 2 Input/Output", "Port 2 Output 
 
 // The crossbar dialog: the grid's columns and rows fix where the boxes and buttons stand.
 DlgTemplate CrossbarTemplate() {
-    using namespace dlg;
-    constexpr int kGridX = 62, kGridY = 20, kGridCx = 380, kGridCy = 230;
-    auto pinX = [](int pin) { return 100 + (pin * 1535 + 50) / 100; }; // 350 twips a column
-    auto rowY = [](int row) { return kGridY + (row * 986 + 50) / 100; }; // one grid row
-    std::vector<DlgItem> items;
-    items.push_back(At(Grid(ID_GRID, kGridRows, kGridColumns), kGridX, kGridY, kGridCx, kGridCy));
-    items.push_back(At(Check(ID_UART0, "UART0"), 12, rowY(2) + 6, 48, 8));
-    items.push_back(At(Check(ID_SPI0, "SPI0"), 12, rowY(5) + 6, 48, 8));
-    items.push_back(At(Check(ID_SMBUS, "SMBus"), 12, rowY(8) + 6, 48, 8));
-    items.push_back(At(Check(ID_SYSCLK, "SYSCLK"), 12, rowY(10) + 1, 48, 8));
-    items.push_back(At(Label("PCA"), 32, rowY(12) + 1, 16, 8));
-    for (int k = 0; k < 3; ++k) items.push_back(At(Check(kCexBox[k], ""), 50, rowY(11 + k) + 1, 10, 8));
-    items.push_back(At(Check(ID_ECI, "ECI"), 12, rowY(14) + 1, 48, 8));
-    items.push_back(At(Check(ID_T0, "Timer 0"), 12, rowY(15) + 1, 48, 8));
-    items.push_back(At(Check(ID_T1, "Timer 1"), 12, rowY(16) + 1, 48, 8));
-    items.push_back(At(Check(ID_UART1, "UART1"), 12, rowY(17) + 6, 48, 8));
-    constexpr int kModeY = kGridY + kGridCy + 4, kOutputY = kModeY + 10, kSkipY = kOutputY + 10;
-    items.push_back(At(Label("Analog / Digital -->", 0xFFFF, SS_RIGHT), 10, kModeY, 88, 8));
-    items.push_back(At(Label("Push-Pull / Open Drain -->", 0xFFFF, SS_RIGHT), 10, kOutputY, 88, 8));
-    items.push_back(At(Label("Pin Skip -->", 0xFFFF, SS_RIGHT), 10, kSkipY, 88, 8));
-    for (int pin = 0; pin < kPins; ++pin) {
-        const int x = pinX(pin);
-        items.push_back(At(Check(kModeButton[pin], "A", BS_AUTOCHECKBOX | BS_PUSHLIKE), x, kModeY, 10, 9));
-        items.push_back(At(Check(kOutputButton[pin], "O", BS_AUTOCHECKBOX | BS_PUSHLIKE), x, kOutputY, 10, 9));
-        items.push_back(At(Check(kSkipBox[pin], ""), x + 1, kSkipY, 10, 9));
-    }
-    constexpr int kSideX = 452;
-    items.push_back(At(Check(ID_ENABLE_XBAR, "Enable Crossbar", BS_AUTOCHECKBOX | BS_MULTILINE), kSideX, 20, 74, 20));
-    items.push_back(At(Check(ID_WEAK_PULLUP, "Disable Weak Pull-Up", BS_AUTOCHECKBOX | BS_MULTILINE), kSideX, 44, 74, 20));
-    items.push_back(At(Picture(ID_ASSIGNED_BITMAP), kSideX, 170, 10, 8));
-    items.push_back(At(Label("Assigned"), kSideX + 14, 170, 52, 8));
-    items.push_back(At(Picture(ID_SKIPPED_BITMAP), kSideX, 183, 10, 8));
-    items.push_back(At(Label("Skipped"), kSideX + 14, 183, 52, 8));
-    items.push_back(At(Label("D - Digital\nA - Analog"), kSideX, 200, 66, 18));
-    items.push_back(At(Label("O- Open Drain\nP - Push-Pull"), kSideX, 222, 66, 18));
-    DlgTemplate t;
-    t.id = kCrossbar.dialogId;
-    t.caption = "Priority Crossbar";
-    t.cx = 540;
-    t.cy = 400;
-    t.items = {At(Group("Crossbar Priority Decoder Setup", std::move(items)), 7, 7, 526, kSkipY + 16),
-               At(Preview(kPreview), 7, kSkipY + 30, 526, t.cy - 7 - (kSkipY + 30))};
-    return t;
+    using S = pages::GridCrossbarSignal;
+    return pages::GridCrossbarTemplate({
+        .dialogId = kCrossbar.dialogId,
+        .grid = ID_GRID,
+        .gridRows = kGridRows,
+        .gridColumns = kGridColumns,
+        .gridCx = 380,
+        .gridCy = 230,
+        .signals = {{S::Check, ID_UART0, "UART0", 2, 6},
+                    {S::Check, ID_SPI0, "SPI0", 5, 6},
+                    {S::Check, ID_SMBUS, "SMBus", 8, 6},
+                    {S::Check, ID_SYSCLK, "SYSCLK", 10, 1},
+                    {S::Label, 0xFFFF, "PCA", 12, 1},
+                    {S::Box, kCexBox[0], "", 11, 1},
+                    {S::Box, kCexBox[1], "", 12, 1},
+                    {S::Box, kCexBox[2], "", 13, 1},
+                    {S::Check, ID_ECI, "ECI", 14, 1},
+                    {S::Check, ID_T0, "Timer 0", 15, 1},
+                    {S::Check, ID_T1, "Timer 1", 16, 1},
+                    {S::Check, ID_UART1, "UART1", 17, 6}},
+        .pins = kPins,
+        .modeButtons = kModeButton,
+        .outputButtons = kOutputButton,
+        .skipBoxes = kSkipBox,
+        .sideX = 452,
+        .enableCrossbar = ID_ENABLE_XBAR,
+        .weakPullup = ID_WEAK_PULLUP,
+        .assignedBitmap = ID_ASSIGNED_BITMAP,
+        .skippedBitmap = ID_SKIPPED_BITMAP,
+        .cx = 540,
+        .cy = 400,
+        .preview = kPreview,
+    });
 }
 
 // The sheet on `portIO`: the crossbar page with `spi` (or the document's SPI record), then the
@@ -161,33 +151,13 @@ INT_PTR RunSheet(Periph* portIO, Periph* spi, bool alone) {
     CPortIOCrossbarPropPage crossbar;
     CPortIOInOutPropPage inOut;
     if (alone) return pages::RunCrossbarAlone(crossbar, portIO, kSPI, spi);
-    CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
-    if (!doc || !portIO) return IDCANCEL;
-    Periph spiCopy;
-    if (!spi) {
-        doc->GetPeripheral(&spiCopy, kSPI);
-        spi = &spiCopy;
-    }
-    crossbar.periph = inOut.periph = portIO;
-    crossbar.spiPeriph = spi;
-    CDeviceDlg sheet("Port I/O", nullptr, 0);
-    sheet.AddPage(&crossbar);
-    sheet.AddPage(&inOut);
-    const INT_PTR result = sheet.DoModal();
-    if (result == IDOK) doc->SetPeripheral(portIO, kPortIO);
-    return result;
+    return pages::RunPortIOPagesOn(crossbar, crossbar.spiPeriph, {&inOut}, portIO, kSPI, spi);
 }
 
 void RunPortIO(CDeviceView& view) {
-    CPeripheralCommand command(view, "Port I/O");
     CPortIOCrossbarPropPage crossbar;
     CPortIOInOutPropPage inOut;
-    Periph* portIO = command.Copy(kPortIO);
-    crossbar.periph = inOut.periph = portIO;
-    crossbar.spiPeriph = command.Copy(kSPI);
-    command.AddPage(&crossbar);
-    command.AddPage(&inOut);
-    command.Run({kPortIO});
+    pages::RunPortIOSheetOn(view, crossbar, crossbar.spiPeriph, kSPI, {&inOut});
 }
 
 void AddTemplates(CResourceModule& module) {
