@@ -1,6 +1,9 @@
 #include "BudgetCrossbarPage.h"
 
+#include "DeviceDocument.h"
+#include "DeviceView.h"
 #include "Layout.h"
+#include "PortIORun.h"
 #include "SheetCommon.h"
 
 #include <algorithm>
@@ -788,6 +791,39 @@ DlgTemplate BudgetCrossbarTemplate(const BudgetCrossbarBinding& b, int cx, int c
     const int groupCy = BudgetTextY(b) + 22 - 7 + b.extraTextCy;
     std::vector<DlgItem> page = {At(Group("Crossbar Priority Decoder Setup", std::move(items)), 7, 7, cx - 14, groupCy)};
     return layout::Page(b.dialogId, "Priority Crossbar", cx, cy, std::move(page), previewId, groupCy + 12);
+}
+
+namespace {
+
+// The page of the view's resolution, reading `emi` filled from the document.
+CBudgetCrossbarPage& SheetPage(const CDeviceView* view, CBudgetCrossbarPage& hires, CBudgetCrossbarPage& lores,
+                               int emiId, Periph& emi) {
+    CBudgetCrossbarPage& page = view && view->highRes ? hires : lores;
+    if (emiId >= 0) {
+        if (CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument()) doc->GetPeripheral(&emi, emiId);
+        page.emiPeriph = &emi;
+    }
+    return page;
+}
+
+} // namespace
+
+void RunBudgetPortIOSheet(CDeviceView& view, CBudgetCrossbarPage& hires, CBudgetCrossbarPage& lores,
+                          BudgetSheetIds ids, CBoundPage& output, bool (*hasOutput)(int deviceId)) {
+    Periph emi;
+    CBudgetCrossbarPage& crossbar = SheetPage(&view, hires, lores, ids.emiId, emi);
+    if (!hasOutput || hasOutput(CBoundPage::DeviceId()))
+        RunPortIOSheetOn(view, crossbar, crossbar.spiPeriph, ids.spiId, {&output});
+    else
+        RunPortIOSheetOn(view, crossbar, crossbar.spiPeriph, ids.spiId, {});
+}
+
+INT_PTR RunBudgetCrossbarAlone(CBudgetCrossbarPage& hires, CBudgetCrossbarPage& lores, BudgetSheetIds ids,
+                               Periph* portIO, Periph* spi) {
+    Periph emi;
+    CBudgetCrossbarPage& page = SheetPage(dynamic_cast<CDeviceView*>(CRegisterPageHelper::GetDeviceView()), hires,
+                                          lores, ids.emiId, emi);
+    return RunPortIOPageAlone(page, page.spiPeriph, portIO, ids.spiId, spi);
 }
 
 } // namespace pages

@@ -193,4 +193,17 @@ struct ScrolledCrossbarIds {
 };
 BudgetCrossbarBinding ScrolledBudgetCrossbar(BudgetCrossbarBinding full, const ScrolledCrossbarIds& ids);
 
+// The "Port I/O" sheets of a family with both resolutions: the crossbar page of the view's
+// resolution, its low-port memory following a fresh copy of the document's EMI record (emiId < 0:
+// the family has none). The view's sheet puts `output` after the crossbar page on the parts for
+// which `hasOutput` holds (null: on every part); the nested sheet holds the crossbar page alone,
+// with `spi` or else a copy of the document's SPI record.
+struct BudgetSheetIds {
+    int spiId, emiId;
+};
+void RunBudgetPortIOSheet(CDeviceView& view, CBudgetCrossbarPage& hires, CBudgetCrossbarPage& lores,
+                          BudgetSheetIds ids, CBoundPage& output, bool (*hasOutput)(int deviceId));
+INT_PTR RunBudgetCrossbarAlone(CBudgetCrossbarPage& hires, CBudgetCrossbarPage& lores, BudgetSheetIds ids,
+                               Periph* portIO, Periph* spi);
+
 } // namespace pages

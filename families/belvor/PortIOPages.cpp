@@ -124,31 +124,13 @@ const pages::PortOutputsForm kOutputForm = {
     .firstRowNote = "WR  RD  ALE",
 };
 
-// The crossbar page of the view's resolution, reading the document's EMI record.
-struct CrossbarPages {
-    CPortIOCrossbarHiResPropPage hires;
-    CPortIOCrossbarPropPage lores;
-    Periph emi;
-    pages::CBudgetCrossbarPage& For(const CDeviceView* view) {
-        pages::CBudgetCrossbarPage& page =
-            view && view->highRes ? static_cast<pages::CBudgetCrossbarPage&>(hires) : lores;
-        if (CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument()) doc->GetPeripheral(&emi, kEMI);
-        page.emiPeriph = &emi;
-        return page;
-    }
-};
-
 // The view's sheet: the crossbar page, then the output page on the parts that have it, on one
 // port I/O copy.
 void RunPortIO(CDeviceView& view) {
-    CrossbarPages crossbars;
-    pages::CBudgetCrossbarPage& crossbar = crossbars.For(&view);
+    CPortIOCrossbarHiResPropPage hires;
+    CPortIOCrossbarPropPage lores;
     CPortIOOutputPropPage output;
-    const CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument();
-    if (doc && HasPortOutputPage(doc->deviceId))
-        pages::RunPortIOSheetOn(view, crossbar, crossbar.spiPeriph, kSPI, {&output});
-    else
-        pages::RunPortIOSheetOn(view, crossbar, crossbar.spiPeriph, kSPI, {});
+    pages::RunBudgetPortIOSheet(view, hires, lores, {kSPI, kEMI}, output, HasPortOutputPage);
 }
 
 // The texts under the pin buttons: the EMI pins of P0 and the analog functions of P1 to P3, in
@@ -178,10 +160,9 @@ const pages::PageRegistry::Entry kRegistered[] = {
 const pages::BudgetCrossbarBinding& CrossbarBinding() { return kCrossbar; }
 
 INT_PTR RunNestedCrossbar(Periph* portIO) {
-    CrossbarPages crossbars;
-    pages::CBudgetCrossbarPage& page =
-        crossbars.For(dynamic_cast<CDeviceView*>(CRegisterPageHelper::GetDeviceView()));
-    return pages::RunPortIOPageAlone(page, page.spiPeriph, portIO, kSPI);
+    CPortIOCrossbarHiResPropPage hires;
+    CPortIOCrossbarPropPage lores;
+    return pages::RunBudgetCrossbarAlone(hires, lores, {kSPI, kEMI}, portIO, nullptr);
 }
 
 IMPLEMENT_FAMILY_CLASS(CPortIOCrossbarHiResPropPage, CBudgetCrossbarPage, kCrossbar, kContext)

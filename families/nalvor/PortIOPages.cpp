@@ -145,8 +145,7 @@ void RunPortIO(CDeviceView& view) {
     CPortIOCrossbarHiResPropPage hires;
     CPortIOCrossbarPropPage lores;
     CPortIOOutputPropPage output;
-    pages::CBudgetCrossbarPage& crossbar = view.highRes ? static_cast<pages::CBudgetCrossbarPage&>(hires) : lores;
-    pages::RunPortIOSheetOn(view, crossbar, crossbar.spiPeriph, kSPI, {&output});
+    pages::RunBudgetPortIOSheet(view, hires, lores, {kSPI, -1}, output, nullptr);
 }
 
 // The comparator inputs under the P2 columns, the ADC2 inputs under the P1 columns; each label
@@ -192,10 +191,7 @@ const pages::BudgetCrossbarBinding& ScrolledCrossbarBinding() { return kScrolled
 INT_PTR RunNestedCrossbarWithSpi(Periph* portIO, Periph* spi) {
     CPortIOCrossbarHiResPropPage hires;
     CPortIOCrossbarPropPage lores;
-    auto* view = dynamic_cast<CDeviceView*>(CRegisterPageHelper::GetDeviceView());
-    pages::CBudgetCrossbarPage& page =
-        view && view->highRes ? static_cast<pages::CBudgetCrossbarPage&>(hires) : lores;
-    return pages::RunPortIOPageAlone(page, page.spiPeriph, portIO, kSPI, spi);
+    return pages::RunBudgetCrossbarAlone(hires, lores, {kSPI, -1}, portIO, spi);
 }
 
 INT_PTR RunNestedCrossbar(Periph* portIO) { return RunNestedCrossbarWithSpi(portIO, nullptr); }

@@ -146,25 +146,11 @@ const pages::PortOutputsForm kOutputForm = {
     .firstRowNote = "WR  RD  ALE",
 };
 
-// The page's SPI record comes with the sheet; its EMI record is the document's.
-struct DocumentEmi {
-    Periph emi;
-    explicit DocumentEmi(pages::CBudgetCrossbarPage& page) {
-        if (CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument()) doc->GetPeripheral(&emi, kEMI);
-        page.emiPeriph = &emi;
-    }
-};
-
 void RunPortIO(CDeviceView& view) {
     CPortIOCrossbarHiResPropPage hires;
     CPortIOCrossbarPropPage lores;
     CPortIOOutputPropPage output;
-    pages::CBudgetCrossbarPage& crossbar = view.highRes ? static_cast<pages::CBudgetCrossbarPage&>(hires) : lores;
-    const DocumentEmi emi(crossbar);
-    if (HasPortOutputPage(pages::CBoundPage::DeviceId()))
-        pages::RunPortIOSheetOn(view, crossbar, crossbar.spiPeriph, kSPI, {&output});
-    else
-        pages::RunPortIOSheetOn(view, crossbar, crossbar.spiPeriph, kSPI, {});
+    pages::RunBudgetPortIOSheet(view, hires, lores, {kSPI, kEMI}, output, HasPortOutputPage);
 }
 
 // The texts under the pin columns: the external memory's control pins under P0.5 to P0.7, each
@@ -221,11 +207,7 @@ const pages::BudgetCrossbarBinding& ScrolledCrossbarBinding() { return kScrolled
 INT_PTR RunNestedCrossbarWithSpi(Periph* portIO, Periph* spi) {
     CPortIOCrossbarHiResPropPage hires;
     CPortIOCrossbarPropPage lores;
-    auto* view = dynamic_cast<CDeviceView*>(CRegisterPageHelper::GetDeviceView());
-    pages::CBudgetCrossbarPage& page =
-        view && view->highRes ? static_cast<pages::CBudgetCrossbarPage&>(hires) : lores;
-    const DocumentEmi emi(page);
-    return pages::RunPortIOPageAlone(page, page.spiPeriph, portIO, kSPI, spi);
+    return pages::RunBudgetCrossbarAlone(hires, lores, {kSPI, kEMI}, portIO, spi);
 }
 
 INT_PTR RunNestedCrossbar(Periph* portIO) { return RunNestedCrossbarWithSpi(portIO, nullptr); }

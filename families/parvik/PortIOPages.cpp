@@ -130,28 +130,13 @@ const pages::PortOutputsForm kOutputForm = {
     .missingText = "X     X      X     X     X",
 };
 
-// The low-port memory's pin cost follows a fresh copy of the document's EMI record, in the view's
-// sheet and in the nested one alike.
-struct DocumentEmi {
-    Periph emi;
-    explicit DocumentEmi(pages::CBudgetCrossbarPage& page) {
-        if (CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument()) doc->GetPeripheral(&emi, kEMI);
-        page.emiPeriph = &emi;
-    }
-};
-
 // The view's sheet: the crossbar page, then the output page on the parts that have it, on one
 // port I/O copy.
 void RunPortIO(CDeviceView& view) {
     CPortIOCrossbarHiResPropPage hires;
     CPortIOCrossbarPropPage lores;
-    pages::CBudgetCrossbarPage& crossbar = view.highRes ? static_cast<pages::CBudgetCrossbarPage&>(hires) : lores;
     CPortIOOutputPropPage output;
-    const DocumentEmi emi(crossbar);
-    if (HasPortOutputPage(CRegisterPageHelper::GetDeviceDocument()->deviceId))
-        pages::RunPortIOSheetOn(view, crossbar, crossbar.spiPeriph, kSPI, {&output});
-    else
-        pages::RunPortIOSheetOn(view, crossbar, crossbar.spiPeriph, kSPI, {});
+    pages::RunBudgetPortIOSheet(view, hires, lores, {kSPI, kEMI}, output, HasPortOutputPage);
 }
 
 // The texts under the pin buttons: the EMI pins of P0 and the analog functions of P1 to P3, in
@@ -184,11 +169,7 @@ const pages::BudgetCrossbarBinding& CrossbarBinding() { return kCrossbar; }
 INT_PTR RunNestedCrossbarWithSpi(Periph* portIO, Periph* spi) {
     CPortIOCrossbarHiResPropPage hires;
     CPortIOCrossbarPropPage lores;
-    auto* view = dynamic_cast<CDeviceView*>(CRegisterPageHelper::GetDeviceView());
-    pages::CBudgetCrossbarPage& page =
-        view && view->highRes ? static_cast<pages::CBudgetCrossbarPage&>(hires) : lores;
-    const DocumentEmi emi(page);
-    return pages::RunPortIOPageAlone(page, page.spiPeriph, portIO, kSPI, spi);
+    return pages::RunBudgetCrossbarAlone(hires, lores, {kSPI, kEMI}, portIO, spi);
 }
 
 INT_PTR RunNestedCrossbar(Periph* portIO) { return RunNestedCrossbarWithSpi(portIO, nullptr); }

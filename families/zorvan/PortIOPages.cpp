@@ -130,72 +130,19 @@ const pages::PortOutputsForm kOutputForm = {
     .missingText = "X     X      X     X     X",
 };
 
-// The low-port memory's pin cost follows a fresh copy of the document's EMI record, in the view's
-// sheet and in the nested one alike.
-struct DocumentEmi {
-    Periph emi;
-    explicit DocumentEmi(pages::CBudgetCrossbarPage& page) {
-        if (CDeviceDocument* doc = CRegisterPageHelper::GetDeviceDocument()) doc->GetPeripheral(&emi, kEMI);
-        page.emiPeriph = &emi;
-    }
-};
-
 // The view's sheet: the crossbar page, then the output page on the parts that have it, on one
 // port I/O copy.
 void RunPortIO(CDeviceView& view) {
     CPortIOCrossbarHiResPropPage hires;
     CPortIOCrossbarPropPage lores;
-    pages::CBudgetCrossbarPage& crossbar = view.highRes ? static_cast<pages::CBudgetCrossbarPage&>(hires) : lores;
     CPortIOOutputPropPage output;
-    const DocumentEmi emi(crossbar);
-    if (HasPortOutputPage(CRegisterPageHelper::GetDeviceDocument()->deviceId))
-        pages::RunPortIOSheetOn(view, crossbar, crossbar.spiPeriph, kSPI, {&output});
-    else
-        pages::RunPortIOSheetOn(view, crossbar, crossbar.spiPeriph, kSPI, {});
+    pages::RunBudgetPortIOSheet(view, hires, lores, {kSPI, kEMI}, output, HasPortOutputPage);
 }
 
-// The texts under the pin buttons: the EMI pins of P0 and the analog functions of P1 to P3.
-std::vector<DlgItem> CrossbarTexts() {
-    using namespace dlg;
-    auto column = [](int c) { return pages::BudgetColumnX(kCrossbar, c); };
-    const int y = pages::BudgetTextY(kCrossbar);
-    auto under = [&](int first, int last, DlgItem item) {
-        return At(std::move(item), column(first), y, column(last) - column(first) + 12, 8);
-    };
-    const int sideX = column(33) + 8;
-    return {At(Check(6518, "Enable Low Port EMI", BS_AUTOCHECKBOX | BS_MULTILINE), sideX, 80, 50, 18),
-            At(Label("ALE /RD /WR", 0xFFFF, SS_CENTER), column(6) - 8, y, column(8) - column(6) + 28, 8),
-            under(9, 16, Label("|_______                         _______|", 5317, SS_CENTER)),
-            At(Label("AIN2.n/An+8", 5318, SS_CENTER), column(11), y + 10, column(14) - column(11) + 12, 8),
-            under(17, 24, Label("|________                      ________|", 5319, SS_CENTER)),
-            At(Label("An+8m/An", 5320, SS_CENTER), column(19), y + 10, column(22) - column(19) + 12, 8),
-            under(25, 32, Label("|_________                   _________|", 5321, SS_CENTER)),
-            At(Label("ADn/Dn", 5323, SS_CENTER), column(27), y + 10, column(30) - column(27) + 12, 8),
-            At(Label("n = Pin Number within the Port Selection"), column(1), y + 10, 150, 8)};
-}
-
-// The window's texts: P0's memory pins and P1's bracket with the first pins, the brackets of P2
-// and P3 with the second on the line below (they share the columns); the memory box left of them.
-std::vector<DlgItem> ScrolledCrossbarTexts() {
-    using namespace dlg;
-    using pages::BudgetColumnX;
-    using pages::BudgetColumnsCx;
-    const pages::BudgetCrossbarBinding& b = kScrolledCrossbar;
-    const int y = pages::BudgetTextY(b);
-    std::vector<DlgItem> items;
-    auto bracket = [&](const char* line, UINT lineId, const char* text, UINT textId, int first, int textCx, int y) {
-        const int x = BudgetColumnX(b, first), cx = BudgetColumnsCx(b, first, first + 7);
-        items.push_back(At(Label(line, lineId, SS_CENTER), x, y, cx, 8));
-        items.push_back(At(Label(text, textId, SS_CENTER), x + (cx - textCx) / 2, y, textCx, 8));
-    };
-    items.push_back(At(Label("ALE /RD /WR", 6500, SS_CENTER), BudgetColumnX(b, 6) - 2, y, BudgetColumnsCx(b, 6, 8) + 4, 8));
-    bracket("|_______                          _______|", 6501, "AIN2.n/An+8", 6502, 9, 44, y);
-    bracket("|________                      ________|", 6503, "An+8m/An", 6504, 1, 36, y + 9);
-    bracket("|_________                   _________|", 6505, "ADn/Dn", 6506, 9, 28, y + 9);
-    items.push_back(At(Label("n = Pin Number within the Port Selection"), BudgetColumnX(b, 1), y + 17, 150, 8));
-    items.push_back(At(Check(6518, "Enable Low Port EMI"), 10, y + 9, 90, 10));
-    return items;
-}
+// The texts under the pin buttons: the EMI pins of P0 and the analog functions of P1 to P3, in
+// the full-size page (on the Parvik page's ids) and in the window.
+constexpr pages::BudgetPortTexts kCrossbarTexts = {6518, "AIN2.n/An+8", 0xFFFF, 5317, 5318, 5319, 5320, 5321, 5323};
+constexpr pages::BudgetPortTexts kScrolledCrossbarTexts = {6518, "AIN2.n/An+8", 6500, 6501, 6502, 6503, 6504, 6505, 6506};
 
 void AddTemplates(CResourceModule& module) {
     pages::AddLegendBitmaps(module, kAssignedBitmap, kSkippedBitmap);
@@ -203,10 +150,10 @@ void AddTemplates(CResourceModule& module) {
         module.AddBitmap(pages::RegionBitmap(kScrolledCrossbar.regionBitmaps[k], k % 2, k / 2));
     module.AddDialog(pages::BudgetCrossbarTemplate(kScrolledCrossbar, 424, 290,
                                                    {0xFFFF, kAssignedBitmap, 0xFFFF, kSkippedBitmap},
-                                                   ScrolledCrossbarTexts(), kPreview));
+                                                   pages::BudgetPortTextItems(kScrolledCrossbar, kScrolledCrossbarTexts), kPreview));
     module.AddDialog(pages::BudgetCrossbarTemplate(kCrossbar, 673, 446,
                                                    {0xFFFF, kAssignedBitmap, 0xFFFF, kSkippedBitmap},
-                                                   CrossbarTexts(), kPreview));
+                                                   pages::BudgetPortTextItems(kCrossbar, kCrossbarTexts), kPreview));
     module.AddDialog(pages::PortOutputsTemplate(kOutput, kOutputForm, 0)); // no code preview
 }
 
@@ -222,11 +169,7 @@ const pages::BudgetCrossbarBinding& CrossbarBinding() { return kCrossbar; }
 INT_PTR RunNestedCrossbarWithSpi(Periph* portIO, Periph* spi) {
     CPortIOCrossbarHiResPropPage hires;
     CPortIOCrossbarPropPage lores;
-    auto* view = dynamic_cast<CDeviceView*>(CRegisterPageHelper::GetDeviceView());
-    pages::CBudgetCrossbarPage& page =
-        view && view->highRes ? static_cast<pages::CBudgetCrossbarPage&>(hires) : lores;
-    const DocumentEmi emi(page);
-    return pages::RunPortIOPageAlone(page, page.spiPeriph, portIO, kSPI, spi);
+    return pages::RunBudgetCrossbarAlone(hires, lores, {kSPI, kEMI}, portIO, spi);
 }
 
 INT_PTR RunNestedCrossbar(Periph* portIO) { return RunNestedCrossbarWithSpi(portIO, nullptr); }
