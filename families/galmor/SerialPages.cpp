@@ -75,24 +75,6 @@ const pages::SpiBinding kSpi0 = {
     .wireGroup = "Slave Mode Select",
 };
 
-// A sheet of one page on the record `own`; OK stores it.
-template <class Page>
-void RunOne(CDeviceView& view, const char* title, int own) {
-    CPeripheralCommand command(view, title);
-    Page page;
-    pages::BindSerialPage(command, page, own, kTimers);
-    command.Run({own});
-}
-
-void RunUart(CDeviceView& view) {
-    CPeripheralCommand command(view, "UARTs");
-    CUart0PropPage uart0;
-    CUart1PropPage uart1;
-    pages::BindSerialPage(command, uart0, kUART, kTimers);
-    pages::BindSerialPage(command, uart1, kUART, kTimers);
-    command.Run({kUART});
-}
-
 void AddTemplates(CResourceModule& module) {
     module.AddDialog(pages::SmbusTemplate(kSmbus, kPreview));
     module.AddDialog(pages::UartTemplate(kUart0, kPreview));
@@ -101,10 +83,16 @@ void AddTemplates(CResourceModule& module) {
 }
 
 const pages::PageRegistry::Entry kRegistered[] = {
-    {Registry(), ID_GALMOR_SMBUS, [](CDeviceView& view) { RunOne<CSMBusPropPage>(view, "SMBus", kSMBus); }},
-    {Registry(), ID_GALMOR_UART, &RunUart},
+    {Registry(), ID_GALMOR_SMBUS, [](CDeviceView& view) {
+         pages::RunSerialSheetOf<CSMBusPropPage>(view, "SMBus", kSMBus, kTimers);
+     }},
+    {Registry(), ID_GALMOR_UART, [](CDeviceView& view) {
+         pages::RunSerialSheetOf<CUart0PropPage, CUart1PropPage>(view, "UARTs", kUART, kTimers);
+     }},
     {Registry(), ID_GALMOR_SPI,
-     [](CDeviceView& view) { RunOne<CSpi0PropPage>(view, "Enhanced Serial Peripheral Interface", kSPI); }},
+     [](CDeviceView& view) {
+         pages::RunSerialSheetOf<CSpi0PropPage>(view, "Enhanced Serial Peripheral Interface", kSPI, kTimers);
+     }},
     {Registry(), &AddTemplates},
 };
 

@@ -57,15 +57,6 @@ const pages::SpiBinding kSpi0 = {
     .wireGroup = "Slave Mode Select",
 };
 
-// A sheet of one page on the record `own`; OK stores it.
-template <class Page>
-void RunOne(CDeviceView& view, const char* title, int own) {
-    CPeripheralCommand command(view, title);
-    Page page;
-    pages::BindSerialPage(command, page, own, kTimers);
-    command.Run({own});
-}
-
 void AddTemplates(CResourceModule& module) {
     module.AddDialog(pages::SmbusTemplate(kSmbus, kPreview));
     module.AddDialog(pages::UartTemplate(kUart0, kPreview));
@@ -74,10 +65,16 @@ void AddTemplates(CResourceModule& module) {
 }
 
 const pages::PageRegistry::Entry kRegistered[] = {
-    {Registry(), ID_QUENMAR_SMBUS, [](CDeviceView& view) { RunOne<CSMBusPropPage>(view, "SMBus", kSMBus); }},
-    {Registry(), ID_QUENMAR_UART, [](CDeviceView& view) { RunOne<CUart0PropPage>(view, "UARTs", kUART); }},
+    {Registry(), ID_QUENMAR_SMBUS, [](CDeviceView& view) {
+         pages::RunSerialSheetOf<CSMBusPropPage>(view, "SMBus", kSMBus, kTimers);
+     }},
+    {Registry(), ID_QUENMAR_UART, [](CDeviceView& view) {
+         pages::RunSerialSheetOf<CUart0PropPage>(view, "UARTs", kUART, kTimers);
+     }},
     {Registry(), ID_QUENMAR_SPI,
-     [](CDeviceView& view) { RunOne<CSpi0PropPage>(view, "Enhanced Serial Peripheral Interface", kSPI); }},
+     [](CDeviceView& view) {
+         pages::RunSerialSheetOf<CSpi0PropPage>(view, "Enhanced Serial Peripheral Interface", kSPI, kTimers);
+     }},
     {Registry(), &AddTemplates},
 };
 
