@@ -112,7 +112,7 @@ void CResetSourcesPage::OnEnableVddMonitor() {
 
 // The comparator reset source is written after the comparator: it takes the whole RSTSRC then.
 void CResetSourcesPage::OnOK() {
-    if (b.compReset) HandOverComparatorReset(RegAt(b.rstsrc), RegOf(compResetPeriph, b.compRstsrc));
+    if (b.compReset && b.okHandsOverCompReset) HandOverComparatorReset(RegAt(b.rstsrc), RegOf(compResetPeriph, b.compRstsrc));
     if (b.okClearsCompResetFirst)
         if (Reg* r = RegOf(compResetPeriph, 0)) r->value = 0;
     CPropertyPage::OnOK();

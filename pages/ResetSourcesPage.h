@@ -42,6 +42,9 @@ struct ResetSourcesBinding {
     // With compReset 0 the dialog has no comparator group and RSTSRC bit 5 stays as it is; OK
     // then sets the first register of the comparator reset-source record to 0 when this is set.
     bool okClearsCompResetFirst = false;
+    // OK moves the comparator reset into the comparator reset-source record (RSTSRC bit 5 cleared
+    // in the reset sources); clear: both records keep the bit as the box set it.
+    bool okHandsOverCompReset = true;
 };
 
 class CResetSourcesPage : public CBoundPage {

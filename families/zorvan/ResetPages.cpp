@@ -12,7 +12,8 @@ namespace {
 using pages::CResetSourcesPage;
 using pages::CWatchdogTimerPage;
 
-// No VDD monitor on these parts; CNVSTR0 on RSTSRC bit 6; Reset also brings WDTCN back.
+// No VDD monitor on these parts; CNVSTR0 on RSTSRC bit 6; Reset also brings WDTCN back. The
+// comparator reset box writes RSTSRC bit 5 into both records, and OK leaves it in both.
 const pages::ResetSourcesBinding kResetSourcesBinding = {
     .dialogId = 6054,
     .cx = 221,
@@ -29,6 +30,7 @@ const pages::ResetSourcesBinding kResetSourcesBinding = {
     .cnvstrReset = 6241,
     .wdtcn = 0,
     .cnvstrName = "CNVSTR0",
+    .okHandsOverCompReset = false,
 };
 
 // The four oscillator pages on the watchdog's copy ("Change Clock Frequency"); the page ends the
