@@ -98,7 +98,8 @@ const pages::Timer01Binding kTimer1 = {
     .baudRateCalculator = &kBaudRateCalculator,
 };
 
-// No capture; in 16-bit mode the high-byte radios fall back to SYSCLK / 12 and are disabled.
+// No capture; in 16-bit mode the high-byte radios fall back to SYSCLK / 12 and are disabled. A
+// byte on "External Oscillator / 8" counts the external oscillator frequency / 8 in its bit rate.
 const pages::SplitTimerBinding kTimer2 = {
     .dialogId = 12388,
     .timer = 2,
@@ -124,6 +125,7 @@ const pages::SplitTimerBinding kTimer2 = {
     .t = {.interruptReg = kIe, .interruptBit = 0x20},
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
+    .externalByteClock = true,
     .highDiv12In16Bit = true,
     .sysclkRadioFirst = true,
 };
