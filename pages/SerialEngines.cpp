@@ -110,7 +110,7 @@ long long SckRegisterValue(UINT sysclk, UINT target) {
     return (long long)(sysclk / (2ull * target)) - 1;
 }
 
-int SmbusBitRate(UINT clock, BYTE reload) { return int(double(clock) / (256 - reload) / 3); }
+int SmbusBitRate(UINT clock, BYTE reload) { return timerrate::SmbusBitRateQuotient(clock, reload); }
 
 double MinSclLowMs(UINT clock, BYTE reload) {
     if (clock == 0) return 0;
