@@ -365,7 +365,10 @@ UINT CTimer01Page::TimerClock() const {
     return timerrate::Timer01Clock(Sysclk(), external, GetRegValue(r.ckcon), SysclkBit());
 }
 
-int CTimer01Page::GetBitRate() const { return timerrate::SmbusBitRate(TimerClock(), GetRegValue(ThReg())); }
+int CTimer01Page::GetBitRate() const {
+    return (b.quotientBitRate ? timerrate::SmbusBitRateQuotient : timerrate::SmbusBitRate)(TimerClock(),
+                                                                                          GetRegValue(ThReg()));
+}
 
 int CTimer01Page::GetBaudRate() const { return timerrate::UartBaudRate(TimerClock(), GetRegValue(r.th1)); }
 
@@ -744,7 +747,8 @@ int CSplitReloadTimerPage::GetBitRate(int selector) const {
         CDeviceDocument* doc = GetDeviceDocument();
         clock = timerrate::ExternalDiv8(doc ? UINT(doc->clocks[3]) : 0);
     }
-    return timerrate::SmbusBitRate(clock, GetRegValue(high ? b.t.rlh : b.t.rll));
+    return (b.quotientBitRate ? timerrate::SmbusBitRateQuotient : timerrate::SmbusBitRate)(
+        clock, GetRegValue(high ? b.t.rlh : b.t.rll));
 }
 
 void CSplitReloadTimerPage::UpdateClockDisplays() {

@@ -306,6 +306,9 @@ struct Timer01Binding {
     // UART1's "Change Baud Rate" button (0: the second display counts by 32, no second button).
     BYTE uart1DoublerBit = 0;
     UINT changeBaud1 = 0;
+    // The SMBus bit rate as the plain quotient clock / (256 - reload) / 3 (false: through the
+    // timer period, where an exact quotient can show one less).
+    bool quotientBitRate = false;
 };
 
 // Timer 0 or Timer 1; the two share the prescaler field and the nested port sheets.
@@ -457,6 +460,9 @@ struct SplitTimerBinding {
     bool timeoutInLeftColumn = false;
     // Units the left column takes from the right one (long capture-source captions).
     int leftColumnExtra = 0;
+    // The bit rates as the plain quotient clock / (256 - reload) / 3 (false: through the timer
+    // period).
+    bool quotientBitRate = false;
 };
 
 // Timers 2 and 3: 16-bit auto-reload or two 8-bit auto-reload bytes, each byte with its clock.

@@ -55,6 +55,8 @@ int SmbusBitRate(UINT clock, BYTE reload) {
     return int(1.0 / ((256 - reload) * (1.0 / clock)) * (1.0 / 3));
 }
 
+int SmbusBitRateQuotient(UINT clock, BYTE reload) { return int(double(clock) / (256 - reload) / 3); }
+
 int UartBaudRate(UINT clock, BYTE th1) {
     const UINT perOverflow = clock / UINT(256 - th1);
     return int(perOverflow * 0.5);

@@ -13,8 +13,11 @@ UINT Timer01Clock(UINT sysclk, UINT external, BYTE ckcon, BYTE sysclkBit);
 UINT Timer2ByteClock(UINT sysclk, bool onSysclk);
 // External oscillator / 8, truncated.
 UINT ExternalDiv8(UINT external);
-// SMBus bit rate of an 8-bit auto-reload timer: clock / (256 - reload) / 3.
+// SMBus bit rate of an 8-bit auto-reload timer through its period:
+// 1 / ((256 - reload) x (1 / clock)) x (1 / 3), 0 for a zero clock.
 int SmbusBitRate(UINT clock, BYTE reload);
+// The same as the plain quotient clock / (256 - reload) / 3.
+int SmbusBitRateQuotient(UINT clock, BYTE reload);
 // UART baud rate of Timer 1: clock / (256 - TH1) / 2.
 int UartBaudRate(UINT clock, BYTE th1);
 // Whether top - reload ticks of the clock (SYSCLK, or SYSCLK / 12) last 24 to 26 ms.

@@ -316,10 +316,15 @@ void CCalculateADC0ClockPropertiesDlg::OnOK() {
             bool computed = false;
             if (divider >= 0 && divider <= 255 && (!byRate || outputWordRate > 0)) {
                 const UINT modulator = sysclk / UINT(divider + 1);
-                decimationRatio = byRate ? int(modulator / (UINT(outputWordRate) * 128u))
-                                         : int(conversionPeriod * 0.001 * modulator * 0.0078125);
-                SplitRatio();
-                computed = true;
+                // In 64 bits and range-checked: a huge rate or period is refused, never divided by
+                // a wrapped zero or converted out of range.
+                const double ratio = byRate ? double(modulator / (static_cast<unsigned long long>(outputWordRate) * 128u))
+                                            : conversionPeriod * 0.001 * modulator * 0.0078125;
+                if (ratio > -2147483648.0 && ratio < 2147483648.0) {
+                    decimationRatio = int(ratio);
+                    SplitRatio();
+                    computed = true;
+                }
             }
             if (!dividerFits || !computed || decimationRatio < 19 || decimationRatio > 2047)
                 MessageBox(kInvalidValue, "", MB_OK | MB_ICONWARNING);

@@ -43,21 +43,23 @@ constexpr FieldRadio kWord1[] = {{12352, "dependent on IDA1 Output Word", 0x00},
                                  {12353, "independent on IDA1 Output Word", 0x08}};
 
 // IDA0CN at 0 on P1.6, IDA1CN at 1 on P1.7; the same ids in both dialogs; Reset on either page
-// puts both registers back.
+// puts both registers back. The full-scale currents stand under "Output Current", the output
+// word bit under "Output Mode".
 const pages::IdaBinding kIda0 = {.dialogId = 12414, .name = "IDA0", .position = 0, .enable = 12281,
                                  .currentFirst = 12284, .updateFirst = 12270, .pinStatus = 12282,
                                  .configurePortIO = 12188, .updateLabel = "DAC output updates on:",
                                  .pin = "P1.6", .statusReg = kP1skip, .statusMask = 0x40,
-                                 .updateRadios = kUpdates0, .modeRadios = kCurrents,
+                                 .updateRadios = kUpdates0, .modeGroup = "Output Current", .modeRadios = kCurrents,
                                  .resetFirst = 0, .resetLast = 1, .cy = 246,
-                                 .extraGroup = "Output Current", .extraRadios = kWord0, .extraMask = 0x08};
+                                 .extraGroup = "Output Mode", .extraRadios = kWord0, .extraMask = 0x08};
 const pages::IdaBinding kIda1 = {.dialogId = 12415, .name = "IDA1", .position = 1, .enable = 12281,
                                  .currentFirst = 12284, .updateFirst = 12270, .pinStatus = 12282,
                                  .configurePortIO = 12188, .updateLabel = "DAC output updates on:",
                                  .statusGroup = "IDA1 on the Crossbar", .pin = "P1.7", .statusReg = kP1skip,
-                                 .statusMask = 0x80, .updateRadios = kUpdates1, .modeRadios = kCurrents,
+                                 .statusMask = 0x80, .updateRadios = kUpdates1, .modeGroup = "Output Current",
+                                 .modeRadios = kCurrents,
                                  .resetFirst = 0, .resetLast = 1, .cy = 246,
-                                 .extraGroup = "Output Current", .extraRadios = kWord1, .extraMask = 0x08};
+                                 .extraGroup = "Output Mode", .extraRadios = kWord1, .extraMask = 0x08};
 
 // ---- Comparator 0 -----------------------------------------------------------------------------
 

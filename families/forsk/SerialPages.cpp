@@ -22,7 +22,8 @@ const pages::UartBinding kUart0 = {
 
 // SMB0CF and SMB0CN, no slave address group; Reset puts both back. Timer 3 times the SCL low
 // timeout; its status shows while timeout detection is on, and turning detection off puts the
-// clock source back on Timer 0.
+// clock source back on Timer 0. A Timer 2 byte on the external oscillator / 8 (TMR2CN 7, bit 0)
+// counts that clock, as the Timer 2 page does.
 const pages::SmbusBinding kSmbus = {
     .dialogId = 12396, .enable = 12327, .inhibitSlave = 12328, .extendedHold = 12329, .sclTimeout = 12330,
     .freeTimeout = 12331, .timeoutText = 12243, .configureTimeoutTimer = 12333, .crossbarText = 12332,
@@ -32,7 +33,7 @@ const pages::SmbusBinding kSmbus = {
     .smb0cf = 0, .smb0adr = -1, .smb0adm = -1, .records = kRecords,
     .timeoutReloadLow = 13, .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3,
     .resetFirst = 0, .resetLast = 1, .slaveAddress = false, .portIOAlone = true, .timeoutStatusAlways = false,
-    .timeoutOffSelectsTimer0 = true,
+    .timeoutOffSelectsTimer0 = true, .timer2Control = 7,
 };
 
 // SYSCLK / (2 x target) - 1. The dialog and target box ids are ours; SYSCLK and Change Clock

@@ -36,7 +36,8 @@ const pages::RateCalculatorBinding kBitRateCalculator = {.dialogId = 12421,
 const pages::RateCalculatorBinding kBaudRateCalculator = {
     .dialogId = 12420, .sysclkBox = 12079, .targetBox = 12323, .changeClock = 12085, .regs = kTimerRegs};
 
-// "Change Bit Rate" opens the calculator for TH0 here too.
+// "Change Bit Rate" opens the calculator for TH0 here too. The bit rates of every Forsk timer page
+// are the plain quotient clock / (256 - reload) / 3, as the SMBus page shows them.
 const pages::Timer01Binding kTimer0 = {
     .dialogId = 12384,
     .timer = 0,
@@ -66,6 +67,7 @@ const pages::Timer01Binding kTimer0 = {
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
     .th0RadioKept = true,
+    .quotientBitRate = true,
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -96,9 +98,11 @@ const pages::Timer01Binding kTimer1 = {
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
+    .quotientBitRate = true,
 };
 
-// No capture; in 16-bit mode the high-byte radios fall back to SYSCLK / 12 and are disabled.
+// No capture; in 16-bit mode the high-byte radios fall back to SYSCLK / 12 and are disabled. A
+// byte on "External Oscillator / 8" counts the external oscillator frequency / 8 in its bit rate.
 const pages::SplitTimerBinding kTimer2 = {
     .dialogId = 12388,
     .timer = 2,
@@ -124,8 +128,10 @@ const pages::SplitTimerBinding kTimer2 = {
     .t = {.interruptReg = kIe, .interruptBit = 0x20},
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
+    .externalByteClock = true,
     .highDiv12In16Bit = true,
     .sysclkRadioFirst = true,
+    .quotientBitRate = true,
 };
 
 const pages::SplitTimerBinding kTimer3 = {

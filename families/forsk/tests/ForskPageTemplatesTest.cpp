@@ -85,6 +85,19 @@ TEST(ForskPageTemplates, EveryControlOnce) {
         for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
         EXPECT_EQ(ids.count(kPreview), 1u);
     }
+    // The DAC pages: the full-scale currents under "Output Current", the output word bit under
+    // "Output Mode".
+    for (UINT dialogId : {12414u, 12415u}) {
+        SCOPED_TRACE(dialogId);
+        const DlgTemplate* t = module.FindDialog(dialogId);
+        ASSERT_NE(t, nullptr);
+        std::map<std::string, Ids> groups;
+        for (const DlgItem& item : t->items)
+            if (item.IsGroupBox())
+                for (const DlgItem& child : item.children) groups[item.text.c_str()].insert(child.id);
+        EXPECT_EQ(groups["Output Current"], (Ids{12284, 12278, 12279, 12280}));
+        EXPECT_EQ(groups["Output Mode"], (Ids{12352, 12353}));
+    }
     // The calculators: system clock, target, "Change Clock Frequency", OK and Cancel.
     const DialogCase calculators[] = {{12422, "Calculate SCK", {12079, 12323, 12085, 1, 2}},
                                       {12420, "Calculate Baud Rate", {12079, 12323, 12085, 1, 2}},
