@@ -16,6 +16,8 @@ using namespace dlg;
 constexpr int kPageCx = 296, kPageCy = 316;
 // Group boxes in two columns; a group's first row sits below its title, rows 12 units apart.
 constexpr int kTitle = 14, kPitch = 12, kRadioCy = 10, kButtonCy = 14, kInset = 8;
+// The narrowest "Change Bit Rate" button that shows its whole caption.
+constexpr int kMinRateButtonCx = 62;
 constexpr int kPreviewY = 262;
 constexpr DWORD kHexStyle = layout::kHexStyle;
 constexpr DWORD kRateStyle = ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED;
@@ -47,10 +49,10 @@ DlgItem RadioGroup(const char* caption, std::vector<std::pair<UINT, std::string>
 
 // A rate box with its unit and the calculator button on one row.
 void RateRow(std::vector<DlgItem>& items, Column c, UINT box, const char* unit, int unitCx, UINT button,
-             const char* caption, int y) {
-    const int x = c.Inner(), buttonCx = std::min(66, c.InnerCx() - 35 - unitCx - 2);
-    items.push_back(At(Edit(box, kRateStyle), x, y, 32, 12));
-    items.push_back(At(Label(unit), x + 35, y + 2, unitCx, 8));
+             const char* caption, int y, int editCx = 32) {
+    const int x = c.Inner(), buttonCx = std::min(66, c.InnerCx() - (editCx + 3) - unitCx - 2);
+    items.push_back(At(Edit(box, kRateStyle), x, y, editCx, 12));
+    items.push_back(At(Label(unit), x + editCx + 3, y + 2, unitCx, 8));
     items.push_back(At(Push(button, caption), x + c.InnerCx() - buttonCx, y - 1, buttonCx, kButtonCy));
 }
 
@@ -297,8 +299,18 @@ DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
     const char* rateGroup = b.rateGroup ? b.rateGroup : "Bit Rate for SMBus";
     if (b.highRateBox) {
         std::vector<DlgItem> rates;
-        RateRow(rates, r, b.highRateBox, "Hz (High)", 34, b.changeHighRate, "Change Bit Rate", y + kTitle + 1);
-        RateRow(rates, r, b.lowRateBox, "Hz (Low)", 34, b.changeLowRate, "Change Bit Rate", y + kTitle + 19);
+        // A narrower right column takes its room from the rate boxes and unit texts, so the buttons
+        // keep their whole caption.
+        int editCx = 32, unitCx = 34;
+        const int spare = r.InnerCx() - (editCx + 3) - unitCx - 2 - kMinRateButtonCx;
+        if (spare < 0) {
+            unitCx = 30;
+            editCx = std::max(24, r.InnerCx() - 3 - unitCx - 2 - kMinRateButtonCx);
+        }
+        RateRow(rates, r, b.highRateBox, "Hz (High)", unitCx, b.changeHighRate, "Change Bit Rate", y + kTitle + 1,
+                editCx);
+        RateRow(rates, r, b.lowRateBox, "Hz (Low)", unitCx, b.changeLowRate, "Change Bit Rate", y + kTitle + 19,
+                editCx);
         items.push_back(At(Group(rateGroup, std::move(rates)), r.x, y, r.cx, GroupHeight(34)));
     } else if (b.lowRateBox) {
         items.push_back(RateGroup(rateGroup, r, y, b.lowRateBox, "Hz", b.changeLowRate, "Change Bit Rate"));

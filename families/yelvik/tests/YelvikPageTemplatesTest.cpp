@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -215,6 +216,34 @@ TEST(YelvikPageTemplates, ControlTexts) {
         dlgcheck::Collect(dialog->items, items);
         ASSERT_EQ(items.count(t.id), 1u) << t.id;
         EXPECT_EQ(std::string(items.find(t.id)->second->text.c_str()), t.text) << t.id;
+    }
+}
+
+// The Timer 2 page's right column is narrower than other families' (its RTC capture texts widen
+// the left one): each "Change Bit Rate" button still has the width of its caption, inside its
+// group and clear of the rate box and unit text beside it.
+TEST(YelvikPageTemplates, Timer2RateButtonsShowTheirCaption) {
+    CResourceModule module("yelvik-timer2-rates-test");
+    yelvik::Registry().AddTemplates(module);
+    const DlgTemplate* t = module.FindDialog(13027);
+    ASSERT_NE(t, nullptr);
+    const DlgItem* group = dlgcheck::FindText(t->items, "Bit Rate for SMBus");
+    ASSERT_NE(group, nullptr);
+    for (const auto& [button, box, unit] : {std::tuple{13147u, 13159u, "Hz (High)"}, std::tuple{13377u, 13376u, "Hz (Low)"}}) {
+        SCOPED_TRACE(button);
+        std::multimap<UINT, const DlgItem*> items;
+        dlgcheck::Collect(group->children, items);
+        ASSERT_EQ(items.count(button), 1u);
+        ASSERT_EQ(items.count(box), 1u);
+        const DlgItem& b = *items.find(button)->second;
+        const DlgItem* label = dlgcheck::FindText(group->children, unit);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(std::string(b.text.c_str()), "Change Bit Rate");
+        EXPECT_GE(b.cx, 62);
+        EXPECT_TRUE(dlgcheck::Inside(b, *group));
+        EXPECT_FALSE(dlgcheck::Overlap(b, *label));
+        EXPECT_FALSE(dlgcheck::Overlap(b, *items.find(box)->second));
+        EXPECT_GE(label->cx, 30);
     }
 }
 
