@@ -481,6 +481,8 @@ void CExternalOscillatorPage::UpdateControls() {
         CheckRadioButton(int(b.modeFirst), int(LastModeRadio()), int(radio));
         ShowLabelSet(kModeLabels[mode]);
         if (mode == 0) EnableItem(*this, b.configurePortIO, false);
+    } else if (b.radiolessModesNotUsed) {
+        ShowLabelSet(kNone);
     }
     CheckRadioButton(int(b.frequencyControlFirst), int(b.frequencyControlFirst + 7),
                      int(b.frequencyControlFirst + (GetRegValue(m_clock.oscxcn) & 0x07)));

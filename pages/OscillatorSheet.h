@@ -264,6 +264,9 @@ struct ExternalOscillatorBinding {
     const char* modeBeforeAsm[8] = {};
     // The crystal labels of the frequency-control radios (null: those of `ranges`).
     const char* const* crystalLabels = nullptr;
+    // A refresh on a mode without a radio shows the radios as for the external oscillator off,
+    // disabled and "Not Used" (false: they keep what they showed).
+    bool radiolessModesNotUsed = false;
     // A "Use External Oscillator as SYSCLK" box (0: none) that selects CLKSEL source 1 and cannot
     // be cleared, with the SYSCLK box `speedBox` ("Clock Speed", Hz): `useAsSysclk` below the
     // status lines, `sourceBox` a push-like box in place of the XTAL pin texts.

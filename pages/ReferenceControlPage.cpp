@@ -442,8 +442,8 @@ DlgTemplate ReferenceControlTemplate(const ReferenceControlBinding& b, UINT prev
     }
     if (b.gain2x) {
         items.push_back(At(Group("Reference Gain",
-                                 {At(Radio(b.gain2x, "2X Gain", RadioStyle(true)), i, y + kTitle, 60, kRowCy),
-                                  At(Radio(b.gain1x, "1X Gain", RadioStyle(false)), i + 70, y + kTitle, 60, kRowCy)}),
+                                 {At(Radio(b.gain2x, b.gain2xText, RadioStyle(true)), i, y + kTitle, 60, kRowCy),
+                                  At(Radio(b.gain1x, b.gain1xText, RadioStyle(false)), i + 70, y + kTitle, 60, kRowCy)}),
                            x, y, gcx, kTitle + 13));
         y += items.back().cy + 3;
     }

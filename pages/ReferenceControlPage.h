@@ -37,8 +37,10 @@ struct ReferenceControlBinding {
     // The VREF pin in the port I/O record: PnMDIN and PnSKIP positions and the pin's mask.
     int pinMdin = 0, pinSkip = 9;
     BYTE pinMask = 0x01;
-    // The gain radios on bit 7: 2X when clear, 1X when set (0: none).
+    // The gain radios on bit 7: 2X when clear, 1X when set (0: none), and their captions.
     UINT gain2x = 0, gain1x = 0;
+    const char* gain2xText = "2X Gain";
+    const char* gain1xText = "1X Gain";
     // "Use Internal Regulator As Voltage Reference" on bit 4 (0: none): while checked the VREF
     // radio is the choice, the select radios and "Configure Port I/O" are disabled and the pin
     // status is empty.

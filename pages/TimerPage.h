@@ -280,8 +280,9 @@ struct Timer01Binding {
     // Timer 0: "13 Bit" only disables the TH0 controls, keeping their clock radio (false: it also
     // selects the prescaled TH0 clock, as the 16 and 8 bit modes do).
     bool th0RadioKept = false;
-    // The page this much taller, its preview with it (to match a taller page of the sheet).
-    int extraCy = 0;
+    // The page this much taller and wider, its preview with it (to match a larger page of the
+    // sheet).
+    int extraCy = 0, extraCx = 0;
 
     constexpr UINT ModeId(int i) const { return modeIds[0] ? modeIds[i] : modeFirst + UINT(i); }
     constexpr UINT PrescalerId(int i) const { return prescalerIds[0] ? prescalerIds[i] : prescalerFirst + UINT(i); }
@@ -453,8 +454,9 @@ struct SplitTimerBinding {
     UINT lfTextLow = 0, lfTextHigh = 0, configureLf = 0;
     int lfOsclcn = 0;
     INT_PTR (*runLfOscillator)(CDeviceDocument* doc) = nullptr;
-    // The page this much taller, its preview with it (to match a taller page of the sheet).
-    int extraCy = 0;
+    // The page this much taller and wider, its preview with it (to match a larger page of the
+    // sheet).
+    int extraCy = 0, extraCx = 0;
     // The timeout group in the left column below the clock groups, for a timer that also has
     // bit-rate boxes (false: a page with bit-rate boxes leaves the timeout controls out).
     bool timeoutInLeftColumn = false;

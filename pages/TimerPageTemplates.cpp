@@ -62,8 +62,10 @@ DlgItem RateGroup(const char* caption, Column c, int y, UINT box, const char* un
     return At(Group(caption, std::move(items)), c.x, y, c.cx, GroupHeight(16));
 }
 
-DlgTemplate TimerPage(UINT id, const std::string& caption, std::vector<DlgItem> items, UINT previewId, int extraCy = 0) {
-    return layout::Page(id, caption.c_str(), kPageCx, kPageCy + extraCy, std::move(items), previewId, kPreviewY);
+DlgTemplate TimerPage(UINT id, const std::string& caption, std::vector<DlgItem> items, UINT previewId, int extraCy = 0,
+                      int extraCx = 0) {
+    return layout::Page(id, caption.c_str(), kPageCx + extraCx, kPageCy + extraCy, std::move(items), previewId,
+                        kPreviewY);
 }
 
 } // namespace
@@ -198,23 +200,31 @@ DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
         return layout::Page(b.dialogId, ("Timer " + n).c_str(), kPageCx, kPageCy + previewY - kPreviewY, std::move(items),
                             previewId, previewY);
     }
-    return TimerPage(b.dialogId, "Timer " + n, std::move(items), previewId, b.extraCy);
+    return TimerPage(b.dialogId, "Timer " + n, std::move(items), previewId, b.extraCy, b.extraCx);
 }
 
 DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
     const std::string n = std::to_string(b.timer);
+    // A page with the L-F state texts under its byte radios grows wider instead of narrowing its
+    // right column.
+    const int wider = b.lfTextLow ? b.leftColumnExtra : 0;
     const Column l = {kLeft23.x, kLeft23.cx + b.leftColumnExtra},
-                 r = {kRight23.x + b.leftColumnExtra, kRight23.cx - b.leftColumnExtra};
+                 r = {kRight23.x + b.leftColumnExtra, kRight23.cx - b.leftColumnExtra + wider};
     const bool fourWay = b.clocks == SplitClocks::FourWay;
     std::vector<DlgItem> items;
     auto clockGroup = [&](const std::string& caption, const ByteClockRadios& radios, int y) {
-        if (fourWay)
+        if (fourWay) {
+            // The byte's L-F oscillator state, two lines under its radios.
+            const UINT lfText = &radios == &b.low ? b.lfTextLow : b.lfTextHigh;
+            std::vector<DlgItem> more;
+            if (lfText) more.push_back(At(Label("", lfText), l.Inner(), y + kTitle + 4 * kPitch + 1, l.InnerCx(), 17));
             return RadioGroup(caption.c_str(),
                               {{radios.sysclk, "SYSCLK"},
                                {radios.div12, "SYSCLK / 12"},
                                {radios.alt0, b.altClocks[0]},
                                {radios.alt1, b.altClocks[1]}},
-                              l, y);
+                              l, y, std::move(more), lfText ? 19 : 0);
+        }
         const char* sysclk = &radios == &b.low ? b.lowSysclkText : "SYSCLK";
         std::vector<std::pair<UINT, std::string>> list;
         if (b.sysclkRadioFirst) list.push_back({radios.sysclk, sysclk});
@@ -276,8 +286,9 @@ DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
         std::vector<DlgItem> fields;
         const std::pair<std::string, UINT> boxes[2] = {{"TMR" + n + first, firstBox}, {"TMR" + n + second, secondBox}};
         // A narrowed right column splits its width between the two.
-        const int step = b.leftColumnExtra ? r.InnerCx() / 2 : 71, boxCx = b.leftColumnExtra ? 22 : 25,
-                  labelCx = b.leftColumnExtra ? step - boxCx - 2 : 38;
+        const bool narrowed = b.leftColumnExtra && !wider;
+        const int step = narrowed ? r.InnerCx() / 2 : 71, boxCx = narrowed ? 22 : 25,
+                  labelCx = narrowed ? step - boxCx - 2 : 38;
         for (int i = 0; i < 2; ++i) {
             const int fx = x + i * step;
             if (b.longByteLabels) {
@@ -328,18 +339,16 @@ DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
         if (!b.timeoutInLeftColumn) y += items.back().cy + 2;
     }
     if (b.lfTextLow) {
-        // The L-F oscillator's two-line state for each byte, and its button; the page grows.
+        // The L-F oscillator's button; its state texts sit under the byte radios. The page grows
+        // to hold the taller column.
         items.push_back(At(Group("Low Frequency Oscillator",
-                                 {At(Label("", b.lfTextLow), x, y + kTitle, cx, 17),
-                                  At(Label("", b.lfTextHigh), x, y + kTitle + 19, cx, 17),
-                                  At(Push(b.configureLf, "Configure LF Oscillator"), x, y + kTitle + 38, cx - 30,
-                                     kButtonCy)}),
-                           r.x, y, r.cx, GroupHeight(38 + kButtonCy)));
-        const int grow = y + items.back().cy + 4 - kPreviewY;
-        return layout::Page(b.dialogId, ("Timer " + n).c_str(), kPageCx, kPageCy + grow, std::move(items), previewId,
-                            kPreviewY + grow);
+                                 {At(Push(b.configureLf, "Configure LF Oscillator"), x, y + kTitle, cx - 30, kButtonCy)}),
+                           r.x, y, r.cx, GroupHeight(kButtonCy)));
+        const int grow = std::max(0, std::max(leftY, y + items.back().cy) + 4 - kPreviewY);
+        return layout::Page(b.dialogId, ("Timer " + n).c_str(), kPageCx + wider, kPageCy + grow, std::move(items),
+                            previewId, kPreviewY + grow);
     }
-    return TimerPage(b.dialogId, "Timer " + n, std::move(items), previewId, b.extraCy);
+    return TimerPage(b.dialogId, "Timer " + n, std::move(items), previewId, b.extraCy, b.extraCx);
 }
 
 namespace {

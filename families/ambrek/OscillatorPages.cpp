@@ -76,6 +76,8 @@ const pages::ExternalOscillatorBinding kExternal = [] {
     b.cx = 296;
     b.cy = 246;
     b.modesWithoutRadio = 0xC2;
+    // No crystal modes: a stored mode without a radio shows no frequency ranges.
+    b.radiolessModesNotUsed = true;
     b.p0mdin = 0;
     b.p0skip = 5;
     b.xtal2Pin = 3;

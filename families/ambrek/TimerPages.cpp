@@ -41,8 +41,9 @@ constexpr pages::SplitTimerRegisters kTimer3Regs = {
     .control = 12, .rll = 13, .rlh = 14, .l = 15, .h = 16, .lowSysclk = 0x40, .highSysclk = 0x80,
     .interruptReg = kEie1, .interruptBit = 0x80};
 
-// Timer 3's L-F oscillator group makes its page this much taller; the other pages grow with it.
-constexpr int kSheetExtraCy = 54;
+// Timer 3's L-F oscillator texts under its byte radios make its page this much taller and wider
+// (a wider left column); the other pages grow with it.
+constexpr int kSheetExtraCy = 16, kSheetExtraCx = 12;
 
 // Controls every timer page has under the same ids.
 enum : UINT {
@@ -81,6 +82,7 @@ const pages::Timer01Binding kTimer0 = {
     .bitRateCalculator = &kBitRateCalculator,
     .th0RadioKept = true,
     .extraCy = kSheetExtraCy,
+    .extraCx = kSheetExtraCx,
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -112,6 +114,7 @@ const pages::Timer01Binding kTimer1 = {
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
     .extraCy = kSheetExtraCy,
+    .extraCx = kSheetExtraCx,
 };
 
 // What Timers 2 and 3 share beyond their ids: the shared external clock bit (the rates count
@@ -156,6 +159,7 @@ const pages::SplitTimerBinding kTimer2 = SplitTimer({
     .highClockGroup = "TH2 Clock Source",
     .controlNote = "(Only enables TH2 in Mode 2,\nTL2 is always running)",
     .extraCy = kSheetExtraCy,
+    .extraCx = kSheetExtraCx,
 });
 
 // TMR3CN bits 1-0: 0 SYSCLK / 12, 1 the external oscillator / 8, 3 the L-F oscillator / 8.
@@ -188,6 +192,8 @@ const pages::SplitTimerBinding kTimer3 = [] {
     });
     b.altClocks[1] = "Low Frequency Oscillator / 8*";
     b.sharedClockField = true;
+    // The L-F state texts under the byte radios need a wider left column.
+    b.leftColumnExtra = kSheetExtraCx;
     b.lfTextLow = 10718;
     b.lfTextHigh = 10720;
     b.configureLf = 10722;

@@ -104,9 +104,10 @@ TEST(AmbrekPageTemplates, EveryControlOnce) {
 
 namespace {
 
-// Timer 3's L-F oscillator group makes its page taller; the other timer pages grow with it, so
-// every page of the sheet ends its preview at the same place.
-TEST(AmbrekPageTemplates, TimerPagesShareTheirHeight) {
+// Timer 3's L-F oscillator texts under its byte radios make its page taller and wider; the other
+// timer pages grow with it, so every page of the sheet fills the sheet and ends its preview at
+// the same place.
+TEST(AmbrekPageTemplates, TimerPagesShareTheirSize) {
     CResourceModule module("ambrek-timer-heights-test");
     ambrek::Registry().AddTemplates(module);
     const DlgTemplate* timer3 = module.FindDialog(10780);
@@ -115,6 +116,41 @@ TEST(AmbrekPageTemplates, TimerPagesShareTheirHeight) {
         const DlgTemplate* t = module.FindDialog(id);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->cy, timer3->cy) << "dialog " << id;
+        EXPECT_EQ(t->cx, timer3->cx) << "dialog " << id;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Timer 3's L-F oscillator texts: 10718 under the TL3 radios, 10720 under the TH3 radios, each in
+// its byte's clock group and below its last radio.
+TEST(AmbrekPageTemplates, Timer3LowFrequencyTextsUnderTheirRadios) {
+    CResourceModule module("ambrek-timer3-lf-test");
+    ambrek::Registry().AddTemplates(module);
+    const DlgTemplate* timer3 = module.FindDialog(10780);
+    ASSERT_NE(timer3, nullptr);
+    struct Case {
+        const char* group;
+        UINT lastRadio, text;
+    };
+    for (const Case& c : {Case{"Clock Source (TL3 in Mode 2)", 10933, 10718}, Case{"TH3 Clock Source", 10929, 10720}}) {
+        SCOPED_TRACE(c.group);
+        const DlgItem* group = dlgcheck::FindText(timer3->items, c.group);
+        ASSERT_NE(group, nullptr);
+        const DlgItem *radio = nullptr, *text = nullptr;
+        for (const DlgItem& child : group->children) {
+            if (child.id == c.lastRadio) radio = &child;
+            if (child.id == c.text) text = &child;
+        }
+        ASSERT_NE(radio, nullptr);
+        ASSERT_NE(text, nullptr);
+        EXPECT_GE(text->y, radio->y + radio->cy);
+        EXPECT_TRUE(dlgcheck::Inside(*text, *group));
+        // Two lines, the longest "Divider = 8: NOT Configured Properly".
+        EXPECT_GE(text->cy, 16);
+        EXPECT_GE(text->cx, 124);
     }
 }
 
