@@ -29,8 +29,9 @@ const pages::SarCalculatorBinding kCalculateSar = {
     .adc0cn = 2,
 };
 
-// AMX0SL, ADC0CF, ADC0CN and the window registers at 0 to 6; 8-bit mode on ADC0CF bit 2; P0.6
-// (XBR0 bit 6) for CNVSTR; P0.7 has no skip bit. ADC0 and its window on EIE1 bits 2 and 1.
+// AMX0SL, ADC0CF, ADC0CN and the window registers at 0 to 6; 8-bit mode on ADC0CF bit 2, the gain
+// in its bits 1-0 (codes 2 and 3 check neither radio); P0.6 (XBR0 bit 6) for CNVSTR; P0.7 has no
+// skip bit. ADC0 and its window on EIE1 bits 2 and 1.
 const pages::Adc0Binding kAdc0 = {
     .dialogId = 11811,
     .enableAdc = 11792,
@@ -79,6 +80,7 @@ const pages::Adc0Binding kAdc0 = {
     .windowInterruptBit = 0x02,
     .selectedAfterName = true,
     .firstPinWithoutSkip = 7,
+    .gainField = 0x03,
 };
 
 // ---- Comparator0 ---------------------------------------------------------------------------
