@@ -160,11 +160,11 @@ CAdc0Page::CAdc0Page(const Adc0Binding& binding, const FamilyContext& context)
     });
     OnSelChanged(b.shiftList, [this] { OnShiftJustify(); });
     OnClicked(b.gainHalf, [this] {
-        SetRegBits(FALSE, b.adc0cf, 0x01);
+        SetRegField(b.adc0cf, b.gainField, 0x00);
         RefreshPreview();
     });
     OnClicked(b.gainOne, [this] {
-        SetRegBits(TRUE, b.adc0cf, 0x01);
+        SetRegField(b.adc0cf, b.gainField, 0x01);
         RefreshPreview();
     });
     for (BYTE n = 0; n < 4; ++n)
@@ -332,7 +332,9 @@ void CAdc0Page::UpdateControls() {
         const int tk = b.trackTimeInverted ? GetRegValue(b.adc0tk) : GetRegValue(b.adc0tk) & 0x3F;
         SendDlgItemMessage(int(b.trackList), CB_SETCURSEL, tk ^ TrackTimeFlip());
     }
-    CheckRadioButton(int(b.gainHalf), int(b.gainOne), TestRegBits(b.adc0cf, 0x01) ? int(b.gainOne) : int(b.gainHalf));
+    const int gain = GetRegValue(b.adc0cf) & b.gainField;
+    SetCheck(b.gainHalf, gain == 0);
+    SetCheck(b.gainOne, gain == 1);
     if (b.gainRadios[0])
         for (int n = 0; n < 4; ++n) SetCheck(b.gainRadios[n], (GetRegValue(b.adc0cf) & 0x03) == n);
     const bool extended = !b.extendedModes || b.extendedModes(DeviceId());

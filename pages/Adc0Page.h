@@ -171,6 +171,9 @@ struct Adc0Binding {
     int negativeShift = 0;
     // Four gain radios for ADC0CF bits 1-0 = 0 to 3 in place of gainHalf/gainOne (0: none).
     UINT gainRadios[4] = {};
+    // The ADC0CF field that gainHalf/gainOne write as 0 and 1; a stored code above 1 checks
+    // neither (0x03: bits 1-0).
+    BYTE gainField = 0x01;
 };
 
 // The AMX0P/AMX0N form of the single-crossbar families: AMX0P, AMX0N, ADC0CF, ADC0CN and the four

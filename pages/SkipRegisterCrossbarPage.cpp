@@ -405,7 +405,7 @@ DlgTemplate SkipRegisterCrossbarTemplate(const SkipRegisterCrossbarBinding& b, U
     items.push_back(At(Check(b.sysclk, "SYSCLK"), 12, rowY(8) + 1, 48, 8));
     items.push_back(At(Label("PCA"), 32, rowY(10) + 1, 16, 8));
     for (int k = 0; k < 3; ++k) items.push_back(At(Check(b.cex[k], ""), 50, rowY(9 + k) + 1, 10, 8));
-    items.push_back(At(Check(b.eci, "ECI"), 12, rowY(12) + 1, 48, 8));
+    items.push_back(At(Check(b.eci, ""), 50, rowY(12) + 1, 10, 8));
     items.push_back(At(Check(b.t0, "Timer 0"), 12, rowY(13) + 1, 48, 8));
     items.push_back(At(Check(b.t1, "Timer 1"), 12, rowY(14) + 1, 48, 8));
     constexpr int kModeY = kGridY + kGridCy + 4, kOutputY = kModeY + 10, kSkipY = kOutputY + 10, kLabelY = kSkipY + 11;

@@ -19,7 +19,8 @@ namespace {
 // AMX0SL bits 3-0: P0.0 to P0.7, then the temperature sensor (8) and VDD (9).
 pages::AdcInputList AdcInputs(int) { return pages::PinsThenInternal(8, {"Temp Sensor", "VDD"}); }
 
-// The dialog has no id of its own: 11812, with the family's calculator boxes.
+// The dialog has no id of its own: 11812, with the family's calculator boxes; it divides the
+// system clock.
 const pages::SarCalculatorBinding kCalculateSar = {
     .dialogId = 11812,
     .targetBox = 11621,
@@ -27,10 +28,12 @@ const pages::SarCalculatorBinding kCalculateSar = {
     .changeClock = 11624,
     .adc0cf = 1,
     .adc0cn = 2,
+    .fclkLabel = "SYSCLK Frequency",
 };
 
-// AMX0SL, ADC0CF, ADC0CN and the window registers at 0 to 6; 8-bit mode on ADC0CF bit 2; P0.6
-// (XBR0 bit 6) for CNVSTR; P0.7 has no skip bit. ADC0 and its window on EIE1 bits 2 and 1.
+// AMX0SL, ADC0CF, ADC0CN and the window registers at 0 to 6; 8-bit mode on ADC0CF bit 2, the gain
+// in its bits 1-0 (codes 2 and 3 check neither radio); P0.6 (XBR0 bit 6) for CNVSTR; P0.7 has no
+// skip bit. ADC0 and its window on EIE1 bits 2 and 1.
 const pages::Adc0Binding kAdc0 = {
     .dialogId = 11811,
     .enableAdc = 11792,
@@ -79,6 +82,7 @@ const pages::Adc0Binding kAdc0 = {
     .windowInterruptBit = 0x02,
     .selectedAfterName = true,
     .firstPinWithoutSkip = 7,
+    .gainField = 0x03,
 };
 
 // ---- Comparator0 ---------------------------------------------------------------------------

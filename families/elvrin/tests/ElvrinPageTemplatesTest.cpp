@@ -148,4 +148,24 @@ TEST(ElvrinPageTemplates, BoxTexts) {
     }
 }
 
+// The SAR calculator divides the system clock (this family has no FCLK); the crossbar's CP0A,
+// CEX and ECI boxes stand beside their grid rows without a caption of their own.
+TEST(ElvrinPageTemplates, SarClockAndCaptionlessCrossbarBoxes) {
+    CResourceModule module("elvrin-page-captions-test");
+    elvrin::Registry().AddTemplates(module);
+    const DlgTemplate* sar = module.FindDialog(11812);
+    ASSERT_NE(sar, nullptr);
+    EXPECT_NE(dlgcheck::FindText(sar->items, "SYSCLK Frequency"), nullptr);
+    EXPECT_EQ(dlgcheck::FindText(sar->items, "FCLK Frequency"), nullptr);
+    const DlgTemplate* crossbar = module.FindDialog(11572);
+    ASSERT_NE(crossbar, nullptr);
+    std::multimap<UINT, const DlgItem*> items;
+    dlgcheck::Collect(crossbar->items, items);
+    for (UINT id : {11521u, 11531u, 11557u, 11558u, 11559u, 11560u, 11561u}) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(items.count(id), 1u);
+        EXPECT_STREQ(items.find(id)->second->text.c_str(), "");
+    }
+}
+
 } // namespace
