@@ -540,6 +540,11 @@ std::array<CPcaModulePage::BitBox, 3> CPcaModulePage::BitBoxes() const {
 
 BYTE CPcaModulePage::Mode() const { return GetRegValue(CpmPos(m_module)) & b.modeMask; }
 
+BYTE CPcaModulePage::OutputMode() const {
+    if (b.watchdogOnShowsTimeout && ShowsTimeout() && WatchdogState(m_record, periph) != Watchdog::Disabled) return 0x00;
+    return Mode();
+}
+
 void CPcaModulePage::EnableModeRadios(bool enable) {
     if (ExplicitModeRadios()) {
         for (UINT id : b.modeRadios)
@@ -644,7 +649,7 @@ void CPcaModulePage::UpdateOutputControls() {
         ShowItem(b.outputButton, visible);
         if (visible) SetDlgItemText(int(b.outputButton), button);
     };
-    const BYTE mode = Mode();
+    const BYTE mode = OutputMode();
     if (mode == 0x00 && ShowsTimeout())
         show("Timeout Interval:", "ms", "Change Timeout Interval");
     else if (mode == 0x00 || mode == 0x10 || mode == 0x20 || mode == 0x30 || mode == ModeCode(0x48) ||
@@ -658,7 +663,7 @@ void CPcaModulePage::UpdateOutputControls() {
 }
 
 void CPcaModulePage::UpdateOutputValue() {
-    const BYTE mode = Mode();
+    const BYTE mode = OutputMode();
     if (mode == 0x46)
         SetDlgItemText(int(b.outputBox), FormatString("%u", GetCexFrequency()));
     else if (mode == 0x42 || mode == 0xC2)
@@ -801,7 +806,7 @@ void CPcaModulePage::OnHexBox(UINT id) {
 }
 
 void CPcaModulePage::OnChangeOutput() {
-    const BYTE mode = Mode();
+    const BYTE mode = OutputMode();
     if (mode == 0x46) {
         CCexFrequencyDlg dlg(b);
         dlg.periph = periph;
