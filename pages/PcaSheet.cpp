@@ -169,7 +169,12 @@ void UpdateArselCode(const Record& rec, Periph* p) {
         wdt->alwaysEmit = 0;
     }
     const bool cycle = (ValueAt(p, rec.pwm) & rec.cycleMask) != 0;
-    auto needsArsel = [&](int pos) { return cycle && (ValueAt(p, CpmPos(rec.ModuleOf(pos))) & 0xF6) == 0x42; };
+    const bool watchdogOn = rec.watchdogOwnsModule && WatchdogState(rec, p) != Watchdog::Disabled;
+    auto needsArsel = [&](int pos) {
+        const int module = rec.ModuleOf(pos);
+        if (watchdogOn && module == rec.watchdogModule) return false;
+        return cycle && (ValueAt(p, CpmPos(module)) & 0xF6) == 0x42;
+    };
     for (int pos = rec.CompareFirst(); pos < rec.CompareEnd(); ++pos)
         if (Reg* r = RegPtr(p, pos); r && needsArsel(pos)) r->alwaysEmit = 1;
     bool open = false;

@@ -31,6 +31,9 @@ struct Record {
     int watchdogModule = 5;
     // PCA0PWM lies on the configuration SFR page: the ARSEL lines switch to it and back.
     bool pagedArsel = false;
+    // While the watchdog is on, its module takes no part in the ARSEL runs (it counts as the
+    // watchdog whatever mode a kept PCA0CPMn holds; false: by its mode bits alone).
+    bool watchdogOwnsModule = false;
     int WatchdogPos() const { return Cpl(watchdogModule); }
     int CompareEnd() const { return std::max(Cpl(modules - 1), Cph(modules - 1)) + 1; } // one past the last compare register
     // The array's name in register names and texts, the page its ARSEL lines return to and the
