@@ -169,7 +169,12 @@ void UpdateArselCode(const Record& rec, Periph* p) {
         wdt->alwaysEmit = 0;
     }
     const bool cycle = (ValueAt(p, rec.pwm) & rec.cycleMask) != 0;
-    auto needsArsel = [&](int pos) { return cycle && (ValueAt(p, CpmPos(rec.ModuleOf(pos))) & 0xF6) == 0x42; };
+    const bool watchdogOn = rec.watchdogOwnsModule && WatchdogState(rec, p) != Watchdog::Disabled;
+    auto needsArsel = [&](int pos) {
+        const int module = rec.ModuleOf(pos);
+        if (watchdogOn && module == rec.watchdogModule) return false;
+        return cycle && (ValueAt(p, CpmPos(module)) & 0xF6) == 0x42;
+    };
     for (int pos = rec.CompareFirst(); pos < rec.CompareEnd(); ++pos)
         if (Reg* r = RegPtr(p, pos); r && needsArsel(pos)) r->alwaysEmit = 1;
     bool open = false;
@@ -540,6 +545,11 @@ std::array<CPcaModulePage::BitBox, 3> CPcaModulePage::BitBoxes() const {
 
 BYTE CPcaModulePage::Mode() const { return GetRegValue(CpmPos(m_module)) & b.modeMask; }
 
+BYTE CPcaModulePage::OutputMode() const {
+    if (b.watchdogOnShowsTimeout && ShowsTimeout() && WatchdogState(m_record, periph) != Watchdog::Disabled) return 0x00;
+    return Mode();
+}
+
 void CPcaModulePage::EnableModeRadios(bool enable) {
     if (ExplicitModeRadios()) {
         for (UINT id : b.modeRadios)
@@ -644,7 +654,7 @@ void CPcaModulePage::UpdateOutputControls() {
         ShowItem(b.outputButton, visible);
         if (visible) SetDlgItemText(int(b.outputButton), button);
     };
-    const BYTE mode = Mode();
+    const BYTE mode = OutputMode();
     if (mode == 0x00 && ShowsTimeout())
         show("Timeout Interval:", "ms", "Change Timeout Interval");
     else if (mode == 0x00 || mode == 0x10 || mode == 0x20 || mode == 0x30 || mode == ModeCode(0x48) ||
@@ -658,7 +668,7 @@ void CPcaModulePage::UpdateOutputControls() {
 }
 
 void CPcaModulePage::UpdateOutputValue() {
-    const BYTE mode = Mode();
+    const BYTE mode = OutputMode();
     if (mode == 0x46)
         SetDlgItemText(int(b.outputBox), FormatString("%u", GetCexFrequency()));
     else if (mode == 0x42 || mode == 0xC2)
@@ -801,7 +811,7 @@ void CPcaModulePage::OnHexBox(UINT id) {
 }
 
 void CPcaModulePage::OnChangeOutput() {
-    const BYTE mode = Mode();
+    const BYTE mode = OutputMode();
     if (mode == 0x46) {
         CCexFrequencyDlg dlg(b);
         dlg.periph = periph;

@@ -31,6 +31,9 @@ struct Record {
     int watchdogModule = 5;
     // PCA0PWM lies on the configuration SFR page: the ARSEL lines switch to it and back.
     bool pagedArsel = false;
+    // While the watchdog is on, its module takes no part in the ARSEL runs (it counts as the
+    // watchdog whatever mode a kept PCA0CPMn holds; false: by its mode bits alone).
+    bool watchdogOwnsModule = false;
     int WatchdogPos() const { return Cpl(watchdogModule); }
     int CompareEnd() const { return std::max(Cpl(modules - 1), Cph(modules - 1)) + 1; } // one past the last compare register
     // The array's name in register names and texts, the page its ARSEL lines return to and the
@@ -217,6 +220,9 @@ struct PcaBinding {
     // Opening the watchdog module's page with the watchdog on clears its stored mode bits (false:
     // the refresh only reads).
     bool watchdogRefreshClearsMode = true;
+    // While the watchdog is on, the watchdog module's page shows and calculates the timeout
+    // whatever mode its kept PCA0CPMn holds (false: the output follows the stored mode).
+    bool watchdogOnShowsTimeout = false;
     // The pages' height in dialog units.
     int pageCy = 316;
     // The CKCON bit that clocks Timer 0 with SYSCLK.
@@ -312,6 +318,8 @@ private:
     void RefreshPreview();
     bool IsWatchdogModule() const { return m_module == m_record.watchdogModule; }
     bool ShowsTimeout() const { return IsWatchdogModule() && b.timeout.dialogId != 0; }
+    // The mode the output display and its button follow.
+    BYTE OutputMode() const;
     UINT Clock(const int* p) const { return p ? UINT(*p) : 0; }
     UINT PcaClock(UINT noSource) const;
     int TimebaseCode() const;

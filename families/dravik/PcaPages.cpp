@@ -13,10 +13,12 @@ using pages::CPcaModulePage;
 // XBR1 bits 1-0 count the CEX pins; the PCA0 interrupt is EIE1 bit 4; COVF is PCA0PWM bit 5. The
 // calculators' boxes: SYSCLK or PCA clock 9116, target 9118, "Change Clock Frequencies" 9112, and
 // the timeout calculator's external, ECI and timer 0 frequencies 9122, 9125 and 9120. Opening
-// Module 2/WDT with the watchdog on leaves a stored PCA0CPM2 as it is.
+// Module 2/WDT with the watchdog on leaves a stored PCA0CPM2 as it is; the page still shows and
+// calculates the timeout then, and module 2 takes no part in the ARSEL lines.
 const pages::PcaBinding kPcaBinding = {
     .record = {.modules = 3,
                .watchdogModule = 2,
+               .watchdogOwnsModule = true,
                .pwm = 5,
                .counterL = 6,
                .counterH = 7,
@@ -79,6 +81,7 @@ const pages::PcaBinding kPcaBinding = {
     .timeoutRegister = "PCA0CPL2",
     .covfBit = 0x20,
     .watchdogRefreshClearsMode = false,
+    .watchdogOnShowsTimeout = true,
 };
 
 namespace {
