@@ -202,4 +202,18 @@ TEST(BelvorPageTemplates, ControlAndGroupTexts) {
     }
 }
 
+// ADC1 has no window detector: its page carries no window interrupt text (a label without an id of
+// its own took the text of every control the page addresses with id 0).
+TEST(BelvorPageTemplates, Adc1HasNoWindowInterruptText) {
+    CResourceModule module("belvor-adc1-test");
+    belvor::Registry().AddTemplates(module);
+    const DlgTemplate* adc1 = module.FindDialog(2083);
+    ASSERT_NE(adc1, nullptr);
+    EXPECT_EQ(dlgcheck::FindText(adc1->items, "ADC1 Window Interrupt is Disabled"), nullptr);
+    EXPECT_EQ(dlgcheck::IdCounts(*adc1).count(0), 0u);
+    const DlgTemplate* adc0 = module.FindDialog(2080);
+    ASSERT_NE(adc0, nullptr);
+    EXPECT_NE(dlgcheck::FindText(adc0->items, "ADC0 Window Interrupt is Disabled"), nullptr);
+}
+
 } // namespace
