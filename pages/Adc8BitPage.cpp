@@ -115,9 +115,9 @@ void CAdc8BitPage::UpdateControls() {
     if (b.ampEnable) SetCheck(b.ampEnable, TestRegBits(b.ampControl, 0x80));
     if (b.muxEnable) SetCheck(b.muxEnable, TestRegBits(b.amxsl, b.muxEnableMask));
     if (b.sarBox) SetDlgItemText(int(b.sarBox), FormatRegField(b.adccf, 0xF8, 3));
-    SetDlgItemText(int(b.greaterHigh), FormatRegField(b.gth, 0xFF, 0));
+    if (b.greaterHigh) SetDlgItemText(int(b.greaterHigh), FormatRegField(b.gth, 0xFF, 0));
     if (b.greaterLow) SetDlgItemText(int(b.greaterLow), FormatRegField(b.gtl, 0xFF, 0));
-    SetDlgItemText(int(b.lessHigh), FormatRegField(b.lth, 0xFF, 0));
+    if (b.lessHigh) SetDlgItemText(int(b.lessHigh), FormatRegField(b.lth, 0xFF, 0));
     if (b.lessLow) SetDlgItemText(int(b.lessLow), FormatRegField(b.ltl, 0xFF, 0));
     if (b.leftJustify) SetCheck(b.leftJustify, TestRegBits(b.adccn, 0x01));
     FillChannelList();
@@ -317,8 +317,9 @@ void CAdc8BitPage::UpdateInterruptStatus() {
     const BYTE windowEie = ValueAt(interruptPeriph, b.windowEie >= 0 ? b.windowEie : b.eie);
     SetDlgItemText(int(b.interruptText),
                    FormatString("%s Interrupt is %s", b.name, eie & b.interruptBit ? "Enabled" : "Disabled"));
-    SetDlgItemText(int(b.windowInterruptText),
-                   FormatString("%s Window Interrupt is %s", b.name, windowEie & b.windowInterruptBit ? "Enabled" : "Disabled"));
+    if (b.windowInterruptText)
+        SetDlgItemText(int(b.windowInterruptText), FormatString("%s Window Interrupt is %s", b.name,
+                                                                windowEie & b.windowInterruptBit ? "Enabled" : "Disabled"));
 }
 
 void CAdc8BitPage::UpdateTrackingText() {
@@ -405,11 +406,16 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
               {At(Check(b.lowPowerTrack, "Enable Low Power Track Mode"), kLx + 8, y + enableCy + kGap + 11, kLcx - 16, kRowCy)},
               kLx, y + enableCy + kGap, kLcx, kCheckCy);
     }
-    group("ADC Interrupt",
-          {At(Label(FormatString("%s Interrupt is Disabled", b.name), b.interruptText), kRx + 8, y + 12, kRcx - 16, 8),
-           At(Label(FormatString("%s Window Interrupt is Disabled", b.name), b.windowInterruptText), kRx + 8, y + 22, kRcx - 16, 8),
-           At(Push(b.configureInterrupts, "Configure ADC Interrupts"), kRx + 8, y + 34, 100, kButtonCy)},
-          kRx, y, kRcx, topCy);
+    {
+        // A converter without a window detector has no window interrupt text.
+        std::vector<DlgItem> c = {
+            At(Label(FormatString("%s Interrupt is Disabled", b.name), b.interruptText), kRx + 8, y + 12, kRcx - 16, 8)};
+        if (b.windowInterruptText)
+            c.push_back(At(Label(FormatString("%s Window Interrupt is Disabled", b.name), b.windowInterruptText), kRx + 8,
+                           y + 22, kRcx - 16, 8));
+        c.push_back(At(Push(b.configureInterrupts, "Configure ADC Interrupts"), kRx + 8, y + 34, 100, kButtonCy));
+        group("ADC Interrupt", std::move(c), kRx, y, kRcx, topCy);
+    }
     y += topCy + kGap;
 
     // Two columns of start radios, the first column the longer; the CNVSTR radio takes two lines.

@@ -48,7 +48,7 @@ struct Adc8BitBinding {
     const char* cnvstrPlain;    // ... and off
     const char* trackingTailText;
     UINT greaterHigh, greaterLow, lessHigh, lessLow;
-    UINT interruptText, windowInterruptText, configureInterrupts;
+    UINT interruptText, windowInterruptText, configureInterrupts; // windowInterruptText 0: no window detector
     // The pair boxes, single-ended pictures and differential pictures of pins 2k/2k+1, k = 0 to 3.
     UINT pairBoxes[4], singlePictures[4], pairPictures[4];
     UINT singleBitmap, pairBitmap;

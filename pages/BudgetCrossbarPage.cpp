@@ -727,7 +727,8 @@ DlgTemplate BudgetCrossbarTemplate(const BudgetCrossbarBinding& b, int cx, int c
         const int row = b.window.GridRow(first, v);
         if (group.kind == BudgetGroup::Pca) {
             items.push_back(At(Label("PCA", b.pcaLabel), captionX, g.CenteredY(row + 2, kBoxCy), 30, 8));
-            for (int k = 0; k < 6; ++k) {
+            // A counter array of five modules has no sixth box (its row is the next signal's).
+            for (int k = 0; k < 6 && b.cexBoxes[k]; ++k) {
                 const int vk = b.window.RowVisible(first + k, 0) ? 0 : 1;
                 const int rowK = b.cexByRow ? b.window.GridRow(first + k, vk) : row + k;
                 items.push_back(At(Check(b.cexBoxes[k], ""), bareX, g.CenteredY(rowK, kBoxCy), 10, kBoxCy));

@@ -202,4 +202,33 @@ TEST(BelvorPageTemplates, ControlAndGroupTexts) {
     }
 }
 
+// ADC1 has no window detector: its page carries no window interrupt text (a label without an id of
+// its own took the text of every control the page addresses with id 0).
+TEST(BelvorPageTemplates, Adc1HasNoWindowInterruptText) {
+    CResourceModule module("belvor-adc1-test");
+    belvor::Registry().AddTemplates(module);
+    const DlgTemplate* adc1 = module.FindDialog(2083);
+    ASSERT_NE(adc1, nullptr);
+    EXPECT_EQ(dlgcheck::FindText(adc1->items, "ADC1 Window Interrupt is Disabled"), nullptr);
+    const DlgTemplate* adc0 = module.FindDialog(2080);
+    ASSERT_NE(adc0, nullptr);
+    EXPECT_NE(dlgcheck::FindText(adc0->items, "ADC0 Window Interrupt is Disabled"), nullptr);
+}
+
+// Every control of every Belvor dialog has an id of its own: a control built with id 0 for a
+// binding point the family leaves out takes what the page writes to "no control" (the sixth CEX
+// box of the crossbar lay over the ECI box, the ADC1 window interrupt text showed on its page).
+TEST(BelvorPageTemplates, NoControlWithoutAnId) {
+    CResourceModule module("belvor-no-id-test");
+    belvor::Registry().AddTemplates(module);
+    for (const DialogCase& c : kDialogs) {
+        SCOPED_TRACE(c.id);
+        const DlgTemplate* t = module.FindDialog(c.id);
+        ASSERT_NE(t, nullptr);
+        std::multimap<UINT, const DlgItem*> items;
+        dlgcheck::Collect(t->items, items);
+        EXPECT_EQ(items.count(0), 0u);
+    }
+}
+
 } // namespace
