@@ -377,8 +377,9 @@ struct SmbusBinding {
     // CKCON's SYSCLK bits of Timer 0, Timer 1, the Timer 2 low byte and its high byte.
     BYTE sourceClockBits[4] = {0x04, 0x08, 0x10, 0x20};
     // TMR2CN's position in the timers record: a Timer 2 byte off SYSCLK counts the external
-    // oscillator / 8 while its bit 0 is set, as the Timer 2 page shows it (-1: SYSCLK / 12).
-    int timer2Control = -1;
+    // oscillator / 8 while its bit 0 is set, as the Timer 2 page shows it (-1: the bit picks no
+    // external clock, and such a byte counts SYSCLK / 12).
+    int timer2Control = 7;
 };
 
 // SMB0ADR and SMB0ADM (position 1 on) between the configuration and the active page; SMB0CF
@@ -424,7 +425,8 @@ private:
 DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId);
 
 // The Abrel/Brisko design's SMBus page (its layout and control ids) on a family's dialog id; the
-// SCL low timeout runs on Timer 3 (TMR3RLL 13, TMR3RLH 14).
+// SCL low timeout runs on Timer 3 (TMR3RLL 13, TMR3RLH 14), and TMR2CN bit 0 picks a comparator,
+// not the external oscillator.
 constexpr SmbusBinding DesignSmbus(UINT dialogId, bool (*legacyPaged)(int deviceId) = nullptr) {
     return {.dialogId = dialogId, .enable = 23762, .inhibitSlave = 23763, .extendedHold = 23764,
             .sclTimeout = 23765, .freeTimeout = 23766, .timeoutText = 23726, .configureTimeoutTimer = 23768,
@@ -432,7 +434,8 @@ constexpr SmbusBinding DesignSmbus(UINT dialogId, bool (*legacyPaged)(int device
             .sourceFirst = 23772, .sourceLast = 23775, .bitRateBox = 23423, .minSclText = 23776,
             .configureBitRate = 23770, .hardwareAck = 23712, .ignoreGeneralCall = 23779,
             .recognizeGeneralCall = 23780, .addressBit7 = 23713, .addressBit1 = 23719, .timeoutReloadLow = 13,
-            .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3, .legacyPaged = legacyPaged};
+            .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3, .legacyPaged = legacyPaged,
+            .timer2Control = -1};
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "SheetCommon.h"
 
 #include <algorithm>
+#include <string_view>
 #include <string>
 
 namespace pages {
@@ -658,18 +659,20 @@ void CSplitReloadTimerPage::EnableHighRadios(bool enable) {
     EnableItems({b.high.sysclk, b.high.div12, b.high.alt0, b.high.alt1}, enable || b.highRadiosAlwaysEnabled);
 }
 
+UINT CSplitReloadTimerPage::ByteClockRadio(bool high) const {
+    const ByteClockRadios& radios = high ? b.high : b.low;
+    if (TestRegBits(ClockReg(), high ? b.t.highSysclk : b.t.lowSysclk)) return radios.sysclk;
+    if (b.sharedClockField) {
+        const BYTE field = GetRegValue(b.t.control) & (kAltClock | kAltSource);
+        return field == 0 ? radios.div12 : field == kAltClock ? radios.alt0 : field == 3 ? radios.alt1 : 0u;
+    }
+    if (!TestControlBits(kAltClock)) return radios.div12;
+    return FourWay() && TestControlBits(kAltSource) ? radios.alt1 : radios.alt0;
+}
+
 void CSplitReloadTimerPage::UpdateClockSourceRadios() {
-    auto pick = [this](BYTE sysclkBit, const ByteClockRadios& radios) {
-        if (TestRegBits(ClockReg(), sysclkBit)) return radios.sysclk;
-        if (b.sharedClockField) {
-            const BYTE field = GetRegValue(b.t.control) & (kAltClock | kAltSource);
-            return field == 0 ? radios.div12 : field == kAltClock ? radios.alt0 : field == 3 ? radios.alt1 : 0u;
-        }
-        if (!TestControlBits(kAltClock)) return radios.div12;
-        return FourWay() && TestControlBits(kAltSource) ? radios.alt1 : radios.alt0;
-    };
-    CheckByteRadio(b.high, pick(b.t.highSysclk, b.high));
-    CheckByteRadio(b.low, pick(b.t.lowSysclk, b.low));
+    CheckByteRadio(b.high, ByteClockRadio(true));
+    CheckByteRadio(b.low, ByteClockRadio(false));
     if (b.captureSource[0])
         CheckRadioButton(int(b.captureSource[0]), int(b.captureSource[1]),
                          int(TestControlBits(kAltSource) ? b.captureSource[1] : b.captureSource[0]));
@@ -743,9 +746,16 @@ int CSplitReloadTimerPage::GetBitRate(int selector) const {
     const bool high = selector == 3;
     const bool onSysclk = TestRegBits(ClockReg(), high ? b.t.highSysclk : b.t.lowSysclk);
     UINT clock = timerrate::Timer2ByteClock(Sysclk(), onSysclk);
-    if (b.externalByteClock && !onSysclk && TestControlBits(kAltClock)) {
-        CDeviceDocument* doc = GetDeviceDocument();
-        clock = timerrate::ExternalDiv8(doc ? UINT(doc->clocks[3]) : 0);
+    // A byte on "External Oscillator / 8" counts the document's external oscillator / 8.
+    const UINT radio = ByteClockRadio(high);
+    const ByteClockRadios& radios = high ? b.high : b.low;
+    for (int k = 0; k < 2; ++k) {
+        const char* caption = b.altClocks[k];
+        if (radio && radio == (k ? radios.alt1 : radios.alt0) && caption &&
+            std::string_view(caption) == "External Oscillator / 8") {
+            CDeviceDocument* doc = GetDeviceDocument();
+            clock = timerrate::ExternalDiv8(doc ? UINT(doc->clocks[3]) : 0);
+        }
     }
     return (b.quotientBitRate ? timerrate::SmbusBitRateQuotient : timerrate::SmbusBitRate)(
         clock, GetRegValue(high ? b.t.rlh : b.t.rll));

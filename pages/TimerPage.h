@@ -406,9 +406,6 @@ struct SplitTimerBinding {
     TimerRegisters regs = {};
     const RateCalculatorBinding* bitRateCalculator = nullptr;
     bool (*legacyPaged)(int deviceId) = nullptr;
-    // A byte on the alternative clock (control bit 0) counts the document's external oscillator / 8
-    // in its bit rate; otherwise such a byte counts SYSCLK / 12.
-    bool externalByteClock = false;
     // The 25 ms status counts timeoutTop - reload ticks.
     int timeoutTop = 65536;
     // "16 Bit Auto Reload Timer" and the 25 ms proposal leave the high byte's radio on SYSCLK / 12,
@@ -490,6 +487,8 @@ private:
     UINT CheckedRadio(const ByteClockRadios& radios) const;
     // Whether the low byte shows an alternative clock, or no radio: the shared bit 0 then stays.
     bool LowOnAltClock() const;
+    // The checked clock radio of the high or the low byte (0: none).
+    UINT ByteClockRadio(bool high) const;
     void EnableHighRadios(bool enable);
     void UpdateCaptureControls();
 

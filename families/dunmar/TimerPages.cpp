@@ -105,7 +105,6 @@ const pages::SplitTimerBinding kTimer2 = {
     .changeLowRate = 19264,
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
-    .externalByteClock = true,
     .highDiv12In16Bit = true,
 };
 

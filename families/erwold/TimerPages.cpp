@@ -126,7 +126,6 @@ const pages::SplitTimerBinding kTimer2 = {
     .changeLowRate = 7008,
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
-    .externalByteClock = true,
     .highDiv12In16Bit = true,
 };
 

@@ -33,7 +33,7 @@ const pages::SmbusBinding kSmbus = {
     .smb0cf = 0, .smb0adr = -1, .smb0adm = -1, .records = kRecords,
     .timeoutReloadLow = 13, .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3,
     .resetFirst = 0, .resetLast = 1, .slaveAddress = false, .portIOAlone = true, .timeoutStatusAlways = false,
-    .timeoutOffSelectsTimer0 = true, .timer2Control = 7,
+    .timeoutOffSelectsTimer0 = true,
 };
 
 // SYSCLK / (2 x target) - 1. The dialog and target box ids are ours; SYSCLK and Change Clock

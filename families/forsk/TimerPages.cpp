@@ -128,7 +128,6 @@ const pages::SplitTimerBinding kTimer2 = {
     .t = {.interruptReg = kIe, .interruptBit = 0x20},
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
-    .externalByteClock = true,
     .highDiv12In16Bit = true,
     .sysclkRadioFirst = true,
     .quotientBitRate = true,

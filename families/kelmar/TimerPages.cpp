@@ -88,7 +88,6 @@ pages::SplitTimerBinding SplitTimer(pages::SplitTimerBinding b) {
     b.altClocks[0] = "External Oscillator / 8";
     b.regs = kTimerRegs;
     b.bitRateCalculator = &kBitRateCalculator;
-    b.externalByteClock = true;
     b.timeoutTop = 65535;
     b.highDiv12In16Bit = true;
     b.timeoutWholeTicks = true;

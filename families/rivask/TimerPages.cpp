@@ -106,7 +106,6 @@ const pages::SplitTimerBinding kTimer2 = {
     .changeLowRate = 18139,
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
-    .externalByteClock = true,
     .highDiv12In16Bit = true,
 };
 

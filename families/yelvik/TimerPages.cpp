@@ -95,7 +95,6 @@ pages::SplitTimerBinding SplitTimer(pages::SplitTimerBinding b) {
     b.altClocks[0] = "External Oscillator / 8";
     b.regs = kTimerRegs;
     b.bitRateCalculator = &kBitRateCalculator;
-    b.externalByteClock = true;
     b.highDiv12In16Bit = true;
     b.longByteLabels = false;
     b.capture = kCapture;
