@@ -28,6 +28,13 @@ std::vector<MenuItem> PeripheralItems(int) {
             Item(ID_KOVRIN_RESET_ALL, "Reset All")};
 }
 
+// Both document strings end their third field with a blank too.
+void AddStrings(CResourceModule& module) {
+    for (const KovrinPart& p : KovrinParts()) module.AddString(p.resourceId, CString("\n") + p.name + " \n" + p.name + " ");
+}
+
+const pages::PageRegistry::Entry kRegistered[] = {{Registry(), &AddStrings}};
+
 void Register() {
     static CResourceModule module("DevKovrin");
     pages::RegisterFamily(module, kViewBinding, pages::FamilyParts(KovrinParts(), kDocClasses, PeripheralItems),

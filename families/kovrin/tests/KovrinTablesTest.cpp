@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 extern "C" void InitKovrinDLL();
@@ -41,14 +42,26 @@ struct PartRow {
     const char* name;
     UINT resourceId;
     int deviceId;
+    const char* docString;
+    const char* fileNewName; // the templates are found by it
 };
-const std::vector<PartRow> kPartRows = {{"Kovrin01", 3721, 0x11}, {"Kovrin02", 3722, 0x12}};
+const std::vector<PartRow> kPartRows = {{"Kovrin01", 3721, 0x11, "\nKovrin01 \nKovrin01 ", "Kovrin01 "},
+                                        {"Kovrin02", 3722, 0x12, "\nKovrin02 \nKovrin02 ", "Kovrin02 "}};
+
+// The string resource of a template id in the module's resources.
+std::string DocString(UINT id) {
+    CWinApp app;
+    InitKovrinDLL();
+    for (const CResourceModule* module : CResourceModule::Registered())
+        if (const CString* s = module->FindString(id)) return s->str();
+    return "(none)";
+}
 
 const std::array<int, 5> kClocks = {1500000, 12000000, 88000, 0, 0};
 
 TEST(KovrinTables, EveryKovrinPartDocument) {
     std::vector<ExpectedPart> parts;
-    for (const PartRow& row : kPartRows) parts.push_back({row.name, kTables});
+    for (const PartRow& row : kPartRows) parts.push_back({row.fileNewName, kTables});
     const auto differences = regcheck::CheckFamily("Kovrin", InitKovrinDLL, parts);
     EXPECT_TRUE(differences.empty()) << regcheck::Report(differences);
     EXPECT_EQ(GetDLLVersion(), 0);
@@ -62,6 +75,7 @@ TEST(KovrinTables, EveryPartHasItsResourceDeviceIdAndHeader) {
         EXPECT_STREQ(KovrinParts()[n].name, want.name);
         EXPECT_EQ(KovrinParts()[n].resourceId, want.resourceId);
         EXPECT_EQ(KovrinParts()[n].deviceId, want.deviceId);
+        EXPECT_EQ(DocString(want.resourceId), want.docString);
         auto doc = std::make_unique<CKovrinFamilyDoc>(int(n));
         ASSERT_TRUE(doc->OnNewDocument());
         const auto differences = regcheck::NewDocumentDifferences(*doc, want.deviceId, "Kovrin01_defs", kClocks);
