@@ -32,7 +32,7 @@ enum : UINT {
 };
 
 // Port I/O positions: PnMDIN 0-3, PnMDOUT 4-7, PnSKIP 8-10, XBR0-XBR2 11-13.
-enum : int { kP2Mdout = 6, kP3Mdout = 7, kXbr0 = 11, kXbr1 = 12, kXbr2 = 13 };
+enum : int { kP2Mdin = 2, kP2Mdout = 6, kP3Mdout = 7, kXbr0 = 11, kXbr1 = 12, kXbr2 = 13 };
 
 constexpr int kPins = 16;
 // The grid control as laid out in the dialog: 23 rows and 21 columns; the page uses columns 1 to 16
@@ -98,10 +98,11 @@ const pages::CrossbarBinding kCrossbar = {
     .uartColumnsOverSkip = true,
 };
 
-// P2.0's output mode; Reset returns every port I/O register but P2MDIN, P3MDIN, P3MDOUT and XBR2.
+// P2.0's output mode, on the output-mode row (the input-mode row has no button); Reset returns
+// every port I/O register but P2MDIN, P3MDIN, P3MDOUT and XBR2.
 const pages::PinButtonsBinding kInOut = {
     .dialogId = 22678,
-    .rows = {{kP2Mdout, {22595}, "P", "O"}},
+    .rows = {{kP2Mdin, {}, "D", "A"}, {kP2Mdout, {22595}, "P", "O"}},
     .resetPositions = {0, 1, 4, 5, 6, 8, 9, 10, 11, 12},
 };
 

@@ -273,7 +273,8 @@ void Runner::DriveModal(CWnd& dialog) {
     drive.inSheet = false;
 }
 
-std::string Runner::RoundTripPart(const Line& line, int variant, const std::set<UINT>& greyed) {
+std::string Runner::RoundTripPart(const Line& line, int variant, const std::set<UINT>& greyed,
+                                  const std::vector<UINT>& offMenu) {
     CMDIFrameWnd& main = Main(line);
     if (!main.GetActiveDocument()) Fail(line, "no part window is open");
     Commands commands;
@@ -288,6 +289,7 @@ std::string Runner::RoundTripPart(const Line& line, int variant, const std::set<
         if (!main.IsCommandGreyed(c.first)) Fail(line, "the command " + std::to_string(c.first) + " is not greyed");
         return true;
     });
+    for (UINT id : offMenu) commands.emplace_back(id, "command " + std::to_string(id));
 
     std::string faults;
     auto run = [&](UINT id, const std::string& name, Drive::Mode mode, int page, int* pages = nullptr) {
@@ -340,16 +342,32 @@ std::string Runner::RoundTripPart(const Line& line, int variant, const std::set<
     return faults;
 }
 
+namespace {
+
+// The command=ID options of a round trip line: commands on no menu whose sheets are driven too.
+std::vector<UINT> OffMenuCommands(const Line& line) {
+    std::vector<UINT> ids;
+    for (const Arg& a : line.args)
+        if (a.key == "command") ids.push_back(UINT(std::strtoul(a.value.c_str(), nullptr, 0)));
+    return ids;
+}
+
+} // namespace
+
 void Runner::RoundTripPages(const Line& line) {
-    std::string faults = RoundTripPart(line, line.args.empty() ? 0 : int(Number(line, 0)), {});
+    const bool variantGiven = !line.args.empty() && line.args[0].key.empty();
+    std::string faults = RoundTripPart(line, variantGiven ? int(Number(line, 0)) : 0, {}, OffMenuCommands(line));
     if (!faults.empty()) Fail(line, "pages do not show again what they stored:\n" + faults);
 }
 
 // Each part the New Project dialog lists for the family, made new, driven and closed.
-// Ids after the family name are commands that its parts grey.
+// Ids after the family name are commands that its parts grey; command=ID drives a command that no
+// menu carries as well.
 void Runner::RoundTripFamily(const Line& line, const std::string& family) {
     std::set<UINT> greyed;
-    for (size_t i = 1; i < line.args.size(); ++i) greyed.insert(UINT(Number(line, i)));
+    for (size_t i = 1; i < line.args.size(); ++i)
+        if (line.args[i].key.empty()) greyed.insert(UINT(Number(line, i)));
+    const std::vector<UINT> offMenu = OffMenuCommands(line);
     std::vector<CString> parts = CNewProjectDlg::PartsOf(family.c_str());
     if (parts.empty()) Fail(line, "the New Project dialog lists no part of " + Quote(family));
     std::string faults;
@@ -359,7 +377,7 @@ void Runner::RoundTripFamily(const Line& line, const std::string& family) {
         if (!Main(line).GetActiveDocument()) Fail(line, "no part window for " + Quote(part.str()));
         std::string found;
         try {
-            found = RoundTripPart(line, int(n), greyed);
+            found = RoundTripPart(line, int(n), greyed, offMenu);
         } catch (const Failure& f) {
             throw Failure{f.line, part.str() + ": " + f.message};
         }

@@ -88,11 +88,13 @@ private:
     // roundtrip-pages and roundtrip-family (RoundTrip.cpp): every page of the Peripherals sheets
     // of the active part, or of each part of a family, changed, stored, reopened and compared;
     // then the project saved, reopened and compared again. RoundTripPart returns the mismatches;
-    // its variant picks which other radio or list item each change chooses.
+    // its variant picks which other radio or list item each change chooses; `offMenu` are further
+    // commands (command=ID options) whose sheets no menu opens.
     struct Drive;
     void RoundTripPages(const Line& line);
     void RoundTripFamily(const Line& line, const std::string& family);
-    std::string RoundTripPart(const Line& line, int variant, const std::set<UINT>& greyed);
+    std::string RoundTripPart(const Line& line, int variant, const std::set<UINT>& greyed,
+                              const std::vector<UINT>& offMenu = {});
     void DriveModal(CWnd& dialog);
     int DriveMessageBox(const CString& text, UINT type);
 

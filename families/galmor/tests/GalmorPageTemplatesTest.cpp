@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -110,6 +111,26 @@ TEST(GalmorPageTemplates, EveryControlOnce) {
                                                             22858, 22747, 1, 2}},
                  },
                  false);
+}
+
+// The P2.0 button sets the output mode: it stands on the "Push-Pull / Open Drain -->" row, not
+// on the "Analog / Digital -->" row above it.
+TEST(GalmorPageTemplates, PortTwoButtonOnTheOutputModeRow) {
+    CResourceModule module("galmor-port-two-test");
+    galmor::Registry().AddTemplates(module);
+    const DlgTemplate* t = module.FindDialog(22678);
+    ASSERT_NE(t, nullptr);
+    std::multimap<UINT, const DlgItem*> items;
+    dlgcheck::Collect(t->items, items);
+    ASSERT_EQ(items.count(22595), 1u);
+    const DlgItem& button = *items.find(22595)->second;
+    const DlgItem* output = dlgcheck::FindText(t->items, "Push-Pull / Open Drain -->");
+    const DlgItem* input = dlgcheck::FindText(t->items, "Analog / Digital -->");
+    ASSERT_NE(output, nullptr);
+    ASSERT_NE(input, nullptr);
+    auto middle = [](const DlgItem& i) { return i.y + i.cy / 2; };
+    EXPECT_LE(std::abs(middle(button) - middle(*output)), 2);
+    EXPECT_GT(std::abs(middle(button) - middle(*input)), 4);
 }
 
 } // namespace
