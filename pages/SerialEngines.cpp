@@ -620,6 +620,8 @@ int CSmbusPage::GetBitRate(int source) {
     const int reloads[4] = {r.th0, r.th1, r.tmr2rll, r.tmr2rlh};
     UINT clock = source < 2 ? serialrate::Timer01Clock(s, external, ckcon, kClockBit[source])
                             : (ckcon & kClockBit[source]) ? s : s / 12;
+    if (source >= 2 && !(ckcon & kClockBit[source]) && b.timer2Control >= 0 && (Timer(b.timer2Control) & 0x01))
+        clock = timerrate::ExternalDiv8(external);
     BYTE reload = Timer(reloads[source]);
     if (source == 1 && b.source1Reload >= 0) {
         clock = (Timer(b.source1ClockReg) & b.source1ClockBit) ? s : s / 12;

@@ -376,6 +376,9 @@ struct SmbusBinding {
     bool periodBitRate = false;
     // CKCON's SYSCLK bits of Timer 0, Timer 1, the Timer 2 low byte and its high byte.
     BYTE sourceClockBits[4] = {0x04, 0x08, 0x10, 0x20};
+    // TMR2CN's position in the timers record: a Timer 2 byte off SYSCLK with its bit 0 set counts
+    // the external oscillator / 8, as the Timer 2 page does (-1: such a byte counts SYSCLK / 12).
+    int timer2Control = -1;
 };
 
 // SMB0ADR and SMB0ADM (position 1 on) between the configuration and the active page; SMB0CF

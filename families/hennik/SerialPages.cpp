@@ -14,7 +14,8 @@ constexpr pages::SerialRecords kRecords = {.eie1 = 1, .ie = 6, .xbr0 = 11};
 
 // SMB0CF alone: no slave address; the timeout text shows only while timeout detection is on.
 // Timer 3 times the SCL low timeout; turning its detection off selects Timer 0. "Configure Port
-// I/O" opens the crossbar page alone.
+// I/O" opens the crossbar page alone. A Timer 2 byte on the external oscillator / 8 (TMR2CN at 7)
+// counts it, as the Timer 2 page does.
 const pages::SmbusBinding kSmbus = {
     .dialogId = 8912, .enable = 8844, .inhibitSlave = 8845, .extendedHold = 8846, .sclTimeout = 8847,
     .freeTimeout = 8848, .timeoutText = 8764, .configureTimeoutTimer = 8850, .crossbarText = 8849,
@@ -24,7 +25,7 @@ const pages::SmbusBinding kSmbus = {
     .smb0cf = 0, .smb0adr = -1, .smb0adm = -1, .records = kRecords,
     .timeoutReloadLow = 13, .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3,
     .resetFirst = 0, .resetLast = 0, .slaveAddress = false, .portIOAlone = true, .timeoutStatusAlways = false,
-    .groupsByFunction = true, .timeoutOffSelectsTimer0 = true,
+    .groupsByFunction = true, .timeoutOffSelectsTimer0 = true, .timer2Control = 7,
 };
 
 // UART0 on SCON0, clocked by Timer 1.
