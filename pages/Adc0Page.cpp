@@ -422,7 +422,8 @@ void CAdc0Page::UpdateTableInputStatus() {
     const MuxInput negative = m_negative.FindByIndex(BYTE(ListIndex(b.negativeList)));
     if (!b.noSelectionKeepsStatus || ListIndex(b.inputList) >= 0)
         ShowTableInputStatus(b.inputStatus, positive, "Temp Sensor", "VDD");
-    ShowTableInputStatus(b.negativeStatus, negative, "VREF", "GND");
+    if (!b.noSelectionKeepsStatus || ListIndex(b.negativeList) >= 0)
+        ShowTableInputStatus(b.negativeStatus, negative, "VREF", "GND");
     SetDlgItemText(int(b.modeText),
                    negative.name == "GND" ? "ADC0 is in Single-ended Mode" : "ADC0 is in Differential Mode");
 }

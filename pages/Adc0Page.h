@@ -160,8 +160,8 @@ struct Adc0Binding {
     // "Configure Port I/O" opens this sheet on the page's port I/O copy (null: the family's
     // crossbar sheet).
     INT_PTR (*runPortIO)(Periph* portIO) = nullptr;
-    // With no entry of the input table selected the input status text stays as it is (false: the
-    // text of an unknown pin).
+    // With no entry of an input table selected (positive or negative) its status text stays as it
+    // is (false: the text of an unknown pin).
     bool noSelectionKeepsStatus = false;
     // The input status of named list entries, in place of their pin check or "Selected: ..."
     // text (empty: none).

@@ -73,6 +73,7 @@ pages::Adc0Binding Binding() {
     b.eie1 = 1;
     b.compactGroups = true;
     b.runPortIO = OpenPortIOSheet; // both port I/O pages
+    b.noSelectionKeepsStatus = true; // a code without an entry leaves both pin texts as they are
     return b;
 }
 

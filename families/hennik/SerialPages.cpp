@@ -14,7 +14,8 @@ constexpr pages::SerialRecords kRecords = {.eie1 = 1, .ie = 6, .xbr0 = 11};
 
 // SMB0CF alone: no slave address; the timeout text shows only while timeout detection is on.
 // Timer 3 times the SCL low timeout; turning its detection off selects Timer 0. "Configure Port
-// I/O" opens the crossbar page alone.
+// I/O" opens the crossbar page alone. A Timer 2 byte on the external oscillator / 8 (TMR2CN at 7)
+// counts it, as the Timer 2 page does.
 const pages::SmbusBinding kSmbus = {
     .dialogId = 8912, .enable = 8844, .inhibitSlave = 8845, .extendedHold = 8846, .sclTimeout = 8847,
     .freeTimeout = 8848, .timeoutText = 8764, .configureTimeoutTimer = 8850, .crossbarText = 8849,
