@@ -614,7 +614,8 @@ void CPcaModulePage::UpdateControls() {
         if (CWnd* w = GetDlgItem(int(b.lockWatchdog))) w->EnableWindow(on);
     }
     if (!watchdogRadio) CheckModeRadio();
-    const BYTE mode = Mode();
+    // The match box follows the mode the output shows.
+    const BYTE mode = OutputMode();
     SetCheck(b.ccfInterrupt, TestRegBits(CpmPos(m_module), 0x01));
     if (!b.pwmRadiosEnableMatch)
         SetMatchBox(TestRegBits(CpmPos(m_module), 0x08), mode == 0x42 || mode == 0xC2);

@@ -220,8 +220,9 @@ struct PcaBinding {
     // Opening the watchdog module's page with the watchdog on clears its stored mode bits (false:
     // the refresh only reads).
     bool watchdogRefreshClearsMode = true;
-    // While the watchdog is on, the watchdog module's page shows and calculates the timeout
-    // whatever mode its kept PCA0CPMn holds (false: the output follows the stored mode).
+    // While the watchdog is on, the watchdog module's page shows and calculates the timeout and
+    // keeps the match box disabled whatever mode its kept PCA0CPMn holds (false: the output and
+    // the match box follow the stored mode).
     bool watchdogOnShowsTimeout = false;
     // The pages' height in dialog units.
     int pageCy = 316;
@@ -318,7 +319,7 @@ private:
     void RefreshPreview();
     bool IsWatchdogModule() const { return m_module == m_record.watchdogModule; }
     bool ShowsTimeout() const { return IsWatchdogModule() && b.timeout.dialogId != 0; }
-    // The mode the output display and its button follow.
+    // The mode the output display, its button and the match box follow.
     BYTE OutputMode() const;
     UINT Clock(const int* p) const { return p ? UINT(*p) : 0; }
     UINT PcaClock(UINT noSource) const;

@@ -11,11 +11,13 @@ using pages::CPcaCounterPage;
 using pages::CPcaModulePage;
 
 // XBR1 bits 1-0 count the CEX pins; the PCA0 interrupt is EIE1 bit 4; COVF is PCA0PWM bit 5.
-// Opening Module 2/WDT leaves a stored PCA0CPM2 as it is. The calculators' value boxes
-// 10961 to 10964 are ours (no dialog template names them).
+// Opening Module 2/WDT leaves a stored PCA0CPM2 as it is; with the watchdog on the page still
+// shows and calculates the timeout, and module 2 takes no part in the ARSEL lines. The
+// calculators' value boxes 10961 to 10964 are ours (no dialog template names them).
 const pages::PcaBinding kPcaBinding = {
     .record = {.modules = 3,
                .watchdogModule = 2,
+               .watchdogOwnsModule = true,
                .pwm = 5,
                .counterL = 6,
                .counterH = 7,
@@ -78,6 +80,7 @@ const pages::PcaBinding kPcaBinding = {
     .timeoutRegister = "PCA0CPL2",
     .covfBit = 0x20,
     .watchdogRefreshClearsMode = false,
+    .watchdogOnShowsTimeout = true,
 };
 
 namespace {

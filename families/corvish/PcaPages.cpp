@@ -11,8 +11,9 @@ using pages::CPcaModulePage;
 
 // XBR1 bits 1-0 count the CEX pins; the PCA0 interrupt is EIE1 bit 4. A mode keeps only the
 // CCF interrupt bit. The watchdog's emit rule counts PCA0CPL2 on the module page only, and there
-// PCA0CPM2 without its CCF bit; opening Module 2/WDT leaves an imported PCA0CPM2 as stored. The
-// calculators' boxes are ours: the clock and target boxes of the other calculators (10131,
+// PCA0CPM2 without its CCF bit; opening Module 2/WDT leaves an imported PCA0CPM2 as stored (the
+// page still shows and calculates the timeout while the watchdog is on). The calculators' boxes
+// are ours: the clock and target boxes of the other calculators (10131,
 // 10132), and in the timeout calculator 10432, 10439 and 10447 for the external, ECI and Timer 0
 // frequencies.
 const pages::PcaBinding kPcaBinding = {
@@ -86,6 +87,7 @@ const pages::PcaBinding kPcaBinding = {
     .overflowText = "Enable PCA Counter/Timer Overflow Interrupt (occurs when CF is set)",
     .timeoutRegister = "PCA0CPL2",
     .watchdogRefreshClearsMode = false,
+    .watchdogOnShowsTimeout = true,
     .modeMask = 0xFE,
 };
 

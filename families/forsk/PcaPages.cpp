@@ -11,8 +11,9 @@ using pages::CPcaModulePage;
 
 // XBR1 bits 1-0 count the CEX pins; the PCA0 interrupt is EIE1 bit 4. A mode keeps only the
 // CCF interrupt bit. The watchdog's emit rule counts PCA0CPL2 on the module page only, and there
-// PCA0CPM2 without its CCF bit. The duty-cycle and ECI dialogs' value boxes are ours (12323, the
-// target box of the other calculators).
+// PCA0CPM2 without its CCF bit. With the watchdog on, Module 2/WDT shows and calculates the
+// timeout whatever mode a stored PCA0CPM2 keeps. The duty-cycle and ECI dialogs' value boxes are
+// ours (12323, the target box of the other calculators).
 const pages::PcaBinding kPcaBinding = {
     .record = {.modules = 3,
                .watchdogModule = 2,
@@ -84,6 +85,7 @@ const pages::PcaBinding kPcaBinding = {
     .overflowText = "Enable PCA Counter/Timer Overflow Interrupt (occurs when CF is set)",
     .timeoutRegister = "PCA0CPL2",
     .watchdogRefreshClearsMode = false,
+    .watchdogOnShowsTimeout = true,
     .modeMask = 0xFE,
     .cexQuestion = "Change PCA0 Data to:\n\n PCA0CPH%d = %02X",
 };

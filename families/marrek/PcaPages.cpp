@@ -12,10 +12,12 @@ using pages::CPcaModulePage;
 
 // XBR1 bits 1-0 count the CEX pins; the PCA0 interrupt is EIE1 bit 4. No polarity or centre
 // alignment registers; PCA0CLR bit 7 is the comparator clear polarity; COVF is PCA0PWM bit 5.
-// Opening Module 2/WDT leaves an imported PCA0CPM2 as stored.
+// Opening Module 2/WDT leaves an imported PCA0CPM2 as stored; with the watchdog on the page still
+// shows and calculates the timeout, and module 2 takes no part in the ARSEL lines.
 const pages::PcaBinding kPcaBinding = {
     .record = {.modules = 3,
                .watchdogModule = 2,
+               .watchdogOwnsModule = true,
                .pwm = 5,
                .counterL = 6,
                .counterH = 7,
@@ -81,6 +83,7 @@ const pages::PcaBinding kPcaBinding = {
     .clearOnLow = 25340,
     .covfBit = 0x20,
     .watchdogRefreshClearsMode = false,
+    .watchdogOnShowsTimeout = true,
 };
 
 namespace {

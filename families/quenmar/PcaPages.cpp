@@ -16,7 +16,8 @@ using pages::CPcaModulePage;
 // after PCA0CPL5. XBR1 bits 2-0 count the CEX pins, EIE1 bit 4 enables the PCA0 interrupt,
 // CKCON bit 2 clocks Timer 0 with SYSCLK; timebase codes 12 and 14 are reserved. The watchdog's
 // emit rule counts PCA0CPL4 on the Module 4 page alone and the mode bits of PCA0CPMn on the
-// module pages.
+// module pages. With its watchdog on, the Module 4 or Module 5/WDT page shows and calculates the
+// timeout whatever mode a stored PCA0CPMn keeps.
 const pages::PcaBinding kPcaBinding = {
     .record = {.modules = 6,
                .watchdogModule = 4,
@@ -94,6 +95,7 @@ const pages::PcaBinding kPcaBinding = {
     .overflowText = "Enable PCA Counter/Timer Overflow Interrupt (occurs when CF is set)",
     .timeoutRegister = "PCA0CPL4",
     .watchdogRefreshClearsMode = false,
+    .watchdogOnShowsTimeout = true,
     .t0mBit = 0x04,
     .modeMask = 0xFE,
     .cexZeroWarns = true,

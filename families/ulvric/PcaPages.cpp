@@ -10,7 +10,8 @@ using pages::CPcaCounterPage;
 using pages::CPcaModulePage;
 
 // XBR1 bits 2-0 count the CEX pins; the PCA0 interrupt is EIE1 bit 2. A mode keeps only the
-// CCF interrupt bit; opening Module 2/WDT leaves an imported PCA0CPM2 as stored (D7).
+// CCF interrupt bit; opening Module 2/WDT leaves an imported PCA0CPM2 as stored (D7), and
+// with the watchdog on the page still shows and calculates the timeout.
 const pages::PcaBinding kPcaBinding = {
     .record = {.modules = 3,
                .watchdogModule = 2,
@@ -79,6 +80,7 @@ const pages::PcaBinding kPcaBinding = {
     .overflowText = "Enable PCA Counter/Timer Overflow Interrupt (occurs when CF is set)",
     .timeoutRegister = "PCA0CPL2",
     .watchdogRefreshClearsMode = false,
+    .watchdogOnShowsTimeout = true,
     .modeMask = 0xFE,
 };
 

@@ -17,7 +17,8 @@ namespace {
 // XBR1 bits 2-0 (port I/O 12); timebase codes 12 and 14 are reserved. The mode byte leaves out the
 // interrupt enable alone, and a mode change keeps only that bit. On module 4's page the
 // watchdog's emit rule counts the mode bits 7-1 of PCA0CPM4; opening that page with the watchdog
-// on keeps a stored mode (the refresh only reads). The page's own watchdog lines end in ";".
+// on keeps a stored mode (the refresh only reads) yet shows and calculates the timeout. The
+// page's own watchdog lines end in ";".
 const pages::PcaBinding kPca = {
     .record = {.modules = 5,
                .watchdogModule = 4,
@@ -87,6 +88,7 @@ const pages::PcaBinding kPca = {
     .overflowText = "Enable PCA Counter/Timer Overflow Interrupt (occurs when CF is set)",
     .timeoutRegister = "PCA0CPL4",
     .watchdogRefreshClearsMode = false,
+    .watchdogOnShowsTimeout = true,
     .modeMask = 0xFE,
     .cexZeroWarns = true,
     .cexZeroText = "Error: Invalid Input Values.",

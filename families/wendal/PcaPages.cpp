@@ -17,8 +17,8 @@ namespace {
 // XBR1 bits 2-0 (port I/O 12); timebase codes 12 and 14 are reserved. The mode is PCA0CPMn & 0xFE.
 // The watchdog's emit rule counts the whole PCA0CPM4 and no PCA0CPL4 on the PCA0 page, PCA0CPL4
 // and the mode bits of PCA0CPM4 on module 4's page. Opening module 4 with the watchdog on leaves
-// a stored mode as it is; a zero input of the CEX calculator is refused. "Configure Port I/O"
-// opens the crossbar page alone.
+// a stored mode as it is, yet shows and calculates the timeout; a zero input of the CEX
+// calculator is refused. "Configure Port I/O" opens the crossbar page alone.
 const pages::PcaBinding kPca = {
     .record = {.modules = 5,
                .watchdogModule = 4,
@@ -89,6 +89,7 @@ const pages::PcaBinding kPca = {
     .overflowText = "Enable PCA Counter/Timer Overflow Interrupt (occurs when CF is set)",
     .timeoutRegister = "PCA0CPL4",
     .watchdogRefreshClearsMode = false,
+    .watchdogOnShowsTimeout = true,
     .modeMask = 0xFE,
     .portIOAlone = true,
     .cexZeroWarns = true,
