@@ -232,6 +232,41 @@ TEST(PageLayout, NamedCaptionsShowOnOneLine) {
         EXPECT_EQ(ShownCaption(c.page, c.control).toStdString(), c.text) << Where(c.page).toStdString();
 }
 
+// Whether a static text of a template holds a text that its page writes into it later, with a
+// tenth of the label to spare: a sheet scales its pages to the screen, narrower than the template.
+bool HoldsText(const Shown& shown, UINT control, const char* text) {
+    StartToolkit();
+    CResourceModule* module = ModuleNamed(shown.module);
+    CResourceScope scope(module);
+    CTemplateView view(shown.id, module);
+    if (!view.Create()) return false;
+    bool holds = false;
+    view.SetDlgItemText(int(control), text);
+    {
+        qthost::WidgetTree tree(view.m_hWnd);
+        for (auto& c : view.m_hWnd->children)
+            if (auto* l = c->id == control ? qobject_cast<QLabel*>(tree.Widget(c.get())) : nullptr)
+                holds = QFontMetrics(l->font()).horizontalAdvance(l->text()) * 10 <= l->contentsRect().width() * 9;
+    }
+    view.DestroyWindow();
+    return holds;
+}
+
+// Status texts that pages write at run time, in their longest forms: whole on their one line.
+TEST(PageLayout, LongestStatusTextsFitTheirLabels) {
+    TheSession();
+    struct Case {
+        Shown page;
+        UINT control;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{"DevIsvar", 1515}, 1413, "P0.0 is Analog and Not Skipped for VREF: NOT Configured Properly"},
+        {{"DevIsvar", 1515}, 1413, "P0.0 is Digital and Not Skipped for VREF: NOT Configured Properly"},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(HoldsText(c.page, c.control, c.text)) << Where(c.page).toStdString() << " " << c.text;
+}
+
 TEST(PageLayout, EveryTemplateShowsItsCaptionsWholeInOneSizeAndNothingOutside) {
     const std::vector<Shown> shown = Templates();
     EXPECT_GE(shown.size(), 100u) << "family modules in " MODULE_DIR;
