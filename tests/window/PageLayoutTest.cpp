@@ -232,8 +232,8 @@ TEST(PageLayout, NamedCaptionsShowOnOneLine) {
         EXPECT_EQ(ShownCaption(c.page, c.control).toStdString(), c.text) << Where(c.page).toStdString();
 }
 
-// Whether a static text of a template holds a text that its page writes into it later, with a
-// tenth of the label to spare: a sheet scales its pages to the screen, narrower than the template.
+// Whether a static text of a template holds a text that its page writes into it later, in the
+// sheet: on the default screen a sheet shows its pages at about 0.94 of the template's width.
 bool HoldsText(const Shown& shown, UINT control, const char* text) {
     StartToolkit();
     CResourceModule* module = ModuleNamed(shown.module);
@@ -246,7 +246,7 @@ bool HoldsText(const Shown& shown, UINT control, const char* text) {
         qthost::WidgetTree tree(view.m_hWnd);
         for (auto& c : view.m_hWnd->children)
             if (auto* l = c->id == control ? qobject_cast<QLabel*>(tree.Widget(c.get())) : nullptr)
-                holds = QFontMetrics(l->font()).horizontalAdvance(l->text()) * 10 <= l->contentsRect().width() * 9;
+                holds = QFontMetrics(l->font()).horizontalAdvance(l->text()) * 100 <= l->contentsRect().width() * 94;
     }
     view.DestroyWindow();
     return holds;
@@ -263,6 +263,22 @@ TEST(PageLayout, LongestStatusTextsFitTheirLabels) {
     const Case cases[] = {
         {{"DevIsvar", 1515}, 1413, "P0.0 is Analog and Not Skipped for VREF: NOT Configured Properly"},
         {{"DevIsvar", 1515}, 1413, "P0.0 is Digital and Not Skipped for VREF: NOT Configured Properly"},
+        {{"DevIsvar", 1494}, 1417, "P0.2 for XTAL1 is Digital and Not Skipped: NOT Configured Properly"},
+        {{"DevIsvar", 1494}, 1418, "P0.3 for XTAL2 is Digital and Not Skipped: NOT Configured Properly"},
+        {{"DevIsvar", 1516}, 1397, "P0.6 is NOT Skipped For CNVSTR: NOT Configured Properly"},
+        {{"DevIsvar", 1516}, 1368, "Pin is Digital and Not Skipped: NOT Configured Properly"},
+        {{"DevIsvar", 1516}, 1369, "Pin is Digital and Not Skipped: NOT Configured Properly"},
+        {{"DevIsvar", 1516}, 1395, "ADC0 Window Interrupt is Disabled"},
+        {{"DevIsvar", 1513}, 1368, "Pin is Digital and Not Skipped: NOT Configured Properly"},
+        {{"DevIsvar", 1513}, 1332, "Comparator0 Falling Interrupt is Disabled"},
+        {{"DevIsvar", 1498}, 1397, "Timer 2 does not overflow at 25 ms, NOT Configured Properly"},
+        {{"DevIsvar", 1498}, 1482, "Minimum SCL Low Time is 1.0031 ms"},
+        {{"DevIsvar", 1502}, 1479, "Timer 2 will NOT overflow at 25 ms"},
+        {{"DevIsvar", 1506}, 1441, "CEX0 is Not Enabled on the Crossbar"},
+        {{"DevIsvar", 1508}, 1441, "CEX2 is Not Enabled on the Crossbar"},
+        {{"DevIsvar", 1499}, 1356, "UART0 is Disabled on the Crossbar"},
+        {{"DevIsvar", 1514}, 1345, "Comparator0 is Disabled"},
+        {{"DevIsvar", 1500}, 1328, "Timer 0 Interrupt is Disabled"},
     };
     for (const Case& c : cases) EXPECT_TRUE(HoldsText(c.page, c.control, c.text)) << Where(c.page).toStdString() << " " << c.text;
 }
