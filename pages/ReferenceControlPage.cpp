@@ -413,7 +413,7 @@ DlgTemplate GroupedTemplate(const ReferenceControlBinding& b, UINT previewId) {
 DlgTemplate ReferenceControlTemplate(const ReferenceControlBinding& b, UINT previewId) {
     using namespace dlg;
     using namespace layout;
-    const int cx = 250, x = 7, gcx = cx - 14, i = x + 8, in = gcx - 16;
+    const int cx = b.cx ? b.cx : 250, x = 7, gcx = cx - 14, i = x + 8, in = gcx - 16;
     int y = 4;
     std::vector<DlgItem> items;
     if (b.highSpeed) return FourWayTemplate(b, previewId);

@@ -65,7 +65,8 @@ struct ReferenceControlBinding {
     const char* sensorGroup = nullptr;
     const char* tempSensorText = "Enable Temperature Sensor";
     // Reference radios that each write a register value (empty: the pair or the four-way select),
-    // the bias generator box in its group `biasGroup`, and the dialog's size.
+    // the bias generator box in its group `biasGroup`, and the dialog's size (in the plain layout
+    // only the width, 0: 250).
     std::span<const ReferenceChoice> choices = {};
     const char* biasGroup = nullptr;
     int cx = 0, cy = 0;

@@ -310,6 +310,8 @@ struct Timer01Binding {
     // The SMBus bit rate as the plain quotient clock / (256 - reload) / 3 (false: through the
     // timer period, where an exact quotient can show one less).
     bool quotientBitRate = false;
+    // Timer 1: the baud box this wide, with a narrower unit beside it, for eight-digit rates (0: 32).
+    int baudBoxCx = 0;
 };
 
 // Timer 0 or Timer 1; the two share the prescaler field and the nested port sheets.

@@ -56,9 +56,10 @@ void RateRow(std::vector<DlgItem>& items, Column c, UINT box, const char* unit, 
     items.push_back(At(Push(button, caption), x + c.InnerCx() - buttonCx, y - 1, buttonCx, kButtonCy));
 }
 
-DlgItem RateGroup(const char* caption, Column c, int y, UINT box, const char* unit, UINT button, const char* buttonCaption) {
+DlgItem RateGroup(const char* caption, Column c, int y, UINT box, const char* unit, UINT button, const char* buttonCaption,
+                  int editCx = 32, int unitCx = 16) {
     std::vector<DlgItem> items;
-    RateRow(items, c, box, unit, 16, button, buttonCaption, y + kTitle + 1);
+    RateRow(items, c, box, unit, unitCx, button, buttonCaption, y + kTitle + 1, editCx);
     return At(Group(caption, std::move(items)), c.x, y, c.cx, GroupHeight(16));
 }
 
@@ -174,7 +175,8 @@ DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
                            GroupHeight(28 + kButtonCy + 2)));
         y += items.back().cy + 2;
     } else if (b.baudBox) {
-        items.push_back(RateGroup(b.baudGroup ? b.baudGroup : "Baud Rate for UART", r, y, b.baudBox, "bps", b.changeBaud, "Change Baud Rate"));
+        items.push_back(RateGroup(b.baudGroup ? b.baudGroup : "Baud Rate for UART", r, y, b.baudBox, "bps", b.changeBaud,
+                                  "Change Baud Rate", b.baudBoxCx ? b.baudBoxCx : 32, b.baudBoxCx ? 13 : 16));
         y += items.back().cy + 2;
     }
     // The hex boxes line up right of their labels; the TH label takes two lines.

@@ -203,6 +203,7 @@ const pages::ReferenceControlBinding kReference = {
     .pinSkip = 2,
     .pinMask = 0x01,
     .caption = "Reference Control",
+    .cx = 280, // the pin status in its longest form on one line
 };
 
 void RunComparator(CDeviceView& view) {

@@ -14,6 +14,9 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -230,6 +233,85 @@ TEST(PageLayout, NamedCaptionsShowOnOneLine) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ShownCaption(c.page, c.control).toStdString(), c.text) << Where(c.page).toStdString();
+}
+
+// The width a text box or static text gives its text, in pixels, and the rest of its width
+// (frame and margins); -1: neither.
+int TextRoom(QWidget* w, int& rest) {
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        rest = l->width() - l->contentsRect().width();
+        return l->contentsRect().width();
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.rect = e->rect();
+        opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+        const QMargins m = e->textMargins();
+        const int room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).width() - m.left() - m.right();
+        rest = e->width() - room;
+        return room;
+    }
+    return -1;
+}
+
+// Whether a static text or text box of a template holds a text that its page writes into it
+// later, in the sheet: on the default screen a sheet shows its pages at about 0.94 of the
+// template's width (frames and margins keep their size).
+bool HoldsText(const Shown& shown, UINT control, const char* text) {
+    StartToolkit();
+    CResourceModule* module = ModuleNamed(shown.module);
+    CResourceScope scope(module);
+    CTemplateView view(shown.id, module);
+    if (!view.Create()) return false;
+    bool holds = false;
+    view.SetDlgItemText(int(control), text);
+    {
+        qthost::WidgetTree tree(view.m_hWnd);
+        for (auto& c : view.m_hWnd->children)
+            if (QWidget* w = c->id == control ? tree.Widget(c.get()) : nullptr) {
+                int rest = 0;
+                const int room = TextRoom(w, rest);
+                holds = room >= 0 && QFontMetrics(w->font()).horizontalAdvance(text) * 100 <= (room + rest) * 94 - rest * 100;
+            }
+    }
+    view.DestroyWindow();
+    return holds;
+}
+
+// Status texts and rates that pages write at run time, in their longest forms: whole on their one
+// line.
+TEST(PageLayout, LongestStatusTextsFitTheirLabels) {
+    TheSession();
+    struct Case {
+        Shown page;
+        UINT control;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{"DevIsvar", 1515}, 1413, "P0.0 is Analog and Not Skipped for VREF: NOT Configured Properly"},
+        {{"DevIsvar", 1515}, 1413, "P0.0 is Digital and Not Skipped for VREF: NOT Configured Properly"},
+        {{"DevIsvar", 1494}, 1417, "P0.2 for XTAL1 is Digital and Not Skipped: NOT Configured Properly"},
+        {{"DevIsvar", 1494}, 1418, "P0.3 for XTAL2 is Digital and Not Skipped: NOT Configured Properly"},
+        {{"DevIsvar", 1516}, 1397, "P0.6 is NOT Skipped For CNVSTR: NOT Configured Properly"},
+        {{"DevIsvar", 1516}, 1368, "Pin is Digital and Not Skipped: NOT Configured Properly"},
+        {{"DevIsvar", 1516}, 1369, "Pin is Digital and Not Skipped: NOT Configured Properly"},
+        {{"DevIsvar", 1516}, 1395, "ADC0 Window Interrupt is Disabled"},
+        {{"DevIsvar", 1513}, 1368, "Pin is Digital and Not Skipped: NOT Configured Properly"},
+        {{"DevIsvar", 1513}, 1332, "Comparator0 Falling Interrupt is Disabled"},
+        {{"DevIsvar", 1498}, 1397, "Timer 2 does not overflow at 25 ms, NOT Configured Properly"},
+        {{"DevIsvar", 1498}, 1482, "Minimum SCL Low Time is 1.0031 ms"},
+        {{"DevIsvar", 1502}, 1479, "Timer 2 will NOT overflow at 25 ms"},
+        {{"DevIsvar", 1506}, 1441, "CEX0 is Not Enabled on the Crossbar"},
+        {{"DevIsvar", 1508}, 1441, "CEX2 is Not Enabled on the Crossbar"},
+        {{"DevIsvar", 1499}, 1356, "UART0 is Disabled on the Crossbar"},
+        {{"DevIsvar", 1514}, 1345, "Comparator0 is Disabled"},
+        {{"DevIsvar", 1500}, 1328, "Timer 0 Interrupt is Disabled"},
+        {{"DevIsvar", 1501}, 1269, "12250000"},
+        {{"DevIsvar", 1501}, 1272, "8166666"},
+        {{"DevIsvar", 1500}, 1272, "8166666"},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(HoldsText(c.page, c.control, c.text)) << Where(c.page).toStdString() << " " << c.text;
 }
 
 TEST(PageLayout, EveryTemplateShowsItsCaptionsWholeInOneSizeAndNothingOutside) {
