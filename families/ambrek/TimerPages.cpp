@@ -83,6 +83,7 @@ const pages::Timer01Binding kTimer0 = {
     .th0RadioKept = true,
     .extraCy = kSheetExtraCy,
     .extraCx = kSheetExtraCx,
+    .quotientBitRate = true,
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -115,6 +116,7 @@ const pages::Timer01Binding kTimer1 = {
     .baudRateCalculator = &kBaudRateCalculator,
     .extraCy = kSheetExtraCy,
     .extraCx = kSheetExtraCx,
+    .quotientBitRate = true,
 };
 
 // What Timers 2 and 3 share beyond their ids: the shared external clock bit (the rates count
@@ -128,6 +130,7 @@ pages::SplitTimerBinding SplitTimer(pages::SplitTimerBinding b) {
     b.timeoutWholeTicks = true;
     b.longByteLabels = true;
     b.sysclkRadioFirst = true;
+    b.quotientBitRate = true;
     return b;
 }
 

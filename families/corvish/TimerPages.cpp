@@ -68,6 +68,7 @@ const pages::Timer01Binding kTimer0 = {
     .bitRateCalculator = &kBitRateCalculator,
     .prescalerIds = {kPrescalerIds[0], kPrescalerIds[1], kPrescalerIds[2], kPrescalerIds[3]},
     .th0RadioKept = true,
+    .quotientBitRate = true,
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -99,6 +100,7 @@ const pages::Timer01Binding kTimer1 = {
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
     .prescalerIds = {kPrescalerIds[0], kPrescalerIds[1], kPrescalerIds[2], kPrescalerIds[3]},
+    .quotientBitRate = true,
 };
 
 constexpr const char* kCaptureCaption = "Enable Low Frequency Capture";
@@ -134,6 +136,7 @@ const pages::SplitTimerBinding kTimer2 = {
     .highDiv12In16Bit = true,
     .sysclkRadioFirst = true,
     .highRadiosAlwaysEnabled = true,
+    .quotientBitRate = true,
 };
 
 const pages::SplitTimerBinding kTimer3 = {

@@ -63,6 +63,7 @@ const pages::Timer01Binding kTimer0 = {
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
     .th0RadioKept = true,
+    .quotientBitRate = true,
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -93,6 +94,7 @@ const pages::Timer01Binding kTimer1 = {
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
+    .quotientBitRate = true,
 };
 
 // In 16-bit mode the TH2 clock radios are disabled; split mode and "Change Bit Rate" enable them.
@@ -125,6 +127,7 @@ const pages::SplitTimerBinding kTimer2 = {
     .bitRateCalculator = &kBitRateCalculator,
     .highDiv12In16Bit = true,
     .sysclkRadioFirst = true,
+    .quotientBitRate = true,
 };
 
 // Both bytes share TMR3CN bits 1-0: SYSCLK / 12, the external oscillator / 8 or the L-F

@@ -72,6 +72,7 @@ const pages::Timer01Binding kTimer0 = {
     .bitRateCalculator = &kBitRateCalculator,
     .sysclkBit = kTimer0Sysclk,
     .th0RadioKept = true,
+    .quotientBitRate = true,
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -103,6 +104,7 @@ const pages::Timer01Binding kTimer1 = {
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
     .sysclkBit = kTimer1Sysclk,
+    .quotientBitRate = true,
 };
 
 // Both bytes share the external oscillator / 8 (TMR2CN bit 0); the 25 ms status and proposal
@@ -141,6 +143,7 @@ const pages::SplitTimerBinding kTimer2 = {
     .sysclkRadioFirst = true,
     .timeoutWholeTicks = true,
     .timeoutInLeftColumn = true,
+    .quotientBitRate = true,
 };
 
 void RunTimers(CDeviceView& view) {

@@ -29,6 +29,7 @@ const pages::SmbusBinding kSmbus = {
     .timeoutReloadLow = 13, .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3,
     .xbarMask = 0x08,
     .paging = &pages::PageSmbusAddressRegisters,
+    .periodBitRate = true,
 };
 
 const pages::SckCalculatorBinding kSckCalculator = {

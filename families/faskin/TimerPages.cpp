@@ -46,6 +46,7 @@ const pages::Timer01Binding kTimer0 = {
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
     .th0RadioKept = true,
+    .quotientBitRate = true,
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -74,6 +75,7 @@ const pages::Timer01Binding kTimer1 = {
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
+    .quotientBitRate = true,
 };
 
 const pages::SplitTimerBinding kTimer2 = {
@@ -103,6 +105,7 @@ const pages::SplitTimerBinding kTimer2 = {
     .changeLowRate = 17457,
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
+    .quotientBitRate = true,
 };
 
 // The low byte's SYSCLK radio reads "SYSCLK " (with a blank).

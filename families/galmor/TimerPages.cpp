@@ -52,6 +52,7 @@ const pages::Timer01Binding kTimer0 = {
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
     .th0RadioKept = true,
+    .quotientBitRate = true,
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -80,6 +81,7 @@ const pages::Timer01Binding kTimer1 = {
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
+    .quotientBitRate = true,
 };
 
 // What Timers 2 and 3 share beyond their ids: three clock radios per byte on the shared external
@@ -99,6 +101,7 @@ pages::SplitTimerBinding SplitTimer(pages::SplitTimerBinding b) {
     b.captureSource[1] = kFallingEdgeLF;
     b.captureSources[0] = "USB Start-Of-Frame";
     b.captureSources[1] = "Falling Edge L-F Oscillator";
+    b.quotientBitRate = true;
     return b;
 }
 

@@ -52,6 +52,7 @@ const pages::Timer01Binding kTimer0 = {
     .bitRateCalculator = &kBitRateCalculator,
     .pinPort = 1,
     .th0RadioKept = true,
+    .quotientBitRate = true,
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -78,6 +79,7 @@ const pages::Timer01Binding kTimer1 = {
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
     .pinPort = 1,
+    .quotientBitRate = true,
 };
 
 const pages::SplitTimerBinding kTimer2 = {
@@ -107,6 +109,7 @@ const pages::SplitTimerBinding kTimer2 = {
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
     .highDiv12In16Bit = true,
+    .quotientBitRate = true,
 };
 
 const pages::SplitTimerBinding kTimer3 = {

@@ -56,6 +56,7 @@ const pages::Timer01Binding kTimer0 = {
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
     .th0RadioKept = true,
+    .quotientBitRate = true,
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -86,6 +87,7 @@ const pages::Timer01Binding kTimer1 = {
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
+    .quotientBitRate = true,
 };
 
 // What Timers 2 and 3 share beyond their ids: three clock radios per byte on the shared external
@@ -98,6 +100,7 @@ pages::SplitTimerBinding SplitTimer(pages::SplitTimerBinding b) {
     b.highDiv12In16Bit = true;
     b.timeoutWholeTicks = true;
     b.longByteLabels = true;
+    b.quotientBitRate = true;
     return b;
 }
 

@@ -75,6 +75,7 @@ const pages::Timer01Binding kTimer0 = {
     .bitRateGroup = "Bit Rate for SMBus0/1",
     .updatePaging = UpdateTimerPaging,
     .th0RadioKept = true,
+    .quotientBitRate = true,
 };
 
 // "Change Baud Rate" opens the family's baud-rate calculator once that is bound here.
@@ -106,6 +107,7 @@ const pages::Timer01Binding kTimer1 = {
     .baudRateCalculator = &kBaudRateCalculator,
     .bitRateGroup = "Bit Rate for SMBus0",
     .updatePaging = UpdateTimerPaging,
+    .quotientBitRate = true,
 };
 
 // Imbral09 to Imbral12 have no USB: no start-of-frame capture source.
@@ -134,6 +136,7 @@ pages::SplitTimerBinding SplitTimer(pages::SplitTimerBinding b) {
         b.captureSources[1] = "Falling Edge L-F Oscillator";
         b.hidesFirstCaptureSource = HidesUsbStartOfFrame;
     }
+    b.quotientBitRate = true;
     return b;
 }
 

@@ -55,6 +55,7 @@ const pages::Timer01Binding kTimer0 = {
     .changeBitRate = kChangeBitRate,
     .bitRateCalculator = &kBitRateCalculator,
     .th0RadioKept = true,
+    .quotientBitRate = true,
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -82,6 +83,7 @@ const pages::Timer01Binding kTimer1 = {
     .changeBitRate = kChangeBitRate,
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
+    .quotientBitRate = true,
 };
 
 // The interrupt texts of Timers 2 and 3 have no ids of their own in this family; they take the
@@ -113,6 +115,7 @@ const pages::SplitTimerBinding kTimer2 = {
     .changeHighRate = 24215,
     .changeLowRate = 24451,
     .bitRateCalculator = &kBitRateCalculator,
+    .quotientBitRate = true,
 };
 
 const pages::SplitTimerBinding kTimer3 = {

@@ -70,6 +70,7 @@ const pages::Timer01Binding kTimer0 = {
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
     .th0RadioKept = true,
+    .quotientBitRate = true,
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -100,6 +101,7 @@ const pages::Timer01Binding kTimer1 = {
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
+    .quotientBitRate = true,
 };
 
 // Both split timers: SYSCLK, SYSCLK / 12 and the external oscillator / 8 on control bit 0, whose
@@ -109,6 +111,7 @@ pages::SplitTimerBinding SplitTimer(pages::SplitTimerBinding b) {
     b.regs = kTimerRegs;
     b.highDiv12In16Bit = true;
     b.sysclkRadioFirst = true;
+    b.quotientBitRate = true;
     return b;
 }
 

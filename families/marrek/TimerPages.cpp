@@ -114,6 +114,7 @@ pages::SplitTimerBinding SplitTimer(pages::SplitTimerBinding b) {
     b.timeoutSixteenBitOnly = true;
     b.timeoutWholeTicks = true;
     b.longByteLabels = true;
+    b.quotientBitRate = true;
     return b;
 }
 

@@ -52,6 +52,7 @@ const pages::Timer01Binding kTimer0 = {
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
     .th0RadioKept = true,
+    .quotientBitRate = true,
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -80,6 +81,7 @@ const pages::Timer01Binding kTimer1 = {
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
+    .quotientBitRate = true,
 };
 
 // What Timers 2 and 3 share beyond their ids: three clock radios per byte on the shared external
@@ -93,6 +95,7 @@ pages::SplitTimerBinding SplitTimer(pages::SplitTimerBinding b) {
     b.timeoutWholeTicks = true;
     b.longByteLabels = true;
     b.sysclkRadioFirst = true;
+    b.quotientBitRate = true;
     return b;
 }
 

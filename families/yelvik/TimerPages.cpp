@@ -56,6 +56,7 @@ const pages::Timer01Binding kTimer0 = {
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
     .th0RadioKept = true,
+    .quotientBitRate = true,
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -86,6 +87,7 @@ const pages::Timer01Binding kTimer1 = {
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
+    .quotientBitRate = true,
 };
 
 // What Timers 2 and 3 share beyond their ids: three clock radios per byte on the shared external
@@ -106,6 +108,7 @@ pages::SplitTimerBinding SplitTimer(pages::SplitTimerBinding b) {
     b.leftColumnExtra = 12;
     b.captureSourcesAlwaysEnabled = true;
     b.captureSourceGroup = "RTC Capture Clock";
+    b.quotientBitRate = true;
     return b;
 }
 
