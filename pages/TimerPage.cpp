@@ -460,7 +460,8 @@ void CTimer01Page::UpdateControls() {
 void CTimer01Page::ShowTH0Controls() {
     if (!b.enableTH0) return;
     const bool mode3 = (GetRegValue(r.tmod) & 0x03) == 3;
-    EnableItems({b.enableTH0, b.th0Sysclk, b.th0Prescaled}, mode3);
+    // In mode 3 they stay as the mode radio and the TH0 box left them.
+    if (!mode3) EnableItems({b.enableTH0, b.th0Sysclk, b.th0Prescaled}, false);
     if (!b.th0Sysclk) return;
     CheckTH0Clock(mode3 && TestRegBits(r.ckcon, SysclkBit()) ? b.th0Sysclk : b.th0Prescaled);
 }
@@ -469,6 +470,7 @@ void CTimer01Page::OnMode(UINT id) {
     int mode = 0;
     while (mode < 3 && b.ModeId(mode) != id) ++mode;
     SetRegField(r.tmod, IsTimer1() ? 0x30 : 0x03, BYTE(mode << (IsTimer1() ? 4 : 0)));
+    if (b.enableTH0 && mode == 3) EnableItems({b.enableTH0, b.th0Sysclk, b.th0Prescaled}, true);
     if (b.th0RadioKept && b.enableTH0 && mode == 0)
         EnableItems({b.enableTH0, b.th0Sysclk, b.th0Prescaled}, false);
     else

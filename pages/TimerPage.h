@@ -353,8 +353,9 @@ private:
                          int(b.noCounterInput ? b.sourcePrescaled : b.sourceExternal), int(id));
     }
     void CheckTH0Clock(UINT id) { CheckRadioButton(int(b.th0Sysclk), int(b.th0Prescaled), int(id)); }
-    // The TH0 controls as a refresh shows them: in mode 3 enabled, the clock from CKCON bit 2;
-    // in the other modes disabled, on "Prescaled Clock Input (Left)".
+    // The TH0 controls as a refresh shows them: in mode 3 the clock from CKCON bit 2, enabled or
+    // not as before (only the mode radios and the TH0 box switch them); in the other modes
+    // disabled, on "Prescaled Clock Input (Left)".
     void ShowTH0Controls();
 
     void OnMode(UINT id);
