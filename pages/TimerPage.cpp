@@ -79,11 +79,13 @@ void CRateCalculatorDlg::OnChangeClockFrequency() {
     ClockChanged();
 }
 
-void CRateCalculatorDlg::WriteTimer01(timerrate::Proposal p, int thReg, BYTE sysclkBit, BYTE externalInputBit) {
+void CRateCalculatorDlg::WriteTimer01(timerrate::Proposal p, int thReg, BYTE sysclkBit, BYTE externalInputBit,
+                                      bool prescaled) {
     SetRegField(thReg, 0xFF, BYTE(p.reload));
     // Every accepted clock is the timer's own clock, not its input pin.
     SetRegBits(FALSE, b.regs.tmod, externalInputBit);
     SetRegBits(p.clock == timerrate::Clock::Sysclk, b.regs.ckcon, sysclkBit);
+    if (!prescaled) return;
     BYTE prescaler = 0;
     if (p.clock == timerrate::Clock::Div4) prescaler = 1;
     if (p.clock == timerrate::Clock::Div48) prescaler = 2;
@@ -154,8 +156,8 @@ void CCalculateBaudRateDlg::Write(timerrate::Proposal p) {
         SetRegBits(TRUE, b.regs.ckcon, timerName == "T4" && b.timer4SysclkBit ? b.timer4SysclkBit : b.timer2SysclkBit);
     } else if (reloadTimer)
         WriteReloadTimer(timerName, p);
-    else
-        WriteTimer01(p, b.regs.th1, b.timer1SysclkBit, 0x40);
+    else // the 8052 form's SYSCLK / 12 is its clock bit alone: CKCON bits 1-0 stay
+        WriteTimer01(p, b.regs.th1, b.timer1SysclkBit, 0x40, b.uartDoublerReg < 0);
 }
 
 void CCalculateSquareWaveFrequencyDlg::DoDataExchange(CDataExchange* dx) {
@@ -460,7 +462,8 @@ void CTimer01Page::UpdateControls() {
 void CTimer01Page::ShowTH0Controls() {
     if (!b.enableTH0) return;
     const bool mode3 = (GetRegValue(r.tmod) & 0x03) == 3;
-    EnableItems({b.enableTH0, b.th0Sysclk, b.th0Prescaled}, mode3);
+    // In mode 3 they stay as the mode radio and the TH0 box left them.
+    if (!mode3) EnableItems({b.enableTH0, b.th0Sysclk, b.th0Prescaled}, false);
     if (!b.th0Sysclk) return;
     CheckTH0Clock(mode3 && TestRegBits(r.ckcon, SysclkBit()) ? b.th0Sysclk : b.th0Prescaled);
 }
@@ -469,6 +472,7 @@ void CTimer01Page::OnMode(UINT id) {
     int mode = 0;
     while (mode < 3 && b.ModeId(mode) != id) ++mode;
     SetRegField(r.tmod, IsTimer1() ? 0x30 : 0x03, BYTE(mode << (IsTimer1() ? 4 : 0)));
+    if (b.enableTH0 && mode == 3) EnableItems({b.enableTH0, b.th0Sysclk, b.th0Prescaled}, true);
     if (b.th0RadioKept && b.enableTH0 && mode == 0)
         EnableItems({b.enableTH0, b.th0Sysclk, b.th0Prescaled}, false);
     else

@@ -113,8 +113,10 @@ protected:
     virtual void Write(timerrate::Proposal p) = 0;
     // After "Change Clock Frequency" has set the clock to the new SYSCLK and shown it.
     virtual void ClockChanged() {}
-    // Timer 0 or Timer 1 on the proposed clock, counting that clock and not its pin.
-    void WriteTimer01(timerrate::Proposal p, int thReg, BYTE sysclkBit, BYTE externalInputBit);
+    // Timer 0 or Timer 1 on the proposed clock, counting that clock and not its pin: TH0/TH1, the
+    // input-pin bit and the clock bit, with `prescaled` also the prescaler in CKCON bits 1-0.
+    void WriteTimer01(timerrate::Proposal p, int thReg, BYTE sysclkBit, BYTE externalInputBit,
+                      bool prescaled = true);
     // The reload timer named `timer` ("T2" ...): its reload bytes and TMRnCF clock; none: nothing.
     void WriteReloadTimer(const CString& timer, timerrate::Proposal p);
     CString ReloadProposalText(const CString& timer, timerrate::Proposal p) const;
@@ -355,8 +357,9 @@ private:
                          int(b.noCounterInput ? b.sourcePrescaled : b.sourceExternal), int(id));
     }
     void CheckTH0Clock(UINT id) { CheckRadioButton(int(b.th0Sysclk), int(b.th0Prescaled), int(id)); }
-    // The TH0 controls as a refresh shows them: in mode 3 enabled, the clock from CKCON bit 2;
-    // in the other modes disabled, on "Prescaled Clock Input (Left)".
+    // The TH0 controls as a refresh shows them: in mode 3 the clock from CKCON bit 2, enabled or
+    // not as before (only the mode radios and the TH0 box switch them); in the other modes
+    // disabled, on "Prescaled Clock Input (Left)".
     void ShowTH0Controls();
 
     void OnMode(UINT id);

@@ -75,6 +75,7 @@ const pages::Timer01Binding kTimer0 = {
     .pinCrossbarBit = 0x04,
     .sysclkBit = 0x08,
     .statusStyle = SS_CENTER,
+    .th0RadioKept = true,
 };
 
 const pages::Timer01Binding kTimer1 = {
