@@ -80,4 +80,27 @@ std::vector<GridCrossbarSignal> GridCrossbarSixteenPinSignals(const CrossbarBind
             {S::Check, b.t0, "Timer 0", 17, 1},    {S::Check, b.t1, "Timer 1", 18, 1}};
 }
 
+GridCrossbarForm GridCrossbarSixteenPinForm(const CrossbarBinding& b, UINT assignedBitmap, UINT skippedBitmap,
+                                            UINT preview) {
+    return {.dialogId = b.dialogId,
+            .grid = b.grid,
+            .gridRows = 19,
+            .gridColumns = 18,
+            .gridCx = 296,
+            .gridCy = 188,
+            .signals = GridCrossbarSixteenPinSignals(b),
+            .pins = b.columns,
+            .modeButtons = b.modeButtons,
+            .outputButtons = b.outputButtons,
+            .skipBoxes = b.skipBoxes,
+            .sideX = 370,
+            .enableCrossbar = b.enableCrossbar,
+            .weakPullup = b.weakPullup,
+            .assignedBitmap = assignedBitmap,
+            .skippedBitmap = skippedBitmap,
+            .cx = 454,
+            .cy = 353,
+            .preview = preview};
+}
+
 } // namespace pages

@@ -57,5 +57,9 @@ DlgTemplate GridCrossbarTemplate(const GridCrossbarForm& f);
 // UART0, SPI0, SMBus, CP0/CP0A under one "CP0" label, SYSCLK, the CEX boxes under "PCA", ECI,
 // Timer 0 and Timer 1.
 std::vector<GridCrossbarSignal> GridCrossbarSixteenPinSignals(const CrossbarBinding& b);
+// The whole 454 x 353 dialog of that grid (its columns and pin buttons, enable boxes and ids from
+// the binding) with the two legend pictures and the preview.
+GridCrossbarForm GridCrossbarSixteenPinForm(const CrossbarBinding& b, UINT assignedBitmap, UINT skippedBitmap,
+                                            UINT preview);
 
 } // namespace pages

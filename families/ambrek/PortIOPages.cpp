@@ -103,27 +103,8 @@ void RunPortIO(CDeviceView& view) {
 
 // The crossbar dialog: the grid's columns and rows fix where the boxes and buttons stand.
 DlgTemplate CrossbarTemplate() {
-    return pages::GridCrossbarTemplate({
-        .dialogId = kCrossbar.dialogId,
-        .grid = ID_GRID,
-        .gridRows = 19,
-        .gridColumns = 18,
-        .gridCx = 296,
-        .gridCy = 188,
-        .signals = pages::GridCrossbarSixteenPinSignals(kCrossbar),
-        .pins = kColumns,
-        .modeButtons = kModeButton,
-        .outputButtons = kOutputButton,
-        .skipBoxes = kSkipBox,
-        .sideX = 370,
-        .enableCrossbar = ID_ENABLE_XBAR,
-        .weakPullup = ID_WEAK_PULLUP,
-        .assignedBitmap = ID_ASSIGNED_BITMAP,
-        .skippedBitmap = ID_SKIPPED_BITMAP,
-        .cx = 454,
-        .cy = 353,
-        .preview = kPreview,
-    });
+    return pages::GridCrossbarTemplate(
+        pages::GridCrossbarSixteenPinForm(kCrossbar, ID_ASSIGNED_BITMAP, ID_SKIPPED_BITMAP, kPreview));
 }
 
 void AddTemplates(CResourceModule& module) {

@@ -105,28 +105,11 @@ void RunPortIO(CDeviceView& view) {
 // The crossbar dialog: the grid's columns and rows fix where the boxes and buttons stand.
 DlgTemplate CrossbarTemplate() {
     using namespace dlg;
-    pages::GridCrossbarForm f = {
-        .dialogId = kCrossbar.dialogId,
-        .grid = ID_GRID,
-        .gridRows = 28,
-        .gridColumns = 25,
-        .gridCx = 296,
-        .gridCy = 188,
-        .signals = pages::GridCrossbarSixteenPinSignals(kCrossbar),
-        .pins = kPins,
-        .modeButtons = kModeButton,
-        .outputButtons = kOutputButton,
-        .skipBoxes = kSkipBox,
-        .sideX = 370,
-        .enableCrossbar = ID_ENABLE_XBAR,
-        .weakPullup = ID_WEAK_PULLUP,
-        .sideExtras = {At(Label("", ID_PIN_FUNCTIONS), 370, 70, 70, 60)},
-        .assignedBitmap = ID_ASSIGNED_BITMAP,
-        .skippedBitmap = ID_SKIPPED_BITMAP,
-        .cx = 454,
-        .cy = 353,
-        .preview = kPreview,
-    };
+    pages::GridCrossbarForm f =
+        pages::GridCrossbarSixteenPinForm(kCrossbar, ID_ASSIGNED_BITMAP, ID_SKIPPED_BITMAP, kPreview);
+    f.gridRows = 28;
+    f.gridColumns = 25;
+    f.sideExtras = {At(Label("", ID_PIN_FUNCTIONS), 370, 70, 70, 60)};
     // P2.0 has no input mode and no skip bit.
     const pages::GridCrossbarButtonRows r = pages::GridCrossbarRows(f);
     const int x = pages::GridCrossbarPinX(16);

@@ -94,33 +94,14 @@ void RunPortIO(CDeviceView& view) {
 // The crossbar dialog: the grid's columns and rows fix where the boxes and buttons stand.
 DlgTemplate CrossbarTemplate() {
     using S = pages::GridCrossbarSignal;
-    std::vector<S> signals = pages::GridCrossbarSixteenPinSignals(kCrossbar);
+    pages::GridCrossbarForm f =
+        pages::GridCrossbarSixteenPinForm(kCrossbar, ID_ASSIGNED_BITMAP, ID_SKIPPED_BITMAP, kPreview);
     // One "PCA" label for the three CEX boxes and the ECI box.
-    for (S& s : signals) {
+    for (S& s : f.signals) {
         if (s.kind == S::Label && std::string_view(s.text) == "PCA") s.dy = 6;
         if (s.id == ID_ECI) s = {S::Box, ID_ECI, "", 16, 1};
     }
-    return pages::GridCrossbarTemplate({
-        .dialogId = kCrossbar.dialogId,
-        .grid = ID_GRID,
-        .gridRows = 19,
-        .gridColumns = 18,
-        .gridCx = 296,
-        .gridCy = 188,
-        .signals = std::move(signals),
-        .pins = kColumns,
-        .modeButtons = kModeButton,
-        .outputButtons = kOutputButton,
-        .skipBoxes = kSkipBox,
-        .sideX = 370,
-        .enableCrossbar = ID_ENABLE_XBAR,
-        .weakPullup = ID_WEAK_PULLUP,
-        .assignedBitmap = ID_ASSIGNED_BITMAP,
-        .skippedBitmap = ID_SKIPPED_BITMAP,
-        .cx = 454,
-        .cy = 353,
-        .preview = kPreview,
-    });
+    return pages::GridCrossbarTemplate(f);
 }
 
 void AddTemplates(CResourceModule& module) {
