@@ -642,7 +642,12 @@ void CSmbusPage::UpdateBitRateDisplay() {
 void CSmbusPage::UpdateTimeoutStatus() {
     const int reload = Timer(b.timeoutReloadHigh) * 256 + Timer(b.timeoutReloadLow);
     const int clockReg = b.timeoutClockReg >= 0 ? b.timeoutClockReg : b.records.ckcon;
-    const double ms = serialrate::TimeoutOverflowMs(Sysclk(), (Timer(clockReg) & b.timeoutClockBit) != 0, reload);
+    const bool onSysclk = (Timer(clockReg) & b.timeoutClockBit) != 0;
+    const bool external = !onSysclk && b.timeoutControl >= 0 &&
+                          (Timer(b.timeoutControl) & b.timeoutExtMask) == b.timeoutExtValue;
+    // The external oscillator / 8 counted whole, as SYSCLK is.
+    const double ms = external ? serialrate::TimeoutOverflowMs(timerrate::ExternalDiv8(External()), true, reload)
+                               : serialrate::TimeoutOverflowMs(Sysclk(), onSysclk, reload);
     SetDlgItemText(int(b.timeoutText), CString(b.timeoutTimer) + (serialrate::At25ms(ms)
                                                                        ? " overflows at 25 ms, Configured Properly"
                                                                        : " does not overflow at 25 ms, NOT Configured Properly"));
@@ -798,13 +803,14 @@ void CSmbusCrPage::UpdateBitRateDisplay() {
 
 // TMRnCF bits 4-3 pick SYSCLK / 12, SYSCLK, the external oscillator / 8 or SYSCLK / 2.
 void CSmbusCrPage::UpdateTimeoutStatus() {
-    const double clock = !b.timerSysclkBit ? serialrate::TmrCfClock(Sysclk(), External(), ValueAt(timerPeriph, b.tmrcf))
-                         : (ValueAt(timerPeriph, b.tmrcf) & b.timerSysclkBit) ? double(Sysclk())
-                                                                             : Sysclk() / 12.0;
+    const BYTE cf = ValueAt(timerPeriph, b.tmrcf);
+    const double clock = b.timerExtBit && (cf & b.timerExtBit) ? double(timerrate::ExternalDiv8(External()))
+                         : !b.timerSysclkBit                    ? serialrate::TmrCfClock(Sysclk(), External(), cf)
+                         : (cf & b.timerSysclkBit)              ? double(Sysclk())
+                                                                : Sysclk() / 12.0;
     const int reload = ValueAt(timerPeriph, b.rcaph) * 256 + ValueAt(timerPeriph, b.rcapl);
     const double ms = (65535 - reload) / clock * 1000;
-    const bool external = b.timerExtBit && (ValueAt(timerPeriph, b.tmrcf) & b.timerExtBit);
-    SetDlgItemText(int(b.timeoutText), CString(b.timer) + (!external && serialrate::At25ms(ms)
+    SetDlgItemText(int(b.timeoutText), CString(b.timer) + (serialrate::At25ms(ms)
                                                                ? " overflows at 25 ms, Configured Properly"
                                                                : " does not overflow at 25 ms, NOT Configured Properly"));
 }

@@ -337,6 +337,12 @@ struct SmbusBinding {
     int timeoutClockReg = -1;
     BYTE timeoutClockBit = 0x40;
     const char* timeoutButton = nullptr;
+    // The timeout timer's control register in the timers record (-1: none, and off its SYSCLK bit
+    // the timer counts SYSCLK / 12): off the SYSCLK bit it counts the external oscillator / 8
+    // while the control bits `timeoutExtMask` read `timeoutExtValue`, as its timer page shows
+    // "External Oscillator / 8".
+    int timeoutControl = -1;
+    BYTE timeoutExtMask = 0x01, timeoutExtValue = 0x01;
     // Clock source 01 on a byte timer other than Timer 1: its reload, the register and bit that put
     // it on SYSCLK (else SYSCLK / 12), its timer page and radio text (reload -1: Timer 1).
     int source1Reload = -1, source1ClockReg = -1;
@@ -425,8 +431,8 @@ private:
 DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId);
 
 // The Abrel/Brisko design's SMBus page (its layout and control ids) on a family's dialog id; the
-// SCL low timeout runs on Timer 3 (TMR3RLL 13, TMR3RLH 14), and TMR2CN bit 0 picks a comparator,
-// not the external oscillator.
+// SCL low timeout runs on Timer 3 (TMR3RLL 13, TMR3RLH 14; TMR3CN 12, whose bits 1-0 at 01 pick
+// the external oscillator / 8), and TMR2CN bit 0 picks a comparator, not the external oscillator.
 constexpr SmbusBinding DesignSmbus(UINT dialogId, bool (*legacyPaged)(int deviceId) = nullptr) {
     return {.dialogId = dialogId, .enable = 23762, .inhibitSlave = 23763, .extendedHold = 23764,
             .sclTimeout = 23765, .freeTimeout = 23766, .timeoutText = 23726, .configureTimeoutTimer = 23768,
@@ -435,7 +441,7 @@ constexpr SmbusBinding DesignSmbus(UINT dialogId, bool (*legacyPaged)(int device
             .configureBitRate = 23770, .hardwareAck = 23712, .ignoreGeneralCall = 23779,
             .recognizeGeneralCall = 23780, .addressBit7 = 23713, .addressBit1 = 23719, .timeoutReloadLow = 13,
             .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3, .legacyPaged = legacyPaged,
-            .timer2Control = -1};
+            .timeoutControl = 12, .timeoutExtMask = 0x03, .timer2Control = -1};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -465,8 +471,8 @@ struct SmbusCrBinding {
     // The timeout timer counts SYSCLK when this bit of its register `tmrcf` is set, else SYSCLK
     // / 12 (0: the TMRnCF clock field).
     BYTE timerSysclkBit = 0;
-    // The timeout timer counts the external oscillator / 8 while this bit of `tmrcf` is set, and
-    // never overflows at 25 ms then (0: no such bit).
+    // The timeout timer counts the external oscillator / 8 while this bit of `tmrcf` is set,
+    // whatever `timerSysclkBit` says (0: no such bit).
     BYTE timerExtBit = 0;
     int intReg = 2;   // EIE1 bit 1
     BYTE intMask = 0x02;

@@ -74,12 +74,12 @@ void CTimeoutTimer3Page::UpdateControls() {
 
 void CTimeoutTimer3Page::UpdateInterruptStatus() { ShowInterruptStatus(b.interruptText, 3, b.interruptReg, b.interruptBit); }
 
-// 65535 - reload ticks of SYSCLK or SYSCLK / 12 last 24 to 26 ms (never at 0 Hz, never on the
-// external oscillator / 8).
+// 65535 - reload ticks of SYSCLK, SYSCLK / 12 or the external oscillator / 8 last 24 to 26 ms
+// (never at 0 Hz).
 void CTimeoutTimer3Page::UpdateTimeoutStatus() {
     const int reload = GetRegValue(b.tmr3rlh) * 256 + GetRegValue(b.tmr3rll);
-    const bool at25 =
-        !OnExtDiv8() && timerrate::OverflowsAt25ms(Sysclk(), TestRegBits(b.tmr3cn, kOnSysclk), reload, 65535);
+    const bool at25 = OnExtDiv8() ? timerrate::OverflowsAt25msOn(ExternalDiv8(), reload, 65535)
+                                  : timerrate::OverflowsAt25ms(Sysclk(), TestRegBits(b.tmr3cn, kOnSysclk), reload, 65535);
     SetDlgItemText(int(b.timeoutText), at25 ? "Timer 3 will overflow at 25 ms" : "Timer 3 will NOT overflow at 25 ms");
 }
 

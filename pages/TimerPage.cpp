@@ -749,20 +749,27 @@ int CSplitReloadTimerPage::GetBitRate(int selector) const {
     if (selector != 2 && selector != 3) return 0;
     const bool high = selector == 3;
     const bool onSysclk = TestRegBits(ClockReg(), high ? b.t.highSysclk : b.t.lowSysclk);
-    UINT clock = timerrate::Timer2ByteClock(Sysclk(), onSysclk);
     // A byte on "External Oscillator / 8" counts the document's external oscillator / 8.
+    const UINT clock = OnExternalDiv8(high) ? ExternalDiv8() : timerrate::Timer2ByteClock(Sysclk(), onSysclk);
+    return (b.quotientBitRate ? timerrate::SmbusBitRateQuotient : timerrate::SmbusBitRate)(
+        clock, GetRegValue(high ? b.t.rlh : b.t.rll));
+}
+
+bool CSplitReloadTimerPage::OnExternalDiv8(bool high) const {
     const UINT radio = ByteClockRadio(high);
     const ByteClockRadios& radios = high ? b.high : b.low;
     for (int k = 0; k < 2; ++k) {
         const char* caption = b.altClocks[k];
         if (radio && radio == (k ? radios.alt1 : radios.alt0) && caption &&
-            std::string_view(caption) == "External Oscillator / 8") {
-            CDeviceDocument* doc = GetDeviceDocument();
-            clock = timerrate::ExternalDiv8(doc ? UINT(doc->clocks[3]) : 0);
-        }
+            std::string_view(caption) == "External Oscillator / 8")
+            return true;
     }
-    return (b.quotientBitRate ? timerrate::SmbusBitRateQuotient : timerrate::SmbusBitRate)(
-        clock, GetRegValue(high ? b.t.rlh : b.t.rll));
+    return false;
+}
+
+UINT CTimerPage::ExternalDiv8() const {
+    CDeviceDocument* doc = GetDeviceDocument();
+    return timerrate::ExternalDiv8(doc ? UINT(doc->clocks[3]) : 0);
 }
 
 void CSplitReloadTimerPage::UpdateClockDisplays() {
@@ -771,8 +778,12 @@ void CSplitReloadTimerPage::UpdateClockDisplays() {
     if (b.lowRateBox) SetDlgItemText(int(b.lowRateBox), FormatString("%d", GetBitRate(2)));
     if (b.timeoutText) {
         const int reload = GetRegValue(b.t.rlh) * 256 + GetRegValue(b.t.rll);
-        const bool at25 = timerrate::OverflowsAt25ms(Sysclk(), TestRegBits(ClockReg(), b.t.lowSysclk), reload, b.timeoutTop) &&
-                          !(b.timeoutSixteenBitOnly && TestControlBits(kSplitMode));
+        // The 16-bit timer runs on the low byte's clock.
+        const bool onClock = OnExternalDiv8(false)
+                                 ? timerrate::OverflowsAt25msOn(ExternalDiv8(), reload, b.timeoutTop)
+                                 : timerrate::OverflowsAt25ms(Sysclk(), TestRegBits(ClockReg(), b.t.lowSysclk), reload,
+                                                              b.timeoutTop);
+        const bool at25 = onClock && !(b.timeoutSixteenBitOnly && TestControlBits(kSplitMode));
         SetDlgItemText(int(b.timeoutText), FormatString(at25 ? "Timer %d will overflow at 25 ms"
                                                              : "Timer %d will NOT overflow at 25 ms",
                                                         b.timer));

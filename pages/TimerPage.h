@@ -229,6 +229,8 @@ protected:
     void EnableItems(std::initializer_list<UINT> ids, bool enable);
     // "Timer n Interrupt is Enabled" or "... Disabled" by a bit of the interrupt record.
     void ShowInterruptStatus(UINT text, int timer, int position, BYTE bit);
+    // The document's external oscillator (clock 3) / 8; 0 without a document.
+    UINT ExternalDiv8() const;
 
     const TimerRegisters& r;
 
@@ -494,6 +496,8 @@ private:
     bool LowOnAltClock() const;
     // The checked clock radio of the high or the low byte (0: none).
     UINT ByteClockRadio(bool high) const;
+    // Whether the byte's checked clock is the alternative captioned "External Oscillator / 8".
+    bool OnExternalDiv8(bool high) const;
     void EnableHighRadios(bool enable);
     void UpdateCaptureControls();
 

@@ -62,12 +62,22 @@ int UartBaudRate(UINT clock, BYTE th1) {
     return int(perOverflow * 0.5);
 }
 
-bool OverflowsAt25ms(UINT sysclk, bool onSysclk, int reload, int top) {
-    if (sysclk == 0) return false;
-    // 24 ms <= ticks / clock <= 26 ms in whole numbers, so both ends count exactly.
-    const long long scaled = (long long)(top - reload) * 1000 * (onSysclk ? 1 : 12);
-    return scaled >= 24LL * sysclk && scaled <= 26LL * sysclk;
+namespace {
+
+// 24 ms <= ticks x divisor / clock <= 26 ms in whole numbers, so both ends count exactly.
+bool TicksAt25ms(UINT clock, unsigned divisor, int ticks) {
+    if (clock == 0) return false;
+    const long long scaled = (long long)ticks * 1000 * divisor;
+    return scaled >= 24LL * clock && scaled <= 26LL * clock;
 }
+
+} // namespace
+
+bool OverflowsAt25ms(UINT sysclk, bool onSysclk, int reload, int top) {
+    return TicksAt25ms(sysclk, onSysclk ? 1 : 12, top - reload);
+}
+
+bool OverflowsAt25msOn(UINT clock, int reload, int top) { return TicksAt25ms(clock, 1, top - reload); }
 
 Proposal BaudReload(UINT sysclk, UINT baud) {
     Proposal p;

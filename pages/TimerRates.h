@@ -22,6 +22,8 @@ int SmbusBitRateQuotient(UINT clock, BYTE reload);
 int UartBaudRate(UINT clock, BYTE th1);
 // Whether top - reload ticks of the clock (SYSCLK, or SYSCLK / 12) last 24 to 26 ms.
 bool OverflowsAt25ms(UINT sysclk, bool onSysclk, int reload, int top = 65536);
+// The same for ticks of any clock (the external oscillator / 8); never at 0 Hz.
+bool OverflowsAt25msOn(UINT clock, int reload, int top = 65536);
 
 // A reload computed by a calculator and the clock it needs. The reload is not range-checked.
 // ExtDiv8: the external oscillator / 8 (TMRnCF clock 2).

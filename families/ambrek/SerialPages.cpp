@@ -34,7 +34,7 @@ const pages::SmbusBinding kSmbus = {
     .sourceFirst = 10916, .sourceLast = 10919, .bitRateBox = 10843, .minSclText = 10923, .configureBitRate = 10914,
     .hardwareAck = 10757, .ignoreGeneralCall = 10934, .recognizeGeneralCall = 10935, .addressBit7 = 10758,
     .addressBit1 = 10764, .smb0cf = 0, .smb0adr = 1, .smb0adm = 2, .records = kRecords,
-    .timeoutReloadLow = 13, .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3,
+    .timeoutReloadLow = 13, .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3, .timeoutControl = 12, .timeoutExtMask = 0x03,
     .timeoutStatusAlways = false,
 };
 

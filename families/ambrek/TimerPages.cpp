@@ -119,8 +119,8 @@ const pages::Timer01Binding kTimer1 = {
     .quotientBitRate = true,
 };
 
-// What Timers 2 and 3 share beyond their ids: the shared external clock bit (the rates count
-// SYSCLK / 12 for it), the 25 ms check in either mode.
+// What Timers 2 and 3 share beyond their ids: the shared external clock bit (the rates and the
+// 25 ms check count the external oscillator / 8 for it), the 25 ms check in either mode.
 pages::SplitTimerBinding SplitTimer(pages::SplitTimerBinding b) {
     b.altClocks[0] = "External Oscillator / 8";
     b.regs = kTimerRegs;

@@ -46,7 +46,7 @@ const pages::SmbusBinding kSmbus = {
     .bitRateBox = 19915, .minSclText = 20371, .configureBitRate = 20365,
     .hardwareAck = 20348, .ignoreGeneralCall = 20372, .recognizeGeneralCall = 20373,
     .addressBit7 = 20349, .addressBit1 = 20355,
-    .timeoutReloadLow = 8, .timeoutReloadHigh = 9, .timeoutTimer = "Timer 2", .timeoutTimerPage = -1,
+    .timeoutReloadLow = 8, .timeoutReloadHigh = 9, .timeoutTimer = "Timer 2", .timeoutTimerPage = -1, .timeoutControl = 7,
 };
 
 template <class Page>

@@ -29,7 +29,7 @@ const pages::SmbusBinding kSmbus = {
     .sourceFirst = 9316, .sourceLast = 9319, .bitRateBox = 9121, .minSclText = 9323, .configureBitRate = 9314,
     .hardwareAck = 9004, .ignoreGeneralCall = 9448, .recognizeGeneralCall = 9449, .addressBit7 = 9005,
     .addressBit1 = 9011, .smb0cf = 0, .smb0adr = 1, .smb0adm = 2, .records = kRecords,
-    .timeoutReloadLow = 13, .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3,
+    .timeoutReloadLow = 13, .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3, .timeoutControl = 12, .timeoutExtMask = 0x03,
     .portIOAlone = true,
 };
 

@@ -54,7 +54,7 @@ const pages::SmbusBinding kSmbus = {
     .hardwareAck = 17643, .ignoreGeneralCall = 17667, .recognizeGeneralCall = 17668,
     .addressBit7 = 17644, .addressBit1 = 17650, .records = kRecords,
     .timeoutReloadLow = 13, .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3,
-    .paging = UpdateSmbusSfrPaging,
+    .paging = UpdateSmbusSfrPaging, .timeoutControl = 12,
 };
 
 template <class Page>

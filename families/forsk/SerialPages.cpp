@@ -32,7 +32,7 @@ const pages::SmbusBinding kSmbus = {
     .hardwareAck = 0, .ignoreGeneralCall = 0, .recognizeGeneralCall = 0, .addressBit7 = 0, .addressBit1 = 0,
     .smb0cf = 0, .smb0adr = -1, .smb0adm = -1, .records = kRecords,
     .timeoutReloadLow = 13, .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3,
-    .resetFirst = 0, .resetLast = 1, .slaveAddress = false, .portIOAlone = true, .timeoutStatusAlways = false,
+    .resetFirst = 0, .resetLast = 1, .timeoutControl = 12, .slaveAddress = false, .portIOAlone = true, .timeoutStatusAlways = false,
     .timeoutOffSelectsTimer0 = true,
 };
 

@@ -34,7 +34,7 @@ const pages::SmbusBinding kSmbus = {
     .hardwareAck = 22610, .ignoreGeneralCall = 22620, .recognizeGeneralCall = 22621, .addressBit7 = 22611,
     .addressBit1 = 22617, .smb0cf = 0, .smb0adr = -1, .smb0adm = -1, .records = kRecords,
     .timeoutReloadLow = 13, .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3,
-    .resetFirst = 0, .resetLast = 0, .slaveAddress = true, .portIOAlone = true, .timeoutStatusAlways = true,
+    .resetFirst = 0, .resetLast = 0, .timeoutControl = 12, .slaveAddress = true, .portIOAlone = true, .timeoutStatusAlways = true,
     .groupsByFunction = true,
 };
 

@@ -29,7 +29,7 @@ const pages::SmbusBinding kSmbus = {
     .records = {.xbr0 = kXbr0},
     .timeoutReloadLow = 13, .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3,
     .xbarMask = 0x08,
-    .paging = &pages::PageSmbusAddressRegisters,
+    .paging = &pages::PageSmbusAddressRegisters, .timeoutControl = 12,
     .periodBitRate = true,
 };
 

@@ -51,7 +51,7 @@ const pages::SmbusBinding kSmbus0 = {
     .smb0cf = 0, .smb0adr = 1, .smb0adm = 2, .records = kRecords,
     .timeoutReloadLow = 13, .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3,
     .xbarMask = 0x04, .paging = &UpdateSmbus1Paging,
-    .name = "SMBus0", .resetFirst = 0, .resetLast = 6,
+    .name = "SMBus0", .resetFirst = 0, .resetLast = 6, .timeoutControl = 12,
     .startWindow = 20995, .smbtc = 6, .startWindowShift = 0, .groupsByFunction = true,
 };
 
@@ -68,7 +68,7 @@ const pages::SmbusBinding kSmbus1 = {
     .timeoutReloadLow = 19, .timeoutReloadHigh = 20, .timeoutTimer = "Timer 4", .timeoutTimerPage = 4,
     .xbarMask = 0x02, .paging = &UpdateSmbus1Paging,
     .name = "SMBus1", .resetFirst = 0, .resetLast = 6, .intReg = kEie2, .intMask = 0x08, .xbarReg = kXbr2,
-    .timeoutClockReg = kCkcon1, .timeoutClockBit = 0x01, .timeoutButton = "Configure Timer 4",
+    .timeoutClockReg = kCkcon1, .timeoutClockBit = 0x01, .timeoutButton = "Configure Timer 4", .timeoutControl = 18,
     .source1Reload = 24, .source1ClockReg = kCkcon1, .source1ClockBit = 0x04, .source1TimerPage = 5,
     .source1Text = "Timer 5 Overflow",
     .startWindow = 20996, .smbtc = 6, .startWindowShift = 2, .groupsByFunction = true,

@@ -32,7 +32,7 @@ const pages::SmbusBinding kSmbus = {
     .hardwareAck = 0, .ignoreGeneralCall = 0, .recognizeGeneralCall = 0, .addressBit7 = 0, .addressBit1 = 0,
     .smb0cf = 0, .smb0adr = -1, .smb0adm = -1, .records = kRecords,
     .timeoutReloadLow = 8, .timeoutReloadHigh = 9, .timeoutTimer = "Timer 2", .timeoutTimerPage = 2,
-    .resetFirst = 0, .resetLast = 0, .timeoutClockBit = 0x20, .timeoutButton = "Configure Timer 2",
+    .resetFirst = 0, .resetLast = 0, .timeoutClockBit = 0x20, .timeoutButton = "Configure Timer 2", .timeoutControl = 7,
     .slaveAddress = false, .timeoutStatusAlways = false, .sourceClockBits = {0x08, 0x10, 0x20, 0x40},
 };
 

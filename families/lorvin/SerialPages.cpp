@@ -31,7 +31,7 @@ const pages::SmbusBinding kSmbus = {
     .hardwareAck = 26611, .ignoreGeneralCall = 26997, .recognizeGeneralCall = 26998, .addressBit7 = 26612,
     .addressBit1 = 26618, .smb0cf = 0, .smb0adr = 1, .smb0adm = 2, .records = kRecords,
     .timeoutReloadLow = 13, .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3,
-    .name = "SMBus0", .resetFirst = 0, .resetLast = 3, .smbtc = 3, .groupsByFunction = true, .pinSwap = 27094,
+    .name = "SMBus0", .resetFirst = 0, .resetLast = 3, .timeoutControl = 12, .smbtc = 3, .groupsByFunction = true, .pinSwap = 27094,
     .interruptsButton = "Configure SMBus Interrupts", .extendedHoldGroup = "SDA Extended Setup and Hold Times",
     .rateInSourceGroup = true,
 };

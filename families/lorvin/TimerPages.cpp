@@ -146,7 +146,8 @@ const pages::SplitTimerBinding kTimer2 = SplitTimer({
 });
 
 // TH3 runs on SYSCLK or SYSCLK / 12 only; "Low Frequency Oscillator / 8" has no register. The
-// 25 ms check counts 0xFFFF - reload whole ticks on SYSCLK or SYSCLK / 12, in 16-bit mode only.
+// 25 ms check counts 0xFFFF - reload whole ticks on SYSCLK, SYSCLK / 12 or the external
+// oscillator / 8, in 16-bit mode only.
 const pages::SplitTimerBinding kTimer3 = SplitTimer({
     .dialogId = 26503,
     .timer = 3,

@@ -37,7 +37,7 @@ constexpr pages::SmbusBinding Smbus(UINT dialogId, const char* name, int cf, int
         .addressBit1 = 24807, .smb0cf = cf, .smb0adr = cf + 1, .smb0adm = cf + 2, .records = kRecords,
         .timeoutReloadLow = 13, .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3,
         .xbarMask = xbarMask, .name = name, .resetFirst = cf, .resetLast = cf + 2, .intReg = intReg,
-        .intMask = 0x01, .smbtc = 6, .groupsByFunction = true, .pinSwap = 25349, .pinSwapMask = pinSwapMask,
+        .intMask = 0x01, .timeoutControl = 12, .smbtc = 6, .groupsByFunction = true, .pinSwap = 25349, .pinSwapMask = pinSwapMask,
         .pinSwapNote = note, .interruptsButton = "Configure SMBus Interrupts",
         .extendedHoldGroup = "SDA Extended Setup and Hold Times", .rateInSourceGroup = true,
     };

@@ -101,8 +101,9 @@ const pages::Timer01Binding kTimer1 = {
 constexpr const char* kCaptureCaption = "Enable Low Frequency Capture";
 
 // What Timers 2 to 5 share: SYSCLK, SYSCLK / 12 and the external oscillator / 8 on control bit 0
-// (a byte on it counts SYSCLK / 12 in the rates); 16-bit mode leaves the high byte on SYSCLK / 12;
-// the 25 ms check counts 0xFFFF - reload whole ticks, in 16-bit mode only.
+// (a byte on it counts the external oscillator / 8 in the rates and the 25 ms check); 16-bit mode
+// leaves the high byte on SYSCLK / 12; the 25 ms check counts 0xFFFF - reload whole ticks, in
+// 16-bit mode only.
 pages::SplitTimerBinding SplitTimer(pages::SplitTimerBinding b) {
     b.altClocks[0] = "External Oscillator / 8";
     b.regs = kTimerRegs;

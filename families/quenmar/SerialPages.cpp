@@ -29,7 +29,7 @@ const pages::SmbusBinding kSmbus = {
     .hardwareAck = 0, .ignoreGeneralCall = 0, .recognizeGeneralCall = 0, .addressBit7 = 0, .addressBit1 = 0,
     .smb0cf = 0, .smb0adr = -1, .smb0adm = -1, .records = kRecords,
     .timeoutReloadLow = 13, .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3,
-    .resetFirst = 0, .resetLast = 0, .slaveAddress = false, .timeoutStatusAlways = false,
+    .resetFirst = 0, .resetLast = 0, .timeoutControl = 12, .slaveAddress = false, .timeoutStatusAlways = false,
     .groupsByFunction = true, .extendedHoldGroup = "SDA Extended Setup and Hold Times",
 };
 

@@ -85,7 +85,8 @@ const pages::Timer01Binding kTimer1 = {
 };
 
 // What Timers 2 and 3 share beyond their ids: three clock radios per byte on the shared external
-// clock bit (the rates count SYSCLK / 12 for it), no capture, the 25 ms check in either mode.
+// clock bit (the rates and the 25 ms check count the external oscillator / 8 for it), no capture,
+// the 25 ms check in either mode.
 pages::SplitTimerBinding SplitTimer(pages::SplitTimerBinding b) {
     b.altClocks[0] = "External Oscillator / 8";
     b.regs = kTimerRegs;

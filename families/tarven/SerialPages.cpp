@@ -34,7 +34,7 @@ const pages::SmbusBinding kSmbus = {
     .hardwareAck = 21471, .ignoreGeneralCall = 21481, .recognizeGeneralCall = 21482, .addressBit7 = 21472,
     .addressBit1 = 21478, .smb0cf = 0, .smb0adr = -1, .smb0adm = -1, .records = kRecords,
     .timeoutReloadLow = 13, .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3,
-    .resetFirst = 0, .resetLast = 0, .slaveAddress = true, .portIOAlone = true, .timeoutStatusAlways = true,
+    .resetFirst = 0, .resetLast = 0, .timeoutControl = 12, .slaveAddress = true, .portIOAlone = true, .timeoutStatusAlways = true,
     .groupsByFunction = true,
 };
 

@@ -60,6 +60,23 @@ TEST(TimerRates, Timer3At25ms) {
     EXPECT_FALSE(OverflowsAt25ms(0, false, 0));
 }
 
+// Ticks of a clock of its own (the external oscillator / 8): both bounds, the top, 0 Hz.
+TEST(TimerRates, At25msOnAnyClock) {
+    struct Case {
+        UINT clock;
+        int reload, top;
+        bool at25;
+    } const cases[] = {
+        {1000000, 65536 - 25000, 65536, true},  {1000000, 65535 - 25000, 65535, true},
+        {1000000, 65536 - 24000, 65536, true},  {1000000, 65536 - 26000, 65536, true},
+        {1000000, 65536 - 23999, 65536, false}, {1000000, 65536 - 26001, 65536, false},
+        {1000000, 65535 - 26000, 65536, false}, {187500, 65536 - 4875, 65536, true},
+        {0, 0, 65536, false},                   {0, 65535, 65535, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OverflowsAt25msOn(c.clock, c.reload, c.top), c.at25) << c.clock << " " << c.reload << " " << c.top;
+}
+
 struct ReloadCase {
     UINT sysclk, rate;
     Clock clock;
