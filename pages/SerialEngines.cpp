@@ -1274,7 +1274,8 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
                               (b.slaveAddress ? 0 : 63) + (b.extendedHoldGroup ? holdGroupCy + 4 - (kPitch + 2) : 0) +
                               (b.pinSwapNote ? 10 : 0));
     auto& items = t.items;
-    const Column l = {7, 138}, r = {151, 138}, full = {7, 282};
+    const Column l = {7, 138 - b.rightColumnExtra}, r = {151 - b.rightColumnExtra, 138 + b.rightColumnExtra},
+                 full = {7, 282};
     const int x = full.Inner(), cx = full.InnerCx(), half = cx / 2;
 
     int y = 4;

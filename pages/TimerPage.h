@@ -316,6 +316,8 @@ struct Timer01Binding {
     bool quotientBitRate = false;
     // Timer 1: the baud box this wide, with a narrower unit beside it, for eight-digit rates (0: 32).
     int baudBoxCx = 0;
+    // The same for the bit-rate box (0: 32).
+    int bitRateBoxCx = 0;
 };
 
 // Timer 0 or Timer 1; the two share the prescaler field and the nested port sheets.
@@ -408,6 +410,7 @@ struct SplitTimerBinding {
     const char* captureSources[2] = {};
     UINT hBox, lBox, rlhBox, rllBox;
     UINT highRateBox = 0, lowRateBox = 0, changeHighRate = 0, changeLowRate = 0; // SMBus bit rates
+    int rateBoxCx = 0; // the bit-rate boxes this wide, for eight-digit rates (0: 32)
     UINT timeoutText = 0, setOverflow25ms = 0;                                  // SMBus timeout
     SplitTimerRegisters t = {};
     TimerRegisters regs = {};

@@ -191,7 +191,8 @@ DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
     y += items.back().cy + 2;
     if (b.bitRateBox)
         items.push_back(RateGroup(b.bitRateGroup ? b.bitRateGroup : "Bit Rate for SMBus", r, y, b.bitRateBox, "Hz",
-                                  b.changeBitRate, "Change Bit Rate"));
+                                  b.changeBitRate, "Change Bit Rate", b.bitRateBoxCx ? b.bitRateBoxCx : 32,
+                                  b.bitRateBoxCx ? 13 : 16));
     if (pinRow) {
         const int rowY = std::max(leftBottom, y) + 2, rowCy = GroupHeight(kRadioCy);
         items.push_back(At(Group((intName + " Status").c_str(),
@@ -314,7 +315,7 @@ DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
         std::vector<DlgItem> rates;
         // A narrower right column takes its room from the rate boxes and unit texts, so the buttons
         // keep their whole caption.
-        int editCx = 32, unitCx = 34;
+        int editCx = b.rateBoxCx ? b.rateBoxCx : 32, unitCx = 34;
         const int spare = r.InnerCx() - (editCx + 3) - unitCx - 2 - kMinRateButtonCx;
         if (spare < 0) {
             unitCx = 30;

@@ -68,6 +68,7 @@ const pages::Timer01Binding kTimer0 = {
     .bitRateCalculator = &kBitRateCalculator,
     .th0RadioKept = true,
     .quotientBitRate = true,
+    .bitRateBoxCx = 36, // SYSCLK / 3 at 49 MHz has eight digits
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -99,6 +100,8 @@ const pages::Timer01Binding kTimer1 = {
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
     .quotientBitRate = true,
+    .baudBoxCx = 36, // SYSCLK / 2 and / 3 at 49 MHz have eight digits
+    .bitRateBoxCx = 36,
 };
 
 // No capture; in 16-bit mode the high-byte radios fall back to SYSCLK / 12 and are disabled. A
@@ -125,6 +128,7 @@ const pages::SplitTimerBinding kTimer2 = {
     .lowRateBox = 12344,
     .changeHighRate = 12071,
     .changeLowRate = 12345,
+    .rateBoxCx = 36, // SYSCLK / 3 at 49 MHz has eight digits
     .t = {.interruptReg = kIe, .interruptBit = 0x20},
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,

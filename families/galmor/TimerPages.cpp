@@ -53,6 +53,7 @@ const pages::Timer01Binding kTimer0 = {
     .bitRateCalculator = &kBitRateCalculator,
     .th0RadioKept = true,
     .quotientBitRate = true,
+    .bitRateBoxCx = 36, // SYSCLK / 3 at 48 MHz has eight digits
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -82,6 +83,8 @@ const pages::Timer01Binding kTimer1 = {
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
     .quotientBitRate = true,
+    .baudBoxCx = 36, // SYSCLK / 2 and / 3 at 48 MHz have eight digits
+    .bitRateBoxCx = 36,
 };
 
 // What Timers 2 and 3 share beyond their ids: three clock radios per byte on the shared external
@@ -127,6 +130,7 @@ const pages::SplitTimerBinding kTimer2 = SplitTimer({
     .lowRateBox = 22821,
     .changeHighRate = 22725,
     .changeLowRate = 22822,
+    .rateBoxCx = 36, // SYSCLK / 3 at 48 MHz has eight digits
     .lowClockGroup = "Clock Source (TL2 in Mode 2)",
     .highClockGroup = "TH2 Clock Source",
     .controlNote = "(Only enables TH2 in Mode 2,\nTL2 is always running)",

@@ -88,6 +88,8 @@ const pages::Timer01Binding kTimer1 = {
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
     .quotientBitRate = true,
+    .baudBoxCx = 36, // SYSCLK / 2 at 24 MHz has eight digits
+    .bitRateBoxCx = 36, // in line with the baud box
 };
 
 // What Timers 2 and 3 share beyond their ids: three clock radios per byte on the shared external
