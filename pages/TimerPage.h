@@ -314,6 +314,8 @@ struct Timer01Binding {
     bool quotientBitRate = false;
     // Timer 1: the baud box this wide, with a narrower unit beside it, for eight-digit rates (0: 32).
     int baudBoxCx = 0;
+    // The SMBus bit-rate box this wide, with a narrower unit beside it, for eight-digit rates (0: 32).
+    int bitRateBoxCx = 0;
 };
 
 // Timer 0 or Timer 1; the two share the prescaler field and the nested port sheets.
@@ -467,6 +469,9 @@ struct SplitTimerBinding {
     // The bit rates as the plain quotient clock / (256 - reload) / 3 (false: through the timer
     // period).
     bool quotientBitRate = false;
+    // The two bit-rate boxes this wide, for eight-digit rates; the page then grows by
+    // leftColumnExtra rather than narrow its right column (0: 32, narrower in a narrow column).
+    int rateBoxCx = 0;
 };
 
 // Timers 2 and 3: 16-bit auto-reload or two 8-bit auto-reload bytes, each byte with its clock.

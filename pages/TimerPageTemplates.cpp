@@ -191,7 +191,8 @@ DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
     y += items.back().cy + 2;
     if (b.bitRateBox)
         items.push_back(RateGroup(b.bitRateGroup ? b.bitRateGroup : "Bit Rate for SMBus", r, y, b.bitRateBox, "Hz",
-                                  b.changeBitRate, "Change Bit Rate"));
+                                  b.changeBitRate, "Change Bit Rate", b.bitRateBoxCx ? b.bitRateBoxCx : 32,
+                                  b.bitRateBoxCx ? 13 : 16));
     if (pinRow) {
         const int rowY = std::max(leftBottom, y) + 2, rowCy = GroupHeight(kRadioCy);
         items.push_back(At(Group((intName + " Status").c_str(),
@@ -207,9 +208,9 @@ DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
 
 DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
     const std::string n = std::to_string(b.timer);
-    // A page with the L-F state texts under its byte radios grows wider instead of narrowing its
-    // right column.
-    const int wider = b.lfTextLow ? b.leftColumnExtra : 0;
+    // A page with the L-F state texts under its byte radios, or with wider bit-rate boxes, grows
+    // wider instead of narrowing its right column.
+    const int wider = b.lfTextLow || (b.rateBoxCx && b.highRateBox) ? b.leftColumnExtra : 0;
     const Column l = {kLeft23.x, kLeft23.cx + b.leftColumnExtra},
                  r = {kRight23.x + b.leftColumnExtra, kRight23.cx - b.leftColumnExtra + wider};
     const bool fourWay = b.clocks == SplitClocks::FourWay;
@@ -314,7 +315,7 @@ DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
         std::vector<DlgItem> rates;
         // A narrower right column takes its room from the rate boxes and unit texts, so the buttons
         // keep their whole caption.
-        int editCx = 32, unitCx = 34;
+        int editCx = b.rateBoxCx ? b.rateBoxCx : 32, unitCx = 34;
         const int spare = r.InnerCx() - (editCx + 3) - unitCx - 2 - kMinRateButtonCx;
         if (spare < 0) {
             unitCx = 30;
@@ -350,7 +351,7 @@ DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
         return layout::Page(b.dialogId, ("Timer " + n).c_str(), kPageCx + wider, kPageCy + grow, std::move(items),
                             previewId, kPreviewY + grow);
     }
-    return TimerPage(b.dialogId, "Timer " + n, std::move(items), previewId, b.extraCy, b.extraCx);
+    return TimerPage(b.dialogId, "Timer " + n, std::move(items), previewId, b.extraCy, b.extraCx + wider);
 }
 
 namespace {
