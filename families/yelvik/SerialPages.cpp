@@ -26,7 +26,7 @@ const pages::SmbusBinding kSmbus = {
     .timeoutReloadLow = 13, .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3,
     .resetFirst = 0, .resetLast = 0, .slaveAddress = false, .portIOAlone = true, .timeoutStatusAlways = false,
     .groupsByFunction = true, .timeoutOffSelectsTimer0 = true,
-    .rateColumnExtra = 16, // the SCL low time of a 10 kHz SYSCLK
+    .rateColumnExtra = 8, // the SCL low time of a 10 kHz SYSCLK
 };
 
 // UART0 on SCON0, clocked by Timer 1.
