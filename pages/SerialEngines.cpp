@@ -1274,8 +1274,7 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
                               (b.slaveAddress ? 0 : 63) + (b.extendedHoldGroup ? holdGroupCy + 4 - (kPitch + 2) : 0) +
                               (b.pinSwapNote ? 10 : 0));
     auto& items = t.items;
-    const Column l = {7, 138 - b.rightColumnExtra}, r = {151 - b.rightColumnExtra, 138 + b.rightColumnExtra},
-                 full = {7, 282};
+    const Column l = {7, 138}, r = {151, 138}, full = {7, 282};
     const int x = full.Inner(), cx = full.InnerCx(), half = cx / 2;
 
     int y = 4;
@@ -1326,7 +1325,9 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
     }
 
     const int sourceCy = kTitle + 4 * kPitch + 4, rateCy = kTitle + 38 + kButtonCy + 4;
-    const int lx = l.Inner(), lcx = l.InnerCx(), rx = r.Inner(), rcx = r.InnerCx();
+    // The bit-rate column takes room from the clock-source column where the binding asks.
+    const Column sl = {l.x, l.cx - b.rateColumnExtra}, sr = {r.x - b.rateColumnExtra, r.cx + b.rateColumnExtra};
+    const int lx = sl.Inner(), lcx = sl.InnerCx(), rx = sr.Inner(), rcx = sr.InnerCx();
     std::vector<DlgItem> sources = {
         At(Radio(b.sourceFirst, "Timer 0 Overflow", kFirstRadio), lx, y + kTitle, lcx, kRowCy),
         At(Radio(b.sourceFirst + 1, b.source1Text), lx, y + kTitle + kPitch, lcx, kRowCy),
@@ -1337,7 +1338,7 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
         At(Edit(b.bitRateBox, kRateStyle), rx + 20, y + kTitle + 10, 60, 12),
         At(Label("Hz"), rx + 84, y + kTitle + 12, 14, 8),
         // The time text uses the column's whole width: its longest form fills it.
-        At(Label("Minimum SCL Low Time is ", b.minSclText, kCentred), r.x + 2, y + kTitle + 26, r.cx - 4, 8),
+        At(Label("Minimum SCL Low Time is ", b.minSclText, kCentred), sr.x + 2, y + kTitle + 26, sr.cx - 4, 8),
         At(Push(b.configureBitRate, ("Configure " + name + " Bit Rate").c_str()), rx + 8, y + kTitle + 38, rcx - 16,
            kButtonCy)};
     const std::string sourceGroup = name + " Clock Source Select";
@@ -1345,8 +1346,8 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
         sources.insert(sources.end(), rate.begin(), rate.end());
         items.push_back(GroupAt(sourceGroup.c_str(), std::move(sources), full, y, rateCy));
     } else {
-        items.push_back(GroupAt(sourceGroup.c_str(), std::move(sources), l, y, rateCy));
-        items.push_back(GroupAt((name + " Bit Rate").c_str(), std::move(rate), r, y, rateCy));
+        items.push_back(GroupAt(sourceGroup.c_str(), std::move(sources), sl, y, rateCy));
+        items.push_back(GroupAt((name + " Bit Rate").c_str(), std::move(rate), sr, y, rateCy));
     }
     y += std::max(sourceCy, rateCy) + 4;
 

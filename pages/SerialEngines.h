@@ -386,9 +386,9 @@ struct SmbusBinding {
     // oscillator / 8 while its bit 0 is set, as the Timer 2 page shows it (-1: the bit picks no
     // external clock, and such a byte counts SYSCLK / 12).
     int timer2Control = 7;
-    // The right column this much wider and the left one narrower, for a minimum SCL low time of
-    // four whole digits at a slow clock (0: two equal columns).
-    int rightColumnExtra = 0;
+    // Units the bit-rate group takes from the clock-source group beside it, for the SCL low time's
+    // longest form on one line (0: two equal columns).
+    int rateColumnExtra = 0;
 };
 
 // SMB0ADR and SMB0ADM (position 1 on) between the configuration and the active page; SMB0CF

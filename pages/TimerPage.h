@@ -316,7 +316,7 @@ struct Timer01Binding {
     bool quotientBitRate = false;
     // Timer 1: the baud box this wide, with a narrower unit beside it, for eight-digit rates (0: 32).
     int baudBoxCx = 0;
-    // The same for the bit-rate box (0: 32).
+    // The SMBus bit-rate box this wide, with a narrower unit beside it, for eight-digit rates (0: 32).
     int bitRateBoxCx = 0;
 };
 
@@ -410,7 +410,6 @@ struct SplitTimerBinding {
     const char* captureSources[2] = {};
     UINT hBox, lBox, rlhBox, rllBox;
     UINT highRateBox = 0, lowRateBox = 0, changeHighRate = 0, changeLowRate = 0; // SMBus bit rates
-    int rateBoxCx = 0; // the bit-rate boxes this wide, for eight-digit rates (0: 32)
     UINT timeoutText = 0, setOverflow25ms = 0;                                  // SMBus timeout
     SplitTimerRegisters t = {};
     TimerRegisters regs = {};
@@ -472,6 +471,9 @@ struct SplitTimerBinding {
     // The bit rates as the plain quotient clock / (256 - reload) / 3 (false: through the timer
     // period).
     bool quotientBitRate = false;
+    // The two bit-rate boxes this wide, for eight-digit rates; the page then grows by
+    // leftColumnExtra rather than narrow its right column (0: 32, narrower in a narrow column).
+    int rateBoxCx = 0;
 };
 
 // Timers 2 and 3: 16-bit auto-reload or two 8-bit auto-reload bytes, each byte with its clock.

@@ -208,9 +208,9 @@ DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
 
 DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
     const std::string n = std::to_string(b.timer);
-    // A page with the L-F state texts under its byte radios grows wider instead of narrowing its
-    // right column.
-    const int wider = b.lfTextLow ? b.leftColumnExtra : 0;
+    // A page with the L-F state texts under its byte radios, or with wider bit-rate boxes, grows
+    // wider instead of narrowing its right column.
+    const int wider = b.lfTextLow || (b.rateBoxCx && b.highRateBox) ? b.leftColumnExtra : 0;
     const Column l = {kLeft23.x, kLeft23.cx + b.leftColumnExtra},
                  r = {kRight23.x + b.leftColumnExtra, kRight23.cx - b.leftColumnExtra + wider};
     const bool fourWay = b.clocks == SplitClocks::FourWay;
@@ -351,7 +351,7 @@ DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
         return layout::Page(b.dialogId, ("Timer " + n).c_str(), kPageCx + wider, kPageCy + grow, std::move(items),
                             previewId, kPreviewY + grow);
     }
-    return TimerPage(b.dialogId, "Timer " + n, std::move(items), previewId, b.extraCy, b.extraCx);
+    return TimerPage(b.dialogId, "Timer " + n, std::move(items), previewId, b.extraCy, b.extraCx + wider);
 }
 
 namespace {

@@ -200,6 +200,7 @@ const pages::ReferenceControlBinding kReference = {
     .gain1xText = "1x Gain",
     .regulatorRef = 10724,
     .caption = "Reference Control",
+    .cx = 280, // the pin status in its longest form on one line
     .regulatorRefText = "Internal Regulator",
     .regulatorGreysSelect = true,
 };

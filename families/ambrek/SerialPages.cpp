@@ -36,6 +36,7 @@ const pages::SmbusBinding kSmbus = {
     .addressBit1 = 10764, .smb0cf = 0, .smb0adr = 1, .smb0adm = 2, .records = kRecords,
     .timeoutReloadLow = 13, .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3, .timeoutControl = 12, .timeoutExtMask = 0x03,
     .timeoutStatusAlways = false,
+    .rateColumnExtra = 8, // the SCL low time of a 10 kHz SYSCLK
 };
 
 const pages::SckCalculatorBinding kSckCalculator = {

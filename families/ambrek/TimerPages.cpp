@@ -117,6 +117,7 @@ const pages::Timer01Binding kTimer1 = {
     .extraCy = kSheetExtraCy,
     .extraCx = kSheetExtraCx,
     .quotientBitRate = true,
+    .baudBoxCx = 36, // SYSCLK / 2 at 20 MHz and more has eight digits
 };
 
 // What Timers 2 and 3 share beyond their ids: the shared external clock bit (the rates and the

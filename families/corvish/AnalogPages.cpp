@@ -186,6 +186,7 @@ const pages::ReferenceControlBinding kReference = {
     .pinSkip = kP0skip,
     .pinMask = 0x01,
     .caption = "Reference Control",
+    .cx = 280, // the pin status in its longest form on one line
 };
 
 void AddTemplates(CResourceModule& module) {

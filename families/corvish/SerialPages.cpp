@@ -32,6 +32,7 @@ const pages::SmbusBinding kSmbus = {
     .timeoutReloadLow = 13, .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3,
     .resetFirst = 0, .resetLast = 0, .timeoutControl = 12, .slaveAddress = false, .portIOAlone = true, .timeoutStatusAlways = true,
     .timeoutOffSelectsTimer0 = true,
+    .rateColumnExtra = 8, // the SCL low time of a 10 kHz SYSCLK
 };
 
 // SYSCLK / (2 x target) - 1. Its dialog id (10059) is ours; its boxes are those of the timer

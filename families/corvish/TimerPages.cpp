@@ -101,6 +101,7 @@ const pages::Timer01Binding kTimer1 = {
     .baudRateCalculator = &kBaudRateCalculator,
     .prescalerIds = {kPrescalerIds[0], kPrescalerIds[1], kPrescalerIds[2], kPrescalerIds[3]},
     .quotientBitRate = true,
+    .baudBoxCx = 36, // SYSCLK / 2 at 20 MHz and more has eight digits
 };
 
 constexpr const char* kCaptureCaption = "Enable Low Frequency Capture";

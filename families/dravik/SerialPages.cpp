@@ -31,6 +31,7 @@ const pages::SmbusBinding kSmbus = {
     .addressBit1 = 9011, .smb0cf = 0, .smb0adr = 1, .smb0adm = 2, .records = kRecords,
     .timeoutReloadLow = 13, .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3, .timeoutControl = 12, .timeoutExtMask = 0x03,
     .portIOAlone = true,
+    .rateColumnExtra = 8, // the SCL low time of a 10 kHz SYSCLK
 };
 
 // The calculator's boxes as the timer calculators'.

@@ -95,6 +95,7 @@ const pages::Timer01Binding kTimer1 = {
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
     .quotientBitRate = true,
+    .baudBoxCx = 36, // SYSCLK / 2 at 20 MHz and more has eight digits
 };
 
 // In 16-bit mode the TH2 clock radios are disabled; split mode and "Change Bit Rate" enable them.

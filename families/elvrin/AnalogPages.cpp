@@ -184,6 +184,7 @@ const pages::ReferenceControlBinding kReference = {
     .pinMask = 0x01,
     .regulatorRef = 11789,
     .caption = "Reference Control",
+    .cx = 280, // the pin status in its longest form on one line
     .regulatorRefText = "Internal Regulator",
     .regulatorGreysSelect = true,
 };

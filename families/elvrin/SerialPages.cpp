@@ -34,6 +34,7 @@ const pages::SmbusBinding kSmbus = {
     .timeoutReloadLow = 8, .timeoutReloadHigh = 9, .timeoutTimer = "Timer 2", .timeoutTimerPage = 2,
     .resetFirst = 0, .resetLast = 0, .timeoutClockBit = 0x20, .timeoutButton = "Configure Timer 2", .timeoutControl = 7,
     .slaveAddress = false, .timeoutStatusAlways = false, .sourceClockBits = {0x08, 0x10, 0x20, 0x40},
+    .rateColumnExtra = 8, // the SCL low time of a 10 kHz SYSCLK
 };
 
 void AddTemplates(CResourceModule& module) {

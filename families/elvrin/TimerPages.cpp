@@ -105,6 +105,7 @@ const pages::Timer01Binding kTimer1 = {
     .baudRateCalculator = &kBaudRateCalculator,
     .sysclkBit = kTimer1Sysclk,
     .quotientBitRate = true,
+    .baudBoxCx = 36, // SYSCLK / 2 at 20 MHz and more has eight digits
 };
 
 // Both bytes share the external oscillator / 8 (TMR2CN bit 0); the 25 ms status and proposal

@@ -128,13 +128,13 @@ const pages::SplitTimerBinding kTimer2 = {
     .lowRateBox = 12344,
     .changeHighRate = 12071,
     .changeLowRate = 12345,
-    .rateBoxCx = 36, // SYSCLK / 3 at 49 MHz has eight digits
     .t = {.interruptReg = kIe, .interruptBit = 0x20},
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
     .highDiv12In16Bit = true,
     .sysclkRadioFirst = true,
     .quotientBitRate = true,
+    .rateBoxCx = 36, // SYSCLK / 3 at 49 MHz has eight digits
 };
 
 const pages::SplitTimerBinding kTimer3 = {

@@ -36,7 +36,7 @@ const pages::SmbusBinding kSmbus = {
     .timeoutReloadLow = 13, .timeoutReloadHigh = 14, .timeoutTimer = "Timer 3", .timeoutTimerPage = 3,
     .resetFirst = 0, .resetLast = 0, .timeoutControl = 12, .slaveAddress = true, .portIOAlone = true, .timeoutStatusAlways = true,
     .groupsByFunction = true,
-    .rightColumnExtra = 8, // 256 ticks of SYSCLK / 48 from the L-F oscillator / 8 take 1230.7692 ms
+    .rateColumnExtra = 8, // 256 ticks of SYSCLK / 48 from the L-F oscillator / 8 take 1230.7692 ms
 };
 
 // UART0 on SCON0, clocked by Timer 1.

@@ -130,10 +130,10 @@ const pages::SplitTimerBinding kTimer2 = SplitTimer({
     .lowRateBox = 22821,
     .changeHighRate = 22725,
     .changeLowRate = 22822,
-    .rateBoxCx = 36, // SYSCLK / 3 at 48 MHz has eight digits
     .lowClockGroup = "Clock Source (TL2 in Mode 2)",
     .highClockGroup = "TH2 Clock Source",
     .controlNote = "(Only enables TH2 in Mode 2,\nTL2 is always running)",
+    .rateBoxCx = 36, // SYSCLK / 3 at 48 MHz has eight digits
 });
 
 const pages::SplitTimerBinding kTimer3 = SplitTimer({

@@ -79,6 +79,7 @@ const pages::ReferenceControlBinding kReference = {
     .pinMdin = 1,
     .pinSkip = 7,
     .pinMask = 0x04,
+    .cx = 280, // the pin status in its longest form on one line
     .bit7Box = 13196,
     .bit7Text = "Output IDA1 to P0.0 (Merged with IDA0)",
 };

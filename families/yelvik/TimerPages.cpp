@@ -57,6 +57,7 @@ const pages::Timer01Binding kTimer0 = {
     .bitRateCalculator = &kBitRateCalculator,
     .th0RadioKept = true,
     .quotientBitRate = true,
+    .bitRateBoxCx = 36, // SYSCLK / 3 at 30 MHz and more has eight digits
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -88,6 +89,8 @@ const pages::Timer01Binding kTimer1 = {
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
     .quotientBitRate = true,
+    .baudBoxCx = 36, // SYSCLK / 2 at 20 MHz and more has eight digits
+    .bitRateBoxCx = 36,
 };
 
 // What Timers 2 and 3 share beyond their ids: three clock radios per byte on the shared external
@@ -109,6 +112,7 @@ pages::SplitTimerBinding SplitTimer(pages::SplitTimerBinding b) {
     b.captureSourcesAlwaysEnabled = true;
     b.captureSourceGroup = "RTC Capture Clock";
     b.quotientBitRate = true;
+    b.rateBoxCx = 36; // SYSCLK / 3 at 30 MHz and more has eight digits
     return b;
 }
 
