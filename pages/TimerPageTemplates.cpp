@@ -209,8 +209,10 @@ DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
 DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
     const std::string n = std::to_string(b.timer);
     // A page with the L-F state texts under its byte radios, or with wider bit-rate boxes, grows
-    // wider instead of narrowing its right column.
-    const int wider = b.lfTextLow || (b.rateBoxCx && b.highRateBox) ? b.leftColumnExtra : 0;
+    // wider instead of narrowing its right column; wider boxes also widen it by what they add, so
+    // the unit texts keep their room before the buttons.
+    const bool wideRates = b.rateBoxCx > 32 && b.highRateBox;
+    const int wider = (b.lfTextLow || wideRates ? b.leftColumnExtra : 0) + (wideRates ? b.rateBoxCx - 32 : 0);
     const Column l = {kLeft23.x, kLeft23.cx + b.leftColumnExtra},
                  r = {kRight23.x + b.leftColumnExtra, kRight23.cx - b.leftColumnExtra + wider};
     const bool fourWay = b.clocks == SplitClocks::FourWay;
