@@ -276,4 +276,28 @@ DlgTemplate PllSysclkTemplate(const PllSysclkBinding& b, UINT previewId) {
                 previewId, 138);
 }
 
+namespace {
+
+constexpr PllClock kPllLinePll = {.pll0cn = 2, .pll0div = 4, .pll0flt = 5, .pll0mul = 6, .flscl = 3};
+
+using Source = SysclkSourceEntry;
+constexpr Source::Kind kPllLineSources[8] = {Source::Internal, Source::External, Source::Pll,  Source::None,
+                                             Source::None,     Source::None,     Source::None, Source::None};
+
+} // namespace
+
+const OscillatorClock kPllLineClock = {.oscxcn = 0,
+                                       .clksel = 7,
+                                       .oscicn = 1,
+                                       .oscicl = -1,
+                                       .sourceMask = 0x03,
+                                       .resetSysclk = 3062500,
+                                       .sysclkDivided = false,
+                                       .sourceKinds = kPllLineSources,
+                                       .pll = &kPllLinePll};
+
+const char* const kPllLineCrystalLabels[8] = {
+    "f <= 32kHz",           "32kHz   < f <= 84kHz", "84kHz   < f <= 225kHz", "225kHz < f <= 590kHz",
+    "590kHz   < f <= 1.5MHz", "1.5MHz < f <= 4MHz",  "4MHz    < f <= 10MHz", "10MHz  < f <= 30MHz"};
+
 } // namespace pages

@@ -107,4 +107,10 @@ private:
 
 DlgTemplate PllSysclkTemplate(const PllSysclkBinding& b, UINT previewId);
 
+// The oscillator record of the 24.5 MHz PLL parts (OSCXCN, OSCICN, PLL0CN, FLSCL, PLL0DIV, PLL0FLT,
+// PLL0MUL, CLKSEL at 0 to 7; CLKSEL bits 1-0 internal, external, PLL, 3 keeping SYSCLK) and their
+// crystal range labels.
+extern const OscillatorClock kPllLineClock;
+extern const char* const kPllLineCrystalLabels[8];
+
 } // namespace pages

@@ -12,24 +12,9 @@ using pages::CExternalOscillatorPage;
 using pages::CPllInternalPage;
 using pages::CPllPage;
 using pages::CPllSysclkPage;
-using Source = pages::SysclkSourceEntry;
 
-// OSCXCN, OSCICN, PLL0CN, FLSCL, PLL0DIV, PLL0FLT, PLL0MUL, CLKSEL at 0 to 7.
-constexpr pages::PllClock kPll = {.pll0cn = 2, .pll0div = 4, .pll0flt = 5, .pll0mul = 6, .flscl = 3};
-
-// CLKSEL bits 1-0: internal, external, PLL; 3 keeps SYSCLK.
-constexpr Source::Kind kSourceKinds[8] = {Source::Internal, Source::External, Source::Pll,  Source::None,
-                                          Source::None,     Source::None,     Source::None, Source::None};
-
-constexpr pages::OscillatorClock kClock = {.oscxcn = 0,
-                                           .clksel = 7,
-                                           .oscicn = 1,
-                                           .oscicl = -1,
-                                           .sourceMask = 0x03,
-                                           .resetSysclk = 3062500,
-                                           .sysclkDivided = false,
-                                           .sourceKinds = kSourceKinds,
-                                           .pll = &kPll};
+// The 24.5 MHz PLL line's oscillator record.
+const pages::OscillatorClock& kClock = pages::kPllLineClock;
 
 // The internal and external pages keep the Parvik pages' control ids (the frequency box is 6115).
 const pages::PllInternalBinding kInternal = {
@@ -40,10 +25,6 @@ const pages::PllInternalBinding kInternal = {
                      "Internal Oscillator / 2  (12.25 MHz)", "Internal Oscillator / 1  (24.5 MHz)"},
     .clock = &kClock};
 
-constexpr const char* kCrystalLabels[8] = {
-    "f <= 32kHz",           "32kHz   < f <= 84kHz", "84kHz   < f <= 225kHz", "225kHz < f <= 590kHz",
-    "590kHz   < f <= 1.5MHz", "1.5MHz < f <= 4MHz",  "4MHz    < f <= 10MHz", "10MHz  < f <= 30MHz"};
-
 // The crystal modes wait 1 ms and for the ready bit; the other modes empty OSCXCN's texts and,
 // unless the PLL start-up needs it, the loop counter. SYSCLK follows while CLKSEL picks source 1.
 const pages::ExternalOscillatorBinding kExternal = [] {
@@ -51,7 +32,7 @@ const pages::ExternalOscillatorBinding kExternal = [] {
     b.cx = 296;
     b.cy = 278;
     b.sysclkSources = 0x02;
-    b.crystalLabels = kCrystalLabels;
+    b.crystalLabels = pages::kPllLineCrystalLabels;
     b.pinStatus = false;
     return b;
 }();
