@@ -52,4 +52,10 @@ void InitSignalTables(CrossbarSignalList& list, const std::vector<SignalRow>& ro
 
 bool IsSPI0ThreeWire(const Periph* spi, int spi0cnPos) { return (ValueAt(spi, spi0cnPos) & 0x0C) == 0; }
 
+std::vector<int> IdRange(int first, int last) {
+    std::vector<int> ids;
+    for (int id = first; id <= last; ++id) ids.push_back(id);
+    return ids;
+}
+
 } // namespace pages::xbar

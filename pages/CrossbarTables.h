@@ -47,6 +47,9 @@ struct CrossbarPackage {
     std::vector<int> hiddenControls = {}, shownControls = {};
 };
 
+// Control ids first to last, for a package's hidden and shown controls.
+std::vector<int> IdRange(int first, int last);
+
 // Register positions of the pin bits: port p at base + p.
 struct PinRegisters {
     int skip, mdin, mdout;

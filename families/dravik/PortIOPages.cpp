@@ -11,6 +11,7 @@ namespace dravik {
 using pages::CPortMatchPage;
 using pages::xbar::CTableCrossbarPage;
 using pages::xbar::CrossbarPackage;
+using pages::xbar::IdRange;
 using pages::xbar::SignalRow;
 
 namespace {
@@ -54,12 +55,6 @@ const std::vector<SignalRow>& CrossbarRows() {
 
 namespace {
 
-std::vector<int> Ids(int first, int last) {
-    std::vector<int> ids;
-    for (int id = first; id <= last; ++id) ids.push_back(id);
-    return ids;
-}
-
 // Flag 1: P0.0-P2.3 on the crossbar, P2.0-P2.3 skippable, P2.4's pin column with its output button
 // only; flag 0: P0.0-P1.7 on the crossbar and P2.0's column with its output button only. Skip boxes
 // from 9389, input-mode buttons from 9369, output-mode buttons from 9348.
@@ -73,7 +68,7 @@ CrossbarPackage Package(int packageFlag) {
         p.hiddenControls = {9450, 9451};
     } else {
         for (const std::vector<int>& ids :
-             {Ids(9405, 9408), Ids(9385, 9388), Ids(9365, 9368), std::vector<int>{9452, 9453}})
+             {IdRange(9405, 9408), IdRange(9385, 9388), IdRange(9365, 9368), std::vector<int>{9452, 9453}})
             p.hiddenControls.insert(p.hiddenControls.end(), ids.begin(), ids.end());
     }
     return p;

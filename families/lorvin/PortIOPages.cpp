@@ -11,6 +11,7 @@ namespace lorvin {
 using pages::CPortMatchPage;
 using pages::xbar::CTableCrossbarPage;
 using pages::xbar::CrossbarPackage;
+using pages::xbar::IdRange;
 using pages::xbar::SignalRow;
 
 namespace {
@@ -63,12 +64,6 @@ const std::vector<SignalRow>& CrossbarRows() {
 
 namespace {
 
-std::vector<int> Ids(int first, int last) {
-    std::vector<int> ids;
-    for (int id = first; id <= last; ++id) ids.push_back(id);
-    return ids;
-}
-
 std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
     std::vector<int> all;
     for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
@@ -80,7 +75,7 @@ std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
 // (27138, 27139, 27140); P2.1's "O"/"P" button (27141). P2.0 and P2.1 have no skip box and no
 // "A"/"D" button in any package (26999, 27000, 27125, 27126).
 const std::vector<int> kP17Marks = {27138, 27139, 27140, 27141};
-const std::vector<int> kP14Marks = Ids(27142, 27150);
+const std::vector<int> kP14Marks = IdRange(27142, 27150);
 
 // Every package: the second "IDA1" and the EEPROM pin labels stay hidden.
 const std::vector<int> kAlwaysHidden = {27001, 27002, 27079, 27080, 27081};
@@ -91,18 +86,18 @@ CrossbarPackage Package(int packagePins, bool p2Skip) {
     CrossbarPackage p{crossbarPins, kRangeEnd, crossbarPins, 20, 21, 26941, 26921, 26900, {}, {}, 350};
     if (p2Skip) p.moreSkipPins = {16, 17, 18, 19};
     p.gridPins = 18;
-    const std::vector<int> p2Buttons = Join({Ids(26957, 26960), Ids(26937, 26940)});
+    const std::vector<int> p2Buttons = Join({IdRange(26957, 26960), IdRange(26937, 26940)});
     if (packagePins == 20) {
         p.absentPins = {15, 17};
-        p.hiddenControls = Join({{26915}, Ids(26956, 26960), Ids(26936, 26940), Ids(26917, 26920), kP14Marks});
+        p.hiddenControls = Join({{26915}, IdRange(26956, 26960), IdRange(26936, 26940), IdRange(26917, 26920), kP14Marks});
         p.shownControls = kP17Marks;
     } else if (packagePins == 16) {
         p.absentPins = {12, 13, 14, 15, 17};
-        p.hiddenControls = Join({Ids(26933, 26936), Ids(26912, 26915), Ids(26953, 26960), Ids(26937, 26940),
-                                 Ids(26917, 26920)});
+        p.hiddenControls = Join({IdRange(26933, 26936), IdRange(26912, 26915), IdRange(26953, 26960), IdRange(26937, 26940),
+                                 IdRange(26917, 26920)});
         p.shownControls = Join({kP17Marks, kP14Marks});
     } else {
-        p.hiddenControls = Join({p2Buttons, Ids(26918, 26920), kP17Marks, kP14Marks});
+        p.hiddenControls = Join({p2Buttons, IdRange(26918, 26920), kP17Marks, kP14Marks});
     }
     p.hiddenControls.insert(p.hiddenControls.end(), kAlwaysHidden.begin(), kAlwaysHidden.end());
     p.shownControls.push_back(27078);

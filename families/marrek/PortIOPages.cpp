@@ -11,6 +11,7 @@ namespace marrek {
 using pages::CPortMatchPage;
 using pages::xbar::CTableCrossbarPage;
 using pages::xbar::CrossbarPackage;
+using pages::xbar::IdRange;
 using pages::xbar::SignalRow;
 
 namespace {
@@ -56,12 +57,6 @@ const std::vector<SignalRow>& CrossbarRows() {
 
 namespace {
 
-std::vector<int> Ids(int first, int last) {
-    std::vector<int> ids;
-    for (int id = first; id <= last; ++id) ids.push_back(id);
-    return ids;
-}
-
 // Flag 1: P0.0-P2.3 on the crossbar, P2.0-P2.3 skippable, P2.4's pin column with its output button
 // only; flag 0: P0.0-P1.7 on the crossbar and P2.0's column with its output button only.
 CrossbarPackage Package(int packageFlag) {
@@ -74,7 +69,7 @@ CrossbarPackage Package(int packageFlag) {
         p.hiddenControls = {25226, 25227, 25333};
         p.shownControls = {25334, 25335, 25336};
     } else {
-        for (const std::vector<int>& ids : {Ids(25181, 25184), Ids(25161, 25164), Ids(25141, 25144),
+        for (const std::vector<int>& ids : {IdRange(25181, 25184), IdRange(25161, 25164), IdRange(25141, 25144),
                                             std::vector<int>{25228, 25229, 25334, 25335, 25336}})
             p.hiddenControls.insert(p.hiddenControls.end(), ids.begin(), ids.end());
         p.shownControls = {25333};

@@ -11,6 +11,7 @@ namespace ulvric {
 using pages::CPortMatchPage;
 using pages::xbar::CTableCrossbarPage;
 using pages::xbar::CrossbarPackage;
+using pages::xbar::IdRange;
 using pages::xbar::SignalRow;
 
 namespace {
@@ -66,12 +67,6 @@ const std::vector<SignalRow>& CrossbarRows() {
 
 namespace {
 
-std::vector<int> Ids(int first, int last) {
-    std::vector<int> ids;
-    for (int id = first; id <= last; ++id) ids.push_back(id);
-    return ids;
-}
-
 std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
     std::vector<int> all;
     for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
@@ -89,7 +84,7 @@ CrossbarPackage Package(int pins) {
     CrossbarPackage p{pins, kRangeEnd, pins, pins, pins, 12638, 12621, 12604, {}, {}, 350};
     p.gridPins = pins;
     if (pins == 6) {
-        p.hiddenControls = Join({Ids(12604 + 6, 12619), Ids(12621 + 6, 12636), Ids(12638 + 6, 12653), kSixteenPinLabels});
+        p.hiddenControls = Join({IdRange(12604 + 6, 12619), IdRange(12621 + 6, 12636), IdRange(12638 + 6, 12653), kSixteenPinLabels});
         p.shownControls = kSixPinLabels;
     } else {
         p.hiddenControls = kSixPinLabels;
