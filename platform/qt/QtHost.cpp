@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <clocale>
 #include <dlfcn.h>
 #include <memory>
 #include <vector>
@@ -284,6 +285,9 @@ void InitApplication(int& argc, char** argv) {
     QFont::insertSubstitution("Courier New", "Liberation Mono");
     QFont::insertSubstitution("Arial", "Liberation Sans");
     g_app = new QApplication(argc, argv);
+    // The toolkit takes the C library's locale from the environment; the program's numbers are
+    // written and read with a decimal point in every locale.
+    setlocale(LC_NUMERIC, "C");
     QApplication::setStyle(new DialogStyle);
     QApplication::setWindowIcon(ProgramIcon());
     // Menus, message boxes and the window's bars in the family of the dialog font.

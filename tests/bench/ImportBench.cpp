@@ -1,6 +1,7 @@
 // Import benchmark: reads a generated .kvp of N register records and applies them to a
 // document with a part-sized peripheral map. Not a test: it prints the times.
 //   import-bench [N...]      default 100000 1000000
+#include "TestFolders.h"
 #include "DeviceDocument.h"
 #include "XmlConfiguration.h"
 
@@ -30,8 +31,8 @@ void FillPeripherals(CDeviceDocument& doc) {
 }
 
 std::string WriteKvp(long records) {
-    char name[] = "/tmp/setwise-import-bench-XXXXXX";
-    int fd = mkstemp(name);
+    std::string name = TempTemplate("setwise-import-bench");
+    int fd = mkstemp(name.data());
     FILE* f = fdopen(fd, "w");
     std::fputs("<?xml version=\"1.0\"?>\n<DeviceConfiguration><SelectedDevice>Abrel04</SelectedDevice><DeviceSFRs>\n",
                f);

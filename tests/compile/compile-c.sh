@@ -84,7 +84,7 @@ modules=$(cd "$2" && pwd -P)
 shift 2
 command -v sdcc >/dev/null || { echo "FAIL: sdcc is not installed (./setwise.sh test installs it)"; exit 1; }
 
-work=$(mktemp -d /tmp/setwise-sdcc-XXXXXX)
+work=$(mktemp -d -t setwise-sdcc-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/src" "$work/cc"
 

@@ -111,6 +111,41 @@ std::string Runner::Path(const std::string& path) const {
     return workFolder_ + "/" + path;
 }
 
+namespace {
+
+// Whether `path` names `folder` or something below it (".." and links resolved as far as they exist).
+bool Inside(const std::string& path, const std::string& folder) {
+    std::error_code ep, ef;
+    std::filesystem::path p = std::filesystem::weakly_canonical(path, ep);
+    std::filesystem::path f = std::filesystem::weakly_canonical(folder, ef);
+    if (ep || ef) return false;
+    auto [fi, pi] = std::mismatch(f.begin(), f.end(), p.begin(), p.end());
+    return fi == f.end();
+}
+
+} // namespace
+
+// A file that a scenario line names: only in the working folder or the scenario's own folder
+// ($SCN), so that a scenario cannot lean on, or write into, a place only one machine has. A file
+// to be opened may also be a device (/dev/zero).
+std::string Runner::Path(const Line& line, const std::string& path, Access access) const {
+    std::string p = Path(path);
+    if (allowOutside_ || Inside(p, workFolder_) || Inside(p, scnFolder_)) return p;
+    if (access == Access::Read && p.rfind("/dev/", 0) == 0) return p;
+    Fail(line, line.action + " names " + Quote(path) + ", outside the working folder: name it relative to the "
+                   "working folder, or as $SCN/... for a fixture (setwise-scenario --allow-outside allows it)");
+}
+
+// A screenshot: in the working folder, or with --shots DIR in DIR/SCENARIO/.
+std::string Runner::ShotPath(const Line& line) {
+    std::string p = Path(line, Text(line, 0), Access::Write);
+    if (shotsFolder_.empty() || Text(line, 0)[0] == '/') return p;
+    std::filesystem::path to = std::filesystem::path(shotsFolder_) / name_ / Text(line, 0);
+    std::error_code ec;
+    std::filesystem::create_directories(to.parent_path(), ec);
+    return to.string();
+}
+
 bool Runner::Ended(CWnd& dialog) {
     if (auto* d = dynamic_cast<CDialog*>(&dialog)) return d->IsEnded() || !d->m_hWnd;
     if (auto* s = dynamic_cast<CPropertySheet*>(&dialog)) return s->IsEnded() || !s->m_hWnd;
@@ -123,6 +158,7 @@ std::string Runner::Caption(CWnd& dialog) {
 }
 
 void Runner::Run(const std::vector<Line>& lines, const std::string& name) {
+    name_ = name;
     const char* folder = std::getenv("SETWISE_SCENARIO_C_SOURCES");
     try {
         for (const Line& line : lines) Exec(line);
@@ -256,7 +292,7 @@ bool Runner::FileDialog(CFileDialogRequest& request) {
             Fail(h, "the dialog opens in " + Quote(request.folder.str()) + ", expected " + Quote(Path(a.value)));
     }
     if (!h.args.empty() && h.args[0].kind == Arg::Word && h.args[0].value == "cancel") return false;
-    request.chosenPath = Path(Text(h, 0)).c_str();
+    request.chosenPath = Path(h, Text(h, 0), request.open ? Access::Read : Access::Write).c_str();
     return true;
 }
 
@@ -444,11 +480,12 @@ void Runner::ExecProgramAction(const Line& line) {
     const std::string& a = line.action;
     if (a == "start") {
         // The file as the user types it; the program starts in the working folder.
+        if (!line.args.empty()) Path(line, Text(line, 0), Access::Read);
         Start(line, line.args.empty() ? std::string() : Text(line, 0));
     } else if (a == "new") {
         New(line, Text(line, 0), Text(line, 1));
     } else if (a == "open" || a == "save-project" || a == "save-source") {
-        autoPath_ = Text(line, 0);
+        autoPath_ = Path(line, Text(line, 0), a == "open" ? Access::Read : Access::Write);
         autoFile_ = true;
         UINT id = a == "open" ? 57601 : a == "save-project" ? 57604 : SaveSourceCommand(line);
         RouteCommand(line, id);
@@ -513,13 +550,13 @@ void Runner::ExecProgramAction(const Line& line) {
         }
     } else if (a == "expect-code-file") {
         Main(line);
-        std::string p = Path(Text(line, 0)), data;
+        std::string p = Path(line, Text(line, 0), Access::Read), data;
         if (!ReadFile(p, data)) Fail(line, "cannot read " + p);
         CView* view = ActiveView();
         if (!view) Fail(line, "no part window is open");
         if (view->m_hWnd->text.str() != data) Fail(line, "the code window differs from " + p);
     } else if (a == "screenshot") {
-        std::string p = Path(Text(line, 0));
+        std::string p = ShotPath(line);
         if (!qthost::GrabToPng(Main(line).m_hWnd, p.c_str())) Fail(line, "cannot write " + p);
     } else if (a == "expect-on-screen") {
         CString fault = qthost::CheckShown(Main(line).m_hWnd, qthost::ShownCheck::OnScreen);
@@ -546,15 +583,15 @@ void Runner::ExecProgramAction(const Line& line) {
             RoundTripFamily(line, Text(line, 0));
     } else if (a == "copy") {
         // Added: copy "FROM" "TO" copies a file, e.g. a fixture into the working folder.
-        std::string from = Path(Text(line, 0)), to = Path(Text(line, 1)), data;
+        std::string from = Path(line, Text(line, 0), Access::Read), to = Path(line, Text(line, 1), Access::Write), data;
         if (!ReadFile(from, data)) Fail(line, "cannot read " + from);
         if (!(std::ofstream(to, std::ios::binary) << data)) Fail(line, "cannot write " + to);
     } else if (a == "delete") {
         // Added: delete "PATH" removes a file, as another program might while Setwise runs.
-        std::string p = Path(Text(line, 0));
+        std::string p = Path(line, Text(line, 0), Access::Write);
         if (std::remove(p.c_str()) != 0) Fail(line, "cannot delete " + p);
     } else if (a == "expect-file") {
-        std::string pa = Path(Text(line, 0)), pb = Path(Text(line, 1)), ba, bb;
+        std::string pa = Path(line, Text(line, 0), Access::Read), pb = Path(line, Text(line, 1), Access::Read), ba, bb;
         if (!ReadFile(pa, ba)) Fail(line, "cannot read " + pa);
         if (!ReadFile(pb, bb)) Fail(line, "cannot read " + pb);
         if (ba != bb) {
@@ -564,7 +601,7 @@ void Runner::ExecProgramAction(const Line& line) {
                            " and " + std::to_string(bb.size()) + ")");
         }
     } else if (a == "expect-bytes") {
-        std::string p = Path(Text(line, 0)), data;
+        std::string p = Path(line, Text(line, 0), Access::Read), data;
         if (!ReadFile(p, data)) Fail(line, "cannot read " + p);
         long offset = Number(line, 1);
         std::string hex = Text(line, 2), want;
@@ -740,7 +777,7 @@ void Runner::ExecDialogAction(const Line& line, CWnd& dialog) {
             Fail(line, "pages are " + g);
         }
     } else if (a == "screenshot") {
-        std::string p = Path(Text(line, 0));
+        std::string p = ShotPath(line);
         if (!qthost::GrabToPng(dialog.m_hWnd, p.c_str())) Fail(line, "cannot write " + p);
     } else if (a == "expect-on-screen" || a == "expect-fits-screen" || a == "expect-tabs-whole" ||
                a == "expect-caption-whole" || a == "expect-no-side-scroll" || a == "expect-pages-fill" ||

@@ -36,6 +36,11 @@ public:
     // the register names of its part's tables, one a line.
     void Run(const std::vector<Line>& lines, const std::string& name = "");
 
+    // Files that scenario lines name may lie anywhere (a person running a scenario by hand).
+    void AllowOutside() { allowOutside_ = true; }
+    // Screenshots named relative go to FOLDER/NAME/ instead of the working folder.
+    void ShotsFolder(const std::string& folder) { shotsFolder_ = folder; }
+
     // CHost
     int MessageBox(const CString& text, const CString& caption, UINT type) override;
     void RunModal(CWnd& dialog) override;
@@ -69,6 +74,10 @@ private:
     std::string Text(const Line& line, size_t index) const;
     long Number(const Line& line, size_t index) const;
     std::string Path(const std::string& path) const;
+    enum class Access { Read, Write };
+    // Path() of a file named by a script line, refused outside the working folder and $SCN.
+    std::string Path(const Line& line, const std::string& path, Access access) const;
+    std::string ShotPath(const Line& line);
     static bool Ended(CWnd& dialog);
     static std::string Caption(CWnd& dialog);
     void RunFixture(const Line& line);
@@ -99,6 +108,8 @@ private:
     int DriveMessageBox(const CString& text, UINT type);
 
     std::string scnFolder_, workFolder_, programFolder_;
+    bool allowOutside_ = false;
+    std::string shotsFolder_, name_;
     std::vector<Frame> frames_;
     std::vector<CWnd*> dialogs_;
     int screenW_ = 1280, screenH_ = 1024;

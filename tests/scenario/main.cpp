@@ -1,5 +1,8 @@
-// setwise-scenario [--keep] FILE.scn...: runs each scenario in a fresh process with a fresh
-// working folder, removed afterwards; --keep keeps the folder of a failed scenario.
+// setwise-scenario [--keep] [--allow-outside] [--shots DIR] FILE.scn...: runs each scenario in a
+// fresh process with a fresh working folder, removed afterwards.
+//   --keep           keeps the folder of a failed scenario
+//   --allow-outside  lets scenario lines name files outside the working folder and $SCN
+//   --shots DIR      writes the screenshots named relative into DIR/SCENARIO/ instead
 #include "Module.h"
 #include "QtHost.h"
 #include "Runner.h"
@@ -31,8 +34,20 @@ std::string Absolute(const std::string& path) {
     return std::string(buf) + "/" + path;
 }
 
+struct Options {
+    bool keep = false;
+    bool allowOutside = false;
+    std::string shots;
+};
+
+// The folder for temporary files: $TMPDIR, else /tmp.
+std::string TempFolder() {
+    const char* tmp = std::getenv("TMPDIR");
+    return tmp && *tmp ? tmp : "/tmp";
+}
+
 // Runs one file in this (child) process; prints its result line; returns the exit status.
-int RunOne(const std::string& file, const char* work, int argc, char** argv) {
+int RunOne(const std::string& file, const char* work, const Options& options, int argc, char** argv) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         std::printf("FAIL %s:0: cannot read the file\n", file.c_str());
@@ -44,19 +59,22 @@ int RunOne(const std::string& file, const char* work, int argc, char** argv) {
         std::printf("FAIL %s:%s\n", file.c_str(), parsed.error.c_str());
         return 1;
     }
-    scenario::ExpandScn(parsed.lines, FolderOf(Absolute(file)));
+    const std::string scnFolder = FolderOf(Absolute(file));
+    scenario::ExpandScn(parsed.lines, scnFolder);
 
     if (chdir(work) != 0) {
         std::printf("FAIL %s:0: cannot create a working folder\n", file.c_str());
         return 1;
     }
-    // Settings (the recent-file list) go to a fresh folder of their own, never to the user's.
-    char config[] = "/tmp/setwise-config-XXXXXX";
+    // Settings (the recent-file list) and caches go to a fresh folder of their own, never to the
+    // user's.
+    std::string configFolder = TempFolder() + "/setwise-config-XXXXXX";
+    char* config = configFolder.data();
     if (!mkdtemp(config)) {
         std::printf("FAIL %s:0: cannot create a settings folder\n", file.c_str());
         return 1;
     }
-    setenv("XDG_CONFIG_HOME", config, 1);
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"}) setenv(variable, config, 1);
     struct RemoveConfig {
         const char* path;
         ~RemoveConfig() {
@@ -64,11 +82,14 @@ int RunOne(const std::string& file, const char* work, int argc, char** argv) {
             std::filesystem::remove_all(path, ec);
         }
     } removeConfig{config};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("XDG_RUNTIME_DIR", work, 0);
+    // Headless whatever the caller's display.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("XDG_RUNTIME_DIR", work, 1);
     qthost::InitApplication(argc, argv);
 
-    scenario::Runner runner(FolderOf(Absolute(file)), work, FolderOf(GetModuleFileName().str()));
+    scenario::Runner runner(scnFolder, work, FolderOf(GetModuleFileName().str()));
+    if (options.allowOutside) runner.AllowOutside();
+    if (!options.shots.empty()) runner.ShotsFolder(options.shots);
     CHost::Set(&runner);
     try {
         runner.Run(parsed.lines, std::filesystem::path(file).stem().string());
@@ -83,19 +104,25 @@ int RunOne(const std::string& file, const char* work, int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    bool keep = false;
+    Options options;
     std::vector<char*> files;
+    bool usage = false;
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--keep") == 0)
-            keep = true;
+            options.keep = true;
+        else if (std::strcmp(argv[i], "--allow-outside") == 0)
+            options.allowOutside = true;
+        else if (std::strcmp(argv[i], "--shots") == 0 && i + 1 < argc)
+            options.shots = Absolute(argv[++i]);
+        else if (argv[i][0] == '-' && argv[i][1] == '-')
+            usage = true;
         else
             files.push_back(argv[i]);
-    if (files.empty()) {
-        std::fprintf(stderr, "usage: setwise-scenario [--keep] FILE.scn...\n");
+    if (files.empty() || usage) {
+        std::fprintf(stderr, "usage: setwise-scenario [--keep] [--allow-outside] [--shots DIR] FILE.scn...\n");
         return 2;
     }
-    const char* tmp = std::getenv("TMPDIR");
-    std::string folderTemplate = std::string(tmp && *tmp ? tmp : "/tmp") + "/setwise-scenario-XXXXXX";
+    std::string folderTemplate = TempFolder() + "/setwise-scenario-XXXXXX";
     int passed = 0, failed = 0;
     for (char* file : files) {
         std::fflush(stdout);
@@ -108,7 +135,7 @@ int main(int argc, char** argv) {
         }
         pid_t pid = fork();
         if (pid == 0) {
-            int status = RunOne(file, work.c_str(), argc, argv);
+            int status = RunOne(file, work.c_str(), options, argc, argv);
             std::fflush(stdout);
             std::fflush(stderr);
             _exit(status);
@@ -117,7 +144,7 @@ int main(int argc, char** argv) {
         bool ok = pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
         if (pid > 0 && WIFSIGNALED(status)) std::printf("FAIL %s:0: crashed with signal %d\n", file, WTERMSIG(status));
         ok ? ++passed : ++failed;
-        if (!ok && keep) {
+        if (!ok && options.keep) {
             std::printf("kept %s\n", work.c_str());
         } else {
             std::error_code ignored;

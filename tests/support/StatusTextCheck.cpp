@@ -1,3 +1,4 @@
+#include "TestFolders.h"
 #include "StatusTextCheck.h"
 
 #include <cstdio>
@@ -35,8 +36,8 @@ std::string Describe(const StatusTextRow& r, int value, const char* text) {
 std::vector<std::string> CheckStatusTexts(const std::vector<StatusTextRow>& rows, const std::string& runner) {
     namespace fs = std::filesystem;
     std::vector<std::string> out;
-    char temp[] = "/tmp/setwise-status-XXXXXX";
-    if (!mkdtemp(temp)) return {"cannot create a folder for the scenarios"};
+    std::string temp = TempTemplate("setwise-status");
+    if (!mkdtemp(temp.data())) return {"cannot create a folder for the scenarios"};
     const fs::path folder = temp;
 
     std::map<std::string, std::string> files; // scenario path -> what it checks

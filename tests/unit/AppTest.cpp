@@ -1,4 +1,5 @@
 // Family binding, recent-file opening and the start-up measurement of the main program.
+#include "TestFolders.h"
 #include "DeviceDlg.h"
 #include "NewProjectDlg.h"
 #include "PreviewPropPage.h"
@@ -21,8 +22,8 @@ namespace {
 struct ProgramFolder {
     fs::path root;
     ProgramFolder() {
-        char tmpl[] = "/tmp/setwise-app-XXXXXX";
-        root = mkdtemp(tmpl);
+        std::string tmpl = TempTemplate("setwise-app");
+        root = mkdtemp(tmpl.data());
         fs::create_directories(root / "DeviceDLLs");
         fs::path built = fs::path(TEST_PROGRAM_DIR) / "DeviceDLLs";
         for (const char* m : {"DevSolvek.so", "DevBelvor.so"}) fs::copy_file(built / m, root / "DeviceDLLs" / m);
@@ -195,8 +196,8 @@ TEST(AppModules, EveryFamilyBindsItsOwnModuleAndEntry) {
         {"Gorvan", "DevGorvan", "InitGorvanDLL"},    {"Lorvin", "DevLorvin", "InitLorvinDLL"},
     };
     // One program folder where each module file is a copy of a module with every entry.
-    char tmpl[] = "/tmp/setwise-families-XXXXXX";
-    const fs::path root = mkdtemp(tmpl);
+    std::string tmpl = TempTemplate("setwise-families");
+    const fs::path root = mkdtemp(tmpl.data());
     fs::create_directories(root / "DeviceDLLs");
     for (const Row& row : table)
         fs::copy_file(TEST_MODULE_EVERY_ENTRY, root / "DeviceDLLs" / (std::string(row.module) + ".so"),

@@ -1,5 +1,6 @@
 // The register-page helper, hexadecimal entry, the device document's peripheral access,
 // import and saving, and the code window's printing.
+#include "TestFolders.h"
 #include "DeviceDocument.h"
 #include "DeviceView.h"
 #include "RegisterPageHelper.h"
@@ -140,8 +141,8 @@ TEST(DeviceDocument, PeripheralCopiesAndImport) {
 TEST(DeviceDocument, AFailedSaveKeepsTheOldFile) {
     RecordingHost host;
     namespace fs = std::filesystem;
-    char tmpl[] = "/tmp/setwise-doc-XXXXXX";
-    fs::path folder = mkdtemp(tmpl);
+    std::string tmpl = TempTemplate("setwise-doc");
+    fs::path folder = mkdtemp(tmpl.data());
     fs::path target = folder / "a.tqn";
     std::ofstream(target, std::ios::binary) << "old";
     CDeviceDocument doc;

@@ -1,4 +1,5 @@
 // Message maps, command routing, menus and document templates of the framework layer.
+#include "TestFolders.h"
 #include "TestHost.h"
 #include "afxdoc.h"
 
@@ -317,8 +318,8 @@ TEST_F(RoutingFixture, DocumentStringsAndFailedOpens) {
     EXPECT_EQ(s, "Part01");
     EXPECT_FALSE(tmpl->GetDocString(s, CDocTemplate::filterExt));
 
-    char folder[] = "/tmp/framework-test-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
+    std::string folder = TempTemplate("framework-test");
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
     std::string shortFile = std::string(folder) + "/short.bin", refused = std::string(folder) + "/refused.bin";
     std::ofstream(shortFile, std::ios::binary) << "ab";
     std::ofstream(refused, std::ios::binary).write("\xff\xff\xff\xff", 4);
@@ -333,5 +334,5 @@ TEST_F(RoutingFixture, DocumentStringsAndFailedOpens) {
     EXPECT_TRUE(tmpl->Documents().empty());
     std::remove(shortFile.c_str());
     std::remove(refused.c_str());
-    rmdir(folder);
+    rmdir(folder.c_str());
 }

@@ -1,5 +1,6 @@
 // The scenario runner leaves nothing in the temporary folder unless asked to keep the working
 // folder of a failed scenario.
+#include "TestFolders.h"
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -31,8 +32,8 @@ std::vector<fs::path> Entries(const fs::path& folder) {
 } // namespace
 
 TEST(ScenarioRunner, WorkFoldersGoUnlessAFailedOneIsKept) {
-    char tmpl[] = "/tmp/setwise-runner-XXXXXX";
-    fs::path root = mkdtemp(tmpl);
+    std::string tmpl = TempTemplate("setwise-runner");
+    fs::path root = mkdtemp(tmpl.data());
     struct Remove {
         fs::path p;
         ~Remove() { fs::remove_all(p); }
@@ -56,4 +57,39 @@ TEST(ScenarioRunner, WorkFoldersGoUnlessAFailedOneIsKept) {
     EXPECT_NE(out.find("FAIL " + (root / "fail.scn").string() + ":3: "), std::string::npos) << out;
     EXPECT_NE(out.find("\nkept " + left[0].string() + "\n"), std::string::npos) << out;
     EXPECT_TRUE(fs::exists(left[0] / "a.tqn"));
+}
+
+// Files that scenario lines name lie in the working folder or the scenario's own ($SCN), found the
+// same from any current folder; elsewhere only with --allow-outside. --shots collects the
+// screenshots in a folder of their own.
+TEST(ScenarioRunner, FilesOnlyInTheWorkingFolderOrTheScenarioFolder) {
+    std::string tmpl = TempTemplate("setwise-runner");
+    fs::path root = mkdtemp(tmpl.data());
+    struct Remove {
+        fs::path p;
+        ~Remove() { fs::remove_all(p); }
+    } removeRoot{root};
+    fs::create_directory(root / "sub");
+    std::ofstream(root / "sub" / "inside.scn")
+        << "new \"Abrel\" \"Abrel04\"\nsave-project \"a.tqn\"\ncopy \"a.tqn\" \"$SCN/copy.tqn\"\nscreenshot \"main.png\"\n";
+    std::ofstream(root / "sub" / "outside.scn")
+        << "new \"Abrel\" \"Abrel04\"\nsave-project \"a.tqn\"\ncopy \"a.tqn\" \"" << (root / "out.tqn").string() << "\"\n";
+    std::string runner = "cd " + root.string() + " && " + TEST_BIN_DIR + "/setwise-scenario ";
+
+    std::string out = Output(runner + "sub/inside.scn");
+    EXPECT_NE(out.find("1 passed, 0 failed"), std::string::npos) << out;
+    EXPECT_TRUE(fs::exists(root / "sub" / "copy.tqn"));
+
+    out = Output(runner + "--shots shots sub/inside.scn");
+    EXPECT_NE(out.find("1 passed, 0 failed"), std::string::npos) << out;
+    EXPECT_TRUE(fs::exists(root / "shots" / "inside" / "main.png"));
+
+    out = Output(runner + "sub/outside.scn");
+    EXPECT_NE(out.find("FAIL sub/outside.scn:3: copy names \"" + (root / "out.tqn").string() + "\", outside the working folder"),
+              std::string::npos) << out;
+    EXPECT_FALSE(fs::exists(root / "out.tqn"));
+
+    out = Output(runner + "--allow-outside sub/outside.scn");
+    EXPECT_NE(out.find("1 passed, 0 failed"), std::string::npos) << out;
+    EXPECT_TRUE(fs::exists(root / "out.tqn"));
 }

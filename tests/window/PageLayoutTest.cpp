@@ -4,6 +4,7 @@
 // page.
 #include "Module.h"
 #include "QtHost.h"
+#include "TestFolders.h"
 #include "WidgetTree.h"
 #include "afxdoc.h"
 
@@ -48,6 +49,7 @@ Session& TheSession() {
 }
 
 void StartToolkit() {
+    UseTestUserFolders(TEST_USER_FOLDERS);
     static int argc = 1;
     static char name[] = "page_layout_tests";
     static char* argv[] = {name, nullptr};

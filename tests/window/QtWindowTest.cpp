@@ -6,6 +6,7 @@
 #include "Module.h"
 #include "NewProjectDlg.h"
 #include "QtHost.h"
+#include "TestFolders.h"
 #include "WidgetTree.h"
 #include "afxrich.h"
 
@@ -719,6 +720,7 @@ TEST_F(QtWindowTest, ToolbarPicturesDifferPerCommandAndLookDisabledWhenDisabled)
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    UseTestUserFolders(TEST_USER_FOLDERS);
     qthost::InitApplication(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
