@@ -1,19 +1,4 @@
 // Setwise: the program's entry.
-#include "QtHost.h"
-#include "SetwiseApp.h"
+#include "Program.h"
 
-int main(int argc, char** argv) {
-    qthost::InitApplication(argc, argv);
-    CHost::Set(&qthost::Host());
-    CSetwiseApp app;
-    app.m_argc = argc;
-    app.m_argv = argv;
-    int code = 0;
-    if (app.InitInstance()) {
-        // The program runs while the main window is open, also when start-up opened nothing.
-        if (!app.m_bExitRequested) code = qthost::RunEventLoop();
-    }
-    int exitCode = app.ExitInstance();
-    CHost::Set(nullptr);
-    return code ? code : exitCode;
-}
+int main(int argc, char** argv) { return RunSetwise(argc, argv); }

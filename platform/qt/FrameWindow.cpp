@@ -381,9 +381,14 @@ bool FrameWindow::eventFilter(QObject* watched, QEvent* e) {
 
 // The keys of a multiple-document window, wherever the focus is in the main window: Ctrl+F6 and
 // Ctrl+Tab activate the next part window in opening order, with Shift the one before; Ctrl+F4
-// closes the active one (a part window's own Ctrl+F4 comes the same way, through its close).
+// closes the active one (a part window's own Ctrl+F4 comes the same way, through its close);
+// Alt+F4 closes the main window, also where no desktop takes the key.
 bool FrameWindow::PartWindowKey(const QKeyEvent* k) {
     Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::AltModifier && k->key() == Qt::Key_F4) {
+        close();
+        return true;
+    }
     if (!(mods & Qt::ControlModifier) || (mods & ~(Qt::ControlModifier | Qt::ShiftModifier))) return false;
     bool back = mods & Qt::ShiftModifier;
     switch (k->key()) {

@@ -149,8 +149,10 @@ public:
         }
     }
 
+    // The program has asked its questions and closed its documents: the event loop ends without
+    // closing the windows again (a close of the main window is File > Exit).
     void ExitRequested() override {
-        if (g_app) g_app->quit();
+        if (g_app) g_app->exit(0);
     }
 
     bool FileDialog(CFileDialogRequest& r) override {
