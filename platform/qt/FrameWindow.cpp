@@ -188,7 +188,7 @@ void FrameWindow::Route(UINT id) {
 
 void FrameWindow::Sync(WndState* s, UINT what) {
     if (s == frame_->m_hWnd) {
-        if (what & WC_TEXT) setWindowTitle(ToQt(s->text));
+        if (what & WC_TEXT) setWindowTitle(FileTextToQt(s->text));
         if (what & WC_SHOW) setVisible(s->visible);
         if (what & WC_CHILDREN) SyncChildren();
         if (what & WC_SELECTION) SyncActive();
@@ -202,7 +202,7 @@ void FrameWindow::Sync(WndState* s, UINT what) {
     CMDIChildWnd* child = ChildOf(s);
     if (!child || !subs_.contains(child)) return;
     if (s == child->m_hWnd) {
-        if (what & WC_TEXT) subs_[child]->setWindowTitle(ToQt(s->text));
+        if (what & WC_TEXT) subs_[child]->setWindowTitle(FileTextToQt(s->text));
         if (what & WC_SHOW) subs_[child]->setVisible(s->visible);
         return;
     }
@@ -228,7 +228,7 @@ void FrameWindow::SyncChildren() {
         auto* sub = mdi_->addSubWindow(view);
         sub->setWindowIcon(windowIcon());
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
-        sub->setWindowTitle(ToQt(c->GetTitle()));
+        sub->setWindowTitle(FileTextToQt(c->GetTitle()));
         sub->installEventFilter(this);
         subs_.insert(c, sub);
         SyncView(c);
@@ -264,7 +264,7 @@ void FrameWindow::Cascade(QMdiSubWindow* sub) {
 void FrameWindow::SyncActive() {
     CMDIChildWnd* active = frame_->MDIGetActive();
     CDocument* doc = frame_->GetActiveDocument();
-    setWindowTitle(ToQt(frame_->GetTitle()) + (doc ? " - [" + ToQt(doc->GetTitle()) + "]" : QString()));
+    setWindowTitle(ToQt(frame_->GetTitle()) + (doc ? " - [" + FileTextToQt(doc->GetTitle()) + "]" : QString()));
     if (active && subs_.contains(active) && mdi_->activeSubWindow() != subs_[active]) {
         syncing_ = true;
         mdi_->setActiveSubWindow(subs_[active]);
@@ -277,7 +277,7 @@ void FrameWindow::SyncView(CMDIChildWnd* child) {
     auto* edit = sub ? qobject_cast<QTextEdit*>(sub->widget()) : nullptr;
     CView* view = child->GetActiveView();
     if (!edit || !view || !view->m_hWnd) return;
-    sub->setWindowTitle(ToQt(child->m_hWnd ? child->m_hWnd->text : child->GetTitle()));
+    sub->setWindowTitle(FileTextToQt(child->m_hWnd ? child->m_hWnd->text : child->GetTitle()));
     bool was = syncing_;
     syncing_ = true;
     RenderRichText(view->m_hWnd, edit);
@@ -299,7 +299,9 @@ void FrameWindow::FillMenu(QMenu* menu, const std::vector<MenuItem>& items) {
             SetPrompt(sub->menuAction(), 0);
             FillMenu(sub, m.popup);
         } else {
-            QAction* a = menu->addAction(ToQt(m.text));
+            // The recent-file items show paths.
+            const bool recent = m.id >= ID_FILE_MRU_FILE1 && m.id <= ID_FILE_MRU_FILE16;
+            QAction* a = menu->addAction(recent ? FileTextToQt(m.text) : ToQt(m.text));
             SetPrompt(a, m.id);
             a->setEnabled(!m.grayed);
             a->setCheckable(m.checked);

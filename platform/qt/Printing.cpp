@@ -129,7 +129,7 @@ bool ChoosePrinter(CString& printerName, CString& outputFile) {
     // "Print to File (PDF)" leaves the printer and names a file.
     bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
     printerName = toFile ? CString() : FromQt(printer.printerName());
-    outputFile = toFile ? FromQt(printer.outputFileName()) : CString();
+    outputFile = toFile ? PathFromQt(printer.outputFileName()) : CString();
     return true;
 }
 
@@ -140,17 +140,17 @@ bool Print(const CPrintJob& job) {
     Setup().ApplyTo(printer, job.printerName.IsEmpty() && job.outputFile.IsEmpty());
     if (!job.outputFile.IsEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(ToQt(job.outputFile));
+        printer.setOutputFileName(PathToQt(job.outputFile));
     } else if (!job.printerName.IsEmpty()) {
         printer.setPrinterName(ToQt(job.printerName));
     }
     if (!printer.isValid()) return false;
-    printer.setDocName(ToQt(job.docName));
+    printer.setDocName(FileTextToQt(job.docName));
     QTextDocument doc;
     QFont f("Courier New");
     f.setPointSize(10);
     doc.setDefaultFont(f);
-    QString text = ToQt(job.text);
+    QString text = FileTextToQt(job.text);
     text.replace("\r\n", "\n");
     doc.setPlainText(text);
     doc.print(&printer);

@@ -63,7 +63,7 @@ public:
     int MessageBox(const CString& text, const CString& caption, UINT type) override {
         QMessageBox box;
         box.setWindowTitle(ToQt(caption));
-        box.setText(ToQt(text));
+        box.setText(FileTextToQt(text));
         switch (type & MB_ICONMASK) {
         case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
         case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
@@ -161,10 +161,10 @@ public:
         d.setFileMode(r.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         d.setNameFilter(ToQtFilter(r.filter));
         if (!r.defaultExt.IsEmpty()) d.setDefaultSuffix(ToQt(r.defaultExt));
-        if (!r.folder.IsEmpty()) d.setDirectory(ToQt(r.folder));
-        if (!r.fileName.IsEmpty()) d.selectFile(ToQt(r.fileName));
+        if (!r.folder.IsEmpty()) d.setDirectory(PathToQt(r.folder));
+        if (!r.fileName.IsEmpty()) d.selectFile(PathToQt(r.fileName));
         if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
-        r.chosenPath = FromQt(d.selectedFiles().front());
+        r.chosenPath = PathFromQt(d.selectedFiles().front());
         return true;
     }
 
@@ -213,7 +213,7 @@ public:
     int LogicalDpiY() override { return qthost::LogicalDpiY(); }
     void DialogUnitSize(const DlgTemplate* t, double& x, double& y) override { DluSize(t, x, y); }
 
-    void ShellOpen(const CString& path) override { QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(path))); }
+    void ShellOpen(const CString& path) override { QDesktopServices::openUrl(QUrl::fromLocalFile(PathToQt(path))); }
 
     void SetClipboardText(const CString& text) override {
         QString t = ToQt(text);
@@ -329,7 +329,7 @@ bool GrabToPng(WndState* top, const CString& path) {
         QApplication::processEvents();
         QPixmap pix = w.grab();
         w.hide();
-        return pix.save(ToQt(path), "PNG");
+        return pix.save(PathToQt(path), "PNG");
     }
     WidgetTree tree(top);
     ModelDialog* d = tree.Dialog();
@@ -338,7 +338,7 @@ bool GrabToPng(WndState* top, const CString& path) {
     QApplication::processEvents();
     QPixmap pix = d->grab();
     d->hide();
-    return pix.save(ToQt(path), "PNG");
+    return pix.save(PathToQt(path), "PNG");
 }
 
 namespace {

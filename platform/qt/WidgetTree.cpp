@@ -22,6 +22,7 @@
 #include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFile>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -54,6 +55,17 @@ QString ToQt(const CString& s) {
     out.reserve(s.GetLength());
     for (unsigned char c : s.str()) out.append(c >= 0x80 && c < 0xA0 ? QChar(kHighControls[c - 0x80]) : QChar(c));
     return out;
+}
+
+QString PathToQt(const CString& path) { return QFile::decodeName(QByteArray::fromStdString(path.str())); }
+
+CString PathFromQt(const QString& path) { return CString(QFile::encodeName(path).toStdString()); }
+
+QString FileTextToQt(const CString& s) {
+    const std::string& bytes = s.str();
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (unsigned char)c < 0x80; })) return ToQt(s);
+    QString text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    return text.toStdString() == bytes ? text : ToQt(s);
 }
 
 CString FromQt(const QString& s) {

@@ -18,8 +18,16 @@ class QFont;
 
 namespace qthost {
 
+// The program's own texts: 8-bit in the Windows code page.
 QString ToQt(const CString& s);
 CString FromQt(const QString& s);
+// A path is the file system's bytes, its names spelt in UTF-8.
+QString PathToQt(const CString& path);
+CString PathFromQt(const QString& path);
+// A text that shows file names (a part window's title, a message that names a file): read as
+// the file system spells names where it is valid UTF-8 (the program's own words in it are ASCII,
+// which reads the same), else as the program's own text.
+QString FileTextToQt(const CString& s);
 // The dialog font of a template ("MS Sans Serif" 8 and the like), through the substitutions.
 QFont DialogFont(const DlgTemplate* t);
 // Pixels per dialog unit of a template's font.

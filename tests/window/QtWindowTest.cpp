@@ -255,6 +255,26 @@ TEST(TextConversion, WindowsCodePageBothWays) {
     EXPECT_EQ(qthost::FromQt(QString::fromUtf8("\u4E2D")).str(), "?");
 }
 
+// Paths are the file system's bytes (names in UTF-8), both ways; a text that shows a file name
+// reads UTF-8 where it is valid and the program's own 8-bit text elsewhere.
+TEST(TextConversion, PathsAndTextsThatShowFileNames) {
+    const char* const paths[] = {"/home/u/Projekte \xC3\xA4/\xC3\x9C" "berblick.tqn", "/tmp/\xD0\x94\xD0\xBE\xD0\xBA/a.tqn", "/plain/a.tqn"};
+    for (const char* p : paths) {
+        EXPECT_EQ(qthost::PathToQt(CString(p)), QString::fromUtf8(p)) << p;
+        EXPECT_EQ(qthost::PathFromQt(QString::fromUtf8(p)).str(), p) << p;
+    }
+    struct Case {
+        const char* bytes;
+        const char* shown; // UTF-8
+    } cases[] = {
+        {"Save changes to \xC3\x9C" "berblick.tqn?", "Save changes to \u00DCberblick.tqn?"},
+        {"\xD0\xA1\xD1\x85\xD0\xB5\xD0\xBC\xD0\xB0.tqn", "\u0421\u0445\u0435\u043C\u0430.tqn"},
+        {"Untitled Abrel04 ", "Untitled Abrel04 "},
+        {"write of \x91" "1\x92", "write of \u20181\u2019"}, // not UTF-8: the program's own text
+    };
+    for (const Case& c : cases) EXPECT_EQ(qthost::FileTextToQt(CString(c.bytes)), QString::fromUtf8(c.shown)) << c.bytes;
+}
+
 TEST_F(QtWindowTest, CodeWindowCopiesTheUsersSelectionWhileCutAndPasteStayDisabled) {
     tmpl->OpenDocumentFile(nullptr);
     qthost::FrameWindow w(main);

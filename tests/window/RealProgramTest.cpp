@@ -1,0 +1,517 @@
+// The real program in its real windows: each case runs the program's own entry in a child process
+// on the offscreen screen, and a driver inside it works the widgets from the event loop as a user
+// would (menus, the file dialog, message boxes, keys). The parent reads what the driver reports.
+//
+// - File > Exit, the main window's close button, Alt+F4 and SIGTERM end the program, which asks
+//   about each modified document first; Cancel keeps it running as it was.
+// - Projects are saved into, opened from and reopened through the recent-file list in folders
+//   whose names are not ASCII, and their windows are titled with the names as the user sees them.
+#include "Program.h"
+#include "QtHost.h"
+#include "TestFolders.h"
+#include "afxdoc.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <poll.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Inside the program (the child)
+
+QMainWindow* MainWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMainWindow*>(w); m && m->isVisible()) return m;
+    return nullptr;
+}
+
+QList<QMdiSubWindow*> PartWindows() {
+    QMainWindow* m = MainWindow();
+    QMdiArea* area = m ? m->findChild<QMdiArea*>() : nullptr;
+    return area ? area->subWindowList() : QList<QMdiSubWindow*>();
+}
+
+CDocument* OnlyDocument() {
+    CDocument* found = nullptr;
+    for (CDocTemplate* t : AfxGetApp()->DocTemplates())
+        for (CDocument* d : t->Documents()) found = d;
+    return found;
+}
+
+QString Plain(QString menuText) { return menuText.remove('&'); }
+
+// Opens a menu of the menu bar as a click on its title does (which brings its items up to date)
+// and clicks the first item whose text, without mnemonics, satisfies `wanted`. False when there
+// is none (the menu is closed again).
+bool ChooseFromMenu(const QString& menu, const std::function<bool(const QString&)>& wanted) {
+    QMainWindow* m = MainWindow();
+    if (!m) return false;
+    for (QAction* top : m->menuBar()->actions()) {
+        if (!top->menu() || Plain(top->text()) != menu) continue;
+        m->menuBar()->setActiveAction(top);
+        QMenu* popup = top->menu();
+        for (QAction* a : popup->actions())
+            if (!a->isSeparator() && a->isEnabled() && wanted(Plain(a->text()))) {
+                QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(a).center());
+                return true;
+            }
+        popup->close();
+    }
+    return false;
+}
+
+bool ChooseMenuItem(const QString& menu, const QString& item) {
+    return ChooseFromMenu(menu, [&](const QString& t) { return t == item; });
+}
+
+// The driver's report to the parent: single letters for milestones, "F text\n" for a failure.
+int g_report = -1;
+
+void Report(const std::string& s) { (void)!write(g_report, s.data(), s.size()); }
+
+[[noreturn]] void Fail(const std::string& why) {
+    Report("F " + why + "\n");
+    std::_Exit(70);
+}
+
+// Steps run one after another from a timer of the program's event loop (and of the nested loops
+// of its dialogs); a step returns true when it is done, and a step that is not done within ten
+// seconds fails. What opens a modal window is posted, so that no step runs inside another.
+class Driver : public QObject {
+public:
+    using Step = std::function<bool()>;
+    struct Named {
+        std::string name;
+        Step step;
+    };
+
+    explicit Driver(std::vector<Named> steps) : steps_(std::move(steps)) {
+        timer_.setInterval(20);
+        connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
+        timer_.start();
+    }
+
+private:
+    void Tick() {
+        if (busy_ || next_ >= steps_.size()) return;
+        busy_ = true;
+        if (steps_[next_].step()) {
+            ++next_;
+            since_ = std::chrono::steady_clock::now();
+        } else if (std::chrono::steady_clock::now() - since_ > std::chrono::seconds(10)) {
+            Fail("timed out at: " + steps_[next_].name);
+        }
+        busy_ = false;
+    }
+
+    QTimer timer_;
+    std::vector<Named> steps_;
+    size_t next_ = 0;
+    bool busy_ = false;
+    std::chrono::steady_clock::time_point since_ = std::chrono::steady_clock::now();
+};
+
+// Steps shared by the cases.
+Driver::Named MainWindowUp() {
+    return {"the main window, the New Project dialog cancelled", [] {
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                    d && d->windowTitle() == "New Project") {
+                    QTimer::singleShot(0, d, &QDialog::reject);
+                    return false;
+                }
+                return MainWindow() && !QApplication::activeModalWidget();
+            }};
+}
+
+Driver::Named Milestone(char c) {
+    return {std::string("report ") + c, [c] {
+                Report(std::string(1, c));
+                return true;
+            }};
+}
+
+Driver::Named Choose(const QString& menu, const QString& item) {
+    return {"choose " + menu.toStdString() + " > " + item.toStdString(), [=] {
+                if (QApplication::activeModalWidget()) return false;
+                if (!ChooseMenuItem(menu, item)) Fail("no enabled menu item " + item.toStdString());
+                return true;
+            }};
+}
+
+// Answers the next message box that starts with `text` with `button`.
+Driver::Named Answer(const QString& text, QMessageBox::StandardButton button) {
+    return {"the message " + text.toStdString(), [=] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return false;
+                if (!box->text().startsWith(text)) Fail("the message box says " + box->text().toStdString());
+                QTimer::singleShot(0, box->button(button), &QAbstractButton::click);
+                return true;
+            }};
+}
+
+// Types each character as a key of the user's keyboard that writes it ("ä" on a German one, "Д"
+// on a Russian one).
+void Type(QWidget* w, const QString& text) {
+    for (QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key(ch.toUpper().unicode()), QString(ch), Qt::NoModifier);
+}
+
+// Types `path` into the file name box of the real file dialog, as a user does, and presses Enter.
+Driver::Named FileDialog(const QString& path) {
+    return {"the file dialog for " + path.toStdString(), [=] {
+                auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!d) return false;
+                auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+                if (!name) Fail("the file dialog has no file name box");
+                QTimer::singleShot(0, name, [name, path] {
+                    name->setFocus();
+                    name->clear();
+                    Type(name, path);
+                    QTest::keyClick(name, Qt::Key_Return);
+                });
+                return true;
+            }};
+}
+
+// The active part window's title and the main window's, once no dialog is open.
+Driver::Named Titled(const QString& title) {
+    return {"a part window titled " + title.toStdString(), [=] {
+                if (QApplication::activeModalWidget()) return false;
+                QList<QMdiSubWindow*> parts = PartWindows();
+                if (parts.size() != 1) return false;
+                if (parts.front()->windowTitle() != title)
+                    Fail("the part window is titled " + parts.front()->windowTitle().toStdString());
+                if (!MainWindow()->windowTitle().contains("[" + title + "]"))
+                    Fail("the main window is titled " + MainWindow()->windowTitle().toStdString());
+                return true;
+            }};
+}
+
+Driver::Named NoPartWindow() {
+    return {"no part window", [] { return !QApplication::activeModalWidget() && PartWindows().isEmpty(); }};
+}
+
+// ---------------------------------------------------------------------------------------------
+// The parent
+
+struct Child {
+    pid_t pid = -1;
+    int fd = -1;
+};
+
+// The program as its entry runs it, with `file` on the command line (or none), its settings in
+// folder/user; the driver gets its steps from `steps` once the toolkit is up.
+Child Start(const fs::path& folder, const std::string& file, const std::function<std::vector<Driver::Named>()>& steps) {
+    int p[2];
+    if (pipe(p) != 0) return {};
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(p[0]);
+        g_report = p[1];
+        UseTestUserFolders((folder / "user").string());
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        static std::vector<std::string> args;
+        args = {std::string(TEST_BIN_DIR) + "/Setwise"};
+        if (!file.empty()) args.push_back(file);
+        static std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int argc = int(args.size());
+        qthost::InitApplication(argc, argv.data());
+        new Driver(steps());
+        std::exit(RunSetwise(argc, argv.data()));
+    }
+    close(p[1]);
+    return {pid, p[0]};
+}
+
+// Reads the driver's report up to the milestone `want` (true), a failure, its end or `ms` (false).
+bool Await(const Child& child, char want, int ms, std::string& failure) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count());
+        pollfd pfd{child.fd, POLLIN, 0};
+        if (left <= 0 || poll(&pfd, 1, left) <= 0) {
+            failure = "no report in time";
+            return false;
+        }
+        char c = 0;
+        if (read(child.fd, &c, 1) != 1) {
+            failure = "the program ended first";
+            return false;
+        }
+        if (c == want) return true;
+        if (c == 'F') {
+            for (failure = "F"; read(child.fd, &c, 1) == 1 && c != '\n';) failure += c;
+            return false;
+        }
+    }
+}
+
+// The child's wait status once it has ended within `ms`; -1 (after killing it) when it had not.
+int Ended(const Child& child, int ms) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    int status = 0;
+    while (waitpid(child.pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > end) {
+            kill(child.pid, SIGKILL);
+            waitpid(child.pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return status;
+}
+
+std::string Describe(int status) {
+    if (status == -1) return "still running a second after Exit";
+    if (WIFSIGNALED(status)) return "ended by signal " + std::to_string(WTERMSIG(status));
+    if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
+    return "?";
+}
+
+bool EndedWell(int status) { return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+ino_t Inode(const fs::path& p) {
+    struct stat st {};
+    return stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+struct Folder {
+    fs::path path;
+    Folder() {
+        std::string t = TempTemplate("setwise-program");
+        path = mkdtemp(t.data());
+    }
+    ~Folder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+const fs::path kProject = fs::path(SCENARIO_FIXTURES) / "abrel18.tqn";
+
+// ---------------------------------------------------------------------------------------------
+// Exit
+
+enum class Way { Menu, CloseButton, AltF4, Never };
+enum class Reply { No, Yes, Cancel };
+
+struct ExitCase {
+    const char* name;
+    Way way;
+    bool modified;              // a project opened from the command line, then changed
+    std::vector<Reply> replies; // to the save question, one per Exit: Exit is chosen again after Cancel
+};
+
+Driver::Named ChooseExit(Way way) {
+    return {"choose Exit", [way] {
+                QMainWindow* m = MainWindow();
+                switch (way) {
+                case Way::Menu:
+                    if (!ChooseMenuItem("File", "Exit")) Fail("no File > Exit");
+                    break;
+                case Way::CloseButton: QTimer::singleShot(0, m, &QWidget::close); break;
+                case Way::AltF4:
+                    m->activateWindow();
+                    if (QApplication::activeWindow() != m) return false;
+                    // Where the user's key arrives: the widget with the focus.
+                    QTimer::singleShot(0, m, [m] {
+                        QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : m;
+                        QTest::keyClick(to, Qt::Key_F4, Qt::AltModifier);
+                    });
+                    break;
+                case Way::Never: break;
+                }
+                return true;
+            }};
+}
+
+std::vector<Driver::Named> ExitSteps(const ExitCase& c) {
+    std::vector<Driver::Named> steps = {MainWindowUp()};
+    if (c.modified) {
+        steps.push_back({"the project's window", [] { return PartWindows().size() == 1 && OnlyDocument(); }});
+        steps.push_back({"a change", [] {
+                             OnlyDocument()->SetModifiedFlag(TRUE);
+                             return true;
+                         }});
+    }
+    steps.push_back(Milestone('r'));
+    const size_t exits = c.replies.empty() ? 1 : c.replies.size();
+    for (size_t n = 0; n < exits; ++n) {
+        const bool last = n + 1 == exits;
+        if (last) steps.push_back(Milestone('x'));
+        steps.push_back(ChooseExit(c.way));
+        if (n < c.replies.size()) {
+            const Reply r = c.replies[n];
+            steps.push_back(Answer("Save changes to ", r == Reply::Yes  ? QMessageBox::Yes
+                                                       : r == Reply::No ? QMessageBox::No
+                                                                        : QMessageBox::Cancel));
+        }
+        if (!last) {
+            // Cancel: the program runs on with its windows as they were.
+            auto since = std::make_shared<std::chrono::steady_clock::time_point>();
+            steps.push_back({"a pause", [since] {
+                                 *since = std::chrono::steady_clock::now();
+                                 return true;
+                             }});
+            steps.push_back({"still running as it was", [since] {
+                                 if (std::chrono::steady_clock::now() - *since < std::chrono::milliseconds(300))
+                                     return false;
+                                 if (QApplication::activeModalWidget() || !MainWindow() || PartWindows().size() != 1 ||
+                                     !OnlyDocument() || !OnlyDocument()->IsModified())
+                                     Fail("the windows changed after Cancel");
+                                 return true;
+                             }});
+        }
+    }
+    return steps;
+}
+
+} // namespace
+
+TEST(RealProgram, ExitEndsItAfterTheSaveQuestionsWhicheverWayItIsAsked) {
+    const std::vector<ExitCase> cases = {
+        {"no document, File > Exit", Way::Menu, false, {}},
+        {"no document, close button", Way::CloseButton, false, {}},
+        {"no document, Alt+F4", Way::AltF4, false, {}},
+        {"modified, File > Exit, No", Way::Menu, true, {Reply::No}},
+        {"modified, File > Exit, Cancel, then Exit and Yes", Way::Menu, true, {Reply::Cancel, Reply::Yes}},
+        {"modified, close button, Cancel, then No", Way::CloseButton, true, {Reply::Cancel, Reply::No}},
+        {"modified, Alt+F4, Yes", Way::AltF4, true, {Reply::Yes}},
+    };
+    for (const ExitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder folder;
+        const fs::path project = folder.path / "p.tqn";
+        fs::copy_file(kProject, project);
+        const std::string before = ReadAll(project);
+        const ino_t inode = Inode(project);
+
+        Child child = Start(folder.path, c.modified ? project.string() : "", [&] { return ExitSteps(c); });
+        ASSERT_GT(child.pid, 0);
+        std::string failure;
+        const bool chosen = Await(child, 'x', 20000, failure);
+        const int status = Ended(child, chosen ? 1000 : 0);
+        close(child.fd);
+        ASSERT_TRUE(chosen) << "Exit was never chosen: " << failure << ", " << Describe(status);
+        ASSERT_TRUE(EndedWell(status)) << Describe(status);
+
+        if (c.modified) {
+            // Yes saves over the project (through a new file); No leaves it as it was.
+            if (c.replies.back() == Reply::Yes)
+                EXPECT_NE(Inode(project), inode) << "not saved";
+            else
+                EXPECT_TRUE(Inode(project) == inode && ReadAll(project) == before) << "saved after No";
+            // The recent-file list was written.
+            const std::string profile = ReadAll(folder.path / "user/config/Setwise - Quarrow, Inc./Setwise.conf");
+            EXPECT_NE(profile.find("File1=" + project.string()), std::string::npos) << profile;
+        }
+    }
+}
+
+TEST(RealProgram, SigtermEndsIt) {
+    Folder folder;
+    const fs::path project = folder.path / "p.tqn";
+    fs::copy_file(kProject, project);
+    const ExitCase c{"SIGTERM", Way::Never, true, {}};
+    Child child = Start(folder.path, project.string(), [&] { return ExitSteps(c); });
+    ASSERT_GT(child.pid, 0);
+    std::string failure;
+    ASSERT_TRUE(Await(child, 'r', 20000, failure)) << failure;
+    kill(child.pid, SIGTERM);
+    const int status = Ended(child, 1000);
+    close(child.fd);
+    EXPECT_NE(status, -1) << Describe(status);
+}
+
+// A project in a folder whose name is not ASCII opens from the command line; Save Project As puts
+// it into another such folder through the real file dialog; it is closed, opened again through
+// the file dialog and reopened from the recent-file list. Each time its window bears its name.
+TEST(RealProgram, ProjectsInFoldersWithNamesThatAreNotAscii) {
+    struct Case {
+        const char* from; // folder of the project named on the command line
+        const char* to;   // folder it is saved into
+        const char* name;
+    } cases[] = {
+        {"Документы", "Projekte ä", "Überblick.tqn"},
+        {"Téléchargements", "Документы", "Схема.tqn"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder folder;
+        const fs::path from = folder.path / c.from, to = folder.path / c.to;
+        fs::create_directories(from);
+        fs::create_directories(to);
+        fs::copy_file(kProject, from / c.name);
+        const QString title = QString::fromUtf8(c.name);
+        const QString saved = QString::fromUtf8((to / c.name).c_str());
+
+        Child child = Start(folder.path, (from / c.name).string(), [&] {
+            return std::vector<Driver::Named>{
+                Titled(title),
+                Choose("File", "Save Project As..."),
+                FileDialog(saved),
+                Titled(title),
+                Choose("File", "Close Project"),
+                NoPartWindow(),
+                Choose("File", "Open Project..."),
+                FileDialog(saved),
+                Titled(title),
+                Choose("File", "Close Project"),
+                NoPartWindow(),
+                {"the recent file " + saved.toStdString(), [=] {
+                     if (!ChooseFromMenu("File", [&](const QString& t) { return t.endsWith(saved); }))
+                         Fail("no recent file " + saved.toStdString());
+                     return true;
+                 }},
+                Titled(title),
+                Milestone('x'),
+                Choose("File", "Exit"),
+            };
+        });
+        ASSERT_GT(child.pid, 0);
+        std::string failure;
+        const bool done = Await(child, 'x', 30000, failure);
+        const int status = Ended(child, done ? 2000 : 0);
+        close(child.fd);
+        ASSERT_TRUE(done) << failure;
+        EXPECT_TRUE(EndedWell(status)) << Describe(status);
+        EXPECT_EQ(ReadAll(to / c.name), ReadAll(from / c.name)) << "the saved project";
+    }
+}
