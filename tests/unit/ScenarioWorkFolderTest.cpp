@@ -29,15 +29,21 @@ std::vector<fs::path> Entries(const fs::path& folder) {
     return all;
 }
 
+// A fresh folder for one test, removed at its end.
+struct TempRoot {
+    fs::path path;
+    TempRoot() {
+        std::string t = TempTemplate("setwise-runner");
+        path = mkdtemp(t.data());
+    }
+    ~TempRoot() { fs::remove_all(path); }
+};
+
 } // namespace
 
 TEST(ScenarioRunner, WorkFoldersGoUnlessAFailedOneIsKept) {
-    std::string tmpl = TempTemplate("setwise-runner");
-    fs::path root = mkdtemp(tmpl.data());
-    struct Remove {
-        fs::path p;
-        ~Remove() { fs::remove_all(p); }
-    } removeRoot{root};
+    TempRoot made;
+    const fs::path root = made.path;
     fs::path temp = root / "tmp";
     fs::create_directory(temp);
     std::ofstream(root / "pass.scn") << "new \"Abrel\" \"Abrel04\"\nsave-project \"a.tqn\"\nexpect-windows 1\n";
@@ -63,12 +69,8 @@ TEST(ScenarioRunner, WorkFoldersGoUnlessAFailedOneIsKept) {
 // same from any current folder; elsewhere only with --allow-outside. --shots collects the
 // screenshots in a folder of their own.
 TEST(ScenarioRunner, FilesOnlyInTheWorkingFolderOrTheScenarioFolder) {
-    std::string tmpl = TempTemplate("setwise-runner");
-    fs::path root = mkdtemp(tmpl.data());
-    struct Remove {
-        fs::path p;
-        ~Remove() { fs::remove_all(p); }
-    } removeRoot{root};
+    TempRoot made;
+    const fs::path root = made.path;
     fs::create_directory(root / "sub");
     std::ofstream(root / "sub" / "inside.scn")
         << "new \"Abrel\" \"Abrel04\"\nsave-project \"a.tqn\"\ncopy \"a.tqn\" \"$SCN/copy.tqn\"\nscreenshot \"main.png\"\n";
