@@ -92,12 +92,13 @@ TEST(QuenmarPageTemplates, EveryControlOnce) {
         for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
         EXPECT_EQ(ids.count(kPreview), 1u);
     }
-    // The calculators: SYSCLK box, wanted rate, "Change Clock Frequency", OK and Cancel.
+    // The calculators: SYSCLK box, wanted rate ("Calculate SAR" has its own box), "Change Clock
+    // Frequency", OK and Cancel.
     const DialogCase calculators[] = {
         {16810, "Calculate Baud Rate", {16479, 16480, 16486, 1, 2}},
         {16809, "Calculate Bit Rate", {16479, 16480, 16486, 1, 2}},
         {16798, "Calculate SCK", {16479, 16480, 16486, 1, 2}},
-        {16823, "Calculate SAR", {16479, 16480, 16486, 1, 2}},
+        {16823, "Calculate SAR", {16479, 16653, 16486, 1, 2}},
         // The PCA calculators.
         {16819, "Calculate CEX Frequency", {16746, 16744, 1, 2}},
         {16820, "Duty Cycle", {16747, 1, 2}},
