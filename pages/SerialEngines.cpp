@@ -436,7 +436,7 @@ CSckCalculatorDlg::CSckCalculatorDlg(const SckCalculatorBinding& binding, const 
 // "Change Clock Frequency" greyed while the family has no Oscillators sheet.
 BOOL CSckCalculatorDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    if (CWnd* w = b.changeClock && !m_context.runOscillators ? GetDlgItem(int(b.changeClock)) : nullptr)
+    if (CWnd* w = b.changeClock && !RunOscillators() ? GetDlgItem(int(b.changeClock)) : nullptr)
         w->EnableWindow(FALSE);
     return TRUE;
 }
@@ -488,7 +488,8 @@ long long CSclCalculatorDlg::Proposal() const {
 
 void CSckCalculatorDlg::OnChangeClockFrequency() {
     CDeviceDocument* doc = GetDeviceDocument();
-    if (!doc || !m_context.runOscillators || m_context.runOscillators(doc) != IDOK) return;
+    const auto run = RunOscillators();
+    if (!doc || !run || run(doc) != IDOK) return;
     sysclkHz = UINT(doc->clocks[0]);
     SetDlgItemText(int(b.sysclkBox), FormatString("%d", doc->clocks[0]));
 }

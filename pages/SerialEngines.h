@@ -210,6 +210,8 @@ struct SckCalculatorBinding {
     const char* rangeError = "Error: Invalid SCK Value Using Current SYSCLK Frequency.";
     // The SCL dialog: the SMBus counts SYSCLK / smbusClockDivider (the box shows SYSCLK).
     double smbusClockDivider = 1.0;
+    // "Change Clock Frequency" runs this sheet (null: the family's runOscillators).
+    INT_PTR (*runOscillators)(CDeviceDocument* doc) = nullptr;
 };
 
 // The wire-mode refusal as the later families word it (no blank after "Dialog.").
@@ -294,6 +296,9 @@ protected:
     const SckCalculatorBinding& b;
 
 private:
+    // The binding's sheet, else the family's.
+    auto RunOscillators() const { return b.runOscillators ? b.runOscillators : m_context.runOscillators; }
+
     const FamilyContext& m_context;
 };
 

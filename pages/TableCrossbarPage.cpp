@@ -78,7 +78,15 @@ BOOL CTableCrossbarPage::OnInitDialog() {
     InitSignalTables();
     UpdatePage();
     if (b.flaggedRows || b.flaggedPackage || b.sizedPackage) HideUnusedPinControls();
+    if (b.rowlessBoxHidden) HideRowlessBoxes();
     return TRUE;
+}
+
+void CTableCrossbarPage::HideRowlessBoxes() {
+    const std::vector<SignalRow>& rows = b.rows();
+    for (const SignalBox& box : b.boxes)
+        if (std::none_of(rows.begin(), rows.end(), [&](const SignalRow& r) { return r.controlId == box.controlId; }))
+            ShowItem(UINT(box.controlId), false);
 }
 
 BOOL CTableCrossbarPage::OnSetActive() {
@@ -373,7 +381,11 @@ DlgTemplate TableCrossbarTemplate(const TableCrossbarBinding& b, UINT previewId)
     for (const SignalBox& box : b.boxes) {
         const auto first = std::find_if(list.signals.begin(), list.signals.end(),
                                         [&](const CrossbarSignal& s) { return s.controlId == box.controlId; });
-        if (first == list.signals.end()) continue;
+        if (first == list.signals.end()) {
+            if (b.rowlessBoxHidden)
+                items.push_back(At(Check(UINT(box.controlId), box.hires), 12, g.RowTop(1) + 1, b.gridX - 14, 8));
+            continue;
+        }
         // A box whose row both signal windows show has a twin for the second window.
         const int twin = TwinOf(package, box.controlId);
         for (const int v : {0, 1}) {

@@ -105,6 +105,9 @@ struct TableCrossbarBinding {
     // Run on the port I/O record after every signal box, every output-mode button and every page
     // update, before the preview (null: none).
     void (*afterChange)(Periph& portIO) = nullptr;
+    // A box of `boxes` that no signal row names: true puts it in the header row above the first
+    // box and hides it always (one such box); false leaves it out.
+    bool rowlessBoxHidden = false;
 };
 
 class CTableCrossbarPage : public CBoundPage {
@@ -143,6 +146,8 @@ public:
     void UpdatePinTableComment();
     // Flagged and sized bindings: hides the controls of pins the package lacks and picks the pin note.
     void HideUnusedPinControls();
+    // rowlessBoxHidden: the boxes no signal row names.
+    void HideRowlessBoxes();
 
     // Low resolution.
     void ShowPortControls();

@@ -50,6 +50,7 @@ void CRateCalculatorDlg::OnOK() {
     // A box that holds no whole number has been refused with its message; nothing else happens.
     if (!UpdateData(TRUE)) return;
     if (sysclkHz == 0 || targetRate == 0) {
+        if (b.zeroInputIgnored) return;
         Warn("Error: Invalid Input Values.");
     } else if (const char* error = InputError()) {
         if (b.inputErrorUntitled)

@@ -86,6 +86,9 @@ struct RateCalculatorBinding {
     BYTE uart1DoublerBit = 0;
     unsigned reloadDivisor = 16;
     BYTE timer4SysclkBit = 0;
+    // A SYSCLK or target of 0: OK does nothing, no message and the dialog stays open (false:
+    // "Error: Invalid Input Values.").
+    bool zeroInputIgnored = false;
 };
 
 // What both calculators share: on OK a proposal for the current SYSCLK, written into the timers

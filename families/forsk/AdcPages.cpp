@@ -280,9 +280,12 @@ void CCalculateADC0ClockPropertiesDlg::SplitRatio() {
 
 void CCalculateADC0ClockPropertiesDlg::OnOK() {
     if (!UpdateData(TRUE)) return;
-    // A zero clock has no divider: refused, nothing written.
+    // A zero clock has no divider: refused, nothing written, and the dialog ends with OK as after
+    // its other refusals.
     if (sysclk == 0 || mdclk == 0) {
         MessageBox(kInvalidValue, "", MB_OK | MB_ICONWARNING);
+        UpdateData(FALSE);
+        CDialog::OnOK();
         return;
     }
     divider = RoundedLess1(double(sysclk) / double(mdclk));

@@ -9,7 +9,7 @@
 
 namespace ostrel {
 
-// The nested sheets the pages' Configure buttons open.
+// The nested sheets the pages' Configure buttons open; the calculators' "Change Clock Frequency".
 const pages::FamilyContext kContext = {
     .family = "Ostrel",
     .previewId = kPreview,
@@ -18,7 +18,7 @@ const pages::FamilyContext kContext = {
     .oscillatorsId = kOscillators,
     .runCrossbar = RunNestedCrossbar,
     .runInterrupts = RunNestedInterrupts,
-    .runOscillators = RunOscillatorsSheet,
+    .runOscillators = RunCalculatorOscillators,
     .runTimers = RunTimersSheet,
     .runCrossbarWithSpi = RunNestedCrossbarWithSpi,
     .comparatorsId = kComparators,

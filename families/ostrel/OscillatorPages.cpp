@@ -65,10 +65,22 @@ IMPLEMENT_FAMILY_CLASS(COscIntPropPage, CSourceBoxInternalPage, kInternal, kCont
 
 IMPLEMENT_FAMILY_CLASS(COscExtPropPage, CExternalOscillatorPage, kExternal, kContext)
 
-INT_PTR RunOscillatorsSheet(CDeviceDocument* doc) {
+namespace {
+
+INT_PTR RunSheet(CDeviceDocument* doc, void (*complete)(Periph&)) {
     COscIntPropPage internal;
     COscExtPropPage external;
-    return pages::RunOscillatorSheet(doc, kContext, {&internal, &external}, CompleteOscillatorPrefix);
+    return pages::RunOscillatorSheet(doc, kContext, {&internal, &external}, complete);
 }
+
+void EndWithConfigPage(Periph& oscillators) { EndCPrefixWith(oscillators, kToConfigPage); }
+
+} // namespace
+
+INT_PTR RunOscillatorsSheet(CDeviceDocument* doc) { return RunSheet(doc, CompleteOscillatorPrefix); }
+
+INT_PTR RunCalculatorOscillators(CDeviceDocument* doc) { return RunSheet(doc, EndWithConfigPage); }
+
+INT_PTR RunSclOscillators(CDeviceDocument* doc) { return RunSheet(doc, nullptr); }
 
 } // namespace ostrel

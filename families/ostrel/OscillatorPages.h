@@ -15,4 +15,11 @@ FAMILY_CLASS(COscExtPropPage, pages::CExternalOscillatorPage);
 // configuration page switch and stores it; Cancel puts SYSCLK and the external frequency back.
 INT_PTR RunOscillatorsSheet(CDeviceDocument* doc);
 
+// The same sheet from a calculator's "Change Clock Frequency": OK ends the C prefix with the
+// configuration page switch wherever the prefix does not end with it, then stores the record.
+INT_PTR RunCalculatorOscillators(CDeviceDocument* doc);
+
+// The SCL calculator's: OK stores the record as the pages left it.
+INT_PTR RunSclOscillators(CDeviceDocument* doc);
+
 } // namespace ostrel

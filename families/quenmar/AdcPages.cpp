@@ -11,10 +11,11 @@ using pages::CAdc0Page;
 
 namespace {
 
-// The SAR calculator on the boxes every Quenmar calculator shares, the greyed clock on top.
+// The SAR calculator: its own target box, the SYSCLK box and clock button every Quenmar calculator
+// shares, the greyed clock on top.
 const pages::SarCalculatorBinding kCalculateSar = {
     .dialogId = 16823,
-    .targetBox = kCalcTargetBox,
+    .targetBox = 16653,
     .fclkBox = kCalcSysclkBox,
     .changeClock = kCalcChangeClock,
     .adc0cf = 2,

@@ -190,7 +190,7 @@ INT_PTR RunOscillatorsSheet(CDeviceDocument* doc) {
                                      RestorePaging);
 }
 
-INT_PTR RunTimeoutOscillators(CDeviceDocument* doc) {
+INT_PTR RunCalculatorOscillators(CDeviceDocument* doc) {
     COscIntHFPropPage highFrequency;
     COscIntLFPropPage lowFrequency;
     COscExtPropPage external;

@@ -22,11 +22,11 @@ FAMILY_CLASS(COscSysPropPage, pages::CPllSysclkPage);
 
 // The "Oscillators" sheet on the document (oscillator record 13): OK puts the configuration page
 // switch back into the C prefix where a page replaced it and stores the record; anything else
-// puts SYSCLK and the external frequency back. The calculators' "Change Clock Frequency" opens it too.
+// puts SYSCLK and the external frequency back.
 INT_PTR RunOscillatorsSheet(CDeviceDocument* doc);
 
-// The same rules with the H-F, L-F and external oscillator pages alone (the PCA timeout
-// calculator's "Change Clock Frequencies").
-INT_PTR RunTimeoutOscillators(CDeviceDocument* doc);
+// The same rules with the H-F, L-F and external oscillator pages alone: the calculators' "Change
+// Clock Frequency" and the PCA timeout calculator's "Change Clock Frequencies".
+INT_PTR RunCalculatorOscillators(CDeviceDocument* doc);
 
 } // namespace quenmar

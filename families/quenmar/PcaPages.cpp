@@ -1,7 +1,6 @@
 #include "PcaPages.h"
 
 #include "Context.h"
-#include "OscillatorPages.h"
 #include "QuenmarDocs.h"
 #include "QuenmarView.h"
 
@@ -75,8 +74,7 @@ const pages::PcaBinding kPcaBinding = {
                 .timer0Radio = 16745,
                 .timer0Box = 16489,
                 .target = 16740,
-                .changeClocks = 16486,
-                .runOscillators = RunTimeoutOscillators},
+                .changeClocks = 16486},
     .eie1 = 1,
     .xbr1 = 14,
     .ckcon = 2,

@@ -67,10 +67,9 @@ const std::vector<SignalRow>& FlaggedRows(bool port4, bool) {
 const std::vector<SignalRow>& AllRows() { return FlaggedRows(true, false); }
 
 // Every pin of the package has a skip, input-mode and output-mode bit; the controls of the pins
-// beyond it and the "UART1" box are hidden.
+// beyond it are hidden.
 CrossbarPackage Package(int pins) {
     CrossbarPackage p{pins, kRangeEnd, pins, pins, pins, kSkipBase, kModeBase, kOutputBase, {}, {}, 250};
-    p.hiddenControls = {kUart1};
     for (int pin = pins; pin < 32; ++pin)
         for (int base : {kSkipBase, kModeBase, kOutputBase}) p.hiddenControls.push_back(base + pin);
     return p;
@@ -123,6 +122,7 @@ const pages::xbar::TableCrossbarBinding kCrossbar = {
     .port4PinNote = "P0.5 - XTAL1\nP0.6 - XTAL2\n\nP0.0 - ALE\nP0.3 - VREF\nP0.7 - CNVSTR\nP4.4 - /RD\nP4.5 - /WR",
     .port4PinNoteId = 16278,
     .sizedPackage = SizedPackage,
+    .rowlessBoxHidden = true, // "UART1": no signal row, always hidden
 };
 
 // P0MAT..P2MAT at 15-17, P0MASK..P2MASK at 18-20, with their legacy-page switches.

@@ -20,6 +20,7 @@ const pages::RateCalculatorBinding kBitRateCalculator = {.dialogId = 13030,
                                                          .targetBox = kCalcTargetBox,
                                                          .changeClock = kCalcChangeClock,
                                                          .regs = kTimerRegs,
-                                                         .timerLabels = kBitRateLabels};
+                                                         .timerLabels = kBitRateLabels,
+                                                         .zeroInputIgnored = true};
 
 } // namespace yelvik

@@ -37,7 +37,8 @@ TEST(QuenmarPageTemplates, EveryControlOnce) {
         {16828, "Voltage Reference", {16536, 16537, 16539, 16538, 16688, 16690, 16594}},
         {16257, "IDA0", {16271, 16268, 16269, 16270, 16260, 16261, 16262, 16263, 16264, 16265, 16266, 16267, 16272,
                          16594}},
-        {16279, "Priority Crossbar", Join({Range(16281, 16296), {16634, 16581, 16587, 16588, 16278, 16280},
+        // The signal boxes, "UART1" (16297, always hidden) among them.
+        {16279, "Priority Crossbar", Join({Range(16281, 16297), {16634, 16581, 16587, 16588, 16278, 16280},
                                             Range(16298, 16329), Range(16330, 16361), Range(16362, 16393)})},
         {16209, "Port Match", Range(16210, 16233)},
         {16796, "Ports 4 Input/Output", Range(16245, 16251)},
@@ -92,12 +93,13 @@ TEST(QuenmarPageTemplates, EveryControlOnce) {
         for (UINT id : c.controls) EXPECT_EQ(ids[id], 1u) << "control " << id;
         EXPECT_EQ(ids.count(kPreview), 1u);
     }
-    // The calculators: SYSCLK box, wanted rate, "Change Clock Frequency", OK and Cancel.
+    // The calculators: SYSCLK box, wanted rate ("Calculate SAR" has its own box), "Change Clock
+    // Frequency", OK and Cancel.
     const DialogCase calculators[] = {
         {16810, "Calculate Baud Rate", {16479, 16480, 16486, 1, 2}},
         {16809, "Calculate Bit Rate", {16479, 16480, 16486, 1, 2}},
         {16798, "Calculate SCK", {16479, 16480, 16486, 1, 2}},
-        {16823, "Calculate SAR", {16479, 16480, 16486, 1, 2}},
+        {16823, "Calculate SAR", {16479, 16653, 16486, 1, 2}},
         // The PCA calculators.
         {16819, "Calculate CEX Frequency", {16746, 16744, 1, 2}},
         {16820, "Duty Cycle", {16747, 1, 2}},
