@@ -573,6 +573,8 @@ void Runner::ExecProgramAction(const Line& line) {
     } else if (a == "fixture") {
         RunFixture(line);
     } else if (a == "roundtrip-except") {
+        // Added: roundtrip-except "PAGE" ID... lets the round trips after it in the file accept
+        // that these controls of that page show otherwise on reopening (RoundTrip.cpp).
         RoundTripExcept(line);
     } else if (a == "roundtrip-pages" || a == "roundtrip-family") {
         // Added: every Peripherals page of the active part (roundtrip-pages [VARIANT]) or of each
