@@ -447,7 +447,8 @@ void CTimer01Page::UpdateControls() {
     CheckSource(source);
     EnablePrescalerRadios(source == b.sourcePrescaled);
     SetCheck(b.enable, tcon & Bit(0x10, 0x40));
-    SetCheck(b.gate, tmod & GateBit());
+    // In Timer 0's mode 3 the gate of Timer 1 has no effect.
+    SetCheck(b.gate, (tmod & GateBit()) && (b.plainGateBox || !(IsTimer1() && (tmod & 0x03) == 3)));
     CheckRadioButton(int(b.level), int(b.edge), (tcon & Bit(0x01, 0x04)) ? int(b.edge) : int(b.level));
     ShowTH0Controls();
     ShowHexBox(b.tlBox, IsTimer1() ? r.tl1 : r.tl0);
@@ -464,7 +465,7 @@ void CTimer01Page::ShowTH0Controls() {
     if (!b.enableTH0) return;
     const bool mode3 = (GetRegValue(r.tmod) & 0x03) == 3;
     // In mode 3 they stay as the mode radio and the TH0 box left them.
-    if (!mode3) EnableItems({b.enableTH0, b.th0Sysclk, b.th0Prescaled}, false);
+    if (!mode3) EnableTH0Controls(false);
     if (!b.th0Sysclk) return;
     CheckTH0Clock(mode3 && TestRegBits(r.ckcon, SysclkBit()) ? b.th0Sysclk : b.th0Prescaled);
 }
@@ -473,11 +474,12 @@ void CTimer01Page::OnMode(UINT id) {
     int mode = 0;
     while (mode < 3 && b.ModeId(mode) != id) ++mode;
     SetRegField(r.tmod, IsTimer1() ? 0x30 : 0x03, BYTE(mode << (IsTimer1() ? 4 : 0)));
-    if (b.enableTH0 && mode == 3) EnableItems({b.enableTH0, b.th0Sysclk, b.th0Prescaled}, true);
-    if (b.th0RadioKept && b.enableTH0 && mode == 0)
-        EnableItems({b.enableTH0, b.th0Sysclk, b.th0Prescaled}, false);
-    else
-        ShowTH0Controls();
+    // Mode 3 enables the TH0 controls, the other modes disable them; 16 and 8 bit also put TH0 on
+    // the prescaled clock, 13 bit keeps its radio.
+    if (b.enableTH0) {
+        EnableTH0Controls(mode == 3);
+        if ((mode == 1 || mode == 2) && b.th0Prescaled) CheckTH0Clock(b.th0Prescaled);
+    }
     RefreshPreview();
 }
 
@@ -493,7 +495,8 @@ void CTimer01Page::OnClockSysclk() {
     if (!b.noCounterInput) SetRegBits(FALSE, r.tmod, ExternalBit());
     SetRegBits(TRUE, r.ckcon, SysclkBit());
     SetRegField(r.ckcon, 0x03, 0);
-    ShowTH0Controls();
+    // TL0's clock radios also check TH0's, in every mode.
+    if (b.th0Sysclk) CheckTH0Clock(b.th0Sysclk);
     CheckRadioButton(int(b.PrescalerId(0)), int(b.PrescalerId(3)), int(b.PrescalerId(0)));
     EnablePrescalerRadios(false);
     UpdateRates();
@@ -504,7 +507,7 @@ void CTimer01Page::OnClockPrescaled() {
     if (!b.noCounterInput) SetRegBits(FALSE, r.tmod, ExternalBit());
     SetRegBits(FALSE, r.ckcon, SysclkBit());
     if (TwoWayPrescaler()) CheckPrescalerRadio();
-    ShowTH0Controls();
+    if (b.th0Prescaled) CheckTH0Clock(b.th0Prescaled);
     EnablePrescalerRadios(true);
     UpdateRates();
     RefreshPreview();
@@ -523,11 +526,12 @@ void CTimer01Page::OnClockExternal() {
         RefreshPreview();
         return;
     }
-    // Timer 1 always falls back to SYSCLK / 12; Timer 0 only while TH0 does not need the prescaler
-    // (TH0's clock as it was before the click).
-    const bool resetPrescaler = IsTimer1() || (IsChecked(b.th0Prescaled) && !IsChecked(b.enableTH0));
     SetRegBits(FALSE, r.ckcon, SysclkBit());
-    if (!IsTimer1()) ShowTH0Controls();
+    // Outside mode 3 TH0 goes on the prescaled clock first (unless the family keeps its radio).
+    if (!IsTimer1() && b.th0Prescaled && !b.externalKeepsTH0Clock && !IsChecked(b.ModeId(3)))
+        CheckTH0Clock(b.th0Prescaled);
+    // Timer 1 always falls back to SYSCLK / 12; Timer 0 only while TH0 does not need the prescaler.
+    const bool resetPrescaler = IsTimer1() || (IsChecked(b.th0Prescaled) && !IsChecked(b.enableTH0));
     if (resetPrescaler) {
         CheckRadioButton(int(b.PrescalerId(0)), int(b.PrescalerId(3)), int(b.PrescalerId(0)));
         SetRegField(r.ckcon, 0x03, 0);
@@ -583,7 +587,6 @@ void CTimer01Page::RunCalculator(CRateCalculatorDlg& dlg) {
         if (!b.calculatorKeepsMode) {
             SetRegField(r.tmod, IsTimer1() ? 0x30 : 0x03, IsTimer1() ? 0x20 : 0x02);
             CheckRadioButton(int(b.ModeId(0)), int(b.ModeId(3)), int(b.ModeId(2)));
-            ShowTH0Controls();
             SetCheck(b.gate, false);
             SetRegBits(FALSE, r.tmod, GateBit());
         }

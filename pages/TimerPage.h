@@ -284,9 +284,12 @@ struct Timer01Binding {
     // prescalerFirst on).
     UINT modeIds[4] = {};
     UINT prescalerIds[4] = {};
-    // Timer 0: "13 Bit" only disables the TH0 controls, keeping their clock radio (false: it also
-    // selects the prescaled TH0 clock, as the 16 and 8 bit modes do).
-    bool th0RadioKept = false;
+    // Timer 1's gate box shows TMOD bit 7 also while Timer 0 is in mode 3 (false: it shows
+    // unticked then, when that gate has no effect).
+    bool plainGateBox = false;
+    // Timer 0: "External T0" leaves the TH0 clock radio as it is (false: outside mode 3 it first
+    // checks "Prescaled Clock Input (Left)"); the prescaler fallback follows that radio.
+    bool externalKeepsTH0Clock = false;
     // The page this much taller and wider, its preview with it (to match a larger page of the
     // sheet).
     int extraCy = 0, extraCx = 0;
@@ -368,6 +371,7 @@ private:
     // not as before (only the mode radios and the TH0 box switch them); in the other modes
     // disabled, on "Prescaled Clock Input (Left)".
     void ShowTH0Controls();
+    void EnableTH0Controls(bool enable) { EnableItems({b.enableTH0, b.th0Sysclk, b.th0Prescaled}, enable); }
 
     void OnMode(UINT id);
     void OnPrescaler(UINT id);

@@ -41,7 +41,6 @@ const pages::Timer01Binding kTimer0 = {
     .changeBitRate = 23417,
     .bitRateCalculator = &kBitRateCalculator,
     .legacyPaged = Paged,
-    .th0RadioKept = true,
 };
 
 const pages::Timer01Binding kTimer1 = {

@@ -110,6 +110,7 @@ const pages::Timer01Binding kTimer1 = {
     .uart1BaudBox = 2422,
     .uartId = kUART,
     .sysclkBit = 0x10,
+    .plainGateBox = true,
     .prescalerSysclk = 2093,
     .prescalerDiv12 = 2092,
     .uartDoublerReg = kPcon,

@@ -45,7 +45,6 @@ const pages::Timer01Binding kTimer0 = {
     .changeBitRate = 19909,
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
-    .th0RadioKept = true,
     .quotientBitRate = true,
 };
 

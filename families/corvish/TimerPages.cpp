@@ -67,7 +67,6 @@ const pages::Timer01Binding kTimer0 = {
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
     .prescalerIds = {kPrescalerIds[0], kPrescalerIds[1], kPrescalerIds[2], kPrescalerIds[3]},
-    .th0RadioKept = true,
     .quotientBitRate = true,
 };
 
@@ -100,6 +99,7 @@ const pages::Timer01Binding kTimer1 = {
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
     .prescalerIds = {kPrescalerIds[0], kPrescalerIds[1], kPrescalerIds[2], kPrescalerIds[3]},
+    .plainGateBox = true,
     .quotientBitRate = true,
     .baudBoxCx = 36, // SYSCLK / 2 at 20 MHz and more has eight digits
 };

@@ -62,7 +62,6 @@ const pages::Timer01Binding kTimer0 = {
     .it01cf = kIt01cf,
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
-    .th0RadioKept = true,
     .quotientBitRate = true,
 };
 
@@ -94,6 +93,7 @@ const pages::Timer01Binding kTimer1 = {
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
+    .plainGateBox = true,
     .quotientBitRate = true,
     .baudBoxCx = 36, // SYSCLK / 2 at 20 MHz and more has eight digits
 };

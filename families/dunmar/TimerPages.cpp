@@ -50,7 +50,6 @@ const pages::Timer01Binding kTimer0 = {
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
     .pinPort = 1,
-    .th0RadioKept = true,
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -77,6 +76,7 @@ const pages::Timer01Binding kTimer1 = {
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
     .pinPort = 1,
+    .plainGateBox = true,
 };
 
 const pages::SplitTimerBinding kTimer2 = {

@@ -71,7 +71,6 @@ const pages::Timer01Binding kTimer0 = {
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
     .sysclkBit = kTimer0Sysclk,
-    .th0RadioKept = true,
     .quotientBitRate = true,
 };
 
@@ -104,6 +103,7 @@ const pages::Timer01Binding kTimer1 = {
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
     .sysclkBit = kTimer1Sysclk,
+    .plainGateBox = true,
     .quotientBitRate = true,
     .baudBoxCx = 36, // SYSCLK / 2 at 20 MHz and more has eight digits
 };

@@ -67,7 +67,6 @@ const pages::Timer01Binding kTimer0 = {
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
     .pinPort = 1,
-    .th0RadioKept = true,
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -98,6 +97,7 @@ const pages::Timer01Binding kTimer1 = {
     .baudRateCalculator = &kBaudRateCalculator,
     .pinPort = 1,
     .baudGroup = "Baud Rate for UART1",
+    .plainGateBox = true,
 };
 
 const pages::SplitTimerBinding kTimer2 = {

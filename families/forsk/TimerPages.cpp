@@ -66,7 +66,6 @@ const pages::Timer01Binding kTimer0 = {
     .it01cf = kIt01cf,
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
-    .th0RadioKept = true,
     .quotientBitRate = true,
     .bitRateBoxCx = 36, // SYSCLK / 3 at 49 MHz has eight digits
 };
@@ -99,6 +98,7 @@ const pages::Timer01Binding kTimer1 = {
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
+    .plainGateBox = true,
     .quotientBitRate = true,
     .baudBoxCx = 36, // SYSCLK / 2 and / 3 at 49 MHz have eight digits
     .bitRateBoxCx = 36,

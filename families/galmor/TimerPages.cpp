@@ -51,7 +51,6 @@ const pages::Timer01Binding kTimer0 = {
     .changeBitRate = kChangeBitRate,
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
-    .th0RadioKept = true,
     .quotientBitRate = true,
     .bitRateBoxCx = 36, // SYSCLK / 3 at 48 MHz has eight digits
 };
@@ -82,6 +81,7 @@ const pages::Timer01Binding kTimer1 = {
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
+    .plainGateBox = true,
     .quotientBitRate = true,
     .baudBoxCx = 36, // SYSCLK / 2 and / 3 at 48 MHz have eight digits
     .bitRateBoxCx = 36,

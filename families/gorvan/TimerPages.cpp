@@ -54,7 +54,6 @@ const pages::Timer01Binding kTimer0 = {
     .bitRateBox = kBitRate,
     .changeBitRate = kChangeBitRate,
     .bitRateCalculator = &kBitRateCalculator,
-    .th0RadioKept = true,
 };
 
 const pages::Timer01Binding kTimer1 = {

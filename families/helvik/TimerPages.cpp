@@ -51,7 +51,6 @@ const pages::Timer01Binding kTimer0 = {
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
     .pinPort = 1,
-    .th0RadioKept = true,
     .quotientBitRate = true,
 };
 
@@ -79,6 +78,7 @@ const pages::Timer01Binding kTimer1 = {
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
     .pinPort = 1,
+    .plainGateBox = true,
     .quotientBitRate = true,
 };
 

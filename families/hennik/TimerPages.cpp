@@ -55,7 +55,6 @@ const pages::Timer01Binding kTimer0 = {
     .it01cf = kIt01cf,
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
-    .th0RadioKept = true,
     .quotientBitRate = true,
 };
 
@@ -87,6 +86,7 @@ const pages::Timer01Binding kTimer1 = {
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
+    .plainGateBox = true,
     .quotientBitRate = true,
     .baudBoxCx = 36, // SYSCLK / 2 at 24 MHz has eight digits
     .bitRateBoxCx = 36, // in line with the baud box

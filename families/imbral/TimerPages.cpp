@@ -74,7 +74,6 @@ const pages::Timer01Binding kTimer0 = {
     .bitRateCalculator = &kBitRateCalculator,
     .bitRateGroup = "Bit Rate for SMBus0/1",
     .updatePaging = UpdateTimerPaging,
-    .th0RadioKept = true,
     .quotientBitRate = true,
 };
 
@@ -107,6 +106,7 @@ const pages::Timer01Binding kTimer1 = {
     .baudRateCalculator = &kBaudRateCalculator,
     .bitRateGroup = "Bit Rate for SMBus0",
     .updatePaging = UpdateTimerPaging,
+    .plainGateBox = true,
     .quotientBitRate = true,
 };
 

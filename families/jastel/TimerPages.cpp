@@ -99,6 +99,7 @@ const pages::Timer01Binding kTimer1 = {
     .pinCrossbarBit = 0x08,
     .uartId = kUART,
     .sysclkBit = 0x10,
+    .plainGateBox = true,
     .prescalerSysclk = 1658,
     .prescalerDiv12 = 1657,
     .uartDoublerReg = kPcon,

@@ -51,7 +51,6 @@ const pages::Timer01Binding kTimer0 = {
     .changeBitRate = kChangeBitRate,
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
-    .th0RadioKept = true,
     .quotientBitRate = true,
 };
 
@@ -81,6 +80,7 @@ const pages::Timer01Binding kTimer1 = {
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
+    .plainGateBox = true,
     .quotientBitRate = true,
 };
 

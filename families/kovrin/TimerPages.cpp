@@ -43,7 +43,6 @@ const pages::Timer01Binding kTimer0 = {
     .changeBitRate = 0,
     .regs = kTimerRegs,
     .ie = 5,
-    .th0RadioKept = true,
     .noCounterInput = true,
     .gatePinTexts = {"/INT0 is on P0.0", "/INT0 is on P0.2"},
 };
@@ -71,6 +70,7 @@ const pages::Timer01Binding kTimer1 = {
     .changeBitRate = 0,
     .regs = kTimerRegs,
     .ie = 5,
+    .plainGateBox = true,
     .noCounterInput = true,
     .gatePinTexts = {"/INT1 is activated when the internal oscillator resumes from suspend.",
                      "/INT1 is activated every 2 L-F oscillator cycles."},

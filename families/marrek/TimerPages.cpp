@@ -64,7 +64,6 @@ const pages::Timer01Binding kTimer0 = {
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
     .updatePaging = UpdateCrossbarLineTimerPaging,
-    .th0RadioKept = true,
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -96,6 +95,7 @@ const pages::Timer01Binding kTimer1 = {
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
     .updatePaging = UpdateCrossbarLineTimerPaging,
+    .plainGateBox = true,
 };
 
 constexpr const char* kCaptureCaption = "Enable Low Frequency Capture";

@@ -75,7 +75,7 @@ const pages::Timer01Binding kTimer0 = {
     .pinCrossbarBit = 0x04,
     .sysclkBit = 0x08,
     .statusStyle = SS_CENTER,
-    .th0RadioKept = true,
+    .externalKeepsTH0Clock = true,
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -112,6 +112,7 @@ const pages::Timer01Binding kTimer1 = {
     .uartId = kUART,
     .sysclkBit = 0x10,
     .statusStyle = SS_CENTER,
+    .plainGateBox = true,
 };
 
 // What the three reload timers differ in.

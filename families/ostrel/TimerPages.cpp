@@ -77,7 +77,7 @@ const pages::Timer01Binding kTimer0 = {
     .sysclkBit = 0x08,
     .modeIds = {3007, 3008, 3010, 3012},
     .prescalerIds = {3015, 3017, 3019, 3021},
-    .th0RadioKept = true,
+    .externalKeepsTH0Clock = true,
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -115,6 +115,7 @@ const pages::Timer01Binding kTimer1 = {
     .sysclkBit = 0x10,
     .modeIds = {3007, 3008, 3010, 3012},
     .prescalerIds = {3015, 3017, 3019, 3021},
+    .plainGateBox = true,
 };
 
 // What the three reload timers differ in.

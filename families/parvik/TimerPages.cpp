@@ -74,7 +74,7 @@ const pages::Timer01Binding kTimer0 = {
     .pinCrossbarReg = kXbr1,
     .pinCrossbarBit = 0x04,
     .sysclkBit = 0x08,
-    .th0RadioKept = true,
+    .externalKeepsTH0Clock = true,
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -110,6 +110,7 @@ const pages::Timer01Binding kTimer1 = {
     .uart1BaudBox = 5404,
     .uartId = kUART,
     .sysclkBit = 0x10,
+    .plainGateBox = true,
 };
 
 // What the three reload timers differ in. Timer 3 names T2EX (and reads its crossbar bit) and

@@ -100,6 +100,7 @@ const pages::Timer01Binding kTimer1 = {
     .pinCrossbarBit = 0x10,
     .uartId = kUART,
     .sysclkBit = 0x10,
+    .plainGateBox = true,
     .prescalerSysclk = 15230,
     .prescalerDiv12 = 15229,
     .uartDoublerReg = kPcon,

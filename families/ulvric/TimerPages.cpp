@@ -52,7 +52,6 @@ const pages::Timer01Binding kTimer0 = {
     .regs = kTimerRegs,
     .it01cf = kIt01cf,
     .ie = kIe,
-    .th0RadioKept = true,
 };
 
 const pages::Timer01Binding kTimer1 = {

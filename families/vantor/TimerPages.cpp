@@ -63,7 +63,6 @@ const pages::Timer01Binding kTimer0 = {
     .it01cf = kIt01cf,
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
-    .th0RadioKept = true,
 };
 
 const pages::Timer01Binding kTimer1 = {
@@ -94,6 +93,7 @@ const pages::Timer01Binding kTimer1 = {
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
+    .plainGateBox = true,
 };
 
 const pages::SplitTimerBinding kTimer2 = {

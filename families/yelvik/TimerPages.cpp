@@ -55,7 +55,6 @@ const pages::Timer01Binding kTimer0 = {
     .it01cf = kIt01cf,
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
-    .th0RadioKept = true,
     .quotientBitRate = true,
     .bitRateBoxCx = 36, // SYSCLK / 3 at 30 MHz and more has eight digits
 };

@@ -75,7 +75,7 @@ const pages::Timer01Binding kTimer0 = {
     .pinCrossbarReg = kXbr1,
     .pinCrossbarBit = 0x04,
     .sysclkBit = 0x08,
-    .th0RadioKept = true,
+    .externalKeepsTH0Clock = true,
     .calculatorKeepsMode = true,
 };
 
@@ -112,6 +112,7 @@ const pages::Timer01Binding kTimer1 = {
     .uart1BaudBox = 6431,
     .uartId = kUART,
     .sysclkBit = 0x10,
+    .plainGateBox = true,
     .calculatorKeepsMode = true,
 };
 

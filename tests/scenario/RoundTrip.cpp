@@ -1,9 +1,14 @@
 // roundtrip-pages / roundtrip-family: each page of every Peripherals sheet of a part is set, on
-// its own, to other states than it shows (each check box toggled, another radio of each group,
+// its own, to other states than it shows (check boxes toggled, another radio of each group,
 // another list item, another number in each edit box, a slider moved), stored with OK and its
-// sheet reopened; each control must show what the page showed right before OK. Then the project
-// is saved, closed and opened again, and every page must show what it showed before the save.
-// Message boxes get the declining answer, dialogs that a change opens are cancelled.
+// sheet reopened; each control must show what the page showed right before OK. Each page goes
+// through this three times: with every check box toggled, then with every other one, then with
+// the first two of every four, so that boxes loaded from a register's bits in another order than
+// they store them show it (a pattern the same read from both ends would hide it: all boxes, or
+// every other one of an odd count). Then the project is saved, closed and opened again, and every
+// page must show what it showed before the save. Message boxes get the declining answer, dialogs
+// that a change opens are cancelled. roundtrip-except names controls that a page's own rule makes
+// show otherwise on reopening.
 #include "Grid.h"
 #include "NewProjectDlg.h"
 #include "Runner.h"
@@ -110,15 +115,33 @@ bool Handled(WndState* page, const WndState* radio) {
     return !page->owner || page->owner->OnCmdMsg(radio->id, BN_CLICKED, nullptr, true);
 }
 
+// Which check boxes one change toggles, by their place among the page's check boxes in template
+// order.
+enum class Boxes { All, EveryOther, Pairs };
+constexpr Boxes kBoxPatterns[] = {Boxes::All, Boxes::EveryOther, Boxes::Pairs};
+
+bool Toggled(Boxes pattern, size_t place) {
+    switch (pattern) {
+    case Boxes::EveryOther: return place % 2 == 0;
+    case Boxes::Pairs: return place % 4 < 2;
+    default: return true;
+    }
+}
+
 // One change of every control the page lets the user change, in template order; push buttons
-// (which open dialogs) and grids are left alone. `variant` picks which other radio of a group and
-// which other item of a list is chosen, so that runs with other variants reach other choices.
-void ChangeControls(WndState* page, int variant) {
+// (which open dialogs) and grids are left alone, check boxes only as `boxes` picks them.
+// `variant` picks which other radio of a group and which other item of a list is chosen, so that
+// runs with other variants reach other choices.
+void ChangeControls(WndState* page, int variant, Boxes boxes) {
     std::vector<WndState*> all;
     Controls(page, all);
     std::vector<UINT> ids;
+    std::map<UINT, size_t> boxPlace;
     for (WndState* w : all)
-        if (Named(w)) ids.push_back(w->id);
+        if (Named(w)) {
+            ids.push_back(w->id);
+            if (w->kind == WndKind::Button && w->IsCheckBox()) boxPlace.emplace(w->id, boxPlace.size());
+        }
     auto pick = [variant](size_t count) { return size_t(variant) % count; };
     std::set<UINT> radiosDone;
     for (UINT id : ids) {
@@ -127,7 +150,7 @@ void ChangeControls(WndState* page, int variant) {
         switch (w->kind) {
         case WndKind::Button:
             if (w->IsCheckBox()) {
-                afxuser::Click(w);
+                if (Toggled(boxes, boxPlace[id])) afxuser::Click(w);
             } else if (w->IsRadio()) {
                 std::vector<WndState*> group = afxuser::RadioGroup(w), others;
                 size_t checked = 0;
@@ -179,14 +202,21 @@ bool ChoiceReworded(const std::string& before, const std::string& after) {
     return after == Quote("Selected:\n" + before.substr(1, before.size() - end.size() - 1));
 }
 
-std::string Differences(const std::string& where, const ShownSheet& before, const ShownSheet& after, bool previews) {
+using Excepted = std::map<std::string, std::set<UINT>>;
+
+// The mismatches of `after` against `before`; controls that `excepted` names for a page's caption
+// are not compared.
+std::string Differences(const std::string& where, const ShownSheet& before, const ShownSheet& after, bool previews,
+                        const Excepted& excepted = {}) {
     std::string out;
     if (before.size() != after.size())
         return where + ": " + std::to_string(before.size()) + " pages before, " + std::to_string(after.size()) + " after\n";
     for (size_t p = 0; p < before.size(); ++p) {
         std::map<UINT, std::string> was;
         for (const Shown& c : before[p].controls) was[c.id] = c.state;
+        const auto except = excepted.find(before[p].caption);
         for (const Shown& c : after[p].controls) {
+            if (except != excepted.end() && except->second.count(c.id)) continue;
             auto it = was.find(c.id);
             std::string old = it == was.end() ? "absent" : it->second;
             if (old != c.state && (previews || !c.preview) && !ClearedWhileDisabled(old, c.state) &&
@@ -204,6 +234,7 @@ struct Runner::Drive {
     enum class Mode { Change, Look } mode = Mode::Look;
     int page = -1;        // the page to change or look at; -1: look at every page
     int variant = 0;      // which other choices the changes make
+    Boxes boxes = Boxes::All; // which check boxes the changes toggle
     int pages = 0;        // the pages of the sheet
     ShownSheet shown;
     int sheets = 0;       // top-level dialogs opened by the command
@@ -254,7 +285,7 @@ void Runner::DriveModal(CWnd& dialog) {
     int first = drive.page < 0 ? 0 : drive.page, last = drive.page < 0 ? pages - 1 : std::min(drive.page, pages - 1);
     for (int i = first; i <= last && drive.fault.empty(); ++i) {
         if (WndState* page = show(i)) {
-            if (drive.mode == Drive::Mode::Change) ChangeControls(page, drive.variant);
+            if (drive.mode == Drive::Mode::Change) ChangeControls(page, drive.variant, drive.boxes);
             drive.shown.push_back({caption(i), {}});
             Look(page, drive.shown.back().controls);
         }
@@ -292,11 +323,13 @@ std::string Runner::RoundTripPart(const Line& line, int variant, const std::set<
     for (UINT id : offMenu) commands.emplace_back(id, "command " + std::to_string(id));
 
     std::string faults;
-    auto run = [&](UINT id, const std::string& name, Drive::Mode mode, int page, int* pages = nullptr) {
+    auto run = [&](UINT id, const std::string& name, Drive::Mode mode, int page, int* pages = nullptr,
+                   Boxes boxes = Boxes::All) {
         Drive drive;
         drive.mode = mode;
         drive.page = page;
         drive.variant = variant;
+        drive.boxes = boxes;
         drive_ = &drive;
         try {
             RouteCommand(line, id);
@@ -313,13 +346,16 @@ std::string Runner::RoundTripPart(const Line& line, int variant, const std::set<
         return drive.shown;
     };
 
-    // Each page on its own changed and stored, then its sheet reopened.
+    // Each page on its own changed and stored, then its sheet reopened; once for each pattern of
+    // toggled check boxes.
     for (const auto& [id, name] : commands) {
         int pages = 1;
-        for (int page = 0; page < pages; ++page) {
-            ShownSheet before = run(id, name, Drive::Mode::Change, page, &pages);
-            faults += Differences(name + " reopened", before, run(id, name, Drive::Mode::Look, page), false);
-        }
+        for (int page = 0; page < pages; ++page)
+            for (Boxes boxes : kBoxPatterns) {
+                ShownSheet before = run(id, name, Drive::Mode::Change, page, &pages, boxes);
+                faults += Differences(name + " reopened", before, run(id, name, Drive::Mode::Look, page), false,
+                                      roundTripExcepted_);
+            }
     }
     // What every sheet shows now, and again after the project was saved and opened.
     std::map<UINT, ShownSheet> saved;
@@ -353,6 +389,12 @@ std::vector<UINT> OffMenuCommands(const Line& line) {
 }
 
 } // namespace
+
+void Runner::RoundTripExcept(const Line& line) {
+    if (line.args.size() < 2) Fail(line, "roundtrip-except needs a page caption and control ids");
+    std::set<UINT>& ids = roundTripExcepted_[Text(line, 0)];
+    for (size_t i = 1; i < line.args.size(); ++i) ids.insert(UINT(Number(line, i)));
+}
 
 void Runner::RoundTripPages(const Line& line) {
     const bool variantGiven = !line.args.empty() && line.args[0].key.empty();

@@ -572,6 +572,10 @@ void Runner::ExecProgramAction(const Line& line) {
         screenH_ = int(Number(line, 1));
     } else if (a == "fixture") {
         RunFixture(line);
+    } else if (a == "roundtrip-except") {
+        // Added: roundtrip-except "PAGE" ID... lets the round trips after it in the file accept
+        // that these controls of that page show otherwise on reopening (RoundTrip.cpp).
+        RoundTripExcept(line);
     } else if (a == "roundtrip-pages" || a == "roundtrip-family") {
         // Added: every Peripherals page of the active part (roundtrip-pages [VARIANT]) or of each
         // part of the family (roundtrip-family "FAMILY", the N-th part with variant N) shows again

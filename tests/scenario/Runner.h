@@ -6,6 +6,7 @@
 #include "ScriptParser.h"
 #include "afxwin.h"
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -99,7 +100,11 @@ private:
     // then the project saved, reopened and compared again. RoundTripPart returns the mismatches;
     // its variant picks which other radio or list item each change chooses; `offMenu` are further
     // commands (command=ID options) whose sheets no menu opens.
+    // roundtrip-except "PAGE" ID...: the round trips after it in the file accept that these
+    // controls of the page with that caption show otherwise on reopening its sheet, as a rule of
+    // the page makes them (the scenario names the rule in a comment).
     struct Drive;
+    void RoundTripExcept(const Line& line);
     void RoundTripPages(const Line& line);
     void RoundTripFamily(const Line& line, const std::string& family);
     std::string RoundTripPart(const Line& line, int variant, const std::set<UINT>& greyed,
@@ -123,6 +128,7 @@ private:
     bool autoFile_ = false;
     std::string autoPath_;
     Drive* drive_ = nullptr;
+    std::map<std::string, std::set<UINT>> roundTripExcepted_; // page caption -> control ids
 };
 
 } // namespace scenario
