@@ -33,7 +33,8 @@ const pages::RateCalculatorBinding kBitRateCalculator = {.dialogId = 10831,
                                                          .changeClock = kCalcChangeClock,
                                                          .regs = kTimerRegs,
                                                          .timerLabels = kBitRateLabels,
-                                                         .dialogCy = 68};
+                                                         .dialogCy = 68,
+                                                         .zeroInputIgnored = true};
 
 constexpr pages::SplitTimerRegisters kTimer2Regs = {.interruptReg = kIe, .interruptBit = 0x20};
 
