@@ -623,9 +623,20 @@ QWidget* WidgetTree::BuildControl(WndState* s, QWidget* parent) {
     }
     case WndKind::ListBox: {
         auto* l = new QListWidget(parent);
-        QObject::connect(l, &QListWidget::currentRowChanged, l, [this, s](int row) {
-            if (syncing_ || row < 0) return;
-            afxuser::Select(s, row);
+        // What the user selects, not where the focus moves: a list with no selection, when it
+        // gets the focus, has its first item current but none selected.
+        QObject::connect(l, &QListWidget::itemSelectionChanged, l, [this, s, l] {
+            const QList<QListWidgetItem*> chosen = l->selectedItems();
+            if (syncing_ || chosen.isEmpty()) return;
+            afxuser::Select(s, l->row(chosen.front()));
+        });
+        // With no selection the first arrow key selects the current item instead of moving on.
+        new EventHook(l, [l](QEvent* e) {
+            if (e->type() != QEvent::KeyPress || !l->selectedItems().isEmpty() || l->count() == 0) return false;
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key != Qt::Key_Down && key != Qt::Key_Up) return false;
+            l->setCurrentRow(std::max(0, l->currentRow()), QItemSelectionModel::ClearAndSelect);
+            return true;
         });
         QObject::connect(l, &QListWidget::itemDoubleClicked, l, [this, s] {
             if (syncing_) return;
