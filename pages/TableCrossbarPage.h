@@ -105,6 +105,10 @@ struct TableCrossbarBinding {
     // Run on the port I/O record after every signal box, every output-mode button and every page
     // update, before the preview (null: none).
     void (*afterChange)(Periph& portIO) = nullptr;
+    // "Enable Crossbar" and the weak pull-up box at the upper right on the group's title row, each
+    // on one line, for a page whose size leaves the column right of the grid too narrow for them
+    // (false: at the top of that column, wrapped to its width).
+    bool switchesOnTitleRow = false;
 };
 
 class CTableCrossbarPage : public CBoundPage {

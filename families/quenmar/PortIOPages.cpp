@@ -123,6 +123,7 @@ const pages::xbar::TableCrossbarBinding kCrossbar = {
     .port4PinNote = "P0.5 - XTAL1\nP0.6 - XTAL2\n\nP0.0 - ALE\nP0.3 - VREF\nP0.7 - CNVSTR\nP4.4 - /RD\nP4.5 - /WR",
     .port4PinNoteId = 16278,
     .sizedPackage = SizedPackage,
+    .switchesOnTitleRow = true, // the page's 512 units leave too little room beside the grid
 };
 
 // P0MAT..P2MAT at 15-17, P0MASK..P2MASK at 18-20, with their legacy-page switches.

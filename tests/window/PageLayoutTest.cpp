@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -203,24 +205,55 @@ QStringList Faults(const Shown& shown) {
     return faults;
 }
 
+// A sheet shows its pages at the scale that fits the start-up preview grid's cells to its box
+// (514 pixels of cells where 342 dialog units give 547 across, 369 where 227 give 368 down);
+// other templates are dialogs of their own, shown unscaled. A page is a template with a code
+// preview.
+bool IsPage(const DlgTemplate& t) {
+    return std::any_of(t.items.begin(), t.items.end(), [](const DlgItem& i) {
+        return i.kind == WndKind::Edit && (i.style & ES_MULTILINE) && (i.style & ES_READONLY);
+    });
+}
+
+// A template shown as the user sees it: a page at the sheets' scale.
+struct ShownTemplate {
+    CResourceScope scope;
+    CTemplateView view;
+    std::unique_ptr<qthost::WidgetTree> tree;
+
+    explicit ShownTemplate(const Shown& shown) : scope(ModuleNamed(shown.module)), view(shown.id, ModuleNamed(shown.module)) {
+        StartToolkit();
+        if (!view.Create()) return;
+        if (IsPage(*view.GetTemplate())) {
+            view.m_hWnd->scaleX = 514.0 / 547;
+            view.m_hWnd->scaleY = 369.0 / 368;
+        }
+        tree = std::make_unique<qthost::WidgetTree>(view.m_hWnd);
+    }
+    ~ShownTemplate() {
+        tree.reset();
+        if (view.m_hWnd) view.DestroyWindow();
+    }
+    // Each positioned control with its widget.
+    template <typename F> void ForEach(F f) {
+        for (auto& c : view.m_hWnd->children)
+            if (QWidget* w = tree->Widget(c.get()); w && c->item && c->item->x >= 0) f(*c, w);
+    }
+};
+
 // The caption a control of a template shows as a real widget.
 QString ShownCaption(const Shown& shown, UINT control) {
-    StartToolkit();
-    CResourceModule* module = ModuleNamed(shown.module);
-    CResourceScope scope(module);
-    CTemplateView view(shown.id, module);
-    if (!view.Create()) return "(no dialog)";
+    ShownTemplate t(shown);
+    if (!t.tree) return "(no dialog)";
     QString text = "(no control)";
-    {
-        qthost::WidgetTree tree(view.m_hWnd);
-        for (auto& c : view.m_hWnd->children)
-            if (auto* b = c->id == control ? qobject_cast<QAbstractButton*>(tree.Widget(c.get())) : nullptr) text = b->text();
-    }
-    view.DestroyWindow();
+    t.ForEach([&](const WndState& c, QWidget* w) {
+        if (auto* b = c.id == control ? qobject_cast<QAbstractButton*>(w) : nullptr) text = b->text();
+    });
     return text;
 }
 
-// Captions that once wrapped or shrank while their neighbours did not: one line, as written.
+// Captions that once wrapped or shrank while their neighbours did not: one line, as written, as
+// the sheets show them.
 TEST(PageLayout, NamedCaptionsShowOnOneLine) {
     TheSession();
     struct Case {
@@ -232,6 +265,22 @@ TEST(PageLayout, NamedCaptionsShowOnOneLine) {
         {{"DevAbrel", 23094}, 23537, "Enable Crossbar"},
         {{"DevAbrel", 23054}, 23537, "Enable Crossbar"},
         {{"DevAbrel", 23094}, 23534, "SMBus"},
+        // The crossbar switches, on one line each as Lorvin's and Marrek's pages show them.
+        {{"DevQuenmar", 16279}, 16587, "Enable Crossbar"},
+        {{"DevQuenmar", 16279}, 16588, "Disable Weak Pull-Up"},
+        {{"DevSolvek", 15080}, 15083, "Enable Crossbar"},
+        {{"DevSolvek", 15080}, 15084, "Disable Weak Pull-Up"},
+        {{"DevRivask", 18461}, 18556, "Enable Crossbar"},
+        {{"DevRivask", 18461}, 18557, "Disable Weak Pull-Up"},
+        {{"DevRivask", 18565}, 18557, "Disable Weak Pull-Up"},
+        {{"DevBelvor", 2008}, 2221, "Enable Crossbar"},
+        {{"DevBelvor", 2008}, 2222, "Disable Weak Pull-Up"},
+        {{"DevBelvor", 2025}, 2221, "Enable Crossbar"},
+        {{"DevBelvor", 2025}, 2222, "Disable Weak Pull-Up"},
+        {{"DevYelvik", 13005}, 13226, "Enable Crossbar"},
+        {{"DevYelvik", 13005}, 13227, "Disable Weak Pull-Up"},
+        {{"DevYelvik", 13008}, 13226, "Enable Crossbar"},
+        {{"DevYelvik", 13008}, 13227, "Disable Weak Pull-Up"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ShownCaption(c.page, c.control).toStdString(), c.text) << Where(c.page).toStdString();
