@@ -452,8 +452,9 @@ std::vector<DlgItem> CompactPage(const ComparatorBinding& b, std::vector<DlgItem
     using layout::RadioStyle;
     static const char* const kStandard[4] = {"Disabled", "5 mV", "10 mV", "20 mV"};
     const char* const* kHysteresis = b.hysteresisTexts ? b.hysteresisTexts : kStandard;
-    std::vector<DlgItem> hysteresis = {At(Label("Positive Hysteresis:"), 12, 49, 64, 8),
-                                       At(Label("Negative Hysteresis:"), 78, 49, 67, 8)};
+    // The two statics fill the group's width and keep clear of its frame.
+    std::vector<DlgItem> hysteresis = {At(Label("Positive Hysteresis:"), 10, 50, 66, 8),
+                                       At(Label("Negative Hysteresis:"), 77, 50, 68, 8)};
     for (int i = 0; i < 4; ++i)
         hysteresis.push_back(At(Radio(b.posHystFirst + UINT(i), kHysteresis[i], RadioStyle(i == 0)), 15, 60 + 12 * i, 60, 10));
     for (int i = 0; i < 4; ++i)

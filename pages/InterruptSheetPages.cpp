@@ -281,8 +281,8 @@ DlgTemplate BoxesTemplate(const InterruptsBinding& b, bool priority, UINT previe
                     // Four levels take a wider list, closer to the group's edge.
                     const int listCx = b.fourLevels ? 50 : 44, margin = b.fourLevels ? 5 : 8;
                     if (s->priorityLabel)
-                        boxes.push_back(At(Label(s->priorityLabel, s->priorityLabelId), x + 8, rowY + 2,
-                                           cx - 12 - margin - listCx, 8));
+                        boxes.push_back(At(Label(s->priorityLabel, s->priorityLabelId), x + 6, rowY + 2,
+                                           cx - 10 - margin - listCx, 8));
                     boxes.push_back(At(b.fourLevels ? Combo(s->priorityId, {"Priority 0", "Priority 1", "Priority 2",
                                                                             "Priority 3"})
                                                     : Combo(s->priorityId, {"Low", "High"}),

@@ -1420,7 +1420,7 @@ DlgTemplate SmbusCrTemplate(const SmbusCrBinding& b, UINT previewId) {
     top = y + kTitle;
     items.push_back(GroupAt(
         "SMBus Clock Rate",
-        {At(Label("SMB0CR Value (Hex)"), x, top + 3, 70, 8), At(Edit(b.crBox, kHexStyle), x + 74, top + 1, 30, 12),
+        {At(Label("SMB0CR Value (Hex)"), x, top + 3, 72, 8), At(Edit(b.crBox, kHexStyle), x + 76, top + 1, 30, 12),
          At(Label("Bit Rate from SMB0CR:"), x + 118, top + 3, 80, 8),
          At(Edit(b.bitRateBox, kRateStyle), x + 200, top + 1, 48, 12), At(Label("Hz"), x + 252, top + 3, 14, 8),
          At(Label("SCL Low Time is ", b.lowTimeText, kCentred), x, top + 18, cx, 8),

@@ -1,7 +1,8 @@
 // Every positioned dialog template of every built family module, shown as real widgets offscreen:
 // one caption size per page, every check box and radio caption whole on its template row, no two
 // of them overlapping, no two static texts drawn into or against each other, nothing outside the
-// page.
+// page; at the sheets' scale, every text whole and clear of the boxes and frames around it in all
+// its states.
 #include "Module.h"
 #include "QtHost.h"
 #include "TestFolders.h"
@@ -11,6 +12,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -19,6 +24,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -205,6 +211,9 @@ QStringList Faults(const Shown& shown) {
     return faults;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Texts whole in the sheets
+
 // A sheet shows its pages at the scale that fits the start-up preview grid's cells to its box
 // (514 pixels of cells where 342 dialog units give 547 across, 369 where 227 give 368 down);
 // other templates are dialogs of their own, shown unscaled. A page is a template with a code
@@ -240,6 +249,29 @@ struct ShownTemplate {
             if (QWidget* w = tree->Widget(c.get()); w && c->item && c->item->x >= 0) f(*c, w);
     }
 };
+
+QString Name(const WndState& c) {
+    return QString("control %1 \"%2\"").arg(c.id).arg(qthost::ToQt(c.text).replace('\n', "\\n"));
+}
+
+QString Box(const QRect& r) { return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+// The widest line of a text.
+int TextCx(const QFontMetrics& fm, const QString& text) {
+    int cx = 0;
+    for (const QString& line : text.split('\n')) cx = std::max(cx, fm.horizontalAdvance(line));
+    return cx;
+}
+
+// Where a group box draws a part of itself (its title, its frame), in its own coordinates.
+QRect GroupPart(QGroupBox* g, QStyle::SubControl part) {
+    struct Options : QGroupBox {
+        using QGroupBox::initStyleOption;
+    };
+    QStyleOptionGroupBox opt;
+    static_cast<Options*>(g)->initStyleOption(&opt);
+    return g->style()->subControlRect(QStyle::CC_GroupBox, &opt, part, g);
+}
 
 // The caption a control of a template shows as a real widget.
 QString ShownCaption(const Shown& shown, UINT control) {
@@ -372,6 +404,138 @@ TEST(PageLayout, EveryTemplateShowsItsCaptionsWholeInOneSizeAndNothingOutside) {
         QStringList faults = Faults(s);
         EXPECT_TRUE(faults.isEmpty()) << Where(s).toStdString() << ":\n  " << faults.join("\n  ").toStdString();
     }
+}
+
+// Pixels a push button's text keeps from the inside of its frame on either side, and a static
+// text from a box on its row.
+constexpr int kButtonMargin = 4, kBoxGap = 4;
+
+// Texts a page writes in place of its template's own: the counter array modules show a timeout,
+// a duty cycle or a frequency.
+const struct {
+    const char* pattern;
+    std::vector<const char*> texts;
+} kRunTimeTexts[] = {
+    {"^CEX\\d+ Frequency:$", {"Timeout Interval:", "Duty Cycle:"}},
+    {"^Change CEX\\d+ Frequency$", {"Change Timeout Interval", "Change Duty Cycle"}},
+};
+
+// The texts a control shows in its states: its template's and those its page writes there.
+QStringList States(const QString& text) {
+    QStringList all = {text};
+    for (const auto& r : kRunTimeTexts)
+        if (QRegularExpression(r.pattern).match(text).hasMatch())
+            for (const char* t : r.texts) all << t;
+    return all;
+}
+
+// What a page or dialog cuts or crowds of its texts, in any of their states, one line each: a
+// static text wider than itself or drawn within kBoxGap pixels of a text box, list or button on
+// its row; a push button's text closer than kButtonMargin to its frame; a group box's title
+// wider than its place; a check box or radio that its caption pushes onto its group's frame.
+QStringList CrowdedTexts(const Shown& shown) {
+    ShownTemplate t(shown);
+    if (!t.tree) return {"not created"};
+    QStringList faults;
+    std::vector<QWidget*> boxes;
+    std::vector<std::pair<QString, QLabel*>> labels;
+    std::vector<QGroupBox*> groups;
+    std::vector<std::pair<QString, QAbstractButton*>> marks;
+    t.ForEach([&](const WndState& c, QWidget* w) {
+        const QFontMetrics fm(w->font());
+        if (auto* l = qobject_cast<QLabel*>(w); l && l->pixmap().isNull() && !l->text().isEmpty()) {
+            for (const QString& text : States(l->text()))
+                if (TextCx(fm, text) > l->contentsRect().width())
+                    faults << QString("control %1 \"%2\" needs %3 pixels, has %4")
+                                  .arg(c.id).arg(text).arg(TextCx(fm, text)).arg(l->contentsRect().width());
+            labels.emplace_back(Name(c), l);
+        } else if (auto* p = qobject_cast<QPushButton*>(w)) {
+            QStyleOptionButton opt;
+            opt.initFrom(p);
+            opt.rect = p->rect();
+            const int room = p->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, p).width();
+            for (const QString& text : States(p->text()))
+                if (text.size() > 1 && TextCx(fm, text) + 2 * kButtonMargin > room)
+                    faults << QString("control %1 \"%2\" leaves %3 of %4 pixels beside its text")
+                                  .arg(c.id).arg(QString(text).replace('\n', "\\n")).arg(room - TextCx(fm, text)).arg(room);
+            boxes.push_back(w);
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            groups.push_back(g);
+            const QRect title = GroupPart(g, QStyle::SC_GroupBoxLabel);
+            if (!g->title().isEmpty() && (title.left() < 0 || fm.horizontalAdvance(g->title()) > g->width() - title.left()))
+                faults << QString("%1 needs %2 pixels for its title, has %3 in %4")
+                              .arg(Name(c)).arg(fm.horizontalAdvance(g->title())).arg(Box(title), Box(g->rect()));
+        } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) {
+            boxes.push_back(w);
+        } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+            marks.emplace_back(Name(c), static_cast<QAbstractButton*>(w));
+        }
+    });
+    for (auto& [name, b] : marks)
+        for (QGroupBox* g : groups) {
+            // The indicator on the left, the caption as wide as it needs.
+            const QRect r(b->pos(), QSize(std::min(b->width(), b->sizeHint().width()), b->height()));
+            const QRect inside = g->geometry().adjusted(3, 0, -3, 0);
+            if (g->geometry().contains(r.center()) && (r.left() < inside.left() || r.right() > inside.right()))
+                faults << QString("%1 at %2 reaches the frame of \"%3\" at %4").arg(name, Box(r), g->title(), Box(g->geometry()));
+        }
+    for (auto& [name, l] : labels) {
+        const QString text = l->text();
+        for (const QString& state : States(text)) {
+            l->setText(state);
+            for (const QRect& run : InkRuns(l))
+                for (QWidget* b : boxes) {
+                    const QRect box = b->geometry();
+                    // A text in a box's place takes turns with it.
+                    if (run.bottom() < box.top() + 2 || run.top() > box.bottom() - 2 || box.contains(run)) continue;
+                    if (run.right() + kBoxGap >= box.left() && run.left() <= box.right() + kBoxGap)
+                        faults << QString("control %1 is drawn at %2, against the box at %3")
+                                      .arg(name.section(' ', 1, 1), Box(run), Box(box)) + " (\"" + state + "\")";
+                }
+        }
+        l->setText(text);
+    }
+    return faults;
+}
+
+// Texts at the places their dialogs are defined with, which the host's font leaves crowded.
+const struct {
+    const char* module;
+    std::vector<UINT> dialogs;
+    const char* text;
+    const char* rule;
+} kPlacedTexts[] = {
+    {"DevAbrel", {23054, 23094}, "Analog / Digital -->", "the arrows stand at 38,300 and 14,309, the pins from 101"},
+    {"DevAbrel", {23054, 23094}, "Push-Pull / Open Drain -->", "the arrows stand at 38,300 and 14,309, the pins from 101"},
+    {"DevAbrel", {23094}, "Enable Crossbar", "the box stands at 303,15, 42 by 17 units, on one line"},
+    // Gorvan and Jorvek show Abrel's crossbar dialogs with their own ids.
+    {"DevGorvan", {25521, 25561}, "Analog / Digital -->", "Abrel's arrows at 38,300 and 14,309"},
+    {"DevGorvan", {25521, 25561}, "Push-Pull / Open Drain -->", "Abrel's arrows at 38,300 and 14,309"},
+    {"DevGorvan", {25561}, "Enable Crossbar", "Abrel's box at 303,15, 42 by 17 units"},
+    {"DevJorvek", {24113, 24537}, "Analog / Digital -->", "Abrel's arrows at 38,300 and 14,309"},
+    {"DevJorvek", {24113, 24537}, "Push-Pull / Open Drain -->", "Abrel's arrows at 38,300 and 14,309"},
+    {"DevJorvek", {24537}, "Enable Crossbar", "Abrel's box at 303,15, 42 by 17 units"},
+    {"DevNalvor", {4441}, "X     X      X     X     X", "one text over P4 bits 4 to 0, spaced with blanks"},
+};
+
+TEST(PageLayout, NoTextIsCutOrCrowdedInAnyOfItsStates) {
+    std::set<const void*> used;
+    for (const Shown& s : Templates()) {
+        QStringList faults;
+        for (const QString& f : CrowdedTexts(s)) {
+            bool placed = false;
+            for (const auto& p : kPlacedTexts)
+                if (s.module == p.module && std::count(p.dialogs.begin(), p.dialogs.end(), s.id) &&
+                    f.contains(QString("\"%1\"").arg(p.text))) {
+                    placed = true;
+                    used.insert(&p);
+                }
+            if (!placed) faults << f;
+        }
+        EXPECT_TRUE(faults.isEmpty()) << Where(s).toStdString() << ":\n  " << faults.join("\n  ").toStdString();
+    }
+    for (const auto& p : kPlacedTexts)
+        EXPECT_TRUE(used.count(&p)) << p.module << " \"" << p.text << "\" is no longer crowded: drop it from the list";
 }
 
 // The same for Forsk, Galmor, Hennik, Jastel and Kovrin: the longest status texts, the rates with
