@@ -387,8 +387,8 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
     const bool justifyTop = !b.sarClocks.empty();
     const int enableCy = justifyTop ? kTitle + kPitch + kRowCy + 3 : kCheckCy;
     {
-        std::vector<DlgItem> c = {At(Check(b.enable, FormatString("Enable %s", b.name)), kLx + 8, y + 11, kLcx - 16, kRowCy)};
-        if (justifyTop) c.push_back(At(Check(b.leftJustify, leftJustify), kLx + 8, y + 11 + kPitch, kLcx - 12, kRowCy));
+        std::vector<DlgItem> c = {At(Check(b.enable, FormatString("Enable %s", b.name)), kLx + 8, y + kTitle, kLcx - 16, kRowCy)};
+        if (justifyTop) c.push_back(At(Check(b.leftJustify, leftJustify), kLx + 8, y + kTitle + kPitch, kLcx - 12, kRowCy));
         group("ADC Enable", std::move(c), kLx, y, kLcx, enableCy);
     }
     int topCy = enableCy + kCheckCy + kGap;
@@ -403,7 +403,7 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
         topCy = enableCy + kGap + kTrackCy;
     } else {
         group("Low Power Track Mode Enable",
-              {At(Check(b.lowPowerTrack, "Enable Low Power Track Mode"), kLx + 8, y + enableCy + kGap + 11, kLcx - 16, kRowCy)},
+              {At(Check(b.lowPowerTrack, "Enable Low Power Track Mode"), kLx + 8, y + enableCy + kGap + kTitle, kLcx - 16, kRowCy)},
               kLx, y + enableCy + kGap, kLcx, kCheckCy);
     }
     {
@@ -509,7 +509,7 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
         group("Internal Amplifier Gain", std::move(c), kLx, y, kLcx, cy);
         if (b.ampEnable)
             group("High Voltage Difference Amplifier",
-                  {At(Check(b.ampEnable, "Enable HVDA"), kRx + 8, y + 11, kRcx - 16, kRowCy),
+                  {At(Check(b.ampEnable, "Enable HVDA"), kRx + 8, y + kTitle, kRcx - 16, kRowCy),
                    At(Label("HVDA Gain:"), kRx + 8, y + 27, 40, 8),
                    At(Combo(b.ampGainList), kRx + 50, y + 25, 50, 12)},
                   kRx, y, kRcx, cy);

@@ -1082,6 +1082,8 @@ namespace {
 using namespace dlg;
 
 constexpr int kTitle = 12, kPitch = 12, kRowCy = 10, kButtonCy = 14;
+// A group's one check box a unit lower, clear of the frame line under the title.
+constexpr int kSingleTop = kTitle + 1;
 constexpr DWORD kCentred = SS_CENTER;
 constexpr DWORD kFirstRadio = BS_AUTORADIOBUTTON | WS_GROUP;
 constexpr DWORD kRateStyle = ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED;
@@ -1188,7 +1190,7 @@ DlgTemplate SpiTemplate(const SpiBinding& s, UINT previewId) {
     const Column enableColumn = {7, 80}, modeColumn = {91, 198};
     items.push_back(GroupAt("SPI Enable",
                             {At(Check(s.enable, enable.c_str(), BS_AUTOCHECKBOX | WS_GROUP), enableColumn.Inner(),
-                                y + kTitle, enableColumn.InnerCx(), kRowCy)},
+                                y + kSingleTop, enableColumn.InnerCx(), kRowCy)},
                             enableColumn, y, pairCy + 11));
     items.push_back(GroupAt(s.modeGroup,
                             {At(Radio(s.slave, "Operate in Slave Mode", kFirstRadio), modeColumn.Inner(), y + kTitle,
@@ -1284,17 +1286,17 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
     if (b.groupsByFunction) {
         const int boxCy = kTitle + kRowCy + 5;
         items.push_back(GroupAt((name + " Enable").c_str(),
-                                {At(Check(b.enable, "Enable SMBus", BS_AUTOCHECKBOX | WS_GROUP), l.Inner(), y + kTitle,
+                                {At(Check(b.enable, "Enable SMBus", BS_AUTOCHECKBOX | WS_GROUP), l.Inner(), y + kSingleTop,
                                     l.InnerCx(), kRowCy)},
                                 l, y, boxCy));
         items.push_back(GroupAt((name + " Slave Inhibit").c_str(),
                                 {At(Check(b.inhibitSlave, "Inhibit Slave", BS_AUTOCHECKBOX | WS_GROUP), r.Inner(),
-                                    y + kTitle, r.InnerCx(), kRowCy)},
+                                    y + kSingleTop, r.InnerCx(), kRowCy)},
                                 r, y, boxCy));
         y += boxCy + 4;
         const DlgItem hold = Check(b.extendedHold, "Enable SDA Extended Setup and Hold Times", BS_AUTOCHECKBOX | WS_GROUP);
         if (b.extendedHoldGroup) {
-            items.push_back(GroupAt(b.extendedHoldGroup, {At(hold, x, y + kTitle, cx, kRowCy)}, full, y, holdGroupCy));
+            items.push_back(GroupAt(b.extendedHoldGroup, {At(hold, x, y + kSingleTop, cx, kRowCy)}, full, y, holdGroupCy));
             y += holdGroupCy + 4;
         } else {
             items.push_back(At(hold, x, y, cx, kRowCy));
@@ -1387,8 +1389,8 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
     if (b.pinSwap) {
         const int noteCy = b.pinSwapNote ? 10 : 0;
         std::vector<DlgItem> swap = {
-            At(Check(b.pinSwap, "Enable pin swap", BS_AUTOCHECKBOX | WS_GROUP), x, y + kTitle, cx, kRowCy)};
-        if (b.pinSwapNote) swap.push_back(At(Label(b.pinSwapNote), x, y + kTitle + kRowCy + 2, cx, 8));
+            At(Check(b.pinSwap, "Enable pin swap", BS_AUTOCHECKBOX | WS_GROUP), x, y + kSingleTop, cx, kRowCy)};
+        if (b.pinSwapNote) swap.push_back(At(Label(b.pinSwapNote), x, y + kSingleTop + kRowCy + 1, cx, 8));
         items.push_back(GroupAt(b.pinSwapGroup, std::move(swap), full, y, kTitle + kRowCy + 5 + noteCy));
         y += kTitle + kRowCy + 5 + noteCy + 6;
     }
@@ -1405,7 +1407,7 @@ DlgTemplate SmbusCrTemplate(const SmbusCrBinding& b, UINT previewId) {
     const int x = full.Inner(), cx = full.InnerCx();
     int y = 4;
     items.push_back(GroupAt("SMBus Enable",
-                            {At(Check(b.enable, "Enable SMBus", BS_AUTOCHECKBOX | WS_GROUP), x, y + kTitle, cx, kRowCy)},
+                            {At(Check(b.enable, "Enable SMBus", BS_AUTOCHECKBOX | WS_GROUP), x, y + kSingleTop, cx, kRowCy)},
                             full, y, kTitle + kRowCy + 5));
     y += kTitle + kRowCy + 5 + 4;
     int top = y + kTitle;

@@ -2,7 +2,7 @@
 // one caption size per page, every check box and radio caption whole on its template row, no two
 // of them overlapping, no two static texts drawn into or against each other, nothing outside the
 // page; at the sheets' scale, every text whole and clear of the boxes and frames around it in all
-// its states.
+// its states, a group's single check box clear of the group's frame line.
 #include "Module.h"
 #include "QtHost.h"
 #include "TestFolders.h"
@@ -536,6 +536,46 @@ TEST(PageLayout, NoTextIsCutOrCrowdedInAnyOfItsStates) {
     }
     for (const auto& p : kPlacedTexts)
         EXPECT_TRUE(used.count(&p)) << p.module << " \"" << p.text << "\" is no longer crowded: drop it from the list";
+}
+
+// A group of one check box or radio: what stands within kFrameClearance pixels of the group's
+// top frame line, one line each.
+constexpr int kFrameClearance = 4;
+
+QStringList CheckBoxesOnTheFrame(const Shown& shown) {
+    ShownTemplate t(shown);
+    if (!t.tree) return {"not created"};
+    std::vector<QGroupBox*> groups;
+    std::vector<std::pair<QString, QAbstractButton*>> marks;
+    t.ForEach([&](const WndState& c, QWidget* w) {
+        if (auto* g = qobject_cast<QGroupBox*>(w)) groups.push_back(g);
+        if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) marks.emplace_back(Name(c), static_cast<QAbstractButton*>(w));
+    });
+    QStringList faults;
+    for (QGroupBox* g : groups) {
+        std::vector<std::pair<QString, QAbstractButton*>> inside;
+        for (auto& m : marks)
+            if (g->geometry().contains(m.second->geometry().center())) inside.push_back(m);
+        if (inside.size() != 1) continue;
+        auto [name, b] = inside.front();
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.rect = b->rect();
+        const bool check = qobject_cast<QCheckBox*>(b);
+        const int top = b->y() + b->style()->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &opt, b).top();
+        // The frame's top line runs along the top of the group's contents.
+        const int line = g->y() + GroupPart(g, QStyle::SC_GroupBoxContents).top();
+        if (top - line < kFrameClearance)
+            faults << QString("%1 stands %2 pixels below the frame line of \"%3\"").arg(name).arg(top - line).arg(g->title());
+    }
+    return faults;
+}
+
+TEST(PageLayout, AGroupsSingleCheckBoxStandsClearOfItsFrame) {
+    for (const Shown& s : Templates()) {
+        const QStringList faults = CheckBoxesOnTheFrame(s);
+        EXPECT_TRUE(faults.isEmpty()) << Where(s).toStdString() << ":\n  " << faults.join("\n  ").toStdString();
+    }
 }
 
 // The same for Forsk, Galmor, Hennik, Jastel and Kovrin: the longest status texts, the rates with
