@@ -956,10 +956,10 @@ DlgTemplate CompactGroupsAdc0Template(const Adc0Binding& b, UINT previewId) {
     // Not upper-case: a lower-case letter reaches ValidateHex, which refuses it.
     constexpr DWORD kHexBox = ES_CENTER | ES_AUTOHSCROLL;
     std::vector<DlgItem> items;
-    items.push_back(At(Group("ADC Enable", {At(Check(b.enableAdc, "Enable ADC0"), lx + 8, 16, lcx - 16, kRowCy)}), lx,
+    items.push_back(At(Group("ADC Enable", {At(Check(b.enableAdc, "Enable ADC0"), lx + 8, 17, lcx - 16, kRowCy)}), lx,
                        4, lcx, 24));
     items.push_back(At(Group("Low Power Track Mode Enable",
-                             {At(Check(b.lowPowerTrack, "Enable Low Power Track Mode"), lx + 8, 42, lcx - 16, kRowCy)}),
+                             {At(Check(b.lowPowerTrack, "Enable Low Power Track Mode"), lx + 8, 43, lcx - 16, kRowCy)}),
                        lx, 30, lcx, 24));
     items.push_back(At(Group("ADC Interrupt",
                              {At(Label("ADC0 Interrupt is Disabled", b.interruptText, SS_CENTER), rx + 4, 16, rcx - 8, 8),

@@ -387,8 +387,8 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
     const bool justifyTop = !b.sarClocks.empty();
     const int enableCy = justifyTop ? kTitle + kPitch + kRowCy + 3 : kCheckCy;
     {
-        std::vector<DlgItem> c = {At(Check(b.enable, FormatString("Enable %s", b.name)), kLx + 8, y + 11, kLcx - 16, kRowCy)};
-        if (justifyTop) c.push_back(At(Check(b.leftJustify, leftJustify), kLx + 8, y + 11 + kPitch, kLcx - 12, kRowCy));
+        std::vector<DlgItem> c = {At(Check(b.enable, FormatString("Enable %s", b.name)), kLx + 8, y + kTitle, kLcx - 16, kRowCy)};
+        if (justifyTop) c.push_back(At(Check(b.leftJustify, leftJustify), kLx + 8, y + kTitle + kPitch, kLcx - 12, kRowCy));
         group("ADC Enable", std::move(c), kLx, y, kLcx, enableCy);
     }
     int topCy = enableCy + kCheckCy + kGap;
@@ -403,7 +403,7 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
         topCy = enableCy + kGap + kTrackCy;
     } else {
         group("Low Power Track Mode Enable",
-              {At(Check(b.lowPowerTrack, "Enable Low Power Track Mode"), kLx + 8, y + enableCy + kGap + 11, kLcx - 16, kRowCy)},
+              {At(Check(b.lowPowerTrack, "Enable Low Power Track Mode"), kLx + 8, y + enableCy + kGap + kTitle, kLcx - 16, kRowCy)},
               kLx, y + enableCy + kGap, kLcx, kCheckCy);
     }
     {
@@ -476,11 +476,11 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
         windowGroup(kLx, kFull);
     } else {
         CString sarLabel = FormatString("%s Value (Hex)", b.sarName);
-        std::vector<DlgItem> c = {At(Edit(b.sarClockBox, kReadOnly | WS_DISABLED), kLx + 8, y + 11, 58, 12),
-                                  At(Label("Hz"), kLx + 69, y + 13, 12, 8),
-                                  At(Push(b.changeSar, "Change SAR"), kLx + 84, y + 10, 48, kButtonCy),
-                                  At(Label(sarLabel), kLx + 8, y + 28, 64, 8),
-                                  At(Edit(b.sarBox, kHexStyle), kLx + 74, y + 26, 22, 12)};
+        std::vector<DlgItem> c = {At(Edit(b.sarClockBox, kReadOnly | WS_DISABLED), kLx + 8, y + 11, 52, 12),
+                                  At(Label("Hz"), kLx + 63, y + 13, 12, 8),
+                                  At(Push(b.changeSar, "Change SAR"), kLx + 78, y + 10, 54, kButtonCy),
+                                  At(Label(sarLabel), kLx + 8, y + 28, 66, 8),
+                                  At(Edit(b.sarBox, kHexStyle), kLx + 78, y + 26, 22, 12)};
         if (b.leftJustify)
             c.push_back(At(Check(b.leftJustify, leftJustify), kLx + 8, y + 41, kLcx - 12, kRowCy));
         group("SAR Conversion Clock", std::move(c), kLx, y, kLcx, middleCy);
@@ -509,7 +509,7 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
         group("Internal Amplifier Gain", std::move(c), kLx, y, kLcx, cy);
         if (b.ampEnable)
             group("High Voltage Difference Amplifier",
-                  {At(Check(b.ampEnable, "Enable HVDA"), kRx + 8, y + 11, kRcx - 16, kRowCy),
+                  {At(Check(b.ampEnable, "Enable HVDA"), kRx + 8, y + kTitle, kRcx - 16, kRowCy),
                    At(Label("HVDA Gain:"), kRx + 8, y + 27, 40, 8),
                    At(Combo(b.ampGainList), kRx + 50, y + 25, 50, 12)},
                   kRx, y, kRcx, cy);
@@ -527,8 +527,8 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
     if (b.configureReference) {
         group("Reference Control",
               {At(Label("Internal Bias Generator is Off, NOT Configured Properly", b.biasText), kLx + 8, y + 11, kFull - 16, 8),
-               At(Label("Internal Reference Buffer is Off", b.bufferText), kLx + 8, y + 22, 160, 8),
-               At(Push(b.configureReference, "Configure Reference Control"), kLx + kFull - 106, y + 20, 98, kButtonCy)},
+               At(Label("Internal Reference Buffer is Off", b.bufferText), kLx + 8, y + 22, 150, 8),
+               At(Push(b.configureReference, "Configure Reference Control"), kLx + kFull - 114, y + 20, 106, kButtonCy)},
               kLx, y, kFull, 37);
         y += 37 + kGap;
     }

@@ -1,10 +1,12 @@
 #include "BudgetCrossbarPage.h"
 
+#include "CrossbarPage.h"
 #include "DeviceDocument.h"
 #include "DeviceView.h"
 #include "Layout.h"
 #include "PortIORun.h"
 #include "SheetCommon.h"
+#include "SheetUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -591,16 +593,11 @@ void CBudgetCrossbarPage::OnResetDefaults() {
 
 namespace {
 
-// A dialog unit of the dialog font (Liberation Sans 8 pt: 1.601 by 1.625 pixels) as the sheets
-// scale it to fit the start-up preview grid (514 pixels of cells where 342 units give 547 across,
-// 369 where 227 give 368 down); the grid's cells are whole pixels (15 twips a pixel). A place in
-// pixels is reached by the first dialog unit at or after it.
-constexpr double kPixelsPerDluX = 1.600962 * 514 / 547, kPixelsPerDluY = 1.625 * 369 / 368;
+// The grid's cells are whole pixels of the sheets' dialog units; a place in pixels is reached by
+// the first dialog unit at or after it.
+using sheet::DluX, sheet::DluY, sheet::kPixelsPerDluX, sheet::kPixelsPerDluY;
 constexpr int kColumnPixels = 350 / 15, kRowPixels = 240 / 15, kGridFrame = 1;
 constexpr int kButtonCx = 12, kBoxCy = 8;
-
-int DluX(double pixels) { return int(std::ceil(pixels / kPixelsPerDluX - 1e-9)); }
-int DluY(double pixels) { return int(std::ceil(pixels / kPixelsPerDluY - 1e-9)); }
 
 struct GridPlace {
     int x, y; // the grid control
@@ -765,9 +762,16 @@ DlgTemplate BudgetCrossbarTemplate(const BudgetCrossbarBinding& b, int cx, int c
             items.push_back(At(Check(r.ids[bit], "O", pushLike), g.CenteredX(column(r.firstPin + bit), kButtonCx), buttonsY + 12, kButtonCx, 11));
         }
     const int sideX = lores ? gridRight + 14 : gridRight + 8, sideCx = cx - 10 - sideX;
-    items.push_back(At(Check(b.enableBox, "Enable Crossbar", BS_AUTOCHECKBOX | BS_MULTILINE), sideX, 20, sideCx, 18));
-    items.push_back(At(Check(b.weakPullUpBox, "Disable Weak Pull-Up", BS_AUTOCHECKBOX | BS_MULTILINE), sideX, 44, sideCx,
-                       lores ? 26 : 18));
+    if (b.switchesOnTitleRow) {
+        // At full size the memory box joins them.
+        const bool emi = !lores && b.emiBox;
+        AddSwitchesOnTitleRow(items, cx - 7, 7, b.enableBox, b.weakPullUpBox, "Disable Weak Pull-Up", emi ? b.emiBox : 0,
+                              "Enable Low Port EMI");
+    } else {
+        items.push_back(At(Check(b.enableBox, "Enable Crossbar", BS_AUTOCHECKBOX | BS_MULTILINE), sideX, 20, sideCx, 18));
+        items.push_back(At(Check(b.weakPullUpBox, "Disable Weak Pull-Up", BS_AUTOCHECKBOX | BS_MULTILINE), sideX, 44,
+                           sideCx, lores ? 26 : 18));
+    }
     // The further button: at full size under the last port's last column, in the window below
     // the row labels; its label left of it.
     if (b.extraButton) {
@@ -776,7 +780,7 @@ DlgTemplate BudgetCrossbarTemplate(const BudgetCrossbarBinding& b, int cx, int c
         items.push_back(At(Label(b.extraText, b.extraLabel, SS_RIGHT), x - 72, y + 2, 68, 8));
         items.push_back(At(Check(b.extraButton, "O", pushLike), x, y, kButtonCx, 11));
     }
-    const int legendY = lores ? 78 : 120;
+    const int legendY = b.switchesOnTitleRow ? 20 : lores ? 78 : 120;
     items.push_back(At(Picture(legend.assignedBitmap, legend.assignedPicture), sideX, legendY, 10, 8));
     items.push_back(At(Label("Assigned"), sideX + 14, legendY, sideCx - 14, 8));
     items.push_back(At(Picture(legend.skippedBitmap, legend.skippedPicture), sideX, legendY + 12, 10, 8));
@@ -788,7 +792,8 @@ DlgTemplate BudgetCrossbarTemplate(const BudgetCrossbarBinding& b, int cx, int c
         for (int k = 0; k < 4; ++k)
             items.push_back(At(Picture(b.regionBitmaps[k], b.regionPictures[k]), gridRight + 4, gridBottom + 13, 28, 20));
     }
-    for (DlgItem& item : extra) items.push_back(std::move(item));
+    for (DlgItem& item : extra)
+        if (!(b.switchesOnTitleRow && !lores && b.emiBox && item.id == b.emiBox)) items.push_back(std::move(item));
     const int groupCy = BudgetTextY(b) + 22 - 7 + b.extraTextCy;
     std::vector<DlgItem> page = {At(Group("Crossbar Priority Decoder Setup", std::move(items)), 7, 7, cx - 14, groupCy)};
     return layout::Page(b.dialogId, "Priority Crossbar", cx, cy, std::move(page), previewId, groupCy + 12);

@@ -84,6 +84,10 @@ struct BudgetCrossbarBinding {
     // Low resolution: each CEX box shows with its own signal row (false: all six with the PCA
     // group's first row).
     bool cexByRow = false;
+    // The crossbar and weak pull-up boxes (at full size the memory box too) at the upper right on
+    // the group's title row, each on one line (false: at the top of the column right of the grid,
+    // wrapped to its width).
+    bool switchesOnTitleRow = false;
 };
 
 class CBudgetCrossbarPage : public CBoundPage {

@@ -400,8 +400,9 @@ DlgTemplate ComparatorTemplate(const ComparatorBinding& b, UINT previewId) {
         for (const ComparatorInput& e : inputs(true)) negativeItems.push_back(e.text);
     }
     const CString enable = CString("Enable ") + b.name;
-    std::vector<DlgItem> enableBoxes = {At(Check(b.enable, enable), 15, 19, 160, 10)};
-    if (b.highSpeed) enableBoxes.push_back(At(Check(b.highSpeed, "Enable High Speed Analog Mode"), 185, 19, 160, 10));
+    // The enable row 13 units below its group's top, clear of the frame line under the title.
+    std::vector<DlgItem> enableBoxes = {At(Check(b.enable, enable), 15, 20, 160, 10)};
+    if (b.highSpeed) enableBoxes.push_back(At(Check(b.highSpeed, "Enable High Speed Analog Mode"), 185, 20, 160, 10));
     std::vector<DlgItem> interrupts = {At(Check(b.rising, "Enable Rising Edge Interrupt"), 15, 119, 155, 10),
                                        At(Check(b.falling, "Enable Falling Edge Interrupt"), 15, 131, 155, 10),
                                        At(Push(b.configureInterrupts, "Configure CP Interrupts"), 15, 145, 110, 14)};
@@ -452,15 +453,16 @@ std::vector<DlgItem> CompactPage(const ComparatorBinding& b, std::vector<DlgItem
     using layout::RadioStyle;
     static const char* const kStandard[4] = {"Disabled", "5 mV", "10 mV", "20 mV"};
     const char* const* kHysteresis = b.hysteresisTexts ? b.hysteresisTexts : kStandard;
-    std::vector<DlgItem> hysteresis = {At(Label("Positive Hysteresis:"), 12, 49, 64, 8),
-                                       At(Label("Negative Hysteresis:"), 78, 49, 67, 8)};
+    // The two statics fill the group's width and keep clear of its frame.
+    std::vector<DlgItem> hysteresis = {At(Label("Positive Hysteresis:"), 10, 50, 66, 8),
+                                       At(Label("Negative Hysteresis:"), 77, 50, 68, 8)};
     for (int i = 0; i < 4; ++i)
         hysteresis.push_back(At(Radio(b.posHystFirst + UINT(i), kHysteresis[i], RadioStyle(i == 0)), 15, 60 + 12 * i, 60, 10));
     for (int i = 0; i < 4; ++i)
         hysteresis.push_back(At(Radio(b.negHystFirst + UINT(i), kHysteresis[i], RadioStyle(i == 0)), 78, 60 + 12 * i, 60, 10));
     const CString enable = CString("Enable ") + b.name;
     std::vector<DlgItem> items = {
-        At(Group("Comparator Enable", {At(Check(b.enable, enable), 15, 19, 124, 10)}), 7, 7, 140, 26),
+        At(Group("Comparator Enable", {At(Check(b.enable, enable), 15, 20, 124, 10)}), 7, 7, 140, 26),
         At(Group("Comparator Hysteresis", std::move(hysteresis)), 7, 37, 140, 74),
         At(Group("Comparator Response Time",
                  {At(Label("Fastest Response Time"), 157, 19, 126, 8),
@@ -562,7 +564,7 @@ DlgTemplate ComparatorStatusTemplate(const ComparatorBinding& b, UINT previewId)
     for (DlgItem& r : radios(b.posHystFirst, 25, 63)) hysteresis.push_back(std::move(r));
     for (DlgItem& r : radios(b.negHystFirst, 161, 63)) hysteresis.push_back(std::move(r));
     std::vector<DlgItem> items = {
-        At(Group("Comparator Enable", {At(Check(b.enable, static_cast<const char*>("Enable " + name)), 15, 18, 200, 10)}), 7, 6, 282, 28),
+        At(Group("Comparator Enable", {At(Check(b.enable, static_cast<const char*>("Enable " + name)), 15, 19, 200, 10)}), 7, 6, 282, 28),
         At(Group("Comparator Hysteresis", std::move(hysteresis)), 7, 38, 282, 76),
         At(Group("Comparator Response Time",
                  {At(Label("Fastest Response Time"), 15, 130, 80, 8), At(Slider(b.slider, TBS_HORZ | TBS_AUTOTICKS), 99, 127, 86, 14),
@@ -595,7 +597,7 @@ DlgTemplate ComparatorHysteresisTemplate(const ComparatorBinding& b, UINT previe
         hysteresis.push_back(At(Radio(b.negHystFirst + UINT(i), texts[i], RadioStyle(i == 0)), 93, 60 + 12 * i, 60, 10));
     const CString enable = CString("Enable ") + b.name, name = b.name, signal = b.signal;
     std::vector<DlgItem> items = {
-        At(Group("Comparator Enable", {At(Check(b.enable, enable), 15, 19, 140, 10)}), 7, 7, 282, 26),
+        At(Group("Comparator Enable", {At(Check(b.enable, enable), 15, 20, 140, 10)}), 7, 7, 282, 26),
         At(Group("Comparator Hysteresis", std::move(hysteresis)), 7, 37, 170, 74),
         At(Group("Comparator Interrupts",
                  {At(Label(name + " Falling Interrupt is Disabled", b.fallingStatus, SS_CENTER), 15, 128, 266, 9),

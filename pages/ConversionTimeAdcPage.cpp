@@ -220,9 +220,9 @@ DlgTemplate ConversionTimeAdcTemplate(const ConversionTimeAdcBinding& b, UINT pr
         y = group("SAR Conversion Clock / Conversion Time",
                   {At(Combo(b.timeList, {}, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP), lx + 8, top, 50, 12),
                    At(Label("us"), lx + 61, top + 2, 10, 8),
-                   At(Push(b.changeSysclk, "Change SYSCLK"), lx + lcx - 70, top - 1, 62, kButtonCy),
-                   text(At(Label(""), lx + 8, top + 18, 64, 8), CString(b.scName) + " Value (Hex)"),
-                   At(Edit(b.scBox, kHexStyle), lx + 74, top + 16, 22, 12)},
+                   At(Push(b.changeSysclk, "Change SYSCLK"), lx + lcx - 74, top - 1, 66, kButtonCy),
+                   text(At(Label(""), lx + 8, top + 18, 66, 8), CString(b.scName) + " Value (Hex)"),
+                   At(Edit(b.scBox, kHexStyle), lx + 78, top + 16, 22, 12)},
                   lx, y, lcx, kTitle + 28 + kPad);
     }
     const int leftBottom = y;

@@ -148,6 +148,19 @@ void AddLegendBitmaps(CResourceModule& module, UINT assigned, UINT skipped) {
     module.AddBitmap(FramedBitmap(skipped, 16, 12, [](int, int) { return CCrossbarPage::kSkippedColor; }));
 }
 
+void AddSwitchesOnTitleRow(std::vector<DlgItem>& items, int groupRight, int groupY, UINT enable, UINT weakPullUp,
+                           const char* weakPullUpText, UINT more, const char* moreText) {
+    using namespace dlg;
+    constexpr int kWeakCx = 86, kEnableCx = 66, kMoreCx = 84, kGap = 8;
+    int x = groupRight - 4 - kWeakCx;
+    items.push_back(At(Check(weakPullUp, weakPullUpText), x, groupY - 1, kWeakCx, 10));
+    if (enable) {
+        x -= kGap + kEnableCx;
+        items.push_back(At(Check(enable, "Enable Crossbar"), x, groupY - 1, kEnableCx, 10));
+    }
+    if (more) items.push_back(At(Check(more, moreText), x - kGap - kMoreCx, groupY - 1, kMoreCx, 10));
+}
+
 BitmapResource RegionBitmap(UINT id, int h, int v) {
     constexpr int kCx = 43, kCy = 30;
     return FramedBitmap(id, kCx, kCy, [=](int x, int y) {

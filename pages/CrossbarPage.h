@@ -289,6 +289,13 @@ void AddLegendBitmaps(CResourceModule& module, UINT assigned, UINT skipped);
 // The low-resolution page's picture of the visible quarter (h, v) of the crossbar.
 BitmapResource RegionBitmap(UINT id, int h, int v);
 
+// The crossbar's switches at the upper right of a page, on the title row of its group (whose
+// right edge is `groupRight`, its top `groupY`), each on one line, from the right: the weak
+// pull-up box, "Enable Crossbar" (`enable` 0: none) and a further box (`more` 0: none), for
+// pages whose column right of the grid is too narrow for their captions.
+void AddSwitchesOnTitleRow(std::vector<DlgItem>& items, int groupRight, int groupY, UINT enable, UINT weakPullUp,
+                           const char* weakPullUpText, UINT more = 0, const char* moreText = nullptr);
+
 // Empties the code texts around the registers at these positions.
 void ClearRegisterTexts(Periph& portIO, std::initializer_list<int> positions);
 

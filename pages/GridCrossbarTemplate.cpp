@@ -31,9 +31,10 @@ DlgTemplate GridCrossbarTemplate(const GridCrossbarForm& f) {
     }
     items.insert(items.end(), f.gridExtras.begin(), f.gridExtras.end());
     const GridCrossbarButtonRows r = GridCrossbarRows(f);
-    items.push_back(At(Label("Analog / Digital -->", 0xFFFF, SS_RIGHT), 10, r.mode, 88, 8));
-    items.push_back(At(Label("Push-Pull / Open Drain -->", 0xFFFF, SS_RIGHT), 10, r.output, 88, 8));
-    items.push_back(At(Label("Pin Skip -->", 0xFFFF, SS_RIGHT), 10, r.skip, 88, 8));
+    // The arrows end clear of the first pin column.
+    items.push_back(At(Label("Analog / Digital -->", 0xFFFF, SS_RIGHT), 10, r.mode, 86, 8));
+    items.push_back(At(Label("Push-Pull / Open Drain -->", 0xFFFF, SS_RIGHT), 10, r.output, 86, 8));
+    items.push_back(At(Label("Pin Skip -->", 0xFFFF, SS_RIGHT), 10, r.skip, 86, 8));
     for (int pin = 0; pin < f.pins; ++pin) {
         const int x = GridCrossbarPinX(pin);
         if (f.modeButtons[pin])

@@ -275,14 +275,15 @@ DlgTemplate BoxesTemplate(const InterruptsBinding& b, bool priority, UINT previe
             for (const UINT* id = g.sources; *id && id < std::end(g.sources); ++id) {
                 const InterruptSource* s = FindSource(b, *id);
                 if (!s || !(priority ? s->priorityId : s->enableId)) continue;
-                const int rowY = y + 12 + rows * (lists ? kListPitch : layout::kPitch);
+                // The first row clear of the frame line under the group's title.
+                const int rowY = y + 13 + rows * (lists ? kListPitch : layout::kPitch);
                 ++rows;
                 if (lists) {
                     // Four levels take a wider list, closer to the group's edge.
                     const int listCx = b.fourLevels ? 50 : 44, margin = b.fourLevels ? 5 : 8;
                     if (s->priorityLabel)
-                        boxes.push_back(At(Label(s->priorityLabel, s->priorityLabelId), x + 8, rowY + 2,
-                                           cx - 12 - margin - listCx, 8));
+                        boxes.push_back(At(Label(s->priorityLabel, s->priorityLabelId), x + 6, rowY + 2,
+                                           cx - 10 - margin - listCx, 8));
                     boxes.push_back(At(b.fourLevels ? Combo(s->priorityId, {"Priority 0", "Priority 1", "Priority 2",
                                                                             "Priority 3"})
                                                     : Combo(s->priorityId, {"Low", "High"}),
@@ -294,7 +295,7 @@ DlgTemplate BoxesTemplate(const InterruptsBinding& b, bool priority, UINT previe
                                    x + 8, rowY, cx - 12, layout::kRowCy));
             }
             if (!priority && g.enableNote) {
-                boxes.push_back(At(Label(g.enableNote), x + 20, y + 12 + rows * layout::kPitch, cx - 28, 8));
+                boxes.push_back(At(Label(g.enableNote), x + 20, y + 13 + rows * layout::kPitch, cx - 28, 8));
                 ++rows;
             }
             const int height = 14 + rows * (lists ? kListPitch : layout::kPitch);

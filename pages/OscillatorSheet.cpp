@@ -690,10 +690,10 @@ DlgTemplate ExternalOscillatorTemplate(const ExternalOscillatorBinding& b, UINT 
     if (!b.useAsSysclk) return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, 190);
     // The SYSCLK group below the status lines: the box, then the clock speed and its unit.
     items.push_back(At(Group("SYSCLK Source",
-                             {At(Check(b.useAsSysclk, "Use External Oscillator as SYSCLK"), 17, 199, b.cx - 164, 10),
-                              At(Label("Clock Speed"), b.cx - 133, 200, 50, 8),
-                              At(Edit(b.speedBox, ES_AUTOHSCROLL | ES_NUMBER | WS_DISABLED), b.cx - 83, 197, 52, 13),
-                              At(Label("Hz"), b.cx - 28, 200, 16, 8)}),
+                             {At(Check(b.useAsSysclk, "Use External Oscillator as SYSCLK"), 17, 200, b.cx - 164, 10),
+                              At(Label("Clock Speed"), b.cx - 133, 201, 50, 8),
+                              At(Edit(b.speedBox, ES_AUTOHSCROLL | ES_NUMBER | WS_DISABLED), b.cx - 83, 198, 52, 13),
+                              At(Label("Hz"), b.cx - 28, 201, 16, 8)}),
                        7, 187, b.cx - 14, 25));
     return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, 216);
 }
@@ -1119,10 +1119,10 @@ DlgTemplate SourceBoxMultiplierTemplate(const ClockMultiplierBinding& b, const c
                  At(Group("Frequency Derived From", std::move(inputs)), 7, 43, half, y - 43 - 6),
                  At(Group("Source Frequencies", std::move(boxes)), rx, 43, rcx, y - 43 - 6),
                  At(Group("SYSCLK Source",
-                          {At(Check(b.useAsSysclk, "Use Clock Multiplier as SYSCLK"), 17, y + 12, b.cx - 164, 10),
-                           At(Label("Clock Speed"), b.cx - 133, y + 13, 50, 8),
-                           At(Edit(b.speedBox, ES_AUTOHSCROLL | ES_NUMBER | WS_DISABLED), b.cx - 83, y + 10, 52, 13),
-                           At(Label("Hz"), b.cx - 28, y + 13, 16, 8)}),
+                          {At(Check(b.useAsSysclk, "Use Clock Multiplier as SYSCLK"), 17, y + 13, b.cx - 164, 10),
+                           At(Label("Clock Speed"), b.cx - 133, y + 14, 50, 8),
+                           At(Edit(b.speedBox, ES_AUTOHSCROLL | ES_NUMBER | WS_DISABLED), b.cx - 83, y + 11, 52, 13),
+                           At(Label("Hz"), b.cx - 28, y + 14, 16, 8)}),
                     7, y, gcx, 25)},
                 previewId, y + 31);
 }

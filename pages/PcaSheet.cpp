@@ -1318,9 +1318,9 @@ DlgTemplate ModuleTemplate(const PcaBinding& b, int n, UINT previewId) {
     // The output value line and its calculator button at (ox, oy), `ocx` wide.
     const std::string frequency = cex + " Frequency:", change = "Change " + cex + " Frequency";
     auto output = [&](std::vector<DlgItem>& into, int ox, int oy, int ocx) {
-        into.push_back(At(Label(frequency.c_str(), b.outputLabel), ox, oy + 2, 62, 8));
-        into.push_back(At(Edit(b.outputBox, ES_AUTOHSCROLL | ES_READONLY | WS_DISABLED), ox + 64, oy, 46, 12));
-        into.push_back(At(Label("Hz", b.outputUnit), ox + 113, oy + 2, ocx - 113, 8));
+        into.push_back(At(Label(frequency.c_str(), b.outputLabel), ox, oy + 2, 63, 8));
+        into.push_back(At(Edit(b.outputBox, ES_AUTOHSCROLL | ES_READONLY | WS_DISABLED), ox + 66, oy, 46, 12));
+        into.push_back(At(Label("Hz", b.outputUnit), ox + 115, oy + 2, ocx - 115, 8));
         into.push_back(At(Push(b.outputButton, change.c_str()), ox + 6, oy + 16, ocx - 12, kButtonCy));
     };
     if (!shortPage) output(module, x, y + kTitle + row * kPitch + 3, cx);

@@ -110,7 +110,7 @@ DlgTemplate PortOutputsTemplate(const PinButtonsBinding& b, const PortOutputsFor
     items.push_back(At(Label("3     2     1     0", 0xFFFF, SS_CENTER), columnX(3), kTop - 12, 3 * kStep + kCx, 8));
     const int noteCy = form.firstRowNote ? 8 : 0;
     if (form.firstRowNote)
-        items.push_back(At(Label(form.firstRowNote, 0xFFFF, SS_CENTER), columnX(7) - 2, kTop + kCy + 1, 2 * kStep + kCx + 4, 8));
+        items.push_back(At(Label(form.firstRowNote, 0xFFFF, SS_CENTER), columnX(7) - 3, kTop + kCy + 1, 2 * kStep + kCx + 6, 8));
     for (size_t row = 0; row < b.rows.size(); ++row) {
         const int y = kTop + kRowStep * int(row) + (row ? noteCy : 0);
         if (row < form.portLabels.size()) items.push_back(At(Label(form.portLabels[row]), 16, y + 3, 16, 8));
@@ -160,7 +160,7 @@ DlgTemplate PortNibbleOutputsTemplate(const PinButtonsBinding& b, const PortOutp
             if (const UINT id = row.ids[2 * port + size_t(nibble)])
                 items.push_back(At(Check(id, row.off, pushLike), columnX(4 * nibble + 3), y, 3 * kStep + kCx, kCy));
         if (port == 0 && form.firstRowNote)
-            items.push_back(At(Label(form.firstRowNote, 0xFFFF, SS_CENTER), columnX(7) - 2, y + kCy + 1, 2 * kStep + kCx + 4, 8));
+            items.push_back(At(Label(form.firstRowNote, 0xFFFF, SS_CENTER), columnX(7) - 3, y + kCy + 1, 2 * kStep + kCx + 6, 8));
     }
     items.push_back(At(Label("O- Open Drain\nP - Push-Pull"), columnX(0) + kCx + 16, kTop, 64, 20));
     const int groupCy = kTop + kRowStep * int(form.portLabels.size()) + 2;

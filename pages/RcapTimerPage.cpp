@@ -323,8 +323,8 @@ DlgTemplate RcapTimerTemplate(const RcapTimerBinding& b, UINT previewId) {
     // A rate box with its unit and button; more rows may follow.
     auto rateGroup = [&](const char* caption, UINT box, const char* unit, UINT button, const char* buttonText,
                          std::vector<DlgItem> more = {}, int moreCy = 0) {
-        std::vector<DlgItem> rate = {At(Edit(box, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED), x, y + kTitle + 1, 44, 12),
-                                     At(Label(unit), x + 47, y + kTitle + 3, 14, 8)};
+        std::vector<DlgItem> rate = {At(Edit(box, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED), x, y + kTitle + 1, 40, 12),
+                                     At(Label(unit), x + 43, y + kTitle + 3, 14, 8)};
         if (button) rate.push_back(At(Push(button, buttonText), x + cx - 84, y + kTitle, 84, kButtonCy));
         for (DlgItem& m : more) rate.push_back(std::move(m));
         return At(Group(caption, std::move(rate)), kRx, y, kRcx, GroupCy(1, 4 + moreCy));
@@ -334,8 +334,8 @@ DlgTemplate RcapTimerTemplate(const RcapTimerBinding& b, UINT previewId) {
         const int ry = y + kTitle + kPitch + 2;
         items.push_back(At(Group(b.enableGroup ? b.enableGroup : "Timer Enable",
                                  {At(Check(b.enable, "Enable Timer"), x, y + kTitle, cx, kRowCy),
-                                  At(Edit(b.squareWaveBox, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED), x, ry + 1, 44, 12),
-                                  At(Label("Hz"), x + 47, ry + 3, 14, 8),
+                                  At(Edit(b.squareWaveBox, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED), x, ry + 1, 40, 12),
+                                  At(Label("Hz"), x + 43, ry + 3, 14, 8),
                                   At(Push(b.changeSquareWave, "Change Square Wave"), x + cx - 84, ry, 84, kButtonCy)}),
                            kRx, y, kRcx, GroupCy(2, 6)));
         y += items.back().cy + 2;

@@ -1083,6 +1083,8 @@ namespace {
 using namespace dlg;
 
 constexpr int kTitle = 12, kPitch = 12, kRowCy = 10, kButtonCy = 14;
+// A group's one check box a unit lower, clear of the frame line under the title.
+constexpr int kSingleTop = kTitle + 1;
 constexpr DWORD kCentred = SS_CENTER;
 constexpr DWORD kFirstRadio = BS_AUTORADIOBUTTON | WS_GROUP;
 constexpr DWORD kRateStyle = ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED;
@@ -1189,7 +1191,7 @@ DlgTemplate SpiTemplate(const SpiBinding& s, UINT previewId) {
     const Column enableColumn = {7, 80}, modeColumn = {91, 198};
     items.push_back(GroupAt("SPI Enable",
                             {At(Check(s.enable, enable.c_str(), BS_AUTOCHECKBOX | WS_GROUP), enableColumn.Inner(),
-                                y + kTitle, enableColumn.InnerCx(), kRowCy)},
+                                y + kSingleTop, enableColumn.InnerCx(), kRowCy)},
                             enableColumn, y, pairCy + 11));
     items.push_back(GroupAt(s.modeGroup,
                             {At(Radio(s.slave, "Operate in Slave Mode", kFirstRadio), modeColumn.Inner(), y + kTitle,
@@ -1285,17 +1287,17 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
     if (b.groupsByFunction) {
         const int boxCy = kTitle + kRowCy + 5;
         items.push_back(GroupAt((name + " Enable").c_str(),
-                                {At(Check(b.enable, "Enable SMBus", BS_AUTOCHECKBOX | WS_GROUP), l.Inner(), y + kTitle,
+                                {At(Check(b.enable, "Enable SMBus", BS_AUTOCHECKBOX | WS_GROUP), l.Inner(), y + kSingleTop,
                                     l.InnerCx(), kRowCy)},
                                 l, y, boxCy));
         items.push_back(GroupAt((name + " Slave Inhibit").c_str(),
                                 {At(Check(b.inhibitSlave, "Inhibit Slave", BS_AUTOCHECKBOX | WS_GROUP), r.Inner(),
-                                    y + kTitle, r.InnerCx(), kRowCy)},
+                                    y + kSingleTop, r.InnerCx(), kRowCy)},
                                 r, y, boxCy));
         y += boxCy + 4;
         const DlgItem hold = Check(b.extendedHold, "Enable SDA Extended Setup and Hold Times", BS_AUTOCHECKBOX | WS_GROUP);
         if (b.extendedHoldGroup) {
-            items.push_back(GroupAt(b.extendedHoldGroup, {At(hold, x, y + kTitle, cx, kRowCy)}, full, y, holdGroupCy));
+            items.push_back(GroupAt(b.extendedHoldGroup, {At(hold, x, y + kSingleTop, cx, kRowCy)}, full, y, holdGroupCy));
             y += holdGroupCy + 4;
         } else {
             items.push_back(At(hold, x, y, cx, kRowCy));
@@ -1388,8 +1390,8 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
     if (b.pinSwap) {
         const int noteCy = b.pinSwapNote ? 10 : 0;
         std::vector<DlgItem> swap = {
-            At(Check(b.pinSwap, "Enable pin swap", BS_AUTOCHECKBOX | WS_GROUP), x, y + kTitle, cx, kRowCy)};
-        if (b.pinSwapNote) swap.push_back(At(Label(b.pinSwapNote), x, y + kTitle + kRowCy + 2, cx, 8));
+            At(Check(b.pinSwap, "Enable pin swap", BS_AUTOCHECKBOX | WS_GROUP), x, y + kSingleTop, cx, kRowCy)};
+        if (b.pinSwapNote) swap.push_back(At(Label(b.pinSwapNote), x, y + kSingleTop + kRowCy + 1, cx, 8));
         items.push_back(GroupAt(b.pinSwapGroup, std::move(swap), full, y, kTitle + kRowCy + 5 + noteCy));
         y += kTitle + kRowCy + 5 + noteCy + 6;
     }
@@ -1406,7 +1408,7 @@ DlgTemplate SmbusCrTemplate(const SmbusCrBinding& b, UINT previewId) {
     const int x = full.Inner(), cx = full.InnerCx();
     int y = 4;
     items.push_back(GroupAt("SMBus Enable",
-                            {At(Check(b.enable, "Enable SMBus", BS_AUTOCHECKBOX | WS_GROUP), x, y + kTitle, cx, kRowCy)},
+                            {At(Check(b.enable, "Enable SMBus", BS_AUTOCHECKBOX | WS_GROUP), x, y + kSingleTop, cx, kRowCy)},
                             full, y, kTitle + kRowCy + 5));
     y += kTitle + kRowCy + 5 + 4;
     int top = y + kTitle;
@@ -1421,7 +1423,7 @@ DlgTemplate SmbusCrTemplate(const SmbusCrBinding& b, UINT previewId) {
     top = y + kTitle;
     items.push_back(GroupAt(
         "SMBus Clock Rate",
-        {At(Label("SMB0CR Value (Hex)"), x, top + 3, 70, 8), At(Edit(b.crBox, kHexStyle), x + 74, top + 1, 30, 12),
+        {At(Label("SMB0CR Value (Hex)"), x, top + 3, 72, 8), At(Edit(b.crBox, kHexStyle), x + 76, top + 1, 30, 12),
          At(Label("Bit Rate from SMB0CR:"), x + 118, top + 3, 80, 8),
          At(Edit(b.bitRateBox, kRateStyle), x + 200, top + 1, 48, 12), At(Label("Hz"), x + 252, top + 3, 14, 8),
          At(Label("SCL Low Time is ", b.lowTimeText, kCentred), x, top + 18, cx, 8),

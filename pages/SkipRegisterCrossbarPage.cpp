@@ -409,9 +409,9 @@ DlgTemplate SkipRegisterCrossbarTemplate(const SkipRegisterCrossbarBinding& b, U
     items.push_back(At(Check(b.t0, "Timer 0"), 12, rowY(13) + 1, 48, 8));
     items.push_back(At(Check(b.t1, "Timer 1"), 12, rowY(14) + 1, 48, 8));
     constexpr int kModeY = kGridY + kGridCy + 4, kOutputY = kModeY + 10, kSkipY = kOutputY + 10, kLabelY = kSkipY + 11;
-    items.push_back(At(Label("Analog / Digital -->", 0xFFFF, SS_RIGHT), 6, kModeY, 92, 8));
-    items.push_back(At(Label("Push-Pull / Open Drain -->", 0xFFFF, SS_RIGHT), 6, kOutputY, 92, 8));
-    items.push_back(At(Label("Pin Skip -->", 0xFFFF, SS_RIGHT), 6, kSkipY, 92, 8));
+    items.push_back(At(Label("Analog / Digital -->", 0xFFFF, SS_RIGHT), 6, kModeY, 90, 8));
+    items.push_back(At(Label("Push-Pull / Open Drain -->", 0xFFFF, SS_RIGHT), 6, kOutputY, 90, 8));
+    items.push_back(At(Label("Pin Skip -->", 0xFFFF, SS_RIGHT), 6, kSkipY, 90, 8));
     for (int pin = 0; pin < 8; ++pin) {
         const int x = pinX(pin);
         items.push_back(At(Check(b.modeButtons[pin], "A", BS_AUTOCHECKBOX | BS_PUSHLIKE), x, kModeY, 10, 9));

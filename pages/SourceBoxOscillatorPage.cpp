@@ -55,8 +55,8 @@ DlgItem SysclkSourceGroup(UINT sourceBox, const char* text, UINT speedBox, int x
     return At(Group("SYSCLK Source",
                     {At(Check(sourceBox, text, BS_AUTOCHECKBOX | look | BS_MULTILINE | WS_GROUP | WS_TABSTOP),
                         x + 8, y + 13, cx - 16, 20),
-                     At(Label("Clock Speed"), x + 8, y + 40, 42, 8),
-                     At(Edit(speedBox, layout::kReadOnly), x + 52, y + 38, cx - 80, 12),
+                     At(Label("Clock Speed"), x + 8, y + 40, 44, 8),
+                     At(Edit(speedBox, layout::kReadOnly), x + 56, y + 38, cx - 84, 12),
                      At(Label("Hz"), x + cx - 24, y + 40, 14, 8)}),
               x, y, cx, 56);
 }

@@ -3,6 +3,7 @@
 #include "CrossbarPage.h"
 #include "Resources.h"
 #include "SheetCommon.h"
+#include "SheetUnits.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,11 +12,9 @@ namespace pages::xbar {
 
 namespace {
 
-// The grid sizes its cells in whole pixels (a twip is 1/15 pixel on the screen the dialog
-// units are laid out for); dialog units of a run of such cells.
-int Pixels(int twips) { return twips / 15; }
-int PixelsToX(int pixels) { return (pixels * 1535 + 1150) / 2300; }
-int PixelsToY(int pixels) { return (pixels * 986 + 800) / 1600; }
+// The grid sizes its cells in whole pixels; the controls against it are placed in the dialog
+// units of the sheets that show the page.
+using sheet::DluX, sheet::DluY, sheet::GridPixels;
 
 const char* const kQuestion = "You have enabled peripherals on the crossbar or set\n a pin to push-pull but have not "
                               "enabled the crossbar,\n would you like to do so now?";
@@ -350,18 +349,27 @@ void CTableCrossbarPage::OnScroll(bool pins, UINT code, UINT pos) {
 
 namespace {
 
-// Where a binding's grid columns and rows lie in dialog units.
+// Where a binding's grid columns and rows lie: in pixels of the shown sheet, and in the dialog
+// units that reach them.
 struct GridGeometry {
     const TableCrossbarBinding& b;
     int pinTwips, columns, rows;
 
-    int ColumnLeft(int column) const {
-        return b.gridX + 1 + PixelsToX(column == 0 ? 0 : Pixels(b.captionTwips) + (column - 1) * Pixels(pinTwips));
+    // Pixels from the page's left edge to grid column `column` (inside the grid's frame).
+    double Left(int column) const {
+        return sheet::PixelX(b.gridX) + 1 +
+               (column == 0 ? 0 : GridPixels(b.captionTwips) + (column - 1) * GridPixels(pinTwips));
     }
-    int ColumnCenter(int column) const { return ColumnLeft(column) + PixelsToX(Pixels(pinTwips)) / 2; }
-    int RowTop(int row) const { return b.gridY + 1 + PixelsToY(row * Pixels(b.rowTwips)); }
-    int Cx() const { return PixelsToX(Pixels(b.captionTwips) + columns * Pixels(pinTwips)) + 2; }
-    int Cy() const { return PixelsToY(rows * Pixels(b.rowTwips)) + 2; }
+    int ColumnLeft(int column) const { return DluX(Left(column)); }
+    int ColumnCx() const { return DluX(GridPixels(pinTwips)); }
+    // The left of a control `cx` wide centred under a pin column (a cell's last pixel is its
+    // grid line).
+    int CenteredX(int column, int cx) const {
+        return DluX(Left(column) + (GridPixels(pinTwips) - 1 - sheet::PixelX(cx)) / 2.0);
+    }
+    int RowTop(int row) const { return DluY(sheet::PixelY(b.gridY) + 1 + row * GridPixels(b.rowTwips)); }
+    int Cx() const { return DluX(GridPixels(b.captionTwips) + columns * GridPixels(pinTwips) + 2); }
+    int Cy() const { return DluY(rows * GridPixels(b.rowTwips) + 2); }
 };
 
 } // namespace
@@ -409,12 +417,11 @@ DlgTemplate TableCrossbarTemplate(const TableCrossbarBinding& b, UINT previewId)
     items.push_back(At(Label("Push-Pull / Open Drain -->", 0xFFFF, SS_RIGHT), 10, outputY + 1, labelCx, 8));
     if (b.modeAndSkipRows && b.skipRow)
         items.push_back(At(Label("Pin Skip -->", 0xFFFF, SS_RIGHT), 10, skipY + 1, labelCx, 8));
-    const int buttonCx = std::min(11, PixelsToX(Pixels(package.pinColumnTwips)) - 2);
+    const int buttonCx = std::min(11, g.ColumnCx() - 2);
     auto place = [&](int id, int pin, int y, DlgItem item) {
         const int first = RecordControl(package, id);
         const int h = first != id ? 1 : b.window.PinVisible(pin, 0) ? 0 : 1;
-        const int x = g.ColumnCenter(b.window.Column(pin, h)) - buttonCx / 2;
-        items.push_back(At(std::move(item), x, y, buttonCx, 9));
+        items.push_back(At(std::move(item), g.CenteredX(b.window.Column(pin, h), buttonCx), y, buttonCx, 9));
     };
     auto placeAll = [&](int id, int pin, int y, auto make) {
         place(id, pin, y, make(id));
@@ -433,13 +440,13 @@ DlgTemplate TableCrossbarTemplate(const TableCrossbarBinding& b, UINT previewId)
     int labelLines = 0;
     for (const PinMark& m : b.pinMarks) {
         const int rowY[] = {modeY, outputY, skipY, labelY, labelY + 9};
-        const int columnCx = PixelsToX(Pixels(package.pinColumnTwips));
-        const int center = g.ColumnCenter(b.window.Column(m.pin, 0)) +
-                           (m.row >= 3 && b.markColumns % 2 == 0 ? columnCx / 2 : 0);
+        const int columnCx = g.ColumnCx();
         const int cx = m.row >= 3 ? b.markColumns * columnCx : buttonCx;
+        const int left = g.CenteredX(b.window.Column(m.pin, 0), cx) +
+                         (m.row >= 3 && b.markColumns % 2 == 0 ? columnCx / 2 : 0);
         // A text with line breaks takes one label line more for each.
         const int breaks = int(std::count(m.text, m.text + std::strlen(m.text), '\n'));
-        items.push_back(At(Label(m.text, m.id, SS_CENTER), center - cx / 2, rowY[std::clamp(m.row, 0, 4)] + 1, cx,
+        items.push_back(At(Label(m.text, m.id, SS_CENTER), left, rowY[std::clamp(m.row, 0, 4)] + 1, cx,
                            8 + 9 * breaks));
         labelLines = std::max(labelLines, m.row - 2 + breaks);
     }
@@ -457,13 +464,17 @@ DlgTemplate TableCrossbarTemplate(const TableCrossbarBinding& b, UINT previewId)
     const int gap = b.lores ? 2 : 6;
     const DWORD multi = BS_AUTOCHECKBOX | BS_MULTILINE;
     int y = b.gridY;
-    if (rules.enableBox) {
-        items.push_back(At(Check(UINT(rules.enableBox), "Enable Crossbar", multi), sideX, y, sideCx, lines > 1 ? 22 : 10));
-        y += (lines > 1 ? 22 : 10) + gap;
+    if (b.switchesOnTitleRow) {
+        AddSwitchesOnTitleRow(items, b.cx - 5, 4, UINT(rules.enableBox), UINT(rules.weakPullUpBox), rules.weakPullUpText);
+    } else {
+        if (rules.enableBox) {
+            items.push_back(At(Check(UINT(rules.enableBox), "Enable Crossbar", multi), sideX, y, sideCx, lines > 1 ? 22 : 10));
+            y += (lines > 1 ? 22 : 10) + gap;
+        }
+        const int weakCy = lines == 1 ? 10 : lines == 2 ? 22 : 30;
+        items.push_back(At(Check(UINT(rules.weakPullUpBox), rules.weakPullUpText, multi), sideX, y, sideCx, weakCy));
+        y += weakCy + gap;
     }
-    const int weakCy = lines == 1 ? 10 : lines == 2 ? 22 : 30;
-    items.push_back(At(Check(UINT(rules.weakPullUpBox), rules.weakPullUpText, multi), sideX, y, sideCx, weakCy));
-    y += weakCy + gap;
     if (b.bitBox) {
         items.push_back(At(Check(b.bitBox, b.bitBoxCaption, multi), sideX, y, sideCx, 10));
         y += 10 + gap;

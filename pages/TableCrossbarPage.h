@@ -108,6 +108,10 @@ struct TableCrossbarBinding {
     // A box of `boxes` that no signal row names: true puts it in the header row above the first
     // box and hides it always (one such box); false leaves it out.
     bool rowlessBoxHidden = false;
+    // "Enable Crossbar" and the weak pull-up box at the upper right on the group's title row, each
+    // on one line, for a page whose size leaves the column right of the grid too narrow for them
+    // (false: at the top of that column, wrapped to its width).
+    bool switchesOnTitleRow = false;
 };
 
 class CTableCrossbarPage : public CBoundPage {

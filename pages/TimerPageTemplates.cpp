@@ -28,7 +28,7 @@ struct Column {
     int InnerCx() const { return cx - 2 * kInset + 2; }
 };
 // Timer 0 and Timer 1 need room for the long mode texts on the left, Timers 2 and 3 on the right.
-constexpr Column kLeft01 = {7, 142}, kRight01 = {154, 135};
+constexpr Column kLeft01 = {7, 138}, kRight01 = {150, 139};
 constexpr Column kLeft23 = {7, 128}, kRight23 = {140, 149};
 
 int GroupHeight(int contentCy) { return kTitle + contentCy + 4; }
@@ -50,7 +50,7 @@ DlgItem RadioGroup(const char* caption, std::vector<std::pair<UINT, std::string>
 // A rate box with its unit and the calculator button on one row.
 void RateRow(std::vector<DlgItem>& items, Column c, UINT box, const char* unit, int unitCx, UINT button,
              const char* caption, int y, int editCx = 32) {
-    const int x = c.Inner(), buttonCx = std::min(66, c.InnerCx() - (editCx + 3) - unitCx - 2);
+    const int x = c.Inner(), buttonCx = std::min(72, c.InnerCx() - (editCx + 3) - unitCx - 2);
     items.push_back(At(Edit(box, kRateStyle), x, y, editCx, 12));
     items.push_back(At(Label(unit), x + editCx + 3, y + 2, unitCx, 8));
     items.push_back(At(Push(button, caption), x + c.InnerCx() - buttonCx, y - 1, buttonCx, kButtonCy));
@@ -147,19 +147,13 @@ DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
     items.push_back(At(Group("Timer Control", std::move(control)), r.x, y, r.cx, GroupHeight(controlCy)));
     y += items.back().cy + 2;
     if (b.uart1BaudBox && b.changeBaud1) {
-        // One row per UART, each with its own button.
-        std::vector<DlgItem> rates;
+        // A group per UART, each with its own button.
         const UINT boxes[2] = {b.baudBox, b.uart1BaudBox}, buttons[2] = {b.changeBaud, b.changeBaud1};
         for (int i = 0; i < 2; ++i) {
-            const int ry = y + kTitle + i * (kButtonCy + 2);
-            rates.push_back(At(Label(i ? "1" : "0"), x, ry + 3, 6, 8));
-            rates.push_back(At(Edit(boxes[i], kRateStyle), x + 7, ry + 1, 32, 12));
-            rates.push_back(At(Label("bps"), x + 41, ry + 3, 13, 8));
-            rates.push_back(At(Push(buttons[i], "Change Baud Rate"), x + cx - 64, ry, 64, kButtonCy));
+            const std::string caption = "Baud Rate for UART" + std::to_string(i);
+            items.push_back(RateGroup(caption.c_str(), r, y, boxes[i], "bps", buttons[i], "Change Baud Rate"));
+            y += items.back().cy + 2;
         }
-        items.push_back(At(Group(b.baudGroup ? b.baudGroup : "Baud Rate for UART", std::move(rates)), r.x, y, r.cx,
-                           GroupHeight(2 * (kButtonCy + 2))));
-        y += items.back().cy + 2;
     } else if (b.uart1BaudBox) {
         // One row per UART, "0" and "1" before the boxes; the button below them.
         std::vector<DlgItem> rates;
@@ -210,8 +204,9 @@ DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
     const std::string n = std::to_string(b.timer);
     // A page with the L-F state texts under its byte radios, or with wider bit-rate boxes, grows
     // wider instead of narrowing its right column; wider boxes also widen it by what they add, so
-    // the unit texts keep their room before the buttons.
-    const bool wideRates = b.rateBoxCx > 32 && b.highRateBox;
+    // the unit texts keep their room before the buttons. The wider boxes are the binding's, so a
+    // timer of the sheet without rate boxes keeps its neighbour's width.
+    const bool wideRates = b.rateBoxCx > 32;
     const int wider = (b.lfTextLow || wideRates ? b.leftColumnExtra : 0) + (wideRates ? b.rateBoxCx - 32 : 0);
     const Column l = {kLeft23.x, kLeft23.cx + b.leftColumnExtra},
                  r = {kRight23.x + b.leftColumnExtra, kRight23.cx - b.leftColumnExtra + wider};
@@ -292,8 +287,8 @@ DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
         const std::pair<std::string, UINT> boxes[2] = {{"TMR" + n + first, firstBox}, {"TMR" + n + second, secondBox}};
         // A narrowed right column splits its width between the two.
         const bool narrowed = b.leftColumnExtra && !wider;
-        const int step = narrowed ? r.InnerCx() / 2 : 71, boxCx = narrowed ? 22 : 25,
-                  labelCx = narrowed ? step - boxCx - 2 : 38;
+        const int step = narrowed ? r.InnerCx() / 2 : 71, boxCx = narrowed ? 20 : 21,
+                  labelCx = narrowed ? step - boxCx - 2 : 42;
         for (int i = 0; i < 2; ++i) {
             const int fx = x + i * step;
             if (b.longByteLabels) {

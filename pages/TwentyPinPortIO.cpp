@@ -126,9 +126,9 @@ DlgTemplate CrossbarTemplate(const PortIOIds& ids, UINT previewId) {
     items.push_back(At(Check(ids.t0, "Timer 0"), 12, RowY(21) + 1, 48, 8));
     items.push_back(At(Check(ids.t1, "Timer 1"), 12, RowY(22) + 1, 48, 8));
     constexpr int kModeY = kGridY + kGridCy + 4, kOutputY = kModeY + 10, kSkipY = kOutputY + 10, kNoteY = kSkipY + 11;
-    items.push_back(At(Label("Analog / Digital -->", 0xFFFF, SS_RIGHT), 10, kModeY, 88, 8));
-    items.push_back(At(Label("Push-Pull / Open Drain -->", 0xFFFF, SS_RIGHT), 10, kOutputY, 88, 8));
-    items.push_back(At(Label("Pin Skip -->", 0xFFFF, SS_RIGHT), 10, kSkipY, 88, 8));
+    items.push_back(At(Label("Analog / Digital -->", 0xFFFF, SS_RIGHT), 10, kModeY, 86, 8));
+    items.push_back(At(Label("Push-Pull / Open Drain -->", 0xFFFF, SS_RIGHT), 10, kOutputY, 86, 8));
+    items.push_back(At(Label("Pin Skip -->", 0xFFFF, SS_RIGHT), 10, kSkipY, 86, 8));
     for (int pin = 0; pin < kPins; ++pin) {
         const int x = PinX(pin);
         items.push_back(At(Check(ids.mode[pin], "A", pushLike), x, kModeY, 10, 9));

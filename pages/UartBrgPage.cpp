@@ -288,7 +288,7 @@ DlgItem RadioAt(UINT id, const char* text, bool first, int x, int y, int cx, int
 DlgTemplate UartBrgTemplate(const UartBrgBinding& b, UINT previewId) {
     constexpr int lx = 7, rx = 151, half = 138, full = 282;
     const std::string n = std::to_string(b.number), name = "UART" + n;
-    const std::string reception = "Enable " + name + " Reception", sbrlh = "SBRLH" + n + ":", sbrll = "SBRLL" + n + ":";
+    const std::string reception = "Enable " + name + " Reception";
     std::vector<DlgItem> items;
 
     int y = 4;
@@ -373,16 +373,19 @@ DlgTemplate UartBrgTemplate(const UartBrgBinding& b, UINT previewId) {
     } else {
         std::vector<DlgItem> brg = {enable, enableText};
         for (DlgItem& radio : clockRadios(y + kTitle + kPitch)) brg.push_back(std::move(radio));
-        const int row = y + kTitle + 2 * kPitch + 2;
-        brg.push_back(At(Label(sbrlh.c_str()), lx + 8, row + 2, 28, 8));
-        brg.push_back(At(Edit(b.sbrlhBox, kHexStyle | WS_GROUP), lx + 38, row, 20, 12));
-        brg.push_back(At(Label(sbrll.c_str()), lx + 64, row + 2, 28, 8));
-        brg.push_back(At(Edit(b.sbrllBox, kHexStyle | WS_GROUP), lx + 94, row, 20, 12));
-        brg.push_back(At(Push(b.configureBaudRate, "Configure UART Baud Rate", WS_GROUP), lx + 122, row - 1, 96, kButtonCy));
-        brg.push_back(At(Edit(b.baudRateBox, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED), lx + 222, row, 40, 12));
-        brg.push_back(At(Label("bps"), lx + 265, row + 2, 14, 8));
-        items.push_back(At(Group(b.captions.generator, std::move(brg)), lx, y, full, kTitle + 2 * kPitch + 20));
-        y += kTitle + 2 * kPitch + 24;
+        // Each reload box under its label; the rate right of the labels, the calculator under it.
+        const int labels = y + kTitle + 2 * kPitch + 1, row = labels + 11;
+        const std::string high = "SBRLH" + n + " (High Byte):", low = "SBRLL" + n + " (Low Byte):";
+        brg.push_back(At(Label(high.c_str()), lx + 8, labels, 70, 8));
+        brg.push_back(At(Edit(b.sbrlhBox, kHexStyle | WS_GROUP), lx + 8, row, 20, 12));
+        brg.push_back(At(Label(low.c_str()), lx + 86, labels, 68, 8));
+        brg.push_back(At(Edit(b.sbrllBox, kHexStyle | WS_GROUP), lx + 86, row, 20, 12));
+        brg.push_back(At(Edit(b.baudRateBox, ES_NUMBER | ES_AUTOHSCROLL | WS_DISABLED), lx + 203, labels - 2, 54, 12));
+        brg.push_back(At(Label("bps"), lx + 260, labels, 14, 8));
+        brg.push_back(At(Push(b.configureBaudRate, "Configure UART Baud Rate", WS_GROUP), lx + 166, row, 104, kButtonCy));
+        const int generatorCy = row + kButtonCy + 4 - y;
+        items.push_back(At(Group(b.captions.generator, std::move(brg)), lx, y, full, generatorCy));
+        y += generatorCy + 4;
     }
     if (b.generatorClockFirst) {
         const int cy = kTitle + kRowCy + 5;

@@ -192,10 +192,10 @@ DlgTemplate WatchdogTimerTemplate(const WatchdogTimerBinding& b, UINT previewId)
     if (b.changeClock)
         interval.push_back(At(Push(b.changeClock, "Change Clock Frequency"), (cx - 100) / 2, 112, 100, kButtonCy));
     std::vector<DlgItem> items = {
-        At(Group("Disable Watchdog Timer", {At(Check(b.disable, "Disable Watchdog Timer"), i, 18, 180, kRowCy)}), 7, 7, gcx, 26),
+        At(Group("Disable Watchdog Timer", {At(Check(b.disable, "Disable Watchdog Timer"), i, 20, 180, kRowCy)}), 7, 7, gcx, 26),
         At(Group("Watchdog Timer Lockout",
                  {b.lockoutPushLike ? At(Check(b.lockout, "Lockout Watchdog Timer", BS_AUTOCHECKBOX | BS_PUSHLIKE), i, 46, 100, 13)
-                                    : At(Check(b.lockout, "Lockout Watchdog Timer", BS_AUTOCHECKBOX | BS_MULTILINE), i, 47, 180, kRowCy)}),
+                                    : At(Check(b.lockout, "Lockout Watchdog Timer", BS_AUTOCHECKBOX | BS_MULTILINE), i, 49, 180, kRowCy)}),
            7, 36, gcx, 26),
         At(Group("Watchdog Timer Interval", std::move(interval)), 7, 65, gcx, b.sysclkBox ? 66 : 34),
     };

@@ -84,6 +84,7 @@ const pages::BudgetCrossbarBinding kCrossbar = {
     .emiBox = 2488,
     .emiMask = 0x02,
     .emiConfig = 0,
+    .switchesOnTitleRow = true, // the column right of the grid is too narrow for their captions
 };
 
 // The same crossbar in a window of 16 pins by 14 signal rows (TX0 to CEX3, then CEX4 to CNVSTR):

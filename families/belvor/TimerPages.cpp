@@ -104,7 +104,6 @@ const pages::Timer01Binding kTimer1 = {
     .it01cf = -1,
     .ie = kIe,
     .baudRateCalculator = &kBaudRateCalculator,
-    .baudGroup = "Baud Rate for UART0/1",
     .pinCrossbarReg = kXbr1,
     .pinCrossbarBit = 0x10,
     .uart1BaudBox = 2422,

@@ -223,9 +223,9 @@ int RowY(int row) { return kGridY + (row * 986 + 50) / 100; }
 
 // The three rows of pin controls under the grid, for the pins first..first+count-1.
 void AddPinRows(std::vector<DlgItem>& items, int first, int count, int y) {
-    items.push_back(At(Label("Analog / Digital -->", 0xFFFF, SS_RIGHT), 6, y, 92, 8));
-    items.push_back(At(Label("Push-Pull / Open Drain -->", 0xFFFF, SS_RIGHT), 6, y + 10, 92, 8));
-    items.push_back(At(Label("Pin Skip -->", 0xFFFF, SS_RIGHT), 6, y + 20, 92, 8));
+    items.push_back(At(Label("Analog / Digital -->", 0xFFFF, SS_RIGHT), 6, y, 90, 8));
+    items.push_back(At(Label("Push-Pull / Open Drain -->", 0xFFFF, SS_RIGHT), 6, y + 10, 90, 8));
+    items.push_back(At(Label("Pin Skip -->", 0xFFFF, SS_RIGHT), 6, y + 20, 90, 8));
     for (int pin = first; pin < first + count; ++pin) {
         const int x = PinX(count > 12 ? pin : pin - first);
         items.push_back(At(Check(kModeButton[pin], "D", kPushLike), x, y, 11, 9));
@@ -283,7 +283,7 @@ DlgTemplate HiresTemplate() {
     items.push_back(At(Check(ID_T0, "Timer 0"), 14, RowY(17) + 1, 46, 8));
     items.push_back(At(Check(ID_T1, "Timer 1"), 14, RowY(18) + 1, 46, 8));
     AddPinRows(items, 0, kPins, kGridY + 192);
-    constexpr int kSideX = 474;
+    constexpr int kSideX = 472;
     AddCrossbarSwitches(items, kSideX, 20, 66, 24);
     items.push_back(At(Label(kPinsP0, ID_PINS_P0), kSideX, 72, 56, 44));
     AddLegend(items, kSideX, 150);

@@ -123,6 +123,7 @@ const pages::xbar::TableCrossbarBinding kCrossbar = {
     .port4PinNoteId = 16278,
     .sizedPackage = SizedPackage,
     .rowlessBoxHidden = true, // "UART1": no signal row, always hidden
+    .switchesOnTitleRow = true, // the page's 512 units leave too little room beside the grid
 };
 
 // P0MAT..P2MAT at 15-17, P0MASK..P2MASK at 18-20, with their legacy-page switches.

@@ -75,8 +75,10 @@ TableCrossbarBinding Binding(Package package, bool lores, UINT dialogId, int cx,
 
 const TableCrossbarBinding k24Hires = Binding(Pins24, false, 18568, 531, 402);
 const TableCrossbarBinding k24Lores = Binding(Pins24, true, 18569, 371, 290);
-const TableCrossbarBinding k32Hires = Binding(Pins32, false, 18461, 531, 402);
-const TableCrossbarBinding k32Lores = Binding(Pins32, true, 18565, 371, 290);
+// The 32-pin pages are wider: the column right of the grid holds the crossbar switches on one
+// line each.
+const TableCrossbarBinding k32Hires = Binding(Pins32, false, 18461, 548, 402);
+const TableCrossbarBinding k32Lores = Binding(Pins32, true, 18565, 387, 290);
 
 void MatchPaging(Periph& portIO, int) { UpdatePortIOPaging(portIO); }
 

@@ -119,7 +119,7 @@ pages::xbar::CrossbarRules Rules(bool, bool) {
 
 const pages::xbar::TableCrossbarBinding kCrossbar = {
     .dialogId = 15080,
-    .cx = 540,
+    .cx = 574, // the column right of the grid holds the crossbar switches on one line each
     .cy = 352,
     .lores = false,
     .grid = ID_GRID,

@@ -151,9 +151,9 @@ void AddSignalBoxes(std::vector<DlgItem>& items, int firstRow, int rows, bool ca
 void AddPinRows(std::vector<DlgItem>& items, int y, int first, int count, bool labels) {
     using namespace dlg;
     if (labels) {
-        items.push_back(At(Label("Analog / Digital -->", 0xFFFF, SS_RIGHT), 10, y, 88, 8));
-        items.push_back(At(Label("Push-Pull / Open Drain -->", 0xFFFF, SS_RIGHT), 10, y + 10, 88, 8));
-        items.push_back(At(Label("Pin Skip -->", 0xFFFF, SS_RIGHT), 10, y + 20, 88, 8));
+        items.push_back(At(Label("Analog / Digital -->", 0xFFFF, SS_RIGHT), 10, y, 86, 8));
+        items.push_back(At(Label("Push-Pull / Open Drain -->", 0xFFFF, SS_RIGHT), 10, y + 10, 86, 8));
+        items.push_back(At(Label("Pin Skip -->", 0xFFFF, SS_RIGHT), 10, y + 20, 86, 8));
     }
     for (int pin = first; pin < first + count; ++pin) {
         const int x = PinX(pin - first);
@@ -185,9 +185,9 @@ DlgTemplate HiresTemplate() {
     items.push_back(At(Label("CNVSTR"), PinX(6) - 4, pinY + 30, 30, 8));
     items.push_back(At(Label("X1    X2"), PinX(8), pinY + 30, 36, 8));
     constexpr int kSideX = 478;
-    items.push_back(At(Check(ID_ENABLE_XBAR, "Enable Crossbar", BS_AUTOCHECKBOX | BS_MULTILINE), kSideX, 20, 56, 20));
-    items.push_back(At(Check(ID_WEAK_PULLUP, "Disable Weak Pull-Up", BS_AUTOCHECKBOX | BS_MULTILINE), kSideX, 44, 56, 20));
-    AddLegend(items, kSideX, 150);
+    // The column right of the grid is too narrow for the switches' captions.
+    pages::AddSwitchesOnTitleRow(items, 7 + 528, 7, ID_ENABLE_XBAR, ID_WEAK_PULLUP, "Disable Weak Pull-Up");
+    AddLegend(items, kSideX, 20);
     DlgTemplate t;
     t.id = kCrossbar.dialogId;
     t.caption = "Priority Crossbar";
@@ -217,9 +217,8 @@ DlgTemplate LoresTemplate() {
     items.push_back(At(Label("CNVSTR", ID_CNVSTR_LABEL), PinX(6) - 4, pinY + 30, 30, 8));
     items.push_back(At(Label("X1    X2", ID_XTAL_LABEL), PinX(8), pinY + 30, 36, 8));
     constexpr int kSideX = 302;
-    items.push_back(At(Check(ID_ENABLE_XBAR, "Enable Crossbar", BS_AUTOCHECKBOX | BS_MULTILINE), kSideX, 18, 60, 18));
-    items.push_back(At(Check(ID_WEAK_PULLUP, "Disable Weak Pull-Up", BS_AUTOCHECKBOX | BS_MULTILINE), kSideX, 38, 60, 18));
-    AddLegend(items, kSideX, 62);
+    pages::AddSwitchesOnTitleRow(items, 7 + 357, 7, ID_ENABLE_XBAR, ID_WEAK_PULLUP, "Disable Weak Pull-Up");
+    AddLegend(items, kSideX, 18);
     items.push_back(At(Label("Crossbar Region:"), kSideX, 138, 60, 8));
     for (int k = 0; k < 4; ++k)
         items.push_back(At(Picture(ID_FIRST_REGION_BITMAP + UINT(k), kCrossbar.regionPictures[k]), kSideX, 149, 43, 30));

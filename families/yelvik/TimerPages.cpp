@@ -107,7 +107,7 @@ pages::SplitTimerBinding SplitTimer(pages::SplitTimerBinding b) {
     b.captureSource[1] = 13445;
     b.captureSources[0] = "Capture at RTC0/8  / Count at EXT/8";
     b.captureSources[1] = "Capture at EXT/8  / Count at RTC0/8";
-    b.leftColumnExtra = 12;
+    b.leftColumnExtra = 20; // the capture-clock radios' long captions
     b.captureSourcesAlwaysEnabled = true;
     b.captureSourceGroup = "RTC Capture Clock";
     b.quotientBitRate = true;

@@ -34,6 +34,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -289,6 +290,19 @@ void FitCaption(QAbstractButton* b, bool multiline) {
     b->setGeometry(r);
 }
 
+// A multi-line push button tall enough for two lines breaks its caption at blanks where it does
+// not fit between the button's frame, with a few pixels to spare on either side.
+void FitPushCaption(QPushButton* b, const QString& caption) {
+    constexpr int kSpare = 4;
+    const QFontMetrics fm(b->font());
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.rect = b->rect();
+    const int room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width() - 2 * kSpare;
+    const bool wrap = fm.horizontalAdvance(caption) > room && b->height() >= 2 * fm.lineSpacing();
+    b->setText(wrap ? WrapToWidth(caption, fm, room) : caption);
+}
+
 // Whether a button shows this caption, perhaps broken into lines by FitCaption.
 bool SameCaption(const QAbstractButton* b, const CString& text) {
     return QString(b->text()).replace('\n', ' ') == ToQt(text);
@@ -462,6 +476,8 @@ QWidget* WidgetTree::BuildContent(WndState* container, QWidget* parent) {
             if (c->item && c->item->IsGroupBox()) w->lower();
             if (c->item && c->item->x >= 0 && (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)))
                 FitCaption(static_cast<QAbstractButton*>(w), c->style & BS_MULTILINE);
+            if (auto* p = qobject_cast<QPushButton*>(w); p && c->item && c->item->x >= 0 && (c->style & BS_MULTILINE))
+                FitPushCaption(p, ToQt(c->text));
         }
         SetRadioStops(container);
         return content;
@@ -623,9 +639,20 @@ QWidget* WidgetTree::BuildControl(WndState* s, QWidget* parent) {
     }
     case WndKind::ListBox: {
         auto* l = new QListWidget(parent);
-        QObject::connect(l, &QListWidget::currentRowChanged, l, [this, s](int row) {
-            if (syncing_ || row < 0) return;
-            afxuser::Select(s, row);
+        // What the user selects, not where the focus moves: a list with no selection, when it
+        // gets the focus, has its first item current but none selected.
+        QObject::connect(l, &QListWidget::itemSelectionChanged, l, [this, s, l] {
+            const QList<QListWidgetItem*> chosen = l->selectedItems();
+            if (syncing_ || chosen.isEmpty()) return;
+            afxuser::Select(s, l->row(chosen.front()));
+        });
+        // With no selection the first arrow key selects the current item instead of moving on.
+        new EventHook(l, [l](QEvent* e) {
+            if (e->type() != QEvent::KeyPress || !l->selectedItems().isEmpty() || l->count() == 0) return false;
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key != Qt::Key_Down && key != Qt::Key_Up) return false;
+            l->setCurrentRow(std::max(0, l->currentRow()), QItemSelectionModel::ClearAndSelect);
+            return true;
         });
         QObject::connect(l, &QListWidget::itemDoubleClicked, l, [this, s] {
             if (syncing_) return;
@@ -822,7 +849,10 @@ void WidgetTree::SyncControl(WndState* s, QWidget* w, UINT what) {
         if (auto* box = qobject_cast<QGroupBox*>(w)) {
             if (what & WC_TEXT) box->setTitle(ToQt(s->text));
         } else if (auto* b = qobject_cast<QPushButton*>(w)) {
-            if (what & WC_TEXT) b->setText(ToQt(s->text));
+            if ((what & WC_TEXT) && (s->style & BS_MULTILINE))
+                FitPushCaption(b, ToQt(s->text));
+            else if (what & WC_TEXT)
+                b->setText(ToQt(s->text));
             if (what & WC_CHECK) b->setChecked(s->check == BST_CHECKED);
         } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
             if ((what & WC_TEXT) && !SameCaption(r, s->text)) r->setText(ToQt(s->text));

@@ -1,7 +1,8 @@
 // Every positioned dialog template of every built family module, shown as real widgets offscreen:
 // one caption size per page, every check box and radio caption whole on its template row, no two
 // of them overlapping, no two static texts drawn into or against each other, nothing outside the
-// page.
+// page; at the sheets' scale, every text whole and clear of the boxes and frames around it in all
+// its states, a group's single check box clear of the group's frame line.
 #include "Module.h"
 #include "QtHost.h"
 #include "TestFolders.h"
@@ -11,6 +12,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -19,9 +24,12 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -203,24 +211,81 @@ QStringList Faults(const Shown& shown) {
     return faults;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Texts whole in the sheets
+
+// A sheet shows its pages at the scale that fits the start-up preview grid's cells to its box
+// (514 pixels of cells where 342 dialog units give 547 across, 369 where 227 give 368 down);
+// other templates are dialogs of their own, shown unscaled. A page is a template with a code
+// preview.
+bool IsPage(const DlgTemplate& t) {
+    return std::any_of(t.items.begin(), t.items.end(), [](const DlgItem& i) {
+        return i.kind == WndKind::Edit && (i.style & ES_MULTILINE) && (i.style & ES_READONLY);
+    });
+}
+
+// A template shown as the user sees it: a page at the sheets' scale.
+struct ShownTemplate {
+    CResourceScope scope;
+    CTemplateView view;
+    std::unique_ptr<qthost::WidgetTree> tree;
+
+    explicit ShownTemplate(const Shown& shown) : scope(ModuleNamed(shown.module)), view(shown.id, ModuleNamed(shown.module)) {
+        StartToolkit();
+        if (!view.Create()) return;
+        if (IsPage(*view.GetTemplate())) {
+            view.m_hWnd->scaleX = 514.0 / 547;
+            view.m_hWnd->scaleY = 369.0 / 368;
+        }
+        tree = std::make_unique<qthost::WidgetTree>(view.m_hWnd);
+    }
+    ~ShownTemplate() {
+        tree.reset();
+        if (view.m_hWnd) view.DestroyWindow();
+    }
+    // Each positioned control with its widget.
+    template <typename F> void ForEach(F f) {
+        for (auto& c : view.m_hWnd->children)
+            if (QWidget* w = tree->Widget(c.get()); w && c->item && c->item->x >= 0) f(*c, w);
+    }
+};
+
+QString Name(const WndState& c) {
+    return QString("control %1 \"%2\"").arg(c.id).arg(qthost::ToQt(c.text).replace('\n', "\\n"));
+}
+
+QString Box(const QRect& r) { return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+// The widest line of a text.
+int TextCx(const QFontMetrics& fm, const QString& text) {
+    int cx = 0;
+    for (const QString& line : text.split('\n')) cx = std::max(cx, fm.horizontalAdvance(line));
+    return cx;
+}
+
+// Where a group box draws a part of itself (its title, its frame), in its own coordinates.
+QRect GroupPart(QGroupBox* g, QStyle::SubControl part) {
+    struct Options : QGroupBox {
+        using QGroupBox::initStyleOption;
+    };
+    QStyleOptionGroupBox opt;
+    static_cast<Options*>(g)->initStyleOption(&opt);
+    return g->style()->subControlRect(QStyle::CC_GroupBox, &opt, part, g);
+}
+
 // The caption a control of a template shows as a real widget.
 QString ShownCaption(const Shown& shown, UINT control) {
-    StartToolkit();
-    CResourceModule* module = ModuleNamed(shown.module);
-    CResourceScope scope(module);
-    CTemplateView view(shown.id, module);
-    if (!view.Create()) return "(no dialog)";
+    ShownTemplate t(shown);
+    if (!t.tree) return "(no dialog)";
     QString text = "(no control)";
-    {
-        qthost::WidgetTree tree(view.m_hWnd);
-        for (auto& c : view.m_hWnd->children)
-            if (auto* b = c->id == control ? qobject_cast<QAbstractButton*>(tree.Widget(c.get())) : nullptr) text = b->text();
-    }
-    view.DestroyWindow();
+    t.ForEach([&](const WndState& c, QWidget* w) {
+        if (auto* b = c.id == control ? qobject_cast<QAbstractButton*>(w) : nullptr) text = b->text();
+    });
     return text;
 }
 
-// Captions that once wrapped or shrank while their neighbours did not: one line, as written.
+// Captions that once wrapped or shrank while their neighbours did not: one line, as written, as
+// the sheets show them.
 TEST(PageLayout, NamedCaptionsShowOnOneLine) {
     TheSession();
     struct Case {
@@ -232,6 +297,22 @@ TEST(PageLayout, NamedCaptionsShowOnOneLine) {
         {{"DevAbrel", 23094}, 23537, "Enable Crossbar"},
         {{"DevAbrel", 23054}, 23537, "Enable Crossbar"},
         {{"DevAbrel", 23094}, 23534, "SMBus"},
+        // The crossbar switches, on one line each as Lorvin's and Marrek's pages show them.
+        {{"DevQuenmar", 16279}, 16587, "Enable Crossbar"},
+        {{"DevQuenmar", 16279}, 16588, "Disable Weak Pull-Up"},
+        {{"DevSolvek", 15080}, 15083, "Enable Crossbar"},
+        {{"DevSolvek", 15080}, 15084, "Disable Weak Pull-Up"},
+        {{"DevRivask", 18461}, 18556, "Enable Crossbar"},
+        {{"DevRivask", 18461}, 18557, "Disable Weak Pull-Up"},
+        {{"DevRivask", 18565}, 18557, "Disable Weak Pull-Up"},
+        {{"DevBelvor", 2008}, 2221, "Enable Crossbar"},
+        {{"DevBelvor", 2008}, 2222, "Disable Weak Pull-Up"},
+        {{"DevBelvor", 2025}, 2221, "Enable Crossbar"},
+        {{"DevBelvor", 2025}, 2222, "Disable Weak Pull-Up"},
+        {{"DevYelvik", 13005}, 13226, "Enable Crossbar"},
+        {{"DevYelvik", 13005}, 13227, "Disable Weak Pull-Up"},
+        {{"DevYelvik", 13008}, 13226, "Enable Crossbar"},
+        {{"DevYelvik", 13008}, 13227, "Disable Weak Pull-Up"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ShownCaption(c.page, c.control).toStdString(), c.text) << Where(c.page).toStdString();
@@ -321,6 +402,178 @@ TEST(PageLayout, EveryTemplateShowsItsCaptionsWholeInOneSizeAndNothingOutside) {
     EXPECT_GE(shown.size(), 100u) << "family modules in " MODULE_DIR;
     for (const Shown& s : shown) {
         QStringList faults = Faults(s);
+        EXPECT_TRUE(faults.isEmpty()) << Where(s).toStdString() << ":\n  " << faults.join("\n  ").toStdString();
+    }
+}
+
+// Pixels a push button's text keeps from the inside of its frame on either side, and a static
+// text from a box on its row.
+constexpr int kButtonMargin = 4, kBoxGap = 4;
+
+// Texts a page writes in place of its template's own: the counter array modules show a timeout,
+// a duty cycle or a frequency.
+const struct {
+    const char* pattern;
+    std::vector<const char*> texts;
+} kRunTimeTexts[] = {
+    {"^CEX\\d+ Frequency:$", {"Timeout Interval:", "Duty Cycle:"}},
+    {"^Change CEX\\d+ Frequency$", {"Change Timeout Interval", "Change Duty Cycle"}},
+};
+
+// The texts a control shows in its states: its template's and those its page writes there.
+QStringList States(const QString& text) {
+    QStringList all = {text};
+    for (const auto& r : kRunTimeTexts)
+        if (QRegularExpression(r.pattern).match(text).hasMatch())
+            for (const char* t : r.texts) all << t;
+    return all;
+}
+
+// What a page or dialog cuts or crowds of its texts, in any of their states, one line each: a
+// static text wider than itself or drawn within kBoxGap pixels of a text box, list or button on
+// its row; a push button's text closer than kButtonMargin to its frame; a group box's title
+// wider than its place; a check box or radio that its caption pushes onto its group's frame.
+QStringList CrowdedTexts(const Shown& shown) {
+    ShownTemplate t(shown);
+    if (!t.tree) return {"not created"};
+    QStringList faults;
+    std::vector<QWidget*> boxes;
+    std::vector<std::pair<QString, QLabel*>> labels;
+    std::vector<QGroupBox*> groups;
+    std::vector<std::pair<QString, QAbstractButton*>> marks;
+    t.ForEach([&](const WndState& c, QWidget* w) {
+        const QFontMetrics fm(w->font());
+        if (auto* l = qobject_cast<QLabel*>(w); l && l->pixmap().isNull() && !l->text().isEmpty()) {
+            for (const QString& text : States(l->text()))
+                if (TextCx(fm, text) > l->contentsRect().width())
+                    faults << QString("control %1 \"%2\" needs %3 pixels, has %4")
+                                  .arg(c.id).arg(text).arg(TextCx(fm, text)).arg(l->contentsRect().width());
+            labels.emplace_back(Name(c), l);
+        } else if (auto* p = qobject_cast<QPushButton*>(w)) {
+            QStyleOptionButton opt;
+            opt.initFrom(p);
+            opt.rect = p->rect();
+            const int room = p->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, p).width();
+            for (const QString& text : States(p->text()))
+                if (text.size() > 1 && TextCx(fm, text) + 2 * kButtonMargin > room)
+                    faults << QString("control %1 \"%2\" leaves %3 of %4 pixels beside its text")
+                                  .arg(c.id).arg(QString(text).replace('\n', "\\n")).arg(room - TextCx(fm, text)).arg(room);
+            boxes.push_back(w);
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            groups.push_back(g);
+            const QRect title = GroupPart(g, QStyle::SC_GroupBoxLabel);
+            if (!g->title().isEmpty() && (title.left() < 0 || fm.horizontalAdvance(g->title()) > g->width() - title.left()))
+                faults << QString("%1 needs %2 pixels for its title, has %3 in %4")
+                              .arg(Name(c)).arg(fm.horizontalAdvance(g->title())).arg(Box(title), Box(g->rect()));
+        } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) {
+            boxes.push_back(w);
+        } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+            marks.emplace_back(Name(c), static_cast<QAbstractButton*>(w));
+        }
+    });
+    for (auto& [name, b] : marks)
+        for (QGroupBox* g : groups) {
+            // The indicator on the left, the caption as wide as it needs.
+            const QRect r(b->pos(), QSize(std::min(b->width(), b->sizeHint().width()), b->height()));
+            const QRect inside = g->geometry().adjusted(3, 0, -3, 0);
+            if (g->geometry().contains(r.center()) && (r.left() < inside.left() || r.right() > inside.right()))
+                faults << QString("%1 at %2 reaches the frame of \"%3\" at %4").arg(name, Box(r), g->title(), Box(g->geometry()));
+        }
+    for (auto& [name, l] : labels) {
+        const QString text = l->text();
+        for (const QString& state : States(text)) {
+            l->setText(state);
+            for (const QRect& run : InkRuns(l))
+                for (QWidget* b : boxes) {
+                    const QRect box = b->geometry();
+                    // A text in a box's place takes turns with it.
+                    if (run.bottom() < box.top() + 2 || run.top() > box.bottom() - 2 || box.contains(run)) continue;
+                    if (run.right() + kBoxGap >= box.left() && run.left() <= box.right() + kBoxGap)
+                        faults << QString("control %1 is drawn at %2, against the box at %3")
+                                      .arg(name.section(' ', 1, 1), Box(run), Box(box)) + " (\"" + state + "\")";
+                }
+        }
+        l->setText(text);
+    }
+    return faults;
+}
+
+// Texts at the places their dialogs are defined with, which the host's font leaves crowded.
+const struct {
+    const char* module;
+    std::vector<UINT> dialogs;
+    const char* text;
+    const char* rule;
+} kPlacedTexts[] = {
+    {"DevAbrel", {23054, 23094}, "Analog / Digital -->", "the arrows stand at 38,300 and 14,309, the pins from 101"},
+    {"DevAbrel", {23054, 23094}, "Push-Pull / Open Drain -->", "the arrows stand at 38,300 and 14,309, the pins from 101"},
+    {"DevAbrel", {23094}, "Enable Crossbar", "the box stands at 303,15, 42 by 17 units, on one line"},
+    // Gorvan and Jorvek show Abrel's crossbar dialogs with their own ids.
+    {"DevGorvan", {25521, 25561}, "Analog / Digital -->", "Abrel's arrows at 38,300 and 14,309"},
+    {"DevGorvan", {25521, 25561}, "Push-Pull / Open Drain -->", "Abrel's arrows at 38,300 and 14,309"},
+    {"DevGorvan", {25561}, "Enable Crossbar", "Abrel's box at 303,15, 42 by 17 units"},
+    {"DevJorvek", {24113, 24537}, "Analog / Digital -->", "Abrel's arrows at 38,300 and 14,309"},
+    {"DevJorvek", {24113, 24537}, "Push-Pull / Open Drain -->", "Abrel's arrows at 38,300 and 14,309"},
+    {"DevJorvek", {24537}, "Enable Crossbar", "Abrel's box at 303,15, 42 by 17 units"},
+    {"DevNalvor", {4441}, "X     X      X     X     X", "one text over P4 bits 4 to 0, spaced with blanks"},
+};
+
+TEST(PageLayout, NoTextIsCutOrCrowdedInAnyOfItsStates) {
+    std::set<const void*> used;
+    for (const Shown& s : Templates()) {
+        QStringList faults;
+        for (const QString& f : CrowdedTexts(s)) {
+            bool placed = false;
+            for (const auto& p : kPlacedTexts)
+                if (s.module == p.module && std::count(p.dialogs.begin(), p.dialogs.end(), s.id) &&
+                    f.contains(QString("\"%1\"").arg(p.text))) {
+                    placed = true;
+                    used.insert(&p);
+                }
+            if (!placed) faults << f;
+        }
+        EXPECT_TRUE(faults.isEmpty()) << Where(s).toStdString() << ":\n  " << faults.join("\n  ").toStdString();
+    }
+    for (const auto& p : kPlacedTexts)
+        EXPECT_TRUE(used.count(&p)) << p.module << " \"" << p.text << "\" is no longer crowded: drop it from the list";
+}
+
+// A group of one check box or radio: what stands within kFrameClearance pixels of the group's
+// top frame line, one line each.
+constexpr int kFrameClearance = 4;
+
+QStringList CheckBoxesOnTheFrame(const Shown& shown) {
+    ShownTemplate t(shown);
+    if (!t.tree) return {"not created"};
+    std::vector<QGroupBox*> groups;
+    std::vector<std::pair<QString, QAbstractButton*>> marks;
+    t.ForEach([&](const WndState& c, QWidget* w) {
+        if (auto* g = qobject_cast<QGroupBox*>(w)) groups.push_back(g);
+        if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) marks.emplace_back(Name(c), static_cast<QAbstractButton*>(w));
+    });
+    QStringList faults;
+    for (QGroupBox* g : groups) {
+        std::vector<std::pair<QString, QAbstractButton*>> inside;
+        for (auto& m : marks)
+            if (g->geometry().contains(m.second->geometry().center())) inside.push_back(m);
+        if (inside.size() != 1) continue;
+        auto [name, b] = inside.front();
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.rect = b->rect();
+        const bool check = qobject_cast<QCheckBox*>(b);
+        const int top = b->y() + b->style()->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &opt, b).top();
+        // The frame's top line runs along the top of the group's contents.
+        const int line = g->y() + GroupPart(g, QStyle::SC_GroupBoxContents).top();
+        if (top - line < kFrameClearance)
+            faults << QString("%1 stands %2 pixels below the frame line of \"%3\"").arg(name).arg(top - line).arg(g->title());
+    }
+    return faults;
+}
+
+TEST(PageLayout, AGroupsSingleCheckBoxStandsClearOfItsFrame) {
+    for (const Shown& s : Templates()) {
+        const QStringList faults = CheckBoxesOnTheFrame(s);
         EXPECT_TRUE(faults.isEmpty()) << Where(s).toStdString() << ":\n  " << faults.join("\n  ").toStdString();
     }
 }

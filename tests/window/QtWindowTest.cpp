@@ -596,7 +596,7 @@ TEST_F(QtWindowTest, NewProjectEnterOnOpenExistingOpensTheFileDialog) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // from the family list
         auto* parts = qobject_cast<QListWidget*>(QApplication::focusWidget());
         ASSERT_TRUE(parts);
-        QTest::keyClick(parts, Qt::Key_Down); // a part is chosen: OK is enabled
+        QTest::keyClick(parts, Qt::Key_Down); // the first part is chosen: OK is enabled
         ASSERT_TRUE(Button(d, "OK")->isEnabled());
         part = parts->currentItem()->text().toStdString() + " ";
         QTest::keyClick(parts, Qt::Key_Tab);
@@ -613,6 +613,34 @@ TEST_F(QtWindowTest, NewProjectEnterOnOpenExistingOpensTheFileDialog) {
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_TRUE(fileDialog);
     EXPECT_EQ(dlg.GetPart().str(), part);
+}
+
+// New Project: the part list opens with no part chosen; Tab into it chooses none, and the first
+// Down (or Up) chooses the first part, as in any list with no selection; the next Down the second.
+TEST_F(QtWindowTest, NewProjectFirstArrowInThePartListChoosesTheFirstPart) {
+    CResourceScope scope(&AppResources());
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+        CNewProjectDlg dlg;
+        std::string first, second;
+        WhenShown([&](QWidget* d) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // from the family list
+            auto* parts = qobject_cast<QListWidget*>(QApplication::focusWidget());
+            ASSERT_TRUE(parts);
+            ASSERT_GE(parts->count(), 2);
+            EXPECT_TRUE(parts->selectedItems().isEmpty());
+            EXPECT_FALSE(Button(d, "OK")->isEnabled());
+            QTest::keyClick(parts, key);
+            ASSERT_EQ(parts->selectedItems().size(), 1);
+            first = parts->selectedItems()[0]->text().toStdString();
+            EXPECT_EQ(first, parts->item(0)->text().toStdString());
+            EXPECT_TRUE(Button(d, "OK")->isEnabled());
+            QTest::keyClick(parts, Qt::Key_Down);
+            second = parts->item(1)->text().toStdString();
+            QTest::keyClick(parts, Qt::Key_Return);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(dlg.GetPart().str(), second + " ") << "first key " << key << " chose " << first;
+    }
 }
 
 // Part windows: Ctrl+F6 and Ctrl+Tab go through every one in turn (with Shift backwards), Ctrl+F4
