@@ -6,10 +6,12 @@
 // Message boxes get the declining answer, dialogs that a change opens are cancelled.
 #include "Grid.h"
 #include "NewProjectDlg.h"
+#include "QtHost.h"
 #include "Runner.h"
 #include "afxdoc.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -201,7 +203,7 @@ std::string Differences(const std::string& where, const ShownSheet& before, cons
 } // namespace
 
 struct Runner::Drive {
-    enum class Mode { Change, Look } mode = Mode::Look;
+    enum class Mode { Change, Look, Measure } mode = Mode::Look;
     int page = -1;        // the page to change or look at; -1: look at every page
     int variant = 0;      // which other choices the changes make
     int pages = 0;        // the pages of the sheet
@@ -210,6 +212,9 @@ struct Runner::Drive {
     bool inSheet = false; // the driven sheet is running
     std::string answered; // message boxes and nested dialogs answered, for the failure text
     std::string fault;    // why the sheet could not be driven
+    CSize size;           // Measure: the size the sheet asks for, every page created
+    std::string shots;    // Measure: each page's picture goes to SHOTS-PAGE.png when set
+    std::string templates; // Measure: the pages' template sizes, for the failure text
 };
 
 int Runner::DriveMessageBox(const CString& text, UINT type) {
@@ -257,7 +262,15 @@ void Runner::DriveModal(CWnd& dialog) {
             if (drive.mode == Drive::Mode::Change) ChangeControls(page, drive.variant);
             drive.shown.push_back({caption(i), {}});
             Look(page, drive.shown.back().controls);
+            if (!drive.shots.empty()) qthost::GrabToPng(dialog.m_hWnd, (drive.shots + "-" + std::to_string(i + 1) + ".png").c_str());
         }
+    }
+    if (drive.mode == Drive::Mode::Measure && drive.fault.empty()) {
+        drive.size = qthost::ShownSize(dialog.m_hWnd);
+        for (int i = 0; sheet && i < pages; ++i)
+            if (const DlgTemplate* t = sheet->GetPage(i)->GetTemplate())
+                drive.templates += (i ? ", " : "") + sheet->GetPage(i)->GetCaption().str() + " " + std::to_string(t->cx) +
+                                   "x" + std::to_string(t->cy);
     }
     UINT end = drive.mode == Drive::Mode::Change && drive.fault.empty() ? IDOK : IDCANCEL;
     std::string refusal = PressButton(dialog, end, end == IDOK ? "OK" : "Cancel");
@@ -271,6 +284,21 @@ void Runner::DriveModal(CWnd& dialog) {
         }
     }
     drive.inSheet = false;
+}
+
+void Runner::DriveCommand(const Line& line, UINT id, const std::string& name, Drive& drive) {
+    drive_ = &drive;
+    try {
+        RouteCommand(line, id);
+    } catch (...) {
+        drive_ = nullptr;
+        throw;
+    }
+    drive_ = nullptr;
+    if (drive.sheets == 0) drive.fault = "no dialog was shown";
+    if (!drive.fault.empty())
+        Fail(line, name + " (" + std::to_string(id) + "): " + drive.fault +
+                       (drive.answered.empty() ? "" : "; answered:\n" + drive.answered));
 }
 
 std::string Runner::RoundTripPart(const Line& line, int variant, const std::set<UINT>& greyed,
@@ -297,18 +325,7 @@ std::string Runner::RoundTripPart(const Line& line, int variant, const std::set<
         drive.mode = mode;
         drive.page = page;
         drive.variant = variant;
-        drive_ = &drive;
-        try {
-            RouteCommand(line, id);
-        } catch (...) {
-            drive_ = nullptr;
-            throw;
-        }
-        drive_ = nullptr;
-        if (drive.sheets == 0) drive.fault = "no dialog was shown";
-        if (!drive.fault.empty())
-            Fail(line, name + " (" + std::to_string(id) + "): " + drive.fault +
-                           (drive.answered.empty() ? "" : "; answered:\n" + drive.answered));
+        DriveCommand(line, id, name, drive);
         if (pages) *pages = drive.pages;
         return drive.shown;
     };
@@ -353,6 +370,45 @@ std::vector<UINT> OffMenuCommands(const Line& line) {
 }
 
 } // namespace
+
+// The sheet of each Peripherals command of each part of each family, measured as the Qt host
+// shows it on this scenario's screen; with --shots each page's picture is written too, as
+// PART/COMMAND-PAGE.png.
+void Runner::SheetsFit(const Line& line, CSize most, const std::map<std::pair<std::string, UINT>, CSize>& allowed) {
+    std::string faults;
+    for (const CString& family : CNewProjectDlg::Families())
+        for (const CString& part : CNewProjectDlg::PartsOf(family)) {
+            New(line, family.str(), part.str());
+            CMDIFrameWnd& main = Main(line);
+            Commands commands;
+            CMenu menu = main.BuildDisplayMenu();
+            for (const MenuItem& m : menu.Items())
+                if (m.text == "&Peripherals") AddPeripheralCommands(m.popup, commands);
+            for (const auto& [id, name] : commands) {
+                if (main.IsCommandGreyed(id)) continue;
+                Drive drive;
+                drive.mode = Drive::Mode::Measure;
+                if (!shotsFolder_.empty()) {
+                    std::string folderName = part.str();
+                    std::replace(folderName.begin(), folderName.end(), '/', '-');
+                    std::filesystem::path folder = std::filesystem::path(shotsFolder_) / name_ / folderName;
+                    std::error_code ec;
+                    std::filesystem::create_directories(folder, ec);
+                    drive.shots = (folder / std::to_string(id)).string();
+                }
+                DriveCommand(line, id, part.str() + ": " + name, drive);
+                auto it = allowed.find({family.str(), id});
+                const CSize room = it == allowed.end() ? most : it->second;
+                if (drive.size.cx > room.cx || drive.size.cy > room.cy)
+                    faults += part.str() + ": " + name + " (" + std::to_string(id) + ") is " +
+                              std::to_string(drive.size.cx) + "x" + std::to_string(drive.size.cy) + " (" +
+                              drive.templates + " dialog units)\n";
+            }
+            RouteCommand(line, 57602);
+        }
+    if (!faults.empty())
+        Fail(line, "sheets larger than " + std::to_string(most.cx) + "x" + std::to_string(most.cy) + ":\n" + faults);
+}
 
 void Runner::RoundTripPages(const Line& line) {
     const bool variantGiven = !line.args.empty() && line.args[0].key.empty();

@@ -6,6 +6,7 @@
 #include "ScriptParser.h"
 #include "afxwin.h"
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -104,6 +105,12 @@ private:
     void RoundTripFamily(const Line& line, const std::string& family);
     std::string RoundTripPart(const Line& line, int variant, const std::set<UINT>& greyed,
                               const std::vector<UINT>& offMenu = {});
+    // expect-sheets-fit: every sheet of every family within a size, the allowed ones (by family
+    // and command) within their own.
+    void SheetsFit(const Line& line, CSize most, const std::map<std::pair<std::string, UINT>, CSize>& allowed);
+    // Routes a command whose dialog `drive` drives; fails the line when none was shown or it
+    // could not be driven.
+    void DriveCommand(const Line& line, UINT id, const std::string& name, Drive& drive);
     void DriveModal(CWnd& dialog);
     int DriveMessageBox(const CString& text, UINT type);
 
