@@ -1139,10 +1139,10 @@ DlgTemplate Frame(UINT id, const char* caption, int cy) {
 
 } // namespace
 
-DlgTemplate UartTemplate(const UartBinding& b, UINT previewId) {
+DlgTemplate UartTemplate(const UartBinding& b, UINT previewId, int cy) {
     const std::string n = std::to_string(b.number), name = "UART" + n, ri = "RI" + n;
     const std::string reception = "Enable " + name + " Reception", crossbar = name + " is Disabled on the Crossbar";
-    DlgTemplate t = Frame(b.dialogId, name.c_str(), 274);
+    DlgTemplate t = Frame(b.dialogId, name.c_str(), cy);
     auto& items = t.items;
     const Column l = {7, 138}, r = {151, 138}, full = {7, 282};
 
