@@ -215,15 +215,16 @@ struct Runner::Drive {
     CSize size;           // Measure: the size the sheet asks for, every page created
     std::string shots;    // Measure: each page's picture goes to SHOTS-PAGE.png when set
     std::string templates; // Measure: the pages' template sizes, for the failure text
+    bool agree = false;    // message boxes get the agreeing answer (Yes, OK) instead
 };
 
 int Runner::DriveMessageBox(const CString& text, UINT type) {
     drive_->answered += "  message " + Quote(text.str()) + "\n";
     switch (type & MB_TYPEMASK) {
     case MB_YESNO:
-    case MB_YESNOCANCEL: return IDNO;
+    case MB_YESNOCANCEL: return drive_->agree ? IDYES : IDNO;
     case MB_OKCANCEL:
-    case MB_RETRYCANCEL: return IDCANCEL;
+    case MB_RETRYCANCEL: return drive_->agree ? IDOK : IDCANCEL;
     case MB_ABORTRETRYIGNORE: return IDIGNORE;
     default: return IDOK;
     }
@@ -371,38 +372,72 @@ std::vector<UINT> OffMenuCommands(const Line& line) {
 
 } // namespace
 
+namespace {
+
+const MenuItem* FindItem(const std::vector<MenuItem>& items, const char* text) {
+    for (const MenuItem& m : items) {
+        if (m.text == text && !m.IsPopup()) return &m;
+        if (const MenuItem* found = m.IsPopup() ? FindItem(m.popup, text) : nullptr) return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 // The sheet of each Peripherals command of each part of each family, measured as the Qt host
-// shows it on this scenario's screen; with --shots each page's picture is written too, as
-// PART/COMMAND-PAGE.png.
-void Runner::SheetsFit(const Line& line, CSize most, const std::map<std::pair<std::string, UINT>, CSize>& allowed) {
+// shows it on this scenario's screen, in the resolution the view starts in and, where the view has
+// "&High Res" and starts without it, again after choosing it (and Yes to its question); with
+// --shots each page's picture is written too, as PART/COMMAND-PAGE.png (PART-high/... at high
+// resolution).
+void Runner::SheetsFit(const Line& line, CSize most, const std::map<SheetKey, CSize>& allowed) {
     std::string faults;
     for (const CString& family : CNewProjectDlg::Families())
         for (const CString& part : CNewProjectDlg::PartsOf(family)) {
             New(line, family.str(), part.str());
             CMDIFrameWnd& main = Main(line);
-            Commands commands;
-            CMenu menu = main.BuildDisplayMenu();
-            for (const MenuItem& m : menu.Items())
-                if (m.text == "&Peripherals") AddPeripheralCommands(m.popup, commands);
-            for (const auto& [id, name] : commands) {
-                if (main.IsCommandGreyed(id)) continue;
-                Drive drive;
-                drive.mode = Drive::Mode::Measure;
-                if (!shotsFolder_.empty()) {
-                    std::string folderName = part.str();
-                    std::replace(folderName.begin(), folderName.end(), '/', '-');
-                    std::filesystem::path folder = std::filesystem::path(shotsFolder_) / name_ / folderName;
-                    std::error_code ec;
-                    std::filesystem::create_directories(folder, ec);
-                    drive.shots = (folder / std::to_string(id)).string();
+            auto measure = [&](bool high) {
+                Commands commands;
+                CMenu menu = main.BuildDisplayMenu();
+                for (const MenuItem& m : menu.Items())
+                    if (m.text == "&Peripherals") AddPeripheralCommands(m.popup, commands);
+                for (const auto& [id, name] : commands) {
+                    if (main.IsCommandGreyed(id)) continue;
+                    Drive drive;
+                    drive.mode = Drive::Mode::Measure;
+                    if (!shotsFolder_.empty()) {
+                        std::string folderName = part.str() + (high ? "-high" : "");
+                        std::replace(folderName.begin(), folderName.end(), '/', '-');
+                        std::filesystem::path folder = std::filesystem::path(shotsFolder_) / name_ / folderName;
+                        std::error_code ec;
+                        std::filesystem::create_directories(folder, ec);
+                        drive.shots = (folder / std::to_string(id)).string();
+                    }
+                    const std::string where = part.str() + (high ? " at high resolution" : "") + ": " + name;
+                    DriveCommand(line, id, where, drive);
+                    auto it = allowed.find({family.str(), id, high});
+                    const CSize room = it == allowed.end() ? most : it->second;
+                    if (drive.size.cx > room.cx || drive.size.cy > room.cy)
+                        faults += where + " (" + std::to_string(id) + ") is " + std::to_string(drive.size.cx) + "x" +
+                                  std::to_string(drive.size.cy) + " (" + drive.templates + " dialog units)\n";
                 }
-                DriveCommand(line, id, part.str() + ": " + name, drive);
-                auto it = allowed.find({family.str(), id});
-                const CSize room = it == allowed.end() ? most : it->second;
-                if (drive.size.cx > room.cx || drive.size.cy > room.cy)
-                    faults += part.str() + ": " + name + " (" + std::to_string(id) + ") is " +
-                              std::to_string(drive.size.cx) + "x" + std::to_string(drive.size.cy) + " (" +
-                              drive.templates + " dialog units)\n";
+            };
+            measure(false);
+            const CMenu menu = main.BuildDisplayMenu();
+            if (const MenuItem* high = FindItem(menu.Items(), "&High Res"); high && !high->checked) {
+                Drive yes;
+                yes.agree = true;
+                drive_ = &yes;
+                try {
+                    RouteCommand(line, high->id);
+                } catch (...) {
+                    drive_ = nullptr;
+                    throw;
+                }
+                drive_ = nullptr;
+                const CMenu after = main.BuildDisplayMenu();
+                const MenuItem* now = FindItem(after.Items(), "&High Res");
+                if (!now || !now->checked) Fail(line, part.str() + ": \"&High Res\" does not switch to high resolution");
+                measure(true);
             }
             RouteCommand(line, 57602);
         }
