@@ -44,6 +44,15 @@ void AddPeripheralCommands(const std::vector<MenuItem>& items, Commands& out) {
     }
 }
 
+// The commands of the active menu's Peripherals popup, but Reset All.
+Commands PeripheralCommands(CMDIFrameWnd& main) {
+    Commands commands;
+    CMenu menu = main.BuildDisplayMenu();
+    for (const MenuItem& m : menu.Items())
+        if (m.text == "&Peripherals") AddPeripheralCommands(m.popup, commands);
+    return commands;
+}
+
 bool Named(const WndState* w) { return w->id != 0 && w->id != 0xFFFF; }
 
 std::string Describe(const WndState* w) {
@@ -306,10 +315,7 @@ std::string Runner::RoundTripPart(const Line& line, int variant, const std::set<
                                   const std::vector<UINT>& offMenu) {
     CMDIFrameWnd& main = Main(line);
     if (!main.GetActiveDocument()) Fail(line, "no part window is open");
-    Commands commands;
-    CMenu menu = main.BuildDisplayMenu();
-    for (const MenuItem& m : menu.Items())
-        if (m.text == "&Peripherals") AddPeripheralCommands(m.popup, commands);
+    Commands commands = PeripheralCommands(main);
     if (commands.empty()) Fail(line, "the active menu has no Peripherals commands");
     // Commands the scenario names as greyed (sheets not there yet) are left out, while greyed;
     // a family may have none built yet.
@@ -396,11 +402,7 @@ void Runner::SheetsFit(const Line& line, CSize most, const std::map<SheetKey, CS
             New(line, family.str(), part.str());
             CMDIFrameWnd& main = Main(line);
             auto measure = [&](bool high) {
-                Commands commands;
-                CMenu menu = main.BuildDisplayMenu();
-                for (const MenuItem& m : menu.Items())
-                    if (m.text == "&Peripherals") AddPeripheralCommands(m.popup, commands);
-                for (const auto& [id, name] : commands) {
+                for (const auto& [id, name] : PeripheralCommands(main)) {
                     if (main.IsCommandGreyed(id)) continue;
                     Drive drive;
                     drive.mode = Drive::Mode::Measure;
