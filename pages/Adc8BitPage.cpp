@@ -536,7 +536,6 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
         group("SAR Conversion Clock", radios(b.sarClocks, kLx), kLx, y, kLcx, clockCy);
         group("Gain", radios(b.gains, kRx), kRx, y, kRcx, clockCy);
         y += clockCy + kGap;
-        if (b.greaterHigh && !windowTop) y += windowGroup(kLx, y, kFull) + kGap;
     } else {
         CString sarLabel = FormatString("%s Value (Hex)", b.sarName);
         std::vector<DlgItem> c = {At(Edit(b.sarClockBox, kReadOnly | WS_DISABLED), kLx + 8, y + 11, 58, 12),
