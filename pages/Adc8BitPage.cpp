@@ -368,8 +368,10 @@ void CAdc8BitPage::OnResetDefaults() {
 }
 
 // =============================================================================================
-// Template: the enable boxes beside the interrupts, the start of conversion across the page, the
-// SAR clock beside the window detector, the references, the multiplexer, then the preview.
+// Template: the enable, tracking and interrupt groups (with the gains, the window detector, the
+// difference amplifier and the port pins where the page has them) in two columns, the start of
+// conversion across the page, the SAR clock beside the window detector, the references, the
+// multiplexer, then the preview.
 
 DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
     using namespace dlg;
@@ -391,76 +393,137 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
         if (justifyTop) c.push_back(At(Check(b.leftJustify, leftJustify), kLx + 8, y + kTitle + kPitch, kLcx - 12, kRowCy));
         group("ADC Enable", std::move(c), kLx, y, kLcx, enableCy);
     }
-    int topCy = enableCy + kCheckCy + kGap;
+
+    // The tracking group, the interrupt group and the groups that share the top with them, in two
+    // columns: the tracking group under the enable box, the interrupts beside them; where more
+    // groups come (the window detector beside the SAR clock radios, the gains, the difference
+    // amplifier, the port pins), the tracking group heads the right column and the interrupts
+    // follow the enable box.
+    const bool gainsTop = b.sarClocks.empty() && !b.gains.empty();
+    const bool windowTop = !b.sarClocks.empty() && b.greaterHigh;
+    const bool crowded = gainsTop || windowTop || b.ampEnable || b.portBoxes[0];
+    int left = y + enableCy + kGap, right = y;
+    int& trackY = crowded ? right : left;
+    const int trackX = crowded ? kRx : kLx, trackCx = crowded ? kRcx : kLcx;
     if (b.startTracking) {
-        constexpr int kTrackCy = kTitle + 2 * kRowCy + 4;
+        constexpr int kTrackCy = kTitle + 2 * kRowCy + 2;
         group("Track Mode",
-              {At(Radio(b.continuousTracking, "Continuous Tracking", RadioStyle(true)), kLx + 8, y + enableCy + kGap + 11,
-                  kLcx - 16, kRowCy),
-               At(Radio(b.startTracking, b.startTrackingText, RadioStyle(false)), kLx + 8,
-                  y + enableCy + kGap + 11 + kRowCy, kLcx - 16, kRowCy)},
-              kLx, y + enableCy + kGap, kLcx, kTrackCy);
-        topCy = enableCy + kGap + kTrackCy;
+              {At(Radio(b.continuousTracking, "Continuous Tracking", RadioStyle(true)), trackX + 8, trackY + 11,
+                  trackCx - 16, kRowCy),
+               At(Radio(b.startTracking, b.startTrackingText, RadioStyle(false)), trackX + 8, trackY + 11 + kRowCy,
+                  trackCx - 16, kRowCy)},
+              trackX, trackY, trackCx, kTrackCy);
+        trackY += kTrackCy + kGap;
     } else {
         group("Low Power Track Mode Enable",
-              {At(Check(b.lowPowerTrack, "Enable Low Power Track Mode"), kLx + 8, y + enableCy + kGap + kTitle, kLcx - 16, kRowCy)},
-              kLx, y + enableCy + kGap, kLcx, kCheckCy);
+              {At(Check(b.lowPowerTrack, "Enable Low Power Track Mode"), trackX + 8, trackY + kTitle, trackCx - 16, kRowCy)},
+              trackX, trackY, trackCx, kCheckCy);
+        trackY += kCheckCy + kGap;
     }
     {
         // A converter without a window detector has no window interrupt text.
+        const int x = crowded ? kLx : kRx, cx = crowded ? kLcx : kRcx, iy = crowded ? left : right;
         std::vector<DlgItem> c = {
-            At(Label(FormatString("%s Interrupt is Disabled", b.name), b.interruptText), kRx + 8, y + 12, kRcx - 16, 8)};
-        if (b.windowInterruptText)
-            c.push_back(At(Label(FormatString("%s Window Interrupt is Disabled", b.name), b.windowInterruptText), kRx + 8,
-                           y + 22, kRcx - 16, 8));
-        c.push_back(At(Push(b.configureInterrupts, "Configure ADC Interrupts"), kRx + 8, y + 34, 100, kButtonCy));
-        group("ADC Interrupt", std::move(c), kRx, y, kRcx, topCy);
+            At(Label(FormatString("%s Interrupt is Disabled", b.name), b.interruptText), x + 8, iy + 12, cx - 16, 8)};
+        int buttonY = iy + 22;
+        if (b.windowInterruptText) {
+            c.push_back(At(Label(FormatString("%s Window Interrupt is Disabled", b.name), b.windowInterruptText), x + 8,
+                           iy + 22, cx - 16, 8));
+            buttonY += 10;
+        }
+        c.push_back(At(Push(b.configureInterrupts, "Configure ADC Interrupts"), x + 8, buttonY, 100, kButtonCy));
+        // Beside the enable and tracking groups it is as tall as they are.
+        const int cy = crowded ? buttonY + kButtonCy + 3 - iy : left - kGap - iy;
+        group("ADC Interrupt", std::move(c), x, iy, cx, cy);
+        (crowded ? left : right) = iy + cy + kGap;
     }
-    y += topCy + kGap;
 
-    // Two columns of start radios, the first column the longer; the CNVSTR radio takes two lines.
+    auto windowGroup = [&](int x, int wy, int cx) {
+        std::vector<DlgItem> c;
+        // A bound low-byte label (":  Low") can be hidden on its own, leaving "High" over the high bytes.
+        if (b.windowLabel == 0xFFFF) {
+            c.push_back(At(Label("High  :  Low", b.windowLabel), x + 60, wy + 11, 56, 8));
+        } else {
+            c.push_back(At(Label("High"), x + 62, wy + 11, 20, 8));
+            c.push_back(At(Label(":  Low", b.windowLabel), x + 82, wy + 11, 34, 8));
+        }
+        for (DlgItem item : {At(Label("Greater Than:"), x + 8, wy + 22, 50, 8),
+                             At(Edit(b.greaterHigh, kHexStyle), x + 60, wy + 20, 24, 12),
+                             At(Edit(b.greaterLow, kHexStyle), x + 88, wy + 20, 24, 12),
+                             At(Label("Less Than:"), x + 8, wy + 36, 50, 8),
+                             At(Edit(b.lessHigh, kHexStyle), x + 60, wy + 34, 24, 12),
+                             At(Edit(b.lessLow, kHexStyle), x + 88, wy + 34, 24, 12)})
+            c.push_back(item);
+        constexpr int kWindowCy = 50;
+        group("Programmable Window Detector", std::move(c), x, wy, cx, kWindowCy);
+        return kWindowCy;
+    };
+    if (windowTop) right += windowGroup(kRx, right, kRcx) + kGap;
+    if (gainsTop) {
+        // The gain radios in two columns.
+        std::vector<DlgItem> c;
+        const int rows = int(b.gains.size() + 1) / 2, pitch = (kRcx - 16) / 2;
+        for (size_t i = 0; i < b.gains.size(); ++i)
+            c.push_back(At(Radio(b.gains[i].radio, b.gains[i].text, RadioStyle(i == 0)), kRx + 8 + int(i) / rows * pitch,
+                           right + 11 + int(i) % rows * kRowCy, pitch - 2, kRowCy));
+        const int cy = kTitle + rows * kRowCy + 3;
+        group("Internal Amplifier Gain", std::move(c), kRx, right, kRcx, cy);
+        right += cy + kGap;
+    }
+    if (b.ampEnable) {
+        constexpr int kAmpCy = kTitle + 24 + 3;
+        group("High Voltage Difference Amplifier",
+              {At(Check(b.ampEnable, "Enable HVDA"), kRx + 8, right + kTitle, kRcx - 16, kRowCy),
+               At(Label("HVDA Gain:"), kRx + 8, right + 26, 40, 8),
+               At(Combo(b.ampGainList), kRx + 50, right + 24, 50, 12)},
+              kRx, right, kRcx, kAmpCy);
+        right += kAmpCy + kGap;
+    }
+    // The port pin boxes in two columns of four.
+    if (b.portBoxes[0]) {
+        std::vector<DlgItem> p;
+        for (int pin = 0; pin < 8; ++pin)
+            p.push_back(At(Check(b.portBoxes[pin], FormatString("Enable %s", LPCTSTR(FormatString(b.portPin, pin)))),
+                           kLx + 8 + (pin / 4) * 62, left + 11 + (pin % 4) * kRowCy, 60, kRowCy));
+        const int portCy = 11 + 4 * kRowCy + 3;
+        group(b.portGroup, std::move(p), kLx, left, kLcx, portCy);
+        left += portCy + kGap;
+    }
+    y = std::max(left, right);
+
+    // Two columns of start radios, the first column the longer; the CNVSTR radio, which may take
+    // two lines, last in the second column, its first line on its row.
     {
-        const auto starts = std::span(b.starts).first(size_t(std::count_if(
-            std::begin(b.starts), std::end(b.starts), [](const FieldValueRadio& r) { return r.radio != 0; })));
+        std::vector<FieldValueRadio> starts;
+        for (const FieldValueRadio& r : b.starts)
+            if (r.radio && r.radio != b.cnvstrRadio) starts.push_back(r);
+        for (const FieldValueRadio& r : b.starts)
+            if (r.radio && r.radio == b.cnvstrRadio) starts.push_back(r);
+        constexpr int kStartPitch = 13;
         const int rows = int(starts.size() + 1) / 2;
         std::vector<DlgItem> c = {At(Label("ADC conversion initiated:", b.trackingHead), kLx + 8, y + 11, 200, 8)};
+        int bottom = y;
         for (int i = 0; i < int(starts.size()); ++i) {
             const FieldValueRadio& s = starts[size_t(i)];
             const bool cnvstr = s.radio == b.cnvstrRadio;
+            const int rowY = y + 21 + (i % rows) * kStartPitch;
             DlgItem radio = Radio(s.radio, s.text, RadioStyle(i == 0) | (cnvstr ? DWORD(BS_MULTILINE) : DWORD(0)));
-            c.push_back(At(radio, (i < rows ? kLx + 14 : kRx + 6), y + 21 + (i % rows) * 11, i < rows ? kLcx - 14 : kRcx - 10,
-                           cnvstr ? 17 : kRowCy));
+            const int top = cnvstr ? rowY - 3 : rowY, cy = cnvstr ? kRowCy + 6 : kRowCy;
+            c.push_back(At(radio, (i < rows ? kLx + 14 : kRx + 6), top, i < rows ? kLcx - 14 : kRcx - 10, cy));
+            bottom = std::max(bottom, top + cy);
         }
-        const int tailY = y + 21 + rows * 11 + 7;
+        const int tailY = bottom;
         c.push_back(At(Label("and lasts 3 SARs clocks, followed by conversion.", b.trackingTail), kLx + 8, tailY,
                        kFull - 16, 8));
-        const int cy = tailY + 10 - y;
+        const int cy = tailY + 8 + 3 - y;
         group(b.startGroup, std::move(c), kLx, y, kFull, cy);
         y += cy + kGap;
     }
 
-    const int middleCy = 53;
-    auto windowGroup = [&](int x, int cx) {
-        std::vector<DlgItem> c;
-        // A bound low-byte label (":  Low") can be hidden on its own, leaving "High" over the high bytes.
-        if (b.windowLabel == 0xFFFF) {
-            c.push_back(At(Label("High  :  Low", b.windowLabel), x + 60, y + 11, 56, 8));
-        } else {
-            c.push_back(At(Label("High"), x + 62, y + 11, 20, 8));
-            c.push_back(At(Label(":  Low", b.windowLabel), x + 82, y + 11, 34, 8));
-        }
-        for (DlgItem item : {At(Label("Greater Than:"), x + 8, y + 24, 50, 8),
-                             At(Edit(b.greaterHigh, kHexStyle), x + 60, y + 22, 24, 12),
-                             At(Edit(b.greaterLow, kHexStyle), x + 88, y + 22, 24, 12),
-                             At(Label("Less Than:"), x + 8, y + 39, 50, 8),
-                             At(Edit(b.lessHigh, kHexStyle), x + 60, y + 37, 24, 12),
-                             At(Edit(b.lessLow, kHexStyle), x + 88, y + 37, 24, 12)})
-            c.push_back(item);
-        group("Programmable Window Detector", std::move(c),
-              x, y, cx, middleCy);
-    };
+    // Two rows of boxes, three with the justification box or the window's low bytes.
+    const int middleCy = b.leftJustify || b.greaterLow ? 50 : 40;
     if (!b.sarClocks.empty()) {
-        // The SAR clock and gain radios in two columns each, over the window detector.
+        // The SAR clock and gain radios in two columns each.
         const int rows = int(std::max(b.sarClocks.size(), b.gains.size()) + 1) / 2;
         const int clockCy = kTitle + rows * kPitch + 1;
         auto radios = [&](std::span<const FieldValueRadio> field, int x) {
@@ -473,7 +536,6 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
         group("SAR Conversion Clock", radios(b.sarClocks, kLx), kLx, y, kLcx, clockCy);
         group("Gain", radios(b.gains, kRx), kRx, y, kRcx, clockCy);
         y += clockCy + kGap;
-        windowGroup(kLx, kFull);
     } else {
         CString sarLabel = FormatString("%s Value (Hex)", b.sarName);
         std::vector<DlgItem> c = {At(Edit(b.sarClockBox, kReadOnly | WS_DISABLED), kLx + 8, y + 11, 52, 12),
@@ -482,125 +544,78 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
                                   At(Label(sarLabel), kLx + 8, y + 28, 66, 8),
                                   At(Edit(b.sarBox, kHexStyle), kLx + 78, y + 26, 22, 12)};
         if (b.leftJustify)
-            c.push_back(At(Check(b.leftJustify, leftJustify), kLx + 8, y + 41, kLcx - 12, kRowCy));
+            c.push_back(At(Check(b.leftJustify, leftJustify), kLx + 8, y + 38, kLcx - 12, kRowCy));
         group("SAR Conversion Clock", std::move(c), kLx, y, kLcx, middleCy);
-    }
-    if (!b.sarClocks.empty() || !b.greaterHigh) {
-    } else if (b.greaterLow)
-        windowGroup(kRx, kRcx);
-    else
-        group("Programmable Window Detector",
-              {At(Label("Greater Than:"), kRx + 8, y + 16, 50, 8),
-               At(Edit(b.greaterHigh, kHexStyle), kRx + 60, y + 14, 24, 12),
-               At(Label("Less Than:"), kRx + 8, y + 34, 50, 8),
-               At(Edit(b.lessHigh, kHexStyle), kRx + 60, y + 32, 24, 12)},
-              kRx, y, kRcx, middleCy);
-    y += middleCy + kGap;
-
-    // Six gain radios in two columns beside the difference amplifier; fewer in one row.
-    const bool gainsBeside = b.sarClocks.empty() && b.gains.size() > 4;
-    if (gainsBeside) {
-        std::vector<DlgItem> c;
-        const int rows = int(b.gains.size() + 1) / 2, pitch = (kLcx - 16) / 2;
-        for (size_t i = 0; i < b.gains.size(); ++i)
-            c.push_back(At(Radio(b.gains[i].radio, b.gains[i].text, RadioStyle(i == 0)), kLx + 8 + int(i) / rows * pitch,
-                           y + 11 + int(i) % rows * kRowCy, pitch - 2, kRowCy));
-        const int cy = kTitle + rows * kRowCy + 4;
-        group("Internal Amplifier Gain", std::move(c), kLx, y, kLcx, cy);
-        if (b.ampEnable)
-            group("High Voltage Difference Amplifier",
-                  {At(Check(b.ampEnable, "Enable HVDA"), kRx + 8, y + kTitle, kRcx - 16, kRowCy),
-                   At(Label("HVDA Gain:"), kRx + 8, y + 27, 40, 8),
-                   At(Combo(b.ampGainList), kRx + 50, y + 25, 50, 12)},
-                  kRx, y, kRcx, cy);
-        y += cy + kGap;
-    } else if (b.sarClocks.empty() && !b.gains.empty()) {
-        std::vector<DlgItem> c;
-        const int pitch = (kFull - 16) / int(b.gains.size());
-        for (size_t i = 0; i < b.gains.size(); ++i)
-            c.push_back(At(Radio(b.gains[i].radio, b.gains[i].text, RadioStyle(i == 0)), kLx + 8 + int(i) * pitch, y + 11,
-                           pitch - 4, kRowCy));
-        const int cy = kTitle + kRowCy + 4;
-        group("Internal Amplifier Gain", std::move(c), kLx, y, kFull, cy);
-        y += cy + kGap;
+        if (!b.greaterHigh) {
+        } else if (b.greaterLow)
+            windowGroup(kRx, y, kRcx);
+        else
+            group("Programmable Window Detector",
+                  {At(Label("Greater Than:"), kRx + 8, y + 13, 50, 8),
+                   At(Edit(b.greaterHigh, kHexStyle), kRx + 60, y + 11, 24, 12),
+                   At(Label("Less Than:"), kRx + 8, y + 27, 50, 8),
+                   At(Edit(b.lessHigh, kHexStyle), kRx + 60, y + 25, 24, 12)},
+                  kRx, y, kRcx, middleCy);
+        y += middleCy + kGap;
     }
     if (b.configureReference) {
+        constexpr int kReferenceCy = 35;
         group("Reference Control",
               {At(Label("Internal Bias Generator is Off, NOT Configured Properly", b.biasText), kLx + 8, y + 11, kFull - 16, 8),
                At(Label("Internal Reference Buffer is Off", b.bufferText), kLx + 8, y + 22, 150, 8),
                At(Push(b.configureReference, "Configure Reference Control"), kLx + kFull - 114, y + 20, 106, kButtonCy)},
-              kLx, y, kFull, 37);
-        y += 37 + kGap;
+              kLx, y, kFull, kReferenceCy);
+        y += kReferenceCy + kGap;
     }
 
-    // The pins 7 to 0 from left to right, a picture over each pair and its box below. With port
-    // pin boxes the multiplexer takes the left column and the pins and the amplifier the right.
+    // The pins 7 to 0 from left to right, a picture over each pair and its box below; the input
+    // list and the crossbar button beside them.
     {
-        const bool narrow = false;
-        const int muxCx = narrow ? kLcx : kFull;
         constexpr int kPinX = kLx + 10, kPinPitch = 12;
         const bool pairRow = b.pairBoxes[0] != 0;
         std::vector<DlgItem> c;
         if (pairRow) c.push_back(At(Label(b.pairsLabel), kLx + 8, y + 11, 110, 8));
         if (!pairRow) {
         } else if (b.upperBitsLabel) {
-            c.push_back(At(Label("7  6  5  4", b.upperBitsLabel, SS_CENTER), kPinX, y + 21, 4 * kPinPitch, 8));
+            c.push_back(At(Label("7  6  5  4", b.upperBitsLabel, SS_CENTER), kPinX, y + 20, 4 * kPinPitch, 8));
             c.push_back(At(Label("3  2  1  0", b.lowerBitsLabel ? b.lowerBitsLabel : 0xFFFF, SS_CENTER),
-                           kPinX + 4 * kPinPitch, y + 21, 4 * kPinPitch, 8));
+                           kPinX + 4 * kPinPitch, y + 20, 4 * kPinPitch, 8));
         } else {
             for (int pin = 7; pin >= 0; --pin)
                 c.push_back(At(Label(FormatString("%d", pin), 0xFFFF, SS_CENTER), kPinX + (7 - pin) * kPinPitch,
-                               y + 21, kPinPitch, 8));
+                               y + 20, kPinPitch, 8));
         }
         for (int pair = 0; pair < (pairRow ? 4 : 0); ++pair) {
             const int x = kPinX + (3 - pair) * 2 * kPinPitch;
-            c.push_back(At(Picture(b.singleBitmap, b.singlePictures[pair]), x + 2, y + 29, 2 * kPinPitch - 4, 10));
-            c.push_back(At(Picture(b.pairBitmap, b.pairPictures[pair]), x + 2, y + 29, 2 * kPinPitch - 4, 10));
-            c.push_back(At(Check(b.pairBoxes[pair], ""), x + 8, y + 40, 10, kRowCy));
+            c.push_back(At(Picture(b.singleBitmap, b.singlePictures[pair]), x + 2, y + 28, 2 * kPinPitch - 4, 10));
+            c.push_back(At(Picture(b.pairBitmap, b.pairPictures[pair]), x + 2, y + 28, 2 * kPinPitch - 4, 10));
+            c.push_back(At(Check(b.pairBoxes[pair], ""), x + 8, y + 38, 10, kRowCy));
         }
-        int statusY = y + (pairRow ? 53 : 47);
+        int statusY = y + (pairRow ? 49 : 47);
         if (b.muxEnable) c.push_back(At(Check(b.muxEnable, "Enable Analog Mux"), kLx + 8, y + 13, 110, kRowCy));
-        if (narrow) {
-            c.push_back(At(Label("Input Channel:"), kLx + 8, y + 55, 50, 8));
-            c.push_back(At(Combo(b.channelList), kLx + 60, y + 53, kLcx - 68, 12));
-            c.push_back(At(Push(b.configurePortIO, "Configure Port I/O"), kLx + 60, y + 68, kLcx - 68, kButtonCy));
-            statusY = y + 85;
-        } else {
-            constexpr int kChannelX = kLx + 128;
-            c.push_back(At(Label("Input Channel:"), kChannelX, y + 13, 50, 8));
-            c.push_back(At(Combo(b.channelList), kChannelX + 52, y + 11, kLx + kFull - 8 - kChannelX - 52, 12));
-            c.push_back(At(Push(b.configurePortIO, "Configure Port I/O"), kChannelX + 52, y + 30, 90, kButtonCy));
-        }
+        constexpr int kChannelX = kLx + 128;
+        c.push_back(At(Label("Input Channel:"), kChannelX, y + 13, 50, 8));
+        c.push_back(At(Combo(b.channelList), kChannelX + 52, y + 11, kLx + kFull - 8 - kChannelX - 52, 12));
+        c.push_back(At(Push(b.configurePortIO, "Configure Port I/O"), kChannelX + 52, y + 30, 90, kButtonCy));
         if (b.firstPinStatus) {
             CString initial = FormatString(b.pinName, 0) + " is not Analog, NOT Configured Properly";
-            c.push_back(At(Label(initial, b.firstPinStatus), kLx + 8, statusY, muxCx - 16, 8));
-            if (b.secondPinStatus) c.push_back(At(Label("", b.secondPinStatus), kLx + 8, statusY + 9, muxCx - 16, 8));
+            c.push_back(At(Label(initial, b.firstPinStatus), kLx + 8, statusY, kFull - 16, 8));
+            if (b.secondPinStatus) c.push_back(At(Label("", b.secondPinStatus), kLx + 8, statusY + 9, kFull - 16, 8));
             statusY += b.secondPinStatus ? 18 : 9;
         }
         if (b.portPinStatus) {
-            c.push_back(At(Label("", b.portPinStatus), kLx + 8, statusY, muxCx - 16, 8));
+            c.push_back(At(Label("", b.portPinStatus), kLx + 8, statusY, kFull - 16, 8));
             statusY += 10;
         }
-        const int statusCy = narrow ? 16 : 8;
+        constexpr int kStatusCy = 8;
         if (b.cnvstrStatus)
             c.push_back(At(Label("CNVSTR2 is Disabled on the Crossbar, NOT Configured Properly", b.cnvstrStatus), kLx + 8,
-                           statusY, muxCx - 16, statusCy));
+                           statusY, kFull - 16, kStatusCy));
         else
-            statusY -= statusCy + 1;
-        const int muxCy = statusY + statusCy + 3 - y;
-        group("ADC MUX Selection", std::move(c), kLx, y, muxCx, muxCy);
+            statusY -= kStatusCy + 1;
+        const int muxCy = statusY + kStatusCy + 3 - y;
+        group("ADC MUX Selection", std::move(c), kLx, y, kFull, muxCy);
         y += muxCy + kGap;
-    }
-
-    // The port pin boxes in two rows of four.
-    if (b.portBoxes[0]) {
-        std::vector<DlgItem> p;
-        for (int pin = 0; pin < 8; ++pin)
-            p.push_back(At(Check(b.portBoxes[pin], FormatString("Enable %s", LPCTSTR(FormatString(b.portPin, pin)))),
-                           kLx + 8 + (pin % 4) * 68, y + 11 + (pin / 4) * kRowCy, 66, kRowCy));
-        const int portCy = kTitle + 2 * kRowCy + 4;
-        group(b.portGroup, std::move(p), kLx, y, kFull, portCy);
-        y += portCy + kGap;
     }
     return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, y + 1);
 }

@@ -193,7 +193,14 @@ DlgTemplate CapacitiveSenseTemplate(const CapacitiveSenseBinding& b, UINT previe
         if (r.id)
             samples.push_back(At(Radio(r.id, r.caption, RadioStyle(samples.empty())), 15, rowY + 12 + 12 * int(samples.size()), 96, 10));
     const int rowCy = std::max(62, 14 + 12 * int(samples.size()));
-    const int muxY = rowY + rowCy + 4, intY = muxY + 34, previewY = intY + 51;
+    // A long accumulator column leaves room for the multiplexer group under the threshold and
+    // auto-scan groups; else it spans the page below them.
+    constexpr int kFieldsCy = 50, kMuxCy = 30;
+    const bool muxBeside = rowCy >= kFieldsCy + 4 + kMuxCy;
+    const int fieldsCy = muxBeside ? kFieldsCy : rowCy;
+    const int muxX = muxBeside ? 123 : 7, muxCx = 353 - muxX;
+    const int muxY = muxBeside ? rowY + kFieldsCy + 4 : rowY + rowCy + 4, muxCy = muxBeside ? rowY + rowCy - muxY : kMuxCy;
+    const int intY = muxY + muxCy + 4, previewY = intY + 51;
     const int startCy = rowY - 4 - startY;
     std::vector<DlgItem> items = {
         At(Group("CS0 Control",
@@ -208,16 +215,17 @@ DlgTemplate CapacitiveSenseTemplate(const CapacitiveSenseBinding& b, UINT previe
                   At(Edit(b.highByte, ES_UPPERCASE | ES_AUTOHSCROLL | ES_CENTER | WS_GROUP), 175, rowY + 14, 30, 12),
                   At(Label("Low Byte:"), 131, rowY + 36, 40, 8),
                   At(Edit(b.lowByte, ES_UPPERCASE | ES_AUTOHSCROLL | ES_CENTER), 175, rowY + 34, 30, 12)}),
-           123, rowY, 110, rowCy),
+           123, rowY, 110, fieldsCy),
         At(Group("CS0 Auto-Scan",
                  {At(Label("Start:"), 245, rowY + 16, 24, 8),
                   At(Combo(b.scanStart), 271, rowY + 14, 60, 12),
                   At(Label("End:"), 245, rowY + 36, 24, 8),
                   At(Combo(b.scanEnd), 271, rowY + 34, 60, 12)}),
-           237, rowY, 116, rowCy),
+           237, rowY, 116, fieldsCy),
         At(Group("CS0 Mux",
-                 {At(Label("CS0 Mux Channel Select:"), 15, muxY + 14, 90, 8), At(Combo(b.muxList), 107, muxY + 12, 60, 12)}),
-           7, muxY, 346, 30),
+                 {At(Label("CS0 Mux Channel Select:"), muxX + 8, muxY + 14, 90, 8),
+                  At(Combo(b.muxList), muxX + 100, muxY + 12, 60, 12)}),
+           muxX, muxY, muxCx, muxCy),
         At(Group("CS0 Interrupts",
                  {At(Push(b.configureInterrupts, "Configure CS0 Interrupts"), 15, intY + 12, 120, 14),
                   At(Label("CS0 Interrupts disabled.", b.interruptStatus), 15, intY + 32, 330, 9)}),

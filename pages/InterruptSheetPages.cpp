@@ -261,7 +261,8 @@ DlgTemplate BoxesTemplate(const InterruptsBinding& b, bool priority, UINT previe
     // The spanning groups first, then both columns below them.
     for (int column : {0, 1, 2}) {
         int y = top;
-        const int x = column == 2 ? kRightX : kLeftX, cx = column == 0 ? kFullCx : column == 1 ? kLeftCx : kRightCx;
+        const int x = column == 2 ? kRightX - b.rightColumnExtra : kLeftX,
+                  cx = column == 0 ? kFullCx : column == 1 ? kLeftCx - b.rightColumnExtra : kRightCx + b.rightColumnExtra;
         for (const InterruptGroup& g : b.groups) {
             const char* caption = priority ? g.priorityCaption : g.enableCaption;
             if (g.column != column) continue;

@@ -85,6 +85,9 @@ struct InterruptsBinding {
     bool priorityKeepsPlaces = false;
     // The INT0/INT1 dialog's width.
     int int01Cx = 297;
+    // Units the right column of the enable and priority pages takes from the left one (its
+    // longest box captions).
+    int rightColumnExtra = 0;
     // The text of pin n (0 to 7) in both pin lists on a part, put in when the page opens (null
     // result or null function: the template's "P0.n").
     const char* (*pinText)(int deviceId, int pin) = nullptr;

@@ -1408,7 +1408,7 @@ DlgTemplate TimeoutTemplate(const PcaTimeoutBinding& t) {
     d.id = t.dialogId;
     d.caption = "Calculate Timeout Interval";
     d.cx = 259;
-    d.cy = 175;
+    d.cy = t.minCy;
     const struct {
         UINT radio, box;
         const char* text;

@@ -145,6 +145,8 @@ struct PcaTimeoutBinding {
     UINT timer4Radio = 0, timer4Box = 0, timer5Radio = 0, timer5Box = 0;
     // "Change Clock Frequencies" opens this sheet (null: the family's runOscillators).
     INT_PTR (*runOscillators)(CDeviceDocument* doc) = nullptr;
+    // The dialog at least this tall (0: as tall as its rows and the button under them).
+    int minCy = 175;
 };
 
 struct PcaBinding {

@@ -137,7 +137,8 @@ DlgTemplate PortMatchTemplate(const PortMatchBinding& b, UINT previewId) {
         return At(Group(caption.c_str(), std::move(items), b.portGroups[port]), x, y, kGroupCx, groupCy);
     };
     std::vector<DlgItem> groups;
-    for (int port = 0; port < b.ports; ++port) groups.push_back(portGroup(port, 19, (compact ? 18 : 22) + pitch * port));
+    // The first port's caption stands clear below the outer group's frame line.
+    for (int port = 0; port < b.ports; ++port) groups.push_back(portGroup(port, 19, 22 + pitch * port));
     DlgTemplate t;
     t.id = b.dialogId;
     t.caption = "Port Match";

@@ -1142,10 +1142,10 @@ DlgTemplate Frame(UINT id, const char* caption, int cy) {
 
 } // namespace
 
-DlgTemplate UartTemplate(const UartBinding& b, UINT previewId) {
+DlgTemplate UartTemplate(const UartBinding& b, UINT previewId, int cy) {
     const std::string n = std::to_string(b.number), name = "UART" + n, ri = "RI" + n;
     const std::string reception = "Enable " + name + " Reception", crossbar = name + " is Disabled on the Crossbar";
-    DlgTemplate t = Frame(b.dialogId, name.c_str(), 274);
+    DlgTemplate t = Frame(b.dialogId, name.c_str(), cy);
     auto& items = t.items;
     const Column l = {7, 138}, r = {151, 138}, full = {7, 282};
 
@@ -1270,12 +1270,13 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
     const std::string name = b.name;
     std::string upper = name;
     for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
-    // The slave address group takes 63 units.
+    // The slave address group takes 63 units. A page with the pin swap group has a shorter preview,
+    // so that it fits a 1024 x 768 screen.
     const int holdGroupCy = kTitle + kRowCy + 5;
     DlgTemplate t = Frame(b.dialogId, b.name,
                           (b.startWindow || b.pinSwap ? 349 : 319) + (b.groupsByFunction ? 30 : 0) -
                               (b.slaveAddress ? 0 : 63) + (b.extendedHoldGroup ? holdGroupCy + 4 - (kPitch + 2) : 0) +
-                              (b.pinSwapNote ? 10 : 0));
+                              (b.pinSwapNote ? 10 : 0) - (b.pinSwap ? 26 : 0));
     auto& items = t.items;
     const Column l = {7, 138}, r = {151, 138}, full = {7, 282};
     const int x = full.Inner(), cx = full.InnerCx(), half = cx / 2;
@@ -1377,7 +1378,7 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
     }
     items.push_back(GroupAt(b.groupsByFunction ? (name + " Slave Address").c_str() : "Slave Address and Mask",
                             std::move(address), full, y, kTitle + 2 * kPitch + 2 + 14 + 5));
-    y += kTitle + 2 * kPitch + 2 + 14 + 5 + 6;
+    y += kTitle + 2 * kPitch + 2 + 14 + 5 + 4;
     if (b.startWindow) {
         items.push_back(GroupAt((name + " Start Detection Window").c_str(),
                                 {At(Label("Increase hold time requirement:"), x, y + kTitle + 2, 120, 8),
@@ -1393,7 +1394,7 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
             At(Check(b.pinSwap, "Enable pin swap", BS_AUTOCHECKBOX | WS_GROUP), x, y + kSingleTop, cx, kRowCy)};
         if (b.pinSwapNote) swap.push_back(At(Label(b.pinSwapNote), x, y + kSingleTop + kRowCy + 1, cx, 8));
         items.push_back(GroupAt(b.pinSwapGroup, std::move(swap), full, y, kTitle + kRowCy + 5 + noteCy));
-        y += kTitle + kRowCy + 5 + noteCy + 6;
+        y += kTitle + kRowCy + 5 + noteCy + 4;
     }
     items.push_back(At(Preview(previewId), 7, y, 282, t.cy - 7 - y));
     return t;

@@ -187,7 +187,8 @@ private:
     const UartBinding& b;
 };
 
-DlgTemplate UartTemplate(const UartBinding& b, UINT previewId);
+// The page `cy` units high, its preview to the foot (to match a taller page of its sheet).
+DlgTemplate UartTemplate(const UartBinding& b, UINT previewId, int cy = 274);
 
 // The Abrel/Brisko design's UART0 page (its layout and control ids) on a family's dialog id.
 constexpr UartBinding DesignUart0(UINT dialogId, bool (*legacyPaged)(int deviceId) = nullptr) {

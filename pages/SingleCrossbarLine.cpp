@@ -97,8 +97,8 @@ PinButtonsBinding SingleLinePort4(const SingleLineIds& ids) {
 }
 
 PortModesForm SingleLinePort4Form(const SingleLineIds& ids) {
-    return {"Ports 4 Input/Output", "Ports 4 Input/Output Mode Selection", 552, 402, ids.portLabelId, "P4",
-            ids.highBitsId, ids.lowBitsId};
+    return {"Ports 4 Input/Output", "Ports 4 Input/Output Mode Selection", kSingleLineCx, kSingleLineCy,
+            ids.portLabelId, "P4", ids.highBitsId, ids.lowBitsId};
 }
 
 void AddSingleLineTemplates(CResourceModule& module, const TableCrossbarBinding& crossbar,

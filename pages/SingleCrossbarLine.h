@@ -28,6 +28,10 @@ struct SingleLineIds {
     UINT portLabelId, highBitsId, lowBitsId;
 };
 
+// The size of the crossbar page and of the port 4 page beside it: the crossbar's rows and a
+// preview, within a 1024 x 768 screen.
+constexpr int kSingleLineCx = 552, kSingleLineCy = 378;
+
 std::vector<SignalRow> SingleLineRows(const SingleLineIds& ids, bool port4, bool secondUart);
 CrossbarPackage SingleLinePackage(const SingleLineIds& ids, bool port4);
 const PinRegisters& SingleLinePinRegs();
@@ -56,8 +60,8 @@ struct SingleLine {
     static TableCrossbarBinding Crossbar() {
         return {
             .dialogId = ids.dialogId,
-            .cx = 552,
-            .cy = 402,
+            .cx = kSingleLineCx,
+            .cy = kSingleLineCy,
             .lores = false,
             .grid = ids.grid,
             .gridX = 76,

@@ -74,7 +74,8 @@ DlgTemplate TimerPage(UINT id, const std::string& caption, std::vector<DlgItem> 
 DlgTemplate Timer01Template(const Timer01Binding& b, UINT previewId) {
     const bool timer1 = b.timer == 1;
     const std::string n = std::to_string(b.timer), t = "T" + n, intName = "/INT" + n;
-    const Column l = kLeft01, r = kRight01;
+    // A page widened to match a wider page of its sheet widens its right column with it.
+    const Column l = kLeft01, r = {kRight01.x, kRight01.cx + b.extraCx};
     std::vector<DlgItem> items;
 
     int y = 4;
@@ -209,7 +210,7 @@ DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
     const bool wideRates = b.rateBoxCx > 32;
     const int wider = (b.lfTextLow || wideRates ? b.leftColumnExtra : 0) + (wideRates ? b.rateBoxCx - 32 : 0);
     const Column l = {kLeft23.x, kLeft23.cx + b.leftColumnExtra},
-                 r = {kRight23.x + b.leftColumnExtra, kRight23.cx - b.leftColumnExtra + wider};
+                 r = {kRight23.x + b.leftColumnExtra, kRight23.cx - b.leftColumnExtra + wider + b.extraCx};
     const bool fourWay = b.clocks == SplitClocks::FourWay;
     std::vector<DlgItem> items;
     auto clockGroup = [&](const std::string& caption, const ByteClockRadios& radios, int y) {

@@ -421,7 +421,16 @@ DlgTemplate UartBrgTemplate(const UartBrgBinding& b, UINT previewId) {
                            rx, y, half, statusCy));
     }
     y += statusCy + (b.digitalInputText ? 14 : 6);
-    return Page(b.dialogId, name.c_str(), 296, y + 56, std::move(items), previewId, y);
+    // The groups of their own take more room: a shorter preview keeps the page within a 1024 x 768
+    // screen.
+    return Page(b.dialogId, name.c_str(), 296, y + (ownGroups ? 46 : 56), std::move(items), previewId, y);
+}
+
+void AddUartPairTemplates(CResourceModule& module, const UartBinding& uart0, const UartBrgBinding& uart1,
+                          UINT previewId) {
+    DlgTemplate second = UartBrgTemplate(uart1, previewId);
+    module.AddDialog(UartTemplate(uart0, previewId, second.cy));
+    module.AddDialog(std::move(second));
 }
 
 } // namespace pages

@@ -146,5 +146,9 @@ private:
 };
 
 DlgTemplate UartBrgTemplate(const UartBrgBinding& b, UINT previewId);
+// UART0 and the second UART with its own baud-rate generator, pages of one sheet: UART0 as tall
+// as the other.
+void AddUartPairTemplates(CResourceModule& module, const UartBinding& uart0, const UartBrgBinding& uart1,
+                          UINT previewId);
 
 } // namespace pages

@@ -42,5 +42,8 @@ enum class ShownCheck {
 };
 // An empty text when the check holds, else what the user would miss.
 CString CheckShown(WndState* top, ShownCheck check, UINT id = 0);
+// The size in pixels a top-level dialog or sheet asks for, whatever the work area: every page
+// whole, without scroll bars, and no window frame.
+CSize ShownSize(WndState* top);
 
 } // namespace qthost

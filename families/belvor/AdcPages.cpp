@@ -47,7 +47,7 @@ enum : UINT { kSingleBitmap = 2540, kPairBitmap = 2541 };
 const pages::Adc8BitBinding kAdc0 = {
     .dialogId = 2080,
     .caption = "ADC0",
-    .cy = 400,
+    .cy = 351,
     .enable = 2238,
     .lowPowerTrack = 0,
     .leftJustify = 2265,
@@ -126,7 +126,7 @@ const pages::Adc8BitBinding kAdc0 = {
 const pages::Adc8BitBinding kAdc1 = {
     .dialogId = 2083,
     .caption = "ADC1",
-    .cy = 400,
+    .cy = 351,
     .enable = 2238,
     .lowPowerTrack = 2241,
     .leftJustify = 0,

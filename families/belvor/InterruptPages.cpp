@@ -40,8 +40,8 @@ constexpr pages::InterruptSource kSources[] = {
     {"XTLVLD", 2009, 2009, IntReg::EIE2, 0x80},
 };
 
-// Each priority box stands where its enable box stands; /INT0 and /INT1 sit with the timers, the
-// external interrupts 6 and 7 and the crystal-valid interrupt in a group of their own.
+// The priority page has the enable page's groups in their columns, from its top; /INT0 and /INT1 sit with the
+// timers, the external interrupts 6 and 7 and the crystal-valid interrupt in a group of their own.
 constexpr pages::InterruptGroup kGroups[] = {
     {"Global Interrupt Enable", nullptr, 0, {2161}},
     {"UART Interrupts", "UART Interrupt Priorities", 1, {2168, 2175}},
@@ -71,7 +71,6 @@ const pages::InterruptsBinding kInterruptsBinding = {
     .ie = 0,
     .priorityCy = 330,
     .previewCy = 50,
-    .priorityKeepsPlaces = true,
 };
 
 void RunInterrupts(CDeviceView& view) {

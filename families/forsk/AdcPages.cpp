@@ -420,14 +420,17 @@ DlgTemplate AdcTemplate() {
     return Page(kAdcDialog, "ADC0", 446, 320, std::move(items), kPreview, 244);
 }
 
+// The second group is headed by its check box, which stands in the place of the group's caption;
+// the three value boxes hold the longest numbers the dialog writes ("%.15g" of a period in ms).
 DlgTemplate CalculatorTemplate() {
     using namespace dlg;
     using namespace pages::layout;
+    constexpr int kGroupCx = 314, kBoxCx = 84, kUnitX = 78 + kBoxCx + 3, kRadioX = kUnitX + 13;
     DlgTemplate t;
     t.id = kCalculatorDialog;
     t.caption = "Calculate ADC0 Clock Properties";
-    t.cx = 300;
-    t.cy = 196;
+    t.cx = kGroupCx + 14;
+    t.cy = 178;
     t.items = {
         At(Group("Calculate MDCLK",
                  {At(Label("SYSCLK:"), 14, 20, 40, 8), At(Edit(kSysclkField, ES_AUTOHSCROLL | ES_READONLY), 58, 18, 70, 13),
@@ -436,20 +439,20 @@ DlgTemplate CalculatorTemplate() {
                   At(Push(kChangeClockFrequency, "Change Clock Frequency"), 150, 16, 128, kButtonCy),
                   At(Push(kSetMdclk, "Set MDCLK to 2.4576 MHz"), 150, 33, 128, kButtonCy),
                   At(Label("NOTE: For optimum performance, the MDCLK frequency should be set to 2.4576 MHz."), 14, 52, 266, 18)}),
-           7, 4, 286, 70),
+           7, 4, kGroupCx, 70),
         At(Group("C",
-                 {At(Check(kOtherProperties, "Calculate Other Properties"), 14, 84, 120, kRowCy),
-                  At(Label("Decimation Ratio:"), 14, 100, 62, 8), At(Edit(kRatioField, ES_AUTOHSCROLL | WS_GROUP), 78, 98, 56, 13),
-                  At(Radio(kRatioRadio, "", RadioStyle(true)), 150, 99, 10, 10),
-                  At(Label("Output Word Rate:"), 14, 116, 62, 8), At(Edit(kWordRateField, ES_AUTOHSCROLL), 78, 114, 56, 13),
-                  At(Label("Hz"), 137, 116, 12, 8), At(Radio(kWordRateRadio, "", RadioStyle(false)), 150, 115, 10, 10),
-                  At(Label("Conversion Period:"), 14, 132, 62, 8), At(Edit(kPeriodField, ES_AUTOHSCROLL), 78, 130, 56, 13),
-                  At(Label("ms"), 137, 132, 12, 8), At(Radio(kPeriodRadio, "", RadioStyle(false)), 150, 131, 10, 10),
+                 {At(Check(kOtherProperties, "Calculate Other Properties"), 7, 76, 120, kRowCy),
+                  At(Label("Decimation Ratio:"), 14, 94, 62, 8), At(Edit(kRatioField, ES_AUTOHSCROLL | WS_GROUP), 78, 92, kBoxCx, 13),
+                  At(Radio(kRatioRadio, "", RadioStyle(true)), kRadioX, 93, 10, 10),
+                  At(Label("Output Word Rate:"), 14, 110, 62, 8), At(Edit(kWordRateField, ES_AUTOHSCROLL), 78, 108, kBoxCx, 13),
+                  At(Label("Hz"), kUnitX, 110, 12, 8), At(Radio(kWordRateRadio, "", RadioStyle(false)), kRadioX, 109, 10, 10),
+                  At(Label("Conversion Period:"), 14, 126, 62, 8), At(Edit(kPeriodField, ES_AUTOHSCROLL), 78, 124, kBoxCx, 13),
+                  At(Label("ms"), kUnitX, 126, 12, 8), At(Radio(kPeriodRadio, "", RadioStyle(false)), kRadioX, 125, 10, 10),
                   At(Label("NOTE: Choose only one of these\nitems to calculate, the rest will be\nautomatically calculated on OK."),
-                     168, 98, 116, 34)}),
-           7, 76, 286, 76),
-        At(Push(IDOK, "OK", BS_DEFPUSHBUTTON), 90, 172, 50, 14),
-        At(Push(IDCANCEL, "Cancel"), 160, 172, 50, 14),
+                     kRadioX + 16, 92, 7 + kGroupCx - 6 - (kRadioX + 16), 34)}),
+           7, 76, kGroupCx, 68),
+        At(Push(IDOK, "OK", BS_DEFPUSHBUTTON), t.cx / 2 - 60, 156, 50, 14),
+        At(Push(IDCANCEL, "Cancel"), t.cx / 2 + 10, 156, 50, 14),
     };
     return t;
 }

@@ -106,7 +106,11 @@ const pages::PinButtonsBinding kInOut = {
     .resetPositions = {0, 1, 4, 5, 6, 8, 9, 10, 11, 12},
 };
 
-const pages::PortModesForm kInOutForm = {"Ports 2 Input/Output", "Port 2 Output Mode Selection", 552, 300,
+// The crossbar dialog's size, which the port 2 page shares: the grid as wide as its 21 columns,
+// the enable boxes and legend beside it, the preview under the pin buttons.
+constexpr int kPageCx = 505, kPageCy = 351;
+
+const pages::PortModesForm kInOutForm = {"Ports 2 Input/Output", "Port 2 Output Mode Selection", kPageCx, kPageCy,
                                          0xFFFF, "P2", 0xFFFF, 0xFFFF};
 
 // The crossbar dialog: the grid's columns and rows fix where the boxes and buttons stand.
@@ -117,7 +121,7 @@ DlgTemplate CrossbarTemplate() {
         .grid = ID_GRID,
         .gridRows = kGridRows,
         .gridColumns = kGridColumns,
-        .gridCx = 380,
+        .gridCx = 345,
         .gridCy = 230,
         .signals = {{S::Check, ID_UART0, "UART0", 2, 6},
                     {S::Check, ID_SPI0, "SPI0", 5, 6},
@@ -135,13 +139,13 @@ DlgTemplate CrossbarTemplate() {
         .modeButtons = kModeButton,
         .outputButtons = kOutputButton,
         .skipBoxes = kSkipBox,
-        .sideX = 452,
+        .sideX = 417,
         .enableCrossbar = ID_ENABLE_XBAR,
         .weakPullup = ID_WEAK_PULLUP,
         .assignedBitmap = ID_ASSIGNED_BITMAP,
         .skippedBitmap = ID_SKIPPED_BITMAP,
-        .cx = 540,
-        .cy = 400,
+        .cx = kPageCx,
+        .cy = kPageCy,
         .preview = kPreview,
     });
 }

@@ -146,8 +146,7 @@ void RunSpi(CDeviceView& view) {
 void AddTemplates(CResourceModule& module) {
     module.AddDialog(pages::SmbusTemplate(kSmbus0, kPreview));
     module.AddDialog(pages::SmbusTemplate(kSmbus1, kPreview));
-    module.AddDialog(pages::UartTemplate(kUart0, kPreview));
-    module.AddDialog(pages::UartBrgTemplate(kUart1, kPreview));
+    pages::AddUartPairTemplates(module, kUart0, kUart1, kPreview);
     module.AddDialog(pages::SpiTemplate(kSpi0, kPreview));
     module.AddDialog(pages::SckCalculatorTemplate(kSckCalculator));
     module.AddDialog(pages::BaudRateCalculatorTemplate(kBaudRateCalculator));

@@ -39,7 +39,8 @@ constexpr pages::InterruptSource kSources[] = {
     {"XTLVLD", 1736, 1736, IntReg::EIE2, 0x80},
 };
 
-// Each priority box stands where its enable box stands; the two ADC groups have their own ids.
+// The priority page has the enable page's groups in their columns, from its top; the two ADC groups have
+// their own ids.
 constexpr pages::InterruptGroup kGroups[] = {
     {"Global Interrupt Enable", nullptr, 0, {1739}},
     {"UART Interrupt", "UART Interrupt Priority", 1, {1745}},
@@ -78,7 +79,6 @@ const pages::InterruptsBinding kInterruptsBinding = {
     .priorityCy = 300,
     .previewCy = 50,
     .variants = kVariants,
-    .priorityKeepsPlaces = true,
 };
 
 void RunInterrupts(CDeviceView& view) {

@@ -102,8 +102,7 @@ void RunUart(CDeviceView& view) {
 
 void AddTemplates(CResourceModule& module) {
     module.AddDialog(pages::SmbusTemplate(kSmbus, kPreview));
-    module.AddDialog(pages::UartTemplate(kUart0, kPreview));
-    module.AddDialog(pages::UartBrgTemplate(kUart1, kPreview));
+    pages::AddUartPairTemplates(module, kUart0, kUart1, kPreview);
     module.AddDialog(pages::SpiTemplate(kSpi0, kPreview));
 }
 

@@ -96,6 +96,8 @@ const pages::InterruptsBinding kInterruptsBinding = {
     .enableCaption = "Interrupt Enables",
     .priorityLists = true,
     .pinButtonsBelow = true,
+    // "Enable Timer 2 Interrupt (TF2L or TF2H)" and the like fit the column, in line with Timer 0's box.
+    .rightColumnExtra = 4,
 };
 
 void RunInterrupts(CDeviceView& view) {

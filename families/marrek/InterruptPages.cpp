@@ -107,6 +107,8 @@ const pages::InterruptsBinding kInterruptsBinding = {
     .eip1h = 6,
     .eip2h = 8,
     .int01Cx = 296,
+    // "Enable Timer 2 Interrupt (TF2L or TF2H)" and the like fit the column, in line with Timer 0's box.
+    .rightColumnExtra = 4,
 };
 
 void RunInterrupts(CDeviceView& view) {

@@ -35,7 +35,8 @@ constexpr pages::InterruptSource kSources[] = {
     {"UART1", 5103, 5336, IntReg::EIE2, 0x40},
 };
 
-// Each priority box stands where its enable box stands; /INT0 and /INT1 sit with the timers.
+// The priority page has the enable page's groups in their columns, from its top; /INT0 and /INT1 sit with the
+// timers.
 constexpr pages::InterruptGroup kGroups[] = {
     {"Global Interrupt Enable", nullptr, 0, {5089}},
     {"UART Interrupts", "UART Interrupt Priorities", 1, {5096, 5103}},
@@ -64,7 +65,6 @@ const pages::InterruptsBinding kInterruptsBinding = {
     .ie = 0,
     .priorityCy = 330,
     .previewCy = 50,
-    .priorityKeepsPlaces = true,
 };
 
 void RunInterrupts(CDeviceView& view) {

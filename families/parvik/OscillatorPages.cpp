@@ -16,8 +16,12 @@ using pages::CPllSysclkPage;
 // The 24.5 MHz PLL line's oscillator record.
 const pages::OscillatorClock& kClock = pages::kPllLineClock;
 
+// Every page as wide as the PLL page, whose reference warning takes one line.
+constexpr int kPageCx = pages::PllBinding{}.cx;
+
 const pages::PllInternalBinding kInternal = {
     .dialogId = 5502,
+    .cx = kPageCx,
     .enable = 5061,
     .divider = {5057, 5058, 5059, 5060},
     .dividerTexts = {"Internal Oscillator / 8  (3.0625 MHz)", "Internal Oscillator / 4  (6.125 MHz)",
@@ -28,7 +32,7 @@ const pages::PllInternalBinding kInternal = {
 // unless the PLL start-up needs it, the loop counter. SYSCLK follows while CLKSEL picks source 1.
 const pages::ExternalOscillatorBinding kExternal = [] {
     pages::ExternalOscillatorBinding b = pages::SingleCrossbarExternal({5505, 5074, 5081, 5071, 0, 0, 0}, &kClock);
-    b.cx = 296;
+    b.cx = kPageCx;
     b.cy = 278;
     b.sysclkSources = 0x02;
     b.crystalLabels = pages::kPllLineCrystalLabels;
@@ -48,6 +52,7 @@ const pages::PllBinding kPllPage = {.dialogId = 5516,
                                     .clock = &kClock};
 
 const pages::PllSysclkBinding kSysclk = {.dialogId = 5517,
+                                         .cx = kPageCx,
                                          .sources = {5473, 5474, 5475},
                                          .speedBox = 5065,
                                          .divider = {5493, 5495, 5497, 5499},

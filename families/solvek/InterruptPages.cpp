@@ -42,7 +42,7 @@ constexpr pages::InterruptSource kSources[] = {
     {"XTLVLD", 15004, 15004, IntReg::EIE2, 0x80},
 };
 
-// Each priority box stands where its enable box stands.
+// The priority page has the enable page's groups in their columns, from its top.
 constexpr pages::InterruptGroup kGroups[] = {
     {"Global Interrupt Enable", nullptr, 0, {15007}},
     {"UART Interrupt", "UART Interrupt Priority", 1, {15014}},
@@ -76,7 +76,6 @@ const pages::InterruptsBinding kInterruptsBinding = {
     .hidesOptional = LacksComparator1,
     .priorityCy = 300,
     .previewCy = 50,
-    .priorityKeepsPlaces = true,
 };
 
 void RunInterrupts(CDeviceView& view) {

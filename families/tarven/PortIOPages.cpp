@@ -118,8 +118,12 @@ const pages::PinButtonsBinding kInOut = {
     .resetPositions = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13},
 };
 
-const pages::PortModesForm kInOutForm = {"Port 3 Input/Output", "Port 3 Input/Output Mode Selection", 552, 300,
-                                         0xFFFF, "P3", 0xFFFF, 0xFFFF};
+// The crossbar dialog's size, which the port 3 page shares: the grid as wide as its 25 columns,
+// the enable boxes and legend beside it, the preview under the pin buttons.
+constexpr int kPageCx = 564, kPageCy = 371;
+
+const pages::PortModesForm kInOutForm = {"Port 3 Input/Output", "Port 3 Input/Output Mode Selection", kPageCx,
+                                         kPageCy, 0xFFFF, "P3", 0xFFFF, 0xFFFF};
 
 // The crossbar dialog: the grid's columns and rows fix where the boxes and buttons stand.
 DlgTemplate CrossbarTemplate() {
@@ -129,7 +133,7 @@ DlgTemplate CrossbarTemplate() {
         .grid = ID_GRID,
         .gridRows = 25,
         .gridColumns = 25,
-        .gridCx = 454,
+        .gridCx = 406,
         .gridCy = 250,
         .signals = {{S::Check, ID_UART0, "UART0", 2, 6},
                     {S::Check, ID_SPI0, "SPI0", 5, 6},
@@ -155,13 +159,13 @@ DlgTemplate CrossbarTemplate() {
         .modeButtons = kModeButton,
         .outputButtons = kOutputButton,
         .skipBoxes = kSkipBox,
-        .sideX = 526,
+        .sideX = 476,
         .enableCrossbar = ID_ENABLE_XBAR,
         .weakPullup = ID_WEAK_PULLUP,
         .assignedBitmap = ID_ASSIGNED_BITMAP,
         .skippedBitmap = ID_SKIPPED_BITMAP,
-        .cx = 614,
-        .cy = 420,
+        .cx = kPageCx,
+        .cy = kPageCy,
         .preview = kPreview,
     });
 }

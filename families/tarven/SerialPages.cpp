@@ -77,8 +77,7 @@ const pages::SpiBinding kSpi0 = {
 
 void AddTemplates(CResourceModule& module) {
     module.AddDialog(pages::SmbusTemplate(kSmbus, kPreview));
-    module.AddDialog(pages::UartTemplate(kUart0, kPreview));
-    module.AddDialog(pages::UartBrgTemplate(kUart1, kPreview));
+    pages::AddUartPairTemplates(module, kUart0, kUart1, kPreview);
     module.AddDialog(pages::SpiTemplate(kSpi0, kPreview));
 }
 

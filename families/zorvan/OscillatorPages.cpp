@@ -16,9 +16,13 @@ using pages::CPllSysclkPage;
 // The 24.5 MHz PLL line's oscillator record.
 const pages::OscillatorClock& kClock = pages::kPllLineClock;
 
+// Every page as wide as the PLL page, whose reference warning takes one line.
+constexpr int kPageCx = pages::PllBinding{}.cx;
+
 // The internal and external pages keep the Parvik pages' control ids (the frequency box is 6115).
 const pages::PllInternalBinding kInternal = {
     .dialogId = 6014,
+    .cx = kPageCx,
     .enable = 5061,
     .divider = {5057, 5058, 5059, 5060},
     .dividerTexts = {"Internal Oscillator / 8  (3.0625 MHz)", "Internal Oscillator / 4  (6.125 MHz)",
@@ -29,7 +33,7 @@ const pages::PllInternalBinding kInternal = {
 // unless the PLL start-up needs it, the loop counter. SYSCLK follows while CLKSEL picks source 1.
 const pages::ExternalOscillatorBinding kExternal = [] {
     pages::ExternalOscillatorBinding b = pages::SingleCrossbarExternal({6013, 5074, 5081, 6115, 0, 0, 0}, &kClock);
-    b.cx = 296;
+    b.cx = kPageCx;
     b.cy = 278;
     b.sysclkSources = 0x02;
     b.crystalLabels = pages::kPllLineCrystalLabels;
@@ -49,6 +53,7 @@ const pages::PllBinding kPllPage = {.dialogId = 6015,
                                     .clock = &kClock};
 
 const pages::PllSysclkBinding kSysclk = {.dialogId = 6016,
+                                         .cx = kPageCx,
                                          .sources = {6490, 6491, 6492},
                                          .speedBox = 6110,
                                          .divider = {6509, 6510, 6511, 6512},

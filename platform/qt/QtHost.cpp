@@ -504,4 +504,11 @@ CString CheckShown(WndState* top, ShownCheck check, UINT id) {
     return result;
 }
 
+CSize ShownSize(WndState* top) {
+    if (!g_app || !top) return {0, 0};
+    WidgetTree tree(top);
+    const QSize size = tree.Tabs() ? tree.SheetSize() : tree.Dialog()->sizeHint();
+    return {size.width(), size.height()};
+}
+
 } // namespace qthost

@@ -65,6 +65,8 @@ public:
     // Sizes the window to its content, as far as the work area allows (a sheet scrolls its
     // pages beyond that), and centres it on its owner inside the work area.
     void Place();
+    // The size the window asks for: a sheet with its pages and buttons whole, without scroll bars.
+    QSize SheetSize() const;
     WndState* Top() const { return top_; }
     bool Owns(WndState* s) const;
     void Sync(WndState* s, UINT what);
@@ -75,7 +77,6 @@ private:
     QWidget* BuildContent(WndState* container, QWidget* parent);
     QWidget* BuildControl(WndState* s, QWidget* parent);
     void BuildSheet();
-    QSize SheetSize() const;
     void SyncSheetTabs();
     // Pages laid out by their templates, narrower than the sheet's tabs, widen to them.
     double PageStretch() const;

@@ -11,10 +11,12 @@
 // show otherwise on reopening.
 #include "Grid.h"
 #include "NewProjectDlg.h"
+#include "QtHost.h"
 #include "Runner.h"
 #include "afxdoc.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -45,6 +47,15 @@ void AddPeripheralCommands(const std::vector<MenuItem>& items, Commands& out) {
         else if (m.id && m.text != "Reset All")
             out.emplace_back(m.id, m.text.str());
     }
+}
+
+// The commands of the active menu's Peripherals popup, but Reset All.
+Commands PeripheralCommands(CMDIFrameWnd& main) {
+    Commands commands;
+    CMenu menu = main.BuildDisplayMenu();
+    for (const MenuItem& m : menu.Items())
+        if (m.text == "&Peripherals") AddPeripheralCommands(m.popup, commands);
+    return commands;
 }
 
 bool Named(const WndState* w) { return w->id != 0 && w->id != 0xFFFF; }
@@ -231,7 +242,7 @@ std::string Differences(const std::string& where, const ShownSheet& before, cons
 } // namespace
 
 struct Runner::Drive {
-    enum class Mode { Change, Look } mode = Mode::Look;
+    enum class Mode { Change, Look, Measure } mode = Mode::Look;
     int page = -1;        // the page to change or look at; -1: look at every page
     int variant = 0;      // which other choices the changes make
     Boxes boxes = Boxes::All; // which check boxes the changes toggle
@@ -241,15 +252,19 @@ struct Runner::Drive {
     bool inSheet = false; // the driven sheet is running
     std::string answered; // message boxes and nested dialogs answered, for the failure text
     std::string fault;    // why the sheet could not be driven
+    CSize size;           // Measure: the size the sheet asks for, every page created
+    std::string shots;    // Measure: each page's picture goes to SHOTS-PAGE.png when set
+    std::string templates; // Measure: the pages' template sizes, for the failure text
+    bool agree = false;    // message boxes get the agreeing answer (Yes, OK) instead
 };
 
 int Runner::DriveMessageBox(const CString& text, UINT type) {
     drive_->answered += "  message " + Quote(text.str()) + "\n";
     switch (type & MB_TYPEMASK) {
     case MB_YESNO:
-    case MB_YESNOCANCEL: return IDNO;
+    case MB_YESNOCANCEL: return drive_->agree ? IDYES : IDNO;
     case MB_OKCANCEL:
-    case MB_RETRYCANCEL: return IDCANCEL;
+    case MB_RETRYCANCEL: return drive_->agree ? IDOK : IDCANCEL;
     case MB_ABORTRETRYIGNORE: return IDIGNORE;
     default: return IDOK;
     }
@@ -288,7 +303,15 @@ void Runner::DriveModal(CWnd& dialog) {
             if (drive.mode == Drive::Mode::Change) ChangeControls(page, drive.variant, drive.boxes);
             drive.shown.push_back({caption(i), {}});
             Look(page, drive.shown.back().controls);
+            if (!drive.shots.empty()) qthost::GrabToPng(dialog.m_hWnd, (drive.shots + "-" + std::to_string(i + 1) + ".png").c_str());
         }
+    }
+    if (drive.mode == Drive::Mode::Measure && drive.fault.empty()) {
+        drive.size = qthost::ShownSize(dialog.m_hWnd);
+        for (int i = 0; sheet && i < pages; ++i)
+            if (const DlgTemplate* t = sheet->GetPage(i)->GetTemplate())
+                drive.templates += (i ? ", " : "") + sheet->GetPage(i)->GetCaption().str() + " " + std::to_string(t->cx) +
+                                   "x" + std::to_string(t->cy);
     }
     UINT end = drive.mode == Drive::Mode::Change && drive.fault.empty() ? IDOK : IDCANCEL;
     std::string refusal = PressButton(dialog, end, end == IDOK ? "OK" : "Cancel");
@@ -304,14 +327,26 @@ void Runner::DriveModal(CWnd& dialog) {
     drive.inSheet = false;
 }
 
+void Runner::DriveCommand(const Line& line, UINT id, const std::string& name, Drive& drive) {
+    drive_ = &drive;
+    try {
+        RouteCommand(line, id);
+    } catch (...) {
+        drive_ = nullptr;
+        throw;
+    }
+    drive_ = nullptr;
+    if (drive.sheets == 0) drive.fault = "no dialog was shown";
+    if (!drive.fault.empty())
+        Fail(line, name + " (" + std::to_string(id) + "): " + drive.fault +
+                       (drive.answered.empty() ? "" : "; answered:\n" + drive.answered));
+}
+
 std::string Runner::RoundTripPart(const Line& line, int variant, const std::set<UINT>& greyed,
                                   const std::vector<UINT>& offMenu) {
     CMDIFrameWnd& main = Main(line);
     if (!main.GetActiveDocument()) Fail(line, "no part window is open");
-    Commands commands;
-    CMenu menu = main.BuildDisplayMenu();
-    for (const MenuItem& m : menu.Items())
-        if (m.text == "&Peripherals") AddPeripheralCommands(m.popup, commands);
+    Commands commands = PeripheralCommands(main);
     if (commands.empty()) Fail(line, "the active menu has no Peripherals commands");
     // Commands the scenario names as greyed (sheets not there yet) are left out, while greyed;
     // a family may have none built yet.
@@ -330,18 +365,7 @@ std::string Runner::RoundTripPart(const Line& line, int variant, const std::set<
         drive.page = page;
         drive.variant = variant;
         drive.boxes = boxes;
-        drive_ = &drive;
-        try {
-            RouteCommand(line, id);
-        } catch (...) {
-            drive_ = nullptr;
-            throw;
-        }
-        drive_ = nullptr;
-        if (drive.sheets == 0) drive.fault = "no dialog was shown";
-        if (!drive.fault.empty())
-            Fail(line, name + " (" + std::to_string(id) + "): " + drive.fault +
-                           (drive.answered.empty() ? "" : "; answered:\n" + drive.answered));
+        DriveCommand(line, id, name, drive);
         if (pages) *pages = drive.pages;
         return drive.shown;
     };
@@ -394,6 +418,75 @@ void Runner::RoundTripExcept(const Line& line) {
     if (line.args.size() < 2) Fail(line, "roundtrip-except needs a page caption and control ids");
     std::set<UINT>& ids = roundTripExcepted_[Text(line, 0)];
     for (size_t i = 1; i < line.args.size(); ++i) ids.insert(UINT(Number(line, i)));
+}
+
+namespace {
+
+const MenuItem* FindItem(const std::vector<MenuItem>& items, const char* text) {
+    for (const MenuItem& m : items) {
+        if (m.text == text && !m.IsPopup()) return &m;
+        if (const MenuItem* found = m.IsPopup() ? FindItem(m.popup, text) : nullptr) return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The sheet of each Peripherals command of each part of each family, measured as the Qt host
+// shows it on this scenario's screen, in the resolution the view starts in and, where the view has
+// "&High Res" and starts without it, again after choosing it (and Yes to its question); with
+// --shots each page's picture is written too, as PART/COMMAND-PAGE.png (PART-high/... at high
+// resolution).
+void Runner::SheetsFit(const Line& line, CSize most, const std::map<SheetKey, CSize>& allowed) {
+    std::string faults;
+    for (const CString& family : CNewProjectDlg::Families())
+        for (const CString& part : CNewProjectDlg::PartsOf(family)) {
+            New(line, family.str(), part.str());
+            CMDIFrameWnd& main = Main(line);
+            auto measure = [&](bool high) {
+                for (const auto& [id, name] : PeripheralCommands(main)) {
+                    if (main.IsCommandGreyed(id)) continue;
+                    Drive drive;
+                    drive.mode = Drive::Mode::Measure;
+                    if (!shotsFolder_.empty()) {
+                        std::string folderName = part.str() + (high ? "-high" : "");
+                        std::replace(folderName.begin(), folderName.end(), '/', '-');
+                        std::filesystem::path folder = std::filesystem::path(shotsFolder_) / name_ / folderName;
+                        std::error_code ec;
+                        std::filesystem::create_directories(folder, ec);
+                        drive.shots = (folder / std::to_string(id)).string();
+                    }
+                    const std::string where = part.str() + (high ? " at high resolution" : "") + ": " + name;
+                    DriveCommand(line, id, where, drive);
+                    auto it = allowed.find({family.str(), id, high});
+                    const CSize room = it == allowed.end() ? most : it->second;
+                    if (drive.size.cx > room.cx || drive.size.cy > room.cy)
+                        faults += where + " (" + std::to_string(id) + ") is " + std::to_string(drive.size.cx) + "x" +
+                                  std::to_string(drive.size.cy) + " (" + drive.templates + " dialog units)\n";
+                }
+            };
+            measure(false);
+            const CMenu menu = main.BuildDisplayMenu();
+            if (const MenuItem* high = FindItem(menu.Items(), "&High Res"); high && !high->checked) {
+                Drive yes;
+                yes.agree = true;
+                drive_ = &yes;
+                try {
+                    RouteCommand(line, high->id);
+                } catch (...) {
+                    drive_ = nullptr;
+                    throw;
+                }
+                drive_ = nullptr;
+                const CMenu after = main.BuildDisplayMenu();
+                const MenuItem* now = FindItem(after.Items(), "&High Res");
+                if (!now || !now->checked) Fail(line, part.str() + ": \"&High Res\" does not switch to high resolution");
+                measure(true);
+            }
+            RouteCommand(line, 57602);
+        }
+    if (!faults.empty())
+        Fail(line, "sheets larger than " + std::to_string(most.cx) + "x" + std::to_string(most.cy) + ":\n" + faults);
 }
 
 void Runner::RoundTripPages(const Line& line) {

@@ -576,6 +576,23 @@ void Runner::ExecProgramAction(const Line& line) {
         // Added: roundtrip-except "PAGE" ID... lets the round trips after it in the file accept
         // that these controls of that page show otherwise on reopening (RoundTrip.cpp).
         RoundTripExcept(line);
+    } else if (a == "expect-sheets-fit") {
+        // Added: expect-sheets-fit W H [FAMILY:COMMAND[:high]=WxH ...]: on this scenario's screen,
+        // the sheet of every Peripherals command of every part of every family asks for at most
+        // W x H pixels (its pages whole, without scroll bars), in the resolution the view starts
+        // in and at high resolution; FAMILY:COMMAND=WxH gives the sheet of that family's command
+        // a size of its own, with ":high" at high resolution.
+        std::map<SheetKey, CSize> allowed;
+        for (size_t i = 2; i < line.args.size(); ++i) {
+            const Arg& arg = line.args[i];
+            const size_t colon = arg.key.find(':');
+            const bool high = arg.key.size() > 5 && arg.key.compare(arg.key.size() - 5, 5, ":high") == 0;
+            CSize size;
+            if (colon == std::string::npos || std::sscanf(arg.value.c_str(), "%dx%d", &size.cx, &size.cy) != 2)
+                Fail(line, "expect-sheets-fit: an exception is FAMILY:COMMAND=WxH or FAMILY:COMMAND:high=WxH");
+            allowed[{arg.key.substr(0, colon), UINT(std::strtoul(arg.key.c_str() + colon + 1, nullptr, 0)), high}] = size;
+        }
+        SheetsFit(line, {int(Number(line, 0)), int(Number(line, 1))}, allowed);
     } else if (a == "roundtrip-pages" || a == "roundtrip-family") {
         // Added: every Peripherals page of the active part (roundtrip-pages [VARIANT]) or of each
         // part of the family (roundtrip-family "FAMILY", the N-th part with variant N) shows again

@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 class CSetwiseApp;
@@ -109,6 +110,13 @@ private:
     void RoundTripFamily(const Line& line, const std::string& family);
     std::string RoundTripPart(const Line& line, int variant, const std::set<UINT>& greyed,
                               const std::vector<UINT>& offMenu = {});
+    // expect-sheets-fit: every sheet of every family within a size, the allowed ones (by family,
+    // command and resolution: true for high) within their own.
+    using SheetKey = std::tuple<std::string, UINT, bool>;
+    void SheetsFit(const Line& line, CSize most, const std::map<SheetKey, CSize>& allowed);
+    // Routes a command whose dialog `drive` drives; fails the line when none was shown or it
+    // could not be driven.
+    void DriveCommand(const Line& line, UINT id, const std::string& name, Drive& drive);
     void DriveModal(CWnd& dialog);
     int DriveMessageBox(const CString& text, UINT type);
 

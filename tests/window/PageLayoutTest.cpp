@@ -516,6 +516,7 @@ const struct {
     {"DevJorvek", {24113, 24537}, "Push-Pull / Open Drain -->", "Abrel's arrows at 38,300 and 14,309"},
     {"DevJorvek", {24537}, "Enable Crossbar", "Abrel's box at 303,15, 42 by 17 units"},
     {"DevNalvor", {4441}, "X     X      X     X     X", "one text over P4 bits 4 to 0, spaced with blanks"},
+    {"DevForsk", {12417}, "Calculate Other Properties", "the box heads its group in the place of its caption \"C\""},
 };
 
 TEST(PageLayout, NoTextIsCutOrCrowdedInAnyOfItsStates) {
@@ -595,6 +596,9 @@ TEST(PageLayout, LongestStatusTextsFitTheirLabelsB) {
         {{"DevForsk", 12416}, 12245, "19140.625"},
         {{"DevForsk", 12416}, 12244, "21915.734"},
         {{"DevForsk", 12417}, 12079, "49000000"},
+        // The clock calculator's conversion period in ms, as "%.15g" writes it.
+        {{"DevForsk", 12417}, 12377, "10.6997551020408"},
+        {{"DevForsk", 12417}, 12377, "1365.33333333333"},
         {{"DevForsk", 12414}, 12282, "P1.6 is NOT Skipped For IDA0: NOT Configured Properly"},
         {{"DevForsk", 12415}, 12282, "P1.7 is NOT Skipped For IDA1: NOT Configured Properly"},
         {{"DevForsk", 12398}, 12161, "Comparator0 Interrupt is Disabled"},

@@ -94,16 +94,16 @@ const std::vector<DialogCase> kDialogs = {
                                   5351, 5342, 5352, 5345, 5343, 5336}},
 };
 
-// Dialog sizes: the crossbar pages and the port output page as given; the ADC and comparator
-// pages taller so that their previews and texts fit.
+// Dialog sizes: the crossbar pages, the port output page and the ADC pages as given; the
+// comparator pages taller so that their previews and texts fit.
 TEST(ParvikPageTemplates, DialogSizes) {
     CResourceModule module("parvik-sizes-test");
     parvik::Registry().AddTemplates(module);
     const struct {
         UINT id;
         int cx, cy;
-    } cases[] = {{5491, 673, 446}, {5514, 424, 290}, {5557, 424, 290}, {5558, 296, 400},
-                 {5561, 296, 400}, {5540, 296, 282}, {5541, 296, 282}};
+    } cases[] = {{5491, 673, 446}, {5514, 424, 290}, {5557, 424, 290}, {5558, 296, 351},
+                 {5561, 296, 351}, {5540, 296, 282}, {5541, 296, 282}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         const DlgTemplate* t = module.FindDialog(c.id);
