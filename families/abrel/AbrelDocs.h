@@ -19,6 +19,9 @@ enum AbrelPeriphId {
 // The build orders of the parts: A Abrel01-04, B Abrel05-08, C Abrel09-17, D Abrel18/19/24/25.
 enum class BuildOrder { A, B, C, D, Brisko };
 
+// The small Abrel group (Abrel09 to Abrel25): three PCA modules, one comparator, one SPI.
+inline bool IsSmallAbrelId(int deviceId) { return deviceId >= 0x02000000 && deviceId <= 0x02000009; }
+
 // The paged parts.
 inline bool IsBriskoId(int deviceId) { return deviceId >= 0x0200000A && deviceId <= 0x0200001B; }
 

@@ -45,7 +45,7 @@ void CAbrelView::HeaderNames(int id, CString& cName, CString& asmName) const {
     const char* base = "Abrel07";
     if (id >= 230 && id <= 233)
         base = "Abrel04";
-    else if (id >= 0x02000000 && id <= 0x02000009)
+    else if (IsSmallAbrelId(id))
         base = "Abrel18";
     else if (IsBriskoId(id))
         base = "Brisko01";
@@ -174,7 +174,7 @@ void CAbrelView::OnPeripheralsUart() {
 void CAbrelView::OnPeripheralsSpi() {
     CPeripheralCommand command(*this, "Enhanced Serial Peripheral Interface");
     CDeviceDocument* doc = command.Document();
-    const bool small = doc && doc->deviceId >= 0x02000000 && doc->deviceId <= 0x02000009;
+    const bool small = doc && IsSmallAbrelId(doc->deviceId);
     CSPI0PropPage spi0;
     CSPI1PropPage spi1;
     pages::BindSerialPage(command, spi0, kSPI, kTimers);
@@ -192,7 +192,7 @@ void CAbrelView::OnPeripheralsSmbus() {
 void CAbrelView::OnPeripheralsComparators() {
     CPeripheralCommand command(*this, "Comparators");
     CDeviceDocument* doc = command.Document();
-    const bool small = doc && doc->deviceId >= 0x02000000 && doc->deviceId <= 0x02000009;
+    const bool small = doc && IsSmallAbrelId(doc->deviceId);
     CComparator0PropPage comparator0;
     CComparator1PropPage comparator1;
     pages::BindComparatorPage(command, comparator0);

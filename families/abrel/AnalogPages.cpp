@@ -21,8 +21,6 @@ namespace {
 
 constexpr int kConfigurePortIO = 23545;
 
-bool IsSmallAbrelId(int id) { return id >= 0x02000000 && id <= 0x02000009; }
-
 // ---- ADC0 ---------------------------------------------------------------------------------------
 
 const std::vector<CString>& ResourceInputs() {

@@ -11,8 +11,6 @@ namespace {
 
 const char* const kLoopDeclaration = "    int i = 0;\r\n";
 
-bool IsSmallAbrelId(int id) { return id >= 0x02000000 && id <= 0x02000009; }
-
 } // namespace
 
 // =============================================================================================

@@ -54,8 +54,6 @@ constexpr pages::InterruptGroup kGroups[] = {
     {"VDD/DC+ Supply Monitor Interrupts", "VDD/DC+ Supply Monitor Interrupt Priority", 2, {23657}},
 };
 
-bool IsSmallAbrel(int deviceId) { return deviceId >= 0x02000000 && deviceId <= 0x02000009; }
-
 const pages::InterruptsBinding kInterruptsBinding = {
     .enableDialog = 23059,
     .priorityDialog = 23060,
@@ -71,7 +69,7 @@ const pages::InterruptsBinding kInterruptsBinding = {
     .int1Pin = 23618,
     .int0PortIO = 23547,
     .int1PortIO = 23545,
-    .hidesOptional = IsSmallAbrel,
+    .hidesOptional = IsSmallAbrelId,
     .pinsEndOnPort1 = IsBriskoId,
 };
 

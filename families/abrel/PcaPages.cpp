@@ -11,8 +11,6 @@ const pca::Record pca::kRecord = {.modules = 6, .watchdogModule = 5};
 
 namespace {
 
-bool ThreeModules(int deviceId) { return deviceId >= 0x02000000 && deviceId <= 0x02000009; }
-
 const pages::PcaBinding kPca = {
     .record = pca::kRecord,
     .pca0Dialog = 23079,
@@ -44,7 +42,7 @@ const pages::PcaBinding kPca = {
     .enableWatchdog = 23732,
     .lockWatchdog = 23731,
     .sharedWatchdogModule = 2,
-    .sharedWatchdog = ThreeModules,
+    .sharedWatchdog = IsSmallAbrelId,
     .cexDialog = 23084,
     .cexPcaClock = 23758,
     .cexTarget = 23757,
@@ -83,7 +81,7 @@ void RunPcaSheet(CPeripheralCommand& command) {
     CPCA0Module4PropPage module4;
     CPCA0Module5PropPage module5;
     std::vector<CPcaModulePage*> modules = {&module0, &module1, &module2, &module3, &module4, &module5};
-    if (command.Document() && ThreeModules(command.Document()->deviceId)) modules.resize(3);
+    if (command.Document() && IsSmallAbrelId(command.Document()->deviceId)) modules.resize(3);
     pages::RunPcaSheet(command, kPca, pca0, modules);
 }
 
