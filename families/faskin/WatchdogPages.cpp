@@ -24,6 +24,7 @@ const pages::WatchdogTimerBinding kWatchdogTimer = {
     .wdtcn = 2,
     .compRstsrc = 1,
     .runClockPages = &RunClockPages,
+    .disabledShowsResetInterval = false,
 };
 
 void AddTemplates(CResourceModule& module) { module.AddDialog(pages::WatchdogTimerTemplate(kWatchdogTimer, kPreview)); }
