@@ -467,7 +467,7 @@ void CTimer01Page::ShowTH0Controls() {
     // In mode 3 they stay as the mode radio and the TH0 box left them.
     if (!mode3) EnableTH0Controls(false);
     if (!b.th0Sysclk) return;
-    CheckTH0Clock(mode3 && TestRegBits(r.ckcon, SysclkBit()) ? b.th0Sysclk : b.th0Prescaled);
+    CheckTH0Clock((mode3 || b.th0ClockFromCkcon) && TestRegBits(r.ckcon, SysclkBit()) ? b.th0Sysclk : b.th0Prescaled);
 }
 
 void CTimer01Page::OnMode(UINT id) {

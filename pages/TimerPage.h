@@ -290,6 +290,9 @@ struct Timer01Binding {
     // Timer 0: "External T0" leaves the TH0 clock radio as it is (false: outside mode 3 it first
     // checks "Prescaled Clock Input (Left)"); the prescaler fallback follows that radio.
     bool externalKeepsTH0Clock = false;
+    // Timer 0: a refresh checks the TH0 clock radio from the CKCON bit that its radios write in
+    // every mode (false: from that bit in mode 3 only, "Prescaled Clock Input (Left)" otherwise).
+    bool th0ClockFromCkcon = false;
     // The page this much taller and wider, its preview with it (to match a larger page of the
     // sheet).
     int extraCy = 0, extraCx = 0;

@@ -66,6 +66,7 @@ const pages::Timer01Binding kTimer0 = {
     .it01cf = kIt01cf,
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
+    .th0ClockFromCkcon = true,
     .quotientBitRate = true,
     .bitRateBoxCx = 36, // SYSCLK / 3 at 49 MHz has eight digits
 };

@@ -76,6 +76,7 @@ const pages::Timer01Binding kTimer0 = {
     .pinCrossbarBit = 0x04,
     .sysclkBit = 0x08,
     .externalKeepsTH0Clock = true,
+    .th0ClockFromCkcon = true,
     .calculatorKeepsMode = true,
 };
 
