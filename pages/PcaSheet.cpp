@@ -169,7 +169,8 @@ void UpdateArselCode(const Record& rec, Periph* p) {
         wdt->alwaysEmit = 0;
     }
     const bool cycle = (ValueAt(p, rec.pwm) & rec.cycleMask) != 0;
-    const bool watchdogOn = rec.watchdogOwnsModule && WatchdogState(rec, p) != Watchdog::Disabled;
+    // While the watchdog is on its module is the watchdog, whatever mode a kept PCA0CPMn holds.
+    const bool watchdogOn = rec.HasWatchdog() && WatchdogState(rec, p) != Watchdog::Disabled;
     auto needsArsel = [&](int pos) {
         const int module = rec.ModuleOf(pos);
         if (watchdogOn && module == rec.watchdogModule) return false;
@@ -546,7 +547,9 @@ std::array<CPcaModulePage::BitBox, 3> CPcaModulePage::BitBoxes() const {
 BYTE CPcaModulePage::Mode() const { return GetRegValue(CpmPos(m_module)) & b.modeMask; }
 
 BYTE CPcaModulePage::OutputMode() const {
-    if (b.watchdogOnShowsTimeout && ShowsTimeout() && WatchdogState(m_record, periph) != Watchdog::Disabled) return 0x00;
+    // While the watchdog is on, its page shows and calculates the timeout whatever mode a kept
+    // PCA0CPMn holds.
+    if (ShowsTimeout() && WatchdogState(m_record, periph) != Watchdog::Disabled) return 0x00;
     return Mode();
 }
 
@@ -602,10 +605,8 @@ void CPcaModulePage::UpdateControls() {
     m_refreshing = true;
     const Watchdog state = WatchdogState(m_record, periph);
     const bool on = state != Watchdog::Disabled;
-    // The watchdog shows its radio; unless the binding says otherwise the refresh clears the mode.
+    // The watchdog shows its radio; the refresh only reads, so a stored mode stays.
     const bool watchdogRadio = IsWatchdogModule() && on;
-    if (watchdogRadio && b.watchdogRefreshClearsMode)
-        SetRegField(CpmPos(m_module), 0xFF, GetRegValue(CpmPos(m_module)) & b.modeKeep);
     if (IsWatchdogModule()) EnableModeRadios(!on);
     if (watchdogRadio) CheckModeRadioId(ModeRadio(0));
     if (m_watchdogRole) {
@@ -764,18 +765,22 @@ void CPcaModulePage::OnModeRadio(UINT id) {
         if (CWnd* w = b.pwmRadiosEnableMatch ? nullptr : GetDlgItem(int(b.match))) w->EnableWindow(TRUE);
         SetRegField(cpm, 0xFF, BYTE(keep | 0xC2));
         break;
-    default:
-        if (CWnd* w = GetDlgItem(int(b.match))) w->EnableWindow(TRUE);
+    default: {
+        // Answered No, the cycle length question leaves the page as before the click.
+        CWnd* match = GetDlgItem(int(b.match));
+        const bool matchWasEnabled = match && match->IsWindowEnabled();
+        if (match) match->EnableWindow(TRUE);
         if (!IsChecked(id)) return;
-        OnPwmCycleLength(i - 7);
+        if (!OnPwmCycleLength(i - 7) && match) match->EnableWindow(matchWasEnabled);
         return;
+    }
     }
     UpdateOutputControls();
     UpdatePCA0PWM();
     RefreshPreview();
 }
 
-void CPcaModulePage::OnPwmCycleLength(int cycle) {
+bool CPcaModulePage::OnPwmCycleLength(int cycle) {
     bool shared = false;
     const int end = m_binding.cycleModulesEnd ? m_binding.cycleModulesEnd : b.record.modules;
     for (int m = 0; m < end; ++m)
@@ -790,7 +795,7 @@ void CPcaModulePage::OnPwmCycleLength(int cycle) {
                              "Are you sure you wish to continue?";
         if (MessageBox(text, "", MB_ICONQUESTION | MB_YESNO) == IDNO) {
             CheckModeRadio();
-            return;
+            return false;
         }
     }
     const int cpm = CpmPos(m_module);
@@ -799,6 +804,7 @@ void CPcaModulePage::OnPwmCycleLength(int cycle) {
     UpdateOutputControls();
     UpdatePCA0PWM();
     RefreshPreview();
+    return true;
 }
 
 void CPcaModulePage::OnHexBox(UINT id) {

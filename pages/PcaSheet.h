@@ -31,9 +31,6 @@ struct Record {
     int watchdogModule = 5;
     // PCA0PWM lies on the configuration SFR page: the ARSEL lines switch to it and back.
     bool pagedArsel = false;
-    // While the watchdog is on, its module takes no part in the ARSEL runs (it counts as the
-    // watchdog whatever mode a kept PCA0CPMn holds; false: by its mode bits alone).
-    bool watchdogOwnsModule = false;
     int WatchdogPos() const { return Cpl(watchdogModule); }
     int CompareEnd() const { return std::max(Cpl(modules - 1), Cph(modules - 1)) + 1; } // one past the last compare register
     // The array's name in register names and texts, the page its ARSEL lines return to and the
@@ -219,13 +216,6 @@ struct PcaBinding {
     UINT polarityGroup = 0;
     // The PCA0PWM bit of the COVF interrupt box.
     BYTE covfBit = 0x40;
-    // Opening the watchdog module's page with the watchdog on clears its stored mode bits (false:
-    // the refresh only reads).
-    bool watchdogRefreshClearsMode = true;
-    // While the watchdog is on, the watchdog module's page shows and calculates the timeout and
-    // keeps the match box disabled whatever mode its kept PCA0CPMn holds (false: the output and
-    // the match box follow the stored mode).
-    bool watchdogOnShowsTimeout = false;
     // The pages' height in dialog units.
     int pageCy = 316;
     // The CKCON bit that clocks Timer 0 with SYSCLK.
@@ -344,7 +334,8 @@ private:
     void CheckModeRadioId(UINT id);
     void CheckModeRadio();
     void OnModeRadio(UINT id);
-    void OnPwmCycleLength(int cycle);
+    // False when the user declined the shared cycle length change.
+    bool OnPwmCycleLength(int cycle);
     void OnHexBox(UINT id);
     void OnChangeOutput();
     void OnEnableWatchdog();

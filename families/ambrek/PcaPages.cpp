@@ -17,7 +17,6 @@ using pages::CPcaModulePage;
 const pages::PcaBinding kPcaBinding = {
     .record = {.modules = 3,
                .watchdogModule = 2,
-               .watchdogOwnsModule = true,
                .pwm = 5,
                .counterL = 6,
                .counterH = 7,
@@ -79,8 +78,6 @@ const pages::PcaBinding kPcaBinding = {
     .watchdogBoxesUnderTimer = true,
     .timeoutRegister = "PCA0CPL2",
     .covfBit = 0x20,
-    .watchdogRefreshClearsMode = false,
-    .watchdogOnShowsTimeout = true,
 };
 
 namespace {

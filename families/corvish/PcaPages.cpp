@@ -86,8 +86,6 @@ const pages::PcaBinding kPcaBinding = {
     .modeKeep = 0x01,
     .overflowText = "Enable PCA Counter/Timer Overflow Interrupt (occurs when CF is set)",
     .timeoutRegister = "PCA0CPL2",
-    .watchdogRefreshClearsMode = false,
-    .watchdogOnShowsTimeout = true,
     .modeMask = 0xFE,
 };
 

@@ -18,7 +18,6 @@ using pages::CPcaModulePage;
 const pages::PcaBinding kPcaBinding = {
     .record = {.modules = 3,
                .watchdogModule = 2,
-               .watchdogOwnsModule = true,
                .pwm = 5,
                .counterL = 6,
                .counterH = 7,
@@ -80,8 +79,6 @@ const pages::PcaBinding kPcaBinding = {
     .watchdogBoxesUnderTimer = true,
     .timeoutRegister = "PCA0CPL2",
     .covfBit = 0x20,
-    .watchdogRefreshClearsMode = false,
-    .watchdogOnShowsTimeout = true,
 };
 
 namespace {

@@ -17,7 +17,6 @@ using pages::CPcaModulePage;
 const pages::PcaBinding kPcaBinding = {
     .record = {.modules = 3,
                .watchdogModule = 2,
-               .watchdogOwnsModule = true,
                .pwm = 5,
                .counterL = 6,
                .counterH = 7,
@@ -82,8 +81,6 @@ const pages::PcaBinding kPcaBinding = {
     .clearOnHigh = 25339,
     .clearOnLow = 25340,
     .covfBit = 0x20,
-    .watchdogRefreshClearsMode = false,
-    .watchdogOnShowsTimeout = true,
 };
 
 namespace {

@@ -87,11 +87,7 @@ const pages::PcaBinding kPca = {
     .modeKeep = 0x01,
     .overflowText = "Enable PCA Counter/Timer Overflow Interrupt (occurs when CF is set)",
     .timeoutRegister = "PCA0CPL4",
-    .watchdogRefreshClearsMode = false,
-    .watchdogOnShowsTimeout = true,
     .modeMask = 0xFE,
-    .cexZeroWarns = true,
-    .cexZeroText = "Error: Invalid Input Values.",
 };
 
 void RunPca(CDeviceView& view) {

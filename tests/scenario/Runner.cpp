@@ -462,6 +462,31 @@ void Runner::SaveCSources(const std::string& folder, const std::string& name) {
     }
 }
 
+void Runner::ImportRegisters(const Line& line) {
+    Main(line);
+    static int imports = 0;
+    const std::string path = "import-" + std::to_string(++imports) + ".kvp";
+    std::string xml = "<?xml version=\"1.0\"?>\n<DeviceConfiguration><SelectedDevice>" + Text(line, 0) +
+                      "</SelectedDevice><DeviceSFRs>\n";
+    for (size_t i = 1; i < line.args.size(); ++i) {
+        const Arg& sfr = line.args[i];
+        if (sfr.key.empty()) Fail(line, "import takes NAME=VALUE after the part");
+        char* end = nullptr;
+        const unsigned long value = std::strtoul(sfr.value.c_str(), &end, 0);
+        if (sfr.value.empty() || *end) Fail(line, "not a number: " + Quote(sfr.value));
+        xml += "<Device_SFR><SFR_Name>" + sfr.key + "</SFR_Name><SFR_Page>0</SFR_Page><SFR_Value>" +
+               std::to_string(value) + "</SFR_Value></Device_SFR>\n";
+    }
+    xml += "</DeviceSFRs></DeviceConfiguration>\n";
+    const std::string file = Path(line, path, Access::Write);
+    if (!(std::ofstream(file, std::ios::binary) << xml)) Fail(line, "cannot write " + path);
+    const size_t windows = Main(line).Children().size();
+    // The program imports once per run; each import here starts from an empty list as that one does.
+    app_->importedSFRs.clear();
+    app_->ImportXmlProject(file.c_str());
+    if (Main(line).Children().size() != windows + 1) Fail(line, "the import opened no part window");
+}
+
 void Runner::New(const Line& line, const std::string& family, const std::string& part) {
     autoFamily_ = family;
     autoPart_ = part;
@@ -602,6 +627,11 @@ void Runner::ExecProgramAction(const Line& line) {
             RoundTripPages(line);
         else
             RoundTripFamily(line, Text(line, 0));
+    } else if (a == "import") {
+        // Added: import "PART" NAME=VALUE... writes an XML configuration of that part with these
+        // register values (decimal or 0x hexadecimal) into the working folder and imports it as
+        // a file named on the command line is, into the running program.
+        ImportRegisters(line);
     } else if (a == "copy") {
         // Added: copy "FROM" "TO" copies a file, e.g. a fixture into the working folder.
         std::string from = Path(line, Text(line, 0), Access::Read), to = Path(line, Text(line, 1), Access::Write), data;

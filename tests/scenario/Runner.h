@@ -104,6 +104,8 @@ private:
     // roundtrip-except "PAGE" ID...: the round trips after it in the file accept that these
     // controls of the page with that caption show otherwise on reopening its sheet, as a rule of
     // the page makes them (the scenario names the rule in a comment).
+    // import "PART" NAME=VALUE...: an XML configuration written and imported.
+    void ImportRegisters(const Line& line);
     struct Drive;
     void RoundTripExcept(const Line& line);
     void RoundTripPages(const Line& line);
