@@ -14,13 +14,6 @@ const pages::ViewBinding kViewBinding = {
 
 CIsvarView::CIsvarView() : CFamilyView(kViewBinding) {}
 
-void CIsvarView::FixImport(CDeviceDocument* doc) {
-    auto& periphs = doc->deviceData.periphs;
-    auto it = periphs.find(kCompResetSource);
-    if (it == periphs.end()) return;
-    for (Reg& r : it->second.regs) r.value = r.resetValue;
-}
-
 pages::PageRegistry& Registry() {
     static pages::PageRegistry registry;
     return registry;

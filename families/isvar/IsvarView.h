@@ -31,10 +31,6 @@ class CIsvarView : public pages::CFamilyView {
     DECLARE_DYNCREATE(CIsvarView)
 public:
     CIsvarView();
-
-    // RSTSRC is in two records; an import reaches only the reset-sources record, the comparator
-    // reset source is derived from it by the Reset Sources page alone.
-    void FixImport(CDeviceDocument* doc) override;
 };
 
 // The view's own commands and the header names of every part.
