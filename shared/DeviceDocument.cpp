@@ -3,6 +3,7 @@
 #include "FileAccess.h"
 #include "Host.h"
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -29,8 +30,22 @@ BOOL CDeviceDocument::OnOpenDocument(LPCTSTR path) {
 void CDeviceDocument::Serialize(CArchive& ar) { SerializeProject(ar, deviceId, clocks, deviceData); }
 
 void CDeviceDocument::GetPeripheral(Periph* out, int id) {
-    auto [it, inserted] = deviceData.periphs.try_emplace(id);
-    if (inserted) it->second.id = id;
+    auto it = deviceData.periphs.find(id);
+    if (it == deviceData.periphs.end()) {
+        // A project saved from another part of the same device id may lack a record this part
+        // has: it is inserted as a new document of the part builds it, so edits to it are kept.
+        Periph built;
+        built.id = id;
+        if (const CRuntimeClass* part = GetRuntimeClass()) {
+            std::unique_ptr<CObject> made(part->CreateObject());
+            if (auto* fresh = dynamic_cast<CDeviceDocument*>(made.get())) {
+                fresh->InitializePeripherals();
+                if (auto found = fresh->deviceData.periphs.find(id); found != fresh->deviceData.periphs.end())
+                    built = found->second;
+            }
+        }
+        it = deviceData.periphs.emplace(id, std::move(built)).first;
+    }
     *out = it->second;
 }
 
