@@ -7,12 +7,14 @@
 // they store them show it (a pattern the same read from both ends would hide it: all boxes, or
 // every other one of an odd count). Then the project is saved, closed and opened again, and every
 // page must show what it showed before the save. Message boxes get the declining answer, dialogs
-// that a change opens are cancelled. roundtrip-except names controls that a page's own rule makes
-// show otherwise on reopening.
+// that a change opens are cancelled. roundtrip-except names controls, the aspects of them and the
+// parts for which a page's own rule makes them show otherwise on reopening; an exception that no
+// round trip of the file needs fails the file.
 #include "Grid.h"
 #include "NewProjectDlg.h"
 #include "QtHost.h"
 #include "Runner.h"
+#include "DeviceDocument.h"
 #include "afxdoc.h"
 
 #include <algorithm>
@@ -26,11 +28,14 @@ namespace {
 
 using Commands = std::vector<std::pair<UINT, std::string>>;
 
-// What one control shows, as a text to compare and to report.
+// What one control shows, aspect by aspect, to compare and to report.
 struct Shown {
     UINT id;
-    std::string state;
-    bool preview; // a read-only code box: some pages leave it empty until the first change
+    bool visible = true, enabled = true;
+    std::string checked;   // a radio's or check box's state ("" for other controls)
+    std::string text;      // the window text (buttons, edit boxes, labels)
+    std::string selection; // a list's choice, a slider's position, a grid's cells
+    bool preview = false;  // a read-only code box: some pages leave it empty until the first change
 };
 
 struct ShownPage {
@@ -39,6 +44,12 @@ struct ShownPage {
 };
 
 using ShownSheet = std::vector<ShownPage>;
+
+// The aspects a round-trip exception names.
+enum Aspect : unsigned { kChecked = 1, kEnabled = 2, kText = 4, kSelection = 8, kShownAspect = 16 };
+
+constexpr std::pair<const char*, unsigned> kAspectNames[] = {
+    {"checked", kChecked}, {"enabled", kEnabled}, {"text", kText}, {"selection", kSelection}, {"shown", kShownAspect}};
 
 void AddPeripheralCommands(const std::vector<MenuItem>& items, Commands& out) {
     for (const MenuItem& m : items) {
@@ -60,34 +71,56 @@ Commands PeripheralCommands(CMDIFrameWnd& main) {
 
 bool Named(const WndState* w) { return w->id != 0 && w->id != 0xFFFF; }
 
-std::string Describe(const WndState* w) {
-    if (!w->visible) return "hidden";
-    std::string s;
+Shown Look(const WndState* w) {
+    Shown c{w->id};
+    c.visible = w->visible;
+    c.enabled = w->enabled;
     switch (w->kind) {
     case WndKind::Button:
-        s = w->IsRadio() || w->IsCheckBox() ? std::string(w->check == BST_CHECKED         ? "checked "
-                                                          : w->check == BST_INDETERMINATE ? "indeterminate "
-                                                                                          : "unchecked ")
-                                            : "";
-        s += Quote(w->text.str());
+        if (w->IsRadio() || w->IsCheckBox())
+            c.checked = w->check == BST_CHECKED ? "checked" : w->check == BST_INDETERMINATE ? "indeterminate" : "unchecked";
+        c.text = w->text.str();
         break;
     case WndKind::ComboBox:
     case WndKind::ListBox:
-        s = "item " + std::to_string(w->curSel) + " of " + std::to_string(w->items.size());
-        if (w->curSel >= 0 && w->curSel < int(w->items.size())) s += " " + Quote(w->items[size_t(w->curSel)].str());
+        c.selection = "item " + std::to_string(w->curSel) + " of " + std::to_string(w->items.size());
+        if (w->curSel >= 0 && w->curSel < int(w->items.size())) c.selection += " " + Quote(w->items[size_t(w->curSel)].str());
         break;
     case WndKind::Slider:
-    case WndKind::ScrollBar: s = "position " + std::to_string(w->pos); break;
+    case WndKind::ScrollBar: c.selection = "position " + std::to_string(w->pos); break;
     case WndKind::Grid:
         if (const GridExtra* g = GridExtra::Find(w)) {
+            std::string cells;
             for (int r = 0; r < g->Rows(); ++r)
-                for (int c = 0; c < g->Cols(); ++c) s += (r || c ? "|" : "") + g->Text(r, c).str();
-            s = "cells " + Quote(s);
+                for (int col = 0; col < g->Cols(); ++col) cells += (r || col ? "|" : "") + g->Text(r, col).str();
+            c.selection = "cells " + Quote(cells);
         }
         break;
-    default: s = Quote(w->text.str()); break;
+    default: c.text = w->text.str(); break;
     }
-    if (!w->enabled) s += " disabled";
+    return c;
+}
+
+std::string Describe(const Shown& c) {
+    if (!c.visible) return "hidden";
+    std::string s = c.checked.empty() ? "" : c.checked + " ";
+    s += c.selection.empty() ? Quote(c.text) : c.selection;
+    if (!c.enabled) s += " disabled";
+    return s;
+}
+
+// The aspects in which two looks at one control differ; a hidden control shows nothing else.
+unsigned Differing(const Shown& a, const Shown& b) {
+    if (a.visible != b.visible) return kShownAspect;
+    if (!a.visible) return 0;
+    return (a.enabled != b.enabled ? kEnabled : 0) | (a.checked != b.checked ? kChecked : 0) |
+           (a.text != b.text ? kText : 0) | (a.selection != b.selection ? kSelection : 0);
+}
+
+std::string AspectNames(unsigned what) {
+    std::string s;
+    for (const auto& [name, aspect] : kAspectNames)
+        if (what & aspect) s += (s.empty() ? "" : ",") + std::string(name);
     return s;
 }
 
@@ -97,7 +130,10 @@ bool IsPreview(const WndState* w) {
 
 void Look(const WndState* parent, std::vector<Shown>& out) {
     for (const auto& child : parent->children) {
-        if (Named(child.get())) out.push_back({child->id, Describe(child.get()), IsPreview(child.get())});
+        if (Named(child.get())) {
+            out.push_back(Look(child.get()));
+            out.back().preview = IsPreview(child.get());
+        }
         Look(child.get(), out);
     }
 }
@@ -200,40 +236,53 @@ bool EndsWith(const std::string& s, const std::string& end) {
 
 // A disabled control that shows no choice after reopening stores none: a page may leave the last
 // choice on it while it is disabled (a list or radio that the register does not select then).
-bool ClearedWhileDisabled(const std::string& before, const std::string& after) {
-    return EndsWith(before, " disabled") && EndsWith(after, " disabled") &&
-           (after.rfind("unchecked ", 0) == 0 || after.rfind("item -1 ", 0) == 0);
+unsigned ClearedWhileDisabled(const Shown& before, const Shown& after) {
+    if (before.enabled || after.enabled) return 0;
+    return (after.checked == "unchecked" ? kChecked : 0) | (after.selection.rfind("item -1 ", 0) == 0 ? kSelection : 0);
 }
 
 // A chosen input's status text words the choice otherwise once the page shows the stored state
 // ("LDO Selected" when chosen, "Selected:\nLDO" on reopening).
 bool ChoiceReworded(const std::string& before, const std::string& after) {
-    const std::string end = " Selected\"";
-    if (before.size() <= end.size() + 1 || before.front() != '"' || !EndsWith(before, end)) return false;
-    return after == Quote("Selected:\n" + before.substr(1, before.size() - end.size() - 1));
+    const std::string end = " Selected";
+    return before.size() > end.size() && EndsWith(before, end) &&
+           after == "Selected:\n" + before.substr(0, before.size() - end.size());
 }
 
-using Excepted = std::map<std::string, std::set<UINT>>;
-
-// The mismatches of `after` against `before`; controls that `excepted` names for a page's caption
-// are not compared.
+// The mismatches of `after` against `before`; the aspects that one of `exceptions` names for a
+// control of a page of the part with this device id are not compared, and the exception is
+// marked used.
 std::string Differences(const std::string& where, const ShownSheet& before, const ShownSheet& after, bool previews,
-                        const Excepted& excepted = {}) {
+                        long deviceId = 0, std::vector<RoundTripException>* exceptions = nullptr) {
     std::string out;
     if (before.size() != after.size())
         return where + ": " + std::to_string(before.size()) + " pages before, " + std::to_string(after.size()) + " after\n";
     for (size_t p = 0; p < before.size(); ++p) {
-        std::map<UINT, std::string> was;
-        for (const Shown& c : before[p].controls) was[c.id] = c.state;
-        const auto except = excepted.find(before[p].caption);
+        std::map<UINT, const Shown*> was;
+        for (const Shown& c : before[p].controls) was[c.id] = &c;
         for (const Shown& c : after[p].controls) {
-            if (except != excepted.end() && except->second.count(c.id)) continue;
+            if (c.preview && !previews) continue;
             auto it = was.find(c.id);
-            std::string old = it == was.end() ? "absent" : it->second;
-            if (old != c.state && (previews || !c.preview) && !ClearedWhileDisabled(old, c.state) &&
-                !ChoiceReworded(old, c.state))
-                out += where + " > " + before[p].caption + ": control " + std::to_string(c.id) + " showed " + old +
-                       ", shows " + c.state + "\n";
+            if (it == was.end()) {
+                out += where + " > " + before[p].caption + ": control " + std::to_string(c.id) + " showed absent, shows " +
+                       Describe(c) + "\n";
+                continue;
+            }
+            const Shown& old = *it->second;
+            unsigned differs = Differing(old, c);
+            if (differs & (kChecked | kSelection)) differs &= ~ClearedWhileDisabled(old, c);
+            if ((differs & kText) && ChoiceReworded(old.text, c.text)) differs &= ~kText;
+            if (exceptions)
+                for (RoundTripException& e : *exceptions) {
+                    if (!differs) break;
+                    if (e.page != before[p].caption || !e.ids.count(c.id) || !(e.what & differs)) continue;
+                    if (e.firstPart >= 0 && (deviceId < e.firstPart || deviceId > e.lastPart)) continue;
+                    e.used = true;
+                    differs &= ~e.what;
+                }
+            if (differs)
+                out += where + " > " + before[p].caption + ": control " + std::to_string(c.id) + " showed " + Describe(old) +
+                       ", shows " + Describe(c) + " (" + AspectNames(differs) + ")\n";
         }
     }
     return out;
@@ -346,6 +395,8 @@ std::string Runner::RoundTripPart(const Line& line, int variant, const std::set<
                                   const std::vector<UINT>& offMenu) {
     CMDIFrameWnd& main = Main(line);
     if (!main.GetActiveDocument()) Fail(line, "no part window is open");
+    const auto* document = dynamic_cast<const CDeviceDocument*>(main.GetActiveDocument());
+    const long deviceId = document ? long(unsigned(document->deviceId)) : 0;
     Commands commands = PeripheralCommands(main);
     if (commands.empty()) Fail(line, "the active menu has no Peripherals commands");
     // Commands the scenario names as greyed (sheets not there yet) are left out, while greyed;
@@ -378,7 +429,7 @@ std::string Runner::RoundTripPart(const Line& line, int variant, const std::set<
             for (Boxes boxes : kBoxPatterns) {
                 ShownSheet before = run(id, name, Drive::Mode::Change, page, &pages, boxes);
                 faults += Differences(name + " reopened", before, run(id, name, Drive::Mode::Look, page), false,
-                                      roundTripExcepted_);
+                                      deviceId, &roundTripExceptions_);
             }
     }
     // What every sheet shows now, and again after the project was saved and opened.
@@ -415,9 +466,46 @@ std::vector<UINT> OffMenuCommands(const Line& line) {
 } // namespace
 
 void Runner::RoundTripExcept(const Line& line) {
-    if (line.args.size() < 2) Fail(line, "roundtrip-except needs a page caption and control ids");
-    std::set<UINT>& ids = roundTripExcepted_[Text(line, 0)];
-    for (size_t i = 1; i < line.args.size(); ++i) ids.insert(UINT(Number(line, i)));
+    RoundTripException e;
+    e.line = line.number;
+    for (size_t i = 0; i < line.args.size(); ++i) {
+        const Arg& a = line.args[i];
+        if (i == 0) {
+            if (a.kind != Arg::Text || !a.key.empty()) Fail(line, "roundtrip-except needs a page caption first");
+            e.page = a.value;
+        } else if (a.key == "what") {
+            for (size_t at = 0; at <= a.value.size();) {
+                size_t end = std::min(a.value.find(',', at), a.value.size());
+                const std::string name = a.value.substr(at, end - at);
+                unsigned aspect = 0;
+                for (const auto& [n, bit] : kAspectNames)
+                    if (name == n) aspect = bit;
+                if (!aspect) Fail(line, "roundtrip-except: no aspect " + Quote(name));
+                e.what |= aspect;
+                at = end + 1;
+            }
+        } else if (a.key == "parts") {
+            char* end = nullptr;
+            e.firstPart = std::strtol(a.value.c_str(), &end, 0);
+            e.lastPart = *end == '-' ? std::strtol(end + 1, &end, 0) : e.firstPart;
+            if (*end || e.lastPart < e.firstPart) Fail(line, "roundtrip-except: parts=FIRST-LAST takes two device ids");
+        } else if (a.key.empty()) {
+            e.ids.insert(UINT(Number(line, i)));
+        } else {
+            Fail(line, "roundtrip-except: unknown option " + a.key);
+        }
+    }
+    if (e.ids.empty()) Fail(line, "roundtrip-except needs a page caption and control ids");
+    if (!e.what) Fail(line, "roundtrip-except needs what=ASPECT (checked, enabled, text, selection or shown)");
+    roundTripExceptions_.push_back(std::move(e));
+}
+
+void Runner::CheckRoundTripExceptionsUsed() {
+    for (const RoundTripException& e : roundTripExceptions_)
+        if (!e.used)
+            throw Failure{e.line, "the exception for " + Quote(e.page) +
+                                      " is not needed: no round trip of the file shows its controls otherwise in " +
+                                      AspectNames(e.what)};
 }
 
 namespace {

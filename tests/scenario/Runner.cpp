@@ -162,6 +162,7 @@ void Runner::Run(const std::vector<Line>& lines, const std::string& name) {
     const char* folder = std::getenv("SETWISE_SCENARIO_C_SOURCES");
     try {
         for (const Line& line : lines) Exec(line);
+        CheckRoundTripExceptionsUsed();
     } catch (const Failure&) {
         // The code of a failed file is compiled on its own; a failure to save it adds nothing.
         if (folder) {
@@ -598,8 +599,9 @@ void Runner::ExecProgramAction(const Line& line) {
     } else if (a == "fixture") {
         RunFixture(line);
     } else if (a == "roundtrip-except") {
-        // Added: roundtrip-except "PAGE" ID... lets the round trips after it in the file accept
-        // that these controls of that page show otherwise on reopening (RoundTrip.cpp).
+        // Added: roundtrip-except "PAGE" ID... what=ASPECTS [parts=FIRST-LAST] lets the round
+        // trips after it in the file accept that these aspects of these controls of that page show
+        // otherwise on reopening, on those parts (RoundTrip.cpp).
         RoundTripExcept(line);
     } else if (a == "expect-sheets-fit") {
         // Added: expect-sheets-fit W H [FAMILY:COMMAND[:high]=WxH ...]: on this scenario's screen,

@@ -27,6 +27,16 @@ struct Failure {
     std::string message;
 };
 
+// A roundtrip-except line: what a family's rule makes a page show otherwise on reopening.
+struct RoundTripException {
+    int line = 0;
+    std::string page;
+    std::set<UINT> ids;
+    unsigned what = 0;                  // the aspects the rule changes (RoundTrip.cpp)
+    long firstPart = -1, lastPart = -1; // the device ids the rule covers (-1: every part)
+    bool used = false;                  // some round trip differed as the rule says
+};
+
 class Runner : public CHost {
 public:
     Runner(std::string scnFolder, std::string workFolder, std::string programFolder);
@@ -101,9 +111,11 @@ private:
     // then the project saved, reopened and compared again. RoundTripPart returns the mismatches;
     // its variant picks which other radio or list item each change chooses; `offMenu` are further
     // commands (command=ID options) whose sheets no menu opens.
-    // roundtrip-except "PAGE" ID...: the round trips after it in the file accept that these
-    // controls of the page with that caption show otherwise on reopening its sheet, as a rule of
-    // the page makes them (the scenario names the rule in a comment).
+    // roundtrip-except "PAGE" ID... what=ASPECT[,ASPECT] [parts=FIRST-LAST]: the round trips after
+    // it in the file accept that these controls of the page with that caption show the named
+    // aspects (checked, enabled, text, selection, shown) otherwise on reopening its sheet, on the
+    // parts whose device ids lie in the range, as a rule of the family's page makes them (the
+    // scenario states the rule in a comment); everything else of those controls is compared.
     // import "PART" NAME=VALUE...: an XML configuration written and imported.
     void ImportRegisters(const Line& line);
     struct Drive;
@@ -138,7 +150,9 @@ private:
     bool autoFile_ = false;
     std::string autoPath_;
     Drive* drive_ = nullptr;
-    std::map<std::string, std::set<UINT>> roundTripExcepted_; // page caption -> control ids
+    std::vector<RoundTripException> roundTripExceptions_;
+    // An exception that no round trip of the file needed fails the file at its line.
+    void CheckRoundTripExceptionsUsed();
 };
 
 } // namespace scenario
