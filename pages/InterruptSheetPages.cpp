@@ -224,8 +224,7 @@ INT_PTR RunInterruptsSheet(Periph* interrupts, int interruptsId, std::initialize
     }
     const INT_PTR result = sheet.DoModal();
     if (result == IDOK) {
-        doc->SetPeripheral(interrupts, interruptsId);
-        doc->SetModifiedFlag();
+        doc->StorePeripheral(*interrupts, interruptsId);
     } else {
         *interrupts = before;
     }

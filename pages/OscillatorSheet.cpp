@@ -1189,15 +1189,15 @@ INT_PTR RunOscillatorSheet(CDeviceDocument* doc, const FamilyContext& context,
     Periph oscillators, portIO;
     doc->GetPeripheral(&oscillators, context.oscillatorsId);
     doc->GetPeripheral(&portIO, context.portIOId);
-    const int savedSysclk = doc->clocks[0], savedExternal = doc->clocks[3];
+    const CDeviceDocument::ClockValues saved = doc->Clocks();
     const INT_PTR result = RunOscillatorPages(doc, &oscillators, &portIO, pages);
     if (result == IDOK) {
         if (complete) complete(oscillators);
-        doc->SetPeripheral(&oscillators, context.oscillatorsId);
-        doc->SetModifiedFlag();
+        doc->StorePeripheral(oscillators, context.oscillatorsId);
+        doc->NoteClockChanges(saved);
     } else {
-        doc->clocks[0] = savedSysclk;
-        doc->clocks[3] = savedExternal;
+        doc->clocks[0] = saved[0];
+        doc->clocks[3] = saved[3];
     }
     return result;
 }
