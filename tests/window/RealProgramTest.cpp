@@ -71,52 +71,35 @@ CDocument* OnlyDocument() {
 
 QString Plain(QString menuText) { return menuText.remove('&'); }
 
-// Opens a menu of the menu bar as a click on its title does (which brings its items up to date)
-// and clicks the first item whose text, without mnemonics, satisfies `wanted`. False when there
-// is none (the menu is closed again).
-bool ChooseFromMenu(const QString& menu, const std::function<bool(const QString&)>& wanted) {
+// Opens a menu of the menu bar as a click on its title does (which brings its items up to date),
+// in it the submenu `sub` as the Right key does when one is named, and clicks the first item whose
+// text, without mnemonics, satisfies `wanted`. False when there is none (the menu is closed again).
+bool ChooseFromMenu(const QString& menu, const std::function<bool(const QString&)>& wanted, const QString& sub = {}) {
     QMainWindow* m = MainWindow();
     if (!m) return false;
     for (QAction* top : m->menuBar()->actions()) {
         if (!top->menu() || Plain(top->text()) != menu) continue;
         m->menuBar()->setActiveAction(top);
-        QMenu* popup = top->menu();
-        for (QAction* a : popup->actions())
+        QMenu* popup = sub.isEmpty() ? top->menu() : nullptr;
+        for (QAction* a : popup ? QList<QAction*>() : top->menu()->actions())
+            if (a->menu() && Plain(a->text()) == sub) {
+                top->menu()->setActiveAction(a);
+                QTest::keyClick(top->menu(), Qt::Key_Right);
+                popup = a->menu();
+                break;
+            }
+        for (QAction* a : popup ? popup->actions() : QList<QAction*>())
             if (!a->isSeparator() && a->isEnabled() && wanted(Plain(a->text()))) {
                 QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(a).center());
                 return true;
             }
-        popup->close();
+        top->menu()->close();
     }
     return false;
 }
 
-bool ChooseMenuItem(const QString& menu, const QString& item) {
-    return ChooseFromMenu(menu, [&](const QString& t) { return t == item; });
-}
-
-// Opens `menu`, then its submenu `sub` as the Right key does, and clicks `item` there.
-bool ChooseFromSubmenu(const QString& menu, const QString& sub, const QString& item) {
-    QMainWindow* m = MainWindow();
-    if (!m) return false;
-    for (QAction* top : m->menuBar()->actions()) {
-        if (!top->menu() || Plain(top->text()) != menu) continue;
-        m->menuBar()->setActiveAction(top);
-        QMenu* popup = top->menu();
-        for (QAction* a : popup->actions()) {
-            if (!a->menu() || Plain(a->text()) != sub) continue;
-            popup->setActiveAction(a);
-            QTest::keyClick(popup, Qt::Key_Right);
-            QMenu* inner = a->menu();
-            for (QAction* i : inner->actions())
-                if (i->isEnabled() && Plain(i->text()) == item) {
-                    QTest::mouseClick(inner, Qt::LeftButton, {}, inner->actionGeometry(i).center());
-                    return true;
-                }
-        }
-        popup->close();
-    }
-    return false;
+bool ChooseMenuItem(const QString& menu, const QString& item, const QString& sub = {}) {
+    return ChooseFromMenu(menu, [&](const QString& t) { return t == item; }, sub);
 }
 
 // The driver's report to the parent: single letters for milestones, "F text\n" for a failure.
@@ -351,6 +334,18 @@ struct Folder {
 
 const fs::path kProject = fs::path(SCENARIO_FIXTURES) / "abrel18.tqn";
 
+// The driver's milestone 'x' within `ms` (its steps then choose File > Exit), then the program's
+// good end.
+void ExpectEndAfterExit(const Child& child, int ms) {
+    ASSERT_GT(child.pid, 0);
+    std::string failure;
+    const bool done = Await(child, 'x', ms, failure);
+    const int status = Ended(child, done ? 2000 : 0);
+    close(child.fd);
+    ASSERT_TRUE(done) << failure;
+    EXPECT_TRUE(EndedWell(status)) << Describe(status);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Exit
 
@@ -530,13 +525,7 @@ TEST(RealProgram, ProjectsInFoldersWithNamesThatAreNotAscii) {
                 Choose("File", "Exit"),
             };
         });
-        ASSERT_GT(child.pid, 0);
-        std::string failure;
-        const bool done = Await(child, 'x', 30000, failure);
-        const int status = Ended(child, done ? 2000 : 0);
-        close(child.fd);
-        ASSERT_TRUE(done) << failure;
-        EXPECT_TRUE(EndedWell(status)) << Describe(status);
+        ASSERT_NO_FATAL_FAILURE(ExpectEndAfterExit(child, 30000));
         EXPECT_EQ(ReadAll(to / c.name), ReadAll(from / c.name)) << "the saved project";
     }
 }
@@ -608,7 +597,7 @@ TEST(RealProgram, ALongSessionOfMenuCommandsHoldsMenusAndMemorySteady) {
             } else {
                 steps.push_back({"choose a code format", [n] {
                                      if (QApplication::activeModalWidget()) return false;
-                                     if (!ChooseFromSubmenu("Options", "Code Format", n % 3 == 1 ? "Asm" : "C"))
+                                     if (!ChooseMenuItem("Options", n % 3 == 1 ? "Asm" : "C", "Code Format"))
                                          Fail("no Options > Code Format item");
                                      return true;
                                  }});
@@ -627,11 +616,5 @@ TEST(RealProgram, ALongSessionOfMenuCommandsHoldsMenusAndMemorySteady) {
         steps.push_back(Choose("File", "Exit"));
         return steps;
     });
-    ASSERT_GT(child.pid, 0);
-    std::string failure;
-    const bool done = Await(child, 'x', 100000, failure);
-    const int status = Ended(child, done ? 2000 : 0);
-    close(child.fd);
-    ASSERT_TRUE(done) << failure;
-    EXPECT_TRUE(EndedWell(status)) << Describe(status);
+    ExpectEndAfterExit(child, 100000);
 }
