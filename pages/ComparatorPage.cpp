@@ -631,8 +631,7 @@ INT_PTR RunComparatorSheet(LPCTSTR title, std::initializer_list<CComparatorPage*
     }
     const INT_PTR result = sheet.DoModal();
     if (result == IDOK) {
-        doc->SetPeripheral(comparators, context.comparatorsId);
-        doc->SetModifiedFlag();
+        doc->StorePeripheral(*comparators, context.comparatorsId);
     }
     return result;
 }

@@ -56,8 +56,7 @@ INT_PTR RunPortIOPagesOn(CBoundPage& crossbar, Periph*& spiSlot, std::initialize
     }
     const INT_PTR result = sheet.DoModal();
     if (result == IDOK && doc) {
-        doc->SetPeripheral(portIO, crossbar.Context().portIOId);
-        doc->SetModifiedFlag();
+        doc->StorePeripheral(*portIO, crossbar.Context().portIOId);
     }
     return result;
 }

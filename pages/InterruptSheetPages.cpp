@@ -5,6 +5,8 @@
 #include "Layout.h"
 #include "SheetCommon.h"
 
+#include <algorithm>
+
 namespace pages {
 
 namespace {
@@ -224,8 +226,7 @@ INT_PTR RunInterruptsSheet(Periph* interrupts, int interruptsId, std::initialize
     }
     const INT_PTR result = sheet.DoModal();
     if (result == IDOK) {
-        doc->SetPeripheral(interrupts, interruptsId);
-        doc->SetModifiedFlag();
+        doc->StorePeripheral(*interrupts, interruptsId);
     } else {
         *interrupts = before;
     }
@@ -257,7 +258,7 @@ DlgTemplate BoxesTemplate(const InterruptsBinding& b, bool priority, UINT previe
     const bool lists = priority && b.priorityLists;
     t.cx = 296;
     t.cy = priority ? b.priorityCy : b.enableCy;
-    int top = 7;
+    int top = 7, lowest = 7;
     // The spanning groups first, then both columns below them.
     for (int column : {0, 1, 2}) {
         int y = top;
@@ -302,11 +303,14 @@ DlgTemplate BoxesTemplate(const InterruptsBinding& b, bool priority, UINT previe
             const int height = 14 + rows * (lists ? kListPitch : layout::kPitch);
             const UINT groupId = priority ? g.priorityGroupId : g.enableGroupId;
             t.items.push_back(At(Group(caption, std::move(boxes), groupId ? groupId : 0xFFFF), x, y, cx, height));
+            lowest = std::max(lowest, y + height);
             y += height + 3;
         }
         if (column == 0) top = y;
     }
-    t.items.push_back(At(Preview(previewId), kLeftX, t.cy - 7 - b.previewCy, kFullCx, b.previewCy));
+    // The preview keeps clear of the lowest group's frame, shorter where the groups reach into its place.
+    const int previewY = std::max(t.cy - 7 - b.previewCy, lowest + 3);
+    t.items.push_back(At(Preview(previewId), kLeftX, previewY, kFullCx, t.cy - 7 - previewY));
     return t;
 }
 

@@ -665,37 +665,56 @@ DlgTemplate ExternalOscillatorTemplate(const ExternalOscillatorBinding& b, UINT 
                             rx + 10,
                             20 + 12 * v, rcx - 16, 10));
     const int statusCx = b.cx - 14;
+    // With the SYSCLK group beside it the frequency's group leaves room for "Configure Port I/O".
+    const int frequencyCy = b.useAsSysclk && !b.sourceBox && b.pinStatus ? 30 : 34;
     std::vector<DlgItem> items = {
         At(Group("External Oscillator Mode", std::move(modes)), 7, 7, left, 111),
         At(Group("Frequency Control Bits", std::move(ranges)), rx, 7, rcx, 111),
         At(Group("External Oscillator Frequency",
                  {At(Edit(b.frequencyBox, ES_AUTOHSCROLL | ES_NUMBER | WS_GROUP), 17, 137, left - 54, 13),
                   At(Label("Hz"), left - 32, 139, 20, 8)}),
-           7, 124, left, 34)};
+           7, 124, left, frequencyCy)};
     if (b.sourceBox) {
         items.push_back(SysclkSourceGroup(b.sourceBox, "Use External Oscillator as SYSCLK", b.speedBox, rx, 124, rcx,
                                           b.pushLikeSourceBox));
         return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, 182);
     }
     if (!b.pinStatus) return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, 164);
-    items.push_back(At(Push(b.configurePortIO, "Configure Port I/O"), rx + (rcx - 120) / 2, 133, 120, 16));
     const char* xtal1 = b.xtal1Initial ? b.xtal1Initial : "P1.0 for XTAL1 is Analog and NOT skipped: NOT configured properly";
     const char* xtal2 = b.xtal2Initial ? b.xtal2Initial : "P1.1 for XTAL2 is Analog and NOT skipped: NOT configured properly";
-    if (!b.clockPinName) items.push_back(At(Label(xtal1, b.xtal1Status, SS_CENTER), 7, 164, statusCx, 9));
-    items.push_back(At(Label(xtal2, b.xtal2Status, SS_CENTER), 7, b.clockPinName ? 168 : 176, statusCx, 9));
-    if (b.altXtal1Status) {
-        items.push_back(At(Label("", b.altXtal1Status, SS_CENTER), 7, 164, statusCx, 9));
-        items.push_back(At(Label("", b.altXtal2Status, SS_CENTER), 7, 176, statusCx, 9));
+    // The status lines (one at `single` for the clock pin alone), the other parts' texts in their
+    // places; the result is their bottom.
+    auto statusLines = [&](int y, int pitch, int single) {
+        const int second = b.clockPinName ? single : y + pitch;
+        if (!b.clockPinName) items.push_back(At(Label(xtal1, b.xtal1Status, SS_CENTER), 7, y, statusCx, 9));
+        items.push_back(At(Label(xtal2, b.xtal2Status, SS_CENTER), 7, second, statusCx, 9));
+        if (b.altXtal1Status) {
+            items.push_back(At(Label("", b.altXtal1Status, SS_CENTER), 7, y, statusCx, 9));
+            items.push_back(At(Label("", b.altXtal2Status, SS_CENTER), 7, y + pitch, statusCx, 9));
+        }
+        return second + 9;
+    };
+    if (!b.useAsSysclk) {
+        items.push_back(At(Push(b.configurePortIO, "Configure Port I/O"), rx + (rcx - 120) / 2, 133, 120, 16));
+        statusLines(164, 12, 168);
+        return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, 190);
     }
-    if (!b.useAsSysclk) return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, 190);
-    // The SYSCLK group below the status lines: the box, then the clock speed and its unit.
+    // The SYSCLK group beside the frequency, where the source box stands: the box (on two lines
+    // where the column is narrow), then the clock speed and its unit; "Configure Port I/O" under
+    // the frequency, ending with the group; the status lines under both, the preview below them
+    // taking the rest.
+    const int groupsEnd = 124 + frequencyCy + 5 + kButtonCy;
     items.push_back(At(Group("SYSCLK Source",
-                             {At(Check(b.useAsSysclk, "Use External Oscillator as SYSCLK"), 17, 200, b.cx - 164, 10),
-                              At(Label("Clock Speed"), b.cx - 133, 201, 50, 8),
-                              At(Edit(b.speedBox, ES_AUTOHSCROLL | ES_NUMBER | WS_DISABLED), b.cx - 83, 198, 52, 13),
-                              At(Label("Hz"), b.cx - 28, 201, 16, 8)}),
-                       7, 187, b.cx - 14, 25));
-    return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, 216);
+                             {At(Check(b.useAsSysclk, "Use External Oscillator as SYSCLK", BS_AUTOCHECKBOX | BS_MULTILINE),
+                                 rx + 8, 136, rcx - 16, 18),
+                              At(Label("Clock Speed"), rx + 8, 159, 44, 8),
+                              At(Edit(b.speedBox, ES_AUTOHSCROLL | ES_NUMBER | WS_DISABLED), rx + 56, 157, rcx - 84, 12),
+                              At(Label("Hz"), rx + rcx - 24, 159, 14, 8)}),
+                       rx, 124, rcx, groupsEnd - 124));
+    items.push_back(At(Push(b.configurePortIO, "Configure Port I/O"), 7 + (left - 120) / 2, groupsEnd - kButtonCy, 120,
+                       kButtonCy));
+    return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId,
+                statusLines(groupsEnd + 4, 10, groupsEnd + 4) + 4);
 }
 
 // =============================================================================================
@@ -1118,13 +1137,14 @@ DlgTemplate SourceBoxMultiplierTemplate(const ClockMultiplierBinding& b, const c
                     7, 7, gcx, 30),
                  At(Group("Frequency Derived From", std::move(inputs)), 7, 43, half, y - 43 - 6),
                  At(Group("Source Frequencies", std::move(boxes)), rx, 43, rcx, y - 43 - 6),
+                 // The box and the clock speed on one row, clear of the frame lines.
                  At(Group("SYSCLK Source",
-                          {At(Check(b.useAsSysclk, "Use Clock Multiplier as SYSCLK"), 17, y + 13, b.cx - 164, 10),
-                           At(Label("Clock Speed"), b.cx - 133, y + 14, 50, 8),
-                           At(Edit(b.speedBox, ES_AUTOHSCROLL | ES_NUMBER | WS_DISABLED), b.cx - 83, y + 11, 52, 13),
-                           At(Label("Hz"), b.cx - 28, y + 14, 16, 8)}),
-                    7, y, gcx, 25)},
-                previewId, y + 31);
+                          {At(Check(b.useAsSysclk, "Use Clock Multiplier as SYSCLK"), 17, y + 15, b.cx - 164, 10),
+                           At(Label("Clock Speed"), b.cx - 133, y + 16, 50, 8),
+                           At(Edit(b.speedBox, ES_AUTOHSCROLL | ES_NUMBER | WS_DISABLED), b.cx - 83, y + 13, 52, 13),
+                           At(Label("Hz"), b.cx - 28, y + 16, 16, 8)}),
+                    7, y, gcx, 30)},
+                previewId, y + 34);
 }
 
 } // namespace
@@ -1189,15 +1209,15 @@ INT_PTR RunOscillatorSheet(CDeviceDocument* doc, const FamilyContext& context,
     Periph oscillators, portIO;
     doc->GetPeripheral(&oscillators, context.oscillatorsId);
     doc->GetPeripheral(&portIO, context.portIOId);
-    const int savedSysclk = doc->clocks[0], savedExternal = doc->clocks[3];
+    const CDeviceDocument::ClockValues saved = doc->Clocks();
     const INT_PTR result = RunOscillatorPages(doc, &oscillators, &portIO, pages);
     if (result == IDOK) {
         if (complete) complete(oscillators);
-        doc->SetPeripheral(&oscillators, context.oscillatorsId);
-        doc->SetModifiedFlag();
+        doc->StorePeripheral(oscillators, context.oscillatorsId);
+        doc->NoteClockChanges(saved);
     } else {
-        doc->clocks[0] = savedSysclk;
-        doc->clocks[3] = savedExternal;
+        doc->clocks[0] = saved[0];
+        doc->clocks[3] = saved[3];
     }
     return result;
 }

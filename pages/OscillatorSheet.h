@@ -268,8 +268,9 @@ struct ExternalOscillatorBinding {
     // disabled and "Not Used" (false: they keep what they showed).
     bool radiolessModesNotUsed = false;
     // A "Use External Oscillator as SYSCLK" box (0: none) that selects CLKSEL source 1 and cannot
-    // be cleared, with the SYSCLK box `speedBox` ("Clock Speed", Hz): `useAsSysclk` below the
-    // status lines, `sourceBox` a push-like box in place of the XTAL pin texts.
+    // be cleared, with the SYSCLK box `speedBox` ("Clock Speed", Hz) in a group beside the
+    // frequency: `useAsSysclk` a check box, "Configure Port I/O" then under the frequency and the
+    // status lines under both; `sourceBox` a push-like box in place of the XTAL pin texts.
     UINT useAsSysclk = 0, sourceBox = 0, speedBox = 0;
     // The XTAL1 and XTAL2 status texts as the dialog opens (null: the P1.0 and P1.1 texts).
     const char* xtal1Initial = nullptr;

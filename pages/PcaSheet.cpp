@@ -1142,8 +1142,7 @@ INT_PTR RunNestedPcaSheet(const PcaBinding& b, CPcaCounterPage& pca0, const std:
     for (CPcaModulePage* page : modules) sheet.AddPage(page);
     const INT_PTR result = sheet.DoModal();
     if (result == IDOK) {
-        doc->SetPeripheral(pca, b.pcaId);
-        doc->SetModifiedFlag();
+        doc->StorePeripheral(*pca, b.pcaId);
     }
     return result;
 }

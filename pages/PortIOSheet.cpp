@@ -32,8 +32,7 @@ INT_PTR RunCrossbarSheet(CDeviceDocument* doc, CTableCrossbarPage& crossbar, std
     const INT_PTR result = sheet.DoModal();
     if (result == IDOK && doc && portIO) {
         if (beforeStore) beforeStore(*portIO);
-        doc->SetPeripheral(portIO, ids.portIO);
-        doc->SetModifiedFlag();
+        doc->StorePeripheral(*portIO, ids.portIO);
     }
     return result;
 }

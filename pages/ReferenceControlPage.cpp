@@ -274,8 +274,7 @@ INT_PTR RunReferenceControlSheet(CReferenceControlPage& page, Periph* reference,
     sheet.AddPage(&page);
     const INT_PTR result = sheet.DoModal();
     if (result == IDOK) {
-        doc->SetPeripheral(reference, referenceId);
-        doc->SetModifiedFlag();
+        doc->StorePeripheral(*reference, referenceId);
     }
     return result;
 }

@@ -455,8 +455,7 @@ INT_PTR RunSkipRegisterCrossbarSheet(CSkipRegisterCrossbarPage& page, Periph* po
     sheet.AddPage(&page);
     const INT_PTR result = sheet.DoModal();
     if (result == IDOK) {
-        doc->SetPeripheral(portIO, page.Context().portIOId);
-        doc->SetModifiedFlag();
+        doc->StorePeripheral(*portIO, page.Context().portIOId);
     }
     return result;
 }

@@ -989,8 +989,7 @@ INT_PTR RunTimerSheet(std::initializer_list<CTimerPage*> pages, int timersId, co
     }
     const INT_PTR result = sheet.DoModal();
     if (result == IDOK) {
-        doc->SetPeripheral(timers, timersId);
-        doc->SetModifiedFlag();
+        doc->StorePeripheral(*timers, timersId);
     } else {
         *timers = before;
     }

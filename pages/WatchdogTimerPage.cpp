@@ -165,14 +165,14 @@ void CWatchdogTimerPage::OnChangeClockFrequency() {
     Periph oscillators, portIO;
     doc->GetPeripheral(&oscillators, Context().oscillatorsId);
     doc->GetPeripheral(&portIO, Context().portIOId);
-    const int savedSysclk = doc->clocks[0], savedExternal = doc->clocks[3];
+    const CDeviceDocument::ClockValues saved = doc->Clocks();
     if (b.runClockPages(&oscillators, &portIO, doc) == IDOK) {
         if (b.oscillatorsOnConfigPage) EndPrefixOnConfigPage(oscillators);
-        doc->SetPeripheral(&oscillators, Context().oscillatorsId);
-        doc->SetModifiedFlag();
+        doc->StorePeripheral(oscillators, Context().oscillatorsId);
+        doc->NoteClockChanges(saved);
     } else {
-        doc->clocks[0] = savedSysclk;
-        doc->clocks[3] = savedExternal;
+        doc->clocks[0] = saved[0];
+        doc->clocks[3] = saved[3];
     }
     UpdateTimeoutDisplay();
 }

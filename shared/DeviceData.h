@@ -21,6 +21,7 @@ struct Reg {
     int alwaysEmit = 0;
 
     bool IsEmitted() const { return value != resetValue || alwaysEmit != 0; }
+    bool operator==(const Reg&) const = default;
 };
 
 struct Periph {
@@ -34,6 +35,7 @@ struct Periph {
     CString asmFooter;
 
     bool ProducesFunction() const;
+    bool operator==(const Periph&) const = default;
 };
 
 class CDeviceData : public CObject {

@@ -51,6 +51,41 @@ void CDeviceDocument::GetPeripheral(Periph* out, int id) {
 
 void CDeviceDocument::SetPeripheral(const Periph* in, int id) { deviceData.periphs[id] = *in; }
 
+namespace {
+
+// A record that writes no code, before or after, keeps texts that no generated line shows (a pin
+// table, page switch lines): the pages derive them from the registers and write them again with the
+// next change. Its registers decide.
+bool SameConfiguration(const Periph& held, const Periph& in) {
+    if (held == in) return true;
+    if (held.ProducesFunction() || in.ProducesFunction() || held.id != in.id || held.regs.size() != in.regs.size())
+        return false;
+    for (size_t i = 0; i < held.regs.size(); ++i) {
+        const Reg &a = held.regs[i], &b = in.regs[i];
+        if (a.index != b.index || a.name != b.name || a.value != b.value || a.resetValue != b.resetValue ||
+            a.emitOr != b.emitOr || a.alwaysEmit != b.alwaysEmit)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void CDeviceDocument::StorePeripheral(const Periph& in, int id) {
+    auto it = deviceData.periphs.find(id);
+    const bool same = it != deviceData.periphs.end() && SameConfiguration(it->second, in);
+    deviceData.periphs[id] = in;
+    if (!same) SetModifiedFlag();
+}
+
+CDeviceDocument::ClockValues CDeviceDocument::Clocks() const {
+    return {clocks[0], clocks[1], clocks[2], clocks[3], clocks[4]};
+}
+
+void CDeviceDocument::NoteClockChanges(const ClockValues& before) {
+    if (Clocks() != before) SetModifiedFlag();
+}
+
 void CDeviceDocument::ApplyImportedSFRs() {
     if (!importedSFRs) return;
     // Records apply in file order, so each name ends with its last record's value.

@@ -5,6 +5,7 @@
 #include "ImportedSFR.h"
 #include "afxdoc.h"
 
+#include <array>
 #include <vector>
 
 class CDeviceDocument : public CDocument {
@@ -27,6 +28,14 @@ public:
     void GetPeripheral(Periph* out, int id);
     // Stores a peripheral under this id, every field included.
     void SetPeripheral(const Periph* in, int id);
+    // Stores a peripheral as a sheet's OK does: a record that differs from the one held under this
+    // id marks the document modified, an equal one leaves the flag as it was. Records that write
+    // no code, before or after, are equal when their registers are (their texts aside).
+    void StorePeripheral(const Periph& in, int id);
+    using ClockValues = std::array<int, 5>;
+    ClockValues Clocks() const;
+    // Marks the document modified when a clock differs from `before`.
+    void NoteClockChanges(const ClockValues& before);
     void ApplyImportedSFRs();
 
     void OnSaveProject();

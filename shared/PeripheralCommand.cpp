@@ -15,8 +15,7 @@ INT_PTR CPeripheralCommand::Run(std::initializer_list<int> store, bool restoreCl
     if (m_doc) {
         if (result == IDOK) {
             if (m_beforeStore) m_beforeStore();
-            for (int id : store) m_doc->SetPeripheral(&m_copies[id], id);
-            m_doc->SetModifiedFlag();
+            for (int id : store) m_doc->StorePeripheral(m_copies[id], id);
         } else if (restoreClocks) {
             m_doc->clocks[0] = sysclk;
             m_doc->clocks[3] = external;

@@ -23,9 +23,11 @@ public:
     // Runs on OK right before the copies are stored (the command's own fix-ups of them).
     void BeforeStore(std::function<void()> fn) { m_beforeStore = std::move(fn); }
 
-    // Runs the sheet; on OK stores the copies of `store` (in that order) and marks the document
-    // changed; with `restoreClocks`, a cancelled sheet puts SYSCLK and the external oscillator
-    // frequency back. The code window is regenerated in every case.
+    // Runs the sheet; on OK stores the copies of `store` (in that order), marking the document
+    // changed when a copy differs from what it held; with `restoreClocks`, a cancelled sheet puts
+    // SYSCLK and the external oscillator frequency back. The code window is regenerated in every
+    // case. (Clocks change within the sheet only through dialogs and nested sheets that mark the
+    // document themselves.)
     INT_PTR Run(std::initializer_list<int> store, bool restoreClocks = false);
 
 private:

@@ -160,8 +160,7 @@ INT_PTR RunNestedPortIO(Periph* portIO) {
     sheet.AddPage(&page);
     const INT_PTR result = sheet.DoModal();
     if (result == IDOK) {
-        doc->SetPeripheral(portIO, kPortIO);
-        doc->SetModifiedFlag();
+        doc->StorePeripheral(*portIO, kPortIO);
     }
     return result;
 }

@@ -103,8 +103,7 @@ INT_PTR RunNestedAdc(Periph* adc, Periph* portIO, Periph* interrupts) {
     sheet.AddPage(&page);
     const INT_PTR result = sheet.DoModal();
     if (result == IDOK) {
-        doc->SetPeripheral(adc, kADC);
-        doc->SetModifiedFlag();
+        doc->StorePeripheral(*adc, kADC);
     }
     return result;
 }

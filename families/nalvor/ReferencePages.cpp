@@ -91,8 +91,7 @@ INT_PTR RunNestedVoltageReference(Periph* reference, int first) {
     }
     const INT_PTR result = sheet.DoModal();
     if (result == IDOK) {
-        doc->SetPeripheral(reference, kVoltageRef);
-        doc->SetModifiedFlag();
+        doc->StorePeripheral(*reference, kVoltageRef);
     }
     return result;
 }

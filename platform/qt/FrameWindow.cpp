@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <utility>
+
 namespace qthost {
 
 namespace {
@@ -312,21 +314,31 @@ void FrameWindow::FillMenu(QMenu* menu, const std::vector<MenuItem>& items) {
     }
 }
 
+// Clearing a menu removes its items but leaves alive the submenus it made: they go with it.
+void FrameWindow::ClearMenu(QMenu* menu) {
+    menu->clear();
+    for (QMenu* sub : menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) sub->deleteLater();
+}
+
 void FrameWindow::RebuildMenuBar() {
     if (!frame_->m_hWnd) return;
     QMenuBar* bar = menuBar();
     bar->clear();
+    // The menus of the last build go with their titles: each one that was shown keeps its drawing buffer.
+    for (QMenu* m : std::exchange(menus_, {}))
+        if (m) m->deleteLater();
     CMenu shown = frame_->BuildDisplayMenu();
     for (const MenuItem& top : shown.Items()) {
         if (!top.IsPopup()) continue;
         QMenu* m = bar->addMenu(ToQt(top.text));
+        menus_.push_back(m);
         SetPrompt(m->menuAction(), 0);
         // Greying and check marks are brought up to date whenever a menu opens.
         connect(m, &QMenu::aboutToShow, this, [this, m, title = top.text] {
             CMenu now = frame_->BuildDisplayMenu();
             for (const MenuItem& t : now.Items())
                 if (t.IsPopup() && t.text == title) {
-                    m->clear();
+                    ClearMenu(m);
                     FillMenu(m, t.popup);
                 }
         });

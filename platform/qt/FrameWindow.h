@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSet>
 #include <QMainWindow>
+#include <QPointer>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -51,6 +52,7 @@ private:
     void SyncActive();
     void RebuildMenuBar();
     void FillMenu(QMenu* menu, const std::vector<MenuItem>& items);
+    static void ClearMenu(QMenu* menu);
     // The status bar text of a command while it is highlighted: its prompt, or a blank pane.
     void SetPrompt(QAction* action, UINT id);
     void UpdateToolBar();
@@ -66,6 +68,7 @@ private:
     QToolBar* toolbar_;
     QHash<CMDIChildWnd*, QMdiSubWindow*> subs_;
     QHash<UINT, QAction*> toolActions_;
+    QList<QPointer<QMenu>> menus_; // the menu bar's menus of the last build
     QSet<CMDIChildWnd*> pendingViews_;
     QLabel* locks_[3] = {};
     LockKeys lockKeys_;

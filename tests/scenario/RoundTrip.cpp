@@ -291,7 +291,9 @@ std::string Differences(const std::string& where, const ShownSheet& before, cons
 } // namespace
 
 struct Runner::Drive {
-    enum class Mode { Change, Look, Measure } mode = Mode::Look;
+    // Change: the page's controls changed, then OK; Look: every page looked at, then Cancel;
+    // Keep: every page looked at, then OK; Measure: the sheet's size taken, then Cancel.
+    enum class Mode { Change, Look, Keep, Measure } mode = Mode::Look;
     int page = -1;        // the page to change or look at; -1: look at every page
     int variant = 0;      // which other choices the changes make
     Boxes boxes = Boxes::All; // which check boxes the changes toggle
@@ -362,7 +364,8 @@ void Runner::DriveModal(CWnd& dialog) {
                 drive.templates += (i ? ", " : "") + sheet->GetPage(i)->GetCaption().str() + " " + std::to_string(t->cx) +
                                    "x" + std::to_string(t->cy);
     }
-    UINT end = drive.mode == Drive::Mode::Change && drive.fault.empty() ? IDOK : IDCANCEL;
+    const bool ok = drive.mode == Drive::Mode::Change || drive.mode == Drive::Mode::Keep;
+    UINT end = ok && drive.fault.empty() ? IDOK : IDCANCEL;
     std::string refusal = PressButton(dialog, end, end == IDOK ? "OK" : "Cancel");
     if (!Ended(dialog)) {
         if (drive.fault.empty())
@@ -520,6 +523,52 @@ const MenuItem* FindItem(const std::vector<MenuItem>& items, const char* text) {
 
 } // namespace
 
+// Each part the New Project dialog lists, of every family or of those named, made new, handed to
+// `drive` and closed.
+void Runner::ForEachPart(const Line& line, const std::set<std::string>& families,
+                         const std::function<void(const CString& family, const CString& part)>& drive) {
+    for (const CString& family : CNewProjectDlg::Families()) {
+        if (!families.empty() && !families.count(family.str())) continue;
+        for (const CString& part : CNewProjectDlg::PartsOf(family)) {
+            New(line, family.str(), part.str());
+            drive(family, part);
+            RouteCommand(line, 57602);
+        }
+    }
+}
+
+// The sheet of each Peripherals command of each part (of every family or of those named), ended
+// with OK as it opened, every page looked at: the project stays unmodified, but for the sheets
+// that `marking` names by family or part, which mark it.
+void Runner::UnchangedOk(const Line& line, const std::set<std::string>& families,
+                         const std::set<std::pair<std::string, UINT>>& marking) {
+    std::string faults;
+    std::set<std::pair<std::string, UINT>> marked;
+    ForEachPart(line, families, [&](const CString& family, const CString& part) {
+        CMDIFrameWnd& main = Main(line);
+        CDocument* doc = main.GetActiveDocument();
+        if (!doc) Fail(line, "no part window for " + Quote(part.str()));
+        for (const auto& [id, name] : PeripheralCommands(main)) {
+            if (main.IsCommandGreyed(id)) continue;
+            Drive drive;
+            drive.mode = Drive::Mode::Keep;
+            DriveCommand(line, id, part.str() + ": " + name, drive);
+            const std::pair<std::string, UINT> byFamily = {family.str(), id}, byPart = {part.str(), id};
+            const bool marks = marking.count(byFamily) || marking.count(byPart);
+            if (doc->IsModified() != marks)
+                faults += part.str() + ": " + name + " (" + std::to_string(id) + ")" +
+                          (marks ? " leaves it unmodified" : "") +
+                          (drive.answered.empty() ? "\n" : ", answered:\n" + drive.answered);
+            if (doc->IsModified()) marked.insert(marking.count(byPart) ? byPart : byFamily);
+            // Each sheet on its own; the project closes without a question.
+            doc->SetModifiedFlag(FALSE);
+        }
+    });
+    for (const auto& m : marking)
+        if (!marked.count(m)) faults += m.first + ":" + std::to_string(m.second) + " is named but was not driven\n";
+    if (!faults.empty()) Fail(line, "OK on a sheet as it opened marks the project modified:\n" + faults);
+}
+
 // The sheet of each Peripherals command of each part of each family, measured as the Qt host
 // shows it on this scenario's screen, in the resolution the view starts in and, where the view has
 // "&High Res" and starts without it, again after choosing it (and Yes to its question); with
@@ -527,52 +576,49 @@ const MenuItem* FindItem(const std::vector<MenuItem>& items, const char* text) {
 // resolution).
 void Runner::SheetsFit(const Line& line, CSize most, const std::map<SheetKey, CSize>& allowed) {
     std::string faults;
-    for (const CString& family : CNewProjectDlg::Families())
-        for (const CString& part : CNewProjectDlg::PartsOf(family)) {
-            New(line, family.str(), part.str());
-            CMDIFrameWnd& main = Main(line);
-            auto measure = [&](bool high) {
-                for (const auto& [id, name] : PeripheralCommands(main)) {
-                    if (main.IsCommandGreyed(id)) continue;
-                    Drive drive;
-                    drive.mode = Drive::Mode::Measure;
-                    if (!shotsFolder_.empty()) {
-                        std::string folderName = part.str() + (high ? "-high" : "");
-                        std::replace(folderName.begin(), folderName.end(), '/', '-');
-                        std::filesystem::path folder = std::filesystem::path(shotsFolder_) / name_ / folderName;
-                        std::error_code ec;
-                        std::filesystem::create_directories(folder, ec);
-                        drive.shots = (folder / std::to_string(id)).string();
-                    }
-                    const std::string where = part.str() + (high ? " at high resolution" : "") + ": " + name;
-                    DriveCommand(line, id, where, drive);
-                    auto it = allowed.find({family.str(), id, high});
-                    const CSize room = it == allowed.end() ? most : it->second;
-                    if (drive.size.cx > room.cx || drive.size.cy > room.cy)
-                        faults += where + " (" + std::to_string(id) + ") is " + std::to_string(drive.size.cx) + "x" +
-                                  std::to_string(drive.size.cy) + " (" + drive.templates + " dialog units)\n";
+    ForEachPart(line, {}, [&](const CString& family, const CString& part) {
+        CMDIFrameWnd& main = Main(line);
+        auto measure = [&](bool high) {
+            for (const auto& [id, name] : PeripheralCommands(main)) {
+                if (main.IsCommandGreyed(id)) continue;
+                Drive drive;
+                drive.mode = Drive::Mode::Measure;
+                if (!shotsFolder_.empty()) {
+                    std::string folderName = part.str() + (high ? "-high" : "");
+                    std::replace(folderName.begin(), folderName.end(), '/', '-');
+                    std::filesystem::path folder = std::filesystem::path(shotsFolder_) / name_ / folderName;
+                    std::error_code ec;
+                    std::filesystem::create_directories(folder, ec);
+                    drive.shots = (folder / std::to_string(id)).string();
                 }
-            };
-            measure(false);
-            const CMenu menu = main.BuildDisplayMenu();
-            if (const MenuItem* high = FindItem(menu.Items(), "&High Res"); high && !high->checked) {
-                Drive yes;
-                yes.agree = true;
-                drive_ = &yes;
-                try {
-                    RouteCommand(line, high->id);
-                } catch (...) {
-                    drive_ = nullptr;
-                    throw;
-                }
-                drive_ = nullptr;
-                const CMenu after = main.BuildDisplayMenu();
-                const MenuItem* now = FindItem(after.Items(), "&High Res");
-                if (!now || !now->checked) Fail(line, part.str() + ": \"&High Res\" does not switch to high resolution");
-                measure(true);
+                const std::string where = part.str() + (high ? " at high resolution" : "") + ": " + name;
+                DriveCommand(line, id, where, drive);
+                auto it = allowed.find({family.str(), id, high});
+                const CSize room = it == allowed.end() ? most : it->second;
+                if (drive.size.cx > room.cx || drive.size.cy > room.cy)
+                    faults += where + " (" + std::to_string(id) + ") is " + std::to_string(drive.size.cx) + "x" +
+                              std::to_string(drive.size.cy) + " (" + drive.templates + " dialog units)\n";
             }
-            RouteCommand(line, 57602);
+        };
+        measure(false);
+        const CMenu menu = main.BuildDisplayMenu();
+        if (const MenuItem* high = FindItem(menu.Items(), "&High Res"); high && !high->checked) {
+            Drive yes;
+            yes.agree = true;
+            drive_ = &yes;
+            try {
+                RouteCommand(line, high->id);
+            } catch (...) {
+                drive_ = nullptr;
+                throw;
+            }
+            drive_ = nullptr;
+            const CMenu after = main.BuildDisplayMenu();
+            const MenuItem* now = FindItem(after.Items(), "&High Res");
+            if (!now || !now->checked) Fail(line, part.str() + ": \"&High Res\" does not switch to high resolution");
+            measure(true);
         }
+    });
     if (!faults.empty())
         Fail(line, "sheets larger than " + std::to_string(most.cx) + "x" + std::to_string(most.cy) + ":\n" + faults);
 }

@@ -620,6 +620,24 @@ void Runner::ExecProgramAction(const Line& line) {
             allowed[{arg.key.substr(0, colon), UINT(std::strtoul(arg.key.c_str() + colon + 1, nullptr, 0)), high}] = size;
         }
         SheetsFit(line, {int(Number(line, 0)), int(Number(line, 1))}, allowed);
+    } else if (a == "expect-unchanged-ok") {
+        // Added: expect-unchanged-ok ["FAMILY" ...] [NAME:COMMAND ...]: the sheet of every
+        // Peripherals command of every part (of every family, or of those named), ended with OK as
+        // it opened, every page looked at, leaves the project unmodified; but the command's sheet of
+        // the family or part NAME, which must mark it.
+        std::set<std::string> families;
+        std::set<std::pair<std::string, UINT>> marking;
+        for (size_t i = 0; i < line.args.size(); ++i) {
+            const std::string& arg = line.args[i].value;
+            const size_t colon = arg.rfind(':');
+            if (line.args[i].kind == Arg::Text)
+                families.insert(arg);
+            else if (colon != std::string::npos)
+                marking.emplace(arg.substr(0, colon), UINT(std::strtoul(arg.c_str() + colon + 1, nullptr, 0)));
+            else
+                Fail(line, "expect-unchanged-ok: " + arg + " is neither a quoted family nor NAME:COMMAND");
+        }
+        UnchangedOk(line, families, marking);
     } else if (a == "roundtrip-pages" || a == "roundtrip-family") {
         // Added: every Peripherals page of the active part (roundtrip-pages [VARIANT]) or of each
         // part of the family (roundtrip-family "FAMILY", the N-th part with variant N) shows again

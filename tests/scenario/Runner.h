@@ -6,6 +6,7 @@
 #include "ScriptParser.h"
 #include "afxwin.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -128,6 +129,12 @@ private:
     // command and resolution: true for high) within their own.
     using SheetKey = std::tuple<std::string, UINT, bool>;
     void SheetsFit(const Line& line, CSize most, const std::map<SheetKey, CSize>& allowed);
+    // expect-unchanged-ok: OK on each sheet as it opened leaves the project unmodified; the
+    // (family or part, command) pairs of `marking` mark it.
+    void UnchangedOk(const Line& line, const std::set<std::string>& families,
+                     const std::set<std::pair<std::string, UINT>>& marking);
+    void ForEachPart(const Line& line, const std::set<std::string>& families,
+                     const std::function<void(const CString& family, const CString& part)>& drive);
     // Routes a command whose dialog `drive` drives; fails the line when none was shown or it
     // could not be driven.
     void DriveCommand(const Line& line, UINT id, const std::string& name, Drive& drive);

@@ -138,6 +138,51 @@ TEST(DeviceDocument, PeripheralCopiesAndImport) {
     EXPECT_EQ(doc.deviceData.periphs.size(), 4u);
 }
 
+// A sheet's OK stores its copy: a record equal to the one held leaves the modified flag as it
+// was, one that differs marks the document. A record that writes no code before or after is
+// compared by its registers alone (its pin table or page switch lines are the pages' own).
+TEST(DeviceDocument, StoringAnEqualRecordIsNoChange) {
+    const struct {
+        const char* name;
+        BYTE value;            // the held record's register is written (0x3C) or at reset (0x00)
+        void (*change)(Periph&);
+        bool modifies;
+    } cases[] = {
+        {"the same record", 0x00, [](Periph&) {}, false},
+        {"the same record, written", 0x3C, [](Periph&) {}, false},
+        {"another value", 0x00, [](Periph& p) { p.regs[0].value = 0x01; }, true},
+        {"always written", 0x00, [](Periph& p) { p.regs[0].alwaysEmit = 1; }, true},
+        {"written with |=", 0x3C, [](Periph& p) { p.regs[0].emitOr = 1; }, true},
+        {"a pin table, no code written", 0x00, [](Periph& p) { p.cPrefix = "    // P0.0  -  Unassigned,  \r\n"; }, false},
+        {"a page switch line, no code written", 0x00, [](Periph& p) { p.regs[0].cBefore = "    SFRPAGE   = CONFIG_PAGE;\r\n"; }, false},
+        {"a pin table in written code", 0x3C, [](Periph& p) { p.cPrefix = "    // P0.0  -  Unassigned,  \r\n"; }, true},
+        {"a wait in written code", 0x3C, [](Periph& p) { p.regs[0].asmAfter = "Osc_Wait1:\r\n"; }, true},
+        {"another footer in written code", 0x3C, [](Periph& p) { p.cFooter = "} "; }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDeviceDocument doc;
+        Periph held = OneRegister(c.value);
+        doc.SetPeripheral(&held, 5);
+        Periph copy;
+        doc.GetPeripheral(&copy, 5);
+        c.change(copy);
+        doc.StorePeripheral(copy, 5);
+        EXPECT_EQ(bool(doc.IsModified()), c.modifies);
+        Periph stored;
+        doc.GetPeripheral(&stored, 5);
+        EXPECT_TRUE(stored == copy) << "the copy is stored in every case";
+        // A flag already set stays set.
+        doc.SetModifiedFlag();
+        doc.StorePeripheral(held, 5);
+        EXPECT_TRUE(doc.IsModified());
+    }
+    // A record the document did not hold is a change.
+    CDeviceDocument doc;
+    doc.StorePeripheral(OneRegister(0x00), 7);
+    EXPECT_TRUE(doc.IsModified());
+}
+
 TEST(DeviceDocument, AFailedSaveKeepsTheOldFile) {
     RecordingHost host;
     namespace fs = std::filesystem;

@@ -2,7 +2,9 @@
 // one caption size per page, every check box and radio caption whole on its template row, no two
 // of them overlapping, no two static texts drawn into or against each other, nothing outside the
 // page; at the sheets' scale, every text whole and clear of the boxes and frames around it in all
-// its states, a group's single check box clear of the group's frame line.
+// its states, a group's single check box clear of the group's frame line, text boxes, lists and
+// buttons clear of their groups' frame lines, group frames clear of the code preview, and room for
+// three lines in an external oscillator page's preview.
 #include "Module.h"
 #include "QtHost.h"
 #include "TestFolders.h"
@@ -21,6 +23,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QRadioButton>
@@ -575,6 +579,65 @@ QStringList CheckBoxesOnTheFrame(const Shown& shown) {
 TEST(PageLayout, AGroupsSingleCheckBoxStandsClearOfItsFrame) {
     for (const Shown& s : Templates()) {
         const QStringList faults = CheckBoxesOnTheFrame(s);
+        EXPECT_TRUE(faults.isEmpty()) << Where(s).toStdString() << ":\n  " << faults.join("\n  ").toStdString();
+    }
+}
+
+// Pixels a text box, list or push button inside a group keeps from the group's frame lines, and
+// a group's frame from the code preview below it; the lines an external oscillator page's code
+// preview shows at least above its horizontal scroll bar (its crystal waits are wider than the box).
+constexpr int kFrameLineClearance = 2, kPreviewGap = 2, kPreviewLines = 3;
+
+bool IsPreviewBox(const WndState& c) {
+    return c.kind == WndKind::Edit && (c.style & ES_MULTILINE) && (c.style & ES_READONLY);
+}
+
+// What stands on a group's frame lines or against the code preview, and an external oscillator
+// page's preview too low for its lines, one line each.
+QStringList FramesAndPreviewFaults(const Shown& shown) {
+    ShownTemplate t(shown);
+    if (!t.tree) return {"not created"};
+    std::vector<std::pair<QString, QGroupBox*>> groups;
+    std::vector<std::pair<QString, QWidget*>> boxes;
+    QPlainTextEdit* preview = nullptr;
+    t.ForEach([&](const WndState& c, QWidget* w) {
+        if (!c.visible) return;
+        if (auto* g = qobject_cast<QGroupBox*>(w))
+            groups.emplace_back(Name(c), g);
+        else if (IsPreviewBox(c))
+            preview = qobject_cast<QPlainTextEdit*>(w);
+        else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QPushButton*>(w))
+            boxes.emplace_back(Name(c), w);
+    });
+    QStringList faults;
+    for (auto& [gname, g] : groups) {
+        const QRect frame = GroupPart(g, QStyle::SC_GroupBoxFrame).translated(g->pos());
+        for (auto& [bname, b] : boxes) {
+            const QRect r = b->geometry();
+            if (frame.contains(r.center()) &&
+                (r.top() < frame.top() + kFrameLineClearance || r.bottom() > frame.bottom() - kFrameLineClearance))
+                faults << QString("%1 at %2 stands on the frame lines of %3 at %4").arg(bname, Box(r), gname, Box(frame));
+        }
+        // A group above the preview, beside none of it.
+        const QRect p = preview ? preview->geometry() : QRect();
+        if (preview && frame.bottom() < p.center().y() && frame.right() > p.left() && frame.left() < p.right() &&
+            p.top() - frame.bottom() - 1 < kPreviewGap)
+            faults << QString("%1 ends at %2, %3 pixels above the code preview at %4")
+                          .arg(gname).arg(frame.bottom()).arg(p.top() - frame.bottom() - 1).arg(Box(p));
+    }
+    if (preview && t.view.GetTemplate()->caption == "External Oscillator") {
+        const int lines = QFontMetrics(preview->font()).lineSpacing();
+        const int room = preview->height() - 2 * preview->frameWidth() - preview->horizontalScrollBar()->sizeHint().height();
+        if (room < kPreviewLines * lines)
+            faults << QString("the code preview at %1 has %2 pixels above its scroll bar, less than %3 lines of %4")
+                          .arg(Box(preview->geometry())).arg(room).arg(kPreviewLines).arg(lines);
+    }
+    return faults;
+}
+
+TEST(PageLayout, BoxesStandInsideTheirGroupsAndTheCodePreviewHasRoom) {
+    for (const Shown& s : Templates()) {
+        const QStringList faults = FramesAndPreviewFaults(s);
         EXPECT_TRUE(faults.isEmpty()) << Where(s).toStdString() << ":\n  " << faults.join("\n  ").toStdString();
     }
 }

@@ -6,6 +6,7 @@
 //   about each modified document first; Cancel keeps it running as it was.
 // - Projects are saved into, opened from and reopened through the recent-file list in folders
 //   whose names are not ASCII, and their windows are titled with the names as the user sees them.
+// - A long session of menu commands holds the number of live menus and the memory steady.
 #include "Program.h"
 #include "QtHost.h"
 #include "TestFolders.h"
@@ -70,28 +71,35 @@ CDocument* OnlyDocument() {
 
 QString Plain(QString menuText) { return menuText.remove('&'); }
 
-// Opens a menu of the menu bar as a click on its title does (which brings its items up to date)
-// and clicks the first item whose text, without mnemonics, satisfies `wanted`. False when there
-// is none (the menu is closed again).
-bool ChooseFromMenu(const QString& menu, const std::function<bool(const QString&)>& wanted) {
+// Opens a menu of the menu bar as a click on its title does (which brings its items up to date),
+// in it the submenu `sub` as the Right key does when one is named, and clicks the first item whose
+// text, without mnemonics, satisfies `wanted`. False when there is none (the menu is closed again).
+bool ChooseFromMenu(const QString& menu, const std::function<bool(const QString&)>& wanted, const QString& sub = {}) {
     QMainWindow* m = MainWindow();
     if (!m) return false;
     for (QAction* top : m->menuBar()->actions()) {
         if (!top->menu() || Plain(top->text()) != menu) continue;
         m->menuBar()->setActiveAction(top);
-        QMenu* popup = top->menu();
-        for (QAction* a : popup->actions())
+        QMenu* popup = sub.isEmpty() ? top->menu() : nullptr;
+        for (QAction* a : popup ? QList<QAction*>() : top->menu()->actions())
+            if (a->menu() && Plain(a->text()) == sub) {
+                top->menu()->setActiveAction(a);
+                QTest::keyClick(top->menu(), Qt::Key_Right);
+                popup = a->menu();
+                break;
+            }
+        for (QAction* a : popup ? popup->actions() : QList<QAction*>())
             if (!a->isSeparator() && a->isEnabled() && wanted(Plain(a->text()))) {
                 QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(a).center());
                 return true;
             }
-        popup->close();
+        top->menu()->close();
     }
     return false;
 }
 
-bool ChooseMenuItem(const QString& menu, const QString& item) {
-    return ChooseFromMenu(menu, [&](const QString& t) { return t == item; });
+bool ChooseMenuItem(const QString& menu, const QString& item, const QString& sub = {}) {
+    return ChooseFromMenu(menu, [&](const QString& t) { return t == item; }, sub);
 }
 
 // The driver's report to the parent: single letters for milestones, "F text\n" for a failure.
@@ -326,6 +334,18 @@ struct Folder {
 
 const fs::path kProject = fs::path(SCENARIO_FIXTURES) / "abrel18.tqn";
 
+// The driver's milestone 'x' within `ms` (its steps then choose File > Exit), then the program's
+// good end.
+void ExpectEndAfterExit(const Child& child, int ms) {
+    ASSERT_GT(child.pid, 0);
+    std::string failure;
+    const bool done = Await(child, 'x', ms, failure);
+    const int status = Ended(child, done ? 2000 : 0);
+    close(child.fd);
+    ASSERT_TRUE(done) << failure;
+    EXPECT_TRUE(EndedWell(status)) << Describe(status);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Exit
 
@@ -505,13 +525,96 @@ TEST(RealProgram, ProjectsInFoldersWithNamesThatAreNotAscii) {
                 Choose("File", "Exit"),
             };
         });
-        ASSERT_GT(child.pid, 0);
-        std::string failure;
-        const bool done = Await(child, 'x', 30000, failure);
-        const int status = Ended(child, done ? 2000 : 0);
-        close(child.fd);
-        ASSERT_TRUE(done) << failure;
-        EXPECT_TRUE(EndedWell(status)) << Describe(status);
+        ASSERT_NO_FATAL_FAILURE(ExpectEndAfterExit(child, 30000));
         EXPECT_EQ(ReadAll(to / c.name), ReadAll(from / c.name)) << "the saved project";
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// A long session
+
+namespace {
+
+int LiveMenus() {
+    int n = 0;
+    for (QWidget* w : QApplication::allWidgets()) n += qobject_cast<QMenu*>(w) ? 1 : 0;
+    return n;
+}
+
+// Resident memory of the program in kilobytes.
+long ResidentKb() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+} // namespace
+
+// Menu commands one after another (a Peripherals sheet opened and cancelled, the code format
+// switched through its submenu), then the menus opened and closed again many times without a
+// choice. After a warm-up the program holds as many live menus as before, and its resident memory
+// grows by less than a small part of what a menu left behind each time would add up to.
+TEST(RealProgram, ALongSessionOfMenuCommandsHoldsMenusAndMemorySteady) {
+    constexpr int kWarmUp = 30, kCommands = 300, kLooks = 100;
+    constexpr long kAllowedGrowthKb = 6 * 1024;
+    Folder folder;
+    const fs::path project = folder.path / "p.tqn";
+    fs::copy_file(kProject, project);
+    Child child = Start(folder.path, project.string(), [] {
+        struct Measured {
+            int menus = 0;
+            long residentKb = 0;
+        };
+        auto before = std::make_shared<Measured>();
+        const Driver::Named look = {"look through the menus", [] {
+                                        if (QApplication::activeModalWidget()) return false;
+                                        QMenuBar* bar = MainWindow()->menuBar();
+                                        for (QAction* top : bar->actions()) {
+                                            bar->setActiveAction(top);
+                                            if (top->menu()) top->menu()->close();
+                                        }
+                                        return true;
+                                    }};
+        std::vector<Driver::Named> steps = {MainWindowUp(),
+                                            {"the project's window", [] { return PartWindows().size() == 1; }}};
+        for (int n = 0; n < kCommands; ++n) {
+            if (n == kWarmUp) {
+                steps.push_back(look);
+                steps.push_back({"the menus and memory after the warm-up", [before] {
+                                     *before = {LiveMenus(), ResidentKb()};
+                                     return true;
+                                 }});
+            }
+            if (n % 3 == 0) {
+                steps.push_back(Choose("Peripherals", "Port I/O"));
+                steps.push_back({"the sheet cancelled", [] {
+                                     auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                                     if (!d) return false;
+                                     if (d->windowTitle() != "Port I/O") Fail("a window " + d->windowTitle().toStdString() + " opened");
+                                     QTimer::singleShot(0, d, &QDialog::reject);
+                                     return true;
+                                 }});
+            } else {
+                steps.push_back({"choose a code format", [n] {
+                                     if (QApplication::activeModalWidget()) return false;
+                                     if (!ChooseMenuItem("Options", n % 3 == 1 ? "Asm" : "C", "Code Format"))
+                                         Fail("no Options > Code Format item");
+                                     return true;
+                                 }});
+            }
+        }
+        for (int n = 0; n < kLooks; ++n) steps.push_back(look);
+        steps.push_back({"the menus and memory at the end", [before] {
+                             const int menus = LiveMenus();
+                             const long grownKb = ResidentKb() - before->residentKb;
+                             if (menus > before->menus || grownKb > kAllowedGrowthKb)
+                                 Fail(std::to_string(menus) + " live menus (" + std::to_string(before->menus) +
+                                      " after the warm-up) and " + std::to_string(grownKb) + " kB more resident memory");
+                             return true;
+                         }});
+        steps.push_back(Milestone('x'));
+        steps.push_back(Choose("File", "Exit"));
+        return steps;
+    });
+    ExpectEndAfterExit(child, 100000);
 }
