@@ -5,6 +5,7 @@
 #include "DeviceView.h"
 #include "Layout.h"
 #include "PinStatus.h"
+#include "PllOscillatorPage.h"
 #include "SheetCommon.h"
 
 #include <algorithm>
@@ -231,6 +232,30 @@ void COscillatorPage::SetFlashTiming(UINT f) {
     if (!m_clock.pll) return;
     const BYTE timing = f <= 25000000 ? 0x00 : f <= 50000000 ? 0x10 : f <= 75000000 ? 0x20 : 0x30;
     SetRegField(m_clock.pll->flscl, 0x30, timing);
+}
+
+std::pair<bool, bool> COscillatorPage::SetPllFilter(const UINT (&rangeTops)[3]) {
+    if (!m_clock.pll) return {false, false};
+    const int flt = m_clock.pll->pll0flt;
+    const UINT r = PllReference() / PllDivider();
+    BYTE filter = 0x01;
+    bool referenceOutside = false;
+    if (r >= 5000000 && r <= 8000000) filter = 0x0F;
+    else if (r > 8000000 && r <= 12500000) filter = 0x07;
+    else if (r > 12500000 && r <= 19000000) filter = 0x03;
+    else if (r > 19000000 && r <= 30000000) filter = 0x01;
+    else referenceOutside = true;
+    SetRegField(flt, 0x0F, filter);
+    const std::uint64_t o = PllOutputWide();
+    BYTE range = 0x30;
+    bool outputOutside = false;
+    if (o >= 25000000 && o <= rangeTops[0]) range = 0x30;
+    else if (o > rangeTops[0] && o <= rangeTops[1]) range = 0x20;
+    else if (o > rangeTops[1] && o <= rangeTops[2]) range = 0x10;
+    else if (o > rangeTops[2] && o <= 100000000) range = 0x00;
+    else outputOutside = true;
+    SetRegField(flt, 0x30, range);
+    return {referenceOutside, outputOutside};
 }
 
 void COscillatorPage::EnablePll(bool on) {
@@ -527,6 +552,9 @@ void CExternalOscillatorPage::ComputeSysclk() {
 void CExternalOscillatorPage::ComputeSysclkValue() {
     if (m_clock.sourceKinds) {
         RecomputeSysclk(b.sysclkSources);
+        if (b.pllFilter && m_clock.pll && SysclkSource() == b.pllFilter->sysclkCode &&
+            TestRegBits(m_clock.pll->pll0cn, 0x04))
+            SetPllFilter(b.pllFilter->rangeTops);
         return;
     }
     if (HasMultiplier()) {

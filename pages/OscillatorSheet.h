@@ -17,6 +17,8 @@ class CResourceModule;
 
 namespace pages {
 
+struct PllBinding;
+
 // A clock source of a select radio or a display. DividedInternal: the eight-step internal
 // divider; Multiplier: MultiplierClock(); DividedLowPower: the low-frequency oscillator by OSCLCN
 // bits 1-0 (/ 8 ... / 1); the x and / kinds scale the internal or the effective external
@@ -192,6 +194,10 @@ public:
     UINT SelectedSourceFrequency() const;
     // FLSCL bits 5-4 by the source frequency: 0 up to 25 MHz, then 1, 2, 3 in 25 MHz steps.
     void SetFlashTiming(UINT f);
+    // PLL0FLT's loop filter (bits 3-0, by the divided reference) and current range (bits 5-4, by
+    // the output: ranges 3, 2 and 1 end at rangeTops, range 0 at 100 MHz); returns whether the
+    // reference and the output lie outside the PLL's ranges.
+    std::pair<bool, bool> SetPllFilter(const UINT (&rangeTops)[3]);
     // The PLL start-up: PLL0CN's enable line before PLL0DIV, the 5 us wait and lock after PLL0MUL,
     // both written always, with the loop counter; off: gone, the counter too unless a crystal
     // waits with it.
@@ -292,6 +298,9 @@ struct ExternalOscillatorBinding {
     // the others (0: every part uses xtal1Status and xtal2Status).
     UINT altXtal1Status = 0, altXtal2Status = 0;
     bool (*altStatusParts)(int deviceId) = nullptr;
+    // The PLL page whose loop filter and current range this page sets too while the PLL, running
+    // from the external oscillator, is SYSCLK (null: the PLL page alone sets them).
+    const PllBinding* pllFilter = nullptr;
 };
 
 class CExternalOscillatorPage : public COscillatorPage {

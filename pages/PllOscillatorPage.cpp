@@ -136,34 +136,17 @@ void CPllPage::UpdateSysclkAndFlashTiming() {
     } else {
         RecomputeSysclk(kPllSource);
     }
-    const int flt = m_clock.pll->pll0flt;
-    SetRegField(flt, 0x0F, 0x00);
-    ShowItem(b.referenceWarning, false);
-    ShowItem(b.outputWarning, false);
-    const UINT r = PllReference() / PllDivider();
-    BYTE filter = 0x01;
-    if (r >= 5000000 && r <= 8000000) filter = 0x0F;
-    else if (r > 8000000 && r <= 12500000) filter = 0x07;
-    else if (r > 12500000 && r <= 19000000) filter = 0x03;
-    else if (r > 19000000 && r <= 30000000) filter = 0x01;
-    else ShowItem(b.referenceWarning, true);
-    SetRegField(flt, 0x0F, filter);
-    const std::uint64_t o = PllOutputWide();
-    BYTE range = 0x30;
-    if (o >= 25000000 && o <= b.rangeTops[0]) range = 0x30;
-    else if (o > b.rangeTops[0] && o <= b.rangeTops[1]) range = 0x20;
-    else if (o > b.rangeTops[1] && o <= b.rangeTops[2]) range = 0x10;
-    else if (o > b.rangeTops[2] && o <= 100000000) range = 0x00;
-    else ShowItem(b.outputWarning, true);
-    SetRegField(flt, 0x30, range);
+    const auto [referenceOutside, outputOutside] = SetPllFilter(b.rangeTops);
+    ShowItem(b.referenceWarning, referenceOutside);
+    ShowItem(b.outputWarning, outputOutside);
     if (!PllEnabled() && !b.keepsFilterWhenOff)
-        if (Reg* reg = RegAt(flt)) reg->value = reg->resetValue;
+        if (Reg* reg = RegAt(m_clock.pll->pll0flt)) reg->value = reg->resetValue;
     if (b.useAsSysclk) {
         SetFlashTiming(Sysclk());
         SetDlgItemText(int(b.speedBox), FormatString("%d", int(Sysclk())));
         return;
     }
-    SetDlgItemText(int(b.speedBox), FormatString("%llu", static_cast<unsigned long long>(o)));
+    SetDlgItemText(int(b.speedBox), FormatString("%llu", static_cast<unsigned long long>(PllOutputWide())));
 }
 
 DlgTemplate PllTemplate(const PllBinding& b, UINT previewId) {

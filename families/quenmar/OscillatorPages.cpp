@@ -89,6 +89,22 @@ bool HighCrystalPins(int deviceId) { return deviceId == 0x36 || deviceId == 0x39
 
 std::pair<int, int> XtalPins(int deviceId) { return HighCrystalPins(deviceId) ? std::pair{5, 6} : std::pair{2, 3}; }
 
+// The current ranges end at 50, 60 and 80 MHz; PLL0FLT keeps its bits while the PLL is off.
+const pages::PllBinding kPllPage = {.dialogId = 16206,
+                                    .enable = 16477,
+                                    .internalReference = 16200,
+                                    .externalReference = 16201,
+                                    .speedBox = 16485,
+                                    .dividerBox = 16202,
+                                    .multiplierBox = 16203,
+                                    .referenceWarning = 16204,
+                                    .outputWarning = 16205,
+                                    .clock = &kClock,
+                                    .useAsSysclk = 16478,
+                                    .sysclkCode = 4,
+                                    .rangeTops = {50000000, 60000000, 80000000},
+                                    .keepsFilterWhenOff = true};
+
 // The crystal modes wait 1 ms with their loop counter; the other modes empty the waits and,
 // unless the PLL start-up needs it, the counter.
 const pages::ExternalOscillatorBinding kExternal = {
@@ -121,23 +137,10 @@ const pages::ExternalOscillatorBinding kExternal = {
     .altXtal1Status = 16699,
     .altXtal2Status = 16703,
     .altStatusParts = HighCrystalPins,
+    // While the PLL runs from the external oscillator as SYSCLK, a new external frequency or mode
+    // sets the PLL's loop filter and current range too.
+    .pllFilter = &kPllPage,
 };
-
-// The current ranges end at 50, 60 and 80 MHz; PLL0FLT keeps its bits while the PLL is off.
-const pages::PllBinding kPllPage = {.dialogId = 16206,
-                                    .enable = 16477,
-                                    .internalReference = 16200,
-                                    .externalReference = 16201,
-                                    .speedBox = 16485,
-                                    .dividerBox = 16202,
-                                    .multiplierBox = 16203,
-                                    .referenceWarning = 16204,
-                                    .outputWarning = 16205,
-                                    .clock = &kClock,
-                                    .useAsSysclk = 16478,
-                                    .sysclkCode = 4,
-                                    .rangeTops = {50000000, 60000000, 80000000},
-                                    .keepsFilterWhenOff = true};
 
 const pages::PllSysclkBinding kSysclk = {.dialogId = 16834,
                                          .caption = "SYSCLK",

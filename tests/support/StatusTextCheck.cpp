@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 
 namespace statuscheck {
 
@@ -20,6 +21,23 @@ std::string Escaped(const std::string& s) {
     return out;
 }
 
+std::string Sfr(const std::string& name, int value) {
+    return "<Device_SFR><SFR_Name>" + name + "</SFR_Name><SFR_Page>0</SFR_Page><SFR_Value>" +
+           std::to_string(value & 0xFF) + "</SFR_Value></Device_SFR>\n";
+}
+
+// The row's shared registers as XML records.
+std::string Also(const char* also) {
+    std::string out;
+    std::istringstream in(also ? also : "");
+    std::string item;
+    while (in >> item) {
+        const size_t eq = item.find('=');
+        out += Sfr(item.substr(0, eq), int(std::stol(item.substr(eq + 1), nullptr, 0)));
+    }
+    return out;
+}
+
 void Write(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
@@ -28,7 +46,7 @@ std::string Describe(const StatusTextRow& r, int value, const char* text) {
     char buf[64];
     std::snprintf(buf, sizeof buf, " %s = 0x%02X, ", r.sfr, value & 0xFF);
     return std::string(r.part) + " \"" + r.sheet + "\" / \"" + r.page + "\" " + std::to_string(r.control) + buf +
-           "expected \"" + text + "\"";
+           (r.also ? std::string("with ") + r.also + ", " : std::string()) + "expected \"" + text + "\"";
 }
 
 } // namespace
@@ -49,9 +67,8 @@ std::vector<std::string> CheckStatusTexts(const std::vector<StatusTextRow>& rows
             const std::string name = "row" + std::to_string(i + 1) + (s ? "b" : "a");
             Write(folder / (name + ".kvp"),
                   std::string("<?xml version=\"1.0\"?>\n<DeviceConfiguration><SelectedDevice>") + r.part +
-                      "</SelectedDevice><DeviceSFRs>\n<Device_SFR><SFR_Name>" + r.sfr +
-                      "</SFR_Name><SFR_Page>0</SFR_Page><SFR_Value>" + std::to_string(states[s].first & 0xFF) +
-                      "</SFR_Value></Device_SFR>\n</DeviceSFRs></DeviceConfiguration>\n");
+                      "</SelectedDevice><DeviceSFRs>\n" + Also(r.also) + Sfr(r.sfr, states[s].first) +
+                      "</DeviceSFRs></DeviceConfiguration>\n");
             const fs::path scn = folder / (name + ".scn");
             Write(scn, "start \"$SCN/" + name + ".kvp\"\ncommand " + std::to_string(r.command) + "\n  dialog \"" +
                            Escaped(r.sheet) + "\"\n    page \"" + Escaped(r.page) + "\"\n    expect-text " +

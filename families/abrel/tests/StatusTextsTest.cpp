@@ -2,8 +2,6 @@
 // crossbar routing and the enable texts of comparator 0 and the precision reference.
 #include "StatusTextCheck.h"
 
-#include <gtest/gtest.h>
-
 namespace {
 
 using statuscheck::StatusTextRow;
@@ -84,11 +82,6 @@ const std::vector<StatusTextRow> kRows = {
      "P0.0 is Digital and Not Skipped for VREF: NOT Configured Properly"},
 };
 
-TEST(StatusTexts, EveryStatusTextInBothStates) {
-    const auto failures = statuscheck::CheckStatusTexts(kRows, SCENARIO_RUNNER);
-    std::string report;
-    for (const std::string& f : failures) report += f + "\n";
-    EXPECT_TRUE(failures.empty()) << report;
-}
+TEST(StatusTexts, EveryStatusTextInBothStates) { EXPECT_TRUE(statuscheck::EveryTextShown(kRows, SCENARIO_RUNNER)); }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The dialogs of the Ostrel sheets: each has its caption, carries every control its page binds,
-// its code preview 3052, and no control id twice; the groups the pages' Parts name.
+// its code preview 3052, and no control id twice; the named group boxes hold their controls.
 #include "DialogItemCheck.h"
 #include "OstrelView.h"
 
