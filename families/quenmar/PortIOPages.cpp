@@ -117,6 +117,7 @@ const pages::xbar::TableCrossbarBinding kCrossbar = {
     .assignedBitmap = 16900, // legend bitmaps: ids no Quenmar resource uses
     .skippedBitmap = 16901,
     .pinNote = "P0.2 - XTAL1\nP0.3 - XTAL2\n\nP0.0 - VREF\nP0.6 - CNVSTR",
+    .rowTwips = 210, // 26 rows above the pin rows and the preview
     .flaggedRows = FlaggedRows,
     .pinNoteId = 16280,
     .port4PinNote = "P0.5 - XTAL1\nP0.6 - XTAL2\n\nP0.0 - ALE\nP0.3 - VREF\nP0.7 - CNVSTR\nP4.4 - /RD\nP4.5 - /WR",
