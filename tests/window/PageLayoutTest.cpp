@@ -625,12 +625,14 @@ QStringList FramesAndPreviewFaults(const Shown& shown) {
             faults << QString("%1 ends at %2, %3 pixels above the code preview at %4")
                           .arg(gname).arg(frame.bottom()).arg(p.top() - frame.bottom() - 1).arg(Box(p));
     }
-    if (preview && t.view.GetTemplate()->caption == "External Oscillator") {
+    // Every preview shows a whole line above its scroll bar; the External Oscillator pages three.
+    if (preview) {
         const int lines = QFontMetrics(preview->font()).lineSpacing();
         const int room = preview->height() - 2 * preview->frameWidth() - preview->horizontalScrollBar()->sizeHint().height();
-        if (room < kPreviewLines * lines)
+        const int least = t.view.GetTemplate()->caption == "External Oscillator" ? kPreviewLines : 1;
+        if (room < least * lines)
             faults << QString("the code preview at %1 has %2 pixels above its scroll bar, less than %3 lines of %4")
-                          .arg(Box(preview->geometry())).arg(room).arg(kPreviewLines).arg(lines);
+                          .arg(Box(preview->geometry())).arg(room).arg(least).arg(lines);
     }
     return faults;
 }
