@@ -1,5 +1,6 @@
-// Status texts of the Elvrin PCA pages in both of their states: the PCA0 interrupt and the CEX
-// texts of the three modules on both sides of the XBR1 value that routes each pin.
+// Status texts of the Elvrin PCA and comparator pages in both of their states: the PCA0 interrupt
+// and the CEX texts of the three modules on both sides of the XBR1 value that routes each pin; the
+// comparator's edge interrupt and crossbar texts.
 #include "StatusTextCheck.h"
 
 namespace {
@@ -8,6 +9,7 @@ using statuscheck::StatusTextRow;
 
 constexpr int kPCA = 43510;
 constexpr const char* kPCASheet = "Programmable Counter Array";
+constexpr int kComparator = 43507;
 
 const std::vector<StatusTextRow> kRows = {
     // Interrupt texts: every other bit of the enable register set in state A, the bit alone in B.
@@ -20,6 +22,17 @@ const std::vector<StatusTextRow> kRows = {
      "CEX1 is Enabled on the Crossbar"},
     {"Elvrin01", kPCA, kPCASheet, "Module 2/WDT", 11725, "XBR1", 0xBF, "CEX2 is Not Enabled on the Crossbar", 0xC0,
      "CEX2 is Enabled on the Crossbar"},
+    // Comparator0: falling and rising interrupt on EIE1 bits 4 and 5, CP0 and CP0A on XBR1 bits 4
+    // and 5. Each bit alone, against every other bit: a text that reads its neighbour's bit shows
+    // the wrong state.
+    {"Elvrin01", kComparator, "Comparator", "Comparator0", 11757, "EIE1", 0xEF,
+     "Comparator0 Falling Interrupt is Disabled", 0x10, "Comparator0 Falling Interrupt is Enabled"},
+    {"Elvrin01", kComparator, "Comparator", "Comparator0", 11766, "EIE1", 0xDF,
+     "Comparator0 Rising Interrupt is Disabled", 0x20, "Comparator0 Rising Interrupt is Enabled"},
+    {"Elvrin01", kComparator, "Comparator", "Comparator0", 11769, "XBR1", 0xEF, "CP0 is Disabled on the Crossbar",
+     0x10, "CP0 is Enabled on the Crossbar"},
+    {"Elvrin01", kComparator, "Comparator", "Comparator0", 11770, "XBR1", 0xDF, "CP0A is Disabled on the Crossbar",
+     0x20, "CP0A is Enabled on the Crossbar"},
 };
 
 TEST(StatusTexts, EveryStatusTextInBothStates) { EXPECT_TRUE(statuscheck::EveryTextShown(kRows, SCENARIO_RUNNER)); }
