@@ -741,8 +741,9 @@ DlgTemplate ExternalOscillatorTemplate(const ExternalOscillatorBinding& b, UINT 
                        rx, 124, rcx, groupsEnd - 124));
     items.push_back(At(Push(b.configurePortIO, "Configure Port I/O"), 7 + (left - 120) / 2, groupsEnd - kButtonCy, 120,
                        kButtonCy));
-    return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId,
-                statusLines(groupsEnd + 4, 10, groupsEnd + 4) + 4);
+    // The status lines go into the items before the page takes them.
+    const int statusEnd = statusLines(groupsEnd + 4, 10, groupsEnd + 4);
+    return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, statusEnd + 4);
 }
 
 // =============================================================================================
