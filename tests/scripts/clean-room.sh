@@ -33,6 +33,8 @@ if [ -n "${SETWISE_PRIVATE_TMP:-}" ]; then
     esac
     mount --move "$fresh" /tmp
     rmdir "$here/.clean-room-tmp"
+    # A TMPDIR of the caller's may name a folder of the /tmp that is now hidden.
+    unset TMPDIR
     room=$(mktemp -d /tmp/clean-room-XXXXXX)
 else
     room=$(mktemp -d)
