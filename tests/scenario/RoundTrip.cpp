@@ -30,7 +30,7 @@ using Commands = std::vector<std::pair<UINT, std::string>>;
 
 // What one control shows, aspect by aspect, to compare and to report.
 struct Shown {
-    UINT id;
+    UINT id = 0;
     bool visible = true, enabled = true;
     std::string checked;   // a radio's or check box's state ("" for other controls)
     std::string text;      // the window text (buttons, edit boxes, labels)
@@ -46,7 +46,7 @@ struct ShownPage {
 using ShownSheet = std::vector<ShownPage>;
 
 // The aspects a round-trip exception names.
-enum Aspect : unsigned { kChecked = 1, kEnabled = 2, kText = 4, kSelection = 8, kShownAspect = 16 };
+constexpr unsigned kChecked = 1, kEnabled = 2, kText = 4, kSelection = 8, kShownAspect = 16;
 
 constexpr std::pair<const char*, unsigned> kAspectNames[] = {
     {"checked", kChecked}, {"enabled", kEnabled}, {"text", kText}, {"selection", kSelection}, {"shown", kShownAspect}};
@@ -72,7 +72,8 @@ Commands PeripheralCommands(CMDIFrameWnd& main) {
 bool Named(const WndState* w) { return w->id != 0 && w->id != 0xFFFF; }
 
 Shown Look(const WndState* w) {
-    Shown c{w->id};
+    Shown c;
+    c.id = w->id;
     c.visible = w->visible;
     c.enabled = w->enabled;
     switch (w->kind) {

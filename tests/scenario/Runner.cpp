@@ -6,6 +6,7 @@
 #include "Module.h"
 #include "QtHost.h"
 #include "SetwiseApp.h"
+#include "XmlConfigurationText.h"
 
 #include <algorithm>
 #include <dlfcn.h>
@@ -467,18 +468,16 @@ void Runner::ImportRegisters(const Line& line) {
     Main(line);
     static int imports = 0;
     const std::string path = "import-" + std::to_string(++imports) + ".kvp";
-    std::string xml = "<?xml version=\"1.0\"?>\n<DeviceConfiguration><SelectedDevice>" + Text(line, 0) +
-                      "</SelectedDevice><DeviceSFRs>\n";
+    std::vector<std::pair<std::string, unsigned long>> sfrs;
     for (size_t i = 1; i < line.args.size(); ++i) {
         const Arg& sfr = line.args[i];
         if (sfr.key.empty()) Fail(line, "import takes NAME=VALUE after the part");
         char* end = nullptr;
         const unsigned long value = std::strtoul(sfr.value.c_str(), &end, 0);
         if (sfr.value.empty() || *end) Fail(line, "not a number: " + Quote(sfr.value));
-        xml += "<Device_SFR><SFR_Name>" + sfr.key + "</SFR_Name><SFR_Page>0</SFR_Page><SFR_Value>" +
-               std::to_string(value) + "</SFR_Value></Device_SFR>\n";
+        sfrs.emplace_back(sfr.key, value);
     }
-    xml += "</DeviceSFRs></DeviceConfiguration>\n";
+    const std::string xml = XmlConfigurationText(Text(line, 0), sfrs);
     const std::string file = Path(line, path, Access::Write);
     if (!(std::ofstream(file, std::ios::binary) << xml)) Fail(line, "cannot write " + path);
     const size_t windows = Main(line).Children().size();

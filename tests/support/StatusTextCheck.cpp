@@ -1,5 +1,6 @@
 #include "TestFolders.h"
 #include "StatusTextCheck.h"
+#include "XmlConfigurationText.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,20 +22,16 @@ std::string Escaped(const std::string& s) {
     return out;
 }
 
-std::string Sfr(const std::string& name, int value) {
-    return "<Device_SFR><SFR_Name>" + name + "</SFR_Name><SFR_Page>0</SFR_Page><SFR_Value>" +
-           std::to_string(value & 0xFF) + "</SFR_Value></Device_SFR>\n";
-}
-
-// The row's shared registers as XML records.
-std::string Also(const char* also) {
-    std::string out;
-    std::istringstream in(also ? also : "");
+// The row's registers: those both states share, then its own with the state's value.
+std::vector<std::pair<std::string, unsigned long>> Sfrs(const StatusTextRow& r, int value) {
+    std::vector<std::pair<std::string, unsigned long>> out;
+    std::istringstream in(r.also ? r.also : "");
     std::string item;
     while (in >> item) {
         const size_t eq = item.find('=');
-        out += Sfr(item.substr(0, eq), int(std::stol(item.substr(eq + 1), nullptr, 0)));
+        out.emplace_back(item.substr(0, eq), std::stoul(item.substr(eq + 1), nullptr, 0) & 0xFF);
     }
+    out.emplace_back(r.sfr, unsigned(value) & 0xFF);
     return out;
 }
 
@@ -65,10 +62,7 @@ std::vector<std::string> CheckStatusTexts(const std::vector<StatusTextRow>& rows
         const std::pair<int, const char*> states[] = {{r.valueA, r.textA}, {r.valueB, r.textB}};
         for (int s = 0; s < 2; ++s) {
             const std::string name = "row" + std::to_string(i + 1) + (s ? "b" : "a");
-            Write(folder / (name + ".kvp"),
-                  std::string("<?xml version=\"1.0\"?>\n<DeviceConfiguration><SelectedDevice>") + r.part +
-                      "</SelectedDevice><DeviceSFRs>\n" + Also(r.also) + Sfr(r.sfr, states[s].first) +
-                      "</DeviceSFRs></DeviceConfiguration>\n");
+            Write(folder / (name + ".kvp"), XmlConfigurationText(r.part, Sfrs(r, states[s].first)));
             const fs::path scn = folder / (name + ".scn");
             Write(scn, "start \"$SCN/" + name + ".kvp\"\ncommand " + std::to_string(r.command) + "\n  dialog \"" +
                            Escaped(r.sheet) + "\"\n    page \"" + Escaped(r.page) + "\"\n    expect-text " +
