@@ -453,7 +453,7 @@ void CTimer01Page::UpdateControls() {
     ShowTH0Controls();
     ShowHexBox(b.tlBox, IsTimer1() ? r.tl1 : r.tl0);
     ShowHexBox(b.thBox, ThReg());
-    if (b.enableTH0) SetCheck(b.enableTH0, TestRegBits(r.tcon, 0x40));
+    if (b.enableTH0 && (!b.th0BoxInMode3Only || mode == 3)) SetCheck(b.enableTH0, TestRegBits(r.tcon, 0x40));
     // Pins routed by the crossbar are configured on its sheet.
     if (b.pinCrossbarReg >= 0) GreyUnless(Context().runCrossbar != nullptr, {b.configureExternal, b.configureInt});
     UpdatePinStatus();

@@ -293,6 +293,10 @@ struct Timer01Binding {
     // Timer 0: a refresh checks the TH0 clock radio from the CKCON bit that its radios write in
     // every mode (false: from that bit in mode 3 only, "Prescaled Clock Input (Left)" otherwise).
     bool th0ClockFromCkcon = false;
+    // Timer 0: a refresh sets "Enable Timer TH0 (Mode 3 Only)" from TCON bit 6 in mode 3 only; in
+    // the other modes, where it is disabled, the box keeps what it showed (unticked on a page just
+    // created), and "External T0" reads it so (false: from that bit in every mode).
+    bool th0BoxInMode3Only = false;
     // The page this much taller and wider, its preview with it (to match a larger page of the
     // sheet).
     int extraCy = 0, extraCx = 0;
