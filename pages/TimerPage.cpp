@@ -447,8 +447,9 @@ void CTimer01Page::UpdateControls() {
     CheckSource(source);
     EnablePrescalerRadios(source == b.sourcePrescaled);
     SetCheck(b.enable, tcon & Bit(0x10, 0x40));
-    // In Timer 0's mode 3 the gate of Timer 1 has no effect.
-    SetCheck(b.gate, (tmod & GateBit()) && (b.plainGateBox || !(IsTimer1() && (tmod & 0x03) == 3)));
+    // In Timer 0's mode 3 the gate of Timer 1 has no effect, nor while Timer 1 is disabled.
+    const int gateIdleMode = b.gateOffWhileDisabled ? mode : tmod & 0x03;
+    SetCheck(b.gate, (tmod & GateBit()) && (b.plainGateBox || !(IsTimer1() && gateIdleMode == 3)));
     CheckRadioButton(int(b.level), int(b.edge), (tcon & Bit(0x01, 0x04)) ? int(b.edge) : int(b.level));
     ShowTH0Controls();
     ShowHexBox(b.tlBox, IsTimer1() ? r.tl1 : r.tl0);

@@ -287,6 +287,9 @@ struct Timer01Binding {
     // Timer 1's gate box shows TMOD bit 7 also while Timer 0 is in mode 3 (false: it shows
     // unticked then, when that gate has no effect).
     bool plainGateBox = false;
+    // Timer 1's gate box shows unticked while Timer 1 itself is in mode 3 ("Timer 1 Disabled")
+    // rather than while Timer 0 is (plainGateBox false).
+    bool gateOffWhileDisabled = false;
     // Timer 0: "External T0" leaves the TH0 clock radio as it is (false: outside mode 3 it first
     // checks "Prescaled Clock Input (Left)"); the prescaler fallback follows that radio.
     bool externalKeepsTH0Clock = false;

@@ -88,6 +88,7 @@ const pages::Timer01Binding kTimer1 = {
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
+    .gateOffWhileDisabled = true, // the gate box counts Timer 1's own mode
     .quotientBitRate = true,
     .baudBoxCx = 36, // SYSCLK / 2 at 20 MHz and more has eight digits
     .bitRateBoxCx = 36,
