@@ -447,13 +447,14 @@ void CTimer01Page::UpdateControls() {
     CheckSource(source);
     EnablePrescalerRadios(source == b.sourcePrescaled);
     SetCheck(b.enable, tcon & Bit(0x10, 0x40));
-    // In Timer 0's mode 3 the gate of Timer 1 has no effect.
-    SetCheck(b.gate, (tmod & GateBit()) && (b.plainGateBox || !(IsTimer1() && (tmod & 0x03) == 3)));
+    // In Timer 0's mode 3 the gate of Timer 1 has no effect, nor while Timer 1 is disabled.
+    const int gateIdleMode = b.gateOffWhileDisabled ? mode : tmod & 0x03;
+    SetCheck(b.gate, (tmod & GateBit()) && (b.plainGateBox || !(IsTimer1() && gateIdleMode == 3)));
     CheckRadioButton(int(b.level), int(b.edge), (tcon & Bit(0x01, 0x04)) ? int(b.edge) : int(b.level));
     ShowTH0Controls();
     ShowHexBox(b.tlBox, IsTimer1() ? r.tl1 : r.tl0);
     ShowHexBox(b.thBox, ThReg());
-    if (b.enableTH0) SetCheck(b.enableTH0, TestRegBits(r.tcon, 0x40));
+    if (b.enableTH0 && (!b.th0BoxInMode3Only || mode == 3)) SetCheck(b.enableTH0, TestRegBits(r.tcon, 0x40));
     // Pins routed by the crossbar are configured on its sheet.
     if (b.pinCrossbarReg >= 0) GreyUnless(Context().runCrossbar != nullptr, {b.configureExternal, b.configureInt});
     UpdatePinStatus();

@@ -287,12 +287,19 @@ struct Timer01Binding {
     // Timer 1's gate box shows TMOD bit 7 also while Timer 0 is in mode 3 (false: it shows
     // unticked then, when that gate has no effect).
     bool plainGateBox = false;
+    // Timer 1's gate box shows unticked while Timer 1 itself is in mode 3 ("Timer 1 Disabled")
+    // rather than while Timer 0 is (plainGateBox false).
+    bool gateOffWhileDisabled = false;
     // Timer 0: "External T0" leaves the TH0 clock radio as it is (false: outside mode 3 it first
     // checks "Prescaled Clock Input (Left)"); the prescaler fallback follows that radio.
     bool externalKeepsTH0Clock = false;
     // Timer 0: a refresh checks the TH0 clock radio from the CKCON bit that its radios write in
     // every mode (false: from that bit in mode 3 only, "Prescaled Clock Input (Left)" otherwise).
     bool th0ClockFromCkcon = false;
+    // Timer 0: a refresh sets "Enable Timer TH0 (Mode 3 Only)" from TCON bit 6 in mode 3 only; in
+    // the other modes, where it is disabled, the box keeps what it showed (unticked on a page just
+    // created), and "External T0" reads it so (false: from that bit in every mode).
+    bool th0BoxInMode3Only = false;
     // The page this much taller and wider, its preview with it (to match a larger page of the
     // sheet).
     int extraCy = 0, extraCx = 0;

@@ -67,6 +67,7 @@ const pages::Timer01Binding kTimer0 = {
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
     .prescalerIds = {kPrescalerIds[0], kPrescalerIds[1], kPrescalerIds[2], kPrescalerIds[3]},
+    .th0BoxInMode3Only = true, // the refresh sets the TH0 box only in mode 3
     .quotientBitRate = true,
 };
 

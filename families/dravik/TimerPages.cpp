@@ -62,6 +62,7 @@ const pages::Timer01Binding kTimer0 = {
     .it01cf = kIt01cf,
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
+    .th0BoxInMode3Only = true, // the refresh sets the TH0 box only in mode 3
     .quotientBitRate = true,
 };
 

@@ -51,6 +51,7 @@ const pages::Timer01Binding kTimer0 = {
     .changeBitRate = kChangeBitRate,
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
+    .th0BoxInMode3Only = true, // the refresh sets the TH0 box only in mode 3
     .quotientBitRate = true,
     .bitRateBoxCx = 36, // SYSCLK / 3 at 48 MHz has eight digits
 };

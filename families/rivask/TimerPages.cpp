@@ -50,6 +50,7 @@ const pages::Timer01Binding kTimer0 = {
     .regs = kTimerRegs,
     .bitRateCalculator = &kBitRateCalculator,
     .pinPort = 1,
+    .th0BoxInMode3Only = true, // the refresh sets the TH0 box only in mode 3
 };
 
 // The bit-rate box has the id of Timer 0's.

@@ -52,6 +52,7 @@ const pages::Timer01Binding kTimer0 = {
     .regs = kTimerRegs,
     .it01cf = kIt01cf,
     .ie = kIe,
+    .th0BoxInMode3Only = true, // the refresh sets the TH0 box only in mode 3
 };
 
 const pages::Timer01Binding kTimer1 = {

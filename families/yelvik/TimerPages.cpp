@@ -55,6 +55,7 @@ const pages::Timer01Binding kTimer0 = {
     .it01cf = kIt01cf,
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
+    .th0BoxInMode3Only = true, // the refresh sets the TH0 box only in mode 3
     .quotientBitRate = true,
     .bitRateBoxCx = 36, // SYSCLK / 3 at 30 MHz and more has eight digits
 };
@@ -87,6 +88,7 @@ const pages::Timer01Binding kTimer1 = {
     .ie = kIe,
     .bitRateCalculator = &kBitRateCalculator,
     .baudRateCalculator = &kBaudRateCalculator,
+    .gateOffWhileDisabled = true, // the gate box counts Timer 1's own mode
     .quotientBitRate = true,
     .baudBoxCx = 36, // SYSCLK / 2 at 20 MHz and more has eight digits
     .bitRateBoxCx = 36,

@@ -8,8 +8,8 @@
 // every other one of an odd count). Then the project is saved, closed and opened again, and every
 // page must show what it showed before the save. Message boxes get the declining answer, dialogs
 // that a change opens are cancelled. roundtrip-except names controls, the aspects of them and the
-// parts for which a page's own rule makes them show otherwise on reopening; an exception that no
-// round trip of the file needs fails the file.
+// parts for which a page's own rule makes them show otherwise on reopening; a control or an aspect
+// of an exception that no round trip of the file needs fails the file.
 #include "Grid.h"
 #include "NewProjectDlg.h"
 #include "QtHost.h"
@@ -251,8 +251,8 @@ bool ChoiceReworded(const std::string& before, const std::string& after) {
 }
 
 // The mismatches of `after` against `before`; the aspects that one of `exceptions` names for a
-// control of a page of the part with this device id are not compared, and the exception is
-// marked used.
+// control of a page of the part with this device id are not compared, and the exception notes
+// them as needed for that control.
 std::string Differences(const std::string& where, const ShownSheet& before, const ShownSheet& after, bool previews,
                         long deviceId = 0, std::vector<RoundTripException>* exceptions = nullptr) {
     std::string out;
@@ -278,7 +278,7 @@ std::string Differences(const std::string& where, const ShownSheet& before, cons
                     if (!differs) break;
                     if (e.page != before[p].caption || !e.ids.count(c.id) || !(e.what & differs)) continue;
                     if (e.firstPart >= 0 && (deviceId < e.firstPart || deviceId > e.lastPart)) continue;
-                    e.used = true;
+                    e.needed[c.id] |= e.what & differs;
                     differs &= ~e.what;
                 }
             if (differs)
@@ -504,12 +504,25 @@ void Runner::RoundTripExcept(const Line& line) {
     roundTripExceptions_.push_back(std::move(e));
 }
 
+// Every control of every exception, in every aspect it names, must be needed by a round trip.
 void Runner::CheckRoundTripExceptionsUsed() {
-    for (const RoundTripException& e : roundTripExceptions_)
-        if (!e.used)
+    for (const RoundTripException& e : roundTripExceptions_) {
+        if (e.needed.empty())
             throw Failure{e.line, "the exception for " + Quote(e.page) +
                                       " is not needed: no round trip of the file shows its controls otherwise in " +
                                       AspectNames(e.what)};
+        std::string unneeded;
+        int count = 0;
+        for (UINT id : e.ids) {
+            auto it = e.needed.find(id);
+            if (const unsigned idle = e.what & ~(it == e.needed.end() ? 0u : it->second))
+                unneeded += (count++ ? ", " : "") + std::to_string(id) + " in " + AspectNames(idle);
+        }
+        if (count)
+            throw Failure{e.line, "the exception for " + Quote(e.page) + " is not needed for " +
+                                      (count > 1 ? "controls " : "control ") + unneeded +
+                                      ": no round trip of the file shows " + (count > 1 ? "them" : "it") + " otherwise"};
+    }
 }
 
 namespace {

@@ -35,7 +35,7 @@ struct RoundTripException {
     std::set<UINT> ids;
     unsigned what = 0;                  // the aspects the rule changes (RoundTrip.cpp)
     long firstPart = -1, lastPart = -1; // the device ids the rule covers (-1: every part)
-    bool used = false;                  // some round trip differed as the rule says
+    std::map<UINT, unsigned> needed;    // per control, the aspects in which some round trip differed
 };
 
 class Runner : public CHost {
