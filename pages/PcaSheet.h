@@ -349,6 +349,8 @@ private:
     };
     std::array<BitBox, 3> BitBoxes() const;
     void SetMatchBox(bool checked, bool enabled);
+    // The match box as the stored mode and tick show it.
+    void UpdateMatchBox();
 
     const PcaBinding& b;
     const PcaModuleBinding& m_binding;
