@@ -1097,6 +1097,22 @@ void CTimeoutIntervalDlg::OnSourceEci() {
     UpdateData(FALSE);
 }
 
+void ApplyImportedWatchdog(const PcaBinding& b, CDeviceDocument& doc) {
+    const Record& rec = b.record;
+    if (!rec.HasWatchdog() || !b.watchdogEmitRule || !doc.importedSFRs) return;
+    auto it = doc.deviceData.periphs.find(b.pcaId);
+    Periph* p = it == doc.deviceData.periphs.end() ? nullptr : &it->second;
+    const Reg* md = RegPtr(p, kPca0md);
+    if (!md || std::none_of(doc.importedSFRs->begin(), doc.importedSFRs->end(),
+                            [md](const ImportedSFR& sfr) { return sfr.name == md->name; }))
+        return;
+    const Watchdog state = (md->value & 0x20)   ? Watchdog::Locked
+                           : (md->value & 0x40) ? Watchdog::Enabled
+                                                : Watchdog::Disabled;
+    SetWatchdogState(rec, p, state);
+    ApplyWatchdogEmitRule(rec, p, state, b.counterRuleCountsCompare);
+}
+
 namespace {
 
 // The pages on their copies and the document's clocks (null without a document).

@@ -431,6 +431,16 @@ private:
     const FamilyContext& m_context;
 };
 
+// An import that gives PCA0MD sets the watchdog's state from it (D26): the lock bit set is the state
+// the lock box sets, the enable bit clear the state unticking "Enable Watchdog Timer" leaves, any
+// other value enabled; the emit flags then follow the PCA0 page's rule.
+void ApplyImportedWatchdog(const PcaBinding& b, CDeviceDocument& doc);
+// That rule for a family's binding, as its page registry's import rule.
+template <const PcaBinding& B>
+void ImportedWatchdogRule(CDeviceDocument& doc) {
+    ApplyImportedWatchdog(B, doc);
+}
+
 // Puts the PCA0 page and the module pages on the command's copies (PCA, interrupts, port I/O,
 // timers) and clocks, then runs the sheet; OK stores the PCA copy.
 INT_PTR RunPcaSheet(CPeripheralCommand& command, const PcaBinding& b, CPcaCounterPage& pca0,
