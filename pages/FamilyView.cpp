@@ -39,6 +39,10 @@ BOOL CFamilyView::OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query) {
     return CDeviceView::OnCmdMsg(id, code, args, query);
 }
 
+void CFamilyView::ApplyImportRules(CDeviceDocument* doc) {
+    if (doc) m_binding.registry().ApplyImportRules(*doc);
+}
+
 void RegisterFamily(CResourceModule& module, const ViewBinding& binding, const std::vector<FamilyPart>& parts,
                     const CRuntimeClass* view) {
     if (!module.FindMenu(parts.front().resourceId)) {

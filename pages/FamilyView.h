@@ -28,6 +28,8 @@ public:
 
     // A registered peripheral command, then the family's view commands, then the message map.
     BOOL OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query = false) override;
+    // The registry's import rules.
+    void ApplyImportRules(CDeviceDocument* doc) override;
 
 private:
     const ViewBinding& m_binding;

@@ -615,16 +615,8 @@ void CPcaModulePage::UpdateControls() {
         if (CWnd* w = GetDlgItem(int(b.lockWatchdog))) w->EnableWindow(on);
     }
     if (!watchdogRadio) CheckModeRadio();
-    // The match box follows the mode the output shows.
-    const BYTE mode = OutputMode();
     SetCheck(b.ccfInterrupt, TestRegBits(CpmPos(m_module), 0x01));
-    if (!b.pwmRadiosEnableMatch)
-        SetMatchBox(TestRegBits(CpmPos(m_module), 0x08), mode == 0x42 || mode == 0xC2);
-    else if (CWnd* w = GetDlgItem(int(b.match))) {
-        // Shows the stored tick; enabled as an 8 to 11-bit PWM radio leaves it, never disabled.
-        SetCheck(b.match, TestRegBits(CpmPos(m_module), 0x08));
-        if (mode == 0x42 || TestRegBits(CpmPos(m_module), 0x08)) w->EnableWindow(TRUE);
-    }
+    UpdateMatchBox();
     SetDlgItemText(int(m_binding.cplBox), FormatRegField(b.record.Cpl(m_module), 0xFF, 0));
     SetDlgItemText(int(m_binding.cphBox), FormatRegField(b.record.Cph(m_module), 0xFF, 0));
     // As the low byte's entry would on the text just shown.
@@ -638,6 +630,18 @@ void CPcaModulePage::UpdateControls() {
     // Opening or refreshing a page leaves the stored cycle length as it is.
     UpdatePCA0PWM(false);
     m_refreshing = false;
+}
+
+void CPcaModulePage::UpdateMatchBox() {
+    // The match box follows the mode the output shows.
+    const BYTE mode = OutputMode();
+    if (!b.pwmRadiosEnableMatch)
+        SetMatchBox(TestRegBits(CpmPos(m_module), 0x08), mode == 0x42 || mode == 0xC2);
+    else if (CWnd* w = GetDlgItem(int(b.match))) {
+        // Shows the stored tick; enabled as an 8 to 11-bit PWM radio leaves it, never disabled.
+        SetCheck(b.match, TestRegBits(CpmPos(m_module), 0x08));
+        if (mode == 0x42 || TestRegBits(CpmPos(m_module), 0x08)) w->EnableWindow(TRUE);
+    }
 }
 
 void CPcaModulePage::UpdateCrossbarStatus() {
@@ -868,6 +872,9 @@ void CPcaModulePage::OnEnableWatchdog() {
     } else {
         SetWatchdogState(m_record, periph, Watchdog::Disabled);
         EnableModeRadios(true);
+        // The mode the module keeps (D7) shows at once, as the page's refresh shows it (D22).
+        CheckModeRadio();
+        UpdateMatchBox();
         SetRegBits(FALSE, kPca0md, 0x20);
         SetCheck(b.lockWatchdog, false);
         if (CWnd* w = GetDlgItem(int(b.lockWatchdog))) w->EnableWindow(FALSE);
@@ -1088,6 +1095,22 @@ void CTimeoutIntervalDlg::OnSourceEci() {
     UpdateData(TRUE);
     eciHz = UINT(doc->clocks[4]);
     UpdateData(FALSE);
+}
+
+void ApplyImportedWatchdog(const PcaBinding& b, CDeviceDocument& doc) {
+    const Record& rec = b.record;
+    if (!rec.HasWatchdog() || !b.watchdogEmitRule || !doc.importedSFRs) return;
+    auto it = doc.deviceData.periphs.find(b.pcaId);
+    Periph* p = it == doc.deviceData.periphs.end() ? nullptr : &it->second;
+    const Reg* md = RegPtr(p, kPca0md);
+    if (!md || std::none_of(doc.importedSFRs->begin(), doc.importedSFRs->end(),
+                            [md](const ImportedSFR& sfr) { return sfr.name == md->name; }))
+        return;
+    const Watchdog state = (md->value & 0x20)   ? Watchdog::Locked
+                           : (md->value & 0x40) ? Watchdog::Enabled
+                                                : Watchdog::Disabled;
+    SetWatchdogState(rec, p, state);
+    ApplyWatchdogEmitRule(rec, p, state, b.counterRuleCountsCompare);
 }
 
 namespace {

@@ -349,6 +349,8 @@ private:
     };
     std::array<BitBox, 3> BitBoxes() const;
     void SetMatchBox(bool checked, bool enabled);
+    // The match box as the stored mode and tick show it.
+    void UpdateMatchBox();
 
     const PcaBinding& b;
     const PcaModuleBinding& m_binding;
@@ -428,6 +430,16 @@ public:
 private:
     const FamilyContext& m_context;
 };
+
+// An import that gives PCA0MD sets the watchdog's state from it (D26): the lock bit set is the state
+// the lock box sets, the enable bit clear the state unticking "Enable Watchdog Timer" leaves, any
+// other value enabled; the emit flags then follow the PCA0 page's rule.
+void ApplyImportedWatchdog(const PcaBinding& b, CDeviceDocument& doc);
+// That rule for a family's binding, as its page registry's import rule.
+template <const PcaBinding& B>
+void ImportedWatchdogRule(CDeviceDocument& doc) {
+    ApplyImportedWatchdog(B, doc);
+}
 
 // Puts the PCA0 page and the module pages on the command's copies (PCA, interrupts, port I/O,
 // timers) and clocks, then runs the sheet; OK stores the PCA copy.

@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+class CDeviceDocument;
 class CDeviceView;
 class CResourceModule;
 
@@ -18,11 +19,14 @@ class PageRegistry {
 public:
     using Command = void (*)(CDeviceView& view);
     using Templates = void (*)(CResourceModule& module);
+    // What an engine re-derives on an imported document (the view runs it once, before FixImport).
+    using ImportRule = void (*)(CDeviceDocument& doc);
 
     // Registers at load time: `static const PageRegistry::Entry e{Registry(), id, &Run};`
     struct Entry {
         Entry(PageRegistry& r, UINT id, Command run) { r.m_commands[id] = run; }
         Entry(PageRegistry& r, Templates add) { r.m_templates.push_back(add); }
+        Entry(PageRegistry& r, ImportRule rule) { r.m_importRules.push_back(rule); }
     };
 
     Command Find(UINT id) const {
@@ -40,10 +44,14 @@ public:
     void AddTemplates(CResourceModule& module) const {
         for (Templates add : m_templates) add(module);
     }
+    void ApplyImportRules(CDeviceDocument& doc) const {
+        for (ImportRule rule : m_importRules) rule(doc);
+    }
 
 private:
     std::map<UINT, Command> m_commands;
     std::vector<Templates> m_templates;
+    std::vector<ImportRule> m_importRules;
 };
 
 } // namespace pages

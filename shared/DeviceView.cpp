@@ -47,6 +47,7 @@ void CDeviceView::OnInitialUpdate() {
     if (!doc) return;
     doc->ApplyImportedSFRs();
     if (doc->importedSFRs) {
+        ApplyImportRules(doc);
         FixImport(doc);
         doc->SetModifiedFlag(); // an import is a change not yet saved
     }

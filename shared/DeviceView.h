@@ -35,6 +35,8 @@ public:
     virtual void HeaderNames(int deviceId, CString& cName, CString& asmName) const = 0;
     // Re-derives what an import leaves out (run once, on first display of an imported document).
     virtual void FixImport(CDeviceDocument* doc) {}
+    // The import rules of the page engines the family binds, run before FixImport (none here).
+    virtual void ApplyImportRules(CDeviceDocument* doc) {}
 
     // Print shows the print dialog first; without it the job goes to the default printer.
     virtual bool AsksForPrinter() const { return true; }

@@ -58,6 +58,10 @@ void CAbrelView::FixImport(CDeviceDocument* doc) {
     fixup.Apply();
 }
 
+void CAbrelView::ApplyImportRules(CDeviceDocument* doc) {
+    if (doc) ApplyImportedPca(*doc);
+}
+
 void CAbrelView::OnPeripheralsPortio() {
     CPeripheralCommand command(*this, "Port I/O");
     CDeviceDocument* doc = command.Document();

@@ -10,6 +10,7 @@ class CAbrelView : public CDeviceView {
 public:
     void HeaderNames(int deviceId, CString& cName, CString& asmName) const override;
     void FixImport(CDeviceDocument* doc) override;
+    void ApplyImportRules(CDeviceDocument* doc) override;
 
     void OnPeripheralsPortio();
     void OnPeripheralsOscillators();

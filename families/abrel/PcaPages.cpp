@@ -72,6 +72,8 @@ const pages::PcaBinding kPca = {
 
 void AddPcaTemplates(CResourceModule& module) { pages::AddPcaTemplates(module, kPca, kPreview); }
 
+void ApplyImportedPca(CDeviceDocument& doc) { pages::ApplyImportedWatchdog(kPca, doc); }
+
 void RunPcaSheet(CPeripheralCommand& command) {
     CPCA0PropPage pca0;
     CPCA0Module0PropPage module0;

@@ -12,6 +12,8 @@ void AddPcaTemplates(CResourceModule& module);
 // The "Programmable Counter Array" sheet of the command's part: three module pages on the
 // three-module parts, six on the others.
 void RunPcaSheet(CPeripheralCommand& command);
+// The watchdog's state from an imported PCA0MD (D26).
+void ApplyImportedPca(CDeviceDocument& doc);
 
 // The record rules and arithmetic on this family's six-module record (watchdog in PCA0CPL5).
 namespace pca {

@@ -92,6 +92,7 @@ void AddTemplates(CResourceModule& module) { pages::AddPcaTemplates(module, kPca
 const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_AMBREK_PCA, &RunPca},
     {Registry(), &AddTemplates},
+    {Registry(), &pages::ImportedWatchdogRule<kPcaBinding>},
 };
 
 } // namespace

@@ -26,6 +26,10 @@ void CCalvetView::FixImport(CDeviceDocument* doc) {
     fixup.Apply();
 }
 
+void CCalvetView::ApplyImportRules(CDeviceDocument* doc) {
+    if (doc) Registry().ApplyImportRules(*doc);
+}
+
 BOOL CCalvetView::OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query) {
     if (Registry().Dispatch(id, code, *this, query)) return TRUE;
     return CDeviceView::OnCmdMsg(id, code, args, query);

@@ -101,6 +101,7 @@ void AddTemplates(CResourceModule& module) { pages::AddPcaTemplates(module, kPca
 const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_CORVISH_PCA, &RunPca},
     {Registry(), &AddTemplates},
+    {Registry(), &pages::ImportedWatchdogRule<kPcaBinding>},
 };
 
 } // namespace

@@ -170,6 +170,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_ERWOLD_PCA0, &RunPca0},
     {Registry(), ID_ERWOLD_PCA1, &RunPca1},
     {Registry(), &AddTemplates},
+    {Registry(), &pages::ImportedWatchdogRule<kPca0>},
 };
 
 } // namespace

@@ -103,6 +103,7 @@ void AddTemplates(CResourceModule& module) { pages::AddPcaTemplates(module, kPca
 const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_GALMOR_PCA, &RunPca},
     {Registry(), &AddTemplates},
+    {Registry(), &pages::ImportedWatchdogRule<kPca>},
 };
 
 } // namespace

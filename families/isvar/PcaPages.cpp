@@ -98,6 +98,7 @@ void AddTemplates(CResourceModule& module) { pages::AddPcaTemplates(module, kPca
 const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_ISVAR_PCA, &RunPca},
     {Registry(), &AddTemplates},
+    {Registry(), &pages::ImportedWatchdogRule<kPcaBinding>},
 };
 
 } // namespace

@@ -82,6 +82,7 @@ void AddTemplates(CResourceModule& module) { pages::AddPcaTemplates(module, kPca
 const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_JORVEK_PCA, &RunPca},
     {Registry(), &AddTemplates},
+    {Registry(), &pages::ImportedWatchdogRule<kPca>},
 };
 
 } // namespace
