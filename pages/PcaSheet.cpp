@@ -875,7 +875,9 @@ void CPcaModulePage::OnEnableWatchdog() {
         // The mode the module keeps (D7) shows at once, as the page's refresh shows it (D22).
         CheckModeRadio();
         UpdateMatchBox();
-        SetRegBits(FALSE, kPca0md, 0x20);
+        // The lock bit goes, and the enable bit an import may have left in the stored value, which
+        // the line after the stop line would otherwise write back.
+        SetRegBits(FALSE, kPca0md, 0x60);
         SetCheck(b.lockWatchdog, false);
         if (CWnd* w = GetDlgItem(int(b.lockWatchdog))) w->EnableWindow(FALSE);
     }
