@@ -16,7 +16,7 @@ BOOL CBoundPage::OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query) {
     if (code != CN_UPDATE_COMMAND_UI)
         for (const Handler& h : m_handlers) {
             if (h.code != code || id < h.first || id > h.last) continue;
-            if (!query) h.fn(id);
+            if (!query && !(h.typedOnly && m_filling)) h.fn(id);
             return TRUE;
         }
     return CPropertyPage::OnCmdMsg(id, code, args, query);
@@ -50,6 +50,20 @@ void CBoundPage::OnClicked(UINT id, std::function<void()> fn) {
 
 void CBoundPage::OnChanged(UINT id, std::function<void()> fn) {
     On(EN_CHANGE, id, id, [fn = std::move(fn)](UINT) { fn(); });
+}
+
+void CBoundPage::OnTyped(UINT id, std::function<void()> fn) {
+    OnChanged(id, std::move(fn));
+    if (id) m_handlers.back().typedOnly = true;
+}
+
+void CBoundPage::FillBox(UINT id, const CString& text) {
+    struct Scope {
+        int& n;
+        explicit Scope(int& count) : n(count) { ++n; }
+        ~Scope() { --n; }
+    } filling(m_filling);
+    SetDlgItemText(int(id), text);
 }
 
 void CBoundPage::OnSelChanged(UINT id, std::function<void()> fn) {

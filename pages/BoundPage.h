@@ -87,6 +87,12 @@ protected:
     // A click, or a command such as the sheet's Reset (both have code 0).
     void OnClicked(UINT id, std::function<void()> fn);
     void OnChanged(UINT id, std::function<void()> fn);     // edit text changed
+    // An edit box's change handler that checks, limits or corrects the text: it runs on typing
+    // only, not while the page fills the box from the registers (FillBox).
+    void OnTyped(UINT id, std::function<void()> fn);
+    // Sets an edit box's text from code: the box's OnTyped handler does not run, its other
+    // handlers do. A refresh shows what the record holds, whatever the typing rule allows.
+    void FillBox(UINT id, const CString& text);
     void OnSelChanged(UINT id, std::function<void()> fn);  // combo or list selection changed
     // A check box that sets or clears `mask` of register `reg`; `then` runs before the preview.
     void OnBitBox(UINT id, int reg, BYTE mask, std::function<void()> then = {});
@@ -129,10 +135,12 @@ private:
         int code;
         UINT first, last;
         std::function<void(UINT)> fn;
+        bool typedOnly = false;
     };
 
     const FamilyContext& m_context;
     std::vector<Handler> m_handlers;
+    int m_filling = 0; // FillBox calls under way
 };
 
 } // namespace pages

@@ -148,11 +148,7 @@ BOOL CComparatorPage::OnSetActive() {
 
 // The legacy-page line follows the loop declaration; it is added once.
 void CComparatorPage::OnOK() {
-    if (b.legacyPaged && b.legacyPaged(m_deviceId) && periph) {
-        const CString line = kLegacyPageC;
-        if (periph->cPrefix.Right(line.GetLength()) != line) periph->cPrefix += line;
-        periph->asmPrefix = kLegacyPageAsm;
-    }
+    if (b.legacyPaged && b.legacyPaged(m_deviceId) && periph) AppendLegacyPrefix(*periph);
     CPropertyPage::OnOK();
 }
 

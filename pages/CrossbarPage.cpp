@@ -826,9 +826,12 @@ CString CCrossbarPage::GetNextSignalText(const Periph& port, int& s) const {
     return "  -  Unassigned,  ";
 }
 
-CString CCrossbarPage::LegacyPageLine(int asmFlag) const {
-    return asmFlag ? "    mov  SFRPAGE,   #LEGACY_PAGE\r\n" : "    SFRPAGE   = LEGACY_PAGE ;\r\n";
+CString CrossbarLegacyPageLine(bool lores, int asmFlag) {
+    if (asmFlag) return kLegacyPageAsm;
+    return lores ? kLegacyPageC : "    SFRPAGE   = LEGACY_PAGE ;\r\n";
 }
+
+CString CCrossbarPage::LegacyPageLine(int asmFlag) const { return CrossbarLegacyPageLine(false, asmFlag); }
 
 void CCrossbarPage::AskToEnableCrossbar() {
     auto changed = [&](int pos, BYTE mask) {
@@ -1034,7 +1037,7 @@ void CCrossbarLoresPage::PaintColumn(int column, COLORREF color) {
     }
 }
 
-CString CCrossbarLoresPage::LegacyPageLine(int asmFlag) const { return asmFlag ? kLegacyPageAsm : kLegacyPageC; }
+CString CCrossbarLoresPage::LegacyPageLine(int asmFlag) const { return CrossbarLegacyPageLine(true, asmFlag); }
 
 static int NewScrollPosition(UINT code, UINT pos, int current) {
     switch (code) {

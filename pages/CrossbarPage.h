@@ -299,4 +299,8 @@ void AddSwitchesOnTitleRow(std::vector<DlgItem>& items, int groupRight, int grou
 // Empties the code texts around the registers at these positions.
 void ClearRegisterTexts(Periph& portIO, std::initializer_list<int> positions);
 
+// The legacy-page line that ends the pin table of a paged part's port I/O function (its C form
+// differs between the high- and low-resolution pages).
+CString CrossbarLegacyPageLine(bool lores, int asmFlag);
+
 } // namespace pages

@@ -68,7 +68,7 @@ CPllPage::CPllPage(const PllBinding& binding, const FamilyContext& context)
         SetRegBits(true, m_clock.pll->pll0cn, 0x04);
         AfterChange();
     });
-    OnChanged(b.dividerBox, [this] { OnDivider(); });
+    OnTyped(b.dividerBox, [this] { OnDivider(); });
     OnClicked(b.useAsSysclk, [this] { OnUseAsSysclk(); });
     OnChanged(b.multiplierBox, [this] {
         SetRegField(m_clock.pll->pll0mul, 0xFF, BYTE(ReadHexBox(b.multiplierBox)));
@@ -88,7 +88,7 @@ void CPllPage::OnDivider() {
     const UINT v = ReadHexBox(b.dividerBox);
     if (v >= 0x20) {
         SetRegField(m_clock.pll->pll0div, 0xFF, 0x01);
-        SetDlgItemText(int(b.dividerBox), "01");
+        FillBox(b.dividerBox, "01");
         MessageBox(kDividerTooLarge, "", MB_OK | MB_ICONWARNING);
     } else {
         SetRegField(m_clock.pll->pll0div, 0xFF, BYTE(v));
@@ -118,7 +118,7 @@ void CPllPage::UpdateControls() {
     if (b.useAsSysclk) SetCheck(b.useAsSysclk, SysclkSource() == b.sysclkCode);
     CheckRadioButton(int(b.internalReference), int(b.externalReference),
                      int(TestRegBits(m_clock.pll->pll0cn, 0x04) ? b.externalReference : b.internalReference));
-    SetDlgItemText(int(b.dividerBox), FormatRegField(m_clock.pll->pll0div, 0xFF, 0));
+    FillBox(b.dividerBox, FormatRegField(m_clock.pll->pll0div, 0xFF, 0));
     SetDlgItemText(int(b.multiplierBox), FormatRegField(m_clock.pll->pll0mul, 0xFF, 0));
     UpdateSysclkAndFlashTiming();
 }

@@ -254,7 +254,8 @@ void CReferenceControlPage::UpdatePinStatus() {
     if (!b.pinStatus) return;
     const ReferenceChoice* shown = Choices() ? ShownChoice() : nullptr;
     const bool regulatorEmpties = b.regulatorRef && !b.regulatorGreysSelect && IsChecked(b.regulatorRef);
-    if (Choices() ? !(shown && shown->pin) : !IsChecked(b.vrefPin) || regulatorEmpties) {
+    const bool vddEmpties = !b.vddKeepsPinStatus && !IsChecked(b.vrefPin);
+    if (Choices() ? !(shown && shown->pin) : vddEmpties || regulatorEmpties) {
         SetDlgItemText(int(StatusId()), "");
         return;
     }

@@ -106,6 +106,10 @@ struct ReferenceControlBinding {
     const char* bit7Text = nullptr;
     // The buffer box's caption.
     const char* bufferText = "Enable Internal Reference Buffer";
+    // The refresh shows the VREF pin's status with "VDD" checked too, empty only while the
+    // regulator is the reference; the VDD radio's own click still empties it (false: the status
+    // is empty whenever "VDD" is checked).
+    bool vddKeepsPinStatus = false;
 };
 
 class CReferenceControlPage : public CBoundPage {

@@ -761,7 +761,7 @@ CSmbusCrPage::CSmbusCrPage(const SmbusCrBinding& binding, const FamilyContext& c
         RefreshPreview();
     });
     OnClicked(b.sclTimeout, [this] { OnSclTimeout(); });
-    OnChanged(b.crBox, [this] { OnChangeCr(); });
+    OnTyped(b.crBox, [this] { OnChangeCr(); });
     OnClicked(b.configureBitRate, [this] { OnConfigureBitRate(); });
     m_timerButtons.push_back(b.configureTimer);
     OnClicked(b.configureTimer, [this] { OnConfigureTimer(); });
@@ -786,9 +786,7 @@ void CSmbusCrPage::UpdateControls() {
     else
         SetDlgItemText(int(b.timeoutText), "");
     // A refresh only shows SMB0CR; the limit applies to what the user enters.
-    m_refusing = true;
-    SetDlgItemText(int(b.crBox), FormatRegField(b.smb0cr, 0xFF, 0));
-    m_refusing = false;
+    FillBox(b.crBox, FormatRegField(b.smb0cr, 0xFF, 0));
     UpdateStatus();
 }
 
@@ -838,7 +836,6 @@ void CSmbusCrPage::OnSclTimeout() {
 
 // An entry at or above the SYSCLK limit is replaced by 00.
 void CSmbusCrPage::OnChangeCr() {
-    if (m_refusing) return;
     CString text;
     GetDlgItemText(int(b.crBox), text);
     if (!ValidateHex(text, 2)) SetDlgItemText(int(b.crBox), text);
@@ -846,9 +843,7 @@ void CSmbusCrPage::OnChangeCr() {
     int value = HexToInt(text, 2);
     if (UINT(value) >= UINT(serialrate::SmbusCrLimit(Sysclk() / b.clockDivider))) {
         Warn("Error: SMB0CR exceeds maximum frequency limit, resetting to 0x00");
-        m_refusing = true;
-        SetDlgItemText(int(b.crBox), "00");
-        m_refusing = false;
+        FillBox(b.crBox, "00");
         value = 0;
     }
     SetRegField(b.smb0cr, 0xFF, BYTE(value));
@@ -864,7 +859,7 @@ void CSmbusCrPage::OnConfigureBitRate() {
         dlg.registerName = "SMB0CR";
         dlg.sysclkHz = Sysclk();
         if (dlg.DoModal() == IDOK) {
-            SetDlgItemText(int(b.crBox), FormatRegField(b.smb0cr, 0xFF, 0));
+            FillBox(b.crBox, FormatRegField(b.smb0cr, 0xFF, 0));
             RefreshPreview();
         }
     }

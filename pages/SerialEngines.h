@@ -511,7 +511,6 @@ private:
     void OnConfigureTimer();
 
     const SmbusCrBinding& b;
-    bool m_refusing = false;
 };
 
 DlgTemplate SmbusCrTemplate(const SmbusCrBinding& b, UINT previewId);

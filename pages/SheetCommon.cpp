@@ -13,6 +13,12 @@ void SetLegacyPrefix(Periph* p, bool paged) {
     p->asmPrefix = paged ? kLegacyPageAsm : "";
 }
 
+void AppendLegacyPrefix(Periph& p) {
+    const CString line = kLegacyPageC;
+    if (p.cPrefix.Right(line.GetLength()) != line) p.cPrefix += line;
+    p.asmPrefix = kLegacyPageAsm;
+}
+
 bool ConfirmReset(CWnd& page) {
     return page.MessageBox("Reset all registers to default for this peripheral?", "", MB_YESNO | MB_ICONQUESTION) ==
            IDYES;

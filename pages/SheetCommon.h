@@ -15,6 +15,9 @@ extern const char* const kLegacyPageAsm;
 
 // The legacy-page prologue of the paged parts, or none.
 void SetLegacyPrefix(Periph* p, bool paged);
+// The legacy-page line after what the C prologue holds (added once); the assembler prologue is
+// the line alone.
+void AppendLegacyPrefix(Periph& p);
 
 // Asks the Reset button's question; true when the user answers Yes.
 bool ConfirmReset(CWnd& page);

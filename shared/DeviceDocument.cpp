@@ -98,6 +98,21 @@ void CDeviceDocument::ApplyImportedSFRs() {
         }
 }
 
+bool CDeviceDocument::ReceivedImport(const Periph& p) const {
+    if (!importedSFRs) return false;
+    for (const Reg& r : p.regs)
+        for (const ImportedSFR& sfr : *importedSFRs)
+            if (sfr.name == r.name) return true;
+    return false;
+}
+
+void CDeviceDocument::PageImportedRecords(std::initializer_list<ImportPaging> rules) {
+    for (const ImportPaging& r : rules) {
+        auto it = deviceData.periphs.find(r.id);
+        if (it != deviceData.periphs.end() && ReceivedImport(it->second)) r.rule(it->second);
+    }
+}
+
 CString CDeviceDocument::GenerateCode() const {
     CString code;
     deviceData.GenerateCode(code);

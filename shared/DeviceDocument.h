@@ -6,6 +6,7 @@
 #include "afxdoc.h"
 
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 class CDeviceDocument : public CDocument {
@@ -37,6 +38,15 @@ public:
     // Marks the document modified when a clock differs from `before`.
     void NoteClockChanges(const ClockValues& before);
     void ApplyImportedSFRs();
+    // Whether the import gave a value to a register of `p` (by name).
+    bool ReceivedImport(const Periph& p) const;
+    // D21: each record of these ids that received an imported value gets the page switch lines
+    // its page's paging rule gives it.
+    struct ImportPaging {
+        int id;
+        void (*rule)(Periph&);
+    };
+    void PageImportedRecords(std::initializer_list<ImportPaging> rules);
 
     void OnSaveProject();
     void OnSaveProjectAs();

@@ -45,13 +45,6 @@ void CDeviceView::OnInitialUpdate() {
     CRichEditView::OnInitialUpdate();
     CDeviceDocument* doc = GetViewDocument();
     if (!doc) return;
-    doc->ApplyImportedSFRs();
-    if (doc->importedSFRs) {
-        ApplyImportRules(doc);
-        FixImport(doc);
-        doc->SetModifiedFlag(); // an import is a change not yet saved
-    }
-    SetWindowText(doc->GenerateCode());
     if (menuIds.highRes) {
         CHost& host = CHost::Current();
         int w = host.ScreenWidth(), h = host.ScreenHeight();
@@ -60,6 +53,14 @@ void CDeviceView::OnInitialUpdate() {
         else if (h >= 800)
             highRes = 1;
     }
+    // The resolution is known first: an import's page switch lines can follow the page it opens.
+    doc->ApplyImportedSFRs();
+    if (doc->importedSFRs) {
+        ApplyImportRules(doc);
+        FixImport(doc);
+        doc->SetModifiedFlag(); // an import is a change not yet saved
+    }
+    SetWindowText(doc->GenerateCode());
     ColorizeText(doc);
     GetRichEditCtrl().SetReadOnly(TRUE);
 }

@@ -12,6 +12,7 @@
 #include "PcaPages.h"
 #include "PeripheralCommand.h"
 #include "PortIOOtherPages.h"
+#include "SheetCommon.h"
 #include "SerialPages.h"
 #include "TimerPages.h"
 
@@ -53,9 +54,37 @@ void CAbrelView::HeaderNames(int id, CString& cName, CString& asmName) const {
     cName = CString(base) + "_defs";
 }
 
+namespace {
+
+void LegacyPrefix(Periph& p) { pages::SetLegacyPrefix(&p, true); }
+
+} // namespace
+
+// The pin table of the port I/O function, then (D21) on the paged parts the page switch lines the
+// pages of each imported record give it: the legacy-page prologue, the SPI and DMA pages, the
+// legacy-page line that ends the crossbar page's pin table; the capacitive sense scan registers
+// on their page on every part that has them.
 void CAbrelView::FixImport(CDeviceDocument* doc) {
     CImportFixup fixup(doc);
     fixup.Apply();
+    doc->PageImportedRecords({{kTactara, UpdateCs0SfrPaging}});
+    if (!IsBriskoId(doc->deviceId)) return;
+    doc->PageImportedRecords({{kADC, LegacyPrefix},
+                              {kPCA, LegacyPrefix},
+                              {kSMBus, LegacyPrefix},
+                              {kUART, LegacyPrefix},
+                              {kTimers, LegacyPrefix},
+                              {kIREF, LegacyPrefix},
+                              {kVoltageRef, LegacyPrefix},
+                              {kOscillators, LegacyPrefix},
+                              {kComparators, pages::AppendLegacyPrefix},
+                              {kSPI, UpdateSpiPaging},
+                              {kDMA, UpdateDmaPaging}});
+    auto portIO = doc->deviceData.periphs.find(kPortIO);
+    if (portIO != doc->deviceData.periphs.end() && doc->ReceivedImport(portIO->second)) {
+        portIO->second.cPrefix += pages::CrossbarLegacyPageLine(!highRes, 0);
+        portIO->second.asmPrefix += pages::CrossbarLegacyPageLine(!highRes, 1);
+    }
 }
 
 void CAbrelView::ApplyImportRules(CDeviceDocument* doc) {

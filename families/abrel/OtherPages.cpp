@@ -337,8 +337,10 @@ void CDMAPropPage::UpdateChannelEnable() {
     CheckDlgButton(kEnableChannel, CheckState(TestRegBits(kDMA0EN, BYTE(1 << selectedChannel))));
 }
 
+void UpdateDmaPaging(Periph& dma) { PlacePageSwitches(dma, kDMA0SEL, kDMA0NSZL, "DMA0_PAGE"); }
+
 void CDMAPropPage::UpdateSfrPaging() {
-    if (periph) PlacePageSwitches(*periph, kDMA0SEL, kDMA0NSZL, "DMA0_PAGE");
+    if (periph) UpdateDmaPaging(*periph);
 }
 
 void CDMAPropPage::OnSelchangeChannel() {

@@ -19,6 +19,9 @@ void AddOtherPageTemplates(CResourceModule& module);
 // emptied. Nothing is placed when no register of the range differs from its reset value.
 void PlacePageSwitches(Periph& periph, int first, int last, const char* pageName);
 
+// The DMA record's registers between one switch to the DMA page and one back.
+void UpdateDmaPaging(Periph& dma);
+
 // Memory mode (EMI0CF bits 3-2) and the multiplexed-bus timing fields of EMI0CF and EMI0TC.
 FAMILY_CLASS(CEMI0PropPage, pages::CEmiPage);
 

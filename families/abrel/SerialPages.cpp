@@ -20,24 +20,8 @@ enum : int { kXbr0 = 12, kXbr1 = 13 };
 
 bool IsPaged(int deviceId) { return IsBriskoId(deviceId); }
 
-// On paged parts the first changed register of each interface switches to its page: SPI0 on the
-// legacy page, SPI1 on its own.
 void SpiPaging(CRegisterPageHelper& page, int deviceId) {
-    if (!IsPaged(deviceId) || !page.periph) return;
-    for (int pos = 0; pos <= 5; ++pos)
-        if (Reg* r = page.RegAt(pos)) r->cBefore = r->asmBefore = "";
-    auto mark = [&](int first, const char* c, const char* assembler) {
-        for (int pos = first; pos < first + 3; ++pos) {
-            Reg* r = page.RegAt(pos);
-            if (r && r->value != r->resetValue) {
-                r->cBefore = c;
-                r->asmBefore = assembler;
-                return;
-            }
-        }
-    };
-    mark(0, kLegacyPageC, kLegacyPageAsm);
-    mark(3, kSpi1PageC, kSpi1PageAsm);
+    if (IsPaged(deviceId) && page.periph) UpdateSpiPaging(*page.periph);
 }
 
 const pages::UartBinding kUart0 = pages::DesignUart0(23073, IsPaged);
@@ -68,6 +52,27 @@ const pages::SpiBinding kSpi1 = {
 const pages::SmbusBinding kSmbus = pages::DesignSmbus(23086, IsPaged);
 
 } // namespace
+
+// The first changed register of each interface switches to its page: SPI0 on the legacy page,
+// SPI1 on its own.
+void UpdateSpiPaging(Periph& spi) {
+    CRegisterPageHelper page;
+    page.periph = &spi;
+    for (int pos = 0; pos <= 5; ++pos)
+        if (Reg* r = page.RegAt(pos)) r->cBefore = r->asmBefore = "";
+    auto mark = [&](int first, const char* c, const char* assembler) {
+        for (int pos = first; pos < first + 3; ++pos) {
+            Reg* r = page.RegAt(pos);
+            if (r && r->value != r->resetValue) {
+                r->cBefore = c;
+                r->asmBefore = assembler;
+                return;
+            }
+        }
+    };
+    mark(0, kLegacyPageC, kLegacyPageAsm);
+    mark(3, kSpi1PageC, kSpi1PageAsm);
+}
 
 IMPLEMENT_FAMILY_CLASS(CUART0PropPage, CUartPage, kUart0, kContext)
 

@@ -25,4 +25,8 @@ FAMILY_CLASS(CSPI1PropPage, CSpiPage);
 
 FAMILY_CLASS(CSMBusPropPage, CSmbusPage);
 
+// The SPI record of a paged part: the switch to the legacy page before the first changed SPI0
+// register and the switch to the SPI1 page before the first changed SPI1 register.
+void UpdateSpiPaging(Periph& spi);
+
 } // namespace abrel

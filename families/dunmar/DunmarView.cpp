@@ -22,12 +22,11 @@ CDunmarView::CDunmarView() : CFamilyView(kViewBinding) {}
 // The imported values are in; the registers that the pages write between page switches get
 // those switches as their pages would give them.
 void CDunmarView::FixImport(CDeviceDocument* doc) {
-    auto& periphs = doc->deviceData.periphs;
-    if (periphs.count(kUART)) UpdateUartPaging(periphs[kUART]);
-    if (periphs.count(kEMI)) UpdateEmiPaging(periphs[kEMI]);
-    if (periphs.count(kPortIO)) UpdatePortIOPaging(periphs[kPortIO]);
-    if (periphs.count(kOscillators)) UpdateOscillatorPaging(periphs[kOscillators]);
-    if (periphs.count(kSMBus)) pages::PageSmbusAddressRegisters(periphs[kSMBus]);
+    doc->PageImportedRecords({{kUART, UpdateUartPaging},
+                              {kEMI, UpdateEmiPaging},
+                              {kPortIO, UpdatePortIOPaging},
+                              {kOscillators, UpdateOscillatorPaging},
+                              {kSMBus, pages::PageSmbusAddressRegisters}});
 }
 
 pages::PageRegistry& Registry() {

@@ -23,15 +23,13 @@ CErwoldView::CErwoldView() : CFamilyView(kViewBinding) {}
 // The imported values are in; the registers that the pages write between page switches get
 // those switches as their pages would give them.
 void CErwoldView::FixImport(CDeviceDocument* doc) {
-    auto& periphs = doc->deviceData.periphs;
-    const struct {
-        int id;
-        void (*rule)(Periph&);
-    } rules[] = {{kPortIO, UpdatePortIOPaging}, {kEMI, UpdateEmiPaging},         {kUART, UpdateUartPaging},
-                 {kTimers, UpdateTimer45Paging}, {kComparators, UpdateComparator2Paging},
-                 {kSMBus, pages::PageSmbusAddressRegisters}, {kOscillators, UpdateOscillatorPaging}};
-    for (const auto& r : rules)
-        if (periphs.count(r.id)) r.rule(periphs[r.id]);
+    doc->PageImportedRecords({{kPortIO, UpdatePortIOPaging},
+                              {kEMI, UpdateEmiPaging},
+                              {kUART, UpdateUartPaging},
+                              {kTimers, UpdateTimer45Paging},
+                              {kComparators, UpdateComparator2Paging},
+                              {kSMBus, pages::PageSmbusAddressRegisters},
+                              {kOscillators, UpdateOscillatorPaging}});
 }
 
 pages::PageRegistry& Registry() {

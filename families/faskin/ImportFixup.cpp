@@ -1,6 +1,8 @@
 #include "ImportFixup.h"
 
 #include "FaskinDocs.h"
+#include "OscillatorPages.h"
+#include "SerialPages.h"
 #include "SfrPaging.h"
 
 namespace faskin {
@@ -26,6 +28,7 @@ void CImportFixup::Apply() {
     FixPinTable(kPortIO, kSPI);
     Fix(m_doc, kPCA, UpdatePCAPaging);
     Fix(m_doc, kTactara, FixCS0);
+    m_doc->PageImportedRecords({{kSMBus, UpdateSmbusSfrPaging}, {kOscillators, UpdateClockSfrPaging}});
 }
 
 void CImportFixup::UpdatePinTable(Periph& portIO, const Periph& spi) {

@@ -7,13 +7,11 @@
 
 namespace faskin {
 
-namespace {
-
-// CLKSEL, OSCICN and OSCICL share one pair of page switches around those that differ from their
-// reset values; OSCXCN keeps a pair of its own.
 void UpdateClockSfrPaging(Periph& oscillators) {
     SetPageSwitches(RegsAt(oscillators, {1, 2, 3}), kToConfigPage, kToLegacyPage);
 }
+
+namespace {
 
 const pages::OscillatorClock kClock = {
     .oscxcn = 0, .clksel = 1, .oscicn = 2, .oscicl = 3, .clockPaging = UpdateClockSfrPaging};

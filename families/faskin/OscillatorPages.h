@@ -18,6 +18,10 @@ FAMILY_CLASS(COscExtPropPage, CExternalOscillatorPage);
 
 FAMILY_CLASS(COscSysPropPage, CSysclkSelectPage);
 
+// CLKSEL, OSCICN and OSCICL share one pair of page switches around those that differ from their
+// reset values; OSCXCN keeps a pair of its own.
+void UpdateClockSfrPaging(Periph& oscillators);
+
 // The sheet on a document (oscillator record 12): OK stores the oscillator copy, anything else
 // puts SYSCLK and the external frequency back. Returns the sheet's result.
 INT_PTR RunOscillatorsSheet(CDeviceDocument* doc);

@@ -38,12 +38,6 @@ const pages::SpiBinding kSpi0 = {
     .calculator = &kSckCalculator,
 };
 
-// SMB0ADR and SMB0ADM between the switch to the configuration page and the switch back; SMB0CF
-// stays on the legacy page.
-void UpdateSmbusSfrPaging(Periph& smbus) {
-    SetRangePageSwitches(smbus, 1, smbus.regs.size(), kToConfigPage, kToLegacyPage);
-}
-
 // The SCL low timeout is timed by Timer 3 (TMR3RLL 13, TMR3RLH 14).
 const pages::SmbusBinding kSmbus = {
     .dialogId = 17651, .enable = 17652, .inhibitSlave = 17653, .extendedHold = 17654,
@@ -82,6 +76,10 @@ const pages::PageRegistry::Entry kRegistered[] = {
 };
 
 } // namespace
+
+void UpdateSmbusSfrPaging(Periph& smbus) {
+    SetRangePageSwitches(smbus, 1, smbus.regs.size(), kToConfigPage, kToLegacyPage);
+}
 
 IMPLEMENT_FAMILY_CLASS(CUART0PropPage, CUartPage, kUart0, kContext)
 

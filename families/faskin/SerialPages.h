@@ -12,4 +12,8 @@ FAMILY_CLASS(CSPI0PropPage, pages::CSpiPage);
 
 FAMILY_CLASS(CSMBusPropPage, pages::CSmbusPage);
 
+// SMB0ADR and SMB0ADM between the switch to the configuration page and the switch back; SMB0CF
+// stays on the legacy page.
+void UpdateSmbusSfrPaging(Periph& smbus);
+
 } // namespace faskin

@@ -102,8 +102,8 @@ CAdc0PropPage::CAdc0PropPage() : CBoundPage(kAdcDialog, kContext) {
         if (sel >= 0 && sel < 10) SetRegField(7, 0x0F, kInputCodes[sel]);
         RefreshPreview();
     });
-    OnChanged(kClockBox, [this] { OnClockBox(); });
-    OnChanged(kDecimationBox, [this] { OnDecimationBox(); });
+    OnTyped(kClockBox, [this] { OnClockBox(); });
+    OnTyped(kDecimationBox, [this] { OnDecimationBox(); });
     OnClicked(kChangeClock, [this] { OnChangeClock(); });
     OnClicked(kConfigureInterrupts, [this] {
         if (ConfigureInterrupts(interruptPeriph)) UpdateInterruptStatus();
@@ -122,7 +122,6 @@ BOOL CAdc0PropPage::OnSetActive() {
 }
 
 void CAdc0PropPage::UpdateControls() {
-    m_loading = true;
     SetCheck(kEnable, TestRegBits(2, 0x80));
     SetCheck(kBurnout, TestRegBits(0, 0x08));
     SetCheck(kNegHighBuffer, TestRegBits(6, 0x08));
@@ -146,9 +145,8 @@ void CAdc0PropPage::UpdateControls() {
     if (int item = InputItem(mux >> 4); item >= 0) ComboOf(this, kPositive)->SetCurSel(item);
     if (int item = InputItem(mux & 0x0F); item >= 0) ComboOf(this, kNegative)->SetCurSel(item);
     ComboOf(this, kGain)->SetCurSel(GetRegValue(0) & 0x07);
-    SetDlgItemText(int(kClockBox), FormatString("%02X", GetRegValue(3)));
-    SetDlgItemText(int(kDecimationBox), FormatString("%X%02X", GetRegValue(4) & 0x0F, GetRegValue(5)));
-    m_loading = false;
+    FillBox(kClockBox, FormatString("%02X", GetRegValue(3)));
+    FillBox(kDecimationBox, FormatString("%X%02X", GetRegValue(4) & 0x0F, GetRegValue(5)));
     UpdateInterruptStatus();
     UpdateClockDisplay();
 }
@@ -169,7 +167,6 @@ void CAdc0PropPage::UpdateClockDisplay() {
 }
 
 void CAdc0PropPage::OnClockBox() {
-    if (m_loading) return;
     CString text;
     GetDlgItemText(int(kClockBox), text);
     if (!ValidateHex(text, 2)) SetDlgItemText(int(kClockBox), text);
@@ -179,7 +176,6 @@ void CAdc0PropPage::OnClockBox() {
 }
 
 void CAdc0PropPage::OnDecimationBox() {
-    if (m_loading) return;
     CString text;
     GetDlgItemText(int(kDecimationBox), text);
     if (!ValidateHex(text, 3)) SetDlgItemText(int(kDecimationBox), text);
@@ -190,9 +186,7 @@ void CAdc0PropPage::OnDecimationBox() {
     } else if (v > 2047) {
         SetRegField(5, 0xFF, 0xFF);
         SetRegField(4, 0xFF, 0x07);
-        m_loading = true;
-        SetDlgItemText(int(kDecimationBox), "7FF");
-        m_loading = false;
+        FillBox(kDecimationBox, "7FF");
         MessageBox("Error: DEC[10:0] Value Too Large. Defaulting to 0x7FF", "", MB_OK | MB_ICONWARNING);
     } else {
         SetRegField(5, 0xFF, BYTE(v & 0xFF));
@@ -212,8 +206,8 @@ void CAdc0PropPage::OnChangeClock() {
     dlg.conversionPeriod = dlg.mdclk ? 128.0 * (d + 1) / dlg.mdclk * 1000.0 : 0.0;
     dlg.outputWordRate = int(dlg.mdclk / (128u * UINT(d + 1)));
     if (dlg.DoModal() == IDOK) {
-        SetDlgItemText(int(kClockBox), FormatString("%02X", GetRegValue(3)));
-        SetDlgItemText(int(kDecimationBox), FormatString("%03X", Decimation()));
+        FillBox(kClockBox, FormatString("%02X", GetRegValue(3)));
+        FillBox(kDecimationBox, FormatString("%03X", Decimation()));
     }
     UpdateClockDisplay();
     RefreshPreview();

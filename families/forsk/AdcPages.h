@@ -25,8 +25,6 @@ private:
     void OnChangeClock();
     UINT Sysclk() const { return sysclk ? UINT(*sysclk) : 0u; }
     int Decimation() const { return GetRegValue(4) * 256 + GetRegValue(5); }
-
-    bool m_loading = false; // the boxes are being filled from the registers
 };
 
 // "Calculate ADC0 Clock Properties": ADC0CLK for a wanted MDCLK and, on request, the decimation

@@ -28,9 +28,8 @@ void CGorvanView::HeaderNames(int deviceId, CString& cName, CString& asmName) co
 }
 
 void CGorvanView::FixImport(CDeviceDocument* doc) {
-    auto& periphs = doc->deviceData.periphs;
-    if (periphs.count(kPortIO)) PlaceDriveSwitches(periphs[kPortIO]);
-    if (periphs.count(kADC)) pages::PageAdc0Registers(periphs[kADC], 4, 5); // ADC0TK, ADC0PWR
+    doc->PageImportedRecords({{kPortIO, PlaceDriveSwitches},
+                              {kADC, [](Periph& adc) { pages::PageAdc0Registers(adc, 4, 5); }}}); // ADC0TK, ADC0PWR
 }
 
 pages::PageRegistry& Registry() {

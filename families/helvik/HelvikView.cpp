@@ -23,17 +23,12 @@ CHelvikView::CHelvikView() : CFamilyView(kViewBinding) {}
 // The imported values are in; the registers that the pages write between page switches get
 // those switches as their pages would give them.
 void CHelvikView::FixImport(CDeviceDocument* doc) {
-    auto& periphs = doc->deviceData.periphs;
-    const struct {
-        int id;
-        void (*rule)(Periph&);
-    } rules[] = {{kUART, UpdateUartPaging},
-                 {kEMI, UpdateEmiPaging},
-                 {kPortIO, UpdatePortIOPaging},
-                 {kSMBus, pages::PageSmbusAddressRegisters},
-                 {kOscillators, [](Periph& oscillators) { pages::UpdateOscillatorCode(oscillators, pages::kMultiplierFamilyClock); }}};
-    for (const auto& r : rules)
-        if (periphs.count(r.id)) r.rule(periphs[r.id]);
+    doc->PageImportedRecords(
+        {{kUART, UpdateUartPaging},
+         {kEMI, UpdateEmiPaging},
+         {kPortIO, UpdatePortIOPaging},
+         {kSMBus, pages::PageSmbusAddressRegisters},
+         {kOscillators, [](Periph& oscillators) { pages::UpdateOscillatorCode(oscillators, pages::kMultiplierFamilyClock); }}});
 }
 
 pages::PageRegistry& Registry() {

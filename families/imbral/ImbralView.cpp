@@ -15,9 +15,7 @@ const pages::ViewBinding kViewBinding = {
 CImbralView::CImbralView() : CFamilyView(kViewBinding) {}
 
 void CImbralView::FixImport(CDeviceDocument* doc) {
-    auto& periphs = doc->deviceData.periphs;
-    if (periphs.count(kTimers)) UpdateTimerPaging(periphs[kTimers]);
-    if (periphs.count(kSMBus)) UpdateSmbus1Paging(periphs[kSMBus]);
+    doc->PageImportedRecords({{kTimers, UpdateTimerPaging}, {kSMBus, UpdateSmbus1Paging}});
 }
 
 pages::PageRegistry& Registry() {

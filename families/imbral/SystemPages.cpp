@@ -49,6 +49,7 @@ const pages::ReferenceControlBinding kReferenceControl = {
     .gain1x = 20563,
     .regulatorRef = 20561,
     .caption = "Reference Control",
+    .vddKeepsPinStatus = true,
 };
 
 constexpr pages::SupplyRadioPair kRegulatorPairs[] = {

@@ -34,9 +34,8 @@ void CJorvekView::FixImport(CDeviceDocument* doc) {
     PinTableLayout layout;
     layout.spi0cn = 2;
     CImportFixup(doc, layout).Apply();
-    auto& periphs = doc->deviceData.periphs;
-    if (periphs.count(kPortIO)) PlaceDriveSwitches(periphs[kPortIO]);
-    if (periphs.count(kADC)) pages::PageAdc0Registers(periphs[kADC], 4, 5); // ADC0TK, ADC0PWR
+    doc->PageImportedRecords({{kPortIO, PlaceDriveSwitches},
+                              {kADC, [](Periph& adc) { pages::PageAdc0Registers(adc, 4, 5); }}}); // ADC0TK, ADC0PWR
 }
 
 pages::PageRegistry& Registry() {

@@ -17,8 +17,7 @@ const pages::ViewBinding kViewBinding = {
 CMarrekView::CMarrekView() : CFamilyView(kViewBinding) {}
 
 void CMarrekView::FixImport(CDeviceDocument* doc) {
-    auto& periphs = doc->deviceData.periphs;
-    if (periphs.count(kTimers)) UpdateCrossbarLineTimerPaging(periphs[kTimers]);
+    doc->PageImportedRecords({{kTimers, UpdateCrossbarLineTimerPaging}});
 }
 
 pages::PageRegistry& Registry() {

@@ -23,14 +23,8 @@ const pages::ViewBinding kViewBinding = {{.saveSource = ID_NALVOR_SAVE_SOURCE,
 CNalvorView::CNalvorView() : CFamilyView(kViewBinding) {}
 
 void CNalvorView::FixImport(CDeviceDocument* doc) {
-    static constexpr struct {
-        int id;
-        void (*rule)(Periph&);
-    } kRules[] = {{kUART, UpdateUartPaging},   {kDMA, UpdateDmaPaging},     {kEMI, UpdateEmiPaging},
-                  {kADC, UpdateAdcPaging},     {kTimers, UpdateTimerPaging}, {kComparators, UpdateComparatorPaging}};
-    auto& periphs = doc->deviceData.periphs;
-    for (const auto& r : kRules)
-        if (periphs.count(r.id)) r.rule(periphs[r.id]);
+    doc->PageImportedRecords({{kUART, UpdateUartPaging},   {kDMA, UpdateDmaPaging},     {kEMI, UpdateEmiPaging},
+                              {kADC, UpdateAdcPaging},     {kTimers, UpdateTimerPaging}, {kComparators, UpdateComparatorPaging}});
 }
 
 pages::PageRegistry& Registry() {

@@ -24,16 +24,10 @@ COstrelView::COstrelView() : CFamilyView(kViewBinding) {}
 
 // The UART and ADC rules are the commands' on OK, the timer and comparator rules the pages'.
 void COstrelView::FixImport(CDeviceDocument* doc) {
-    static constexpr struct {
-        int id;
-        void (*rule)(Periph&);
-    } kRules[] = {{kUART, UpdateUartPaging},
-                  {kADC, UpdateAdcPaging},
-                  {kTimers, UpdateTimerPaging},
-                  {kComparators, UpdateComparatorPaging}};
-    auto& periphs = doc->deviceData.periphs;
-    for (const auto& r : kRules)
-        if (periphs.count(r.id)) r.rule(periphs[r.id]);
+    doc->PageImportedRecords({{kUART, UpdateUartPaging},
+                              {kADC, UpdateAdcPaging},
+                              {kTimers, UpdateTimerPaging},
+                              {kComparators, UpdateComparatorPaging}});
 }
 
 pages::PageRegistry& Registry() {

@@ -21,8 +21,7 @@ const pages::ViewBinding kViewBinding = {{.saveSource = ID_QUENMAR_SAVE_SOURCE,
 CQuenmarView::CQuenmarView() : CFamilyView(kViewBinding) {}
 
 void CQuenmarView::FixImport(CDeviceDocument* doc) {
-    auto& periphs = doc->deviceData.periphs;
-    if (periphs.count(kPortIO)) UpdatePortMatchPaging(periphs[kPortIO]);
+    doc->PageImportedRecords({{kPortIO, UpdatePortMatchPaging}});
 }
 
 pages::PageRegistry& Registry() {

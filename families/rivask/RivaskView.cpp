@@ -21,16 +21,11 @@ const pages::ViewBinding kViewBinding = {
 CRivaskView::CRivaskView() : CFamilyView(kViewBinding) {}
 
 void CRivaskView::FixImport(CDeviceDocument* doc) {
-    auto& periphs = doc->deviceData.periphs;
-    const struct {
-        int id;
-        void (*rule)(Periph&);
-    } rules[] = {{kUART, dunmar::UpdateUartPaging},
-                 {kPortIO, UpdatePortIOPaging},
-                 {kSMBus, pages::PageSmbusAddressRegisters},
-                 {kOscillators, [](Periph& oscillators) { pages::UpdateOscillatorCode(oscillators, pages::kMultiplierFamilyClock); }}};
-    for (const auto& r : rules)
-        if (periphs.count(r.id)) r.rule(periphs[r.id]);
+    doc->PageImportedRecords(
+        {{kUART, dunmar::UpdateUartPaging},
+         {kPortIO, UpdatePortIOPaging},
+         {kSMBus, pages::PageSmbusAddressRegisters},
+         {kOscillators, [](Periph& oscillators) { pages::UpdateOscillatorCode(oscillators, pages::kMultiplierFamilyClock); }}});
 }
 
 pages::PageRegistry& Registry() {

@@ -23,17 +23,11 @@ const pages::ViewBinding kViewBinding = {{.saveSource = ID_ZORVAN_SAVE_SOURCE,
 CZorvanView::CZorvanView() : CFamilyView(kViewBinding) {}
 
 void CZorvanView::FixImport(CDeviceDocument* doc) {
-    static constexpr struct {
-        int id;
-        void (*rule)(Periph&);
-    } kRules[] = {{kUART, UpdateUartPaging},
-                  {kEMI, UpdateEmiPaging},
-                  {kADC, UpdateAdcPaging},
-                  {kTimers, UpdateTimerGroupPaging},
-                  {kComparators, UpdateComparatorGroupPaging}};
-    auto& periphs = doc->deviceData.periphs;
-    for (const auto& r : kRules)
-        if (periphs.count(r.id)) r.rule(periphs[r.id]);
+    doc->PageImportedRecords({{kUART, UpdateUartPaging},
+                              {kEMI, UpdateEmiPaging},
+                              {kADC, UpdateAdcPaging},
+                              {kTimers, UpdateTimerGroupPaging},
+                              {kComparators, UpdateComparatorGroupPaging}});
 }
 
 pages::PageRegistry& Registry() {

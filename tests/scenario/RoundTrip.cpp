@@ -583,6 +583,84 @@ void Runner::UnchangedOk(const Line& line, const std::set<std::string>& families
     if (!faults.empty()) Fail(line, "OK on a sheet as it opened marks the project modified:\n" + faults);
 }
 
+namespace {
+
+bool IsPageSwitch(const std::string& line) {
+    return line.find("SFRPAGE") != std::string::npos || line.find("SFR paging") != std::string::npos;
+}
+
+// A line that writes nothing: empty, a brace or a comment.
+bool WritesNothing(const std::string& line) {
+    const size_t at = line.find_first_not_of(' ');
+    return at == std::string::npos || line == "{" || line.compare(at, 2, "//") == 0 || line[at] == ';';
+}
+
+// The SFR page switch lines of the code, each with the function it is in and where it stands:
+// at the function's start (before anything the function writes, its prologue), or before the
+// next line that is no switch.
+std::vector<std::string> PageSwitches(const std::vector<std::string>& code) {
+    std::vector<std::string> out;
+    std::string function;
+    bool start = false;
+    for (size_t i = 0; i < code.size(); ++i) {
+        if (code[i].rfind("void ", 0) == 0) function = code[i];
+        if (code[i] == "{") start = true;
+        if (!IsPageSwitch(code[i])) {
+            if (!WritesNothing(code[i])) start = false;
+            continue;
+        }
+        size_t next = i + 1;
+        while (next < code.size() && IsPageSwitch(code[next])) ++next;
+        out.push_back(function + ": " + Quote(code[i]) +
+                      (start ? " at its start" : " before " + (next < code.size() ? Quote(code[next]) : "the end")));
+    }
+    return out;
+}
+
+// The entries of `a` that `b` lacks, one a line after `mark`.
+std::string Missing(const std::vector<std::string>& a, std::vector<std::string> b, const char* mark) {
+    std::string out;
+    for (const std::string& entry : a) {
+        auto it = std::find(b.begin(), b.end(), entry);
+        if (it == b.end())
+            out += std::string("  ") + mark + " " + entry + "\n";
+        else
+            b.erase(it);
+    }
+    return out;
+}
+
+} // namespace
+
+// The sheet of each command given (each Peripherals command of the active part when none is),
+// ended with OK as it opened, every page looked at: the code keeps its SFR page switch lines,
+// each in its function before the same line.
+void Runner::OkKeepsPaging(const Line& line) {
+    CMDIFrameWnd& main = Main(line);
+    Commands commands;
+    for (size_t i = 0; i < line.args.size(); ++i)
+        commands.emplace_back(UINT(Number(line, i)), "command " + std::to_string(Number(line, i)));
+    const bool all = commands.empty();
+    if (all) commands = PeripheralCommands(main);
+    std::string faults;
+    for (const auto& [id, name] : commands) {
+        if (main.IsCommandGreyed(id)) {
+            if (!all) Fail(line, "the command " + std::to_string(id) + " is greyed");
+            continue;
+        }
+        const std::vector<std::string> before = PageSwitches(CodeLines(line));
+        Drive drive;
+        drive.mode = Drive::Mode::Keep;
+        DriveCommand(line, id, name, drive);
+        const std::vector<std::string> after = PageSwitches(CodeLines(line));
+        const std::string changed = Missing(before, after, "lost") + Missing(after, before, "added");
+        if (!changed.empty())
+            faults += name + " (" + std::to_string(id) + "):\n" + changed +
+                      (drive.answered.empty() ? "" : "  answered:\n" + drive.answered);
+    }
+    if (!faults.empty()) Fail(line, "OK on a sheet as it opened changes the SFR page switch lines:\n" + faults);
+}
+
 // The sheet of each Peripherals command of each part of each family, measured as the Qt host
 // shows it on this scenario's screen, in the resolution the view starts in and, where the view has
 // "&High Res" and starts without it, again after choosing it (and Yes to its question); with

@@ -637,6 +637,13 @@ void Runner::ExecProgramAction(const Line& line) {
                 Fail(line, "expect-unchanged-ok: " + arg + " is neither a quoted family nor NAME:COMMAND");
         }
         UnchangedOk(line, families, marking);
+    } else if (a == "expect-ok-keeps-paging") {
+        // Added: expect-ok-keeps-paging [COMMAND...]: the sheet of each command given (of every
+        // Peripherals command of the active part when none is), ended with OK as it opened, every
+        // page looked at, message boxes declined, leaves the code's SFR page switch lines as they
+        // were: each in its function, before the same line (after an import: the import gave each
+        // record the page switch lines its pages give it, D21).
+        OkKeepsPaging(line);
     } else if (a == "roundtrip-pages" || a == "roundtrip-family") {
         // Added: every Peripherals page of the active part (roundtrip-pages [VARIANT]) or of each
         // part of the family (roundtrip-family "FAMILY", the N-th part with variant N) shows again

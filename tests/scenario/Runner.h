@@ -133,6 +133,9 @@ private:
     // (family or part, command) pairs of `marking` mark it.
     void UnchangedOk(const Line& line, const std::set<std::string>& families,
                      const std::set<std::pair<std::string, UINT>>& marking);
+    // expect-ok-keeps-paging [COMMAND...]: OK on each sheet as it opened leaves the code's SFR
+    // page switch lines as they were.
+    void OkKeepsPaging(const Line& line);
     void ForEachPart(const Line& line, const std::set<std::string>& families,
                      const std::function<void(const CString& family, const CString& part)>& drive);
     // Routes a command whose dialog `drive` drives; fails the line when none was shown or it
