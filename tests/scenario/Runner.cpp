@@ -646,6 +646,16 @@ void Runner::ExecProgramAction(const Line& line) {
             RoundTripPages(line);
         else
             RoundTripFamily(line, Text(line, 0));
+    } else if (a == "activation-pages" || a == "activation-family" || a == "nested-pages" || a == "nested-family") {
+        // Added: activation-pages [VARIANT] / activation-family "FAMILY": every page, active
+        // again after its registers were put back to their reset values, and, in a sheet of
+        // several pages, shown again after changes and Resets on the others, shows what it shows
+        // when its sheet is opened again; nested-pages [VARIANT] / nested-family "FAMILY": every
+        // page, after the dialogs that its push buttons open (a dialog nested deeper stored, the
+        // one the button opened cancelled), shows what it shows when its sheet is opened again
+        // (RoundTrip.cpp, D24). The roundtrip-except lines of the file apply; command=ID drives
+        // a command that no menu carries as well.
+        Walk(line, a);
     } else if (a == "import") {
         // Added: import "PART" NAME=VALUE... writes an XML configuration of that part with these
         // register values (decimal or 0x hexadecimal) into the working folder and imports it as
