@@ -232,6 +232,33 @@ void ChangeControls(WndState* page, int variant, Boxes boxes) {
     }
 }
 
+// A control a user changes on its own: a check box, a radio, an edit box, a list of several items.
+bool Touchable(const WndState* w) {
+    if (!Named(w) || !Usable(w)) return false;
+    switch (w->kind) {
+    case WndKind::Button: return w->IsCheckBox() || w->IsRadio();
+    case WndKind::Edit: return !(w->style & ES_READONLY);
+    case WndKind::ComboBox:
+    case WndKind::ListBox: return w->items.size() > 1;
+    default: return false;
+    }
+}
+
+// One change of the control, as ChangeControls makes it: a box or radio clicked, another number
+// typed, the next item chosen.
+void Touch(WndState* w) {
+    if (!w || !Touchable(w)) return;
+    switch (w->kind) {
+    case WndKind::Button: afxuser::Click(w); break;
+    case WndKind::Edit: {
+        std::string text = w->text.str();
+        if (OtherNumber(text)) afxuser::Type(w, text.c_str());
+        break;
+    }
+    default: afxuser::Select(w, int((size_t(std::max(w->curSel, 0)) + 1) % w->items.size())); break;
+    }
+}
+
 bool EndsWith(const std::string& s, const std::string& end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
@@ -300,10 +327,12 @@ struct Runner::Drive {
     // at, then OK. Nested: the page's push button `button` clicked (its dialogs driven as
     // DriveNested says), the page looked at, then Cancel. ResetBehind: the registers of the page's
     // record set to their reset values (as another page's Reset may set them), the page activated
-    // again and looked at, then OK.
-    enum class Mode { Change, Look, Keep, Measure, Activate, ActivateReset, Nested, ResetBehind } mode = Mode::Look;
+    // again and looked at, then OK. Touch: the page's control `button` changed on its own as a
+    // user changes it (a box clicked, a radio chosen, another number typed, another item chosen),
+    // then OK.
+    enum class Mode { Change, Look, Keep, Measure, Activate, ActivateReset, Nested, ResetBehind, Touch } mode = Mode::Look;
     int page = -1;        // the page to change or look at; -1: look at every page
-    UINT button = 0;      // Nested: the push button of the page
+    UINT button = 0;      // Nested: the push button of the page; Touch: the control
     int depth = 0;        // Nested: the dialogs open above the driven sheet
     int opened = 0;       // Nested: the dialogs the button opened, nested ones included
     int variant = 0;      // which other choices the changes make
@@ -313,6 +342,7 @@ struct Runner::Drive {
     int sheets = 0;       // top-level dialogs opened by the command
     bool inSheet = false; // the driven sheet is running
     std::vector<std::vector<std::pair<UINT, std::string>>> buttons; // Look: each page's push buttons
+    std::vector<std::vector<UINT>> touchable; // Look: each page's controls a user can change
     std::string answered; // message boxes and nested dialogs answered, for the failure text
     std::string fault;    // why the sheet could not be driven
     CSize size;           // Measure: the size the sheet asks for, every page created
@@ -421,7 +451,8 @@ void Runner::DriveModal(CWnd& dialog) {
         Look(page, drive.shown.back().controls);
     };
     const bool activate = drive.mode == Drive::Mode::Activate || drive.mode == Drive::Mode::ActivateReset;
-    const bool single = activate || drive.mode == Drive::Mode::Nested || drive.mode == Drive::Mode::ResetBehind;
+    const bool single = activate || drive.mode == Drive::Mode::Nested || drive.mode == Drive::Mode::ResetBehind ||
+                        drive.mode == Drive::Mode::Touch;
     if (single && drive.page >= 0 && drive.page < pages) {
         WndState* target = show(drive.page);
         CPropertyPage* page = sheet ? sheet->GetPage(drive.page) : nullptr;
@@ -432,6 +463,9 @@ void Runner::DriveModal(CWnd& dialog) {
                 page->OnSetActive();
                 AfxPumpPostedMessages();
             }
+        } else if (target && drive.mode == Drive::Mode::Touch) {
+            Touch(target->Child(drive.button));
+            AfxPumpPostedMessages();
         } else if (target && drive.mode == Drive::Mode::Nested) {
             if (WndState* b = target->Child(drive.button); b && Usable(b)) afxuser::Click(b);
             AfxPumpPostedMessages();
@@ -462,6 +496,11 @@ void Runner::DriveModal(CWnd& dialog) {
             Look(page, drive.shown.back().controls);
             drive.buttons.emplace_back();
             for (UINT id : PushButtons(page)) drive.buttons.back().emplace_back(id, page->Child(id)->text.str());
+            std::vector<WndState*> all;
+            Controls(page, all);
+            drive.touchable.emplace_back();
+            for (WndState* w : all)
+                if (Touchable(w)) drive.touchable.back().push_back(w->id);
             if (!drive.shots.empty()) qthost::GrabToPng(dialog.m_hWnd, (drive.shots + "-" + std::to_string(i + 1) + ".png").c_str());
         }
     }
@@ -473,7 +512,7 @@ void Runner::DriveModal(CWnd& dialog) {
                                    "x" + std::to_string(t->cy);
     }
     const bool ok = drive.mode == Drive::Mode::Change || drive.mode == Drive::Mode::Keep || activate ||
-                    drive.mode == Drive::Mode::ResetBehind;
+                    drive.mode == Drive::Mode::ResetBehind || drive.mode == Drive::Mode::Touch;
     UINT end = ok && drive.fault.empty() ? IDOK : IDCANCEL;
     std::string refusal = PressButton(dialog, end, end == IDOK ? "OK" : "Cancel");
     if (!Ended(dialog)) {
@@ -763,6 +802,76 @@ void Runner::Walk(const Line& line, const std::string& action) {
     const bool variantGiven = !line.args.empty() && line.args[0].key.empty();
     const std::string faults = (this->*walk)(line, variantGiven ? int(Number(line, 0)) : 0, offMenu);
     if (!faults.empty()) Fail(line, what + std::string(":\n") + faults);
+}
+
+// expect-watchdog-stop-kept (D25): on each part of the families named, in each Peripherals sheet
+// with an "Enable Watchdog Timer" box (a counter array's watchdog), the box is unticked and the
+// sheet ended with OK; then each control of each page that a user can change, but the watchdog's
+// own boxes, is changed on its own in a sheet of its own, ended with OK: the code keeps `stop`.
+void Runner::WatchdogStopKept(const Line& line, const std::string& stop, const std::vector<std::string>& families) {
+    std::string faults;
+    for (const std::string& family : families) {
+        bool found = false;
+        WalkFamily(line, family, "", [&](int) {
+            long deviceId = 0;
+            const CString title = Main(line).GetActiveDocument()->GetTitle();
+            for (const auto& [id, name] : WalkedCommands(line, {}, deviceId)) {
+                Drive look;
+                DriveCommand(line, id, name, look);
+                bool watchdog = false, turnedOff = false;
+                std::set<UINT> own;
+                for (size_t p = 0; p < look.shown.size(); ++p)
+                    for (const Shown& c : look.shown[p].controls) {
+                        if (c.text == "Enable Watchdog Timer" && !c.checked.empty()) {
+                            watchdog = true;
+                            own.insert(c.id);
+                            if (c.checked == "checked") {
+                                Drive off;
+                                off.mode = Drive::Mode::Touch;
+                                off.page = int(p);
+                                off.button = c.id;
+                                DriveCommand(line, id, name, off);
+                                turnedOff = true;
+                            }
+                        }
+                        if (c.text == "Lock Watchdog Timer") own.insert(c.id);
+                    }
+                if (!watchdog) continue;
+                found = true;
+                // A watchdog that a new part starts with turned off: the sheet ended with OK as it opens.
+                if (!turnedOff) {
+                    Drive keep;
+                    keep.mode = Drive::Mode::Keep;
+                    DriveCommand(line, id, name, keep);
+                }
+                // A stop ending in "*" is the start of a line.
+                const bool prefix = !stop.empty() && stop.back() == '*';
+                const std::string start = prefix ? stop.substr(0, stop.size() - 1) : stop;
+                auto stopped = [&](const std::string& after) {
+                    const std::vector<std::string> code = CodeLines(line);
+                    if (std::none_of(code.begin(), code.end(), [&](const std::string& l) {
+                            return prefix ? l.rfind(start, 0) == 0 : l == stop;
+                        }))
+                        faults += title.str() + ": " + name + " " + after + ": no code line " + Quote(stop) + "\n";
+                };
+                stopped("with the watchdog turned off");
+                for (size_t p = 0; p < look.touchable.size(); ++p)
+                    for (UINT control : look.touchable[p]) {
+                        if (own.count(control)) continue;
+                        Drive touch;
+                        touch.mode = Drive::Mode::Touch;
+                        touch.page = int(p);
+                        touch.button = control;
+                        DriveCommand(line, id, name, touch);
+                        stopped("after control " + std::to_string(control) + " of " + Quote(look.shown[p].caption) +
+                                " was changed");
+                    }
+            }
+            return std::string();
+        });
+        if (!found) faults += family + ": no sheet has an \"Enable Watchdog Timer\" box\n";
+    }
+    if (!faults.empty()) Fail(line, "a turned-off watchdog loses its stop line:\n" + faults);
 }
 
 namespace {

@@ -136,6 +136,9 @@ private:
                     const std::function<std::string(int variant)>& walk);
     void Walk(const Line& line, const std::string& action);
     void DriveNested(CWnd& dialog);
+    // expect-watchdog-stop-kept (RoundTrip.cpp, D25): a turned-off counter-array watchdog keeps
+    // its stop line whatever control of its sheet is changed.
+    void WatchdogStopKept(const Line& line, const std::string& stop, const std::vector<std::string>& families);
     // expect-sheets-fit: every sheet of every family within a size, the allowed ones (by family,
     // command and resolution: true for high) within their own.
     using SheetKey = std::tuple<std::string, UINT, bool>;
