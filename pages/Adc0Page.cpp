@@ -106,6 +106,8 @@ IMPLEMENT_DYNAMIC(CAdc0Page, CBoundPage)
 
 CAdc0Page::CAdc0Page(const Adc0Binding& binding, const FamilyContext& context)
     : CBoundPage(binding.dialogId, context), b(binding) {
+    FollowDocument([this] { return interruptPeriph; }, context.interruptsId);
+    FollowDocument([this] { return portIOPeriph; }, context.portIOId);
     OnClicked(b.enableAdc, [this] {
         SetRegBits(IsChecked(b.enableAdc), b.adc0cn, 0x80);
         RefreshPreview();
@@ -205,11 +207,15 @@ CAdc0Page::CAdc0Page(const Adc0Binding& binding, const FamilyContext& context)
         RefreshPreview();
     });
     OnClicked(b.configurePortIO, [this] {
-        if (b.runPortIO ? RunNested(portIOPeriph, Context().portIOId, b.runPortIO) : ConfigurePortIO(portIOPeriph))
-            UpdateInputStatus();
+        if (b.runPortIO)
+            RunNested(portIOPeriph, Context().portIOId, b.runPortIO);
+        else
+            ConfigurePortIO(portIOPeriph);
+        UpdateDocumentTexts();
     });
     OnClicked(b.configureInterrupts, [this] {
-        if (ConfigureInterrupts(interruptPeriph)) UpdateInterruptStatus();
+        ConfigureInterrupts(interruptPeriph);
+        UpdateDocumentTexts();
     });
     OnChanged(b.greaterHigh, [this] { OnHexValue(b.greaterHigh, b.adc0gth); });
     OnChanged(b.greaterLow, [this] { OnHexValue(b.greaterLow, b.adc0gtl); });
@@ -231,7 +237,8 @@ CAdc0Page::CAdc0Page(const Adc0Binding& binding, const FamilyContext& context)
         RefreshPreview();
     });
     OnClicked(b.configureReference, [this] {
-        if (ConfigureVoltageReference(referencePeriph, portIOPeriph)) UpdateReferenceStatus();
+        ConfigureVoltageReference(referencePeriph, portIOPeriph);
+        UpdateDocumentTexts();
     });
     OnClicked(kResetCommand, [this] { OnResetDefaults(); });
 }
@@ -258,14 +265,18 @@ BOOL CAdc0Page::OnInitDialog() {
     return TRUE;
 }
 
+// Every control, not only the texts (D24): the status texts come with it.
 BOOL CAdc0Page::OnSetActive() {
+    UpdateControls();
+    RefreshPreview();
+    return CPropertyPage::OnSetActive();
+}
+
+void CAdc0Page::UpdateDocumentTexts() {
     UpdateSarClockDisplay();
     UpdateInterruptStatus();
     UpdateInputStatus();
-    UpdateTrackingText();
     UpdateReferenceStatus();
-    RefreshPreview();
-    return CPropertyPage::OnSetActive();
 }
 
 void CAdc0Page::OnOK() {
@@ -489,12 +500,11 @@ void CAdc0Page::OnChangeSar() {
     CCalculateSARDlg dlg(*b.sar, Context(), nullptr);
     dlg.periph = periph;
     dlg.fclk = Fclk();
-    if (dlg.DoModal() == IDOK) {
+    if (RunNestedDialog(dlg) == IDOK) {
         SetDlgItemText(int(b.ad0scBox), FormatRegField(b.adc0cf, 0xF8, 3));
         RefreshPreview();
     }
-    if (CDeviceDocument* doc = GetDeviceDocument(); doc && portIOPeriph) doc->GetPeripheral(portIOPeriph, Context().portIOId);
-    UpdateSarClockDisplay();
+    UpdateDocumentTexts();
 }
 
 void CAdc0Page::OnRepeatCount() {

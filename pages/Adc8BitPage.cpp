@@ -13,6 +13,8 @@ IMPLEMENT_DYNAMIC(CAdc8BitPage, CBoundPage)
 
 CAdc8BitPage::CAdc8BitPage(const Adc8BitBinding& binding, const FamilyContext& context)
     : CBoundPage(binding.dialogId, context), b(binding) {
+    FollowDocument([this] { return interruptPeriph; }, context.interruptsId);
+    FollowDocument([this] { return portIOPeriph; }, context.portIOId);
     OnBitBox(b.enable, b.adccn, 0x80);
     if (b.lowPowerTrack) OnBitBox(b.lowPowerTrack, b.adccn, 0x40, [this] { UpdateTrackingText(); });
     if (b.leftJustify) OnBitBox(b.leftJustify, b.adccn, 0x01);
@@ -60,14 +62,16 @@ CAdc8BitPage::CAdc8BitPage(const Adc8BitBinding& binding, const FamilyContext& c
     OnSelChanged(b.channelList, [this] { OnChannelSelected(); });
     if (b.changeSar) OnClicked(b.changeSar, [this] { OnChangeSar(); });
     OnClicked(b.configureInterrupts, [this] {
-        if (ConfigureInterrupts(interruptPeriph)) UpdateInterruptStatus();
+        ConfigureInterrupts(interruptPeriph);
+        UpdateDocumentTexts();
     });
     OnClicked(b.configurePortIO, [this] {
-        if (ConfigurePortIO(portIOPeriph)) UpdateInputStatus();
+        ConfigurePortIO(portIOPeriph);
+        UpdateDocumentTexts();
     });
     OnClicked(b.configureReference, [this] {
-        if (RunNested(referencePeriph, b.referenceId, b.runReference))
-            UpdateReferenceStatus();
+        RunNested(referencePeriph, b.referenceId, b.runReference);
+        UpdateDocumentTexts();
     });
     OnClicked(kResetCommand, [this] { OnResetDefaults(); });
 }
@@ -345,19 +349,23 @@ void CAdc8BitPage::OnSarDivider() {
     RefreshPreview();
 }
 
-// The calculator's oscillator sheet may have stored a new SYSCLK; the page reads the port I/O
-// record again either way.
+// The calculator's oscillator sheet may have stored a new SYSCLK and the port I/O record.
 void CAdc8BitPage::OnChangeSar() {
     CCalculateSARDlg dlg(*b.sar, Context());
     dlg.periph = periph;
     dlg.fclk = Sysclk();
-    if (dlg.DoModal() == IDOK) {
+    if (RunNestedDialog(dlg) == IDOK) {
         SetDlgItemText(int(b.sarBox), FormatRegField(b.adccf, 0xF8, 3));
         RefreshPreview();
     }
-    CDeviceDocument* doc = GetDeviceDocument();
-    if (doc && portIOPeriph) doc->GetPeripheral(portIOPeriph, Context().portIOId);
+    UpdateDocumentTexts();
+}
+
+void CAdc8BitPage::UpdateDocumentTexts() {
     UpdateSarClockDisplay();
+    UpdateInterruptStatus();
+    UpdateInputStatus();
+    UpdateReferenceStatus();
 }
 
 void CAdc8BitPage::OnResetDefaults() {

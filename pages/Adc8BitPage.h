@@ -162,6 +162,9 @@ public:
     void UpdateInputStatus();
     void UpdateTrackingText();
     void UpdateReferenceStatus();
+    // What the page shows of other records and SYSCLK, after every nested sheet or dialog it
+    // opens, whatever its result (D24).
+    void UpdateDocumentTexts();
     // "<pin> is Analog and Open Drain: Configured Properly" and the three other states.
     void UpdatePinStatus(UINT box, int pin);
 

@@ -126,13 +126,31 @@ void CBoundPage::GreyUnless(bool available, std::initializer_list<UINT> ids) {
         if (CWnd* w = id ? GetDlgItem(int(id)) : nullptr) w->EnableWindow(FALSE);
 }
 
+void CBoundPage::FollowDocument(std::function<Periph*()> copy, int id) {
+    if (copy && id >= 0) m_followed.emplace_back(std::move(copy), id);
+}
+
+INT_PTR CBoundPage::RunNestedDialog(const std::function<INT_PTR()>& run) {
+    const INT_PTR result = run();
+    if (CDeviceDocument* doc = GetDeviceDocument())
+        for (const auto& [copy, id] : m_followed)
+            if (Periph* p = copy(); p && p != periph) doc->GetPeripheral(p, id);
+    return result;
+}
+
+INT_PTR CBoundPage::RunNestedDialog(CDialog& dialog) {
+    return RunNestedDialog([&dialog] { return dialog.DoModal(); });
+}
+
 bool CBoundPage::RunNested(Periph* copy, int id, const std::function<INT_PTR(Periph*)>& run) {
     if (!copy || !run) return false;
     if (CDeviceDocument* doc = GetDeviceDocument()) doc->GetPeripheral(copy, id);
     const Periph before = *copy;
-    if (run(copy) == IDOK) return true;
-    *copy = before;
-    return false;
+    return RunNestedDialog([&] {
+        const INT_PTR result = run(copy);
+        if (result != IDOK) *copy = before;
+        return result;
+    }) == IDOK;
 }
 
 bool CBoundPage::ConfigurePortIO(Periph* portIO, Periph* spi) {

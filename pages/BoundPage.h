@@ -118,8 +118,18 @@ protected:
     void SetCheck(UINT id, bool on) { CheckDlgButton(int(id), on ? BST_CHECKED : BST_UNCHECKED); }
     bool IsChecked(UINT id) const { return IsDlgButtonChecked(int(id)) == BST_CHECKED; }
 
+    // A copy of another record that the page shows and nested sheets store (the interrupt or port
+    // I/O record): read again from the document after every nested sheet or dialog the page
+    // opens, whatever its result, since a sheet nested deeper may have stored it (D24). The
+    // page's own record is never read back. `copy` gives the copy (null: none).
+    void FollowDocument(std::function<Periph*()> copy, int id);
+    // Runs a nested sheet or dialog, then reads the followed copies back. Returns its result.
+    INT_PTR RunNestedDialog(const std::function<INT_PTR()>& run);
+    INT_PTR RunNestedDialog(CDialog& dialog);
+
     // A nested sheet on a copy the page holds, read afresh from the document before it opens and
-    // put back as it was read when the sheet is cancelled. True on OK.
+    // put back as it was read when the sheet is cancelled; the followed copies are read back
+    // afterwards. True on OK.
     // With an SPI record, the crossbar shows it instead of the document's.
     bool ConfigurePortIO(Periph* portIO, Periph* spi = nullptr);
     // The same with the crossbar page alone (the context's runCrossbarAlone).
@@ -141,6 +151,7 @@ private:
     const FamilyContext& m_context;
     std::vector<Handler> m_handlers;
     int m_filling = 0; // FillBox calls under way
+    std::vector<std::pair<std::function<Periph*()>, int>> m_followed;
 };
 
 } // namespace pages

@@ -47,12 +47,14 @@ void CCan0Page::OnDivider(int divider) {
     RefreshPreview();
 }
 
-// The family's Oscillators sheet stores the oscillators on OK and puts the clocks back otherwise.
+// The family's Oscillators sheet stores the oscillators on OK and puts the clocks back otherwise;
+// its own crossbar sheet may have stored the port I/O record.
 void CCan0Page::OnChangeSysclk() {
     CDeviceDocument* doc = GetDeviceDocument();
     if (!doc || !Context().runOscillators) return;
-    Context().runOscillators(doc);
+    RunNestedDialog([&] { return Context().runOscillators(doc); });
     UpdateCanClockDisplay();
+    UpdateDocumentTexts();
 }
 
 void RunCan0Sheet(CDeviceView& view, CCan0Page& page, int canId) {

@@ -54,7 +54,8 @@ CCapacitiveSensePage::CCapacitiveSensePage(const CapacitiveSenseBinding& binding
             RefreshPreview();
         });
     OnClicked(b.configureInterrupts, [this] {
-        if (ConfigureInterrupts(interruptPeriph)) UpdateInterruptStatus();
+        ConfigureInterrupts(interruptPeriph);
+        UpdateInterruptStatus();
     });
     OnSelChanged(b.muxList, [this] {
         SelectChannel(b.muxList, b.cs0mx);

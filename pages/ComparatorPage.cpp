@@ -71,6 +71,8 @@ END_MESSAGE_MAP()
 
 CComparatorPage::CComparatorPage(const ComparatorBinding& binding, const FamilyContext& context, UINT captionId)
     : CBoundPage(binding.dialogId, context, captionId), m_binding(binding), b(m_binding) {
+    FollowDocument([this] { return interruptPeriph; }, context.interruptsId);
+    FollowDocument([this] { return portIOPeriph; }, context.portIOId);
     OnClicked(b.enable, [this] { OnEnableComparator(); });
     On(BN_CLICKED, b.posHystFirst, b.posHystFirst + 3, [this](UINT id) {
         SetRegField(b.control, 0x0C, BYTE((id - b.posHystFirst) << 2));
@@ -94,14 +96,19 @@ CComparatorPage::CComparatorPage(const ComparatorBinding& binding, const FamilyC
             RefreshPreview();
         });
     OnClicked(b.configureInterrupts, [this] {
-        if (ConfigureInterrupts(interruptPeriph)) UpdateInterruptStatus();
+        ConfigureInterrupts(interruptPeriph);
+        UpdateDocumentTexts();
     });
     OnClicked(b.configurePortIO, [this] {
-        if (b.runPortIO ? RunNested(portIOPeriph, Context().portIOId, b.runPortIO) : ConfigurePortIO(portIOPeriph))
-            UpdateCrossbarStatus();
+        if (b.runPortIO)
+            RunNested(portIOPeriph, Context().portIOId, b.runPortIO);
+        else
+            ConfigurePortIO(portIOPeriph);
+        UpdateDocumentTexts();
     });
     OnClicked(b.configurePca, [this] {
-        if (ConfigurePca(pcaPeriph, b.pcaId)) UpdatePcaClearText();
+        ConfigurePca(pcaPeriph, b.pcaId);
+        UpdateDocumentTexts();
     });
     OnSelChanged(b.negativeList, [this] { OnSelchangeNegativeInput(); });
     OnSelChanged(b.positiveList, [this] { OnSelchangePositiveInput(); });
@@ -177,6 +184,12 @@ void CComparatorPage::ShowStoredInput(bool negative, int code) {
                                       : b.entryOfCode(m_deviceId, negative, code);
     if (entry == kKeepSelection) return;
     SendDlgItemMessage(int(negative ? b.negativeList : b.positiveList), CB_SETCURSEL, WPARAM(entry < 0 ? -1 : entry));
+}
+
+void CComparatorPage::UpdateDocumentTexts() {
+    UpdateInterruptStatus();
+    UpdateCrossbarStatus();
+    UpdatePcaClearText();
 }
 
 void CComparatorPage::UpdateInterruptStatus() {

@@ -217,6 +217,9 @@ public:
     void UpdateInterruptStatus();
     void UpdateCrossbarStatus();
     void UpdatePcaClearText();
+    // What the page shows of other records, after every nested sheet it opens, whatever its
+    // result (D24).
+    void UpdateDocumentTexts();
     void UpdateNegativeInputStatus();
     void UpdatePositiveInputStatus();
     void ApplyResponseTime();

@@ -19,6 +19,7 @@ IMPLEMENT_DYNAMIC(CConversionTimeAdcPage, CBoundPage)
 
 CConversionTimeAdcPage::CConversionTimeAdcPage(const ConversionTimeAdcBinding& binding, const FamilyContext& context)
     : CBoundPage(binding.dialogId, context), b(binding) {
+    FollowDocument([this] { return interruptPeriph; }, context.interruptsId);
     OnBitBox(b.autoIncrement, b.calibration, 0x80);
     OnBitBox(b.enable, b.control, 0x80);
     OnBitBox(b.externalCalibration, b.config, 0x08);
@@ -52,10 +53,12 @@ CConversionTimeAdcPage::CConversionTimeAdcPage(const ConversionTimeAdcBinding& b
     OnChanged(b.scBox, [this] { OnScEntry(); });
     OnSelChanged(b.timeList, [this] { OnTimeSelected(); });
     OnClicked(b.configureInterrupts, [this] {
-        if (ConfigureInterrupts(interruptPeriph)) UpdateInterruptStatus();
+        ConfigureInterrupts(interruptPeriph);
+        UpdateDocumentTexts();
     });
     OnClicked(b.configureReference, [this] {
-        if (RunNested(referencePeriph, b.referenceId, b.runReference)) UpdateReferenceStatus();
+        RunNested(referencePeriph, b.referenceId, b.runReference);
+        UpdateDocumentTexts();
     });
     OnClicked(b.changeSysclk, [this] { OnChangeSysclk(); });
     OnClicked(kResetCommand, [this] { OnResetDefaults(); });
@@ -142,8 +145,14 @@ void CConversionTimeAdcPage::OnTimeSelected() {
 
 // The Oscillators sheet stores its record and leaves SYSCLK changed on OK, puts it back on Cancel.
 void CConversionTimeAdcPage::OnChangeSysclk() {
-    if (Context().runOscillators) Context().runOscillators(GetDeviceDocument());
+    if (Context().runOscillators) RunNestedDialog([this] { return Context().runOscillators(GetDeviceDocument()); });
     FillConversionTimeList();
+    UpdateDocumentTexts();
+}
+
+void CConversionTimeAdcPage::UpdateDocumentTexts() {
+    UpdateInterruptStatus();
+    UpdateReferenceStatus();
 }
 
 void CConversionTimeAdcPage::OnResetDefaults() {

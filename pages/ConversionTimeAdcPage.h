@@ -78,6 +78,9 @@ public:
     void UpdateInterruptStatus();
     void UpdateTrackingText();
     void UpdateReferenceStatus();
+    // What the page shows of other records, after every nested sheet it opens, whatever its
+    // result (D24).
+    void UpdateDocumentTexts();
 
 private:
     void OnScEntry();

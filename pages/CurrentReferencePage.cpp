@@ -55,7 +55,8 @@ CCurrentReferencePage::CCurrentReferencePage(const CurrentReferenceBinding& bind
         RefreshPreview();
     });
     OnClicked(b.configurePortIO, [this] {
-        if (ConfigurePortIO(portIOPeriph)) UpdatePinStatus();
+        ConfigurePortIO(portIOPeriph);
+        UpdatePinStatus();
     });
     OnClicked(kResetCommand, [this] { OnResetDefaults(); });
 }

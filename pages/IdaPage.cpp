@@ -67,7 +67,8 @@ CIdaPage::CIdaPage(const IdaBinding& binding, const FamilyContext& context)
         });
     OnClicked(b.configurePortIO, [this] {
         auto run = b.configure ? b.configure : Context().runCrossbar;
-        if (RunNested(statusPeriph, StatusId(), run)) UpdateStatus();
+        RunNested(statusPeriph, StatusId(), run);
+        UpdateStatus();
     });
     OnClicked(kResetCommand, [this] {
         if (!ConfirmReset()) return;

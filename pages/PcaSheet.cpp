@@ -357,7 +357,8 @@ CPcaCounterPage::CPcaCounterPage(const PcaBinding& binding, const FamilyContext&
     hex(b.pca0hBox, b.record.counterH);
     hex(b.pca0lBox, b.record.counterL);
     OnClicked(b.configureInterrupts, [this] {
-        if (ConfigureInterrupts(interruptPeriph)) UpdateInterruptStatus();
+        ConfigureInterrupts(interruptPeriph);
+        UpdateInterruptStatus();
     });
     // PCA0CLR bit 7: clear on a falling comparator result.
     OnClicked(b.clearOnHigh, [this] {
@@ -436,6 +437,7 @@ CPcaModulePage::CPcaModulePage(const PcaBinding& binding, const FamilyContext& c
     : CBoundPage(binding.modules[module].dialogId, context), b(binding), m_binding(binding.modules[module]),
       m_module(module), m_record(binding.record.ForWatchdog(module)) {
     m_watchdogRole = IsWatchdogModule();
+    FollowDocument([this] { return portIOPeriph; }, context.portIOId);
     if (ExplicitModeRadios())
         for (UINT id : b.modeRadios) On(BN_CLICKED, id, id, [this](UINT id) { OnModeRadio(id); });
     else
@@ -851,7 +853,12 @@ void CPcaModulePage::OnChangeOutput() {
         dlg.timer4Hz = OverflowRate(12);
         dlg.timer5Hz = OverflowRate(14);
         dlg.watchdogModule = m_record.watchdogModule;
-        if (dlg.DoModal() != IDOK) return;
+        // Its clock sheet may have stored SYSCLK (and the port I/O record) whatever its result.
+        if (RunNestedDialog(dlg) != IDOK) {
+            UpdateOutputValue();
+            UpdateCrossbarStatus();
+            return;
+        }
         SetDlgItemText(int(m_binding.cplBox), FormatRegField(m_record.WatchdogPos(), 0xFF, 0));
     } else {
         return;

@@ -20,7 +20,7 @@ constexpr SupplyFormBinding PrefetchForm(UINT dialogId, UINT enable, UINT single
             .offText = "FLASH bytes are written individually",
             .onText = "FLASH bytes are written in groups of two",
             .radioMask = 0x01,
-            .refreshOnActivate = false};
+            .previewOnActivate = false};
 }
 
 } // namespace pages

@@ -22,6 +22,7 @@ IMPLEMENT_DYNAMIC(CRcapTimerPage, CTimerPage)
 
 CRcapTimerPage::CRcapTimerPage(const RcapTimerBinding& binding, const FamilyContext& context)
     : CTimerPage(binding.dialogId, context, binding.regs, binding.configureInterrupts, nullptr), b(binding) {
+    FollowDocument([this] { return &m_portIO; }, context.portIOId);
     const std::pair<UINT, std::pair<BYTE, bool>> controlRadios[] = {{b.autoReload, {kCaptureMode, false}},
                                                                     {b.capture, {kCaptureMode, true}},
                                                                     {b.timerFunction, {kCounterMode, false}},
@@ -65,7 +66,7 @@ CRcapTimerPage::CRcapTimerPage(const RcapTimerBinding& binding, const FamilyCont
         });
     OnClicked(b.configurePin, [this] {
         ConfigurePortIO(&m_portIO);
-        UpdatePinStatus();
+        UpdateDocumentTexts();
     });
     OnClicked(b.changeSquareWave, [this] { OnChangeSquareWave(); });
     OnClicked(b.changeBaud, [this] { OnChangeBaudRate(); });
@@ -104,6 +105,13 @@ void CRcapTimerPage::UpdateControls() {
 
 void CRcapTimerPage::UpdateInterruptStatus() {
     ShowInterruptStatus(b.interruptText, b.timer, b.interruptReg, b.interruptBit);
+}
+
+void CRcapTimerPage::UpdateDocumentTexts() {
+    UpdateRates();
+    UpdateInterruptStatus();
+    UpdatePinStatus();
+    UpdateTimeoutStatus();
 }
 
 void CRcapTimerPage::UpdatePinStatus() {
@@ -175,7 +183,7 @@ void CRcapTimerPage::OnChangeSquareWave() {
     dlg.periph = periph;
     dlg.sysclkHz = Sysclk();
     dlg.timerName = FormatString("T%d", b.timer);
-    if (dlg.DoModal() == IDOK) {
+    if (RunNestedDialog(dlg) == IDOK) {
         ShowReload();
         ShowCalculatedClock();
         if (!b.calculatorKeepsMode) {
@@ -188,8 +196,7 @@ void CRcapTimerPage::OnChangeSquareWave() {
         }
         Changed();
     }
-    UpdateRates();
-    UpdateTimeoutStatus();
+    UpdateDocumentTexts();
 }
 
 void CRcapTimerPage::OnChangeBaudRate() {
@@ -199,7 +206,7 @@ void CRcapTimerPage::OnChangeBaudRate() {
     dlg.sysclkHz = Sysclk();
     dlg.reloadTimer = true;
     dlg.timerName = FormatString("T%d", b.timer);
-    if (dlg.DoModal() == IDOK) {
+    if (RunNestedDialog(dlg) == IDOK) {
         ShowReload();
         ShowCalculatedClock();
         if (!b.calculatorKeepsMode) {
@@ -207,8 +214,7 @@ void CRcapTimerPage::OnChangeBaudRate() {
             CheckRadioButton(int(b.autoReload), int(b.capture), int(b.autoReload));
         }
     }
-    UpdateRates();
-    UpdateTimeoutStatus();
+    UpdateDocumentTexts();
     Changed();
 }
 

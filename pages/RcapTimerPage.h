@@ -69,6 +69,7 @@ public:
     BOOL OnSetActive() override;
     void UpdateControls() override;
     void UpdateInterruptStatus() override;
+    void UpdateDocumentTexts() override;
     // The timer's clock by TMRnCF bits 4-3 (external / 8 from the document's external oscillator).
     UINT TimerClock() const;
     // The toggle output's frequency: clock / (2 x (65536 - reload)), rounded half up.

@@ -29,13 +29,19 @@ IMPLEMENT_DYNAMIC(CSerialPage, CBoundPage)
 CSerialPage::CSerialPage(UINT dialogId, const FamilyContext& context, bool (*legacyPaged)(int),
                          UINT configureInterrupts, UINT configurePortIO, int resetFirst, int resetLast)
     : CBoundPage(dialogId, context), m_crossbarButtons{configurePortIO}, m_legacyPaged(legacyPaged) {
+    FollowDocument([this] { return interruptPeriph; }, context.interruptsId);
+    FollowDocument([this] { return portIOPeriph; }, context.portIOId);
     OnClicked(configureInterrupts, [this] {
-        if (ConfigureInterrupts(interruptPeriph)) UpdateStatus();
+        ConfigureInterrupts(interruptPeriph);
+        UpdateDocumentTexts();
     });
     OnClicked(configurePortIO, [this] {
         const auto alone = Context().runCrossbarAlone;
-        if (m_portIOAlone && alone ? RunNested(portIOPeriph, Context().portIOId, alone) : ConfigurePortIO(portIOPeriph))
-            UpdateStatus();
+        if (m_portIOAlone && alone)
+            RunNested(portIOPeriph, Context().portIOId, alone);
+        else
+            ConfigurePortIO(portIOPeriph);
+        UpdateDocumentTexts();
     });
     OnClicked(kResetCommand, [this, resetFirst, resetLast] {
         if (!ConfirmReset()) return;
@@ -192,13 +198,14 @@ CUartPage::CUartPage(const UartBinding& binding, const FamilyContext& context)
     // Timers sheet's result, and the copies come back from the document in every case.
     m_timerButtons.push_back(b.configureBaudRate);
     OnClicked(b.configureBaudRate, [this] {
-        if (auto forUart = Context().runTimer1ForUart)
-            forUart(timerPeriph, interruptPeriph, portIOPeriph, periph);
-        else if (auto run = Context().runTimers)
-            run(1, timerPeriph, interruptPeriph, portIOPeriph);
-        else
-            return;
-        UpdateStatus();
+        const auto forUart = Context().runTimer1ForUart;
+        const auto run = Context().runTimers;
+        if (!forUart && !run) return;
+        RunNestedDialog([&] {
+            return forUart ? forUart(timerPeriph, interruptPeriph, portIOPeriph, periph)
+                           : run(1, timerPeriph, interruptPeriph, portIOPeriph);
+        });
+        UpdateDocumentTexts();
     });
 }
 
@@ -411,20 +418,18 @@ void CSpiPage::OnChangeSck() {
     const std::string name = std::string(b.name) + "CKR";
     dlg.registerName = name.c_str();
     dlg.sysclkHz = Sysclk();
-    if (dlg.DoModal() == IDOK) {
+    if (RunNestedDialog(dlg) == IDOK) {
         SetDlgItemText(int(b.ckrBox), FormatRegField(b.ckr, 0xFF, 0));
         AfterChange();
     }
     UpdateSckDisplay();
-    // The calculator's oscillator sheet may have stored the port I/O peripheral.
-    CDeviceDocument* doc = GetDeviceDocument();
-    if (doc && portIOPeriph) doc->GetPeripheral(portIOPeriph, Context().portIOId);
-    UpdateStatus();
+    UpdateDocumentTexts();
 }
 
 // The crossbar page sees the wire mode being edited here.
 void CSpiPage::OnConfigurePortIO() {
-    if (ConfigurePortIO(portIOPeriph, periph)) UpdateStatus();
+    ConfigurePortIO(portIOPeriph, periph);
+    UpdateDocumentTexts();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -549,7 +554,9 @@ CSmbusPage::CSmbusPage(const SmbusBinding& binding, const FamilyContext& context
     if (b.timeoutTimerPage >= 0)
         OnClicked(b.configureTimeoutTimer, [this] {
             auto run = Context().runTimers;
-            if (run && run(b.timeoutTimerPage, timerPeriph, interruptPeriph, nullptr) == IDOK) UpdateTimeoutStatus();
+            if (!run) return;
+            RunNestedDialog([&] { return run(b.timeoutTimerPage, timerPeriph, interruptPeriph, nullptr); });
+            UpdateDocumentTexts();
         });
 }
 
@@ -736,11 +743,18 @@ void CSmbusPage::OnHardwareAck() {
 void CSmbusPage::OnConfigureBitRate() {
     const int pageOfField[4] = {0, b.source1TimerPage, 2, 2};
     // The copies of port I/O and interrupts come back from the document whatever the result.
-    if (auto run = Context().runTimers) run(pageOfField[GetRegValue(b.smb0cf) & 0x03], timerPeriph, interruptPeriph, portIOPeriph);
-    UpdateStatus();
+    if (auto run = Context().runTimers)
+        RunNestedDialog([&] {
+            return run(pageOfField[GetRegValue(b.smb0cf) & 0x03], timerPeriph, interruptPeriph, portIOPeriph);
+        });
     // The sheet may have changed the timeout timer's reload or SYSCLK.
-    if (TestRegBits(b.smb0cf, 0x08)) UpdateTimeoutStatus();
+    UpdateDocumentTexts();
     UpdatePaging();
+}
+
+void CSmbusPage::UpdateDocumentTexts() {
+    UpdateStatus();
+    if (TestRegBits(b.smb0cf, 0x08)) UpdateTimeoutStatus();
 }
 
 // =============================================================================================
@@ -767,12 +781,17 @@ CSmbusCrPage::CSmbusCrPage(const SmbusCrBinding& binding, const FamilyContext& c
     OnClicked(b.configureTimer, [this] { OnConfigureTimer(); });
 }
 
-// The check boxes keep what the user left in them.
+// The controls too (D24), though the sheet has no other page that changes the record.
 BOOL CSmbusCrPage::OnSetActive() {
-    if (IsChecked(b.sclTimeout)) UpdateTimeoutStatus();
-    UpdateStatus();
+    UpdateControls();
+    UpdateDocumentTexts();
     RefreshPreview();
     return CPropertyPage::OnSetActive();
+}
+
+void CSmbusCrPage::UpdateDocumentTexts() {
+    if (IsChecked(b.sclTimeout)) UpdateTimeoutStatus();
+    UpdateStatus();
 }
 
 void CSmbusCrPage::UpdateControls() {
@@ -858,22 +877,20 @@ void CSmbusCrPage::OnConfigureBitRate() {
         dlg.registerPosition = b.smb0cr;
         dlg.registerName = "SMB0CR";
         dlg.sysclkHz = Sysclk();
-        if (dlg.DoModal() == IDOK) {
+        if (RunNestedDialog(dlg) == IDOK) {
             FillBox(b.crBox, FormatRegField(b.smb0cr, 0xFF, 0));
             RefreshPreview();
         }
     }
-    UpdateStatus();
+    UpdateDocumentTexts();
 }
 
 // The timer page's own nested sheets may have stored the port I/O record.
 void CSmbusCrPage::OnConfigureTimer() {
     auto run = Context().runTimers;
     if (!run) return;
-    if (run(b.timerPage, timerPeriph, interruptPeriph, portIOPeriph) == IDOK) UpdateTimeoutStatus();
-    CDeviceDocument* doc = GetDeviceDocument();
-    if (doc && portIOPeriph) doc->GetPeripheral(portIOPeriph, Context().portIOId);
-    UpdateStatus();
+    RunNestedDialog([&] { return run(b.timerPage, timerPeriph, interruptPeriph, portIOPeriph); });
+    UpdateDocumentTexts();
 }
 
 // =============================================================================================
@@ -1067,7 +1084,9 @@ void CSstaUartPage::UpdateStatus() {
 }
 
 void CSstaUartPage::OnConfigureTimers() {
-    if (b.runTimers && b.runTimers(timerPeriph, interruptPeriph, portIOPeriph, periph) == IDOK) UpdateStatus();
+    if (!b.runTimers) return;
+    RunNestedDialog([this] { return b.runTimers(timerPeriph, interruptPeriph, portIOPeriph, periph); });
+    UpdateDocumentTexts();
 }
 
 // =============================================================================================

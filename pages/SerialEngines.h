@@ -87,6 +87,9 @@ protected:
 
     // The rate and status texts.
     virtual void UpdateStatus() = 0;
+    // What the page shows of other records and SYSCLK, after every nested sheet or dialog it
+    // opens, whatever its result (D24): the rate and status texts.
+    virtual void UpdateDocumentTexts() { UpdateStatus(); }
     // Reset has put the registers back, before the controls are shown again.
     virtual void AfterReset() {}
     UINT Sysclk() const { return sysclk ? UINT(*sysclk) : 0; }
@@ -417,6 +420,7 @@ private:
     void UpdateBitRateDisplay();
     void UpdateTimeoutStatus();
     void UpdateStatus() override;
+    void UpdateDocumentTexts() override;
     void LoadAddressButton(UINT id);
     void ToggleAddressButton(UINT id);
     void EnableAddressControls(bool enable);
@@ -503,6 +507,7 @@ public:
 
 private:
     void UpdateStatus() override;
+    void UpdateDocumentTexts() override;
     void UpdateBitRateDisplay();
     void UpdateTimeoutStatus();
     void OnSclTimeout();

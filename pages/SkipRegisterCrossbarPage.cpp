@@ -76,8 +76,9 @@ BOOL CSkipRegisterCrossbarPage::OnInitDialog() {
     return TRUE;
 }
 
+// The controls and counters from the registers on every activation (D24); the preview with them.
 BOOL CSkipRegisterCrossbarPage::OnSetActive() {
-    RefreshPreview();
+    UpdateControls();
     return CPropertyPage::OnSetActive();
 }
 

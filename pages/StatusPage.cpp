@@ -24,13 +24,15 @@ void BindStatusPage(CPeripheralCommand& command, CStatusPage& page, int id) {
 
 CStatusPage::CStatusPage(UINT dialogId, const PeripheralStatus& status, int cfg, const FamilyContext& context)
     : CBoundPage(dialogId, context), s(status) {
+    FollowDocument([this] { return interruptPeriph; }, context.interruptsId);
+    FollowDocument([this] { return portIOPeriph; }, context.portIOId);
     OnClicked(s.configureInterrupts, [this] {
         ConfigureInterrupts(interruptPeriph);
-        UpdateInterruptStatus();
+        UpdateDocumentTexts();
     });
     OnClicked(s.configurePortIO, [this] {
         ConfigurePortIO(portIOPeriph);
-        UpdateCrossbarStatus();
+        UpdateDocumentTexts();
     });
     OnClicked(kResetCommand, [this, cfg] {
         if (!ConfirmReset()) return;

@@ -30,6 +30,11 @@ public:
 
     void UpdateInterruptStatus();
     void UpdateCrossbarStatus();
+    // Both, after every nested sheet the page opens, whatever its result (D24).
+    void UpdateDocumentTexts() {
+        UpdateInterruptStatus();
+        UpdateCrossbarStatus();
+    }
 
 private:
     const PeripheralStatus& s;

@@ -44,8 +44,11 @@ BOOL CSupplyFormPage::OnInitDialog() {
     return CBoundPage::OnInitDialog();
 }
 
+// The controls on every activation (D24); the preview where the binding says so.
 BOOL CSupplyFormPage::OnSetActive() {
-    return b.refreshOnActivate ? CBoundPage::OnSetActive() : CPropertyPage::OnSetActive();
+    if (b.previewOnActivate) return CBoundPage::OnSetActive();
+    UpdateControls();
+    return CPropertyPage::OnSetActive();
 }
 
 void CSupplyFormPage::ShowPair(UINT off, UINT on, BYTE mask) {

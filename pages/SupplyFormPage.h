@@ -49,9 +49,9 @@ struct SupplyFormBinding {
     const char* boxPrefix = nullptr;
     // Controls hidden or renamed on some parts when the page opens.
     std::span<const PartVariant> variants = {};
-    // False: the controls are set once when the page opens and the preview stays empty until
-    // the first change or Reset.
-    bool refreshOnActivate = true;
+    // False: the preview stays empty until the first change or Reset (activation shows the
+    // controls only).
+    bool previewOnActivate = true;
     // The dialog's height (0: fitted to the controls above the preview).
     int cy = 0;
 };

@@ -20,6 +20,7 @@ IMPLEMENT_DYNAMIC(CT2conTimerPage, CTimerPage)
 
 CT2conTimerPage::CT2conTimerPage(const T2conTimerBinding& binding, const FamilyContext& context)
     : CTimerPage(binding.dialogId, context, binding.regs, binding.configureInterrupts, nullptr), b(binding) {
+    FollowDocument([this] { return &m_portIO; }, context.portIOId);
     // Mode radio: (capture bit, receive and transmit clocks).
     const std::pair<UINT, std::pair<bool, BYTE>> modes[] = {
         {b.autoReload, {false, 0}}, {b.capture, {true, 0}}, {b.baudGenerator, {false, kClocks}}};
@@ -62,7 +63,7 @@ CT2conTimerPage::CT2conTimerPage(const T2conTimerBinding& binding, const FamilyC
     OnClicked(b.changeBaud, [this] { OnChangeBaudRate(); });
     OnClicked(b.configureEx, [this] {
         ConfigurePortIO(&m_portIO);
-        UpdateT2exStatus();
+        UpdateDocumentTexts();
     });
 }
 
@@ -139,7 +140,7 @@ void CT2conTimerPage::OnChangeBaudRate() {
     dlg.sysclkHz = Sysclk();
     dlg.reloadTimer = true;
     dlg.timerName = FormatString("T%d", b.timer);
-    if (dlg.DoModal() == IDOK) {
+    if (RunNestedDialog(dlg) == IDOK) {
         ShowHexBox(b.rcaphBox, b.rcaph);
         ShowHexBox(b.rcaplBox, b.rcapl);
         SetRegBits(TRUE, b.t2con, kClocks);
@@ -150,7 +151,13 @@ void CT2conTimerPage::OnChangeBaudRate() {
         SetCheck(b.div12, !TestRegBits(r.ckcon, b.sysclkBit));
         RefreshPreview();
     }
+    UpdateDocumentTexts();
+}
+
+void CT2conTimerPage::UpdateDocumentTexts() {
     UpdateBaudRateDisplay();
+    UpdateInterruptStatus();
+    UpdateT2exStatus();
 }
 
 // =============================================================================================

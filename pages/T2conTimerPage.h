@@ -40,6 +40,7 @@ public:
     BOOL OnSetActive() override;
     void UpdateControls() override;
     void UpdateInterruptStatus() override;
+    void UpdateDocumentTexts() override;
     // SYSCLK / (16 x (65536 - RCAP2)) (the binding's divisor); the clock bit and the mode do not enter.
     int GetBaudRate() const;
     void UpdateBaudRateDisplay();

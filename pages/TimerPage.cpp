@@ -221,8 +221,10 @@ IMPLEMENT_DYNAMIC(CTimerPage, CBoundPage)
 CTimerPage::CTimerPage(UINT dialogId, const FamilyContext& context, const TimerRegisters& regs,
                        UINT configureInterrupts, bool (*legacyPaged)(int), void (*paging)(Periph&))
     : CBoundPage(dialogId, context), r(regs), m_legacyPaged(legacyPaged), m_paging(paging) {
+    FollowDocument([this] { return interruptPeriph; }, context.interruptsId);
     OnClicked(configureInterrupts, [this] {
-        if (ConfigureInterrupts(interruptPeriph)) UpdateInterruptStatus();
+        ConfigureInterrupts(interruptPeriph);
+        UpdateDocumentTexts();
     });
     OnClicked(kResetCommand, [this] {
         if (!ConfirmReset()) return;
@@ -281,6 +283,7 @@ CTimer01Page::CTimer01Page(const Timer01Binding& binding, const FamilyContext& c
     : CTimerPage(binding.dialogId, context, binding.regs, binding.configureInterrupts, binding.legacyPaged,
                  binding.updatePaging),
       b(binding) {
+    FollowDocument([this] { return portIOPeriph; }, context.portIOId);
     for (int i = 0; i < 4; ++i) {
         OnClicked(b.ModeId(i), [this, i] { OnMode(b.ModeId(i)); });
         if (b.PrescalerId(0)) OnClicked(b.PrescalerId(i), [this, i] { OnPrescaler(b.PrescalerId(i)); });
@@ -333,12 +336,12 @@ CTimer01Page::CTimer01Page(const Timer01Binding& binding, const FamilyContext& c
     OnClicked(b.configureInt, [this] {
         if (b.pinCrossbarReg < 0) return OnConfigureInt();
         ConfigurePortIO(portIOPeriph);
-        UpdatePinStatus();
+        UpdateDocumentTexts();
     });
     // The crossbar sheet may route the /INTn pin too.
     OnClicked(b.configureExternal, [this] {
         ConfigurePortIO(portIOPeriph);
-        if (b.pinCrossbarReg >= 0) UpdatePinStatus();
+        UpdateDocumentTexts();
     });
     OnClicked(b.changeBitRate, [this] {
         if (!b.bitRateCalculator) return;
@@ -420,6 +423,12 @@ void CTimer01Page::UpdatePinStatus() {
 }
 
 void CTimer01Page::UpdateInterruptStatus() { ShowInterruptStatus(b.interruptText, b.timer, b.ie, Bit(0x02, 0x08)); }
+
+void CTimer01Page::UpdateDocumentTexts() {
+    UpdatePinStatus();
+    UpdateInterruptStatus();
+    UpdateRates();
+}
 
 void CTimer01Page::CheckPrescalerRadio() {
     if (TwoWayPrescaler()) {
@@ -560,25 +569,18 @@ void CTimer01Page::OnTH0Prescaled() {
     RefreshPreview();
 }
 
+// The /INT page's own port sheet may have stored the port I/O record.
 void CTimer01Page::OnConfigureInt() {
     INT_PTR (*run)(Periph*) = Context().runInt01Config;
     if (!run || !interruptPeriph) return;
-    CDeviceDocument* doc = GetDeviceDocument();
-    if (doc) doc->GetPeripheral(interruptPeriph, Context().interruptsId);
-    const Periph before = *interruptPeriph;
-    const bool stored = run(interruptPeriph) == IDOK;
-    if (!stored) *interruptPeriph = before;
-    // The /INT page's own port sheet may have stored the port I/O record.
-    if (doc && portIOPeriph) doc->GetPeripheral(portIOPeriph, Context().portIOId);
-    if (!stored) return;
-    UpdateInterruptStatus();
-    UpdatePinStatus();
+    RunNested(interruptPeriph, Context().interruptsId, run);
+    UpdateDocumentTexts();
 }
 
 void CTimer01Page::RunCalculator(CRateCalculatorDlg& dlg) {
     dlg.periph = periph;
     dlg.sysclkHz = Sysclk();
-    if (dlg.DoModal() == IDOK) {
+    if (RunNestedDialog(dlg) == IDOK) {
         ShowHexBox(b.thBox, ThReg());
         CheckPrescalerRadio();
         const bool onSysclk = TestRegBits(r.ckcon, SysclkBit());
@@ -593,7 +595,7 @@ void CTimer01Page::RunCalculator(CRateCalculatorDlg& dlg) {
         }
         RefreshPreview();
     }
-    UpdateRates();
+    UpdateDocumentTexts();
 }
 
 // =============================================================================================
@@ -742,8 +744,14 @@ void CSplitReloadTimerPage::UpdateLowFrequencyTexts() {
 }
 
 void CSplitReloadTimerPage::OnConfigureLowFrequency() {
-    if (b.runLfOscillator) b.runLfOscillator(GetDeviceDocument());
+    if (b.runLfOscillator) RunNestedDialog([this] { return b.runLfOscillator(GetDeviceDocument()); });
     UpdateLowFrequencyTexts();
+    UpdateDocumentTexts();
+}
+
+void CSplitReloadTimerPage::UpdateDocumentTexts() {
+    UpdateInterruptStatus();
+    UpdateClockDisplays();
 }
 
 void CSplitReloadTimerPage::UpdateInterruptStatus() {
@@ -877,7 +885,7 @@ void CSplitReloadTimerPage::OnChangeBitRate(bool high) {
     dlg.periph = periph;
     dlg.sysclkHz = Sysclk();
     dlg.timerSelector = high ? 3 : b.lowSelector;
-    if (dlg.DoModal() == IDOK) {
+    if (RunNestedDialog(dlg) == IDOK) {
         ShowHexBox(high ? b.rlhBox : b.rllBox, high ? b.t.rlh : b.t.rll);
         const ByteClockRadios& own = high ? b.high : b.low;
         const ByteClockRadios& other = high ? b.low : b.high;
@@ -895,7 +903,7 @@ void CSplitReloadTimerPage::OnChangeBitRate(bool high) {
         }
         RefreshPreview();
     }
-    UpdateClockDisplays();
+    UpdateDocumentTexts();
 }
 
 void CSplitReloadTimerPage::OnSetOverflow25ms() {

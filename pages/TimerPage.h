@@ -217,6 +217,9 @@ public:
 
     virtual void UpdateControls() = 0;
     virtual void UpdateInterruptStatus() = 0;
+    // What the page shows of other records and SYSCLK, after every nested sheet or dialog it
+    // opens, whatever its result (D24).
+    virtual void UpdateDocumentTexts() { UpdateInterruptStatus(); }
     UINT Sysclk() const { return sysclk ? UINT(*sysclk) : 0; }
 
 protected:
@@ -360,6 +363,7 @@ public:
     void UpdateRates();
     BOOL OnSetActive() override;
     void UpdatePinStatus();
+    void UpdateDocumentTexts() override;
 
 private:
     bool IsTimer1() const { return b.timer == 1; }
@@ -502,6 +506,7 @@ public:
     BOOL OnInitDialog() override;
     void UpdateControls() override;
     void UpdateInterruptStatus() override;
+    void UpdateDocumentTexts() override;
     void UpdateClockSourceRadios();
     // Selector 2: the low byte, 3: the high byte; any other gives 0.
     int GetBitRate(int selector) const;

@@ -156,12 +156,12 @@ CUartBrgPage::CUartBrgPage(const UartBrgBinding& binding, const FamilyContext& c
             dlg.periph = periph;
             dlg.sysclkHz = Sysclk();
             dlg.onAlternateClock = b.generatorClockFirst && TestRegBits(b.sbcon, 0x80);
-            if (dlg.DoModal() == IDOK) {
+            if (RunNestedDialog(dlg) == IDOK) {
                 UpdateControls();
                 RefreshPreview();
             }
         }
-        UpdateBaudRateDisplay();
+        UpdateDocumentTexts();
     });
 }
 

@@ -129,6 +129,10 @@ public:
 
 private:
     void UpdateStatus() override;
+    void UpdateDocumentTexts() override {
+        UpdateBaudRateDisplay();
+        UpdateStatus();
+    }
     void UpdateBaudRateDisplay();
     void UpdateEnableStatus();
     void UpdateSfrPaging();

@@ -37,7 +37,8 @@ CVoltageReferencePage::CVoltageReferencePage(const VoltageReferenceBinding& bind
         RefreshPreview();
     });
     OnClicked(b.configurePortIO, [this] {
-        if (ConfigurePortIO(portIOPeriph)) UpdatePinStatus();
+        ConfigurePortIO(portIOPeriph);
+        UpdatePinStatus();
     });
     OnClicked(kResetCommand, [this] { OnResetDefaults(); });
 }

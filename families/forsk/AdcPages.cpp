@@ -106,7 +106,8 @@ CAdc0PropPage::CAdc0PropPage() : CBoundPage(kAdcDialog, kContext) {
     OnTyped(kDecimationBox, [this] { OnDecimationBox(); });
     OnClicked(kChangeClock, [this] { OnChangeClock(); });
     OnClicked(kConfigureInterrupts, [this] {
-        if (ConfigureInterrupts(interruptPeriph)) UpdateInterruptStatus();
+        ConfigureInterrupts(interruptPeriph);
+        UpdateInterruptStatus();
     });
     OnClicked(pages::kResetCommand, [this] {
         if (!ConfirmReset()) return;
@@ -116,7 +117,9 @@ CAdc0PropPage::CAdc0PropPage() : CBoundPage(kAdcDialog, kContext) {
     });
 }
 
+// The controls too (D24).
 BOOL CAdc0PropPage::OnSetActive() {
+    UpdateControls();
     RefreshPreview();
     return CPropertyPage::OnSetActive();
 }
@@ -205,11 +208,12 @@ void CAdc0PropPage::OnChangeClock() {
     dlg.decimationRatio = d + 1;
     dlg.conversionPeriod = dlg.mdclk ? 128.0 * (d + 1) / dlg.mdclk * 1000.0 : 0.0;
     dlg.outputWordRate = int(dlg.mdclk / (128u * UINT(d + 1)));
-    if (dlg.DoModal() == IDOK) {
+    if (RunNestedDialog(dlg) == IDOK) {
         FillBox(kClockBox, FormatString("%02X", GetRegValue(3)));
         FillBox(kDecimationBox, FormatString("%03X", Decimation()));
     }
     UpdateClockDisplay();
+    UpdateInterruptStatus();
     RefreshPreview();
 }
 

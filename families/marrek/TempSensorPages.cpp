@@ -54,7 +54,8 @@ CPtsPropPage::CPtsPropPage() : CTempSensorPage(kPtsDialog) {
         RefreshPreview();
     });
     OnClicked(kConfigureInterrupts, [this] {
-        if (RunNested(interruptPeriph, kInterrupts, RunAllInterrupts)) UpdateInterruptStatus();
+        RunNested(interruptPeriph, kInterrupts, RunAllInterrupts);
+        UpdateInterruptStatus();
         RefreshPreview();
     });
 }
@@ -78,15 +79,20 @@ void CPtsPropPage::UpdateInterruptStatus() {
 
 IMPLEMENT_DYNCREATE(CPtsADCPropPage, CTempSensorPage)
 
+// The ADC sheet's own nested sheets may store the reference, port I/O and interrupt records
+// whatever its result: the page reads them again and shows both texts after either sheet.
 CPtsADCPropPage::CPtsADCPropPage() : CTempSensorPage(kPtsAdcDialog) {
+    FollowDocument([this] { return referencePeriph; }, kVoltageRef);
+    FollowDocument([this] { return portIOPeriph; }, kContext.portIOId);
+    FollowDocument([this] { return interruptPeriph; }, kContext.interruptsId);
     OnClicked(kConfigureReference, [this] {
-        if (ConfigureVoltageReference(referencePeriph, portIOPeriph)) UpdateControls();
+        ConfigureVoltageReference(referencePeriph, portIOPeriph);
+        UpdateControls();
         RefreshPreview();
     });
     OnClicked(kConfigureAdc, [this] {
-        if (RunNested(adcPeriph, kADC,
-                      [this](Periph* adc) { return RunNestedAdc(adc, portIOPeriph, interruptPeriph); }))
-            UpdateControls();
+        RunNested(adcPeriph, kADC, [this](Periph* adc) { return RunNestedAdc(adc, portIOPeriph, interruptPeriph); });
+        UpdateControls();
         RefreshPreview();
     });
 }

@@ -118,7 +118,8 @@ CDma0PropPage::CDma0PropPage() : CBoundPage(4392, kContext) {
     for (const auto& box : kBoxes)
         OnClicked(box.id, [this, &box] { SetRegBits(IsChecked(box.id), box.reg, box.mask), RefreshPreview(); });
     OnClicked(kConfigureInterrupts, [this] {
-        if (ConfigureInterrupts(interruptPeriph)) UpdateInterruptStatus();
+        ConfigureInterrupts(interruptPeriph);
+        UpdateInterruptStatus();
     });
     OnClicked(pages::kResetCommand, [this] {
         if (!ConfirmReset()) return;

@@ -15,6 +15,7 @@
 #include "QtHost.h"
 #include "Runner.h"
 #include "DeviceDocument.h"
+#include "RegisterPageHelper.h"
 #include "afxdoc.h"
 
 #include <algorithm>
@@ -231,6 +232,33 @@ void ChangeControls(WndState* page, int variant, Boxes boxes) {
     }
 }
 
+// A control a user changes on its own: a check box, a radio, an edit box, a list of several items.
+bool Touchable(const WndState* w) {
+    if (!Named(w) || !Usable(w)) return false;
+    switch (w->kind) {
+    case WndKind::Button: return w->IsCheckBox() || w->IsRadio();
+    case WndKind::Edit: return !(w->style & ES_READONLY);
+    case WndKind::ComboBox:
+    case WndKind::ListBox: return w->items.size() > 1;
+    default: return false;
+    }
+}
+
+// One change of the control, as ChangeControls makes it: a box or radio clicked, another number
+// typed, the next item chosen.
+void Touch(WndState* w) {
+    if (!w || !Touchable(w)) return;
+    switch (w->kind) {
+    case WndKind::Button: afxuser::Click(w); break;
+    case WndKind::Edit: {
+        std::string text = w->text.str();
+        if (OtherNumber(text)) afxuser::Type(w, text.c_str());
+        break;
+    }
+    default: afxuser::Select(w, int((size_t(std::max(w->curSel, 0)) + 1) % w->items.size())); break;
+    }
+}
+
 bool EndsWith(const std::string& s, const std::string& end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
@@ -294,14 +322,27 @@ std::string Differences(const std::string& where, const ShownSheet& before, cons
 struct Runner::Drive {
     // Change: the page's controls changed, then OK; Look: every page looked at, then Cancel;
     // Keep: every page looked at, then OK; Measure: the sheet's size taken, then Cancel.
-    enum class Mode { Change, Look, Keep, Measure } mode = Mode::Look;
+    // Activate: every other page changed, then the page shown again and looked at, then OK;
+    // ActivateReset: the page changed, Reset on every other page, the page shown again and looked
+    // at, then OK. Nested: the page's push button `button` clicked (its dialogs driven as
+    // DriveNested says), the page looked at, then Cancel. ResetBehind: the registers of the page's
+    // record set to their reset values (as another page's Reset may set them), the page activated
+    // again and looked at, then OK. Touch: the page's control `button` changed on its own as a
+    // user changes it (a box clicked, a radio chosen, another number typed, another item chosen),
+    // then OK.
+    enum class Mode { Change, Look, Keep, Measure, Activate, ActivateReset, Nested, ResetBehind, Touch } mode = Mode::Look;
     int page = -1;        // the page to change or look at; -1: look at every page
+    UINT button = 0;      // Nested: the push button of the page; Touch: the control
+    int depth = 0;        // Nested: the dialogs open above the driven sheet
+    int opened = 0;       // Nested: the dialogs the button opened, nested ones included
     int variant = 0;      // which other choices the changes make
     Boxes boxes = Boxes::All; // which check boxes the changes toggle
     int pages = 0;        // the pages of the sheet
     ShownSheet shown;
     int sheets = 0;       // top-level dialogs opened by the command
     bool inSheet = false; // the driven sheet is running
+    std::vector<std::vector<std::pair<UINT, std::string>>> buttons; // Look: each page's push buttons
+    std::vector<std::vector<UINT>> touchable; // Look: each page's controls a user can change
     std::string answered; // message boxes and nested dialogs answered, for the failure text
     std::string fault;    // why the sheet could not be driven
     CSize size;           // Measure: the size the sheet asks for, every page created
@@ -322,8 +363,64 @@ int Runner::DriveMessageBox(const CString& text, UINT type) {
     }
 }
 
+namespace {
+
+bool IsPushButton(const WndState* w) {
+    return w->kind == WndKind::Button && (w->ButtonType() == BS_PUSHBUTTON || w->ButtonType() == BS_DEFPUSHBUTTON);
+}
+
+// The page's push buttons that a user can press, in template order; a dialog's own OK, Cancel
+// and Help are not among them.
+std::vector<UINT> PushButtons(WndState* page) {
+    std::vector<WndState*> all;
+    Controls(page, all);
+    std::vector<UINT> ids;
+    for (WndState* w : all)
+        if (Named(w) && IsPushButton(w) && Usable(w) && w->id != IDOK && w->id != IDCANCEL && w->id != IDHELP)
+            ids.push_back(w->id);
+    return ids;
+}
+
+} // namespace
+
+// Nested mode: the dialog that the page's button opened gets each push button of each of its pages
+// pressed, then Cancel; a dialog that one of those opens gets every page changed, then OK (Cancel
+// when OK does not close it); deeper dialogs are cancelled.
+void Runner::DriveNested(CWnd& dialog) {
+    Drive& drive = *drive_;
+    ++drive.opened;
+    const int level = ++drive.depth;
+    drive.answered += "  dialog " + Quote(Caption(dialog)) + " at depth " + std::to_string(level) + "\n";
+    auto* sheet = dynamic_cast<CPropertySheet*>(&dialog);
+    const int pages = level > 2 ? 0 : sheet ? sheet->GetPageCount() : 1;
+    for (int i = 0; i < pages; ++i) {
+        WndState* page = dialog.m_hWnd;
+        if (sheet) {
+            if (!sheet->SetActivePage(i) || sheet->GetActiveIndex() != i) continue;
+            AfxPumpPostedMessages();
+            page = sheet->GetPage(i)->m_hWnd;
+        }
+        if (!page) continue;
+        if (level == 2) {
+            ChangeControls(page, drive.variant, Boxes::All);
+            continue;
+        }
+        for (UINT id : PushButtons(page))
+            if (WndState* b = page->Child(id); b && Usable(b) && !Ended(dialog)) afxuser::Click(b);
+    }
+    if (!Ended(dialog)) PressButton(dialog, level == 2 ? IDOK : IDCANCEL, level == 2 ? "OK" : "Cancel");
+    if (!Ended(dialog)) PressButton(dialog, IDCANCEL, "Cancel");
+    if (!Ended(dialog)) {
+        drive.fault = "the nested dialog " + Quote(Caption(dialog)) + " cannot be closed";
+        if (auto* d = dynamic_cast<CDialog*>(&dialog)) d->EndDialog(IDCANCEL);
+        if (sheet) sheet->EndDialog(IDCANCEL);
+    }
+    --drive.depth;
+}
+
 void Runner::DriveModal(CWnd& dialog) {
     Drive& drive = *drive_;
+    if (drive.inSheet && drive.mode == Drive::Mode::Nested) return DriveNested(dialog);
     if (drive.inSheet || drive.sheets++ > 0) {
         // A dialog that a control or OK opens is cancelled.
         drive.answered += "  dialog " + Quote(Caption(dialog)) + " cancelled\n";
@@ -349,12 +446,61 @@ void Runner::DriveModal(CWnd& dialog) {
     };
     auto caption = [&](int index) { return sheet ? sheet->GetPage(index)->GetCaption().str() : Caption(dialog); };
     drive.pages = pages;
+    auto lookAt = [&](int index, WndState* page) {
+        drive.shown.push_back({caption(index), {}});
+        Look(page, drive.shown.back().controls);
+    };
+    const bool activate = drive.mode == Drive::Mode::Activate || drive.mode == Drive::Mode::ActivateReset;
+    const bool single = activate || drive.mode == Drive::Mode::Nested || drive.mode == Drive::Mode::ResetBehind ||
+                        drive.mode == Drive::Mode::Touch;
+    if (single && drive.page >= 0 && drive.page < pages) {
+        WndState* target = show(drive.page);
+        CPropertyPage* page = sheet ? sheet->GetPage(drive.page) : nullptr;
+        auto* helper = dynamic_cast<CRegisterPageHelper*>(page);
+        if (target && drive.mode == Drive::Mode::ResetBehind) {
+            if (helper && helper->periph) {
+                for (Reg& r : helper->periph->regs) r.value = r.resetValue;
+                page->OnSetActive();
+                AfxPumpPostedMessages();
+            }
+        } else if (target && drive.mode == Drive::Mode::Touch) {
+            Touch(target->Child(drive.button));
+            AfxPumpPostedMessages();
+        } else if (target && drive.mode == Drive::Mode::Nested) {
+            if (WndState* b = target->Child(drive.button); b && Usable(b)) afxuser::Click(b);
+            AfxPumpPostedMessages();
+        } else if (target) {
+            if (drive.mode == Drive::Mode::ActivateReset) ChangeControls(target, drive.variant, drive.boxes);
+            for (int other = 0; other < pages && drive.fault.empty(); ++other) {
+                WndState* page = other == drive.page ? nullptr : show(other);
+                if (!page) continue;
+                if (drive.mode == Drive::Mode::Activate) {
+                    ChangeControls(page, drive.variant, drive.boxes);
+                } else {
+                    // Yes to the Reset question.
+                    drive.agree = true;
+                    PressButton(dialog, 8888, "Reset");
+                    drive.agree = false;
+                }
+            }
+            target = drive.fault.empty() ? show(drive.page) : nullptr;
+        }
+        if (target && drive.fault.empty()) lookAt(drive.page, target);
+    }
     int first = drive.page < 0 ? 0 : drive.page, last = drive.page < 0 ? pages - 1 : std::min(drive.page, pages - 1);
+    if (single) first = last + 1;
     for (int i = first; i <= last && drive.fault.empty(); ++i) {
         if (WndState* page = show(i)) {
             if (drive.mode == Drive::Mode::Change) ChangeControls(page, drive.variant, drive.boxes);
             drive.shown.push_back({caption(i), {}});
             Look(page, drive.shown.back().controls);
+            drive.buttons.emplace_back();
+            for (UINT id : PushButtons(page)) drive.buttons.back().emplace_back(id, page->Child(id)->text.str());
+            std::vector<WndState*> all;
+            Controls(page, all);
+            drive.touchable.emplace_back();
+            for (WndState* w : all)
+                if (Touchable(w)) drive.touchable.back().push_back(w->id);
             if (!drive.shots.empty()) qthost::GrabToPng(dialog.m_hWnd, (drive.shots + "-" + std::to_string(i + 1) + ".png").c_str());
         }
     }
@@ -365,7 +511,8 @@ void Runner::DriveModal(CWnd& dialog) {
                 drive.templates += (i ? ", " : "") + sheet->GetPage(i)->GetCaption().str() + " " + std::to_string(t->cx) +
                                    "x" + std::to_string(t->cy);
     }
-    const bool ok = drive.mode == Drive::Mode::Change || drive.mode == Drive::Mode::Keep;
+    const bool ok = drive.mode == Drive::Mode::Change || drive.mode == Drive::Mode::Keep || activate ||
+                    drive.mode == Drive::Mode::ResetBehind || drive.mode == Drive::Mode::Touch;
     UINT end = ok && drive.fault.empty() ? IDOK : IDCANCEL;
     std::string refusal = PressButton(dialog, end, end == IDOK ? "OK" : "Cancel");
     if (!Ended(dialog)) {
@@ -523,6 +670,221 @@ void Runner::CheckRoundTripExceptionsUsed() {
                                       (count > 1 ? "controls " : "control ") + unneeded +
                                       ": no round trip of the file shows " + (count > 1 ? "them" : "it") + " otherwise"};
     }
+}
+
+// The Peripherals commands of the active part's menu that are not greyed, then those of
+// `offMenu`; `deviceId` is the part's.
+Runner::Commands Runner::WalkedCommands(const Line& line, const std::vector<UINT>& offMenu, long& deviceId) {
+    CMDIFrameWnd& main = Main(line);
+    const auto* document = dynamic_cast<const CDeviceDocument*>(main.GetActiveDocument());
+    if (!document) Fail(line, "no part window is open");
+    deviceId = long(unsigned(document->deviceId));
+    Commands commands = PeripheralCommands(main);
+    std::erase_if(commands, [&](const auto& c) { return main.IsCommandGreyed(c.first); });
+    for (UINT id : offMenu) commands.emplace_back(id, "command " + std::to_string(id));
+    return commands;
+}
+
+// activation-pages / activation-family (D24): a page shows what its record holds whenever it
+// becomes active. For each page of each Peripherals sheet: the page is changed and stored, then
+// its sheet opened on it, the registers of its record put back to their reset values behind its
+// back (as another page's Reset may put them), the page activated again and looked at, the sheet
+// ended with OK and opened again on that page, which must show what it showed before OK. Where
+// the sheet has more pages: every other page is changed (as the round trip changes a page), the
+// page shown again and looked at, and compared in the same way; then the same with the page
+// changed first and Reset (answered Yes) pressed on every other page.
+std::string Runner::ActivationPart(const Line& line, int variant, const std::vector<UINT>& offMenu) {
+    long deviceId = 0;
+    const Commands commands = WalkedCommands(line, offMenu, deviceId);
+    std::string faults;
+    for (const auto& [id, name] : commands) {
+        Drive look;
+        DriveCommand(line, id, name, look);
+        // A page whose sheet is its own shows a register that another page put back only on
+        // activation too.
+        for (int page = 0; page < look.pages; ++page) {
+            Drive change, reset, again;
+            change.mode = Drive::Mode::Change;
+            reset.mode = Drive::Mode::ResetBehind;
+            change.page = reset.page = again.page = page;
+            change.variant = variant;
+            DriveCommand(line, id, name, change);
+            DriveCommand(line, id, name, reset);
+            DriveCommand(line, id, name, again);
+            faults += Differences(name + " active again after its registers were put back to their reset values",
+                                  reset.shown, again.shown, false, deviceId, &roundTripExceptions_);
+        }
+        for (int page = 0; look.pages > 1 && page < look.pages; ++page)
+            for (Drive::Mode mode : {Drive::Mode::Activate, Drive::Mode::ActivateReset}) {
+                Drive shown, again;
+                shown.mode = mode;
+                shown.page = again.page = page;
+                shown.variant = variant;
+                DriveCommand(line, id, name, shown);
+                DriveCommand(line, id, name, again);
+                const char* how = mode == Drive::Mode::Activate ? " shown again after changes on the other pages"
+                                                                : " shown again after Reset on the other pages";
+                faults += Differences(name + how + ", then reopened", shown.shown, again.shown, false, deviceId,
+                                      &roundTripExceptions_);
+            }
+    }
+    return faults;
+}
+
+// nested-pages / nested-family (D24): an opener shows what the document holds after its nested
+// dialog, whatever that dialog's result. For each push button of each page of each Peripherals
+// sheet: the button is pressed; in the dialog it opens, each push button of each page is pressed,
+// and the dialog each of those opens gets every page changed and OK (it may store a record into
+// the document); then the first dialog is cancelled. The page is looked at, its sheet cancelled
+// and opened again on that page, which must show what the page showed before. All this on the
+// sheet as it opens, then again after each of its pages was changed and stored (buttons that
+// the first state greys are pressed then).
+std::string Runner::NestedPart(const Line& line, int variant, const std::vector<UINT>& offMenu) {
+    long deviceId = 0;
+    const Commands commands = WalkedCommands(line, offMenu, deviceId);
+    std::string faults;
+    auto pressEach = [&](UINT id, const std::string& name) {
+        Drive look;
+        DriveCommand(line, id, name, look);
+        for (int page = 0; page < int(look.buttons.size()); ++page)
+            for (const auto& [button, text] : look.buttons[size_t(page)]) {
+                Drive shown, again;
+                shown.mode = Drive::Mode::Nested;
+                shown.page = again.page = page;
+                shown.button = button;
+                shown.variant = variant;
+                DriveCommand(line, id, name, shown);
+                if (shown.opened == 0) continue;
+                DriveCommand(line, id, name, again);
+                faults += Differences(name + " after " + Quote(text) + " (" + std::to_string(button) +
+                                          ") and its dialogs, then reopened",
+                                      shown.shown, again.shown, true, deviceId, &roundTripExceptions_);
+            }
+        return look.pages;
+    };
+    for (const auto& [id, name] : commands) {
+        const int pages = pressEach(id, name);
+        for (int page = 0; page < pages; ++page) {
+            Drive change;
+            change.mode = Drive::Mode::Change;
+            change.page = page;
+            change.variant = variant;
+            DriveCommand(line, id, name, change);
+        }
+        pressEach(id, name);
+    }
+    return faults;
+}
+
+// The walk on each part the New Project dialog lists for the family, made new (the N-th part with
+// variant N) and closed; what the walk stored is dropped.
+void Runner::WalkFamily(const Line& line, const std::string& family, const char* what,
+                        const std::function<std::string(int variant)>& walk) {
+    std::vector<CString> parts = CNewProjectDlg::PartsOf(family.c_str());
+    if (parts.empty()) Fail(line, "the New Project dialog lists no part of " + Quote(family));
+    std::string faults;
+    for (size_t n = 0; n < parts.size(); ++n) {
+        const CString& part = parts[n];
+        New(line, family, part.str());
+        if (!Main(line).GetActiveDocument()) Fail(line, "no part window for " + Quote(part.str()));
+        std::string found;
+        try {
+            found = walk(int(n));
+        } catch (const Failure& f) {
+            throw Failure{f.line, part.str() + ": " + f.message};
+        }
+        size_t at = 0;
+        for (size_t end; (end = found.find('\n', at)) != std::string::npos; at = end + 1)
+            faults += part.str() + " (variant " + std::to_string(n) + "): " + found.substr(at, end - at + 1);
+        if (CDocument* doc = Main(line).GetActiveDocument()) doc->SetModifiedFlag(FALSE);
+        RouteCommand(line, 57602);
+        if (Main(line).GetActiveDocument()) Fail(line, part.str() + ": the part window did not close");
+    }
+    if (!faults.empty()) Fail(line, what + std::string(":\n") + faults);
+}
+
+void Runner::Walk(const Line& line, const std::string& action) {
+    const bool family = action.size() > 7 && action.compare(action.size() - 7, 7, "-family") == 0;
+    const bool activation = action.rfind("activation-", 0) == 0;
+    const auto walk = activation ? &Runner::ActivationPart : &Runner::NestedPart;
+    const char* what = activation ? "pages do not show their records when they become active again"
+                                  : "pages do not show the document after their nested dialogs";
+    const std::vector<UINT> offMenu = OffMenuCommands(line);
+    if (family)
+        return WalkFamily(line, Text(line, 0), what, [&](int variant) { return (this->*walk)(line, variant, offMenu); });
+    const bool variantGiven = !line.args.empty() && line.args[0].key.empty();
+    const std::string faults = (this->*walk)(line, variantGiven ? int(Number(line, 0)) : 0, offMenu);
+    if (!faults.empty()) Fail(line, what + std::string(":\n") + faults);
+}
+
+// expect-watchdog-stop-kept (D25): on each part of the families named, in each Peripherals sheet
+// with an "Enable Watchdog Timer" box (a counter array's watchdog), the box is unticked and the
+// sheet ended with OK; then each control of each page that a user can change, but the watchdog's
+// own boxes, is changed on its own in a sheet of its own, ended with OK: the code keeps `stop`.
+void Runner::WatchdogStopKept(const Line& line, const std::string& stop, const std::vector<std::string>& families) {
+    std::string faults;
+    for (const std::string& family : families) {
+        bool found = false;
+        WalkFamily(line, family, "", [&](int) {
+            long deviceId = 0;
+            const CString title = Main(line).GetActiveDocument()->GetTitle();
+            for (const auto& [id, name] : WalkedCommands(line, {}, deviceId)) {
+                Drive look;
+                DriveCommand(line, id, name, look);
+                bool watchdog = false, turnedOff = false;
+                std::set<UINT> own;
+                for (size_t p = 0; p < look.shown.size(); ++p)
+                    for (const Shown& c : look.shown[p].controls) {
+                        if (c.text == "Enable Watchdog Timer" && !c.checked.empty()) {
+                            watchdog = true;
+                            own.insert(c.id);
+                            if (c.checked == "checked") {
+                                Drive off;
+                                off.mode = Drive::Mode::Touch;
+                                off.page = int(p);
+                                off.button = c.id;
+                                DriveCommand(line, id, name, off);
+                                turnedOff = true;
+                            }
+                        }
+                        if (c.text == "Lock Watchdog Timer") own.insert(c.id);
+                    }
+                if (!watchdog) continue;
+                found = true;
+                // A watchdog that a new part starts with turned off: the sheet ended with OK as it opens.
+                if (!turnedOff) {
+                    Drive keep;
+                    keep.mode = Drive::Mode::Keep;
+                    DriveCommand(line, id, name, keep);
+                }
+                // A stop ending in "*" is the start of a line.
+                const bool prefix = !stop.empty() && stop.back() == '*';
+                const std::string start = prefix ? stop.substr(0, stop.size() - 1) : stop;
+                auto stopped = [&](const std::string& after) {
+                    const std::vector<std::string> code = CodeLines(line);
+                    if (std::none_of(code.begin(), code.end(), [&](const std::string& l) {
+                            return prefix ? l.rfind(start, 0) == 0 : l == stop;
+                        }))
+                        faults += title.str() + ": " + name + " " + after + ": no code line " + Quote(stop) + "\n";
+                };
+                stopped("with the watchdog turned off");
+                for (size_t p = 0; p < look.touchable.size(); ++p)
+                    for (UINT control : look.touchable[p]) {
+                        if (own.count(control)) continue;
+                        Drive touch;
+                        touch.mode = Drive::Mode::Touch;
+                        touch.page = int(p);
+                        touch.button = control;
+                        DriveCommand(line, id, name, touch);
+                        stopped("after control " + std::to_string(control) + " of " + Quote(look.shown[p].caption) +
+                                " was changed");
+                    }
+            }
+            return std::string();
+        });
+        if (!found) faults += family + ": no sheet has an \"Enable Watchdog Timer\" box\n";
+    }
+    if (!faults.empty()) Fail(line, "a turned-off watchdog loses its stop line:\n" + faults);
 }
 
 namespace {
@@ -729,26 +1091,8 @@ void Runner::RoundTripFamily(const Line& line, const std::string& family) {
     for (size_t i = 1; i < line.args.size(); ++i)
         if (line.args[i].key.empty()) greyed.insert(UINT(Number(line, i)));
     const std::vector<UINT> offMenu = OffMenuCommands(line);
-    std::vector<CString> parts = CNewProjectDlg::PartsOf(family.c_str());
-    if (parts.empty()) Fail(line, "the New Project dialog lists no part of " + Quote(family));
-    std::string faults;
-    for (size_t n = 0; n < parts.size(); ++n) {
-        const CString& part = parts[n];
-        New(line, family, part.str());
-        if (!Main(line).GetActiveDocument()) Fail(line, "no part window for " + Quote(part.str()));
-        std::string found;
-        try {
-            found = RoundTripPart(line, int(n), greyed, offMenu);
-        } catch (const Failure& f) {
-            throw Failure{f.line, part.str() + ": " + f.message};
-        }
-        size_t at = 0;
-        for (size_t end; (end = found.find('\n', at)) != std::string::npos; at = end + 1)
-            faults += part.str() + " (variant " + std::to_string(n) + "): " + found.substr(at, end - at + 1);
-        RouteCommand(line, 57602);
-        if (Main(line).GetActiveDocument()) Fail(line, part.str() + ": the part window did not close");
-    }
-    if (!faults.empty()) Fail(line, "pages do not show again what they stored:\n" + faults);
+    WalkFamily(line, family, "pages do not show again what they stored",
+               [&](int variant) { return RoundTripPart(line, variant, greyed, offMenu); });
 }
 
 } // namespace scenario

@@ -653,6 +653,26 @@ void Runner::ExecProgramAction(const Line& line) {
             RoundTripPages(line);
         else
             RoundTripFamily(line, Text(line, 0));
+    } else if (a == "activation-pages" || a == "activation-family" || a == "nested-pages" || a == "nested-family") {
+        // Added: activation-pages [VARIANT] / activation-family "FAMILY": every page, active
+        // again after its registers were put back to their reset values, and, in a sheet of
+        // several pages, shown again after changes and Resets on the others, shows what it shows
+        // when its sheet is opened again; nested-pages [VARIANT] / nested-family "FAMILY": every
+        // page, after the dialogs that its push buttons open (a dialog nested deeper stored, the
+        // one the button opened cancelled), shows what it shows when its sheet is opened again
+        // (RoundTrip.cpp, D24). The roundtrip-except lines of the file apply; command=ID drives
+        // a command that no menu carries as well.
+        Walk(line, a);
+    } else if (a == "expect-watchdog-stop-kept") {
+        // Added: expect-watchdog-stop-kept "LINE" "FAMILY"...: on every part of these families,
+        // with the watchdog of the counter array turned off ("Enable Watchdog Timer" unticked,
+        // OK), LINE stays in the code after any one control of that sheet is changed and the
+        // sheet ended with OK; a LINE ending in "*" is the start of a code line (RoundTrip.cpp,
+        // D25).
+        std::vector<std::string> families;
+        for (size_t i = 1; i < line.args.size(); ++i) families.push_back(Text(line, i));
+        if (families.empty()) Fail(line, "expect-watchdog-stop-kept needs a code line and families");
+        WatchdogStopKept(line, Text(line, 0), families);
     } else if (a == "import") {
         // Added: import "PART" NAME=VALUE... writes an XML configuration of that part with these
         // register values (decimal or 0x hexadecimal) into the working folder and imports it as

@@ -125,6 +125,20 @@ private:
     void RoundTripFamily(const Line& line, const std::string& family);
     std::string RoundTripPart(const Line& line, int variant, const std::set<UINT>& greyed,
                               const std::vector<UINT>& offMenu = {});
+    // activation-pages/-family and nested-pages/-family (RoundTrip.cpp, D24): each page shown
+    // again after changes and Resets on the other pages of its sheet, and each page after the
+    // dialogs its push buttons open, must show what its sheet shows when opened again.
+    using Commands = std::vector<std::pair<UINT, std::string>>;
+    Commands WalkedCommands(const Line& line, const std::vector<UINT>& offMenu, long& deviceId);
+    std::string ActivationPart(const Line& line, int variant, const std::vector<UINT>& offMenu);
+    std::string NestedPart(const Line& line, int variant, const std::vector<UINT>& offMenu);
+    void WalkFamily(const Line& line, const std::string& family, const char* what,
+                    const std::function<std::string(int variant)>& walk);
+    void Walk(const Line& line, const std::string& action);
+    void DriveNested(CWnd& dialog);
+    // expect-watchdog-stop-kept (RoundTrip.cpp, D25): a turned-off counter-array watchdog keeps
+    // its stop line whatever control of its sheet is changed.
+    void WatchdogStopKept(const Line& line, const std::string& stop, const std::vector<std::string>& families);
     // expect-sheets-fit: every sheet of every family within a size, the allowed ones (by family,
     // command and resolution: true for high) within their own.
     using SheetKey = std::tuple<std::string, UINT, bool>;
