@@ -394,7 +394,7 @@ TEST_F(QtWindowTest, LockIndicatorsFollowTheKeys) {
     EXPECT_FALSE(cap->isEnabled());
 }
 
-TEST_F(QtWindowTest, DialogOpensOnItsFirstControlAndTheKeyboardFollowsTheTemplate) {
+TEST_F(QtWindowTest, DialogOpensOnItsFirstControlAndTheKeyboardFollowsTheLayout) {
     CClockDlg dlg;
     WndState* state = nullptr;
     RunShown([&] { return dlg.DoModal(); }, [&](QWidget* d) {
@@ -408,8 +408,16 @@ TEST_F(QtWindowTest, DialogOpensOnItsFirstControlAndTheKeyboardFollowsTheTemplat
         CString typed;
         dlg.GetDlgItemText(kClock, typed);
         EXPECT_EQ(typed, "9600");
-        // Tab: the radio group is one stop, at its checked button; then the check box.
+        // Tab goes down the page as it is laid out: the loose rows (the check box next), then the
+        // group box under them.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* box = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->text(), "Enable");
+        QTest::keyClick(box, Qt::Key_Backtab);
+        ASSERT_EQ(QApplication::focusWidget(), clock);
+        // Before the first control, around the end: the radio group is one stop, at its checked button.
+        QTest::keyClick(clock, Qt::Key_Backtab);
         auto* radio = qobject_cast<QRadioButton*>(QApplication::focusWidget());
         ASSERT_TRUE(radio);
         EXPECT_EQ(radio->text(), "Two");
@@ -423,16 +431,8 @@ TEST_F(QtWindowTest, DialogOpensOnItsFirstControlAndTheKeyboardFollowsTheTemplat
         EXPECT_EQ(one->text(), "One");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
         EXPECT_EQ(dlg.GetCheckedRadioButton(kSrc1, kSrc3), int(kSrc3));
+        // Out of the group, around the end to the value box: its text is selected again.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        auto* box = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-        ASSERT_TRUE(box);
-        EXPECT_EQ(box->text(), "Enable");
-        // Back into the group and on to the value box: its text is selected again.
-        QTest::keyClick(box, Qt::Key_Backtab);
-        auto* three = qobject_cast<QRadioButton*>(QApplication::focusWidget());
-        ASSERT_TRUE(three);
-        EXPECT_EQ(three->text(), "Three");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         ASSERT_EQ(QApplication::focusWidget(), clock);
         EXPECT_EQ(clock->selectedText(), "9600");
         QTest::keyClicks(clock, "12");
