@@ -285,36 +285,55 @@ bool TakesFocusOnPage(const WndState* s) {
 
 bool IsPositioned(const WndState* s) { return s->item && s->item->x >= 0; }
 
-// A window's controls in the order of its layout, as it reads: top to bottom, left to right, a group
-// box's controls together in the box's place. The items of one level (controls and group boxes) go
-// by rows: the topmost item left starts a row, which takes every item that shares its height (the
-// middle of either lies within the other); a row reads left to right. Inside a box its own items
-// go the same way. Controls without a template position follow, in template order.
-void ReadInto(std::vector<WndState*> items, const QHash<WndState*, std::vector<WndState*>>& inBox,
+// A window's controls in the order of its layout, as a form reads: top to bottom, left to right,
+// a group box's controls together in the box's place. The items of one level (controls and group
+// boxes) are cut into bands where a horizontal line passes between them, the bands read top to
+// bottom; a band is cut into columns where a vertical line passes, the columns read left to right;
+// each part is cut again the same way. Items that overlap so that no line parts them go by their
+// tops, then their left edges. Inside a box its own items go the same way.
+QRect TemplateRect(const WndState* s) { return QRect(s->item->x, s->item->y, s->item->cx, s->item->cy); }
+
+void Cut(std::vector<WndState*> items, std::vector<WndState*>& out) {
+    if (items.size() > 1) {
+        for (bool across : {true, false}) {
+            // Runs of items whose extents (vertical for bands, horizontal for columns) meet.
+            auto from = [across](const WndState* s) { return across ? TemplateRect(s).top() : TemplateRect(s).left(); };
+            auto to = [across](const WndState* s) {
+                return across ? TemplateRect(s).top() + TemplateRect(s).height() : TemplateRect(s).left() + TemplateRect(s).width();
+            };
+            std::stable_sort(items.begin(), items.end(), [&](WndState* a, WndState* b) { return from(a) < from(b); });
+            std::vector<std::vector<WndState*>> parts;
+            int end = 0;
+            for (WndState* s : items) {
+                if (parts.empty() || from(s) >= end) {
+                    parts.emplace_back();
+                    end = to(s);
+                }
+                parts.back().push_back(s);
+                end = std::max(end, to(s));
+            }
+            if (parts.size() > 1) {
+                for (auto& part : parts) Cut(std::move(part), out);
+                return;
+            }
+        }
+        std::stable_sort(items.begin(), items.end(), [](WndState* a, WndState* b) {
+            const QRect ra = TemplateRect(a), rb = TemplateRect(b);
+            return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
+        });
+    }
+    out.insert(out.end(), items.begin(), items.end());
+}
+
+void ReadInto(const std::vector<WndState*>& items, const QHash<WndState*, std::vector<WndState*>>& inBox,
               std::vector<WndState*>& out) {
-    auto rect = [](const WndState* s) { return QRect(s->item->x, s->item->y, s->item->cx, s->item->cy); };
-    std::stable_sort(items.begin(), items.end(), [&](WndState* a, WndState* b) {
-        return rect(a).top() != rect(b).top() ? rect(a).top() < rect(b).top() : rect(a).left() < rect(b).left();
-    });
-    auto within = [](int y, const QRect& r) { return y >= r.top() && y <= r.bottom(); };
-    std::vector<bool> taken(items.size(), false);
-    for (size_t lead = 0; lead < items.size(); ++lead) {
-        if (taken[lead]) continue;
-        const QRect l = rect(items[lead]);
-        std::vector<WndState*> row;
-        for (size_t i = lead; i < items.size(); ++i) {
-            const QRect r = rect(items[i]);
-            if (taken[i] || !(within(r.center().y(), l) || within(l.center().y(), r))) continue;
-            taken[i] = true;
-            row.push_back(items[i]);
-        }
-        std::stable_sort(row.begin(), row.end(), [&](WndState* a, WndState* b) { return rect(a).left() < rect(b).left(); });
-        for (WndState* s : row) {
-            if (s->item->IsGroupBox())
-                ReadInto(inBox.value(s), inBox, out);
-            else
-                out.push_back(s);
-        }
+    std::vector<WndState*> cut;
+    Cut(items, cut);
+    for (WndState* s : cut) {
+        if (s->item->IsGroupBox())
+            ReadInto(inBox.value(s), inBox, out);
+        else
+            out.push_back(s);
     }
 }
 

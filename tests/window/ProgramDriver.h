@@ -230,7 +230,8 @@ inline bool Await(const Child& child, char want, int ms, std::string& failure) {
         }
         if (c == want) return true;
         if (c == 'F') {
-            for (failure = "F"; read(child.fd, &c, 1) == 1 && c != '\n';) failure += c;
+            // The report ends with the child.
+            for (failure = "F"; read(child.fd, &c, 1) == 1;) failure += c;
             return false;
         }
     }
