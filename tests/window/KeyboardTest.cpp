@@ -430,4 +430,98 @@ TEST(KeyboardInSheets, EnterAfterAPageTurnOksTheSheet) {
     }
 }
 
+struct ListCase {
+    const char* family;
+    const char* part;
+    const char* sheet;
+    const char* page; // null: the page the sheet opens on
+};
+
+// What a combo or list box and the page's code preview show.
+QString Shows(QWidget* list, QWidget* page) {
+    QString text = QString::number(qthost::StateOf(list)->curSel);
+    if (auto* c = qobject_cast<QComboBox*>(list)) text += " " + c->currentText();
+    if (auto* l = qobject_cast<QListWidget*>(list)) text += " " + QString::number(l->currentRow());
+    for (QPlainTextEdit* e : page->findChildren<QPlainTextEdit*>()) text += "\n" + e->toPlainText();
+    return text;
+}
+
+// With the page's first combo or list box focused (by Tab from the tab bar): Alt and Ctrl keys with
+// characters change neither its choice nor the code preview, and Ctrl+Tab, Ctrl+Shift+Tab,
+// Ctrl+PgDn and Ctrl+PgUp turn the page, the focus then on the tab bar.
+TEST(KeyboardInSheets, AListTakesNoModifiedKeysAndTheCtrlKeysTurnThePages) {
+    const ListCase cases[] = {
+        {"Galmor", "Galmor03", "Interrupts", "INT0/INT1 Configuration"},
+        {"Tarven", "Tarven05", "Interrupts", "INT0/INT1 Configuration"},
+        {"Lorvin", "Lorvin01-GU/IU", "Watchdog Timer", nullptr},
+    };
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(std::string(c.part) + " " + c.sheet + " > " + (c.page ? c.page : "its first page"));
+        Folder folder;
+        Child child = Start(folder.path, "", [c] {
+            return std::vector<Driver::Named>{
+                NewPart(c.family, c.part),
+                PartWindow(),
+                Choose("Peripherals", c.sheet),
+                {"the keys in the list", [c] {
+                     QDialog* d = Shown();
+                     if (!d) return false;
+                     QTabWidget* tabs = TabsOf(d);
+                     const int page = c.page ? PageNamed(tabs, c.page) : tabs->currentIndex();
+                     tabs->setCurrentIndex(page);
+                     tabs->tabBar()->setFocus(Qt::TabFocusReason);
+                     QWidget* list = nullptr;
+                     for (int n = 0; n < 100 && !list; ++n) {
+                         Press(Qt::Key_Tab);
+                         QWidget* w = ControlOf(Focus());
+                         if (qobject_cast<QComboBox*>(w) || qobject_cast<QListWidget*>(w)) list = w;
+                     }
+                     if (!list) Fail("Tab reaches no combo or list box");
+                     const QString before = Shows(list, tabs->currentWidget());
+                     // The keys the user pressed, and the first character of every item: a search
+                     // for any of them would choose another item.
+                     // Each key on its own, not typed on to the one before.
+                     QString keys = "p1";
+                     for (const CString& item : qthost::StateOf(list)->items)
+                         if (QString first = qthost::ToQt(item).left(1).toLower(); !keys.contains(first)) keys += first;
+                     QApplication::setKeyboardInputInterval(0);
+                     for (Qt::KeyboardModifier m : {Qt::AltModifier, Qt::ControlModifier})
+                         for (QChar ch : keys) {
+                             QTest::qSleep(2);
+                             QTest::sendKeyEvent(QTest::Click, Focus(), Qt::Key(ch.toUpper().unicode()), QString(ch), m);
+                             if (Shows(list, tabs->currentWidget()) != before)
+                                 Fail(std::string(m == Qt::AltModifier ? "Alt+" : "Ctrl+") + QString(ch.toUpper()).toStdString() +
+                                      " changes " + Name(list).toStdString());
+                         }
+                     QTimer::singleShot(0, d, &QDialog::reject);
+                     if (tabs->count() < 2) return true;
+                     const struct {
+                         Qt::Key key;
+                         Qt::KeyboardModifiers modifiers;
+                         int step;
+                         const char* name;
+                     } turns[] = {{Qt::Key_Tab, Qt::ControlModifier, 1, "Ctrl+Tab"},
+                                  {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1, "Ctrl+Shift+Tab"},
+                                  {Qt::Key_PageDown, Qt::ControlModifier, 1, "Ctrl+PgDn"},
+                                  {Qt::Key_PageUp, Qt::ControlModifier, -1, "Ctrl+PgUp"}};
+                     for (const auto& t : turns) {
+                         tabs->setCurrentIndex(page);
+                         list->setFocus(Qt::TabFocusReason);
+                         Press(t.key, t.modifiers);
+                         if (tabs->currentIndex() != (page + t.step + tabs->count()) % tabs->count())
+                             Fail(std::string(t.name) + " in " + Name(list).toStdString() + " does not turn the page");
+                         if (Focus() != tabs->tabBar())
+                             Fail(std::string("after ") + t.name + " the focus is on " + Name(Focus()).toStdString());
+                     }
+                     return true;
+                 }},
+                Closed(),
+                Milestone('x'),
+                ExitProgram(),
+            };
+        });
+        ExpectEndAfterExit(child, 30000);
+    }
+}
+
 } // namespace
