@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -41,10 +42,6 @@ QDialog* ActiveDialog() { return qobject_cast<QDialog*>(QApplication::activeModa
 
 QWidget* Focus() { return QApplication::focusWidget(); }
 
-void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(Focus() ? Focus() : QApplication::activeModalWidget(), key, modifiers);
-}
-
 // The control a widget belongs to (an editable combo box for its text field), or the widget.
 QWidget* ControlOf(QWidget* w) {
     for (QWidget* x = w; x; x = x->parentWidget())
@@ -58,6 +55,28 @@ QString Name(QWidget* w) {
     if (WndState* s = qthost::StateOf(w)) return QString("control %1 \"%2\"").arg(s->id).arg(qthost::ToQt(s->text));
     if (auto* b = qobject_cast<QAbstractButton*>(w)) return "\"" + b->text() + "\"";
     return w->metaObject()->className();
+}
+
+// A key the user presses; what it opens over the dialog is a fault (found from the loop that
+// window runs, as the key does not come back while it is open).
+void Key(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers) {
+    QWidget* dialog = QApplication::activeModalWidget();
+    const QString what = QKeySequence(modifiers | key).toString() + " in " + Name(ControlOf(Focus()));
+    QTimer watch;
+    watch.setInterval(300);
+    QObject::connect(&watch, &QTimer::timeout, [dialog, what] {
+        QWidget* now = QApplication::activeModalWidget();
+        if (!now || now == dialog) return;
+        auto* box = qobject_cast<QMessageBox*>(now);
+        Fail((what + " opens " + (box ? "the message " + box->text() : now->windowTitle())).toStdString());
+    });
+    watch.start();
+    QTest::sendKeyEvent(QTest::Click, Focus() ? Focus() : dialog, key, text, modifiers);
+}
+
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const char ascii = QTest::keyToAscii(key);
+    Key(key, ascii ? QString(QChar::fromLatin1(ascii)) : QString(), modifiers);
 }
 
 // A push button of a page or dialog (not one of the sheet's own): Enter on it presses it.
@@ -92,6 +111,35 @@ std::vector<QWidget*> Cycle(bool forward, bool& closed) {
             seen.push_back(ControlOf(Focus()));
     }
     return seen;
+}
+
+// What a text, combo or list box shows.
+QString Shows(QWidget* w) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText() + " " + QString::number(qthost::StateOf(w)->curSel);
+    if (auto* l = qobject_cast<QListWidget*>(w)) return QString::number(l->currentRow()) + " " + QString::number(qthost::StateOf(w)->curSel);
+    return {};
+}
+
+// Alt (and, in a combo or list box, Ctrl) with characters that the box would take: a digit, a
+// letter, and the first character of each item. Each key on its own, not typed on to the one before.
+QString ModifiedKeysChange(QWidget* w) {
+    const bool box = !qobject_cast<QLineEdit*>(w);
+    QString keys = "p1";
+    if (WndState* s = qthost::StateOf(w))
+        for (const CString& item : s->items)
+            if (QString first = qthost::ToQt(item).left(1).toLower(); !first.isEmpty() && !keys.contains(first)) keys += first;
+    QApplication::setKeyboardInputInterval(0);
+    const QString before = Shows(w);
+    for (Qt::KeyboardModifier m : {Qt::AltModifier, Qt::ControlModifier}) {
+        if (m == Qt::ControlModifier && !box) break; // Ctrl keys edit text (copy, paste ...)
+        for (QChar ch : keys) {
+            QTest::qSleep(2);
+            Key(Qt::Key(ch.toUpper().unicode()), QString(ch), m);
+            if (Shows(w) != before) return QString(m == Qt::AltModifier ? "Alt+" : "Ctrl+") + ch.toUpper();
+        }
+    }
+    return {};
 }
 
 // What is wrong with the keyboard on the shown page (of a sheet, `tabs` set) or dialog, one line
@@ -151,6 +199,14 @@ std::vector<std::string> PageFaults(QDialog* d, QTabWidget* tabs) {
             fault("the radio group of " + Name(members.front()) + " is " + QString::number(reached.size()) + " stops");
         else if (!checked.empty() && reached.front() != checked.front())
             fault("the radio group's stop is " + Name(reached.front()) + ", not its checked " + Name(checked.front()));
+    }
+
+    // Alt and Ctrl keys change no box that takes text or chooses an item.
+    for (QWidget* w : onPage) {
+        auto* e = qobject_cast<QLineEdit*>(w);
+        if (!(e && !e->isReadOnly()) && !qobject_cast<QComboBox*>(w) && !qobject_cast<QListWidget*>(w)) continue;
+        w->setFocus(Qt::TabFocusReason);
+        if (const QString key = ModifiedKeysChange(w); !key.isEmpty()) fault(key + " changes " + Name(w));
     }
 
     // The order of the layout: nothing comes after a control it stands above in the same column, or
@@ -439,9 +495,7 @@ struct ListCase {
 
 // What a combo or list box and the page's code preview show.
 QString Shows(QWidget* list, QWidget* page) {
-    QString text = QString::number(qthost::StateOf(list)->curSel);
-    if (auto* c = qobject_cast<QComboBox*>(list)) text += " " + c->currentText();
-    if (auto* l = qobject_cast<QListWidget*>(list)) text += " " + QString::number(l->currentRow());
+    QString text = Shows(list);
     for (QPlainTextEdit* e : page->findChildren<QPlainTextEdit*>()) text += "\n" + e->toPlainText();
     return text;
 }
@@ -478,21 +532,9 @@ TEST(KeyboardInSheets, AListTakesNoModifiedKeysAndTheCtrlKeysTurnThePages) {
                      }
                      if (!list) Fail("Tab reaches no combo or list box");
                      const QString before = Shows(list, tabs->currentWidget());
-                     // The keys the user pressed, and the first character of every item: a search
-                     // for any of them would choose another item.
-                     // Each key on its own, not typed on to the one before.
-                     QString keys = "p1";
-                     for (const CString& item : qthost::StateOf(list)->items)
-                         if (QString first = qthost::ToQt(item).left(1).toLower(); !keys.contains(first)) keys += first;
-                     QApplication::setKeyboardInputInterval(0);
-                     for (Qt::KeyboardModifier m : {Qt::AltModifier, Qt::ControlModifier})
-                         for (QChar ch : keys) {
-                             QTest::qSleep(2);
-                             QTest::sendKeyEvent(QTest::Click, Focus(), Qt::Key(ch.toUpper().unicode()), QString(ch), m);
-                             if (Shows(list, tabs->currentWidget()) != before)
-                                 Fail(std::string(m == Qt::AltModifier ? "Alt+" : "Ctrl+") + QString(ch.toUpper()).toStdString() +
-                                      " changes " + Name(list).toStdString());
-                         }
+                     if (const QString key = ModifiedKeysChange(list); !key.isEmpty())
+                         Fail(key.toStdString() + " changes " + Name(list).toStdString());
+                     if (Shows(list, tabs->currentWidget()) != before) Fail("the code preview changed");
                      QTimer::singleShot(0, d, &QDialog::reject);
                      if (tabs->count() < 2) return true;
                      const struct {
