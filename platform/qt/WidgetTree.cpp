@@ -4,6 +4,7 @@
 #include "afxfocus.h"
 #include "Host.h"
 
+#include <climits>
 #include <cmath>
 
 #include <QAbstractSlider>
@@ -288,34 +289,62 @@ bool IsPositioned(const WndState* s) { return s->item && s->item->x >= 0; }
 // A window's controls in the order of its layout, as a form reads: top to bottom, left to right,
 // a group box's controls together in the box's place. The items of one level (controls and group
 // boxes) are cut into bands where a horizontal line passes between them, the bands read top to
-// bottom; a band is cut into columns where a vertical line passes, the columns read left to right;
-// each part is cut again the same way. Items that overlap so that no line parts them go by their
-// tops, then their left edges. Inside a box its own items go the same way.
+// bottom; a band that stands under one column of the band above only carries that column on. A
+// band is cut into columns where a vertical line passes, the columns read left to right; each
+// part is cut again the same way. Items that overlap so that no line parts them go by their tops,
+// then their left edges. Inside a box its own items go the same way.
 QRect TemplateRect(const WndState* s) { return QRect(s->item->x, s->item->y, s->item->cx, s->item->cy); }
 
-void Cut(std::vector<WndState*> items, std::vector<WndState*>& out) {
+using Items = std::vector<WndState*>;
+
+// The extent of items along one axis: [first, last) of their rectangles' tops (across) or lefts.
+std::pair<int, int> Extent(const Items& items, bool across) {
+    int first = INT_MAX, last = INT_MIN;
+    for (const WndState* s : items) {
+        const QRect r = TemplateRect(s);
+        first = std::min(first, across ? r.top() : r.left());
+        last = std::max(last, across ? r.top() + r.height() : r.left() + r.width());
+    }
+    return {first, last};
+}
+
+// Runs of items whose extents (vertical for bands, horizontal for columns) meet, in order.
+std::vector<Items> Split(Items items, bool across) {
+    std::stable_sort(items.begin(), items.end(), [across](WndState* a, WndState* b) {
+        return Extent({a}, across).first < Extent({b}, across).first;
+    });
+    std::vector<Items> parts;
+    int end = INT_MIN;
+    for (WndState* s : items) {
+        const auto [from, to] = Extent({s}, across);
+        if (parts.empty() || from >= end) parts.emplace_back();
+        parts.back().push_back(s);
+        end = std::max(end, to);
+    }
+    return parts;
+}
+
+void Cut(Items items, Items& out) {
     if (items.size() > 1) {
-        for (bool across : {true, false}) {
-            // Runs of items whose extents (vertical for bands, horizontal for columns) meet.
-            auto from = [across](const WndState* s) { return across ? TemplateRect(s).top() : TemplateRect(s).left(); };
-            auto to = [across](const WndState* s) {
-                return across ? TemplateRect(s).top() + TemplateRect(s).height() : TemplateRect(s).left() + TemplateRect(s).width();
-            };
-            std::stable_sort(items.begin(), items.end(), [&](WndState* a, WndState* b) { return from(a) < from(b); });
-            std::vector<std::vector<WndState*>> parts;
-            int end = 0;
-            for (WndState* s : items) {
-                if (parts.empty() || from(s) >= end) {
-                    parts.emplace_back();
-                    end = to(s);
+        std::vector<Items> bands;
+        for (Items& band : Split(items, true)) {
+            if (!bands.empty()) {
+                const std::vector<Items> above = Split(bands.back(), false);
+                const auto [left, right] = Extent(band, false);
+                int under = 0;
+                for (const Items& column : above)
+                    if (Extent(column, false).first < right && left < Extent(column, false).second) ++under;
+                if (above.size() > 1 && under == 1) {
+                    bands.back().insert(bands.back().end(), band.begin(), band.end());
+                    continue;
                 }
-                parts.back().push_back(s);
-                end = std::max(end, to(s));
             }
-            if (parts.size() > 1) {
-                for (auto& part : parts) Cut(std::move(part), out);
-                return;
-            }
+            bands.push_back(std::move(band));
+        }
+        if (bands.size() == 1) bands = Split(items, false);
+        if (bands.size() > 1) {
+            for (Items& part : bands) Cut(std::move(part), out);
+            return;
         }
         std::stable_sort(items.begin(), items.end(), [](WndState* a, WndState* b) {
             const QRect ra = TemplateRect(a), rb = TemplateRect(b);
