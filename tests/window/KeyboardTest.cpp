@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -85,16 +86,11 @@ bool IsPagePushButton(QWidget* w) {
     return b && !b->isCheckable() && qthost::StateOf(w) && qthost::StateOf(w)->parent->kind != WndKind::Sheet;
 }
 
-// The controls the keyboard must reach: buttons, text boxes, combo and list boxes, sliders.
-bool IsStopKind(const WndState* s) {
-    switch (s->kind) {
-    case WndKind::Button: return s->ButtonType() != BS_GROUPBOX;
-    case WndKind::Edit:
-    case WndKind::ComboBox:
-    case WndKind::ListBox:
-    case WndKind::Slider: return true;
-    default: return false;
-    }
+// The controls the keyboard must reach, as the user sees them: buttons (check boxes and radio
+// buttons too), text boxes, combo and list boxes, sliders.
+bool IsStop(QWidget* w) {
+    return qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+           qobject_cast<QComboBox*>(w) || qobject_cast<QListWidget*>(w) || qobject_cast<QSlider*>(w);
 }
 
 // What Tab (or Shift+Tab) reaches from the focus, up to the widget it starts from; `closed` when it
@@ -180,7 +176,7 @@ std::vector<std::string> PageFaults(QDialog* d, QTabWidget* tabs) {
     std::map<WndState*, std::vector<QWidget*>> groups; // by the group's first button
     for (QWidget* w : page->findChildren<QWidget*>()) {
         WndState* s = qthost::StateOf(w);
-        if (!s || !IsStopKind(s) || !w->isVisibleTo(d) || !w->isEnabled()) continue;
+        if (!s || !IsStop(w) || !w->isVisibleTo(d) || !w->isEnabled()) continue;
         if (s->IsRadio()) {
             groups[afxuser::RadioGroup(s).front()].push_back(w);
         } else if (!once.count(w)) {

@@ -45,7 +45,7 @@ namespace {
 std::string g_calls;
 
 enum : UINT { kMainMenu = 7100, kPart = 7101, kDialog = 7102, kPage1 = 7103, kPage2 = 7104, kWrapDialog = 7105 };
-enum : UINT { kButtonsDialog = 7106, kButtonsPage = 7107 };
+enum : UINT { kButtonsDialog = 7106, kButtonsPage = 7107, kButtonFirstPage = 7108 };
 enum : UINT { kWrapped = 401, kMore = 501 };
 enum : UINT { kClock = 101, kSysclk = 102, kRate = 103, kSrc1 = 201, kSrc2 = 202, kSrc3 = 203, kEnable = 301 };
 
@@ -194,6 +194,9 @@ struct QtWindowTest : ::testing::Test {
         b.id = kButtonsPage;
         b.caption = "Page";
         b.items = {Label("Clock:"), Edit(kClock), Push(kMore, "Configure...")};
+        module.AddDialog(b);
+        b.id = kButtonFirstPage;
+        b.items = {Push(kMore, "Configure..."), Label("Clock:"), Edit(kClock)};
         module.AddDialog(b);
         CResourceModule::Register(&module);
         CResourceScope scope(&module);
@@ -583,6 +586,21 @@ TEST_F(QtWindowTest, EnterPressesTheFocusedButtonInSheetsAndNestedSheets) {
     EXPECT_EQ(outer.DoModal(), IDOK);
     EXPECT_EQ(innerResult, IDOK);
     EXPECT_EQ(g_calls, "outer-more;inner-more;inner-ok;outer-ok;");
+}
+
+// A page whose first control is a push button opens on the next one: Enter there OKs the sheet
+// instead of opening what the button opens.
+TEST_F(QtWindowTest, ASheetDoesNotOpenOnAPushButton) {
+    CPropertySheet sheet("Sheet");
+    CButtonsPage page("page", kButtonFirstPage);
+    sheet.AddPage(&page);
+    WhenShown([&](QWidget*) {
+        auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(edit);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(g_calls, "page-ok;");
 }
 
 // New Project: Enter on "Open existing project..." opens the file dialog and leaves the dialog
