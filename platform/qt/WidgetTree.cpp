@@ -4,6 +4,7 @@
 #include "afxfocus.h"
 #include "Host.h"
 
+#include <climits>
 #include <cmath>
 
 #include <QAbstractSlider>
@@ -258,10 +259,147 @@ void MakeReadable(QLineEdit* e) {
     e->setPalette(pal);
 }
 
+// The controls the keyboard reaches: buttons, text boxes, combo and list boxes, sliders. Group
+// boxes and static texts take no focus, nor do grids and scroll bars (the mouse works them).
+bool IsKeyboardControl(const WndState* s) {
+    switch (s->kind) {
+    case WndKind::Button: return s->ButtonType() != BS_GROUPBOX;
+    case WndKind::Edit:
+    case WndKind::ComboBox:
+    case WndKind::ListBox:
+    case WndKind::Slider: return true;
+    default: return false;
+    }
+}
+
 bool TakesFocus(const WndState* s) {
-    if (!s->IsEffectivelyEnabled() || !s->IsEffectivelyVisible()) return false;
-    if (s->kind == WndKind::Static || s->kind == WndKind::Grid || s->kind == WndKind::Page) return false;
-    return !(s->kind == WndKind::Button && s->ButtonType() == BS_GROUPBOX);
+    return s->IsEffectivelyEnabled() && s->IsEffectivelyVisible() && IsKeyboardControl(s);
+}
+
+// The same within its page or dialog, whether or not that is shown: a sheet's pages are built
+// hidden but one, and hide no more than themselves.
+bool TakesFocusOnPage(const WndState* s) {
+    for (const WndState* w = s; w->parent && w->kind != WndKind::Page; w = w->parent)
+        if (!w->enabled || !w->visible) return false;
+    return IsKeyboardControl(s);
+}
+
+bool IsPositioned(const WndState* s) { return s->item && s->item->x >= 0; }
+
+// A window's controls in the order of its layout, as a form reads: top to bottom, left to right,
+// a group box's controls together in the box's place. The items of one level (controls and group
+// boxes) are cut into bands where a horizontal line passes between them, the bands read top to
+// bottom; a band that stands under one column of the band above only carries that column on. A
+// band is cut into columns where a vertical line passes, the columns read left to right; each
+// part is cut again the same way. Items that overlap so that no line parts them go by their tops,
+// then their left edges. Inside a box its own items go the same way.
+QRect TemplateRect(const WndState* s) { return QRect(s->item->x, s->item->y, s->item->cx, s->item->cy); }
+
+using Items = std::vector<WndState*>;
+
+// The extent of items along one axis: [first, last) of their rectangles' tops (across) or lefts.
+std::pair<int, int> Extent(const Items& items, bool across) {
+    int first = INT_MAX, last = INT_MIN;
+    for (const WndState* s : items) {
+        const QRect r = TemplateRect(s);
+        first = std::min(first, across ? r.top() : r.left());
+        last = std::max(last, across ? r.top() + r.height() : r.left() + r.width());
+    }
+    return {first, last};
+}
+
+// Runs of items whose extents (vertical for bands, horizontal for columns) meet, in order.
+std::vector<Items> Split(Items items, bool across) {
+    std::stable_sort(items.begin(), items.end(), [across](WndState* a, WndState* b) {
+        return Extent({a}, across).first < Extent({b}, across).first;
+    });
+    std::vector<Items> parts;
+    int end = INT_MIN;
+    for (WndState* s : items) {
+        const auto [from, to] = Extent({s}, across);
+        if (parts.empty() || from >= end) parts.emplace_back();
+        parts.back().push_back(s);
+        end = std::max(end, to);
+    }
+    return parts;
+}
+
+void Cut(Items items, Items& out) {
+    if (items.size() > 1) {
+        std::vector<Items> bands;
+        for (Items& band : Split(items, true)) {
+            if (!bands.empty()) {
+                const std::vector<Items> above = Split(bands.back(), false);
+                const auto [left, right] = Extent(band, false);
+                int under = 0;
+                for (const Items& column : above)
+                    if (Extent(column, false).first < right && left < Extent(column, false).second) ++under;
+                if (above.size() > 1 && under == 1) {
+                    bands.back().insert(bands.back().end(), band.begin(), band.end());
+                    continue;
+                }
+            }
+            bands.push_back(std::move(band));
+        }
+        if (bands.size() == 1) bands = Split(items, false);
+        if (bands.size() > 1) {
+            for (Items& part : bands) Cut(std::move(part), out);
+            return;
+        }
+        std::stable_sort(items.begin(), items.end(), [](WndState* a, WndState* b) {
+            const QRect ra = TemplateRect(a), rb = TemplateRect(b);
+            return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
+        });
+    }
+    out.insert(out.end(), items.begin(), items.end());
+}
+
+void ReadInto(const std::vector<WndState*>& items, const QHash<WndState*, std::vector<WndState*>>& inBox,
+              std::vector<WndState*>& out) {
+    std::vector<WndState*> cut;
+    Cut(items, cut);
+    for (WndState* s : cut) {
+        if (s->item->IsGroupBox())
+            ReadInto(inBox.value(s), inBox, out);
+        else
+            out.push_back(s);
+    }
+}
+
+std::vector<WndState*> ReadingOrder(WndState* container) {
+    QHash<WndState*, std::vector<WndState*>> inBox;
+    std::vector<WndState*> top, out, unplaced;
+    for (auto& c : container->children) {
+        WndState* s = c.get();
+        if (!IsPositioned(s)) {
+            if (IsKeyboardControl(s)) unplaced.push_back(s);
+            continue;
+        }
+        if (!IsKeyboardControl(s) && !s->item->IsGroupBox()) continue;
+        // A box whose frame is not positioned leaves its controls to the page.
+        if (s->groupBox && IsPositioned(s->groupBox))
+            inBox[s->groupBox].push_back(s);
+        else
+            top.push_back(s);
+    }
+    ReadInto(top, inBox, out);
+    out.insert(out.end(), unplaced.begin(), unplaced.end());
+    return out;
+}
+
+// Windows that are shown, for StateOf.
+QList<const WidgetTree*>& LiveTrees() {
+    static QList<const WidgetTree*> trees;
+    return trees;
+}
+
+// A key with Alt, Ctrl or Meta that writes a character: a mnemonic or a shortcut when one is
+// defined (those are taken before the control sees the key), else nothing. Combo and list boxes
+// would search their items for the character, edit boxes would insert it.
+bool IsModifiedCharacter(QEvent* e, Qt::KeyboardModifiers modifiers) {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    return (k->modifiers() & modifiers) && !k->text().isEmpty();
 }
 
 // A check box or radio button in its template rectangle, in the page's font: a multi-line one
@@ -400,7 +538,14 @@ void ModelDialog::showEvent(QShowEvent* e) {
 }
 void ModelDialog::accept() { tree_->Accept(); }
 
+WndState* StateOf(const QWidget* w) {
+    for (const WidgetTree* t : LiveTrees())
+        if (WndState* s = t->StateOfWidget(w)) return s;
+    return nullptr;
+}
+
 WidgetTree::WidgetTree(WndState* top) : top_(top) {
+    LiveTrees().push_back(this);
     dialog_ = new ModelDialog(this);
     dialog_->setAttribute(Qt::WA_DeleteOnClose, false);
     dialog_->setWindowTitle(ToQt(top->text));
@@ -412,6 +557,7 @@ WidgetTree::WidgetTree(WndState* top) : top_(top) {
         auto* layout = new QVBoxLayout(dialog_);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(BuildContent(top, dialog_));
+        ChainKeyboard();
     }
     Place();
 }
@@ -445,13 +591,23 @@ void WidgetTree::Place() {
     dialog_->move(PlaceInside(area, dialog_->size() + decor, centre));
 }
 
-WidgetTree::~WidgetTree() { delete dialog_.data(); }
+WidgetTree::~WidgetTree() {
+    LiveTrees().removeAll(this);
+    delete dialog_.data();
+}
+
+WndState* WidgetTree::StateOfWidget(const QWidget* w) const {
+    for (auto it = widgets_.begin(); it != widgets_.end(); ++it)
+        if (it.value() == w) return it.key();
+    return nullptr;
+}
 
 bool WidgetTree::Owns(WndState* s) const { return s && s->TopLevel() == top_; }
 
 void WidgetTree::Forget(WndState* s) {
     widgets_.remove(s);
     pageHosts_.remove(s);
+    order_.remove(s);
 }
 
 QWidget* WidgetTree::BuildContent(WndState* container, QWidget* parent) {
@@ -480,6 +636,7 @@ QWidget* WidgetTree::BuildContent(WndState* container, QWidget* parent) {
                 FitPushCaption(p, ToQt(c->text));
         }
         SetRadioStops(container);
+        order_.insert(container, ReadingOrder(container));
         return content;
     }
 
@@ -493,6 +650,9 @@ QWidget* WidgetTree::BuildContent(WndState* container, QWidget* parent) {
     auto* looseGrid = new QGridLayout;
     Flow loose(looseGrid);
     std::vector<QWidget*> bottom;
+    // The Tab order follows the rows as placed: the loose controls, each group box's, the bottom's.
+    std::vector<WndState*> loosePlaced, bottomPlaced;
+    QHash<WndState*, std::vector<WndState*>> boxPlaced;
     for (auto& cp : container->children) {
         WndState* c = cp.get();
         if (c->kind == WndKind::Page) continue;
@@ -508,15 +668,25 @@ QWidget* WidgetTree::BuildContent(WndState* container, QWidget* parent) {
             continue;
         }
         QWidget* w = BuildControl(c, content);
+        const bool keyed = IsKeyboardControl(c);
         if (c->kind == WndKind::Edit && (c->style & ES_MULTILINE) && !c->groupBox) {
             bottom.push_back(w);
+            bottomPlaced.push_back(c);
             continue;
         }
-        if (c->groupBox && flows.contains(c->groupBox))
+        if (c->groupBox && flows.contains(c->groupBox)) {
             flows[c->groupBox]->Add(c, w);
-        else
+            if (keyed) boxPlaced[c->groupBox].push_back(c);
+        } else {
             loose.Add(c, w);
+            if (keyed) loosePlaced.push_back(c);
+        }
     }
+    std::vector<WndState*> order = loosePlaced;
+    for (auto& cp : container->children)
+        if (boxPlaced.contains(cp.get())) order.insert(order.end(), boxPlaced[cp.get()].begin(), boxPlaced[cp.get()].end());
+    order.insert(order.end(), bottomPlaced.begin(), bottomPlaced.end());
+    order_.insert(container, order);
     for (Flow* f : ownedFlows) f->Finish();
     loose.Finish();
     qDeleteAll(ownedFlows);
@@ -600,6 +770,8 @@ QWidget* WidgetTree::BuildControl(WndState* s, QWidget* parent) {
             mono.setPointSize(9);
             e->setFont(mono);
             e->setLineWrapMode(QPlainTextEdit::NoWrap);
+            // Tab leaves the box, as it leaves every other control.
+            e->setTabChangesFocus(true);
             // Six lines at least where the page is laid out automatically; a template's box keeps its size.
             if (!s->item || s->item->x < 0) e->setMinimumHeight(QFontMetrics(mono).height() * 6);
             QObject::connect(e, &QPlainTextEdit::textChanged, e, [this, s, e] {
@@ -622,7 +794,8 @@ QWidget* WidgetTree::BuildControl(WndState* s, QWidget* parent) {
             });
             new EventHook(e, [this, s](QEvent* ev) {
                 if (ev->type() == QEvent::FocusIn && !syncing_) afxuser::Focus(s);
-                return false;
+                // Ctrl keys are the box's editing commands (copy, paste ...).
+                return IsModifiedCharacter(ev, Qt::AltModifier | Qt::MetaModifier);
             });
             w = e;
         }
@@ -630,6 +803,7 @@ QWidget* WidgetTree::BuildControl(WndState* s, QWidget* parent) {
     case WndKind::ComboBox: {
         auto* c = new QComboBox(parent);
         c->setEditable((s->style & 0x3) == CBS_DROPDOWN);
+        new EventHook(c, [](QEvent* e) { return IsModifiedCharacter(e, Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier); });
         QObject::connect(c, QOverload<int>::of(&QComboBox::activated), c, [this, s](int index) {
             if (syncing_) return;
             afxuser::Select(s, index);
@@ -648,6 +822,7 @@ QWidget* WidgetTree::BuildControl(WndState* s, QWidget* parent) {
         });
         // With no selection the first arrow key selects the current item instead of moving on.
         new EventHook(l, [l](QEvent* e) {
+            if (IsModifiedCharacter(e, Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) return true;
             if (e->type() != QEvent::KeyPress || !l->selectedItems().isEmpty() || l->count() == 0) return false;
             const int key = static_cast<QKeyEvent*>(e)->key();
             if (key != Qt::Key_Down && key != Qt::Key_Up) return false;
@@ -681,6 +856,7 @@ QWidget* WidgetTree::BuildControl(WndState* s, QWidget* parent) {
         // A range without a page size: a small thumb that shows the position, not one that fills
         // the bar.
         sb->setPageStep(0);
+        sb->setFocusPolicy(Qt::NoFocus);
         QObject::connect(sb, &QScrollBar::actionTriggered, sb, [this, s, sb](int action) {
             if (syncing_) return;
             UINT code = SB_ENDSCROLL;
@@ -739,9 +915,12 @@ void WidgetTree::BuildSheet() {
     tabs_ = new QTabWidget;
     tabs_->setUsesScrollButtons(false);
     tabs_->setElideMode(Qt::ElideNone);
+    // A click on a tab puts the focus on the tab bar.
+    tabs_->tabBar()->setFocusPolicy(Qt::StrongFocus);
     // Pages larger than the work area scroll; the buttons below stay in view.
     scroll_ = new QScrollArea(dialog_);
     scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidgetResizable(true);
     scroll_->setWidget(tabs_);
     layout->addWidget(scroll_, 1);
@@ -762,14 +941,15 @@ void WidgetTree::BuildSheet() {
         buttons->addWidget(b);
     }
     layout->addLayout(buttons);
-    // Ctrl+PgDn and Ctrl+PgUp turn the pages, from any control of the sheet.
-    for (auto [key, step] : {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}}) {
-        auto* sc = new QShortcut(QKeySequence(Qt::CTRL | key), dialog_);
+    // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp turn the pages, from any control of the sheet.
+    const std::pair<QKeyCombination, int> turns[] = {{Qt::CTRL | Qt::Key_Tab, 1},
+                                                     {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+                                                     {Qt::CTRL | Qt::Key_PageDown, 1},
+                                                     {Qt::CTRL | Qt::Key_PageUp, -1}};
+    for (auto [key, step] : turns) {
+        auto* sc = new QShortcut(QKeySequence(key), dialog_);
         sc->setContext(Qt::WindowShortcut);
-        QObject::connect(sc, &QShortcut::activated, tabs_, [this, step = step] {
-            int n = tabs_->count();
-            if (n > 1) tabs_->setCurrentIndex((tabs_->currentIndex() + step + n) % n);
-        });
+        QObject::connect(sc, &QShortcut::activated, tabs_, [this, step = step] { TurnPage(step); });
     }
     QObject::connect(tabs_, &QTabWidget::currentChanged, tabs_, [this](int index) {
         if (syncing_) return;
@@ -778,6 +958,8 @@ void WidgetTree::BuildSheet() {
             AfxPumpPostedMessages();
         }
         SyncSheetTabs();
+        // The user turned the page (a click on a tab, a key): the focus stays on the tab bar.
+        if (dialog_->isActiveWindow()) tabs_->tabBar()->setFocus(Qt::TabFocusReason);
     });
     SyncSheetTabs();
 }
@@ -812,6 +994,7 @@ void WidgetTree::SyncSheetTabs() {
         tabs_->addTab(host, ToQt(sheet->GetPage(tabs_->count())->GetCaption()));
     }
     if (pageHosts_.isEmpty()) pageStretch_ = PageStretch();
+    bool built = false;
     for (int i = 0; i < sheet->GetPageCount(); ++i) {
         CPropertyPage* page = sheet->GetPage(i);
         WndState* ps = page->m_hWnd;
@@ -821,9 +1004,20 @@ void WidgetTree::SyncSheetTabs() {
             static_cast<QVBoxLayout*>(host->layout())->addWidget(content, 0, Qt::AlignTop | Qt::AlignLeft);
             pageHosts_.insert(ps, content);
             widgets_.insert(ps, content);
+            built = true;
         }
     }
-    if (sheet->GetActiveIndex() >= 0) tabs_->setCurrentIndex(sheet->GetActiveIndex());
+    if (built) ChainKeyboard();
+    const int active = sheet->GetActiveIndex();
+    if (active >= 0 && active != tabs_->currentIndex()) {
+        // The program turned the page: from a control of the page left, the focus goes to the new
+        // page's first control (through the tab bar, so that no control of the page is passed).
+        QWidget* focus = QApplication::focusWidget();
+        const bool onPage = focus && tabs_->currentWidget() && tabs_->currentWidget()->isAncestorOf(focus);
+        if (onPage) tabs_->tabBar()->setFocus(Qt::OtherFocusReason);
+        tabs_->setCurrentIndex(active);
+        if (onPage) FocusFirstControl();
+    }
     syncing_ = false;
 }
 
@@ -878,7 +1072,11 @@ void WidgetTree::SyncControl(WndState* s, QWidget* w, UINT what) {
             QString text = ToQt(s->text);
             text.replace("\r\n", "\n");
             if ((what & WC_TEXT) && p->toPlainText() != text) p->setPlainText(text);
-            if (what & WC_STYLE || what == WC_ALL) p->setReadOnly(s->style & ES_READONLY);
+            if (what & WC_STYLE || what == WC_ALL) {
+                p->setReadOnly(s->style & ES_READONLY);
+                // A read-only box shows where the focus is with its caret, as an edit box does.
+                if (p->isReadOnly()) p->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            }
         }
         break;
     case WndKind::ComboBox:
@@ -930,9 +1128,9 @@ void WidgetTree::UpdateRadioStops(WndState* radio) {
     // The group's one tab stop: its checked button, else its first usable one.
     WndState* stop = nullptr;
     for (WndState* r : group)
-        if (r->check == BST_CHECKED && TakesFocus(r)) stop = r;
+        if (r->check == BST_CHECKED && TakesFocusOnPage(r)) stop = r;
     for (WndState* r : group)
-        if (!stop && TakesFocus(r)) stop = r;
+        if (!stop && TakesFocusOnPage(r)) stop = r;
     for (WndState* r : group)
         if (QWidget* w = widgets_.value(r)) w->setFocusPolicy(r == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
@@ -958,6 +1156,30 @@ bool WidgetTree::MoveInRadioGroup(WndState* radio, bool forward) {
     return true;
 }
 
+void WidgetTree::ChainKeyboard() {
+    std::vector<QWidget*> chain;
+    auto add = [&](WndState* container) {
+        for (WndState* s : order_.value(container))
+            if (QWidget* w = widgets_.value(s)) chain.push_back(w);
+    };
+    CPropertySheet* sheet = tabs_ ? OwnerSheet(top_) : nullptr;
+    if (sheet) {
+        // The tab bar, the pages' controls (Qt passes over those of hidden pages), the buttons.
+        chain.push_back(tabs_->tabBar());
+        for (int i = 0; i < sheet->GetPageCount(); ++i)
+            if (WndState* ps = sheet->GetPage(i)->m_hWnd; ps && pageHosts_.contains(ps)) add(ps);
+        for (auto& c : top_->children)
+            if (c->kind == WndKind::Button)
+                if (QWidget* w = widgets_.value(c.get())) chain.push_back(w);
+    } else {
+        add(top_);
+    }
+    for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+// The first control of the active page (of the dialog) in the Tab order, where Enter still presses
+// the default button: a push button there would open what it opens. A page of push buttons only
+// opens on its tab; a dialog on its default button.
 void WidgetTree::FocusFirstControl() {
     WndState* container = top_;
     if (top_->kind == WndKind::Sheet) {
@@ -966,15 +1188,30 @@ void WidgetTree::FocusFirstControl() {
         if (!page || !page->m_hWnd) return;
         container = page->m_hWnd;
     }
-    for (auto& c : container->children) {
-        WndState* s = c.get();
-        if (!TakesFocus(s)) continue;
+    for (WndState* s : order_.value(container)) {
         QWidget* w = widgets_.value(s);
-        if (!w || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        if (!w || IsPushButton(s) || !TakesFocus(s) || !(w->focusPolicy() & Qt::TabFocus)) continue;
         w->setFocus(Qt::TabFocusReason);
         if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
         return;
     }
+    if (tabs_) {
+        tabs_->tabBar()->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    for (QPushButton* b : dialog_->findChildren<QPushButton*>())
+        if (b->isDefault() && b->isVisibleTo(dialog_) && b->isEnabled()) {
+            b->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
+
+void WidgetTree::TurnPage(int step) {
+    const int n = tabs_->count();
+    if (n < 2) return;
+    // The focus goes to the tab bar first: the page left does not hand it to a control of the next.
+    tabs_->tabBar()->setFocus(Qt::ShortcutFocusReason);
+    tabs_->setCurrentIndex((tabs_->currentIndex() + step + n) % n);
 }
 
 void WidgetTree::Cancel() {

@@ -10,6 +10,8 @@
 #include <QRect>
 #include <QString>
 
+#include <vector>
+
 class QHBoxLayout;
 class QScrollArea;
 class QTabWidget;
@@ -38,6 +40,9 @@ QRect WorkArea();
 QPoint PlaceInside(const QRect& area, QSize frame, QPoint centre);
 
 class WidgetTree;
+
+// The control that a widget of a shown window mirrors; null for the toolkit's own parts of it.
+WndState* StateOf(const QWidget* w);
 
 // The top-level widget: closing it or pressing Escape asks the model to cancel.
 class ModelDialog : public QDialog {
@@ -71,6 +76,7 @@ public:
     bool Owns(WndState* s) const;
     void Sync(WndState* s, UINT what);
     void Forget(WndState* s);
+    WndState* StateOfWidget(const QWidget* w) const;
 
 private:
     friend class ModelDialog;
@@ -81,12 +87,15 @@ private:
     // Pages laid out by their templates, narrower than the sheet's tabs, widen to them.
     double PageStretch() const;
     void SyncControl(WndState* s, QWidget* w, UINT what);
-    // Keyboard (tab order is the template's, the order the widgets are made in): one tab stop per
-    // radio group, arrow keys within a group, the focus on the first control when the window opens.
+    // Keyboard: the Tab order of a window is its layout's (ReadingOrder in the source); one stop
+    // per radio group, arrow keys within a group; a page opens on its first control.
+    void ChainKeyboard();
     void SetRadioStops(WndState* container);
     void UpdateRadioStops(WndState* radio);
     bool MoveInRadioGroup(WndState* radio, bool forward);
     void FocusFirstControl();
+    // Ctrl+Tab and the like: the next or previous page, the focus on the tab bar.
+    void TurnPage(int step);
     void Cancel();
     void Accept();
 
@@ -97,6 +106,7 @@ private:
     QHBoxLayout* sheetButtons_ = nullptr;
     QHash<WndState*, QWidget*> widgets_;
     QHash<WndState*, QWidget*> pageHosts_; // tab page containers by page window
+    QHash<WndState*, std::vector<WndState*>> order_; // the Tab order of each built container
     bool syncing_ = false;
     double pageStretch_ = 1.0;
 };

@@ -45,7 +45,7 @@ namespace {
 std::string g_calls;
 
 enum : UINT { kMainMenu = 7100, kPart = 7101, kDialog = 7102, kPage1 = 7103, kPage2 = 7104, kWrapDialog = 7105 };
-enum : UINT { kButtonsDialog = 7106, kButtonsPage = 7107 };
+enum : UINT { kButtonsDialog = 7106, kButtonsPage = 7107, kButtonFirstPage = 7108 };
 enum : UINT { kWrapped = 401, kMore = 501 };
 enum : UINT { kClock = 101, kSysclk = 102, kRate = 103, kSrc1 = 201, kSrc2 = 202, kSrc3 = 203, kEnable = 301 };
 
@@ -194,6 +194,9 @@ struct QtWindowTest : ::testing::Test {
         b.id = kButtonsPage;
         b.caption = "Page";
         b.items = {Label("Clock:"), Edit(kClock), Push(kMore, "Configure...")};
+        module.AddDialog(b);
+        b.id = kButtonFirstPage;
+        b.items = {Push(kMore, "Configure..."), Label("Clock:"), Edit(kClock)};
         module.AddDialog(b);
         CResourceModule::Register(&module);
         CResourceScope scope(&module);
@@ -394,7 +397,7 @@ TEST_F(QtWindowTest, LockIndicatorsFollowTheKeys) {
     EXPECT_FALSE(cap->isEnabled());
 }
 
-TEST_F(QtWindowTest, DialogOpensOnItsFirstControlAndTheKeyboardFollowsTheTemplate) {
+TEST_F(QtWindowTest, DialogOpensOnItsFirstControlAndTheKeyboardFollowsTheLayout) {
     CClockDlg dlg;
     WndState* state = nullptr;
     RunShown([&] { return dlg.DoModal(); }, [&](QWidget* d) {
@@ -408,8 +411,16 @@ TEST_F(QtWindowTest, DialogOpensOnItsFirstControlAndTheKeyboardFollowsTheTemplat
         CString typed;
         dlg.GetDlgItemText(kClock, typed);
         EXPECT_EQ(typed, "9600");
-        // Tab: the radio group is one stop, at its checked button; then the check box.
+        // Tab goes down the page as it is laid out: the loose rows (the check box next), then the
+        // group box under them.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* box = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->text(), "Enable");
+        QTest::keyClick(box, Qt::Key_Backtab);
+        ASSERT_EQ(QApplication::focusWidget(), clock);
+        // Before the first control, around the end: the radio group is one stop, at its checked button.
+        QTest::keyClick(clock, Qt::Key_Backtab);
         auto* radio = qobject_cast<QRadioButton*>(QApplication::focusWidget());
         ASSERT_TRUE(radio);
         EXPECT_EQ(radio->text(), "Two");
@@ -423,16 +434,8 @@ TEST_F(QtWindowTest, DialogOpensOnItsFirstControlAndTheKeyboardFollowsTheTemplat
         EXPECT_EQ(one->text(), "One");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
         EXPECT_EQ(dlg.GetCheckedRadioButton(kSrc1, kSrc3), int(kSrc3));
+        // Out of the group, around the end to the value box: its text is selected again.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        auto* box = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-        ASSERT_TRUE(box);
-        EXPECT_EQ(box->text(), "Enable");
-        // Back into the group and on to the value box: its text is selected again.
-        QTest::keyClick(box, Qt::Key_Backtab);
-        auto* three = qobject_cast<QRadioButton*>(QApplication::focusWidget());
-        ASSERT_TRUE(three);
-        EXPECT_EQ(three->text(), "Three");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         ASSERT_EQ(QApplication::focusWidget(), clock);
         EXPECT_EQ(clock->selectedText(), "9600");
         QTest::keyClicks(clock, "12");
@@ -583,6 +586,21 @@ TEST_F(QtWindowTest, EnterPressesTheFocusedButtonInSheetsAndNestedSheets) {
     EXPECT_EQ(outer.DoModal(), IDOK);
     EXPECT_EQ(innerResult, IDOK);
     EXPECT_EQ(g_calls, "outer-more;inner-more;inner-ok;outer-ok;");
+}
+
+// A page whose first control is a push button opens on the next one: Enter there OKs the sheet
+// instead of opening what the button opens.
+TEST_F(QtWindowTest, ASheetDoesNotOpenOnAPushButton) {
+    CPropertySheet sheet("Sheet");
+    CButtonsPage page("page", kButtonFirstPage);
+    sheet.AddPage(&page);
+    WhenShown([&](QWidget*) {
+        auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(edit);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(g_calls, "page-ok;");
 }
 
 // New Project: Enter on "Open existing project..." opens the file dialog and leaves the dialog

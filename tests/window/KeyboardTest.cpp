@@ -1,0 +1,565 @@
+// The keyboard in the real program's sheets, as a user works them without a mouse. Each case runs
+// the program in a child process (see ProgramDriver.h) and opens a part through the New Project
+// dialog.
+//
+// - One part per family: every sheet of its Peripherals menu, every page of it, walked with Tab and
+//   with Shift+Tab. Every enabled, shown control of the page is reached (a radio group once, on its
+//   checked button), each once, in the order of the page's layout (no control comes after one it
+//   stands above in the same column, or left of on the same row), then the sheet's buttons and back
+//   to the tab bar; Shift+Tab walks the same way back. Ctrl+Tab from the page's first stop turns to
+//   the next page and leaves the focus on the tab bar; a sheet opens with the focus on its first
+//   page, not on a push button.
+// - After a page turn by Ctrl+Tab or a click on its tab, Enter OKs the sheet (and opens nothing).
+// - With a combo or list box focused, Alt and Ctrl keys with characters change nothing, and Ctrl+Tab,
+//   Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp turn the pages.
+#include "ProgramDriver.h"
+#include "WidgetTree.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+
+using namespace program_driver;
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Inside the program
+
+QDialog* ActiveDialog() { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }
+
+QWidget* Focus() { return QApplication::focusWidget(); }
+
+// The control a widget belongs to (an editable combo box for its text field), or the widget.
+QWidget* ControlOf(QWidget* w) {
+    for (QWidget* x = w; x; x = x->parentWidget())
+        if (WndState* s = qthost::StateOf(x)) return s->kind == WndKind::Page ? w : x;
+    return w;
+}
+
+QString Name(QWidget* w) {
+    if (!w) return "nothing";
+    if (qobject_cast<QTabBar*>(w)) return "the tab bar";
+    if (WndState* s = qthost::StateOf(w)) return QString("control %1 \"%2\"").arg(s->id).arg(qthost::ToQt(s->text));
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return "\"" + b->text() + "\"";
+    return w->metaObject()->className();
+}
+
+// A key the user presses; what it opens over the dialog is a fault (found from the loop that
+// window runs, as the key does not come back while it is open).
+void Key(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers) {
+    QWidget* dialog = QApplication::activeModalWidget();
+    const QString what = QKeySequence(modifiers | key).toString() + " in " + Name(ControlOf(Focus()));
+    QTimer watch;
+    watch.setInterval(300);
+    QObject::connect(&watch, &QTimer::timeout, [dialog, what] {
+        QWidget* now = QApplication::activeModalWidget();
+        if (!now || now == dialog) return;
+        auto* box = qobject_cast<QMessageBox*>(now);
+        Fail((what + " opens " + (box ? "the message " + box->text() : now->windowTitle())).toStdString());
+    });
+    watch.start();
+    QTest::sendKeyEvent(QTest::Click, Focus() ? Focus() : dialog, key, text, modifiers);
+}
+
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const char ascii = QTest::keyToAscii(key);
+    Key(key, ascii ? QString(QChar::fromLatin1(ascii)) : QString(), modifiers);
+}
+
+// A push button of a page or dialog (not one of the sheet's own): Enter on it presses it.
+bool IsPagePushButton(QWidget* w) {
+    auto* b = qobject_cast<QPushButton*>(w);
+    return b && !b->isCheckable() && qthost::StateOf(w) && qthost::StateOf(w)->parent->kind != WndKind::Sheet;
+}
+
+// The controls the keyboard must reach, as the user sees them: buttons (check boxes and radio
+// buttons too), text boxes, combo and list boxes, sliders.
+bool IsStop(QWidget* w) {
+    return qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+           qobject_cast<QComboBox*>(w) || qobject_cast<QListWidget*>(w) || qobject_cast<QSlider*>(w);
+}
+
+// What Tab (or Shift+Tab) reaches from the focus, up to the widget it starts from; `closed` when it
+// came back there.
+std::vector<QWidget*> Cycle(bool forward, bool& closed) {
+    QWidget* from = Focus();
+    std::vector<QWidget*> seen;
+    closed = false;
+    for (int n = 0; n < 400 && !closed; ++n) {
+        forward ? Press(Qt::Key_Tab) : Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        if (Focus() == from)
+            closed = true;
+        else
+            seen.push_back(ControlOf(Focus()));
+    }
+    return seen;
+}
+
+// What a text, combo or list box shows.
+QString Shows(QWidget* w) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText() + " " + QString::number(qthost::StateOf(w)->curSel);
+    if (auto* l = qobject_cast<QListWidget*>(w)) return QString::number(l->currentRow()) + " " + QString::number(qthost::StateOf(w)->curSel);
+    return {};
+}
+
+// Alt (and, in a combo or list box, Ctrl) with characters that the box would take: a digit, a
+// letter, and the first character of each item. Each key on its own, not typed on to the one before.
+QString ModifiedKeysChange(QWidget* w) {
+    const bool box = !qobject_cast<QLineEdit*>(w);
+    QString keys = "p1";
+    if (WndState* s = qthost::StateOf(w))
+        for (const CString& item : s->items)
+            if (QString first = qthost::ToQt(item).left(1).toLower(); !first.isEmpty() && !keys.contains(first)) keys += first;
+    QApplication::setKeyboardInputInterval(0);
+    const QString before = Shows(w);
+    for (Qt::KeyboardModifier m : {Qt::AltModifier, Qt::ControlModifier}) {
+        if (m == Qt::ControlModifier && !box) break; // Ctrl keys edit text (copy, paste ...)
+        for (QChar ch : keys) {
+            QTest::qSleep(2);
+            Key(Qt::Key(ch.toUpper().unicode()), QString(ch), m);
+            if (Shows(w) != before) return QString(m == Qt::AltModifier ? "Alt+" : "Ctrl+") + ch.toUpper();
+        }
+    }
+    return {};
+}
+
+// What is wrong with the keyboard on the shown page (of a sheet, `tabs` set) or dialog, one line
+// each. The walk starts on the tab bar or, in a dialog, on the focus.
+std::vector<std::string> PageFaults(QDialog* d, QTabWidget* tabs) {
+    std::vector<std::string> faults;
+    auto fault = [&](const QString& what) { faults.push_back(what.toStdString()); };
+    QWidget* page = tabs ? tabs->currentWidget() : d;
+    if (tabs) tabs->tabBar()->setFocus(Qt::TabFocusReason);
+    bool closedForward = false, closedBack = false;
+    const std::vector<QWidget*> forward = Cycle(true, closedForward);
+    const std::vector<QWidget*> back = Cycle(false, closedBack);
+    if (!closedForward) fault("Tab never comes back to " + QString(tabs ? "the tab bar" : "the first control"));
+    if (!closedBack) fault("Shift+Tab never comes back");
+    if (closedForward && closedBack && !std::equal(forward.begin(), forward.end(), back.rbegin(), back.rend()))
+        fault("Shift+Tab does not walk back the way Tab went");
+
+    // Page controls first, then the sheet's buttons as they stand, left to right.
+    std::vector<QWidget*> onPage, buttons, sheetButtons;
+    std::set<QWidget*> once;
+    for (QWidget* w : forward) {
+        if (!once.insert(w).second) fault(Name(w) + " is reached twice");
+        if (page->isAncestorOf(w))
+            (buttons.empty() ? onPage : buttons).push_back(w);
+        else if (tabs && !tabs->isAncestorOf(w) && qobject_cast<QPushButton*>(w))
+            buttons.push_back(w);
+        else
+            fault("Tab reaches " + Name(w) + (buttons.empty() ? " outside the page" : " after the sheet's buttons"));
+    }
+    if (tabs) {
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            if (!tabs->isAncestorOf(b) && b->isVisibleTo(d) && b->isEnabled()) sheetButtons.push_back(b);
+        std::sort(sheetButtons.begin(), sheetButtons.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+        if (buttons != sheetButtons) fault("after the page Tab does not reach the sheet's buttons left to right");
+    }
+
+    // Every usable control once, a radio group once on its checked button.
+    std::map<WndState*, std::vector<QWidget*>> groups; // by the group's first button
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        WndState* s = qthost::StateOf(w);
+        if (!s || !IsStop(w) || !w->isVisibleTo(d) || !w->isEnabled()) continue;
+        if (s->IsRadio()) {
+            groups[afxuser::RadioGroup(s).front()].push_back(w);
+        } else if (!once.count(w)) {
+            fault(Name(w) + " is never reached");
+        }
+    }
+    for (auto& [first, members] : groups) {
+        std::vector<QWidget*> reached, checked;
+        for (QWidget* w : members) {
+            if (once.count(w)) reached.push_back(w);
+            if (qthost::StateOf(w)->check == BST_CHECKED) checked.push_back(w);
+        }
+        if (reached.empty())
+            fault("the radio group of " + Name(members.front()) + " is never reached");
+        else if (reached.size() > 1)
+            fault("the radio group of " + Name(members.front()) + " is " + QString::number(reached.size()) + " stops");
+        else if (!checked.empty() && reached.front() != checked.front())
+            fault("the radio group's stop is " + Name(reached.front()) + ", not its checked " + Name(checked.front()));
+    }
+
+    // Alt and Ctrl keys change no box that takes text or chooses an item.
+    for (QWidget* w : onPage) {
+        auto* e = qobject_cast<QLineEdit*>(w);
+        if (!(e && !e->isReadOnly()) && !qobject_cast<QComboBox*>(w) && !qobject_cast<QListWidget*>(w)) continue;
+        w->setFocus(Qt::TabFocusReason);
+        if (const QString key = ModifiedKeysChange(w); !key.isEmpty()) fault(key + " changes " + Name(w));
+    }
+
+    // The order of the layout: nothing comes after a control it stands above in the same column, or
+    // left of on the same row.
+    auto rect = [page](QWidget* w) { return QRect(w->mapTo(page, QPoint(0, 0)), w->size()); };
+    for (size_t i = 0; i < onPage.size(); ++i)
+        for (size_t j = i + 1; j < onPage.size(); ++j) {
+            const QRect a = rect(onPage[i]), b = rect(onPage[j]);
+            const bool column = b.left() < a.right() && a.left() < b.right();
+            const bool row = b.center().y() >= a.top() && b.center().y() <= a.bottom() && a.center().y() >= b.top() &&
+                             a.center().y() <= b.bottom();
+            if (column && b.bottom() < a.top())
+                fault(Name(onPage[j]) + " comes after " + Name(onPage[i]) + " but stands above it");
+            else if (row && b.right() < a.left())
+                fault(Name(onPage[j]) + " comes after " + Name(onPage[i]) + " but stands left of it on its row");
+        }
+    return faults;
+}
+
+// Every page of the open sheet (or the dialog), in turn by Ctrl+Tab from the page's first stop.
+std::vector<std::string> SheetFaults(QDialog* d) {
+    std::vector<std::string> faults;
+    auto* tabs = d->findChild<QTabWidget*>();
+    const QString sheet = d->windowTitle();
+    auto add = [&](const QString& where, const std::vector<std::string>& more) {
+        for (const std::string& f : more) faults.push_back((sheet + " > " + where).toStdString() + ": " + f);
+    };
+    if (!tabs) {
+        add("the dialog", PageFaults(d, nullptr));
+        return faults;
+    }
+    if (IsPagePushButton(Focus()) || !(tabs->currentWidget()->isAncestorOf(Focus()) || Focus() == tabs->tabBar()))
+        add(tabs->tabText(tabs->currentIndex()), {"the sheet opens with the focus on " + Name(Focus()).toStdString()});
+    for (int n = 0; n < tabs->count(); ++n) {
+        const int at = tabs->currentIndex();
+        const QString caption = tabs->tabText(at);
+        add(caption, PageFaults(d, tabs));
+        if (tabs->count() == 1) break;
+        Press(Qt::Key_Tab);
+        const QString from = Name(Focus());
+        Press(Qt::Key_Tab, Qt::ControlModifier);
+        if (tabs->currentIndex() != (at + 1) % tabs->count())
+            add(caption, {"Ctrl+Tab from " + from.toStdString() + " does not turn the page"});
+        else if (Focus() != tabs->tabBar())
+            add(tabs->tabText(tabs->currentIndex()), {"after Ctrl+Tab the focus is on " + Name(Focus()).toStdString()});
+        if (tabs->currentIndex() == at) break;
+    }
+    return faults;
+}
+
+// The New Project dialog answered with a family and a part (the family's first when none is named).
+Driver::Named NewPart(const QString& family, const QString& part) {
+    return {"the New Project dialog", [=] {
+                QDialog* d = ActiveDialog();
+                if (!d || d->windowTitle() != "New Project") return false;
+                QList<QListWidget*> lists = d->findChildren<QListWidget*>();
+                std::sort(lists.begin(), lists.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+                if (lists.size() != 2) Fail("the New Project dialog has no family and part lists");
+                QList<QListWidgetItem*> f = lists[0]->findItems(family, Qt::MatchExactly);
+                if (f.isEmpty()) Fail("no family " + family.toStdString());
+                lists[0]->setCurrentItem(f.front());
+                QList<QListWidgetItem*> p = part.isEmpty() ? QList<QListWidgetItem*>{lists[1]->item(0)}
+                                                           : lists[1]->findItems(part, Qt::MatchExactly);
+                if (p.isEmpty() || !p.front()) Fail("no part " + part.toStdString());
+                lists[1]->setCurrentItem(p.front());
+                for (QPushButton* b : d->findChildren<QPushButton*>())
+                    if (b->text() == "OK") QTimer::singleShot(0, b, &QAbstractButton::click);
+                return true;
+            }};
+}
+
+Driver::Named PartWindow() {
+    return {"the part window", [] { return !QApplication::activeModalWidget() && PartWindows().size() == 1; }};
+}
+
+// The open dialog, once it is the active window.
+QDialog* Shown() {
+    QDialog* d = ActiveDialog();
+    if (!d) return nullptr;
+    if (!d->isActiveWindow()) {
+        d->activateWindow();
+        return nullptr;
+    }
+    return Focus() && d->isAncestorOf(Focus()) ? d : nullptr;
+}
+
+Driver::Named Closed() {
+    return {"the sheet closed", [] { return !QApplication::activeModalWidget(); }};
+}
+
+Driver::Named ExitProgram() { return Choose("File", "Exit"); }
+
+// ---------------------------------------------------------------------------------------------
+// Every sheet of one part per family
+
+struct FamilyPart {
+    const char* family;
+    const char* part; // null: the family's first part
+};
+
+// The parts named where a user met the faults; the first part elsewhere.
+const FamilyPart kFamilies[] = {
+    {"Abrel", nullptr},   {"Brisko", nullptr},  {"Calvet", nullptr},   {"Dunmar", nullptr},
+    {"Erwold", nullptr},  {"Faskin", nullptr},  {"Gorvan", nullptr},   {"Helvik", nullptr},
+    {"Imbral", nullptr},  {"Jorvek", nullptr},  {"Kelmar", nullptr},   {"Lorvin", "Lorvin01-GU/IU"},
+    {"Marrek", nullptr},  {"Nalvor", nullptr},  {"Ostrel", "Ostrel01"}, {"Parvik", "Parvik01"},
+    {"Quenmar", nullptr}, {"Rivask", nullptr},  {"Solvek", nullptr},   {"Tarven", "Tarven05"},
+    {"Ulvric", nullptr},  {"Vantor", nullptr},  {"Wendal", nullptr},   {"Yelvik", nullptr},
+    {"Zorvan", nullptr},  {"Ambrek", nullptr},  {"Belvor", nullptr},   {"Corvish", nullptr},
+    {"Dravik", nullptr},  {"Elvrin", nullptr},  {"Forsk", nullptr},    {"Galmor", "Galmor03"},
+    {"Hennik", nullptr},  {"Isvar", nullptr},   {"Jastel", nullptr},   {"Kovrin", "Kovrin01"},
+};
+
+void PrintTo(const FamilyPart& fp, std::ostream* os) { *os << fp.family << " " << (fp.part ? fp.part : "(first part)"); }
+
+struct Walk {
+    QStringList commands;
+    std::vector<std::string> faults;
+};
+
+// The Peripherals menu's commands that open a sheet (all but Reset All).
+Driver::Named Commands(std::shared_ptr<Walk> walk) {
+    return {"the Peripherals menu", [walk] {
+                if (QApplication::activeModalWidget()) return false;
+                ChooseFromMenu("Peripherals", [&](const QString& t) {
+                    if (t != "Reset All") walk->commands << t;
+                    return false;
+                });
+                if (walk->commands.isEmpty()) Fail("no Peripherals commands");
+                return true;
+            }};
+}
+
+// The k-th command's sheet: opened, walked, cancelled.
+Driver::Named WalkSheet(std::shared_ptr<Walk> walk, int k) {
+    auto phase = std::make_shared<int>(0);
+    return {"sheet " + std::to_string(k), [walk, k, phase] {
+                if (k >= walk->commands.size()) return true;
+                switch (*phase) {
+                case 0:
+                    if (QApplication::activeModalWidget()) return false;
+                    if (!ChooseMenuItem("Peripherals", walk->commands[k])) Fail("no Peripherals > " + walk->commands[k].toStdString());
+                    *phase = 1;
+                    return false;
+                case 1: {
+                    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                        Fail(walk->commands[k].toStdString() + " shows the message " + box->text().toStdString());
+                    QDialog* d = Shown();
+                    if (!d) return false;
+                    for (const std::string& f : SheetFaults(d)) walk->faults.push_back(f);
+                    QTimer::singleShot(0, d, &QDialog::reject);
+                    *phase = 2;
+                    return false;
+                }
+                default: return !QApplication::activeModalWidget();
+                }
+            }};
+}
+
+class EverySheet : public testing::TestWithParam<FamilyPart> {};
+
+TEST_P(EverySheet, EveryPageByTabAndShiftTab) {
+    const FamilyPart fp = GetParam();
+    Folder folder;
+    Child child = Start(folder.path, "", [fp] {
+        auto walk = std::make_shared<Walk>();
+        std::vector<Driver::Named> steps = {NewPart(fp.family, fp.part ? fp.part : ""), PartWindow(), Commands(walk)};
+        for (int k = 0; k < 40; ++k) steps.push_back(WalkSheet(walk, k));
+        steps.push_back({"the faults", [walk] {
+                             std::string all;
+                             for (const std::string& f : walk->faults) all += "\n  " + f;
+                             if (!all.empty()) Fail(std::to_string(walk->faults.size()) + " faults:" + all);
+                             return true;
+                         }});
+        steps.push_back(Milestone('x'));
+        steps.push_back(ExitProgram());
+        return steps;
+    });
+    ExpectEndAfterExit(child, 150000);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnePartPerFamily, EverySheet, testing::ValuesIn(kFamilies),
+                         [](const testing::TestParamInfo<FamilyPart>& info) { return std::string(info.param.family); });
+
+// ---------------------------------------------------------------------------------------------
+// The pages where a user met the faults
+
+QTabWidget* TabsOf(QDialog* d) {
+    auto* tabs = d ? d->findChild<QTabWidget*>() : nullptr;
+    if (!tabs) Fail("not a property sheet: " + (d ? d->windowTitle().toStdString() : std::string("nothing")));
+    return tabs;
+}
+
+int PageNamed(QTabWidget* tabs, const QString& caption) {
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == caption) return i;
+    Fail("no page " + caption.toStdString());
+}
+
+QString CodeText() {
+    QList<QMdiSubWindow*> parts = PartWindows();
+    auto* code = parts.size() == 1 ? qobject_cast<QTextEdit*>(parts.front()->widget()) : nullptr;
+    return code ? code->toPlainText() : QString();
+}
+
+enum class Turn { CtrlTab, Click };
+
+struct EnterCase {
+    const char* family;
+    const char* part;
+    const char* sheet;
+    const char* page;
+    Turn turn;
+};
+
+// Turned to the page by Ctrl+Tab or a click on its tab, the focus is on the tab bar, and Enter OKs
+// the sheet without opening another: the code window shows the sheet's code (after a change by
+// keys on the page the sheet opens on).
+TEST(KeyboardInSheets, EnterAfterAPageTurnOksTheSheet) {
+    const EnterCase cases[] = {
+        {"Ostrel", "Ostrel01", "Timers", "Timer 1", Turn::CtrlTab},
+        {"Ostrel", "Ostrel01", "Timers", "Timer 1", Turn::Click},
+        {"Galmor", "Galmor03", "Oscillators", "SYSCLK Select", Turn::CtrlTab},
+        {"Galmor", "Galmor03", "Oscillators", "SYSCLK Select", Turn::Click},
+    };
+    for (const EnterCase& c : cases) {
+        SCOPED_TRACE(std::string(c.part) + " " + c.sheet + " > " + c.page + (c.turn == Turn::Click ? " by a click" : " by Ctrl+Tab"));
+        Folder folder;
+        Child child = Start(folder.path, "", [c] {
+            auto before = std::make_shared<QString>();
+            auto focus = std::make_shared<std::string>();
+            return std::vector<Driver::Named>{
+                NewPart(c.family, c.part),
+                PartWindow(),
+                {"the code before", [before] {
+                     *before = CodeText();
+                     return true;
+                 }},
+                Choose("Peripherals", c.sheet),
+                {"the page turned to, Enter", [c, focus] {
+                     QDialog* d = Shown();
+                     if (!d) return false;
+                     QTabWidget* tabs = TabsOf(d);
+                     const int page = PageNamed(tabs, c.page);
+                     // A change on the page the sheet opens on, so that OK shows in the code.
+                     if (qobject_cast<QRadioButton*>(Focus()))
+                         Press(Qt::Key_Down);
+                     else if (qobject_cast<QCheckBox*>(Focus()))
+                         Press(Qt::Key_Space);
+                     else
+                         Fail("the sheet opens on " + Name(Focus()).toStdString());
+                     if (c.turn == Turn::Click) {
+                         QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(page).center());
+                     } else {
+                         for (int n = 0; n < tabs->count() && tabs->currentIndex() != page; ++n) Press(Qt::Key_Tab, Qt::ControlModifier);
+                     }
+                     if (tabs->currentIndex() != page) Fail("the page was not turned to");
+                     if (Focus() != tabs->tabBar()) *focus = "the focus is on " + Name(Focus()).toStdString() + "; ";
+                     QTimer::singleShot(0, d, [] { Press(Qt::Key_Return); });
+                     return true;
+                 }},
+                {"the sheet closed, nothing opened", [c, before, focus] {
+                     if (QWidget* m = QApplication::activeModalWidget()) {
+                         if (m->windowTitle() != c.sheet) Fail(*focus + "Enter opened " + m->windowTitle().toStdString());
+                         return false;
+                     }
+                     if (CodeText() == *before) Fail(*focus + "the sheet closed without its code");
+                     if (!focus->empty()) Fail(*focus);
+                     return true;
+                 }},
+                Milestone('x'),
+                ExitProgram(),
+                Answer("Save changes to ", QMessageBox::No),
+            };
+        });
+        ExpectEndAfterExit(child, 30000);
+    }
+}
+
+struct ListCase {
+    const char* family;
+    const char* part;
+    const char* sheet;
+    const char* page; // null: the page the sheet opens on
+};
+
+// What a combo or list box and the page's code preview show.
+QString Shows(QWidget* list, QWidget* page) {
+    QString text = Shows(list);
+    for (QPlainTextEdit* e : page->findChildren<QPlainTextEdit*>()) text += "\n" + e->toPlainText();
+    return text;
+}
+
+// With the page's first combo or list box focused (by Tab from the tab bar): Alt and Ctrl keys with
+// characters change neither its choice nor the code preview, and Ctrl+Tab, Ctrl+Shift+Tab,
+// Ctrl+PgDn and Ctrl+PgUp turn the page, the focus then on the tab bar.
+TEST(KeyboardInSheets, AListTakesNoModifiedKeysAndTheCtrlKeysTurnThePages) {
+    const ListCase cases[] = {
+        {"Galmor", "Galmor03", "Interrupts", "INT0/INT1 Configuration"},
+        {"Tarven", "Tarven05", "Interrupts", "INT0/INT1 Configuration"},
+        {"Lorvin", "Lorvin01-GU/IU", "Watchdog Timer", nullptr},
+    };
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(std::string(c.part) + " " + c.sheet + " > " + (c.page ? c.page : "its first page"));
+        Folder folder;
+        Child child = Start(folder.path, "", [c] {
+            return std::vector<Driver::Named>{
+                NewPart(c.family, c.part),
+                PartWindow(),
+                Choose("Peripherals", c.sheet),
+                {"the keys in the list", [c] {
+                     QDialog* d = Shown();
+                     if (!d) return false;
+                     QTabWidget* tabs = TabsOf(d);
+                     const int page = c.page ? PageNamed(tabs, c.page) : tabs->currentIndex();
+                     tabs->setCurrentIndex(page);
+                     tabs->tabBar()->setFocus(Qt::TabFocusReason);
+                     QWidget* list = nullptr;
+                     for (int n = 0; n < 100 && !list; ++n) {
+                         Press(Qt::Key_Tab);
+                         QWidget* w = ControlOf(Focus());
+                         if (qobject_cast<QComboBox*>(w) || qobject_cast<QListWidget*>(w)) list = w;
+                     }
+                     if (!list) Fail("Tab reaches no combo or list box");
+                     const QString before = Shows(list, tabs->currentWidget());
+                     if (const QString key = ModifiedKeysChange(list); !key.isEmpty())
+                         Fail(key.toStdString() + " changes " + Name(list).toStdString());
+                     if (Shows(list, tabs->currentWidget()) != before) Fail("the code preview changed");
+                     QTimer::singleShot(0, d, &QDialog::reject);
+                     if (tabs->count() < 2) return true;
+                     const struct {
+                         Qt::Key key;
+                         Qt::KeyboardModifiers modifiers;
+                         int step;
+                         const char* name;
+                     } turns[] = {{Qt::Key_Tab, Qt::ControlModifier, 1, "Ctrl+Tab"},
+                                  {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1, "Ctrl+Shift+Tab"},
+                                  {Qt::Key_PageDown, Qt::ControlModifier, 1, "Ctrl+PgDn"},
+                                  {Qt::Key_PageUp, Qt::ControlModifier, -1, "Ctrl+PgUp"}};
+                     for (const auto& t : turns) {
+                         tabs->setCurrentIndex(page);
+                         list->setFocus(Qt::TabFocusReason);
+                         Press(t.key, t.modifiers);
+                         if (tabs->currentIndex() != (page + t.step + tabs->count()) % tabs->count())
+                             Fail(std::string(t.name) + " in " + Name(list).toStdString() + " does not turn the page");
+                         if (Focus() != tabs->tabBar())
+                             Fail(std::string("after ") + t.name + " the focus is on " + Name(Focus()).toStdString());
+                     }
+                     return true;
+                 }},
+                Closed(),
+                Milestone('x'),
+                ExitProgram(),
+            };
+        });
+        ExpectEndAfterExit(child, 30000);
+    }
+}
+
+} // namespace
