@@ -373,16 +373,21 @@ void CAdc8BitPage::OnResetDefaults() {
 // conversion across the page, the SAR clock beside the window detector, the references, the
 // multiplexer, then the preview.
 
-DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
+namespace {
+
+// `tight`: groups 1 unit apart and closer rows in them, for the pages whose groups leave the
+// preview less than three lines at the usual spacing.
+DlgTemplate Adc8BitLayout(const Adc8BitBinding& b, UINT previewId, bool tight) {
     using namespace dlg;
     using namespace layout;
-    constexpr int kLx = 7, kLcx = 138, kRx = 149, kRcx = 140, kFull = 282, kGap = 2;
+    constexpr int kLx = 7, kLcx = 138, kRx = 149, kRcx = 140, kFull = 282;
+    const int kGap = tight ? 1 : 2, t = tight ? 1 : 0;
     std::vector<DlgItem> items;
     auto group = [&](const char* caption, std::vector<DlgItem> children, int x, int y, int cx, int cy) {
         items.push_back(At(Group(caption, std::move(children)), x, y, cx, cy));
     };
-    int y = 4;
-    constexpr int kCheckCy = kTitle + kRowCy + 3;
+    int y = 4 - t;
+    const int kCheckCy = kTitle + kRowCy + 3 - t;
     const CString leftJustify =
         b.leftJustifyText ? CString(b.leftJustifyText) : FormatString("Left justify %sH:%sL registers", b.name, b.name);
     // Without the divider box the justification box sits under the enable box.
@@ -424,12 +429,12 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
         // A converter without a window detector has no window interrupt text.
         const int x = crowded ? kLx : kRx, cx = crowded ? kLcx : kRcx, iy = crowded ? left : right;
         std::vector<DlgItem> c = {
-            At(Label(FormatString("%s Interrupt is Disabled", b.name), b.interruptText), x + 8, iy + 12, cx - 16, 8)};
-        int buttonY = iy + 22;
+            At(Label(FormatString("%s Interrupt is Disabled", b.name), b.interruptText), x + 8, iy + 12 - t, cx - 16, 8)};
+        int buttonY = iy + 22 - t;
         if (b.windowInterruptText) {
             c.push_back(At(Label(FormatString("%s Window Interrupt is Disabled", b.name), b.windowInterruptText), x + 8,
-                           iy + 22, cx - 16, 8));
-            buttonY += 10;
+                           iy + 22 - 2 * t, cx - 16, 8));
+            buttonY += 10 - 2 * t;
         }
         c.push_back(At(Push(b.configureInterrupts, "Configure ADC Interrupts"), x + 8, buttonY, 100, kButtonCy));
         // Beside the enable and tracking groups it is as tall as they are.
@@ -454,7 +459,7 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
                              At(Edit(b.lessHigh, kHexStyle), x + 60, wy + 34, 24, 12),
                              At(Edit(b.lessLow, kHexStyle), x + 88, wy + 34, 24, 12)})
             c.push_back(item);
-        constexpr int kWindowCy = 50;
+        const int kWindowCy = 50 - 2 * t;
         group("Programmable Window Detector", std::move(c), x, wy, cx, kWindowCy);
         return kWindowCy;
     };
@@ -499,14 +504,14 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
             if (r.radio && r.radio != b.cnvstrRadio) starts.push_back(r);
         for (const FieldValueRadio& r : b.starts)
             if (r.radio && r.radio == b.cnvstrRadio) starts.push_back(r);
-        constexpr int kStartPitch = 13;
+        const int kStartPitch = 13 - 2 * t;
         const int rows = int(starts.size() + 1) / 2;
         std::vector<DlgItem> c = {At(Label("ADC conversion initiated:", b.trackingHead), kLx + 8, y + 11, 200, 8)};
         int bottom = y;
         for (int i = 0; i < int(starts.size()); ++i) {
             const FieldValueRadio& s = starts[size_t(i)];
             const bool cnvstr = s.radio == b.cnvstrRadio;
-            const int rowY = y + 21 + (i % rows) * kStartPitch;
+            const int rowY = y + 21 - t + (i % rows) * kStartPitch;
             DlgItem radio = Radio(s.radio, s.text, RadioStyle(i == 0) | (cnvstr ? DWORD(BS_MULTILINE) : DWORD(0)));
             const int top = cnvstr ? rowY - 3 : rowY, cy = cnvstr ? kRowCy + 6 : kRowCy;
             c.push_back(At(radio, (i < rows ? kLx + 14 : kRx + 6), top, i < rows ? kLcx - 14 : kRcx - 10, cy));
@@ -521,7 +526,7 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
     }
 
     // Two rows of boxes, three with the justification box or the window's low bytes.
-    const int middleCy = b.leftJustify || b.greaterLow ? 50 : 40;
+    const int middleCy = b.leftJustify || b.greaterLow ? 50 - 2 * t : 40;
     if (!b.sarClocks.empty()) {
         // The SAR clock and gain radios in two columns each.
         const int rows = int(std::max(b.sarClocks.size(), b.gains.size()) + 1) / 2;
@@ -544,7 +549,7 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
                                   At(Label(sarLabel), kLx + 8, y + 28, 66, 8),
                                   At(Edit(b.sarBox, kHexStyle), kLx + 78, y + 26, 22, 12)};
         if (b.leftJustify)
-            c.push_back(At(Check(b.leftJustify, leftJustify), kLx + 8, y + 38, kLcx - 12, kRowCy));
+            c.push_back(At(Check(b.leftJustify, leftJustify), kLx + 8, y + 38 - t, kLcx - 12, kRowCy));
         group("SAR Conversion Clock", std::move(c), kLx, y, kLcx, middleCy);
         if (!b.greaterHigh) {
         } else if (b.greaterLow)
@@ -559,11 +564,11 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
         y += middleCy + kGap;
     }
     if (b.configureReference) {
-        constexpr int kReferenceCy = 35;
+        const int kReferenceCy = 35 - t;
         group("Reference Control",
               {At(Label("Internal Bias Generator is Off, NOT Configured Properly", b.biasText), kLx + 8, y + 11, kFull - 16, 8),
                At(Label("Internal Reference Buffer is Off", b.bufferText), kLx + 8, y + 22, 150, 8),
-               At(Push(b.configureReference, "Configure Reference Control"), kLx + kFull - 114, y + 20, 106, kButtonCy)},
+               At(Push(b.configureReference, "Configure Reference Control"), kLx + kFull - 114, y + 20 - t, 106, kButtonCy)},
               kLx, y, kFull, kReferenceCy);
         y += kReferenceCy + kGap;
     }
@@ -591,7 +596,7 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
             c.push_back(At(Picture(b.pairBitmap, b.pairPictures[pair]), x + 2, y + 28, 2 * kPinPitch - 4, 10));
             c.push_back(At(Check(b.pairBoxes[pair], ""), x + 8, y + 38, 10, kRowCy));
         }
-        int statusY = y + (pairRow ? 49 : 47);
+        int statusY = y + (pairRow ? 49 : 47) - t;
         if (b.muxEnable) c.push_back(At(Check(b.muxEnable, "Enable Analog Mux"), kLx + 8, y + 13, 110, kRowCy));
         constexpr int kChannelX = kLx + 128;
         c.push_back(At(Label("Input Channel:"), kChannelX, y + 13, 50, 8));
@@ -618,6 +623,14 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
         y += muxCy + kGap;
     }
     return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, y + 1);
+}
+
+} // namespace
+
+DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
+    constexpr int kPreviewCy = 40;
+    DlgTemplate t = Adc8BitLayout(b, previewId, false);
+    return t.items.back().cy < kPreviewCy ? Adc8BitLayout(b, previewId, true) : t;
 }
 
 namespace {
