@@ -667,7 +667,6 @@ BudgetCrossbarBinding ScrolledBudgetCrossbar(BudgetCrossbarBinding b, const Scro
     b.windowTexts[0] = ids.windowTexts[0];
     b.windowTexts[1] = ids.windowTexts[1];
     b.cexByRow = true;
-    b.extraTextCy = 12;
     return b;
 }
 
@@ -802,9 +801,9 @@ DlgTemplate BudgetCrossbarTemplate(const BudgetCrossbarBinding& b, int cx, int c
     // The group ends 3 units below its lowest control.
     int lowest = 0;
     for (const DlgItem& item : items) lowest = std::max(lowest, item.y + item.cy);
-    const int groupCy = std::max(lowest + 3, lores ? 0 : BudgetTextY(b) + 22 + b.extraTextCy) - 7;
+    const int groupCy = lowest + 3 - 7;
     std::vector<DlgItem> page = {At(Group("Crossbar Priority Decoder Setup", std::move(items)), 7, 7, cx - 14, groupCy)};
-    return layout::Page(b.dialogId, "Priority Crossbar", cx, cy, std::move(page), previewId, groupCy + 7 + (lores ? 2 : 5));
+    return layout::Page(b.dialogId, "Priority Crossbar", cx, cy, std::move(page), previewId, groupCy + 7 + (lores ? 2 : 3));
 }
 
 namespace {
