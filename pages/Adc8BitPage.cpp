@@ -489,8 +489,8 @@ DlgTemplate Adc8BitLayout(const Adc8BitBinding& b, UINT previewId, bool tight) {
         std::vector<DlgItem> p;
         for (int pin = 0; pin < 8; ++pin)
             p.push_back(At(Check(b.portBoxes[pin], FormatString("Enable %s", LPCTSTR(FormatString(b.portPin, pin)))),
-                           kLx + 8 + (pin / 4) * 62, left + 11 + (pin % 4) * kRowCy, 60, kRowCy));
-        const int portCy = 11 + 4 * kRowCy + 3;
+                           kLx + 8 + (pin / 4) * 62, left + 11 - t + (pin % 4) * kRowCy, 60, kRowCy));
+        const int portCy = 11 + 4 * kRowCy + 3 - t;
         group(b.portGroup, std::move(p), kLx, left, kLcx, portCy);
         left += portCy + kGap;
     }
@@ -513,7 +513,7 @@ DlgTemplate Adc8BitLayout(const Adc8BitBinding& b, UINT previewId, bool tight) {
             const bool cnvstr = s.radio == b.cnvstrRadio;
             const int rowY = y + 21 - t + (i % rows) * kStartPitch;
             DlgItem radio = Radio(s.radio, s.text, RadioStyle(i == 0) | (cnvstr ? DWORD(BS_MULTILINE) : DWORD(0)));
-            const int top = cnvstr ? rowY - 3 : rowY, cy = cnvstr ? kRowCy + 6 : kRowCy;
+            const int top = cnvstr ? rowY - 3 + 2 * t : rowY, cy = cnvstr ? kRowCy + 6 : kRowCy;
             c.push_back(At(radio, (i < rows ? kLx + 14 : kRx + 6), top, i < rows ? kLcx - 14 : kRcx - 10, cy));
             bottom = std::max(bottom, top + cy);
         }
@@ -543,11 +543,11 @@ DlgTemplate Adc8BitLayout(const Adc8BitBinding& b, UINT previewId, bool tight) {
         y += clockCy + kGap;
     } else {
         CString sarLabel = FormatString("%s Value (Hex)", b.sarName);
-        std::vector<DlgItem> c = {At(Edit(b.sarClockBox, kReadOnly | WS_DISABLED), kLx + 8, y + 11, 52, 12),
-                                  At(Label("Hz"), kLx + 63, y + 13, 12, 8),
-                                  At(Push(b.changeSar, "Change SAR"), kLx + 78, y + 10, 54, kButtonCy),
-                                  At(Label(sarLabel), kLx + 8, y + 28, 66, 8),
-                                  At(Edit(b.sarBox, kHexStyle), kLx + 78, y + 26, 22, 12)};
+        std::vector<DlgItem> c = {At(Edit(b.sarClockBox, kReadOnly | WS_DISABLED), kLx + 8, y + 11 - t, 52, 12),
+                                  At(Label("Hz"), kLx + 63, y + 13 - t, 12, 8),
+                                  At(Push(b.changeSar, "Change SAR"), kLx + 78, y + 10 - t, 54, kButtonCy),
+                                  At(Label(sarLabel), kLx + 8, y + 28 - t, 66, 8),
+                                  At(Edit(b.sarBox, kHexStyle), kLx + 78, y + 26 - t, 22, 12)};
         if (b.leftJustify)
             c.push_back(At(Check(b.leftJustify, leftJustify), kLx + 8, y + 38 - t, kLcx - 12, kRowCy));
         group("SAR Conversion Clock", std::move(c), kLx, y, kLcx, middleCy);
@@ -566,9 +566,9 @@ DlgTemplate Adc8BitLayout(const Adc8BitBinding& b, UINT previewId, bool tight) {
     if (b.configureReference) {
         const int kReferenceCy = 35 - t;
         group("Reference Control",
-              {At(Label("Internal Bias Generator is Off, NOT Configured Properly", b.biasText), kLx + 8, y + 11, kFull - 16, 8),
-               At(Label("Internal Reference Buffer is Off", b.bufferText), kLx + 8, y + 22, 150, 8),
-               At(Push(b.configureReference, "Configure Reference Control"), kLx + kFull - 114, y + 20 - t, 106, kButtonCy)},
+              {At(Label("Internal Bias Generator is Off, NOT Configured Properly", b.biasText), kLx + 8, y + 11 - t, kFull - 16, 8),
+               At(Label("Internal Reference Buffer is Off", b.bufferText), kLx + 8, y + 22 - t, 150, 8),
+               At(Push(b.configureReference, "Configure Reference Control"), kLx + kFull - 114, y + 20 - 2 * t, 106, kButtonCy)},
               kLx, y, kFull, kReferenceCy);
         y += kReferenceCy + kGap;
     }
@@ -579,24 +579,24 @@ DlgTemplate Adc8BitLayout(const Adc8BitBinding& b, UINT previewId, bool tight) {
         constexpr int kPinX = kLx + 10, kPinPitch = 12;
         const bool pairRow = b.pairBoxes[0] != 0;
         std::vector<DlgItem> c;
-        if (pairRow) c.push_back(At(Label(b.pairsLabel), kLx + 8, y + 11, 110, 8));
+        if (pairRow) c.push_back(At(Label(b.pairsLabel), kLx + 8, y + 11 - t, 110, 8));
         if (!pairRow) {
         } else if (b.upperBitsLabel) {
-            c.push_back(At(Label("7  6  5  4", b.upperBitsLabel, SS_CENTER), kPinX, y + 20, 4 * kPinPitch, 8));
+            c.push_back(At(Label("7  6  5  4", b.upperBitsLabel, SS_CENTER), kPinX, y + 20 - t, 4 * kPinPitch, 8));
             c.push_back(At(Label("3  2  1  0", b.lowerBitsLabel ? b.lowerBitsLabel : 0xFFFF, SS_CENTER),
-                           kPinX + 4 * kPinPitch, y + 20, 4 * kPinPitch, 8));
+                           kPinX + 4 * kPinPitch, y + 20 - t, 4 * kPinPitch, 8));
         } else {
             for (int pin = 7; pin >= 0; --pin)
                 c.push_back(At(Label(FormatString("%d", pin), 0xFFFF, SS_CENTER), kPinX + (7 - pin) * kPinPitch,
-                               y + 20, kPinPitch, 8));
+                               y + 20 - t, kPinPitch, 8));
         }
         for (int pair = 0; pair < (pairRow ? 4 : 0); ++pair) {
             const int x = kPinX + (3 - pair) * 2 * kPinPitch;
-            c.push_back(At(Picture(b.singleBitmap, b.singlePictures[pair]), x + 2, y + 28, 2 * kPinPitch - 4, 10));
-            c.push_back(At(Picture(b.pairBitmap, b.pairPictures[pair]), x + 2, y + 28, 2 * kPinPitch - 4, 10));
-            c.push_back(At(Check(b.pairBoxes[pair], ""), x + 8, y + 38, 10, kRowCy));
+            c.push_back(At(Picture(b.singleBitmap, b.singlePictures[pair]), x + 2, y + 28 - t, 2 * kPinPitch - 4, 10));
+            c.push_back(At(Picture(b.pairBitmap, b.pairPictures[pair]), x + 2, y + 28 - t, 2 * kPinPitch - 4, 10));
+            c.push_back(At(Check(b.pairBoxes[pair], ""), x + 8, y + 38 - t, 10, kRowCy));
         }
-        int statusY = y + (pairRow ? 49 : 47) - t;
+        int statusY = y + (pairRow ? 49 : 47) - 2 * t;
         if (b.muxEnable) c.push_back(At(Check(b.muxEnable, "Enable Analog Mux"), kLx + 8, y + 13, 110, kRowCy));
         constexpr int kChannelX = kLx + 128;
         c.push_back(At(Label("Input Channel:"), kChannelX, y + 13, 50, 8));
