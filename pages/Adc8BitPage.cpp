@@ -1,5 +1,7 @@
 #include "Adc8BitPage.h"
 
+#include <cstring>
+
 #include "DeviceDocument.h"
 #include "Layout.h"
 #include "PinStatus.h"
@@ -395,7 +397,8 @@ DlgTemplate Adc8BitLayout(const Adc8BitBinding& b, UINT previewId, bool tight) {
     const int enableCy = justifyTop ? kTitle + kPitch + kRowCy + 3 : kCheckCy;
     {
         std::vector<DlgItem> c = {At(Check(b.enable, FormatString("Enable %s", b.name)), kLx + 8, y + kTitle, kLcx - 16, kRowCy)};
-        if (justifyTop) c.push_back(At(Check(b.leftJustify, leftJustify), kLx + 8, y + kTitle + kPitch, kLcx - 12, kRowCy));
+        // The justification box's caption takes a little more of the group's width than the inset leaves.
+        if (justifyTop) c.push_back(At(Check(b.leftJustify, leftJustify), kLx + 6, y + kTitle + kPitch, kLcx - 8, kRowCy));
         group("ADC Enable", std::move(c), kLx, y, kLcx, enableCy);
     }
 
@@ -505,12 +508,27 @@ DlgTemplate Adc8BitLayout(const Adc8BitBinding& b, UINT previewId, bool tight) {
         for (const FieldValueRadio& r : b.starts)
             if (r.radio && r.radio == b.cnvstrRadio) starts.push_back(r);
         const int kStartPitch = 13 - 2 * t;
-        const int rows = int(starts.size() + 1) / 2;
+        // A CNVSTR text longer than two lines of the column (about 28 letters each) takes a row of
+        // its own across the group.
+        size_t longest = 0;
+        for (const FieldValueRadio& r : starts)
+            if (r.radio == b.cnvstrRadio) longest = std::strlen(r.text);
+        for (const char* text : {b.cnvstrTracking, b.cnvstrPlain})
+            if (text) longest = std::max(longest, std::strlen(text));
+        const bool ownRow = longest > 56;
+        const int columned = int(starts.size()) - (ownRow ? 1 : 0);
+        const int rows = (columned + 1) / 2;
         std::vector<DlgItem> c = {At(Label("ADC conversion initiated:", b.trackingHead), kLx + 8, y + 11, 200, 8)};
         int bottom = y;
         for (int i = 0; i < int(starts.size()); ++i) {
             const FieldValueRadio& s = starts[size_t(i)];
             const bool cnvstr = s.radio == b.cnvstrRadio;
+            if (cnvstr && ownRow) {
+                const int rowY = y + 21 - t + rows * kStartPitch;
+                c.push_back(At(Radio(s.radio, s.text, RadioStyle(i == 0)), kLx + 14, rowY, kFull - 22, kRowCy));
+                bottom = std::max(bottom, rowY + kRowCy);
+                continue;
+            }
             const int rowY = y + 21 - t + (i % rows) * kStartPitch;
             DlgItem radio = Radio(s.radio, s.text, RadioStyle(i == 0) | (cnvstr ? DWORD(BS_MULTILINE) : DWORD(0)));
             const int top = cnvstr ? rowY - 3 + 2 * t : rowY, cy = cnvstr ? kRowCy + 6 : kRowCy;
@@ -548,19 +566,21 @@ DlgTemplate Adc8BitLayout(const Adc8BitBinding& b, UINT previewId, bool tight) {
                                   At(Push(b.changeSar, "Change SAR"), kLx + 78, y + 10 - t, 54, kButtonCy),
                                   At(Label(sarLabel), kLx + 8, y + 28 - t, 66, 8),
                                   At(Edit(b.sarBox, kHexStyle), kLx + 78, y + 26 - t, 22, 12)};
+        // The clock group 4 units wider than its column, for the justification box's caption.
+        constexpr int kWiden = 4, kWx = kRx + kWiden;
         if (b.leftJustify)
-            c.push_back(At(Check(b.leftJustify, leftJustify), kLx + 8, y + 38 - t, kLcx - 12, kRowCy));
-        group("SAR Conversion Clock", std::move(c), kLx, y, kLcx, middleCy);
+            c.push_back(At(Check(b.leftJustify, leftJustify), kLx + 8, y + 38 - t, kLcx + kWiden - 12, kRowCy));
+        group("SAR Conversion Clock", std::move(c), kLx, y, kLcx + kWiden, middleCy);
         if (!b.greaterHigh) {
         } else if (b.greaterLow)
-            windowGroup(kRx, y, kRcx);
+            windowGroup(kWx, y, kRcx - kWiden);
         else
             group("Programmable Window Detector",
-                  {At(Label("Greater Than:"), kRx + 8, y + 13, 50, 8),
-                   At(Edit(b.greaterHigh, kHexStyle), kRx + 60, y + 11, 24, 12),
-                   At(Label("Less Than:"), kRx + 8, y + 27, 50, 8),
-                   At(Edit(b.lessHigh, kHexStyle), kRx + 60, y + 25, 24, 12)},
-                  kRx, y, kRcx, middleCy);
+                  {At(Label("Greater Than:"), kWx + 8, y + 13, 50, 8),
+                   At(Edit(b.greaterHigh, kHexStyle), kWx + 60, y + 11, 24, 12),
+                   At(Label("Less Than:"), kWx + 8, y + 27, 50, 8),
+                   At(Edit(b.lessHigh, kHexStyle), kWx + 60, y + 25, 24, 12)},
+                  kWx, y, kRcx - kWiden, middleCy);
         y += middleCy + kGap;
     }
     if (b.configureReference) {

@@ -381,9 +381,6 @@ DlgTemplate GroupedTemplate(const ReferenceControlBinding& b, UINT previewId) {
     using namespace dlg;
     using namespace layout;
     const int cx = 242, x = 7, half = (cx - 18) / 2, rowCy = kTitle + 13;
-    auto box = [&](const char* group, UINT groupId, std::vector<DlgItem> children, int column, int y) {
-        return At(Group(group, std::move(children), groupId ? groupId : 0xFFFF), x + column * (half + 4), y, half, rowCy);
-    };
     auto at = [&](DlgItem item, int column, int y, int cx) { return At(std::move(item), x + column * (half + 4) + 8, y + kTitle, cx, kRowCy); };
     int y = 4;
     std::vector<DlgItem> items;
@@ -394,11 +391,17 @@ DlgTemplate GroupedTemplate(const ReferenceControlBinding& b, UINT previewId) {
         y += rowCy + 3;
     }
     if (b.selectGroupId) {
-        items.push_back(box(b.selectGroup, b.selectGroupId,
-                            {at(Radio(b.vrefPin, b.vrefText, RadioStyle(true)), 0, y, 50),
-                             At(Radio(b.vdd, b.vddText, RadioStyle(false)), x + 68, y + kTitle, 40, kRowCy)},
-                            0, y));
-        items.push_back(box(b.sensorGroup, b.sensorGroupId, {at(Check(b.tempSensor, b.tempSensorText), 1, y, half - 12)}, 1, y));
+        // The select pair's group narrower, the sensor's wider for its caption.
+        constexpr int kNarrow = 8;
+        const int selectCx = half - kNarrow, sensorX = x + selectCx + 4, sensorCx = cx - 14 - selectCx - 4;
+        items.push_back(At(Group(b.selectGroup,
+                                 {at(Radio(b.vrefPin, b.vrefText, RadioStyle(true)), 0, y, 52),
+                                  At(Radio(b.vdd, b.vddText, RadioStyle(false)), x + 64, y + kTitle, 36, kRowCy)},
+                                 b.selectGroupId),
+                           x, y, selectCx, rowCy));
+        items.push_back(At(Group(b.sensorGroup, {At(Check(b.tempSensor, b.tempSensorText), sensorX + 8, y + kTitle, sensorCx - 12, kRowCy)},
+                                 b.sensorGroupId ? b.sensorGroupId : 0xFFFF),
+                           sensorX, y, sensorCx, rowCy));
         y += rowCy + 3;
     } else if (b.tempSensor) {
         // No select pair: the sensor box in its group across the page.

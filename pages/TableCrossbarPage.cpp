@@ -402,7 +402,7 @@ DlgTemplate TableCrossbarTemplate(const TableCrossbarBinding& b, UINT previewId)
             const int y = g.RowTop(b.window.GridRow(first->gridRow, v)) + 1;
             const char* caption = b.lores ? box.lores : box.hires;
             if (*caption)
-                items.push_back(At(Check(id, caption), 12, y, b.gridX - 14, 8));
+                items.push_back(At(Check(id, caption), 10, y, b.gridX - 12, 8));
             else
                 items.push_back(At(Check(id, ""), b.gridX - 12, y, 10, 8));
         }

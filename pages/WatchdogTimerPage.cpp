@@ -200,7 +200,7 @@ DlgTemplate WatchdogTimerTemplate(const WatchdogTimerBinding& b, UINT previewId)
         At(Group("Watchdog Timer Interval", std::move(interval)), 7, 65, gcx, b.sysclkBox ? 63 : 34),
     };
     if (b.hiddenIntervalBox)
-        items.push_back(At(Check(b.hiddenIntervalBox, "Set Timout Interval to:", BS_AUTOCHECKBOX), i, 81, 82, kRowCy));
+        items.push_back(At(Check(b.hiddenIntervalBox, "Set Timout Interval to:", BS_AUTOCHECKBOX), i, 81, 88, kRowCy));
     // The preview below the interval group, three lines tall.
     return Page(b.dialogId, "Watchdog Timer", cx, 180, std::move(items), previewId, 132);
 }
