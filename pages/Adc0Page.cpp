@@ -1007,16 +1007,17 @@ DlgTemplate CompactGroupsAdc0Template(const Adc0Binding& b, UINT previewId) {
     items.push_back(At(Group("ADC MUX Selection",
                              {At(Label("Positive Input:"), lx + 8, my + 14, 54, 8),
                               At(Combo(b.inputList, positiveNames), lx + 64, my + 12, 64, 12),
-                              At(Push(b.configurePortIO, "Configure Port I/O"), lx + full - 92, my + 11, 84, kButtonCy),
-                              At(Label("", b.inputStatus, SS_CENTER), lx + 4, my + 27, full - 8, 8),
-                              At(Label("Negative Input:"), lx + 8, my + 41, 54, 8),
-                              At(Combo(b.negativeList, negativeNames), lx + 64, my + 39, 64, 12),
-                              At(Label("", b.negativeStatus, SS_CENTER), lx + 4, my + 54, full - 8, 8),
-                              At(Label("ADC0 is in Differential Mode", b.modeText, SS_CENTER), lx + 4, my + 64, full - 8,
+                              At(Push(b.configurePortIO, "Configure Port I/O"), lx + full - 92, my + 10, 84, kButtonCy),
+                              At(Label("", b.inputStatus, SS_CENTER), lx + 4, my + 25, full - 8, 8),
+                              At(Label("Negative Input:"), lx + 8, my + 37, 54, 8),
+                              At(Combo(b.negativeList, negativeNames), lx + 64, my + 35, 64, 12),
+                              At(Label("", b.negativeStatus, SS_CENTER), lx + 4, my + 48, full - 8, 8),
+                              At(Label("ADC0 is in Differential Mode", b.modeText, SS_CENTER), lx + 4, my + 57, full - 8,
                                  8)}),
-                       lx, my, full, 74));
+                       lx, my, full, 68));
 
-    const int wy = my + 77;
+    // The window and clock groups close under the multiplexer, so that the preview shows three lines.
+    const int wy = my + 71;
     // An 8-bit window (no low bytes) has one box per limit.
     std::vector<DlgItem> window;
     if (b.greaterLow) window.push_back(At(Label("High  :  Low", 0xFFFF, SS_CENTER), lx + 56, wy + 11, 56, 8));

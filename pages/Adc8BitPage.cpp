@@ -1,5 +1,7 @@
 #include "Adc8BitPage.h"
 
+#include <cstring>
+
 #include "DeviceDocument.h"
 #include "Layout.h"
 #include "PinStatus.h"
@@ -381,16 +383,21 @@ void CAdc8BitPage::OnResetDefaults() {
 // conversion across the page, the SAR clock beside the window detector, the references, the
 // multiplexer, then the preview.
 
-DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
+namespace {
+
+// `tight`: groups 1 unit apart and closer rows in them, for the pages whose groups leave the
+// preview less than three lines at the usual spacing.
+DlgTemplate Adc8BitLayout(const Adc8BitBinding& b, UINT previewId, bool tight) {
     using namespace dlg;
     using namespace layout;
-    constexpr int kLx = 7, kLcx = 138, kRx = 149, kRcx = 140, kFull = 282, kGap = 2;
+    constexpr int kLx = 7, kLcx = 138, kRx = 149, kRcx = 140, kFull = 282;
+    const int kGap = tight ? 1 : 2, t = tight ? 1 : 0;
     std::vector<DlgItem> items;
     auto group = [&](const char* caption, std::vector<DlgItem> children, int x, int y, int cx, int cy) {
         items.push_back(At(Group(caption, std::move(children)), x, y, cx, cy));
     };
-    int y = 4;
-    constexpr int kCheckCy = kTitle + kRowCy + 3;
+    int y = 4 - t;
+    const int kCheckCy = kTitle + kRowCy + 3 - t;
     const CString leftJustify =
         b.leftJustifyText ? CString(b.leftJustifyText) : FormatString("Left justify %sH:%sL registers", b.name, b.name);
     // Without the divider box the justification box sits under the enable box.
@@ -398,7 +405,8 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
     const int enableCy = justifyTop ? kTitle + kPitch + kRowCy + 3 : kCheckCy;
     {
         std::vector<DlgItem> c = {At(Check(b.enable, FormatString("Enable %s", b.name)), kLx + 8, y + kTitle, kLcx - 16, kRowCy)};
-        if (justifyTop) c.push_back(At(Check(b.leftJustify, leftJustify), kLx + 8, y + kTitle + kPitch, kLcx - 12, kRowCy));
+        // The justification box's caption takes a little more of the group's width than the inset leaves.
+        if (justifyTop) c.push_back(At(Check(b.leftJustify, leftJustify), kLx + 6, y + kTitle + kPitch, kLcx - 8, kRowCy));
         group("ADC Enable", std::move(c), kLx, y, kLcx, enableCy);
     }
 
@@ -432,12 +440,12 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
         // A converter without a window detector has no window interrupt text.
         const int x = crowded ? kLx : kRx, cx = crowded ? kLcx : kRcx, iy = crowded ? left : right;
         std::vector<DlgItem> c = {
-            At(Label(FormatString("%s Interrupt is Disabled", b.name), b.interruptText), x + 8, iy + 12, cx - 16, 8)};
-        int buttonY = iy + 22;
+            At(Label(FormatString("%s Interrupt is Disabled", b.name), b.interruptText), x + 8, iy + 12 - t, cx - 16, 8)};
+        int buttonY = iy + 22 - t;
         if (b.windowInterruptText) {
             c.push_back(At(Label(FormatString("%s Window Interrupt is Disabled", b.name), b.windowInterruptText), x + 8,
-                           iy + 22, cx - 16, 8));
-            buttonY += 10;
+                           iy + 22 - 2 * t, cx - 16, 8));
+            buttonY += 10 - 2 * t;
         }
         c.push_back(At(Push(b.configureInterrupts, "Configure ADC Interrupts"), x + 8, buttonY, 100, kButtonCy));
         // Beside the enable and tracking groups it is as tall as they are.
@@ -462,7 +470,7 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
                              At(Edit(b.lessHigh, kHexStyle), x + 60, wy + 34, 24, 12),
                              At(Edit(b.lessLow, kHexStyle), x + 88, wy + 34, 24, 12)})
             c.push_back(item);
-        constexpr int kWindowCy = 50;
+        const int kWindowCy = 50 - 2 * t;
         group("Programmable Window Detector", std::move(c), x, wy, cx, kWindowCy);
         return kWindowCy;
     };
@@ -492,8 +500,8 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
         std::vector<DlgItem> p;
         for (int pin = 0; pin < 8; ++pin)
             p.push_back(At(Check(b.portBoxes[pin], FormatString("Enable %s", LPCTSTR(FormatString(b.portPin, pin)))),
-                           kLx + 8 + (pin / 4) * 62, left + 11 + (pin % 4) * kRowCy, 60, kRowCy));
-        const int portCy = 11 + 4 * kRowCy + 3;
+                           kLx + 8 + (pin / 4) * 62, left + 11 - t + (pin % 4) * kRowCy, 60, kRowCy));
+        const int portCy = 11 + 4 * kRowCy + 3 - t;
         group(b.portGroup, std::move(p), kLx, left, kLcx, portCy);
         left += portCy + kGap;
     }
@@ -507,16 +515,31 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
             if (r.radio && r.radio != b.cnvstrRadio) starts.push_back(r);
         for (const FieldValueRadio& r : b.starts)
             if (r.radio && r.radio == b.cnvstrRadio) starts.push_back(r);
-        constexpr int kStartPitch = 13;
-        const int rows = int(starts.size() + 1) / 2;
+        const int kStartPitch = 13 - 2 * t;
+        // A CNVSTR text longer than two lines of the column (about 28 letters each) takes a row of
+        // its own across the group.
+        size_t longest = 0;
+        for (const FieldValueRadio& r : starts)
+            if (r.radio == b.cnvstrRadio) longest = std::strlen(r.text);
+        for (const char* text : {b.cnvstrTracking, b.cnvstrPlain})
+            if (text) longest = std::max(longest, std::strlen(text));
+        const bool ownRow = longest > 56;
+        const int columned = int(starts.size()) - (ownRow ? 1 : 0);
+        const int rows = (columned + 1) / 2;
         std::vector<DlgItem> c = {At(Label("ADC conversion initiated:", b.trackingHead), kLx + 8, y + 11, 200, 8)};
         int bottom = y;
         for (int i = 0; i < int(starts.size()); ++i) {
             const FieldValueRadio& s = starts[size_t(i)];
             const bool cnvstr = s.radio == b.cnvstrRadio;
-            const int rowY = y + 21 + (i % rows) * kStartPitch;
+            if (cnvstr && ownRow) {
+                const int rowY = y + 21 - t + rows * kStartPitch;
+                c.push_back(At(Radio(s.radio, s.text, RadioStyle(i == 0)), kLx + 14, rowY, kFull - 22, kRowCy));
+                bottom = std::max(bottom, rowY + kRowCy);
+                continue;
+            }
+            const int rowY = y + 21 - t + (i % rows) * kStartPitch;
             DlgItem radio = Radio(s.radio, s.text, RadioStyle(i == 0) | (cnvstr ? DWORD(BS_MULTILINE) : DWORD(0)));
-            const int top = cnvstr ? rowY - 3 : rowY, cy = cnvstr ? kRowCy + 6 : kRowCy;
+            const int top = cnvstr ? rowY - 3 + 2 * t : rowY, cy = cnvstr ? kRowCy + 6 : kRowCy;
             c.push_back(At(radio, (i < rows ? kLx + 14 : kRx + 6), top, i < rows ? kLcx - 14 : kRcx - 10, cy));
             bottom = std::max(bottom, top + cy);
         }
@@ -529,7 +552,7 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
     }
 
     // Two rows of boxes, three with the justification box or the window's low bytes.
-    const int middleCy = b.leftJustify || b.greaterLow ? 50 : 40;
+    const int middleCy = b.leftJustify || b.greaterLow ? 50 - 2 * t : 40;
     if (!b.sarClocks.empty()) {
         // The SAR clock and gain radios in two columns each.
         const int rows = int(std::max(b.sarClocks.size(), b.gains.size()) + 1) / 2;
@@ -546,32 +569,34 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
         y += clockCy + kGap;
     } else {
         CString sarLabel = FormatString("%s Value (Hex)", b.sarName);
-        std::vector<DlgItem> c = {At(Edit(b.sarClockBox, kReadOnly | WS_DISABLED), kLx + 8, y + 11, 52, 12),
-                                  At(Label("Hz"), kLx + 63, y + 13, 12, 8),
-                                  At(Push(b.changeSar, "Change SAR"), kLx + 78, y + 10, 54, kButtonCy),
-                                  At(Label(sarLabel), kLx + 8, y + 28, 66, 8),
-                                  At(Edit(b.sarBox, kHexStyle), kLx + 78, y + 26, 22, 12)};
+        std::vector<DlgItem> c = {At(Edit(b.sarClockBox, kReadOnly | WS_DISABLED), kLx + 8, y + 11 - t, 52, 12),
+                                  At(Label("Hz"), kLx + 63, y + 13 - t, 12, 8),
+                                  At(Push(b.changeSar, "Change SAR"), kLx + 78, y + 10 - t, 54, kButtonCy),
+                                  At(Label(sarLabel), kLx + 8, y + 28 - t, 66, 8),
+                                  At(Edit(b.sarBox, kHexStyle), kLx + 78, y + 26 - t, 22, 12)};
+        // The clock group 4 units wider than its column, for the justification box's caption.
+        constexpr int kWiden = 4, kWx = kRx + kWiden;
         if (b.leftJustify)
-            c.push_back(At(Check(b.leftJustify, leftJustify), kLx + 8, y + 38, kLcx - 12, kRowCy));
-        group("SAR Conversion Clock", std::move(c), kLx, y, kLcx, middleCy);
+            c.push_back(At(Check(b.leftJustify, leftJustify), kLx + 8, y + 38 - t, kLcx + kWiden - 12, kRowCy));
+        group("SAR Conversion Clock", std::move(c), kLx, y, kLcx + kWiden, middleCy);
         if (!b.greaterHigh) {
         } else if (b.greaterLow)
-            windowGroup(kRx, y, kRcx);
+            windowGroup(kWx, y, kRcx - kWiden);
         else
             group("Programmable Window Detector",
-                  {At(Label("Greater Than:"), kRx + 8, y + 13, 50, 8),
-                   At(Edit(b.greaterHigh, kHexStyle), kRx + 60, y + 11, 24, 12),
-                   At(Label("Less Than:"), kRx + 8, y + 27, 50, 8),
-                   At(Edit(b.lessHigh, kHexStyle), kRx + 60, y + 25, 24, 12)},
-                  kRx, y, kRcx, middleCy);
+                  {At(Label("Greater Than:"), kWx + 8, y + 13, 50, 8),
+                   At(Edit(b.greaterHigh, kHexStyle), kWx + 60, y + 11, 24, 12),
+                   At(Label("Less Than:"), kWx + 8, y + 27, 50, 8),
+                   At(Edit(b.lessHigh, kHexStyle), kWx + 60, y + 25, 24, 12)},
+                  kWx, y, kRcx - kWiden, middleCy);
         y += middleCy + kGap;
     }
     if (b.configureReference) {
-        constexpr int kReferenceCy = 35;
+        const int kReferenceCy = 35 - t;
         group("Reference Control",
-              {At(Label("Internal Bias Generator is Off, NOT Configured Properly", b.biasText), kLx + 8, y + 11, kFull - 16, 8),
-               At(Label("Internal Reference Buffer is Off", b.bufferText), kLx + 8, y + 22, 150, 8),
-               At(Push(b.configureReference, "Configure Reference Control"), kLx + kFull - 114, y + 20, 106, kButtonCy)},
+              {At(Label("Internal Bias Generator is Off, NOT Configured Properly", b.biasText), kLx + 8, y + 11 - t, kFull - 16, 8),
+               At(Label("Internal Reference Buffer is Off", b.bufferText), kLx + 8, y + 22 - t, 150, 8),
+               At(Push(b.configureReference, "Configure Reference Control"), kLx + kFull - 114, y + 20 - 2 * t, 106, kButtonCy)},
               kLx, y, kFull, kReferenceCy);
         y += kReferenceCy + kGap;
     }
@@ -582,24 +607,24 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
         constexpr int kPinX = kLx + 10, kPinPitch = 12;
         const bool pairRow = b.pairBoxes[0] != 0;
         std::vector<DlgItem> c;
-        if (pairRow) c.push_back(At(Label(b.pairsLabel), kLx + 8, y + 11, 110, 8));
+        if (pairRow) c.push_back(At(Label(b.pairsLabel), kLx + 8, y + 11 - t, 110, 8));
         if (!pairRow) {
         } else if (b.upperBitsLabel) {
-            c.push_back(At(Label("7  6  5  4", b.upperBitsLabel, SS_CENTER), kPinX, y + 20, 4 * kPinPitch, 8));
+            c.push_back(At(Label("7  6  5  4", b.upperBitsLabel, SS_CENTER), kPinX, y + 20 - t, 4 * kPinPitch, 8));
             c.push_back(At(Label("3  2  1  0", b.lowerBitsLabel ? b.lowerBitsLabel : 0xFFFF, SS_CENTER),
-                           kPinX + 4 * kPinPitch, y + 20, 4 * kPinPitch, 8));
+                           kPinX + 4 * kPinPitch, y + 20 - t, 4 * kPinPitch, 8));
         } else {
             for (int pin = 7; pin >= 0; --pin)
                 c.push_back(At(Label(FormatString("%d", pin), 0xFFFF, SS_CENTER), kPinX + (7 - pin) * kPinPitch,
-                               y + 20, kPinPitch, 8));
+                               y + 20 - t, kPinPitch, 8));
         }
         for (int pair = 0; pair < (pairRow ? 4 : 0); ++pair) {
             const int x = kPinX + (3 - pair) * 2 * kPinPitch;
-            c.push_back(At(Picture(b.singleBitmap, b.singlePictures[pair]), x + 2, y + 28, 2 * kPinPitch - 4, 10));
-            c.push_back(At(Picture(b.pairBitmap, b.pairPictures[pair]), x + 2, y + 28, 2 * kPinPitch - 4, 10));
-            c.push_back(At(Check(b.pairBoxes[pair], ""), x + 8, y + 38, 10, kRowCy));
+            c.push_back(At(Picture(b.singleBitmap, b.singlePictures[pair]), x + 2, y + 28 - t, 2 * kPinPitch - 4, 10));
+            c.push_back(At(Picture(b.pairBitmap, b.pairPictures[pair]), x + 2, y + 28 - t, 2 * kPinPitch - 4, 10));
+            c.push_back(At(Check(b.pairBoxes[pair], ""), x + 8, y + 38 - t, 10, kRowCy));
         }
-        int statusY = y + (pairRow ? 49 : 47);
+        int statusY = y + (pairRow ? 49 : 47) - 2 * t;
         if (b.muxEnable) c.push_back(At(Check(b.muxEnable, "Enable Analog Mux"), kLx + 8, y + 13, 110, kRowCy));
         constexpr int kChannelX = kLx + 128;
         c.push_back(At(Label("Input Channel:"), kChannelX, y + 13, 50, 8));
@@ -626,6 +651,14 @@ DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
         y += muxCy + kGap;
     }
     return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, y + 1);
+}
+
+} // namespace
+
+DlgTemplate Adc8BitTemplate(const Adc8BitBinding& b, UINT previewId) {
+    constexpr int kPreviewCy = 40;
+    DlgTemplate t = Adc8BitLayout(b, previewId, false);
+    return t.items.back().cy < kPreviewCy ? Adc8BitLayout(b, previewId, true) : t;
 }
 
 namespace {

@@ -634,7 +634,7 @@ int SignalRows(const BudgetCrossbarBinding& b) {
 
 int ButtonsY(const BudgetCrossbarBinding& b) {
     const GridPlace g = GridPlace::Of(b);
-    return g.y + g.Cy(SignalRows(b) + 2) + (b.hscroll ? 12 : 6);
+    return g.y + g.Cy(SignalRows(b) + 2) + (b.hscroll ? 10 : 6);
 }
 
 } // namespace
@@ -667,7 +667,6 @@ BudgetCrossbarBinding ScrolledBudgetCrossbar(BudgetCrossbarBinding b, const Scro
     b.windowTexts[0] = ids.windowTexts[0];
     b.windowTexts[1] = ids.windowTexts[1];
     b.cexByRow = true;
-    b.extraTextCy = 12;
     return b;
 }
 
@@ -690,18 +689,23 @@ std::vector<DlgItem> BudgetPortTextItems(const BudgetCrossbarBinding& b, const B
                 At(Label("ADn/Dn", t.p3Text, SS_CENTER), column(27), y + 10, column(30) - column(27) + 12, 8),
                 At(Label("n = Pin Number within the Port Selection"), column(1), y + 10, 150, 8)};
     }
+    // Two rows, so that the preview keeps three lines: the brackets of P1 (shown with P0/P1) and P2
+    // (with P2/P3), then the memory pins' text under P0 and P3's bracket, the note at the left; the
+    // memory box, shown with P0/P1, on the right under the legend.
     std::vector<DlgItem> items;
     auto bracket = [&](const char* line, UINT lineId, const char* text, UINT textId, int first, int textCx, int ty) {
         const int x = BudgetColumnX(b, first), cx = BudgetColumnsCx(b, first, first + 7);
         items.push_back(At(Label(line, lineId, SS_CENTER), x, ty, cx, 8));
         items.push_back(At(Label(text, textId, SS_CENTER), x + (cx - textCx) / 2, ty, textCx, 8));
     };
-    items.push_back(At(Label("ALE /RD /WR", t.ale, SS_CENTER), BudgetColumnX(b, 6) - 2, y, BudgetColumnsCx(b, 6, 8) + 4, 8));
     bracket("|_______                          _______|", t.p1Bracket, t.p1Function, t.p1Text, 9, 44, y);
-    bracket("|________                      ________|", t.p2Bracket, "An+8m/An", t.p2Text, 1, 36, y + 9);
+    bracket("|________                      ________|", t.p2Bracket, "An+8m/An", t.p2Text, 1, 36, y);
     bracket("|_________                   _________|", t.p3Bracket, "ADn/Dn", t.p3Text, 9, 28, y + 9);
-    items.push_back(At(Label("n = Pin Number within the Port Selection"), BudgetColumnX(b, 1), y + 17, 150, 8));
-    items.push_back(At(Check(t.emiBox, "Enable Low Port EMI"), 10, y + 9, 90, 10));
+    items.push_back(At(Label("ALE /RD /WR", t.ale, SS_CENTER), BudgetColumnX(b, 6) - 2, y + 9, BudgetColumnsCx(b, 6, 8) + 4, 8));
+    items.push_back(At(Label("n = Pin Number within the Port Selection"), 10, y + 9, 150, 8));
+    const GridPlace g = GridPlace::Of(b);
+    const int sideX = g.x + g.Cx(PinColumns(b)) + 14;
+    items.push_back(At(Check(t.emiBox, "Enable Low Port EMI", BS_AUTOCHECKBOX | BS_MULTILINE), sideX, 152, 50, 26));
     return items;
 }
 
@@ -794,9 +798,12 @@ DlgTemplate BudgetCrossbarTemplate(const BudgetCrossbarBinding& b, int cx, int c
     }
     for (DlgItem& item : extra)
         if (!(b.switchesOnTitleRow && !lores && b.emiBox && item.id == b.emiBox)) items.push_back(std::move(item));
-    const int groupCy = BudgetTextY(b) + 22 - 7 + b.extraTextCy;
+    // The group ends 3 units below its lowest control.
+    int lowest = 0;
+    for (const DlgItem& item : items) lowest = std::max(lowest, item.y + item.cy);
+    const int groupCy = lowest + 3 - 7;
     std::vector<DlgItem> page = {At(Group("Crossbar Priority Decoder Setup", std::move(items)), 7, 7, cx - 14, groupCy)};
-    return layout::Page(b.dialogId, "Priority Crossbar", cx, cy, std::move(page), previewId, groupCy + 12);
+    return layout::Page(b.dialogId, "Priority Crossbar", cx, cy, std::move(page), previewId, groupCy + 7 + (lores ? 2 : 3));
 }
 
 namespace {

@@ -57,7 +57,6 @@ struct BudgetCrossbarBinding {
     BYTE extraMask;
     bool (*hideExtra)(int deviceId);
     int extraDy = 0; // the further button and its label this much below their place
-    int extraTextCy = 0; // room under the pin texts for the family's further texts
     int enableReg; // crossbar enable (bit 6), weak pull-up disable (bit 7)
     UINT enableBox, weakPullUpBox;
     // Registers whose change from reset (or of enableReg bits 0-6) asks to enable the crossbar.

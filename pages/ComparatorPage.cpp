@@ -515,7 +515,7 @@ DlgTemplate ComparatorPcaTemplate(const ComparatorBinding& b, UINT previewId) {
     // whole width below, each pin text under its list (the texts do not wrap).
     if (!b.configurePca) {
         std::vector<DlgItem> inputs;
-        for (const auto& [y, negative] : {std::pair{187, false}, std::pair{215, true}}) {
+        for (const auto& [y, negative] : {std::pair{184, false}, std::pair{210, true}}) {
             inputs.push_back(At(Label(negative ? "Negative Input:" : "Positive Input:"), 15, y + 2, 54, 8));
             inputs.push_back(At(Combo(negative ? b.negativeList : b.positiveList,
                                       negative ? std::move(negativeItems) : std::move(positiveItems)),
@@ -528,9 +528,10 @@ DlgTemplate ComparatorPcaTemplate(const ComparatorBinding& b, UINT previewId) {
                      {At(Push(b.configurePortIO, "Configure Port I/O"), 15, 127, 100, 14),
                       At(Label("", b.crossbarStatus, SS_CENTER), 11, 145, 130, 9),
                       At(Label("", b.crossbarAltStatus, SS_CENTER), 11, 157, 130, 9)}),
-               7, 115, 140, 56),
-            At(Group("Comparator MUX Selection", std::move(inputs)), 7, 175, 282, 66)};
-        return layout::Page(b.dialogId, b.name, 296, b.compactCy, CompactPage(b, std::move(rest)), previewId, 245);
+               7, 115, 140, 54),
+            At(Group("Comparator MUX Selection", std::move(inputs)), 7, 173, 282, 64)};
+        // The preview below, three lines in Quenmar's 287 units.
+        return layout::Page(b.dialogId, b.name, 296, b.compactCy, CompactPage(b, std::move(rest)), previewId, 239);
     }
     more.push_back(At(Group("PCA Comparator Clear Polarity",
                             {At(Label("", b.pcaClearStatus), 15, 215, 266, 18),

@@ -172,8 +172,8 @@ void AddConversionTimeAdcPage(CPeripheralCommand& command, CConversionTimeAdcPag
 
 // =============================================================================================
 // Template: the short groups in two columns (enable, calibration and SAR clock on the left;
-// tracking, interrupts and window on the right), then the start of conversion and the reference
-// control across the page, the preview below. Rows are 10 units apart.
+// tracking, interrupts and window on the right), then the start of conversion (its radios in two
+// columns) and the reference control across the page, the preview below. Rows are 10 units apart.
 
 DlgTemplate ConversionTimeAdcTemplate(const ConversionTimeAdcBinding& b, UINT previewId) {
     using namespace dlg;
@@ -267,11 +267,18 @@ DlgTemplate ConversionTimeAdcTemplate(const ConversionTimeAdcBinding& b, UINT pr
     // Across the page.
     {
         std::vector<DlgItem> c = {At(Label("ADC conversion initiated:", b.trackingHead), lx + 8, y + kTitle, wide - 16, 8)};
-        int top = y + kTitle + kRow;
+        // The radios in two columns, the CNVSTR one (whose tracking text is long) on a row of its own.
+        const int first = y + kTitle + kRow;
+        int top = first, column = 0;
         for (const AdcStartRadio& s : b.starts) {
-            c.push_back(At(Radio(s.radio, s.text, RadioStyle(top == y + kTitle + kRow)), lx + 14, top, wide - 22, kRowCy));
-            top += kRow;
+            const bool own = s.radio == b.cnvstrRadio;
+            if (own && column) top += kRow, column = 0;
+            c.push_back(At(Radio(s.radio, s.text, RadioStyle(&s == &b.starts.front())), lx + 14 + column * (wide / 2), top,
+                           own ? wide - 22 : wide / 2 - 14, kRowCy));
+            if (own || column) top += kRow;
+            column = own ? 0 : 1 - column;
         }
+        if (column) top += kRow;
         c.push_back(At(Label("and lasts 16 SARs clocks, followed by conversion.", b.trackingTail), lx + 8, top + 1, wide - 16, 8));
         y = group(b.startGroup, std::move(c), lx, y, wide, top + 8 + kPad - y);
     }

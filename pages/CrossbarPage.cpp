@@ -150,7 +150,7 @@ void AddLegendBitmaps(CResourceModule& module, UINT assigned, UINT skipped) {
 void AddSwitchesOnTitleRow(std::vector<DlgItem>& items, int groupRight, int groupY, UINT enable, UINT weakPullUp,
                            const char* weakPullUpText, UINT more, const char* moreText) {
     using namespace dlg;
-    constexpr int kWeakCx = 86, kEnableCx = 66, kMoreCx = 84, kGap = 8;
+    constexpr int kWeakCx = 86, kEnableCx = 70, kMoreCx = 84, kGap = 8;
     int x = groupRight - 4 - kWeakCx;
     items.push_back(At(Check(weakPullUp, weakPullUpText), x, groupY - 1, kWeakCx, 10));
     if (enable) {

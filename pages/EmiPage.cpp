@@ -119,42 +119,15 @@ void RunEmiSheet(CDeviceView& view, CEmiPage& page, int emiId, const char* title
     command.Run({emiId});
 }
 
+// The radio groups stacked down the page and the timing lists below them, each label before its
+// list; where that leaves the preview less than three lines of the page's height, the radio
+// groups down the left and the timing lists down the right, each label above its list.
 DlgTemplate EmiTemplate(const EmiBinding& b, UINT previewId) {
     using namespace dlg;
-    constexpr int kTitle = 14, kPitch = 12, kRowCy = 10, kComboCy = 12, kInset = 8;
+    constexpr int kTitle = 13, kPitch = 12, kRowCy = 10, kComboCy = 12, kInset = 8, kGap = 3, kPreviewCy = 40;
     constexpr DWORD kFirstRadio = BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP;
     static const char* const kModes[4] = {"Internal Only", "Split Mode w/out Bank Select", "Split Mode w/ Bank Select",
                                           "External Only"};
-    const int groupCx = b.cx - 14;
-    int y = 7;
-    std::vector<DlgItem> radios;
-    for (int i = 0; i < 4; ++i)
-        radios.push_back(At(Radio(b.ModeId(i), kModes[i], i == 0 ? kFirstRadio : DWORD(BS_AUTORADIOBUTTON)),
-                            7 + kInset, y + kTitle + i * kPitch, groupCx - 2 * kInset, kRowCy));
-    std::vector<DlgItem> items;
-    items.push_back(At(Group(b.modeGroup, std::move(radios)), 7, y, groupCx, kTitle + 4 * kPitch + 4));
-    y += items.back().cy + 4;
-    if (b.multiplexed) {
-        DlgItem group = Group(b.multiplexCaption,
-                              {At(Radio(b.multiplexed, "Multiplexed Address/Data Mode", kFirstRadio), 7 + kInset,
-                                  y + kTitle, groupCx - 2 * kInset, kRowCy),
-                               At(Radio(b.nonMultiplexed, "Non-multiplexed Mode", BS_AUTORADIOBUTTON), 7 + kInset,
-                                  y + kTitle + kPitch, groupCx - 2 * kInset, kRowCy)},
-                              b.multiplexGroup ? b.multiplexGroup : 0xFFFF);
-        items.push_back(At(std::move(group), 7, y, groupCx, kTitle + 2 * kPitch + 4));
-        y += items.back().cy + 4;
-    }
-    if (b.portPinsBox)
-        items.push_back(layout::CheckBoxGroup(b.portPinsGroup, b.portPinsBox, b.portPinsText, 7, groupCx, y));
-    if (b.portPinsLow) {
-        items.push_back(At(Group(b.portPinsGroup,
-                                 {At(Radio(b.portPinsLow, b.portPinsLowText, kFirstRadio), 7 + kInset, y + kTitle,
-                                     groupCx - 2 * kInset, kRowCy),
-                                  At(Radio(b.portPinsHigh, b.portPinsText, BS_AUTORADIOBUTTON), 7 + kInset,
-                                     y + kTitle + kPitch, groupCx - 2 * kInset, kRowCy)}),
-                           7, y, groupCx, kTitle + 2 * kPitch + 4));
-        y += items.back().cy + 4;
-    }
     struct Row {
         const char* label;
         UINT id;
@@ -164,18 +137,57 @@ DlgTemplate EmiTemplate(const EmiBinding& b, UINT previewId) {
                         {b.setupLabel, b.addressSetup, Cycles(0, 4)},
                         {"/WR and /RD Pulse Width:", b.wrRdWidth, Cycles(1, 16)},
                         {b.holdLabel, b.addressHold, Cycles(0, 4, b.holdClock)}};
-    std::vector<DlgItem> timing;
-    int row = 0;
-    for (const Row& r : rows) {
-        const int ry = y + kTitle + row * 16;
-        timing.push_back(At(Label(r.label), 15, ry + 2, 150, 8));
-        timing.push_back(At(Combo(r.id, r.items, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP), 170, ry, 110, kComboCy));
-        ++row;
-    }
-    items.push_back(At(Group("Timing", std::move(timing)), 7, y, groupCx, kTitle + row * 16 + 2));
-    y += items.back().cy + 6;
-    // The preview keeps some room where the groups fill the given height.
-    return layout::Page(b.dialogId, b.caption, b.cx, std::max(b.cy, y + 40), std::move(items), previewId, y);
+    auto build = [&](bool columns, int& bottom) {
+        const int fullCx = b.cx - 14, leftCx = columns ? (fullCx - 4) / 2 : fullCx;
+        std::vector<DlgItem> items;
+        int y = 7;
+        auto radios = [&](const char* caption, std::vector<std::pair<UINT, const char*>> list, UINT groupId) {
+            std::vector<DlgItem> c;
+            for (size_t i = 0; i < list.size(); ++i)
+                c.push_back(At(Radio(list[i].first, list[i].second, i == 0 ? kFirstRadio : DWORD(BS_AUTORADIOBUTTON)),
+                               7 + kInset, y + kTitle + int(i) * kPitch, leftCx - 2 * kInset, kRowCy));
+            const int cy = kTitle + (int(list.size()) - 1) * kPitch + kRowCy + 3;
+            items.push_back(At(Group(caption, std::move(c), groupId), 7, y, leftCx, cy));
+            y += cy + kGap;
+        };
+        radios(b.modeGroup, {{b.ModeId(0), kModes[0]}, {b.ModeId(1), kModes[1]}, {b.ModeId(2), kModes[2]}, {b.ModeId(3), kModes[3]}},
+               0xFFFF);
+        if (b.multiplexed)
+            radios(b.multiplexCaption, {{b.multiplexed, "Multiplexed Address/Data Mode"}, {b.nonMultiplexed, "Non-multiplexed Mode"}},
+                   b.multiplexGroup ? b.multiplexGroup : 0xFFFF);
+        if (b.portPinsBox) {
+            const int cy = kTitle + kRowCy + 5;
+            items.push_back(At(Group(b.portPinsGroup, {At(Check(b.portPinsBox, b.portPinsText, BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP),
+                                                          7 + kInset, y + kTitle + 1, leftCx - 2 * kInset, kRowCy)}),
+                               7, y, leftCx, cy));
+            y += cy + kGap;
+        }
+        if (b.portPinsLow) radios(b.portPinsGroup, {{b.portPinsLow, b.portPinsLowText}, {b.portPinsHigh, b.portPinsText}}, 0xFFFF);
+        // The timing lists: beside the radio groups, or below them.
+        const int tx = columns ? 7 + leftCx + 4 : 7, tcx = columns ? fullCx - leftCx - 4 : fullCx;
+        int ty = columns ? 7 : y;
+        const int rowPitch = columns ? 23 : 14;
+        std::vector<DlgItem> timing;
+        int rowY = ty + kTitle;
+        for (const Row& r : rows) {
+            if (columns) {
+                timing.push_back(At(Label(r.label), tx + kInset, rowY, tcx - 2 * kInset, 8));
+                timing.push_back(At(Combo(r.id, r.items, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP), tx + kInset, rowY + 9, 110, kComboCy));
+            } else {
+                timing.push_back(At(Label(r.label), tx + kInset, rowY + 2, 150, 8));
+                timing.push_back(At(Combo(r.id, r.items, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP), 170, rowY, 110, kComboCy));
+            }
+            rowY += rowPitch;
+        }
+        const int timingCy = rowY - rowPitch + (columns ? 9 : 0) + kComboCy + 3 - ty;
+        items.push_back(At(Group("Timing", std::move(timing)), tx, ty, tcx, timingCy));
+        bottom = std::max(y - kGap, ty + timingCy);
+        return items;
+    };
+    int bottom = 0;
+    std::vector<DlgItem> items = build(false, bottom);
+    if (b.cy - 7 - bottom - 2 < kPreviewCy) items = build(true, bottom);
+    return layout::Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, bottom + 2);
 }
 
 } // namespace pages

@@ -184,8 +184,8 @@ DlgTemplate IdaTemplate(const IdaBinding& b, UINT previewId) {
     };
     auto updateGroup = [&](int gx, int gy) {
         if (!b.updateLabel) return gy;
-        // A closer pitch, so that the preview keeps room below.
-        constexpr int kUpdatePitch = 11;
+        // A closer pitch, so that the preview keeps room for three lines below.
+        constexpr int kUpdatePitch = 10;
         const std::vector<FieldRadio> radios = UpdateRadiosOf(b);
         std::vector<DlgItem> rows = {At(Label(b.updateLabel), gx + 8, gy + kTitle, half - 16, 8)};
         for (size_t i = 0; i < radios.size(); ++i)
@@ -221,10 +221,10 @@ DlgTemplate IdaTemplate(const IdaBinding& b, UINT previewId) {
     const int buttonCx = std::max(90, 4 * CString(b.configureText).GetLength() + 10);
     items.push_back(At(Group(b.statusGroup,
                              {At(Label(status, b.pinStatus, SS_CENTER), x + 8, y + kTitle, full - 16, 8),
-                              At(Push(b.configurePortIO, b.configureText), x + (full - buttonCx) / 2, y + kTitle + 10,
+                              At(Push(b.configurePortIO, b.configureText), x + (full - buttonCx) / 2, y + kTitle + 9,
                                  buttonCx, kButtonCy)}),
-                       x, y, full, kTitle + 10 + kButtonCy + 3));
-    const int previewY = y + items.back().cy + 5;
+                       x, y, full, kTitle + 9 + kButtonCy + 2));
+    const int previewY = y + items.back().cy + 2;
     return Page(b.dialogId, b.name, 296, b.cy, std::move(items), previewId, previewY);
 }
 

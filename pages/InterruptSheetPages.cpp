@@ -251,7 +251,11 @@ int EnableRows(const InterruptsBinding& b, const InterruptGroup& g) {
     return rows;
 }
 
-DlgTemplate BoxesTemplate(const InterruptsBinding& b, bool priority, UINT previewId) {
+// The groups at the usual pitch; where that leaves the preview less than three lines of the page's
+// height, with their rows and groups closer.
+DlgTemplate BoxesTemplate(const InterruptsBinding& b, bool priority, UINT previewId, bool compact = false) {
+    constexpr int kPreviewLines = 40;
+    const int title = 14, pitch = compact ? 11 : layout::kPitch, gap = compact ? 2 : 3;
     DlgTemplate t;
     t.id = priority ? b.priorityDialog : b.enableDialog;
     t.caption = priority ? "Interrupt Priority" : b.enableCaption;
@@ -269,7 +273,7 @@ DlgTemplate BoxesTemplate(const InterruptsBinding& b, bool priority, UINT previe
             if (g.column != column) continue;
             if (!caption) {
                 // The enable page's group keeps its place empty where the boxes must line up.
-                if (priority && b.priorityKeepsPlaces) y += 14 + EnableRows(b, g) * layout::kPitch + 3;
+                if (priority && b.priorityKeepsPlaces) y += title + EnableRows(b, g) * pitch + gap;
                 continue;
             }
             std::vector<DlgItem> boxes;
@@ -278,7 +282,7 @@ DlgTemplate BoxesTemplate(const InterruptsBinding& b, bool priority, UINT previe
                 const InterruptSource* s = FindSource(b, *id);
                 if (!s || !(priority ? s->priorityId : s->enableId)) continue;
                 // The first row clear of the frame line under the group's title.
-                const int rowY = y + 13 + rows * (lists ? kListPitch : layout::kPitch);
+                const int rowY = y + title - 1 + rows * (lists ? kListPitch : pitch);
                 ++rows;
                 if (lists) {
                     // Four levels take a wider list, closer to the group's edge.
@@ -297,19 +301,20 @@ DlgTemplate BoxesTemplate(const InterruptsBinding& b, bool priority, UINT previe
                                    x + 8, rowY, cx - 12, layout::kRowCy));
             }
             if (!priority && g.enableNote) {
-                boxes.push_back(At(Label(g.enableNote), x + 20, y + 13 + rows * layout::kPitch, cx - 28, 8));
+                boxes.push_back(At(Label(g.enableNote), x + 20, y + title - 1 + rows * pitch, cx - 28, 8));
                 ++rows;
             }
-            const int height = 14 + rows * (lists ? kListPitch : layout::kPitch);
+            const int height = title + rows * (lists ? kListPitch : pitch);
             const UINT groupId = priority ? g.priorityGroupId : g.enableGroupId;
             t.items.push_back(At(Group(caption, std::move(boxes), groupId ? groupId : 0xFFFF), x, y, cx, height));
             lowest = std::max(lowest, y + height);
-            y += height + 3;
+            y += height + gap;
         }
         if (column == 0) top = y;
     }
     // The preview keeps clear of the lowest group's frame, shorter where the groups reach into its place.
     const int previewY = std::max(t.cy - 7 - b.previewCy, lowest + 3);
+    if (!compact && t.cy - 7 - previewY < kPreviewLines) return BoxesTemplate(b, priority, previewId, true);
     t.items.push_back(At(Preview(previewId), kLeftX, previewY, kFullCx, t.cy - 7 - previewY));
     return t;
 }

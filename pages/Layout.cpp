@@ -19,6 +19,8 @@ namespace pages::layout {
 
 namespace {
 constexpr int kStackTitle = 14, kInset = 8, kGap = 4, kComboCy = 12;
+// A box or radio takes the group's width right of its inset, less a little for the frame.
+int MarkCx(int groupCx) { return groupCx - kInset - 4; }
 constexpr DWORD kFirstRadio = BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP;
 
 int StackGroupCy(int rows) { return kStackTitle + rows * kPitch + 4; }
@@ -31,7 +33,7 @@ DlgItem RadioStack(const char* caption, std::initializer_list<std::pair<UINT, co
     int row = 0;
     for (const auto& [id, text] : radios) {
         items.push_back(At(Radio(id, text, row == 0 ? kFirstRadio : DWORD(BS_AUTORADIOBUTTON)), x + kInset,
-                           y + kStackTitle + row * kPitch, cx - 2 * kInset, kRowCy));
+                           y + kStackTitle + row * kPitch, MarkCx(cx), kRowCy));
         ++row;
     }
     DlgItem group = At(Group(caption, std::move(items), groupId), x, y, cx, StackGroupCy(row));
@@ -42,7 +44,7 @@ DlgItem RadioStack(const char* caption, std::initializer_list<std::pair<UINT, co
 DlgItem CheckBoxGroup(const char* caption, UINT id, const char* text, int x, int cx, int& y) {
     using namespace dlg;
     DlgItem group = At(Group(caption, {At(Check(id, text, BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP), x + kInset,
-                                          y + kStackTitle, cx - 2 * kInset, kRowCy)}),
+                                          y + kStackTitle, MarkCx(cx), kRowCy)}),
                        x, y, cx, StackGroupCy(1));
     y += group.cy + kGap;
     return group;

@@ -1288,12 +1288,13 @@ DlgTemplate Pca0Template(const PcaBinding& b, UINT previewId) {
         constexpr int kTextCy = 28;
         items.push_back(At(
             Group("PCA Comparator Clear Control",
+                  // Two lines each; the captions take the inset's last units on the right.
                   {At(Radio(b.clearOnHigh, "PCA channel(s) will be cleared when comparator result goes logic high",
                             layout::RadioStyle(true) | BS_MULTILINE),
-                      x, y + kTitle, cx, kTextCy),
+                      x, y + kTitle, cx + 2, kTextCy),
                    At(Radio(b.clearOnLow, "PCA channel(s) will be cleared when comparator result goes logic low",
                             layout::RadioStyle(false) | BS_MULTILINE),
-                      x, y + kTitle + kTextCy + 2, cx, kTextCy)}),
+                      x, y + kTitle + kTextCy + 2, cx + 2, kTextCy)}),
             irq.x, y, irq.cx, GroupHeight(2 * kTextCy + 2)));
     }
     items.push_back(PreviewBox(previewId, b.pageCy));

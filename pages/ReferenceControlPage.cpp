@@ -292,18 +292,18 @@ DlgTemplate FourWayTemplate(const ReferenceControlBinding& b, UINT previewId) {
     std::vector<DlgItem> items;
     items.push_back(At(Group(b.selectGroup,
                              {At(Radio(b.vrefPin, "VREF", RadioStyle(true)), i, top, 60, kRowCy),
-                              At(Radio(b.vdd, "VDD", RadioStyle(false)), i, top + kPitch, 60, kRowCy),
+                              At(Radio(b.vdd, "VDD", RadioStyle(false)), i + 70, top, 60, kRowCy),
                               At(Radio(b.internalSupply, "Internal 1.8V digital supply voltage", RadioStyle(false)), i,
-                                 top + 2 * kPitch, in, kRowCy),
+                                 top + kPitch, in, kRowCy),
                               At(Radio(b.highSpeed, "Internal high speed voltage reference", RadioStyle(false)), i,
-                                 top + 3 * kPitch, in, kRowCy),
-                              At(Label("IREFLVL:"), i + 12, top + 4 * kPitch + 2, 34, 8),
-                              At(Radio(b.hsLevelLow, "1.65 V nominal", RadioStyle(true)), i + 48, top + 4 * kPitch + 1, 70, kRowCy),
-                              At(Radio(b.hsLevelHigh, "2.4 V nominal", RadioStyle(false)), i + 122, top + 4 * kPitch + 1, 70,
+                                 top + 2 * kPitch, in, kRowCy),
+                              At(Label("IREFLVL:"), i + 12, top + 3 * kPitch + 2, 34, 8),
+                              At(Radio(b.hsLevelLow, "1.65 V nominal", RadioStyle(true)), i + 48, top + 3 * kPitch + 1, 70, kRowCy),
+                              At(Radio(b.hsLevelHigh, "2.4 V nominal", RadioStyle(false)), i + 122, top + 3 * kPitch + 1, 70,
                                  kRowCy),
-                              At(Label(b.initialStatus, b.pinStatus), i, top + 5 * kPitch + 4, in, 8),
-                              At(Push(b.configurePortIO, "Configure Port I/O"), i, top + 6 * kPitch + 4, 90, kButtonCy)}),
-                       x, y, gcx, kTitle + 6 * kPitch + 4 + kButtonCy + 5));
+                              At(Label(b.initialStatus, b.pinStatus), i, top + 4 * kPitch + 4, in, 8),
+                              At(Push(b.configurePortIO, "Configure Port I/O"), i, top + 5 * kPitch + 4, 90, kButtonCy)}),
+                       x, y, gcx, kTitle + 5 * kPitch + 4 + kButtonCy + 5));
     y += items.back().cy + 3;
     items.push_back(At(Group(b.sensorGroup, {At(Check(b.tempSensor, b.tempSensorText), i, y + kTitle, in, kRowCy)}), x, y,
                        gcx, kTitle + 13));
@@ -312,7 +312,8 @@ DlgTemplate FourWayTemplate(const ReferenceControlBinding& b, UINT previewId) {
                              {At(Radio(b.groundPin, "GND pin", RadioStyle(true)), i, y + kTitle, 60, kRowCy),
                               At(Radio(b.agndPin, "AGND pin", RadioStyle(false)), i + 70, y + kTitle, 60, kRowCy)}),
                        x, y, gcx, kTitle + 13));
-    y += items.back().cy + 6;
+    y += items.back().cy + 3;
+    // VREF and VDD on one row, so that the preview shows three lines.
     return Page(b.dialogId, b.caption, cx, 209, std::move(items), previewId, y);
 }
 
@@ -336,7 +337,7 @@ DlgTemplate ChoicesTemplate(const ReferenceControlBinding& b, UINT previewId) {
         if (b.altPinStatus) select.push_back(At(Label(b.altInitialStatus, b.altPinStatus), x + 3, statusY, gcx - 6, 8));
         select.push_back(At(Push(b.configurePortIO, "Configure Port I/O"), i, statusY + 12, 90, kButtonCy));
     }
-    const int selectBottom = pin ? statusY + 12 + kButtonCy + 5 : statusY + 2;
+    const int selectBottom = pin ? statusY + 12 + kButtonCy + 3 : statusY + 2;
     std::vector<DlgItem> items = {At(Group(b.selectGroup, std::move(select)), x, y, gcx, selectBottom - y)};
     y += items.back().cy + 3;
     for (const auto& [group, box, text] : {std::tuple{b.biasGroup, b.bias, "Enable Internal Bias Generator"},
@@ -345,7 +346,7 @@ DlgTemplate ChoicesTemplate(const ReferenceControlBinding& b, UINT previewId) {
         items.push_back(At(Group(group, {At(Check(box, text), i, y + kTitle, in, kRowCy)}), x, y, gcx, kTitle + 13));
         y += items.back().cy + 3;
     }
-    return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, y + 3);
+    return Page(b.dialogId, b.caption, b.cx, b.cy, std::move(items), previewId, y);
 }
 
 // Two select pairs, each in its group, and the three boxes below them.
@@ -381,9 +382,6 @@ DlgTemplate GroupedTemplate(const ReferenceControlBinding& b, UINT previewId) {
     using namespace dlg;
     using namespace layout;
     const int cx = 242, x = 7, half = (cx - 18) / 2, rowCy = kTitle + 13;
-    auto box = [&](const char* group, UINT groupId, std::vector<DlgItem> children, int column, int y) {
-        return At(Group(group, std::move(children), groupId ? groupId : 0xFFFF), x + column * (half + 4), y, half, rowCy);
-    };
     auto at = [&](DlgItem item, int column, int y, int cx) { return At(std::move(item), x + column * (half + 4) + 8, y + kTitle, cx, kRowCy); };
     int y = 4;
     std::vector<DlgItem> items;
@@ -394,11 +392,17 @@ DlgTemplate GroupedTemplate(const ReferenceControlBinding& b, UINT previewId) {
         y += rowCy + 3;
     }
     if (b.selectGroupId) {
-        items.push_back(box(b.selectGroup, b.selectGroupId,
-                            {at(Radio(b.vrefPin, b.vrefText, RadioStyle(true)), 0, y, 50),
-                             At(Radio(b.vdd, b.vddText, RadioStyle(false)), x + 68, y + kTitle, 40, kRowCy)},
-                            0, y));
-        items.push_back(box(b.sensorGroup, b.sensorGroupId, {at(Check(b.tempSensor, b.tempSensorText), 1, y, half - 12)}, 1, y));
+        // The select pair's group narrower, the sensor's wider for its caption.
+        constexpr int kNarrow = 8;
+        const int selectCx = half - kNarrow, sensorX = x + selectCx + 4, sensorCx = cx - 14 - selectCx - 4;
+        items.push_back(At(Group(b.selectGroup,
+                                 {at(Radio(b.vrefPin, b.vrefText, RadioStyle(true)), 0, y, 52),
+                                  At(Radio(b.vdd, b.vddText, RadioStyle(false)), x + 64, y + kTitle, 36, kRowCy)},
+                                 b.selectGroupId),
+                           x, y, selectCx, rowCy));
+        items.push_back(At(Group(b.sensorGroup, {At(Check(b.tempSensor, b.tempSensorText), sensorX + 8, y + kTitle, sensorCx - 12, kRowCy)},
+                                 b.sensorGroupId ? b.sensorGroupId : 0xFFFF),
+                           sensorX, y, sensorCx, rowCy));
         y += rowCy + 3;
     } else if (b.tempSensor) {
         // No select pair: the sensor box in its group across the page.

@@ -134,36 +134,41 @@ DlgTemplate ResetSourcesTemplate(const ResetSourcesBinding& b, UINT previewId) {
     const DWORD multiLine = BS_AUTOCHECKBOX | BS_MULTILINE;
     const int gcx = b.cx - 14, in = gcx - 12;
     std::vector<DlgItem> items;
-    // A group's one check box stands 13 units below the group's top, clear of the frame line
-    // under the title. The CNVSTR group, where the dialog has it, moves the others down.
-    const int top = b.cnvstrReset ? 26 : 0;
-    if (b.cnvstrReset)
+    // The groups stacked from the top, 2 units apart, the preview below them. A group's one check
+    // box stands 13 units below the group's top, clear of the frame line under the title.
+    int y = 4;
+    if (b.cnvstrReset) {
         items.push_back(At(Group(b.cnvstrName,
                                  {At(Check(b.cnvstrReset,
                                            FormatString("Enable %s as an Active-Low Reset Source", b.cnvstrName)),
-                                     15, 20, in, 10)}),
-                           7, 7, gcx, 24));
-    // Without the comparator reset the VDD monitor's group comes first.
-    const int shift = b.compReset ? 0 : 59;
-    if (b.compReset)
+                                     15, y + 13, in, 10)}),
+                           7, y, gcx, 24));
+        y += 26;
+    }
+    // The comparator's status beside its button, under its box.
+    if (b.compReset) {
+        constexpr int kButtonCx = 110;
         items.push_back(At(
             Group("Comparator",
-                  {At(Check(b.compReset, "Enable Comparator 0 as an Active-Low Reset Source", multiLine), 15, top + 20, in, 10),
-                   At(Label("Comparator0 is Disabled", b.compStatus, SS_CENTER), 15, top + 31, in - 4, 8),
-                   At(Push(b.configureComparator, b.configureComparatorText), (b.cx - 110) / 2, top + 42, 110, 14)}),
-            7, top + 7, gcx, 55));
-    const int vdd = top - shift;
+                  {At(Check(b.compReset, "Enable Comparator 0 as an Active-Low Reset Source", multiLine), 15, y + 13, in, 10),
+                   At(Label("Comparator0 is Disabled", b.compStatus, SS_CENTER), 15, y + 28, in - kButtonCx - 4, 8),
+                   At(Push(b.configureComparator, b.configureComparatorText), 7 + gcx - 6 - kButtonCx, y + 25, kButtonCx, 14)}),
+            7, y, gcx, 42));
+        y += 44;
+    }
     // Without the monitor box (a page of its own) the group holds the reset source alone.
-    if (b.vddMonitor)
+    if (b.vddMonitor) {
         items.push_back(At(Group("VDD Monitor",
-                                 {At(Check(b.vddMonitor, "Enable VDD Monitor", multiLine), 15, vdd + 77, in, 10),
-                                  At(Check(b.vddReset, "Enable VDD Monitor as a Reset Source"), 15, vdd + 89, in, 10)}),
-                           7, vdd + 66, gcx, 35));
-    else if (b.vddReset)
+                                 {At(Check(b.vddMonitor, "Enable VDD Monitor", multiLine), 15, y + 11, in, 10),
+                                  At(Check(b.vddReset, "Enable VDD Monitor as a Reset Source"), 15, y + 23, in, 10)}),
+                           7, y, gcx, 35));
+        y += 37;
+    } else if (b.vddReset) {
         items.push_back(At(Group("VDD Monitor",
-                                 {At(Check(b.vddReset, "Enable VDD Monitor as a Reset Source"), 15, vdd + 79, in, 10)}),
-                           7, vdd + 66, gcx, 24));
-    int y = vdd + (b.vddMonitor ? 105 : b.vddReset ? 94 : 66);
+                                 {At(Check(b.vddReset, "Enable VDD Monitor as a Reset Source"), 15, y + 13, in, 10)}),
+                           7, y, gcx, 24));
+        y += 26;
+    }
     auto single = [&](const char* caption, UINT id, const char* text, UINT groupId = 0xFFFF) {
         if (!id) return;
         items.push_back(At(Group(caption, {At(Check(id, text), 15, y + 13, in, 10)}, groupId), 7, y, gcx, 24));
@@ -175,7 +180,7 @@ DlgTemplate ResetSourcesTemplate(const ResetSourcesBinding& b, UINT previewId) {
     single("VBAT Early Warning Interrupt Enable", b.vbatWarning, "Enable VBAT Early Warning Interrupt");
     single("VDD/DC+ Early Warning Interrupt Enable", b.vddWarning, "Enable VDD/DC+ Early Warning Interrupt");
     single("VBAT Supply Status", b.vbatAbove, "VBAT is above the VBATWARN threshold");
-    return layout::Page(b.dialogId, "Reset Sources", b.cx, b.cy, std::move(items), previewId, y + 3);
+    return layout::Page(b.dialogId, "Reset Sources", b.cx, b.cy, std::move(items), previewId, y + 1);
 }
 
 } // namespace pages

@@ -1116,13 +1116,13 @@ DlgItem GroupAt(const char* caption, std::vector<DlgItem> items, Column c, int y
 
 // A group with a centred status text and a push button under it; returns the next free y.
 int StatusGroup(std::vector<DlgItem>& out, const char* caption, UINT text, const char* initial, UINT button,
-                const char* buttonText, Column c, int y, int textCy = 8) {
+                const char* buttonText, Column c, int y, int textCy = 8, int bottom = 6, int gap = 4) {
     const int top = y + kTitle;
     out.push_back(GroupAt(caption,
                           {At(Label(initial, text, kCentred), c.Inner(), top, c.InnerCx(), textCy),
                            At(Push(button, buttonText), c.Inner() + 8, top + textCy + 3, c.InnerCx() - 16, kButtonCy)},
-                          c, y, kTitle + textCy + 3 + kButtonCy + 6));
-    return y + kTitle + textCy + 3 + kButtonCy + 6 + 4;
+                          c, y, kTitle + textCy + 3 + kButtonCy + bottom));
+    return y + kTitle + textCy + 3 + kButtonCy + bottom + gap;
 }
 
 // "Multiprocessor Communications Enable": the stop-bit pair for 8-bit modes, the ninth-bit pair for
@@ -1285,7 +1285,7 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
     std::string upper = name;
     for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
     // The slave address group takes 63 units. A page with the pin swap group has a shorter preview,
-    // so that it fits a 1024 x 768 screen.
+    // so that it fits a 1024 x 768 screen, of three lines.
     const int holdGroupCy = kTitle + kRowCy + 5;
     DlgTemplate t = Frame(b.dialogId, b.name,
                           (b.startWindow || b.pinSwap ? 349 : 319) + (b.groupsByFunction ? 30 : 0) -
@@ -1296,6 +1296,8 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
     const int x = full.Inner(), cx = full.InnerCx(), half = cx / 2;
 
     int y = 4;
+    // The pin swap pages keep their groups closer, so that the preview shows three lines.
+    const int gap = b.pinSwap ? 3 : 4, pad = b.pinSwap ? 3 : 5;
     const int right = x + half - 34, rightCx = half + 34;
     const CString initialTimeout = CString(b.timeoutTimer) + " overflows at 0 ms, NOT Configured Properly";
     const char* timeoutButton = b.timeoutButton ? b.timeoutButton : "Configure Timer 3";
@@ -1309,16 +1311,16 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
                                 {At(Check(b.inhibitSlave, "Inhibit Slave", BS_AUTOCHECKBOX | WS_GROUP), r.Inner(),
                                     y + kSingleTop, r.InnerCx(), kRowCy)},
                                 r, y, boxCy));
-        y += boxCy + 4;
+        y += boxCy + gap;
         const DlgItem hold = Check(b.extendedHold, "Enable SDA Extended Setup and Hold Times", BS_AUTOCHECKBOX | WS_GROUP);
         if (b.extendedHoldGroup) {
             items.push_back(GroupAt(b.extendedHoldGroup, {At(hold, x, y + kSingleTop, cx, kRowCy)}, full, y, holdGroupCy));
-            y += holdGroupCy + 4;
+            y += holdGroupCy + gap;
         } else {
             items.push_back(At(hold, x, y, cx, kRowCy));
             y += kPitch + 2;
         }
-        const int row = y + kTitle, statusRow = row + kButtonCy + 3, freeRow = statusRow + 8 + 4;
+        const int row = y + kTitle, statusRow = row + kButtonCy + 2, freeRow = statusRow + 8 + 3;
         items.push_back(GroupAt(
             "Timeout Detection",
             {At(Check(b.sclTimeout, "Enable SCL Timeout Detection", BS_AUTOCHECKBOX | WS_GROUP), x, row + 2, 150, kRowCy),
@@ -1326,7 +1328,7 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
              At(Label(initialTimeout, b.timeoutText, kCentred), x, statusRow, cx, 8),
              At(Check(b.freeTimeout, "Enable Free Timeout Detection", BS_AUTOCHECKBOX | WS_GROUP), x, freeRow, cx, kRowCy)},
             full, y, freeRow + kRowCy + 5 - y));
-        y = freeRow + kRowCy + 5 + 4;
+        y = freeRow + kRowCy + 5 + gap;
     } else {
         const int timeoutRow = y + kTitle + 2 * kPitch;
         items.push_back(GroupAt(
@@ -1367,13 +1369,14 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
         items.push_back(GroupAt(sourceGroup.c_str(), std::move(sources), sl, y, rateCy));
         items.push_back(GroupAt((name + " Bit Rate").c_str(), std::move(rate), sr, y, rateCy));
     }
-    y += std::max(sourceCy, rateCy) + 4;
+    y += std::max(sourceCy, rateCy) + gap;
 
     StatusGroup(items, (name + " Interrupt").c_str(), b.interruptText, (name + " Interrupt is Disabled").c_str(),
                 b.configureInterrupts,
-                b.interruptsButton ? b.interruptsButton : ("Configure " + name + " Interrupts").c_str(), l, y);
+                b.interruptsButton ? b.interruptsButton : ("Configure " + name + " Interrupts").c_str(), l, y, 8, pad + 1, gap);
     y = StatusGroup(items, (name + " on the Crossbar").c_str(), b.crossbarText,
-                    (upper + " is Disabled on the Crossbar").c_str(), b.configurePortIO, "Configure Port I/O", r, y);
+                    (upper + " is Disabled on the Crossbar").c_str(), b.configurePortIO, "Configure Port I/O", r, y, 8,
+                    pad + 1, gap);
 
     const int top = y + kTitle;
     if (!b.slaveAddress) {
@@ -1391,8 +1394,8 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
                              x + 70 + bit * 18, top + 2 * kPitch + 2, 15, 14));
     }
     items.push_back(GroupAt(b.groupsByFunction ? (name + " Slave Address").c_str() : "Slave Address and Mask",
-                            std::move(address), full, y, kTitle + 2 * kPitch + 2 + 14 + 5));
-    y += kTitle + 2 * kPitch + 2 + 14 + 5 + 4;
+                            std::move(address), full, y, kTitle + 2 * kPitch + 2 + 14 + pad));
+    y += kTitle + 2 * kPitch + 2 + 14 + pad + gap;
     if (b.startWindow) {
         items.push_back(GroupAt((name + " Start Detection Window").c_str(),
                                 {At(Label("Increase hold time requirement:"), x, y + kTitle + 2, 120, 8),
@@ -1407,8 +1410,8 @@ DlgTemplate SmbusTemplate(const SmbusBinding& b, UINT previewId) {
         std::vector<DlgItem> swap = {
             At(Check(b.pinSwap, "Enable pin swap", BS_AUTOCHECKBOX | WS_GROUP), x, y + kSingleTop, cx, kRowCy)};
         if (b.pinSwapNote) swap.push_back(At(Label(b.pinSwapNote), x, y + kSingleTop + kRowCy + 1, cx, 8));
-        items.push_back(GroupAt(b.pinSwapGroup, std::move(swap), full, y, kTitle + kRowCy + 5 + noteCy));
-        y += kTitle + kRowCy + 5 + noteCy + 4;
+        items.push_back(GroupAt(b.pinSwapGroup, std::move(swap), full, y, kTitle + kRowCy + pad + noteCy));
+        y += kTitle + kRowCy + pad + noteCy + gap;
     }
     items.push_back(At(Preview(previewId), 7, y, 282, t.cy - 7 - y));
     return t;

@@ -402,14 +402,14 @@ DlgTemplate TableCrossbarTemplate(const TableCrossbarBinding& b, UINT previewId)
             const int y = g.RowTop(b.window.GridRow(first->gridRow, v)) + 1;
             const char* caption = b.lores ? box.lores : box.hires;
             if (*caption)
-                items.push_back(At(Check(id, caption), 12, y, b.gridX - 14, 8));
+                items.push_back(At(Check(id, caption), 10, y, b.gridX - 12, 8));
             else
                 items.push_back(At(Check(id, ""), b.gridX - 12, y, 10, 8));
         }
     }
 
     // Pin rows under the grid: each control in the column of its pin in the window that shows it.
-    const int modeY = b.gridY + g.Cy() + (b.lores ? 15 : 6);
+    const int modeY = b.gridY + g.Cy() + (b.lores ? 15 : 4);
     const int outputY = b.modeAndSkipRows ? modeY + 10 : modeY, skipY = outputY + 11;
     const int labelCx = g.ColumnLeft(1) - 13;
     if (b.modeAndSkipRows)
@@ -516,14 +516,16 @@ DlgTemplate TableCrossbarTemplate(const TableCrossbarBinding& b, UINT previewId)
                 items.push_back(At(Picture(b.regionBitmaps[k], b.regionPictures[k]), sideX, regionY, 28, 28));
     }
 
-    const int groupBottom = (b.modeAndSkipRows && b.skipRow ? skipY : outputY) + 16 + 9 * labelLines;
+    // The group ends 3 units below its last row of boxes or labels, the preview 3 units below it.
+    const int lastBottom = labelLines ? labelY + 9 + 9 * (labelLines - 1) : (b.modeAndSkipRows && b.skipRow ? skipY : outputY) + 9;
+    const int groupBottom = lastBottom + 3;
     DlgTemplate t;
     t.id = b.dialogId;
     t.caption = b.caption;
     t.cx = b.cx;
     t.cy = b.cy;
     t.items = {At(Group(b.groupCaption, std::move(items)), 5, 4, b.cx - 10, groupBottom - 4)};
-    const int previewY = std::max(groupBottom + 6, b.cy - (b.lores ? 59 : 61));
+    const int previewY = std::max(groupBottom + 3, b.cy - (b.lores ? 59 : 61));
     t.items.push_back(At(Preview(previewId), 7, previewY, b.cx - 14, b.cy - 7 - previewY));
     return t;
 }

@@ -246,8 +246,9 @@ DlgTemplate SplitTimerTemplate(const SplitTimerBinding& b, UINT previewId) {
     if (b.capture) {
         const int captureCy = kRadioCy + (b.captureLines - 1) * 8;
         const DWORD captureStyle = BS_AUTOCHECKBOX | (b.captureLines > 1 ? DWORD(BS_MULTILINE) : 0);
+        // Its caption takes a little more of the group's width than the inset leaves.
         std::vector<DlgItem> capture = {
-            At(Check(b.capture, b.captureCaption, captureStyle), l.Inner(), y + kTitle, l.InnerCx(), captureCy)};
+            At(Check(b.capture, b.captureCaption, captureStyle), l.x + 5, y + kTitle, l.cx - 8, captureCy)};
         int contentCy = kPitch + captureCy - kRadioCy;
         const bool sourcesInside = b.captureSource[0] && !b.captureSourceGroup;
         if (sourcesInside) {

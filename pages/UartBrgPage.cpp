@@ -1,5 +1,7 @@
 #include "UartBrgPage.h"
 
+#include <cstring>
+
 #include "Layout.h"
 #include "PinStatus.h"
 #include "SheetCommon.h"
@@ -343,11 +345,16 @@ DlgTemplate UartBrgTemplate(const UartBrgBinding& b, UINT previewId) {
     const DlgItem enable =
         At(Check(b.brgEnable, "Enable Baud Rate Generator", BS_AUTOCHECKBOX | WS_GROUP), lx + 8, y + kTitle, 120, kRowCy);
     const DlgItem enableText = At(Label((name + " is Disabled").c_str(), b.enableText), lx + 150, y + kTitle + 1, 120, 8);
+    // The four radios across the group, as wide as their captions (about 4.5 units a letter and 13
+    // for the mark) and equally far apart.
     auto clockRadios = [&](int top) {
+        int widths[4], sum = 0;
+        for (int n = 0; n < 4; ++n) sum += widths[n] = 13 + int(std::strlen(kClocks[n])) * 9 / 2;
+        const int inner = full - 16, gap = std::max(4, (inner - sum) / 3);
         std::vector<DlgItem> radios;
-        for (int n = 0; n < 4; ++n)
-            radios.push_back(RadioAt(b.clockRadios[0] ? b.clockRadios[n] : b.clockFirst + UINT(n), kClocks[n], n == 0,
-                                     lx + 8 + n * 66, top, 62));
+        for (int n = 0, x = lx + 8; n < 4; x += widths[n] + gap, ++n)
+            radios.push_back(RadioAt(b.clockRadios[0] ? b.clockRadios[n] : b.clockFirst + UINT(n), kClocks[n], n == 0, x, top,
+                                     n < 3 ? widths[n] + gap - 4 : lx + 8 + inner - x));
         return radios;
     };
     if (ownGroups) {

@@ -197,11 +197,12 @@ DlgTemplate WatchdogTimerTemplate(const WatchdogTimerBinding& b, UINT previewId)
                  {b.lockoutPushLike ? At(Check(b.lockout, "Lockout Watchdog Timer", BS_AUTOCHECKBOX | BS_PUSHLIKE), i, 46, 100, 13)
                                     : At(Check(b.lockout, "Lockout Watchdog Timer", BS_AUTOCHECKBOX | BS_MULTILINE), i, 49, 180, kRowCy)}),
            7, 36, gcx, 26),
-        At(Group("Watchdog Timer Interval", std::move(interval)), 7, 65, gcx, b.sysclkBox ? 66 : 34),
+        At(Group("Watchdog Timer Interval", std::move(interval)), 7, 65, gcx, b.sysclkBox ? 63 : 34),
     };
     if (b.hiddenIntervalBox)
-        items.push_back(At(Check(b.hiddenIntervalBox, "Set Timout Interval to:", BS_AUTOCHECKBOX), i, 81, 82, kRowCy));
-    return Page(b.dialogId, "Watchdog Timer", cx, 180, std::move(items), previewId, 135);
+        items.push_back(At(Check(b.hiddenIntervalBox, "Set Timout Interval to:", BS_AUTOCHECKBOX), i, 81, 88, kRowCy));
+    // The preview below the interval group, three lines tall.
+    return Page(b.dialogId, "Watchdog Timer", cx, 180, std::move(items), previewId, 132);
 }
 
 } // namespace pages

@@ -39,6 +39,7 @@ enum class ShownCheck {
     PagesFill,    // a sheet's widest page fills the width its tabs give it
     GridAligned,  // grid id shows every cell and every unmerged cell text whole, and each push-like
                   // button under it stands centred under its pin column
+    GridTexts,    // grid id shows every unmerged cell text whole within its cell
 };
 // An empty text when the check holds, else what the user would miss.
 CString CheckShown(WndState* top, ShownCheck check, UINT id = 0);

@@ -96,6 +96,7 @@ DlgTemplate CrossbarTemplate() {
     using S = pages::GridCrossbarSignal;
     pages::GridCrossbarForm f =
         pages::GridCrossbarSixteenPinForm(kCrossbar, ID_ASSIGNED_BITMAP, ID_SKIPPED_BITMAP, kPreview);
+    f.gridCx = 297; // the cells of all 17 pins and the frame at the sheets' scale
     // One "PCA" label for the three CEX boxes and the ECI box.
     for (S& s : f.signals) {
         if (s.kind == S::Label && std::string_view(s.text) == "PCA") s.dy = 6;

@@ -102,7 +102,7 @@ DlgTemplate CrossbarTemplate() {
         .gridRows = 19,
         .gridColumns = 18,
         .gridY = 30,
-        .gridCx = 296,
+        .gridCx = 297, // the cells of all 17 pins and the frame at the sheets' scale
         .gridCy = 188,
         .signals = {{S::Check, ID_UART0, "UART0", 2, 6},
                     {S::Label, 0xFFFF, "CP0A", 4, 1, 28, 20},

@@ -64,7 +64,7 @@ const pages::InterruptsBinding kInterruptsBinding = {
     .it01cf = -1,
     .ie = 0,
     .priorityCy = 279,
-    .previewCy = 24,
+    .previewCy = 50,
     .priorityKeepsPlaces = true,
 };
 

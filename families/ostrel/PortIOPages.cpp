@@ -82,7 +82,6 @@ const pages::BudgetCrossbarBinding kCrossbar = {
     .extraMask = 0x80,
     .hideExtra = nullptr,
     .extraDy = 11, // beside the memory box, under the P3 texts
-    .extraTextCy = 12,
     .enableReg = kXbr2,
     .enableBox = 3211,
     .weakPullUpBox = 3212,
@@ -114,7 +113,6 @@ pages::BudgetCrossbarBinding ScrolledCrossbar() {
     b.hscroll = 3403;
     b.vscroll = 3404;
     b.extraDy = 0;
-    b.extraTextCy = 12;
     const UINT pictures[4] = {3408, 3405, 3406, 3407}, bitmaps[4] = {3054, 3049, 3051, 3053};
     std::copy(std::begin(pictures), std::end(pictures), b.regionPictures);
     std::copy(std::begin(bitmaps), std::end(bitmaps), b.regionBitmaps);

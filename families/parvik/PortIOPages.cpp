@@ -84,6 +84,9 @@ const pages::BudgetCrossbarBinding kCrossbar = {
     .resetCount = 12,
     .cSuffix = kToConfigPage.c,
     .asmSuffix = kToConfigPage.asmText,
+    // The stand-in for the dialog font draws "CNVSTR0" and "CNVSTR2" wider than 800 twips hold,
+    // as on Ostrel's, Zorvan's and Nalvor's pages of the same design.
+    .captionTwips = 900,
     .emiBox = 5510,
     .emiMask = 0x02,
     .emiConfig = 0,
@@ -104,7 +107,6 @@ pages::BudgetCrossbarBinding ScrolledCrossbar() {
                     .pictures = {5316, 5313, 5314, 5315},
                     .bitmaps = {5553, 5554, 5555, 5556},
                     .windowTexts = {{5483, 5484, 5485, 5510}, {5486, 5487, 5488, 5489}}});
-    b.captionTwips = 900; // "CNVSTR0" in full
     return b;
 }
 

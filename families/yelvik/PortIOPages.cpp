@@ -199,7 +199,8 @@ DlgTemplate HiresTemplate() {
     return t;
 }
 
-// 371 x 255: a quarter of the grid (12 pins, 11 signal rows) with its two scroll bars.
+// 371 x 255: a quarter of the grid (12 pins, 11 signal rows) with its two scroll bars; the pin
+// rows close under the scroll bar, so that the preview shows three lines.
 DlgTemplate LoresTemplate() {
     using namespace dlg;
     std::vector<DlgItem> items;
@@ -210,7 +211,7 @@ DlgTemplate LoresTemplate() {
     AddSignalBoxes(items, 13, 11, true);
     items.push_back(At(Scroll(ID_HSCROLL, SBS_HORZ), kGridX, kGridY + gridCy, gridCx, 9));
     items.push_back(At(Scroll(ID_VSCROLL, SBS_VERT), kGridX + gridCx, kGridY, 10, gridCy));
-    const int pinY = kGridY + gridCy + 13;
+    const int pinY = kGridY + gridCy + 11;
     // Twelve boxes a row: the pins of the shown window.
     AddPinRows(items, pinY, 0, 12, true);
     items.push_back(At(Label("IDA0 IDA1", ID_IDA_LABEL), PinX(0), pinY + 30, 40, 8));
@@ -229,7 +230,7 @@ DlgTemplate LoresTemplate() {
     t.cy = 255;
     const int groupCy = pinY + 40 - 7;
     t.items = {At(Group("Crossbar Priority Decoder Setup", std::move(items)), 7, 7, 357, groupCy),
-               At(Preview(kPreview), 7, 7 + groupCy + 5, 357, t.cy - (7 + groupCy + 5) - 7)};
+               At(Preview(kPreview), 7, 7 + groupCy + 3, 357, t.cy - (7 + groupCy + 3) - 7)};
     return t;
 }
 

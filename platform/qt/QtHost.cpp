@@ -428,14 +428,15 @@ QString CheckDialog(WidgetTree& tree, ShownCheck check, UINT id) {
         }
         return {};
     }
-    case ShownCheck::GridAligned: {
+    case ShownCheck::GridAligned:
+    case ShownCheck::GridTexts: {
         auto* grid = qobject_cast<QTableWidget*>(control);
         if (!grid) return QString("control %1 is not a grid").arg(id);
         QWidget* page = grid->parentWidget();
         int cellsCx = 0, cellsCy = 0;
         for (int c = 0; c < grid->columnCount(); ++c) cellsCx += grid->columnWidth(c);
         for (int r = 0; r < grid->rowCount(); ++r) cellsCy += grid->rowHeight(r);
-        if (cellsCx > grid->viewport()->width() || cellsCy > grid->viewport()->height())
+        if (check == ShownCheck::GridAligned && (cellsCx > grid->viewport()->width() || cellsCy > grid->viewport()->height()))
             return QString("grid %1 shows %2x%3 of its %4x%5 pixels of cells")
                 .arg(id).arg(grid->viewport()->width()).arg(grid->viewport()->height()).arg(cellsCx).arg(cellsCy);
         // A cell's text has the item view's margin on either side.
@@ -449,6 +450,7 @@ QString CheckDialog(WidgetTree& tree, ShownCheck check, UINT id) {
                     return QString("grid %1 cuts \"%2\" (row %3, column %4) at %5 pixels")
                         .arg(id).arg(it->text()).arg(r).arg(c).arg(grid->columnWidth(c));
             }
+        if (check == ShownCheck::GridTexts) return {};
         // Push-like buttons below the grid, each under the pin column that holds its middle.
         const QPoint origin = grid->viewport()->mapTo(page, QPoint(0, 0));
         const int bottom = grid->geometry().bottom();

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 
 namespace scenario {
 
@@ -349,6 +350,8 @@ struct Runner::Drive {
     std::string shots;    // Measure: each page's picture goes to SHOTS-PAGE.png when set
     std::string templates; // Measure: the pages' template sizes, for the failure text
     bool agree = false;    // message boxes get the agreeing answer (Yes, OK) instead
+    bool checkGrids = false; // each page's grid texts checked as the Qt host shows them
+    std::string gridFaults;  // what that check found, a line each
 };
 
 int Runner::DriveMessageBox(const CString& text, UINT type) {
@@ -501,6 +504,12 @@ void Runner::DriveModal(CWnd& dialog) {
             drive.touchable.emplace_back();
             for (WndState* w : all)
                 if (Touchable(w)) drive.touchable.back().push_back(w->id);
+            if (drive.checkGrids)
+                for (auto& c : page->children)
+                    if (GridExtra::Find(c.get())) {
+                        const CString fault = qthost::CheckShown(dialog.m_hWnd, qthost::ShownCheck::GridTexts, c->id);
+                        if (!fault.IsEmpty()) drive.gridFaults += caption(i) + ": " + fault.str() + "\n";
+                    }
             if (!drive.shots.empty()) qthost::GrabToPng(dialog.m_hWnd, (drive.shots + "-" + std::to_string(i + 1) + ".png").c_str());
         }
     }
@@ -1028,33 +1037,16 @@ void Runner::OkKeepsPaging(const Line& line) {
 // "&High Res" and starts without it, again after choosing it (and Yes to its question); with
 // --shots each page's picture is written too, as PART/COMMAND-PAGE.png (PART-high/... at high
 // resolution).
-void Runner::SheetsFit(const Line& line, CSize most, const std::map<SheetKey, CSize>& allowed) {
-    std::string faults;
+void Runner::ForEachSheet(const Line& line,
+                          const std::function<void(const CString& family, const CString& part, bool high, UINT id,
+                                                   const std::string& name)>& drive) {
     ForEachPart(line, {}, [&](const CString& family, const CString& part) {
         CMDIFrameWnd& main = Main(line);
-        auto measure = [&](bool high) {
-            for (const auto& [id, name] : PeripheralCommands(main)) {
-                if (main.IsCommandGreyed(id)) continue;
-                Drive drive;
-                drive.mode = Drive::Mode::Measure;
-                if (!shotsFolder_.empty()) {
-                    std::string folderName = part.str() + (high ? "-high" : "");
-                    std::replace(folderName.begin(), folderName.end(), '/', '-');
-                    std::filesystem::path folder = std::filesystem::path(shotsFolder_) / name_ / folderName;
-                    std::error_code ec;
-                    std::filesystem::create_directories(folder, ec);
-                    drive.shots = (folder / std::to_string(id)).string();
-                }
-                const std::string where = part.str() + (high ? " at high resolution" : "") + ": " + name;
-                DriveCommand(line, id, where, drive);
-                auto it = allowed.find({family.str(), id, high});
-                const CSize room = it == allowed.end() ? most : it->second;
-                if (drive.size.cx > room.cx || drive.size.cy > room.cy)
-                    faults += where + " (" + std::to_string(id) + ") is " + std::to_string(drive.size.cx) + "x" +
-                              std::to_string(drive.size.cy) + " (" + drive.templates + " dialog units)\n";
-            }
+        auto each = [&](bool high) {
+            for (const auto& [id, name] : PeripheralCommands(main))
+                if (!main.IsCommandGreyed(id)) drive(family, part, high, id, name);
         };
-        measure(false);
+        each(false);
         const CMenu menu = main.BuildDisplayMenu();
         if (const MenuItem* high = FindItem(menu.Items(), "&High Res"); high && !high->checked) {
             Drive yes;
@@ -1070,11 +1062,61 @@ void Runner::SheetsFit(const Line& line, CSize most, const std::map<SheetKey, CS
             const CMenu after = main.BuildDisplayMenu();
             const MenuItem* now = FindItem(after.Items(), "&High Res");
             if (!now || !now->checked) Fail(line, part.str() + ": \"&High Res\" does not switch to high resolution");
-            measure(true);
+            each(true);
         }
+    });
+}
+
+void Runner::SheetsFit(const Line& line, CSize most, const std::map<SheetKey, CSize>& allowed) {
+    std::string faults;
+    ForEachSheet(line, [&](const CString& family, const CString& part, bool high, UINT id, const std::string& name) {
+        Drive drive;
+        drive.mode = Drive::Mode::Measure;
+        if (!shotsFolder_.empty()) {
+            std::string folderName = part.str() + (high ? "-high" : "");
+            std::replace(folderName.begin(), folderName.end(), '/', '-');
+            std::filesystem::path folder = std::filesystem::path(shotsFolder_) / name_ / folderName;
+            std::error_code ec;
+            std::filesystem::create_directories(folder, ec);
+            drive.shots = (folder / std::to_string(id)).string();
+        }
+        const std::string where = part.str() + (high ? " at high resolution" : "") + ": " + name;
+        DriveCommand(line, id, where, drive);
+        auto it = allowed.find({family.str(), id, high});
+        const CSize room = it == allowed.end() ? most : it->second;
+        if (drive.size.cx > room.cx || drive.size.cy > room.cy)
+            faults += where + " (" + std::to_string(id) + ") is " + std::to_string(drive.size.cx) + "x" +
+                      std::to_string(drive.size.cy) + " (" + drive.templates + " dialog units)\n";
     });
     if (!faults.empty())
         Fail(line, "sheets larger than " + std::to_string(most.cx) + "x" + std::to_string(most.cy) + ":\n" + faults);
+}
+
+// Every grid of every page of every Peripherals sheet of every part, at both resolutions, as the
+// page fills it on opening: every unmerged cell text whole within its cell.
+// A family's cell text named in `excused` may be cut (each must be).
+void Runner::GridsWhole(const Line& line, const std::set<std::pair<std::string, std::string>>& excused) {
+    std::string faults;
+    std::set<std::pair<std::string, std::string>> used;
+    ForEachSheet(line, [&](const CString& family, const CString& part, bool high, UINT id, const std::string& name) {
+        Drive drive;
+        drive.checkGrids = true;
+        const std::string where = part.str() + (high ? " at high resolution" : "") + ": " + name;
+        DriveCommand(line, id, where, drive);
+        std::istringstream lines(drive.gridFaults);
+        for (std::string fault; std::getline(lines, fault);) {
+            bool excuse = false;
+            for (const auto& e : excused)
+                if (e.first == family.str() && fault.find("cuts \"" + e.second + "\"") != std::string::npos) {
+                    excuse = true;
+                    used.insert(e);
+                }
+            if (!excuse) faults += where + " (" + std::to_string(id) + "): " + fault + "\n";
+        }
+    });
+    for (const auto& e : excused)
+        if (!used.count(e)) faults += e.first + " shows \"" + e.second + "\" whole: drop it from the exceptions\n";
+    if (!faults.empty()) Fail(line, "grids that cut their texts:\n" + faults);
 }
 
 void Runner::RoundTripPages(const Line& line) {

@@ -619,6 +619,17 @@ void Runner::ExecProgramAction(const Line& line) {
             allowed[{arg.key.substr(0, colon), UINT(std::strtoul(arg.key.c_str() + colon + 1, nullptr, 0)), high}] = size;
         }
         SheetsFit(line, {int(Number(line, 0)), int(Number(line, 1))}, allowed);
+    } else if (a == "expect-grids-whole") {
+        // Added: expect-grids-whole [FAMILY=TEXT ...]: every grid on the pages of every Peripherals
+        // sheet of every part of every family, at both resolutions, shows every unmerged cell text
+        // whole within its cell as its page fills it on opening; FAMILY=TEXT lets that family's
+        // grids cut that cell text, and fails where none does.
+        std::set<std::pair<std::string, std::string>> excused;
+        for (const Arg& arg : line.args) {
+            if (arg.key.empty()) Fail(line, "expect-grids-whole: an exception is FAMILY=TEXT");
+            excused.insert({arg.key, arg.value});
+        }
+        GridsWhole(line, excused);
     } else if (a == "expect-unchanged-ok") {
         // Added: expect-unchanged-ok ["FAMILY" ...] [NAME:COMMAND ...]: the sheet of every
         // Peripherals command of every part (of every family, or of those named), ended with OK as

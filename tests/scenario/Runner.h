@@ -143,6 +143,13 @@ private:
     // command and resolution: true for high) within their own.
     using SheetKey = std::tuple<std::string, UINT, bool>;
     void SheetsFit(const Line& line, CSize most, const std::map<SheetKey, CSize>& allowed);
+    // expect-grids-whole: every grid of every sheet's pages shows its cells and texts whole, but
+    // the (family, cell text) pairs of `excused`.
+    void GridsWhole(const Line& line, const std::set<std::pair<std::string, std::string>>& excused);
+    // Each Peripherals command of each part that is not greyed, in the resolution the view starts
+    // in and, where the view has "&High Res" and starts without it, again after choosing it.
+    void ForEachSheet(const Line& line, const std::function<void(const CString& family, const CString& part, bool high,
+                                                                 UINT id, const std::string& name)>& drive);
     // expect-unchanged-ok: OK on each sheet as it opened leaves the project unmodified; the
     // (family or part, command) pairs of `marking` mark it.
     void UnchangedOk(const Line& line, const std::set<std::string>& families,

@@ -2,9 +2,10 @@
 // one caption size per page, every check box and radio caption whole on its template row, no two
 // of them overlapping, no two static texts drawn into or against each other, nothing outside the
 // page; at the sheets' scale, every text whole and clear of the boxes and frames around it in all
-// its states, a group's single check box clear of the group's frame line, text boxes, lists and
-// buttons clear of their groups' frame lines, group frames clear of the code preview, and room for
-// three lines in an external oscillator page's preview.
+// its states, every check box and radio caption within its place and what it draws clear of its
+// neighbours, a group's single check box clear of the group's frame line, text boxes, lists and
+// buttons clear of their groups' frame lines, group frames clear of the code preview, and three
+// whole lines of code above the scroll bar in every page's preview.
 #include "Module.h"
 #include "QtHost.h"
 #include "TestFolders.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -102,7 +104,11 @@ CResourceModule* ModuleNamed(const std::string& name) {
     return nullptr;
 }
 
-QString Where(const Shown& s) { return QString("%1 dialog %2").arg(s.module.c_str()).arg(s.id); }
+QString Where(const Shown& s) {
+    const CResourceModule* m = ModuleNamed(s.module);
+    const DlgTemplate* t = m ? m->FindDialog(s.id) : nullptr;
+    return QString("%1 dialog %2 \"%3\"").arg(s.module.c_str()).arg(s.id).arg(t ? qthost::ToQt(t->caption) : QString());
+}
 
 // The runs of non-blank characters of a static text as the label draws them, in its parent's
 // coordinates: each line placed by the label's alignment, lines stacked and centred as a block.
@@ -502,6 +508,104 @@ QStringList CrowdedTexts(const Shown& shown) {
     return faults;
 }
 
+// What a check box or radio draws: its indicator and its caption from its left.
+QRect Drawn(const QAbstractButton* b) {
+    return QRect(b->pos(), QSize(std::min(b->width(), b->sizeHint().width()), b->height()));
+}
+
+// The check boxes and radios of a page or dialog, at the sheets' scale, one fault a line: a
+// caption wider than the box its template gives it, and what a box draws (indicator and caption)
+// running into another control, a grid or a static text's letters. Controls the template puts in
+// one place take turns there; a group box holds what it frames.
+QStringList MarkFaults(const Shown& shown) {
+    ShownTemplate t(shown);
+    if (!t.tree) return {"not created"};
+    struct Other {
+        QString name;
+        std::vector<QRect> drawn;
+        QRect placed;
+    };
+    std::vector<Other> others;
+    std::vector<std::tuple<QString, QAbstractButton*, QRect>> marks;
+    const DlgTemplate* tpl = t.view.GetTemplate();
+    t.ForEach([&](const WndState& c, QWidget* w) {
+        if (!c.visible || qobject_cast<QGroupBox*>(w)) return;
+        const QWidget* page = w->parentWidget();
+        const double dx = double(page->width()) / tpl->cx, dy = double(page->height()) / tpl->cy;
+        const QRect placed(int(c.item->x * dx), int(c.item->y * dy), int(c.item->cx * dx), int(c.item->cy * dy));
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && IsCaptioned(b)) {
+            marks.emplace_back(Name(c), b, placed);
+            others.push_back({Name(c), {Drawn(b)}, placed});
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            others.push_back({Name(c), InkRuns(l), placed});
+        } else {
+            others.push_back({Name(c), {w->geometry()}, placed});
+        }
+    });
+    QStringList faults;
+    for (const auto& [name, b, placed] : marks) {
+        // One pixel of rounding between the template's units and the widget's place.
+        if (b->sizeHint().width() > placed.width() + 1)
+            faults << QString("%1 needs %2 pixels, its place has %3").arg(name).arg(b->sizeHint().width()).arg(placed.width());
+        const QRect drawn = Drawn(b);
+        for (const Other& o : others) {
+            if (o.name == name || o.placed.intersects(placed)) continue;
+            for (const QRect& r : o.drawn)
+                if (r.intersects(drawn)) {
+                    faults << QString("%1 drawn at %2 runs into %3 at %4").arg(name, Box(drawn), o.name, Box(r));
+                    break;
+                }
+        }
+    }
+    return faults;
+}
+
+// Boxes at the places and sizes their dialogs are defined with, which the host's font at the
+// sheets' scale leaves too narrow.
+const struct {
+    std::vector<const char*> modules;
+    std::vector<UINT> dialogs;
+    const char* caption;
+    const char* rule;
+} kPlacedMarks[] = {
+    {{"DevAbrel", "DevGorvan", "DevJorvek"}, {23054, 23094, 25521, 25561, 24113, 24537}, "SMBus",
+     "Abrel's crossbar box stands at 25,143, 35 by 11 units (Gorvan and Jorvek show Abrel's dialogs)"},
+    {{"DevAbrel", "DevGorvan", "DevJorvek"}, {23054, 23094, 25521, 25561, 24113, 24537}, "ECI",
+     "Abrel's crossbar box stands at 35,267, 25 by 9 units"},
+    {{"DevAbrel", "DevGorvan", "DevJorvek"}, {23054, 23094, 25521, 25561, 24113, 24537}, "Timer 1",
+     "Abrel's crossbar box stands at 23,286, 37 by 10 units"},
+};
+
+// Each template's faults but those an entry of `placed` excuses (`excuses(entry, shown, fault)`);
+// the entries that excused one go into `used`.
+template <typename Entries, typename Excuses>
+void ExpectNoOtherFaults(QStringList (*faultsOf)(const Shown&), const Entries& placed, Excuses excuses,
+                         std::set<const void*>& used) {
+    for (const Shown& s : Templates()) {
+        QStringList faults;
+        for (const QString& f : faultsOf(s)) {
+            bool excused = false;
+            for (const auto& p : placed)
+                if (excuses(p, s, f)) {
+                    excused = true;
+                    used.insert(&p);
+                }
+            if (!excused) faults << f;
+        }
+        EXPECT_TRUE(faults.isEmpty()) << Where(s).toStdString() << ":\n  " << faults.join("\n  ").toStdString();
+    }
+}
+
+TEST(PageLayout, CheckBoxAndRadioCaptionsWholeAndClearOfTheirNeighbours) {
+    std::set<const void*> used;
+    ExpectNoOtherFaults(MarkFaults, kPlacedMarks, [](const auto& p, const Shown& s, const QString& f) {
+        return std::count(p.modules.begin(), p.modules.end(), s.module) && std::count(p.dialogs.begin(), p.dialogs.end(), s.id) &&
+               f.contains(QString("\"%1\" needs").arg(p.caption));
+    }, used);
+    for (const auto& p : kPlacedMarks)
+        EXPECT_TRUE(used.count(&p)) << "\"" << p.caption << "\" is no longer too narrow: drop it from the list";
+}
+
 // Texts at the places their dialogs are defined with, which the host's font leaves crowded.
 const struct {
     const char* module;
@@ -525,20 +629,10 @@ const struct {
 
 TEST(PageLayout, NoTextIsCutOrCrowdedInAnyOfItsStates) {
     std::set<const void*> used;
-    for (const Shown& s : Templates()) {
-        QStringList faults;
-        for (const QString& f : CrowdedTexts(s)) {
-            bool placed = false;
-            for (const auto& p : kPlacedTexts)
-                if (s.module == p.module && std::count(p.dialogs.begin(), p.dialogs.end(), s.id) &&
-                    f.contains(QString("\"%1\"").arg(p.text))) {
-                    placed = true;
-                    used.insert(&p);
-                }
-            if (!placed) faults << f;
-        }
-        EXPECT_TRUE(faults.isEmpty()) << Where(s).toStdString() << ":\n  " << faults.join("\n  ").toStdString();
-    }
+    ExpectNoOtherFaults(CrowdedTexts, kPlacedTexts, [](const auto& p, const Shown& s, const QString& f) {
+        return s.module == p.module && std::count(p.dialogs.begin(), p.dialogs.end(), s.id) &&
+               f.contains(QString("\"%1\"").arg(p.text));
+    }, used);
     for (const auto& p : kPlacedTexts)
         EXPECT_TRUE(used.count(&p)) << p.module << " \"" << p.text << "\" is no longer crowded: drop it from the list";
 }
@@ -584,16 +678,40 @@ TEST(PageLayout, AGroupsSingleCheckBoxStandsClearOfItsFrame) {
 }
 
 // Pixels a text box, list or push button inside a group keeps from the group's frame lines, and
-// a group's frame from the code preview below it; the lines an external oscillator page's code
-// preview shows at least above its horizontal scroll bar (its crystal waits are wider than the box).
+// a group's frame from the code preview below it; the lines every page's code preview shows at
+// least above its horizontal scroll bar (code lines are wider than the box).
 constexpr int kFrameLineClearance = 2, kPreviewGap = 2, kPreviewLines = 3;
 
 bool IsPreviewBox(const WndState& c) {
     return c.kind == WndKind::Edit && (c.style & ES_MULTILINE) && (c.style & ES_READONLY);
 }
 
-// What stands on a group's frame lines or against the code preview, and an external oscillator
-// page's preview too low for its lines, one line each.
+// The whole lines a code preview shows above its horizontal scroll bar, filled with code lines
+// wider than itself, as its font and viewport draw them.
+int WholePreviewLines(QPlainTextEdit* preview) {
+    struct Lines : QPlainTextEdit {
+        using QPlainTextEdit::blockBoundingGeometry;
+        using QPlainTextEdit::contentOffset;
+        using QPlainTextEdit::firstVisibleBlock;
+    };
+    auto* p = static_cast<Lines*>(preview);
+    QStringList code;
+    for (int i = 0; i < 20; ++i) code << QString("    SFR%1 = 0x00;    // ").arg(i) + QString(200, 'x');
+    p->setPlainText(code.join('\n'));
+    p->window()->show();
+    QApplication::processEvents();
+    int whole = 0;
+    const int bottom = p->viewport()->height();
+    for (QTextBlock b = p->firstVisibleBlock(); b.isValid(); b = b.next()) {
+        const QRectF r = p->blockBoundingGeometry(b).translated(p->contentOffset());
+        if (r.top() >= 0 && r.bottom() <= bottom) ++whole;
+    }
+    p->window()->hide();
+    return whole;
+}
+
+// What stands on a group's frame lines or against the code preview, and a preview too low for its
+// lines, one line each.
 QStringList FramesAndPreviewFaults(const Shown& shown) {
     ShownTemplate t(shown);
     if (!t.tree) return {"not created"};
@@ -625,14 +743,11 @@ QStringList FramesAndPreviewFaults(const Shown& shown) {
             faults << QString("%1 ends at %2, %3 pixels above the code preview at %4")
                           .arg(gname).arg(frame.bottom()).arg(p.top() - frame.bottom() - 1).arg(Box(p));
     }
-    // Every preview shows a whole line above its scroll bar; the External Oscillator pages three.
     if (preview) {
-        const int lines = QFontMetrics(preview->font()).lineSpacing();
-        const int room = preview->height() - 2 * preview->frameWidth() - preview->horizontalScrollBar()->sizeHint().height();
-        const int least = t.view.GetTemplate()->caption == "External Oscillator" ? kPreviewLines : 1;
-        if (room < least * lines)
-            faults << QString("the code preview at %1 has %2 pixels above its scroll bar, less than %3 lines of %4")
-                          .arg(Box(preview->geometry())).arg(room).arg(least).arg(lines);
+        const int lines = WholePreviewLines(preview);
+        if (lines < kPreviewLines)
+            faults << QString("the code preview at %1 shows %2 whole lines above its scroll bar, not %3")
+                          .arg(Box(preview->geometry())).arg(lines).arg(kPreviewLines);
     }
     return faults;
 }
