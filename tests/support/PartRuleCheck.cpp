@@ -1,0 +1,53 @@
+#include "PartRuleCheck.h"
+
+#include "XmlConfigurationText.h"
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+namespace partrule {
+
+namespace {
+
+std::string Indented(const char* actions, const std::string& indent) {
+    std::string out, line;
+    std::istringstream in(actions ? actions : "");
+    while (std::getline(in, line))
+        if (!line.empty()) out += indent + line + "\n";
+    return out;
+}
+
+} // namespace
+
+std::vector<scenariobatch::Case> PartRuleCases(const std::vector<std::string>& family,
+                                               const std::vector<PartRuleRow>& rows) {
+    using scenariobatch::Quoted;
+    std::vector<scenariobatch::Case> cases;
+    for (const PartRuleRow& r : rows) {
+        std::set<std::string> listed;
+        std::istringstream in(r.parts);
+        for (std::string part; in >> part;) {
+            listed.insert(part);
+            // A name outside the family: a script that cannot pass names it.
+            if (std::find(family.begin(), family.end(), part) == family.end())
+                cases.push_back({std::string(r.rule) + ": " + part + " is no part of the family",
+                                 "no-such-part " + Quoted(part) + "\n"});
+        }
+        for (const std::string& part : family) {
+            const bool in = listed.count(part) != 0;
+            const char* checks = in ? r.listed : r.other;
+            std::string s = "start \"$SCN/part.kvp\"\n";
+            if (r.command)
+                s += "command " + std::to_string(r.command) + "\n  dialog " + Quoted(r.sheet) + "\n    page " +
+                     Quoted(r.page) + "\n" + Indented(checks, "    ") + "    cancel\n";
+            else
+                s += Indented(checks, "");
+            cases.push_back({std::string(r.rule) + " on " + part + (in ? " (listed)" : " (not listed)"), s,
+                             {{"part.kvp", XmlConfigurationText(part, {})}}});
+        }
+    }
+    return cases;
+}
+
+} // namespace partrule

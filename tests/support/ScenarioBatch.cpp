@@ -1,0 +1,84 @@
+#include "ScenarioBatch.h"
+
+#include "TestFolders.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace scenariobatch {
+
+std::vector<std::pair<std::string, unsigned long>> Registers(const char* list) {
+    std::vector<std::pair<std::string, unsigned long>> out;
+    std::istringstream in(list ? list : "");
+    std::string item;
+    while (in >> item) {
+        const size_t eq = item.find('=');
+        out.emplace_back(item.substr(0, eq), std::stoul(item.substr(eq + 1), nullptr, 0) & 0xFF);
+    }
+    return out;
+}
+
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default: out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::vector<std::string> Run(const std::vector<Case>& cases, const std::string& runner, const std::string& folderName) {
+    namespace fs = std::filesystem;
+    std::string temp = TempTemplate(folderName);
+    if (!mkdtemp(temp.data())) return {"cannot create a folder for the scenarios"};
+    const fs::path root = temp;
+
+    // Each case in a folder of its own, so that fixtures of the same name stay apart.
+    std::map<std::string, const Case*> files; // scenario path -> case
+    std::string command = "'" + runner + "'";
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const fs::path folder = root / ("case" + std::to_string(i + 1));
+        fs::create_directory(folder);
+        for (const auto& [name, content] : cases[i].fixtures) std::ofstream(folder / name, std::ios::binary) << content;
+        const fs::path scn = folder / "case.scn";
+        std::ofstream(scn, std::ios::binary) << cases[i].script;
+        files[scn.string()] = &cases[i];
+        command += " '" + scn.string() + "'";
+    }
+
+    std::map<std::string, std::string> results; // scenario path -> its result line
+    if (FILE* p = popen((command + " 2>&1").c_str(), "r")) {
+        char line[8192];
+        while (std::fgets(line, sizeof line, p)) {
+            std::string l = line;
+            if (!l.empty() && l.back() == '\n') l.pop_back();
+            const size_t end = l.find(".scn");
+            if (end == std::string::npos) continue;
+            for (const char* head : {"PASS ", "FAIL "})
+                if (l.rfind(head, 0) == 0) results[l.substr(5, end + 4 - 5)] = l;
+        }
+        pclose(p);
+    }
+    std::vector<std::string> out;
+    for (const auto& [path, c] : files) {
+        auto it = results.find(path);
+        if (it == results.end())
+            out.push_back(c->what + ": the runner gave no result");
+        else if (it->second.rfind("PASS ", 0) != 0)
+            out.push_back(c->what + ": " + it->second.substr(it->second.find(".scn:") + 5));
+    }
+    if (out.empty()) fs::remove_all(root);
+    return out;
+}
+
+} // namespace scenariobatch

@@ -1,0 +1,40 @@
+// Scenarios that a table test writes: each case's script and its fixture files go into one
+// temporary folder, one call of the scenario runner runs them all, and every case that does not
+// pass is reported with what it checks.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace scenariobatch {
+
+struct Case {
+    std::string what;   // what the case checks, for its failure line
+    std::string script; // the scenario; $SCN/NAME names a fixture
+    std::vector<std::pair<std::string, std::string>> fixtures = {}; // file name -> content
+};
+
+// One line per case that fails ("what: the runner's failure"); nothing when all pass.
+std::vector<std::string> Run(const std::vector<Case>& cases, const std::string& runner, const std::string& folderName);
+
+// Registers given as "NAME=VALUE NAME=VALUE" (decimal or 0x hex, low byte kept); null: none.
+std::vector<std::pair<std::string, unsigned long>> Registers(const char* list);
+
+// A script line text in the scenario language's quotes.
+std::string Quoted(const std::string& text);
+
+// Run as a test assertion whose message lists the failing cases.
+inline ::testing::AssertionResult AllPass(const std::vector<Case>& cases, const std::string& runner,
+                                          const std::string& folderName) {
+    const std::vector<std::string> failures = Run(cases, runner, folderName);
+    if (failures.empty()) return ::testing::AssertionSuccess();
+    ::testing::AssertionResult result = ::testing::AssertionFailure();
+    result << failures.size() << " of " << cases.size() << " cases fail:\n";
+    for (const std::string& f : failures) result << f << "\n";
+    return result;
+}
+
+} // namespace scenariobatch
