@@ -2,22 +2,8 @@
 
 #include "XmlConfigurationText.h"
 
-#include <sstream>
 
 namespace calccheck {
-
-namespace {
-
-// The lines of `actions`, each indented by `indent`.
-std::string Indented(const char* actions, const std::string& indent) {
-    std::string out, line;
-    std::istringstream in(actions ? actions : "");
-    while (std::getline(in, line))
-        if (!line.empty()) out += indent + line + "\n";
-    return out;
-}
-
-} // namespace
 
 std::vector<scenariobatch::Case> QuestionCases(const std::vector<QuestionRow>& rows) {
     using scenariobatch::Quoted;
@@ -25,11 +11,11 @@ std::vector<scenariobatch::Case> QuestionCases(const std::vector<QuestionRow>& r
     for (const QuestionRow& r : rows) {
         std::string s = "start \"$SCN/part.kvp\"\ncommand " + std::to_string(r.command) + "\n  dialog " +
                         Quoted(r.sheet) + "\n" + (r.page ? "    page " + Quoted(r.page) + "\n" : "") +
-                        Indented(r.before, "    ") +
+                        scenariobatch::Indented(r.before, "    ") +
                         "    click " + std::to_string(r.button) + "\n";
         const std::string ask = " no numbers=any\n";
         if (r.dialog) {
-            s += "      dialog " + Quoted(r.dialog) + "\n" + Indented(r.choice, "        ");
+            s += "      dialog " + Quoted(r.dialog) + "\n" + scenariobatch::Indented(r.choice, "        ");
             if (r.target) s += "        type " + std::to_string(r.target) + " " + Quoted(r.value) + "\n";
             s += "        ok\n          msgbox " + Quoted(r.question) + ask + "        cancel\n";
         } else {

@@ -8,18 +8,6 @@
 
 namespace partrule {
 
-namespace {
-
-std::string Indented(const char* actions, const std::string& indent) {
-    std::string out, line;
-    std::istringstream in(actions ? actions : "");
-    while (std::getline(in, line))
-        if (!line.empty()) out += indent + line + "\n";
-    return out;
-}
-
-} // namespace
-
 std::vector<scenariobatch::Case> PartRuleCases(const std::vector<std::string>& family,
                                                const std::vector<PartRuleRow>& rows) {
     using scenariobatch::Quoted;
@@ -40,9 +28,9 @@ std::vector<scenariobatch::Case> PartRuleCases(const std::vector<std::string>& f
             std::string s = "start \"$SCN/part.kvp\"\n";
             if (r.command)
                 s += "command " + std::to_string(r.command) + "\n  dialog " + Quoted(r.sheet) + "\n    page " +
-                     Quoted(r.page) + "\n" + Indented(checks, "    ") + "    cancel\n";
+                     Quoted(r.page) + "\n" + scenariobatch::Indented(checks, "    ") + "    cancel\n";
             else
-                s += Indented(checks, "");
+                s += scenariobatch::Indented(checks, "");
             cases.push_back({std::string(r.rule) + " on " + part + (in ? " (listed)" : " (not listed)"), s,
                              {{"part.kvp", XmlConfigurationText(part, {})}}});
         }

@@ -22,6 +22,14 @@ std::vector<std::pair<std::string, unsigned long>> Registers(const char* list) {
     return out;
 }
 
+std::string Indented(const char* actions, const std::string& indent) {
+    std::string out, line;
+    std::istringstream in(actions ? actions : "");
+    while (std::getline(in, line))
+        if (!line.empty()) out += indent + line + "\n";
+    return out;
+}
+
 std::string Quoted(const std::string& text) {
     std::string out = "\"";
     for (char c : text) {

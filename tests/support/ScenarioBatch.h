@@ -23,6 +23,9 @@ std::vector<std::string> Run(const std::vector<Case>& cases, const std::string& 
 // Registers given as "NAME=VALUE NAME=VALUE" (decimal or 0x hex, low byte kept); null: none.
 std::vector<std::pair<std::string, unsigned long>> Registers(const char* list);
 
+// The lines of `actions` (scenario actions, one a line), each indented by `indent`; null: none.
+std::string Indented(const char* actions, const std::string& indent);
+
 // A script line text in the scenario language's quotes.
 std::string Quoted(const std::string& text);
 
