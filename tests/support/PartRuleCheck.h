@@ -14,21 +14,21 @@ struct PartRuleRow {
     const char* rule;   // the rule in words, for failure lines
     int command;        // view command that opens the sheet; 0: the checks are on the part window
     const char* sheet;  // sheet caption
-    const char* page;   // page caption
+    const char* page;   // page caption; null: the sheet's first page
     const char* listed; // the checks on a listed part, one a line (scenario actions)
     const char* other;  // the checks on any other part
     const char* parts;  // the listed parts, separated by blanks
 };
 
-// The cases of every row on every part of `family` (its parts in the New Project list's
-// names). A listed part that the family does not have is a case that fails.
-std::vector<scenariobatch::Case> PartRuleCases(const std::vector<std::string>& family,
+// The cases of every row on each of `parts`, which File New makes in `family` (as the New
+// Project dialog lists them). A listed part not among them is a case that fails.
+std::vector<scenariobatch::Case> PartRuleCases(const std::string& family, const std::vector<std::string>& parts,
                                                const std::vector<PartRuleRow>& rows);
 
-inline ::testing::AssertionResult EveryRuleOnEveryPart(const std::vector<std::string>& family,
+inline ::testing::AssertionResult EveryRuleOnEveryPart(const std::string& family, const std::vector<std::string>& parts,
                                                       const std::vector<PartRuleRow>& rows,
                                                       const std::string& runner) {
-    return scenariobatch::AllPass(PartRuleCases(family, rows), runner, "setwise-part-rules");
+    return scenariobatch::AllPass(PartRuleCases(family, parts, rows), runner, "setwise-part-rules");
 }
 
 } // namespace partrule

@@ -1,0 +1,60 @@
+// The Abrel and Brisko rules that hold for some parts only, each tried on every part that has
+// the page: the DC-DC converter's low power mode, the ADC's 12-bit and low power modes and the
+// reset sources' early-warning boxes on Abrel02 and Abrel04 (device ids 231 and 233) alone, and
+// the voltage reference's precision reference on every part but the Brisko parts.
+#include "PartRuleCheck.h"
+
+namespace {
+
+using partrule::PartRuleRow;
+
+// The parts whose menu offers the DC-DC converter page of the Abrel form.
+const std::vector<std::string> kDcdcParts = {"Abrel01", "Abrel02", "Abrel03", "Abrel04",
+                                             "Abrel05", "Abrel06", "Abrel07", "Abrel08"};
+
+const std::vector<std::string> kAbrelParts = {"Abrel01", "Abrel02", "Abrel03", "Abrel04", "Abrel05", "Abrel06",
+                                              "Abrel07", "Abrel08", "Abrel09", "Abrel10", "Abrel11", "Abrel12",
+                                              "Abrel13", "Abrel14", "Abrel15", "Abrel16", "Abrel17", "Abrel18",
+                                              "Abrel19", "Abrel24", "Abrel25"};
+const std::vector<std::string> kBriskoParts = {
+    "Brisko01",    "Brisko02",    "Brisko03",    "Brisko04",    "Brisko05",    "Brisko06",
+    "Brisko07",    "Brisko08",    "Brisko09",    "Brisko10",    "Brisko11/19", "Brisko12/20",
+    "Brisko13/21", "Brisko14/22", "Brisko15/23", "Brisko16/24", "Brisko17/25", "Brisko18/26"};
+
+constexpr const char* kAbrel02And04 = "Abrel02 Abrel04";
+constexpr const char* kEveryBrisko = "Brisko01 Brisko02 Brisko03 Brisko04 Brisko05 Brisko06 Brisko07 Brisko08 "
+                                     "Brisko09 Brisko10 Brisko11/19 Brisko12/20 Brisko13/21 Brisko14/22 "
+                                     "Brisko15/23 Brisko16/24 Brisko17/25 Brisko18/26";
+
+// The rules over both families; `modes` lists the parts with the 12-bit, low power and
+// early-warning controls, `noPrecision` those without the precision reference.
+std::vector<PartRuleRow> Rows(const char* modes, const char* noPrecision) {
+    return {
+        {"ADC \"Enable 12-bit ADC Mode\" and \"Enable Lower Power Mode\" shown", 55022, "ADC", nullptr,
+         "expect-visible 23709\nexpect-visible 23711", "expect-hidden 23709\nexpect-hidden 23711", modes},
+        {"reset sources' early-warning boxes enabled", 55016, "Reset Sources", nullptr,
+         "expect-enabled 23488\nexpect-enabled 23490\nexpect-enabled 23492",
+         "expect-disabled 23488\nexpect-disabled 23490\nexpect-disabled 23492", modes},
+        {"voltage reference's precision reference hidden", 55015, "Voltage Reference", nullptr,
+         "expect-hidden 23802\nexpect-hidden 23617\nexpect-hidden 23483",
+         "expect-visible 23802\nexpect-visible 23617\nexpect-visible 23483", noPrecision},
+    };
+}
+
+TEST(AbrelPartRules, DcdcLowPowerModeOnAbrel02AndAbrel04) {
+    const std::vector<PartRuleRow> rows = {
+        {"DC-DC \"Enable Low Power Mode\" enabled", 55005, "DC-DC Converter", nullptr, "expect-enabled 23321",
+         "expect-disabled 23321", kAbrel02And04},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Abrel", kDcdcParts, rows, SCENARIO_RUNNER));
+}
+
+TEST(AbrelPartRules, EveryAbrelPart) {
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Abrel", kAbrelParts, Rows(kAbrel02And04, ""), SCENARIO_RUNNER));
+}
+
+TEST(AbrelPartRules, EveryBriskoPart) {
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Brisko", kBriskoParts, Rows("", kEveryBrisko), SCENARIO_RUNNER));
+}
+
+} // namespace
