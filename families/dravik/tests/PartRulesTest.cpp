@@ -1,0 +1,19 @@
+// Dravik rules for some parts only, each tried on every part: both interrupt pages hide the two
+// ADC boxes and their group boxes on Dravik02 and Dravik04.
+#include "PartRuleCheck.h"
+
+namespace {
+
+using partrule::PartRuleRow;
+
+const std::vector<std::string> kParts = {"Dravik01", "Dravik02", "Dravik03", "Dravik04"};
+
+TEST(DravikPartRules, InterruptBoxesByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC interrupt controls hidden", 41004, "Interrupts", nullptr, "expect-hidden 9326\nexpect-hidden 9154\nexpect-hidden 9327\nexpect-hidden 9153", "expect-visible 9326\nexpect-visible 9154\nexpect-visible 9327\nexpect-visible 9153", "Dravik02 Dravik04"},
+        {"ADC interrupt controls hidden (Interrupt Priority)", 41004, "Interrupts", "Interrupt Priority", "expect-hidden 9328\nexpect-hidden 9160\nexpect-hidden 9330\nexpect-hidden 9161", "expect-visible 9328\nexpect-visible 9160\nexpect-visible 9330\nexpect-visible 9161", "Dravik02 Dravik04"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Dravik", kParts, rows, SCENARIO_RUNNER));
+}
+
+} // namespace

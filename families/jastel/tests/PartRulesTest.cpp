@@ -1,0 +1,19 @@
+// Jastel rules for some parts only, each tried on every part: both interrupt pages hide the ADC
+// group boxes and boxes on the parts without an ADC (Jastel06 to Jastel08).
+#include "PartRuleCheck.h"
+
+namespace {
+
+using partrule::PartRuleRow;
+
+const std::vector<std::string> kParts = {"Jastel02", "Jastel03", "Jastel04", "Jastel05", "Jastel06", "Jastel07", "Jastel08"};
+
+TEST(JastelPartRules, InterruptBoxesByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC interrupt controls hidden", 33606, "Interrupts", nullptr, "expect-hidden 1892\nexpect-hidden 1749\nexpect-hidden 1893\nexpect-hidden 1748", "expect-visible 1892\nexpect-visible 1749\nexpect-visible 1893\nexpect-visible 1748", "Jastel06 Jastel07 Jastel08"},
+        {"ADC interrupt controls hidden (Interrupt Priority)", 33606, "Interrupts", "Interrupt Priority", "expect-hidden 1894\nexpect-hidden 1757\nexpect-hidden 1895\nexpect-hidden 1759", "expect-visible 1894\nexpect-visible 1757\nexpect-visible 1895\nexpect-visible 1759", "Jastel06 Jastel07 Jastel08"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Jastel", kParts, rows, SCENARIO_RUNNER));
+}
+
+} // namespace

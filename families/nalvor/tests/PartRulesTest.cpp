@@ -1,0 +1,19 @@
+// Nalvor rules for some parts only, each tried on every part: both interrupt pages hide the CAN
+// and ADC2 controls on Nalvor05 to Nalvor08 (device ids 1 to 4).
+#include "PartRuleCheck.h"
+
+namespace {
+
+using partrule::PartRuleRow;
+
+const std::vector<std::string> kParts = {"Nalvor01", "Nalvor02", "Nalvor03", "Nalvor04", "Nalvor05", "Nalvor06", "Nalvor07", "Nalvor08"};
+
+TEST(NalvorPartRules, InterruptBoxesByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"CAN and ADC2 interrupt controls hidden", 36008, "Interrupts", nullptr, "expect-hidden 4603\nexpect-hidden 4106\nexpect-hidden 4104\nexpect-hidden 4100", "expect-visible 4603\nexpect-visible 4106\nexpect-visible 4104\nexpect-visible 4100", "Nalvor05 Nalvor06 Nalvor07 Nalvor08"},
+        {"CAN and ADC2 interrupt controls hidden (Interrupt Priority)", 36008, "Interrupts", "Interrupt Priority", "expect-hidden 4604\nexpect-hidden 4434\nexpect-hidden 4430\nexpect-hidden 4435", "expect-visible 4604\nexpect-visible 4434\nexpect-visible 4430\nexpect-visible 4435", "Nalvor05 Nalvor06 Nalvor07 Nalvor08"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Nalvor", kParts, rows, SCENARIO_RUNNER));
+}
+
+} // namespace

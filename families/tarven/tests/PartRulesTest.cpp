@@ -1,0 +1,19 @@
+// Tarven rules for some parts only, each tried on every part: both interrupt pages hide the ADC
+// controls on the parts without an ADC (Tarven03, Tarven04, Tarven06).
+#include "PartRuleCheck.h"
+
+namespace {
+
+using partrule::PartRuleRow;
+
+const std::vector<std::string> kParts = {"Tarven01", "Tarven02", "Tarven03", "Tarven04", "Tarven05", "Tarven06", "Tarven07", "Tarven08"};
+
+TEST(TarvenPartRules, InterruptBoxesByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC interrupt controls hidden", 50403, "Interrupts", nullptr, "expect-hidden 21925\nexpect-hidden 21909\nexpect-hidden 21926\nexpect-hidden 21908", "expect-visible 21925\nexpect-visible 21909\nexpect-visible 21926\nexpect-visible 21908", "Tarven03 Tarven04 Tarven06"},
+        {"ADC interrupt controls hidden (Interrupt Priority)", 50403, "Interrupts", "Interrupt Priority", "expect-hidden 21927\nexpect-hidden 21915\nexpect-hidden 21928\nexpect-hidden 21916", "expect-visible 21927\nexpect-visible 21915\nexpect-visible 21928\nexpect-visible 21916", "Tarven03 Tarven04 Tarven06"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Tarven", kParts, rows, SCENARIO_RUNNER));
+}
+
+} // namespace
