@@ -1,0 +1,22 @@
+// Imbral rules for some parts only, each tried on every part: the interrupt pages hide the ADC
+// controls on Imbral05 to Imbral08 and the USB box on Imbral09 to Imbral12, whose VBUS box reads
+// INT2 instead.
+#include "PartRuleCheck.h"
+
+namespace {
+
+using partrule::PartRuleRow;
+
+const std::vector<std::string> kParts = {"Imbral01", "Imbral02", "Imbral03", "Imbral04", "Imbral05", "Imbral06", "Imbral07", "Imbral08", "Imbral09", "Imbral10", "Imbral11", "Imbral12", "Imbral13"};
+
+TEST(ImbralPartRules, InterruptBoxesByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC interrupt controls hidden", 50303, "Interrupts", nullptr, "expect-hidden 20555\nexpect-hidden 20527\nexpect-hidden 20556\nexpect-hidden 20526", "expect-visible 20555\nexpect-visible 20527\nexpect-visible 20556\nexpect-visible 20526", "Imbral05 Imbral06 Imbral07 Imbral08"},
+        {"ADC interrupt controls hidden (Interrupt Priority)", 50303, "Interrupts", "Interrupt Priority", "expect-hidden 20557\nexpect-hidden 20533\nexpect-hidden 20558\nexpect-hidden 20534", "expect-visible 20557\nexpect-visible 20533\nexpect-visible 20558\nexpect-visible 20534", "Imbral05 Imbral06 Imbral07 Imbral08"},
+        {"USB interrupt box hidden, VBUS named INT2", 50303, "Interrupts", nullptr, "expect-hidden 20551\nexpect-text 21118 \"INT2 Interrupts\"\nexpect-text 20552 \"Enable INT2 Interrupts\"", "expect-visible 20551", "Imbral09 Imbral10 Imbral11 Imbral12"},
+        {"USB priority box hidden, VBUS named INT2 (Interrupt Priority)", 50303, "Interrupts", "Interrupt Priority", "expect-hidden 20553\nexpect-text 21119 \"INT2 Interrupt Priority\"\nexpect-text 20554 \"Set INT2 Priority High\"", "expect-visible 20553", "Imbral09 Imbral10 Imbral11 Imbral12"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Imbral", kParts, rows, SCENARIO_RUNNER));
+}
+
+} // namespace

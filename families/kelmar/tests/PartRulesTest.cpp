@@ -1,0 +1,22 @@
+// Kelmar rules for some parts only, each tried on every part: the interrupt pages hide the UART1
+// boxes on Kelmar03, 04, 07, 08 and 10 and the ADC controls on Kelmar09 and Kelmar10 (Kelmar13
+// and Kelmar14 hide nothing).
+#include "PartRuleCheck.h"
+
+namespace {
+
+using partrule::PartRuleRow;
+
+const std::vector<std::string> kParts = {"Kelmar01", "Kelmar02", "Kelmar03", "Kelmar04", "Kelmar05", "Kelmar06", "Kelmar07", "Kelmar08", "Kelmar09", "Kelmar10", "Kelmar11", "Kelmar12", "Kelmar13", "Kelmar14"};
+
+TEST(KelmarPartRules, InterruptBoxesByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"UART1 interrupt box hidden", 43003, "Interrupts", nullptr, "expect-hidden 11564", "expect-visible 11564", "Kelmar03 Kelmar04 Kelmar07 Kelmar08 Kelmar10"},
+        {"UART1 interrupt box hidden (Interrupt Priority)", 43003, "Interrupts", "Interrupt Priority", "expect-hidden 11565", "expect-visible 11565", "Kelmar03 Kelmar04 Kelmar07 Kelmar08 Kelmar10"},
+        {"ADC interrupt controls hidden", 43003, "Interrupts", nullptr, "expect-hidden 11560\nexpect-hidden 11204\nexpect-hidden 11561\nexpect-hidden 11203", "expect-visible 11560\nexpect-visible 11204\nexpect-visible 11561\nexpect-visible 11203", "Kelmar09 Kelmar10"},
+        {"ADC interrupt controls hidden (Interrupt Priority)", 43003, "Interrupts", "Interrupt Priority", "expect-hidden 11562\nexpect-hidden 11210\nexpect-hidden 11563\nexpect-hidden 11211", "expect-visible 11562\nexpect-visible 11210\nexpect-visible 11563\nexpect-visible 11211", "Kelmar09 Kelmar10"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Kelmar", kParts, rows, SCENARIO_RUNNER));
+}
+
+} // namespace

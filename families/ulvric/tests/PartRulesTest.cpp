@@ -1,0 +1,19 @@
+// Ulvric rules for some parts only, each tried on every part: the interrupt pages disable the LIN
+// box and its group box on the parts without LIN (Ulvric02, 04, 06, 08, 10 and 12).
+#include "PartRuleCheck.h"
+
+namespace {
+
+using partrule::PartRuleRow;
+
+const std::vector<std::string> kParts = {"Ulvric01", "Ulvric02", "Ulvric03", "Ulvric04", "Ulvric05", "Ulvric06", "Ulvric07", "Ulvric08", "Ulvric09", "Ulvric10", "Ulvric11", "Ulvric12"};
+
+TEST(UlvricPartRules, InterruptBoxesByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"LIN interrupt box disabled", 44505, "Interrupts", nullptr, "expect-disabled 12659\nexpect-disabled 12913", "expect-enabled 12659\nexpect-enabled 12913", "Ulvric02 Ulvric04 Ulvric06 Ulvric08 Ulvric10 Ulvric12"},
+        {"LIN interrupt box disabled (Interrupt Priority)", 44505, "Interrupts", "Interrupt Priority", "expect-disabled 12660\nexpect-disabled 12914", "expect-enabled 12660\nexpect-enabled 12914", "Ulvric02 Ulvric04 Ulvric06 Ulvric08 Ulvric10 Ulvric12"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Ulvric", kParts, rows, SCENARIO_RUNNER));
+}
+
+} // namespace
