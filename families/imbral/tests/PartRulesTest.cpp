@@ -19,4 +19,13 @@ TEST(ImbralPartRules, InterruptBoxesByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Imbral", kParts, rows, SCENARIO_RUNNER));
 }
 
+// Without USB (Imbral09 to Imbral12) the reset page hides the USB resets and the regulator page names INT2.
+TEST(ImbralPartRules, ResetAndRegulatorPagesByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"USB reset box hidden", 50312, "Reset Sources", nullptr, "expect-hidden 21120\nexpect-hidden 20629", "expect-visible 21120\nexpect-visible 20629", "Imbral09 Imbral10 Imbral11 Imbral12"},
+        {"VBUS polarity named INT2", 50314, "Voltage Regulators", nullptr, "expect-text 21117 \"INT2 Interrupt Polarity\"\nexpect-text 20707 \"VBUS Interrupt Active when INT2 is Low\"\nexpect-text 20708 \"VBUS Interrupt Active when INT2 is High\"", "expect-text 21117 \"VBUS Interrupt Polarity\"\nexpect-text 20707 \"VBUS Interrupt Active when VBUS is Low\"", "Imbral09 Imbral10 Imbral11 Imbral12"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Imbral", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace

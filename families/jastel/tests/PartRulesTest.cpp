@@ -16,4 +16,12 @@ TEST(JastelPartRules, InterruptBoxesByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Jastel", kParts, rows, SCENARIO_RUNNER));
 }
 
+// The ADC's low result and window bytes are shown on Jastel02 (device id 192) alone.
+TEST(JastelPartRules, AdcPageByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC low result and window bytes shown", 33613, "ADC", nullptr, "expect-visible 1901\nexpect-visible 1612\nexpect-visible 1602\nexpect-visible 1610", "expect-hidden 1901\nexpect-hidden 1612\nexpect-hidden 1602\nexpect-hidden 1610", "Jastel02"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Jastel", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace

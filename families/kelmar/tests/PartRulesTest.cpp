@@ -19,4 +19,14 @@ TEST(KelmarPartRules, InterruptBoxesByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Kelmar", kParts, rows, SCENARIO_RUNNER));
 }
 
+// Kelmar05 to Kelmar10 have no "Use Clock Multiplier as SYSCLK"; Kelmar07 and Kelmar08 have no L-F oscillator.
+TEST(KelmarPartRules, OscillatorPagesByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"\"Use Clock Multiplier as SYSCLK\" hidden", 43008, "Oscillators", "SYSCLK Select", "expect-hidden 11440", "expect-visible 11440", "Kelmar05 Kelmar06 Kelmar07 Kelmar08 Kelmar09 Kelmar10"},
+        {"\"Use Internal L-F Oscillator as SYSCLK\" hidden", 43008, "Oscillators", "SYSCLK Select", "expect-hidden 11442", "expect-visible 11442", "Kelmar07 Kelmar08"},
+        {"no L-F oscillator page", 43008, "Oscillators", nullptr, "expect-pages \"Internal H-F Oscillator\" \"External Oscillator\" \"Clock Multiplier\" \"USB Clock Source\" \"SYSCLK Select\"", "expect-pages \"Internal H-F Oscillator\" \"Internal L-F Oscillator\" \"External Oscillator\" \"Clock Multiplier\" \"USB Clock Source\" \"SYSCLK Select\"", "Kelmar07 Kelmar08"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Kelmar", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace

@@ -16,4 +16,12 @@ TEST(NalvorPartRules, InterruptBoxesByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Nalvor", kParts, rows, SCENARIO_RUNNER));
 }
 
+// The third reference page keeps only the bias generator and buffer boxes on Nalvor05 to Nalvor08 (device ids 1 to 4).
+TEST(NalvorPartRules, ReferencePageByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"third reference page without its reference select", 36011, "Voltage Reference", "Reference Control 2", "expect-hidden 4605\nexpect-hidden 4480\nexpect-hidden 4481\nexpect-hidden 4606\nexpect-hidden 4107", "expect-visible 4605\nexpect-visible 4480\nexpect-visible 4481\nexpect-visible 4606\nexpect-visible 4107", "Nalvor05 Nalvor06 Nalvor07 Nalvor08"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Nalvor", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace
