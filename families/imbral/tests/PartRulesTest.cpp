@@ -28,4 +28,13 @@ TEST(ImbralPartRules, ResetAndRegulatorPagesByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Imbral", kParts, rows, SCENARIO_RUNNER));
 }
 
+// The timer 2 and 3 pages hide "USB Start-Of-Frame" on Imbral09 to Imbral12.
+TEST(ImbralPartRules, TimerPagesByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"\"USB Start-Of-Frame\" capture source hidden", 50307, "Timers", "Timer 2", "expect-hidden 20870", "expect-visible 20870", "Imbral09 Imbral10 Imbral11 Imbral12"},
+        {"\"USB Start-Of-Frame\" capture source hidden (Timer 3)", 50307, "Timers", "Timer 3", "expect-hidden 20870", "expect-visible 20870", "Imbral09 Imbral10 Imbral11 Imbral12"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Imbral", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace

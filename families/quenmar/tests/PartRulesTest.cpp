@@ -1,0 +1,34 @@
+// Quenmar rules for some parts only, each tried on every part: the menu's ADC, DAC and Voltage
+// Reference on the parts with the analog peripherals and its EMI on Quenmar01 and Quenmar04; the
+// interrupt pages' ADC controls hidden on Quenmar04 to Quenmar06 (the family leaves open whether
+// they hide; they do); the port I/O sheet's "Ports 4 Input/Output" page on Quenmar01 and
+// Quenmar04; the VREF pin P0.3 on Quenmar01 (device id 0x36) and the IDA0 pin P0.4 on 0x36 and
+// 0x39 to 0x3B, of which the parts with the DAC page try Quenmar01.
+#include "PartRuleCheck.h"
+
+namespace {
+
+using partrule::PartRuleRow;
+
+const std::vector<std::string> kParts = {"Quenmar01", "Quenmar02", "Quenmar03", "Quenmar04", "Quenmar05", "Quenmar06", "Quenmar07", "Quenmar08", "Quenmar09", "Quenmar10"};
+
+TEST(QuenmarPartRules, MenuAndPagesByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC, DAC and Voltage Reference in the menu", 0, "None", nullptr, "expect-menu 48211 present\nexpect-menu 48219 present\nexpect-menu 48207 present", "expect-menu 48211 absent\nexpect-menu 48219 absent\nexpect-menu 48207 absent", "Quenmar01 Quenmar02 Quenmar03 Quenmar07 Quenmar08 Quenmar09 Quenmar10"},
+        {"EMI in the menu", 0, "None", nullptr, "expect-menu 48200 present", "expect-menu 48200 absent", "Quenmar01 Quenmar04"},
+        {"ADC interrupt controls hidden", 48206, "Interrupts", nullptr, "expect-hidden 16830\nexpect-hidden 16518\nexpect-hidden 16831\nexpect-hidden 16517", "expect-visible 16830\nexpect-visible 16518\nexpect-visible 16831\nexpect-visible 16517", "Quenmar04 Quenmar05 Quenmar06"},
+        {"ADC interrupt controls hidden (Interrupt Priority)", 48206, "Interrupts", "Interrupt Priority", "expect-hidden 16832\nexpect-hidden 16523\nexpect-hidden 16833\nexpect-hidden 16524", "expect-visible 16832\nexpect-visible 16523\nexpect-visible 16833\nexpect-visible 16524", "Quenmar04 Quenmar05 Quenmar06"},
+        {"\"Ports 4 Input/Output\" page", 48210, "Port I/O", nullptr, "expect-pages \"Priority Crossbar\" \"Port Match\" \"Ports 4 Input/Output\"", "expect-pages \"Priority Crossbar\" \"Port Match\"", "Quenmar01 Quenmar04"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Quenmar", kParts, rows, SCENARIO_RUNNER));
+}
+
+TEST(QuenmarPartRules, AnalogPinsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"VREF on P0.3", 48207, "Voltage Reference", nullptr, "expect-visible 16690\nexpect-hidden 16688", "expect-visible 16688\nexpect-hidden 16690", "Quenmar01"},
+        {"IDA0 on P0.4", 48219, "DAC", nullptr, "expect-text 16272 \"P0.4 is NOT Skipped For IDA0: NOT Configured Properly\"", "expect-text 16272 \"P0.1 is NOT Skipped For IDA0: NOT Configured Properly\"", "Quenmar01"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Quenmar", std::vector<std::string>{"Quenmar01", "Quenmar02", "Quenmar03", "Quenmar07", "Quenmar08", "Quenmar09", "Quenmar10"}, rows, SCENARIO_RUNNER));
+}
+
+} // namespace
