@@ -1,5 +1,6 @@
 // Dravik rules for some parts only, each tried on every part: both interrupt pages hide the two
 // ADC boxes and their group boxes on Dravik02 and Dravik04.
+// The Peripherals menu's items that some parts lack are tried the same way.
 #include "PartRuleCheck.h"
 
 namespace {
@@ -12,6 +13,14 @@ TEST(DravikPartRules, InterruptBoxesByPart) {
     const std::vector<PartRuleRow> rows = {
         {"ADC interrupt controls hidden", 41004, "Interrupts", nullptr, "expect-hidden 9326\nexpect-hidden 9154\nexpect-hidden 9327\nexpect-hidden 9153", "expect-visible 9326\nexpect-visible 9154\nexpect-visible 9327\nexpect-visible 9153", "Dravik02 Dravik04"},
         {"ADC interrupt controls hidden (Interrupt Priority)", 41004, "Interrupts", "Interrupt Priority", "expect-hidden 9328\nexpect-hidden 9160\nexpect-hidden 9330\nexpect-hidden 9161", "expect-visible 9328\nexpect-visible 9160\nexpect-visible 9330\nexpect-visible 9161", "Dravik02 Dravik04"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Dravik", kParts, rows, SCENARIO_RUNNER));
+}
+
+// The Peripherals menu offers these items on the listed parts only.
+TEST(DravikPartRules, MenuItemsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC, DAC and Voltage Reference", 0, "None", nullptr, "expect-menu 41010 present\nexpect-menu 41011 present\nexpect-menu 41005 present", "expect-menu 41010 absent\nexpect-menu 41011 absent\nexpect-menu 41005 absent", "Dravik01 Dravik03"},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Dravik", kParts, rows, SCENARIO_RUNNER));
 }

@@ -1,6 +1,7 @@
 // Imbral rules for some parts only, each tried on every part: the interrupt pages hide the ADC
 // controls on Imbral05 to Imbral08 and the USB box on Imbral09 to Imbral12, whose VBUS box reads
 // INT2 instead.
+// The Peripherals menu's items that some parts lack are tried the same way.
 #include "PartRuleCheck.h"
 
 namespace {
@@ -33,6 +34,15 @@ TEST(ImbralPartRules, TimerPagesByPart) {
     const std::vector<PartRuleRow> rows = {
         {"\"USB Start-Of-Frame\" capture source hidden", 50307, "Timers", "Timer 2", "expect-hidden 20870", "expect-visible 20870", "Imbral09 Imbral10 Imbral11 Imbral12"},
         {"\"USB Start-Of-Frame\" capture source hidden (Timer 3)", 50307, "Timers", "Timer 3", "expect-hidden 20870", "expect-visible 20870", "Imbral09 Imbral10 Imbral11 Imbral12"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Imbral", kParts, rows, SCENARIO_RUNNER));
+}
+
+// The Peripherals menu offers these items on the listed parts only.
+TEST(ImbralPartRules, MenuItemsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC and Voltage Reference", 0, "None", nullptr, "expect-menu 50310 present\nexpect-menu 50313 present", "expect-menu 50310 absent\nexpect-menu 50313 absent", "Imbral01 Imbral02 Imbral03 Imbral04 Imbral09 Imbral10 Imbral11 Imbral12 Imbral13"},
+        {"EMI", 0, "None", nullptr, "expect-menu 50301 present", "expect-menu 50301 absent", "Imbral01 Imbral03 Imbral05 Imbral07 Imbral09 Imbral11"},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Imbral", kParts, rows, SCENARIO_RUNNER));
 }

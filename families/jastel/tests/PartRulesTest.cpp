@@ -1,5 +1,6 @@
 // Jastel rules for some parts only, each tried on every part: both interrupt pages hide the ADC
 // group boxes and boxes on the parts without an ADC (Jastel06 to Jastel08).
+// The Peripherals menu's items that some parts lack are tried the same way.
 #include "PartRuleCheck.h"
 
 namespace {
@@ -20,6 +21,14 @@ TEST(JastelPartRules, InterruptBoxesByPart) {
 TEST(JastelPartRules, AdcPageByPart) {
     const std::vector<PartRuleRow> rows = {
         {"ADC low result and window bytes shown", 33613, "ADC", nullptr, "expect-visible 1901\nexpect-visible 1612\nexpect-visible 1602\nexpect-visible 1610", "expect-hidden 1901\nexpect-hidden 1612\nexpect-hidden 1602\nexpect-hidden 1610", "Jastel02"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Jastel", kParts, rows, SCENARIO_RUNNER));
+}
+
+// The Peripherals menu offers these items on the listed parts only.
+TEST(JastelPartRules, MenuItemsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC and Voltage Reference", 0, "None", nullptr, "expect-menu 33613 present\nexpect-menu 33608 present", "expect-menu 33613 absent\nexpect-menu 33608 absent", "Jastel02 Jastel03 Jastel04 Jastel05"},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Jastel", kParts, rows, SCENARIO_RUNNER));
 }

@@ -1,6 +1,7 @@
 // Kelmar rules for some parts only, each tried on every part: the interrupt pages hide the UART1
 // boxes on Kelmar03, 04, 07, 08 and 10 and the ADC controls on Kelmar09 and Kelmar10 (Kelmar13
 // and Kelmar14 hide nothing).
+// The Peripherals menu's items that some parts lack are tried the same way.
 #include "PartRuleCheck.h"
 
 namespace {
@@ -25,6 +26,15 @@ TEST(KelmarPartRules, OscillatorPagesByPart) {
         {"\"Use Clock Multiplier as SYSCLK\" hidden", 43008, "Oscillators", "SYSCLK Select", "expect-hidden 11440", "expect-visible 11440", "Kelmar05 Kelmar06 Kelmar07 Kelmar08 Kelmar09 Kelmar10"},
         {"\"Use Internal L-F Oscillator as SYSCLK\" hidden", 43008, "Oscillators", "SYSCLK Select", "expect-hidden 11442", "expect-visible 11442", "Kelmar07 Kelmar08"},
         {"no L-F oscillator page", 43008, "Oscillators", nullptr, "expect-pages \"Internal H-F Oscillator\" \"External Oscillator\" \"Clock Multiplier\" \"USB Clock Source\" \"SYSCLK Select\"", "expect-pages \"Internal H-F Oscillator\" \"Internal L-F Oscillator\" \"External Oscillator\" \"Clock Multiplier\" \"USB Clock Source\" \"SYSCLK Select\"", "Kelmar07 Kelmar08"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Kelmar", kParts, rows, SCENARIO_RUNNER));
+}
+
+// The Peripherals menu offers these items on the listed parts only.
+TEST(KelmarPartRules, MenuItemsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC and Voltage Reference", 0, "None", nullptr, "expect-menu 43010 present\nexpect-menu 43013 present", "expect-menu 43010 absent\nexpect-menu 43013 absent", "Kelmar01 Kelmar02 Kelmar03 Kelmar04 Kelmar05 Kelmar06 Kelmar07 Kelmar08 Kelmar11 Kelmar12"},
+        {"EMI", 0, "None", nullptr, "expect-menu 43001 present", "expect-menu 43001 absent", "Kelmar01 Kelmar02 Kelmar05 Kelmar06 Kelmar09 Kelmar13"},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Kelmar", kParts, rows, SCENARIO_RUNNER));
 }

@@ -1,5 +1,6 @@
 // Nalvor rules for some parts only, each tried on every part: both interrupt pages hide the CAN
 // and ADC2 controls on Nalvor05 to Nalvor08 (device ids 1 to 4).
+// The Peripherals menu's items that some parts lack are tried the same way.
 #include "PartRuleCheck.h"
 
 namespace {
@@ -20,6 +21,15 @@ TEST(NalvorPartRules, InterruptBoxesByPart) {
 TEST(NalvorPartRules, ReferencePageByPart) {
     const std::vector<PartRuleRow> rows = {
         {"third reference page without its reference select", 36011, "Voltage Reference", "Reference Control 2", "expect-hidden 4605\nexpect-hidden 4480\nexpect-hidden 4481\nexpect-hidden 4606\nexpect-hidden 4107", "expect-visible 4605\nexpect-visible 4480\nexpect-visible 4481\nexpect-visible 4606\nexpect-visible 4107", "Nalvor05 Nalvor06 Nalvor07 Nalvor08"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Nalvor", kParts, rows, SCENARIO_RUNNER));
+}
+
+// The Peripherals menu offers these items on the listed parts only.
+TEST(NalvorPartRules, MenuItemsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"DACs", 0, "None", nullptr, "expect-menu 36010 present", "expect-menu 36010 absent", "Nalvor01 Nalvor02 Nalvor03 Nalvor04"},
+        {"EMI", 0, "None", nullptr, "expect-menu 36022 present", "expect-menu 36022 absent", "Nalvor01 Nalvor03 Nalvor05 Nalvor07"},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Nalvor", kParts, rows, SCENARIO_RUNNER));
 }
