@@ -1,7 +1,9 @@
 // The Abrel and Brisko rules that hold for some parts only, each tried on every part that has
 // the page: the DC-DC converter's low power mode, the ADC's 12-bit and low power modes and the
 // reset sources' early-warning boxes on Abrel02 and Abrel04 (device ids 231 and 233) alone, and
-// the voltage reference's precision reference on every part but the Brisko parts.
+// the voltage reference's precision reference on every part but the Brisko parts; the Peripherals
+// menu's group items: EMI on Abrel05 to Abrel08, the DC-DC converter on Abrel01 to Abrel08,
+// Capacitive Sense on Abrel18, Abrel19, Abrel24 and Abrel25.
 #include "PartRuleCheck.h"
 
 namespace {
@@ -51,6 +53,18 @@ TEST(AbrelPartRules, DcdcLowPowerModeOnAbrel02AndAbrel04) {
 
 TEST(AbrelPartRules, EveryAbrelPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Abrel", kAbrelParts, Rows(kAbrel02And04, ""), SCENARIO_RUNNER));
+}
+
+TEST(AbrelPartRules, MenuItemsByPartGroup) {
+    const std::vector<PartRuleRow> rows = {
+        {"EMI in the menu", 0, nullptr, nullptr, "expect-menu 55007 present", "expect-menu 55007 absent",
+         "Abrel05 Abrel06 Abrel07 Abrel08"},
+        {"DC-DC Converter in the menu", 0, nullptr, nullptr, "expect-menu 55005 present", "expect-menu 55005 absent",
+         "Abrel01 Abrel02 Abrel03 Abrel04 Abrel05 Abrel06 Abrel07 Abrel08"},
+        {"Capacitive Sense in the menu", 0, nullptr, nullptr, "expect-menu 55000 present", "expect-menu 55000 absent",
+         "Abrel18 Abrel19 Abrel24 Abrel25"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Abrel", kAbrelParts, rows, SCENARIO_RUNNER));
 }
 
 TEST(AbrelPartRules, EveryBriskoPart) {
