@@ -873,6 +873,13 @@ void Runner::ExecDialogAction(const Line& line, CWnd& dialog) {
             for (auto& s : got) g += (g.empty() ? "" : " ") + Quote(s);
             Fail(line, "items are " + (g.empty() ? std::string("none") : g));
         }
+    } else if (a == "expect-item" || a == "expect-no-item") {
+        // One item offered, or not offered, among the combo or list items.
+        WndState* w = Control(dialog, line);
+        const std::string want = Text(line, 1);
+        bool found = false;
+        for (const CString& s : w->items) found = found || s.str() == want;
+        if (found != (a == "expect-item")) Fail(line, found ? "the item " + Quote(want) + " is offered" : "no item " + Quote(want));
     } else if (a == "expect-selected") {
         WndState* w = Control(dialog, line);
         std::string want = Text(line, 1);
