@@ -25,4 +25,24 @@ TEST(VantorPartRules, MenuItemsByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Vantor", kParts, rows, SCENARIO_RUNNER));
 }
 
+// The ADC page (parts with an ADC) lists P3.1 to P3.4 on Vantor01 and Vantor03 and drops P1.6, P1.7,
+// P2.6 and P2.7 on Vantor07.
+TEST(VantorPartRules, PortAndAdcPinsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC inputs P3.1 to P3.4", 41510, "ADC", nullptr, "expect-item 9831 \"P3.1\"\nexpect-item 9831 \"P3.2\"\nexpect-item 9831 \"P3.3\"\nexpect-item 9831 \"P3.4\"", "expect-no-item 9831 \"P3.1\"\nexpect-no-item 9831 \"P3.2\"\nexpect-no-item 9831 \"P3.3\"\nexpect-no-item 9831 \"P3.4\"\nexpect-item 9831 \"P3.0\"", "Vantor01 Vantor03"},
+        {"ADC inputs without P1.6, P1.7, P2.6 and P2.7", 41510, "ADC", nullptr, "expect-no-item 9831 \"P1.6\"\nexpect-no-item 9831 \"P1.7\"\nexpect-no-item 9831 \"P2.6\"\nexpect-no-item 9831 \"P2.7\"\nexpect-item 9831 \"P1.5\"\nexpect-item 9831 \"P2.5\"", "expect-item 9831 \"P1.6\"\nexpect-item 9831 \"P1.7\"\nexpect-item 9831 \"P2.6\"\nexpect-item 9831 \"P2.7\"", "Vantor07"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Vantor", std::vector<std::string>{"Vantor01", "Vantor02", "Vantor03", "Vantor04", "Vantor07"}, rows, SCENARIO_RUNNER));
+}
+
+// The in/out page shows P3.1 to P3.4 on Vantor01, 03 and 05 and hides P2.6 and P2.7 on the smallest
+// packages (Vantor07, Vantor08).
+TEST(VantorPartRules, InOutPageByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"P3.1 to P3.4 boxes shown", 41509, "Port I/O", "Ports 2/3 Input/Output", "expect-visible 9880\nexpect-visible 9883\nexpect-visible 9884\nexpect-visible 9885", "expect-hidden 9880\nexpect-hidden 9883\nexpect-hidden 9884\nexpect-hidden 9885", "Vantor01 Vantor03 Vantor05"},
+        {"P2.6 and P2.7 boxes hidden", 41509, "Port I/O", "Ports 2/3 Input/Output", "expect-hidden 9871\nexpect-hidden 9870\nexpect-hidden 9875\nexpect-hidden 9874", "expect-visible 9871\nexpect-visible 9870\nexpect-visible 9875\nexpect-visible 9874", "Vantor07 Vantor08"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Vantor", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace
