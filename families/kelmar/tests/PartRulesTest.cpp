@@ -39,4 +39,22 @@ TEST(KelmarPartRules, MenuItemsByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Kelmar", kParts, rows, SCENARIO_RUNNER));
 }
 
+// The voltage reference page (parts with an ADC) names VREF on P0.7 on Kelmar03, 04, 07, 08, 11 and
+// 12, on P1.5 on the others.
+TEST(KelmarPartRules, PinTextsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"VREF on P0.7", 43013, "Voltage Reference", nullptr, "expect-text 11323 \"P0.7 is Digital and Not Skipped for VREF: NOT Configured Properly\"", "expect-text 11323 \"P1.5 is Digital and Not Skipped for VREF: NOT Configured Properly\"", "Kelmar03 Kelmar04 Kelmar07 Kelmar08 Kelmar11 Kelmar12"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Kelmar", std::vector<std::string>{"Kelmar01", "Kelmar02", "Kelmar03", "Kelmar04", "Kelmar05", "Kelmar06", "Kelmar07", "Kelmar08", "Kelmar11", "Kelmar12"}, rows, SCENARIO_RUNNER));
+}
+
+// In a crystal mode the external oscillator page names XTAL1 on P0.2 on Kelmar03, 04, 07, 08, 10, 11
+// and 12, on P0.6 on the others.
+TEST(KelmarPartRules, CrystalPinsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"XTAL1 on P0.2", 43008, "Oscillators", "External Oscillator", "click 11182\nexpect-text 11327 \"P0.2 for XTAL1 is Digital and Not Skipped: NOT Configured Properly\"", "click 11182\nexpect-text 11327 \"P0.6 for XTAL1 is Digital and Not Skipped: NOT Configured Properly\"", "Kelmar03 Kelmar04 Kelmar07 Kelmar08 Kelmar10 Kelmar11 Kelmar12"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Kelmar", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace

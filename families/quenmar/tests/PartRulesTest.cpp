@@ -31,4 +31,13 @@ TEST(QuenmarPartRules, AnalogPinsByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Quenmar", std::vector<std::string>{"Quenmar01", "Quenmar02", "Quenmar03", "Quenmar07", "Quenmar08", "Quenmar09", "Quenmar10"}, rows, SCENARIO_RUNNER));
 }
 
+// In a crystal mode the external oscillator page names the crystal pins P0.5 and P0.6 on Quenmar01 and
+// Quenmar04 (device ids 0x36 and 0x39), P0.2 and P0.3 on the others.
+TEST(QuenmarPartRules, CrystalPinsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"XTAL1 on P0.5", 48205, "Oscillators", "External Oscillator", "click 16495\nexpect-text 16699 \"P0.5 for XTAL1 is Digital and Not Skipped: NOT Configured Properly\"\nexpect-text 16701 \"\"", "click 16495\nexpect-text 16701 \"P0.2 for XTAL1 is Digital and Not Skipped: NOT Configured Properly\"\nexpect-text 16699 \"\"", "Quenmar01 Quenmar04"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Quenmar", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace

@@ -16,4 +16,13 @@ TEST(UlvricPartRules, InterruptBoxesByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Ulvric", kParts, rows, SCENARIO_RUNNER));
 }
 
+// In a crystal mode the external oscillator page names XTAL1 on P0.2 on the six-pin parts (Ulvric01 to
+// Ulvric06), on P0.7 on the sixteen-pin parts.
+TEST(UlvricPartRules, CrystalPinsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"XTAL1 on P0.2", 44504, "Oscillators", "External Oscillator", "click 12813\nexpect-text 12823 \"P0.2 for XTAL1 is Digital and Not Skipped: NOT Configured Properly\"", "click 12813\nexpect-text 12823 \"P0.7 for XTAL1 is Digital and Not Skipped: NOT Configured Properly\"", "Ulvric01 Ulvric02 Ulvric03 Ulvric04 Ulvric05 Ulvric06"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Ulvric", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace
