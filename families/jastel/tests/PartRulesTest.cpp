@@ -33,4 +33,12 @@ TEST(JastelPartRules, MenuItemsByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Jastel", kParts, rows, SCENARIO_RUNNER));
 }
 
+// The ADC page (parts with an ADC) lists P0.0 to P2.5 only on Jastel04 (device id 194).
+TEST(JastelPartRules, AdcInputsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC inputs end at P2.5", 33613, "ADC", nullptr, "expect-no-item 1606 \"P2.6\"\nexpect-no-item 1606 \"P2.7\"\nexpect-no-item 1606 \"P3.0\"\nexpect-no-item 1606 \"P3.7\"\nexpect-item 1606 \"P2.5\"", "expect-item 1606 \"P2.6\"\nexpect-item 1606 \"P2.7\"\nexpect-item 1606 \"P3.0\"\nexpect-item 1606 \"P3.7\"", "Jastel04"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Jastel", std::vector<std::string>{"Jastel02", "Jastel03", "Jastel04", "Jastel05"}, rows, SCENARIO_RUNNER));
+}
+
 } // namespace

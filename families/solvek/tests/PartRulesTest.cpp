@@ -25,4 +25,14 @@ TEST(SolvekPartRules, MenuItemsByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Solvek", kParts, rows, SCENARIO_RUNNER));
 }
 
+// Package group C (Solvek03, 08, 13 and 18) has comparator 0 only and no AIN4 to AIN7 pairs on its
+// ADC page (elsewhere the pair pictures show only for a pair that is chosen).
+TEST(SolvekPartRules, ComparatorAndAdcByPackage) {
+    const std::vector<PartRuleRow> rows = {
+        {"Comparator1 page absent", 47007, "Comparator", nullptr, "expect-pages \"Comparator0\"", "expect-pages \"Comparator0\" \"Comparator1\"", "Solvek03 Solvek08 Solvek13 Solvek18"},
+        {"AIN4 to AIN7 pair boxes hidden", 47016, "ADC", nullptr, "expect-hidden 15369\nexpect-hidden 15370\nexpect-hidden 15363\nexpect-hidden 15364\nexpect-hidden 15371\nexpect-hidden 15372\nexpect-hidden 15274", "expect-visible 15369\nexpect-visible 15370\nexpect-visible 15363\nexpect-visible 15364\nexpect-visible 15274", "Solvek03 Solvek08 Solvek13 Solvek18"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Solvek", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace
