@@ -3,7 +3,8 @@
 // reset sources' early-warning boxes on Abrel02 and Abrel04 (device ids 231 and 233) alone, and
 // the voltage reference's precision reference on every part but the Brisko parts; the Peripherals
 // menu's group items: EMI on Abrel05 to Abrel08, the DC-DC converter on Abrel01 to Abrel08,
-// Capacitive Sense on Abrel18, Abrel19, Abrel24 and Abrel25.
+// Capacitive Sense on Abrel18, Abrel19, Abrel24 and Abrel25; the 4 us wait after the oscillator
+// bias line on Abrel01 to Abrel08 (device ids 230 to 233 and 220 to 223) only.
 #include "PartRuleCheck.h"
 
 namespace {
@@ -65,6 +66,23 @@ TEST(AbrelPartRules, MenuItemsByPartGroup) {
          "Abrel18 Abrel19 Abrel24 Abrel25"},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Abrel", kAbrelParts, rows, SCENARIO_RUNNER));
+}
+
+// The precision oscillator turned on and the sheet closed with OK, then the generated code.
+constexpr const char* kEnableOscillator = "command 55011\n  dialog \"Oscillators\"\n    click 23325\n    ok\n";
+const std::string kWait =
+    std::string(kEnableOscillator) + "expect-code \"    for (i = 0; i < 14; i++);  // Wait 4us before enabling oscillator\"";
+const std::string kNoWait = std::string(kEnableOscillator) +
+                            "expect-no-code \"    for (i = 0; i < 14; i++);  // Wait 4us before enabling oscillator\"";
+
+TEST(AbrelPartRules, OscillatorBiasWaitByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"4 us wait after the bias line", 0, nullptr, nullptr, kWait.c_str(), kNoWait.c_str(),
+         "Abrel01 Abrel02 Abrel03 Abrel04 Abrel05 Abrel06 Abrel07 Abrel08"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Abrel", kAbrelParts, rows, SCENARIO_RUNNER));
+    const std::vector<PartRuleRow> brisko = {{rows[0].rule, 0, nullptr, nullptr, rows[0].listed, rows[0].other, ""}};
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Brisko", kBriskoParts, brisko, SCENARIO_RUNNER));
 }
 
 TEST(AbrelPartRules, EveryBriskoPart) {
