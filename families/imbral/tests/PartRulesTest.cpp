@@ -47,4 +47,12 @@ TEST(ImbralPartRules, MenuItemsByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Imbral", kParts, rows, SCENARIO_RUNNER));
 }
 
+// The Port I/O sheet has the "Ports 4 Input/Output" page on the parts with port 4 only.
+TEST(ImbralPartRules, PortIOPagesByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"\"Ports 4 Input/Output\" page", 50302, "Port I/O", nullptr, "expect-pages \"Priority Crossbar\" \"Ports 4 Input/Output\"", "expect-pages \"Priority Crossbar\"", "Imbral01 Imbral03 Imbral05 Imbral07 Imbral09 Imbral11"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Imbral", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace

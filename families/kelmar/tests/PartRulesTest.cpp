@@ -57,4 +57,12 @@ TEST(KelmarPartRules, CrystalPinsByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Kelmar", kParts, rows, SCENARIO_RUNNER));
 }
 
+// The Port I/O sheet has the "Ports 4 Input/Output" page on the parts with port 4 only.
+TEST(KelmarPartRules, PortIOPagesByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"\"Ports 4 Input/Output\" page", 43002, "Port I/O", nullptr, "expect-pages \"Priority Crossbar\" \"Ports 4 Input/Output\"", "expect-pages \"Priority Crossbar\"", "Kelmar01 Kelmar02 Kelmar05 Kelmar06 Kelmar09 Kelmar13"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Kelmar", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace
