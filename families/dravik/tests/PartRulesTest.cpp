@@ -25,4 +25,20 @@ TEST(DravikPartRules, MenuItemsByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Dravik", kParts, rows, SCENARIO_RUNNER));
 }
 
+// The comparator's input lists offer P2.0 to P2.3 on Dravik03 and Dravik04 (device ids 23 and 24).
+TEST(DravikPartRules, Port2InputsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"comparator inputs P2.0 to P2.3", 41008, "Comparator", nullptr, "expect-item 9233 \"P2.0\"\nexpect-item 9233 \"P2.2\"\nexpect-item 9234 \"P2.1\"\nexpect-item 9234 \"P2.3\"", "expect-no-item 9233 \"P2.0\"\nexpect-no-item 9233 \"P2.2\"\nexpect-no-item 9234 \"P2.1\"\nexpect-no-item 9234 \"P2.3\"\nexpect-item 9233 \"P1.6\"", "Dravik03 Dravik04"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Dravik", kParts, rows, SCENARIO_RUNNER));
+}
+
+// The ADC page (Dravik01 and Dravik03) offers P2.0 to P2.3 on Dravik03.
+TEST(DravikPartRules, AdcPort2InputsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC inputs P2.0 to P2.3", 41010, "ADC", nullptr, "expect-item 9233 \"P2.0\"\nexpect-item 9233 \"P2.1\"\nexpect-item 9233 \"P2.2\"\nexpect-item 9233 \"P2.3\"", "expect-no-item 9233 \"P2.0\"\nexpect-no-item 9233 \"P2.1\"\nexpect-no-item 9233 \"P2.2\"\nexpect-no-item 9233 \"P2.3\"\nexpect-item 9233 \"P1.7\"", "Dravik03"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Dravik", std::vector<std::string>{"Dravik01", "Dravik03"}, rows, SCENARIO_RUNNER));
+}
+
 } // namespace

@@ -34,4 +34,12 @@ TEST(NalvorPartRules, MenuItemsByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Nalvor", kParts, rows, SCENARIO_RUNNER));
 }
 
+// The crossbar page hides the CAN transmit pin's button on the parts without CAN (Nalvor05 to Nalvor08).
+TEST(NalvorPartRules, CrossbarByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"CAN transmit pin button hidden", 36001, "Port I/O", nullptr, "expect-hidden 4598\nexpect-hidden 4602", "expect-visible 4598\nexpect-visible 4602", "Nalvor05 Nalvor06 Nalvor07 Nalvor08"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Nalvor", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace

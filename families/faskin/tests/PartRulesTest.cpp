@@ -1,0 +1,21 @@
+// Faskin rules for some parts only, each tried on every part: the Ports 3/4/5/6 page disables the
+// buttons of the pins a package lacks: P3.7, port 4 and P6.0 to P6.2 on Faskin17 (device id
+// 0x3000000), ports 3 and 5 and P6.0 to P6.2 on Faskin18 (0x3000001).
+#include "PartRuleCheck.h"
+
+namespace {
+
+using partrule::PartRuleRow;
+
+const std::vector<std::string> kParts = {"Faskin01", "Faskin02", "Faskin03", "Faskin04", "Faskin05", "Faskin06", "Faskin07", "Faskin08", "Faskin09", "Faskin10", "Faskin11", "Faskin12", "Faskin13", "Faskin14", "Faskin15", "Faskin16", "Faskin17", "Faskin18"};
+
+TEST(FaskinPartRules, PortButtonsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"P4 buttons disabled", 49011, "Port I/O", "Ports 3/4/5/6 Input/Output", "expect-disabled 17005\nexpect-disabled 17086", "expect-enabled 17005\nexpect-enabled 17086", "Faskin17"},
+        {"P5 buttons disabled", 49011, "Port I/O", "Ports 3/4/5/6 Input/Output", "expect-disabled 17016\nexpect-disabled 17078", "expect-enabled 17016\nexpect-enabled 17078", "Faskin18"},
+        {"P3.7 and P6.0 buttons disabled", 49011, "Port I/O", "Ports 3/4/5/6 Input/Output", "expect-disabled 17000\nexpect-disabled 17101\nexpect-disabled 17024\nexpect-disabled 17099", "expect-enabled 17000\nexpect-enabled 17101\nexpect-enabled 17024\nexpect-enabled 17099", "Faskin17 Faskin18"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Faskin", kParts, rows, SCENARIO_RUNNER));
+}
+
+} // namespace
