@@ -18,4 +18,14 @@ TEST(DunmarPartRules, MenuItemsByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Dunmar", kParts, rows, SCENARIO_RUNNER));
 }
 
+// The ADC's input list ends at P2.1 on the 24-pin parts, at P3.0 on the 32-pin parts and at P3.7 on
+// the 40-pin parts.
+TEST(DunmarPartRules, AdcInputsByPackage) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC inputs P2.2 to P3.0", 50108, "ADC", nullptr, "expect-item 19320 \"P2.2\"\nexpect-item 19320 \"P3.0\"", "expect-no-item 19320 \"P2.2\"\nexpect-no-item 19320 \"P3.0\"\nexpect-item 19320 \"P2.1\"\nexpect-item 19320 \"Temp Sensor\"", "Dunmar09 Dunmar10 Dunmar11 Dunmar12 Dunmar13 Dunmar14 Dunmar15 Dunmar16 Dunmar17 Dunmar18 Dunmar19 Dunmar20 Dunmar21 Dunmar22 Dunmar23 Dunmar24"},
+        {"ADC inputs P3.1 to P3.7", 50108, "ADC", nullptr, "expect-item 19320 \"P3.1\"\nexpect-item 19320 \"P3.7\"", "expect-no-item 19320 \"P3.1\"\nexpect-no-item 19320 \"P3.7\"", "Dunmar17 Dunmar18 Dunmar19 Dunmar20 Dunmar21 Dunmar22 Dunmar23 Dunmar24"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Dunmar", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace

@@ -17,4 +17,12 @@ TEST(ErwoldPartRules, MenuItemsByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Erwold", kParts, rows, SCENARIO_RUNNER));
 }
 
+// The ADC's input list ends at P3.0 on the 32-pin parts and at P3.7 on the 48-pin and 40-pin parts.
+TEST(ErwoldPartRules, AdcInputsByPackage) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC inputs P3.1 to P3.7", 39004, "ADC", nullptr, "expect-item 7514 \"P3.1\"\nexpect-item 7514 \"P3.7\"", "expect-no-item 7514 \"P3.1\"\nexpect-no-item 7514 \"P3.7\"\nexpect-item 7514 \"P3.0\"", "Erwold01 Erwold02 Erwold05 Erwold06 Erwold09 Erwold10 Erwold11 Erwold12"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Erwold", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace

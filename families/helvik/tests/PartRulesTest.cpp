@@ -17,4 +17,12 @@ TEST(HelvikPartRules, MenuItemsByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Helvik", kParts, rows, SCENARIO_RUNNER));
 }
 
+// The ADC's input list ends at P3.0 on the 32-pin parts and at P3.7 on the 48-pin and 40-pin parts.
+TEST(HelvikPartRules, AdcInputsByPackage) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC inputs P3.1 to P3.7", 46008, "ADC", nullptr, "expect-item 14235 \"P3.1\"\nexpect-item 14235 \"P3.7\"", "expect-no-item 14235 \"P3.1\"\nexpect-no-item 14235 \"P3.7\"\nexpect-item 14235 \"P3.0\"", "Helvik01 Helvik02 Helvik05 Helvik06 Helvik09 Helvik10 Helvik11 Helvik12"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Helvik", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace

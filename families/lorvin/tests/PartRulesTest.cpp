@@ -26,4 +26,14 @@ TEST(LorvinPartRules, MenuItemsByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Lorvin", kParts, rows, SCENARIO_RUNNER));
 }
 
+// The ADC page (parts with an ADC) lists 16 pins on the 24-pin packages, 15 on the 20-pin and 12 on
+// the 16-pin packages.
+TEST(LorvinPartRules, AdcInputsByPackage) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC input P1.7", 55411, "ADC", nullptr, "expect-item 26793 \"P1.7\"", "expect-no-item 26793 \"P1.7\"", "Lorvin01-GU/IU Lorvin02-GU/IU Lorvin03-GU/IU"},
+        {"ADC inputs P1.4 to P1.6", 55411, "ADC", nullptr, "expect-item 26793 \"P1.4\"\nexpect-item 26793 \"P1.6\"", "expect-no-item 26793 \"P1.4\"\nexpect-no-item 26793 \"P1.6\"\nexpect-item 26793 \"P1.3\"", "Lorvin01-GU/IU Lorvin02-GU/IU Lorvin03-GU/IU Lorvin01-GM/IM Lorvin02-GM/IM Lorvin03-GM/IM"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Lorvin", std::vector<std::string>{"Lorvin01-GU/IU", "Lorvin02-GU/IU", "Lorvin03-GU/IU", "Lorvin01-GM/IM", "Lorvin02-GM/IM", "Lorvin03-GM/IM", "Lorvin07-GS/IS", "Lorvin08-GS/IS", "Lorvin09-GS/IS"}, rows, SCENARIO_RUNNER));
+}
+
 } // namespace

@@ -25,4 +25,12 @@ TEST(RivaskPartRules, MenuItemsByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Rivask", kParts, rows, SCENARIO_RUNNER));
 }
 
+// The ADC's input list ends at P2.1 on the 24-pin parts (Rivask03, 04, 07 and 08), at P3.0 on the others.
+TEST(RivaskPartRules, AdcInputsByPackage) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC inputs P2.2 to P3.0", 50006, "ADC", nullptr, "expect-item 18302 \"P2.2\"\nexpect-item 18302 \"P3.0\"", "expect-no-item 18302 \"P2.2\"\nexpect-no-item 18302 \"P3.0\"\nexpect-item 18302 \"P2.1\"", "Rivask01 Rivask02 Rivask05 Rivask06"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Rivask", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace

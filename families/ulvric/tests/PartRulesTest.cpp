@@ -25,4 +25,12 @@ TEST(UlvricPartRules, CrystalPinsByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Ulvric", kParts, rows, SCENARIO_RUNNER));
 }
 
+// The ADC's input list ends at P0.5 on the six-pin parts and at P1.7 on the sixteen-pin parts.
+TEST(UlvricPartRules, AdcInputsByPackage) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC inputs P0.6 to P1.7", 44510, "ADC", nullptr, "expect-item 12718 \"P0.6\"\nexpect-item 12718 \"P1.7\"\nexpect-item 12718 \"P0.5\"", "expect-no-item 12718 \"P0.6\"\nexpect-no-item 12718 \"P1.7\"", "Ulvric07 Ulvric08 Ulvric09 Ulvric10 Ulvric11 Ulvric12"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Ulvric", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace
