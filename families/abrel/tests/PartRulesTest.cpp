@@ -4,7 +4,9 @@
 // the voltage reference's precision reference on every part but the Brisko parts; the Peripherals
 // menu's group items: EMI on Abrel05 to Abrel08, the DC-DC converter on Abrel01 to Abrel08,
 // Capacitive Sense on Abrel18, Abrel19, Abrel24 and Abrel25; the 4 us wait after the oscillator
-// bias line on Abrel01 to Abrel08 (device ids 230 to 233 and 220 to 223) only.
+// bias line on Abrel01 to Abrel08 (device ids 230 to 233 and 220 to 223) only; the ADC's input list
+// by part group (P0.0 to P2.6; P0.0 to P1.6 on Abrel06 and Abrel08; P0.1 to P0.7 and P1.2 to P1.4
+// on Abrel09 to Abrel25; P0.1 to P0.7 and P1.4 to P2.3 on the Brisko parts).
 #include "PartRuleCheck.h"
 
 namespace {
@@ -82,6 +84,24 @@ TEST(AbrelPartRules, OscillatorBiasWaitByPart) {
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Abrel", kAbrelParts, rows, SCENARIO_RUNNER));
     const std::vector<PartRuleRow> brisko = {{rows[0].rule, 0, nullptr, nullptr, rows[0].listed, rows[0].other, ""}};
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Brisko", kBriskoParts, brisko, SCENARIO_RUNNER));
+}
+
+TEST(AbrelPartRules, AdcInputsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC inputs P1.7 to P2.6", 55022, "ADC", nullptr, "expect-item 23593 \"P1.7\"\nexpect-item 23593 \"P2.6\"",
+         "expect-no-item 23593 \"P1.7\"\nexpect-no-item 23593 \"P2.6\"", "Abrel01 Abrel02 Abrel03 Abrel04 Abrel05 Abrel07"},
+        {"ADC input P0.0", 55022, "ADC", nullptr, "expect-item 23593 \"P0.0\"\nexpect-item 23593 \"P1.6\"",
+         "expect-no-item 23593 \"P0.0\"\nexpect-item 23593 \"P0.1\"",
+         "Abrel01 Abrel02 Abrel03 Abrel04 Abrel05 Abrel06 Abrel07 Abrel08"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Abrel", kAbrelParts, rows, SCENARIO_RUNNER));
+    const std::vector<PartRuleRow> brisko = {
+        {"Brisko ADC inputs", 55022, "ADC", nullptr,
+         "expect-no-item 23593 \"P0.0\"\nexpect-item 23593 \"P0.1\"\nexpect-item 23593 \"P2.3\"\nexpect-no-item 23593 "
+         "\"P2.4\"\nexpect-item 23593 \"VBAT\"",
+         "", kEveryBrisko},
+    };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Brisko", kBriskoParts, brisko, SCENARIO_RUNNER));
 }
 
