@@ -55,4 +55,13 @@ TEST(ImbralPartRules, PortIOPagesByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Imbral", kParts, rows, SCENARIO_RUNNER));
 }
 
+// With conversion start on CNVSTR the ADC page (parts with an ADC) names P1.4 on the parts with port 4,
+// P0.6 on the others.
+TEST(ImbralPartRules, CnvstrPinByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"CNVSTR on P1.4", 50310, "ADC", nullptr, "click 21061\nexpect-text 21050 \"P1.4 is NOT Skipped For CNVSTR: NOT Configured Properly\"", "click 21061\nexpect-text 21050 \"P0.6 is NOT Skipped For CNVSTR: NOT Configured Properly\"", "Imbral01 Imbral03 Imbral09 Imbral11"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Imbral", std::vector<std::string>{"Imbral01", "Imbral02", "Imbral03", "Imbral04", "Imbral09", "Imbral10", "Imbral11", "Imbral12", "Imbral13"}, rows, SCENARIO_RUNNER));
+}
+
 } // namespace

@@ -65,4 +65,13 @@ TEST(KelmarPartRules, PortIOPagesByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Kelmar", kParts, rows, SCENARIO_RUNNER));
 }
 
+// With conversion start on CNVSTR the ADC page (parts with an ADC) names P0.6 on Kelmar03, 04, 07,
+// 08, 11 and 12, P1.4 on the others.
+TEST(KelmarPartRules, CnvstrPinByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"CNVSTR on P0.6", 43010, "ADC", nullptr, "click 11321\nexpect-text 11312 \"P0.6 is NOT Skipped For CNVSTR: NOT Configured Properly\"", "click 11321\nexpect-text 11312 \"P1.4 is NOT Skipped For CNVSTR: NOT Configured Properly\"", "Kelmar03 Kelmar04 Kelmar07 Kelmar08 Kelmar11 Kelmar12"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Kelmar", std::vector<std::string>{"Kelmar01", "Kelmar02", "Kelmar03", "Kelmar04", "Kelmar05", "Kelmar06", "Kelmar07", "Kelmar08", "Kelmar11", "Kelmar12"}, rows, SCENARIO_RUNNER));
+}
+
 } // namespace

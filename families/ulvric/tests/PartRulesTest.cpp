@@ -33,4 +33,13 @@ TEST(UlvricPartRules, AdcInputsByPackage) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Ulvric", kParts, rows, SCENARIO_RUNNER));
 }
 
+// With conversion start on CNVSTR the ADC page names P0.5 on the six-pin parts, P1.2 on the
+// sixteen-pin parts.
+TEST(UlvricPartRules, CnvstrPinByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"CNVSTR on P0.5", 44510, "ADC", nullptr, "click 12726\nexpect-text 12722 \"P0.5 for CNVSTR is Not Skipped, NOT Configured Properly\"", "click 12726\nexpect-text 12722 \"P1.2 for CNVSTR is Not Skipped, NOT Configured Properly\"", "Ulvric01 Ulvric02 Ulvric03 Ulvric04 Ulvric05 Ulvric06"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Ulvric", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace
