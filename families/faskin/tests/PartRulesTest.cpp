@@ -18,4 +18,15 @@ TEST(FaskinPartRules, PortButtonsByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Faskin", kParts, rows, SCENARIO_RUNNER));
 }
 
+// The capacitive sense channel list holds P2.0 to P5.7 on Faskin01 to 04 and 09 to 12, the same without
+// P3.0 to P3.3 and P4.4 to P4.7 on Faskin05 to 08 and 13 to 16, and nothing on Faskin17 and Faskin18;
+// the scan lists always hold P2.0 to P5.7.
+TEST(FaskinPartRules, CapacitiveSenseChannelsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"CS0 channels P3.0 to P3.3 and P4.4 to P4.7", 49000, "Capacitive Sense", nullptr, "expect-item 17613 \"P3.0\"\nexpect-item 17613 \"P3.3\"\nexpect-item 17613 \"P4.4\"\nexpect-item 17613 \"P4.7\"", "expect-no-item 17613 \"P3.0\"\nexpect-no-item 17613 \"P3.3\"\nexpect-no-item 17613 \"P4.4\"\nexpect-no-item 17613 \"P4.7\"", "Faskin01 Faskin02 Faskin03 Faskin04 Faskin09 Faskin10 Faskin11 Faskin12"},
+        {"CS0 channels P2.0 to P2.7, P3.4 to P4.3 and port 5", 49000, "Capacitive Sense", nullptr, "expect-item 17613 \"P2.0\"\nexpect-item 17613 \"P3.4\"\nexpect-item 17613 \"P4.3\"\nexpect-item 17613 \"P5.7\"", "expect-no-item 17613 \"P2.0\"\nexpect-no-item 17613 \"P3.4\"\nexpect-no-item 17613 \"P4.3\"\nexpect-no-item 17613 \"P5.7\"\nexpect-item 17616 \"P2.0\"\nexpect-item 17616 \"P5.7\"", "Faskin01 Faskin02 Faskin03 Faskin04 Faskin09 Faskin10 Faskin11 Faskin12 Faskin05 Faskin06 Faskin07 Faskin08 Faskin13 Faskin14 Faskin15 Faskin16"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Faskin", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace
