@@ -6,7 +6,9 @@
 // Capacitive Sense on Abrel18, Abrel19, Abrel24 and Abrel25; the 4 us wait after the oscillator
 // bias line on Abrel01 to Abrel08 (device ids 230 to 233 and 220 to 223) only; the ADC's input list
 // by part group (P0.0 to P2.6; P0.0 to P1.6 on Abrel06 and Abrel08; P0.1 to P0.7 and P1.2 to P1.4
-// on Abrel09 to Abrel25; P0.1 to P0.7 and P1.4 to P2.3 on the Brisko parts).
+// on Abrel09 to Abrel25; P0.1 to P0.7 and P1.4 to P2.3 on the Brisko parts); the crossbar's part
+// kind of every part.
+#include "CrossbarPages.h"
 #include "PartRuleCheck.h"
 
 namespace {
@@ -103,6 +105,34 @@ TEST(AbrelPartRules, AdcInputsByPart) {
          "", kEveryBrisko},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Brisko", kBriskoParts, brisko, SCENARIO_RUNNER));
+}
+
+// The crossbar page's part kind by device id: pin count, port 2, SPI1 and paging follow from it.
+TEST(AbrelPartRules, CrossbarPartKindOfEveryPart) {
+    using abrel::CrossbarPartKind;
+    struct Row {
+        const char* part;
+        int deviceId;
+        CrossbarPartKind kind;
+    };
+    std::vector<Row> rows = {
+        {"Abrel01", 230, CrossbarPartKind::Kind16},        {"Abrel02", 231, CrossbarPartKind::Kind16},
+        {"Abrel03", 232, CrossbarPartKind::Kind16},        {"Abrel04", 233, CrossbarPartKind::Kind16},
+        {"Abrel05", 220, CrossbarPartKind::Kind24},        {"Abrel06", 221, CrossbarPartKind::Kind16Port2},
+        {"Abrel07", 222, CrossbarPartKind::Kind24},        {"Abrel08", 223, CrossbarPartKind::Kind16Port2},
+        {"Abrel09 to Abrel18", 0x2000000, CrossbarPartKind::Kind16NoSpi1},
+        {"Abrel19", 0x2000001, CrossbarPartKind::Kind16NoSpi1},
+        {"Abrel24", 0x2000006, CrossbarPartKind::Kind17NoSpi1},
+        {"Abrel25", 0x2000007, CrossbarPartKind::Kind17NoSpi1},
+    };
+    // Brisko01 (0x200000A) to Brisko18/26 (0x200001B): odd ids odd kind, even ids even kind.
+    for (int id = 0x200000A; id <= 0x200001B; ++id)
+        rows.push_back({"Brisko", id, id % 2 ? CrossbarPartKind::KindPagedOdd : CrossbarPartKind::KindPagedEven});
+    // Ids between and around the parts' ids belong to no kind.
+    for (int id : {219, 224, 229, 234, 0x2000002, 0x2000005, 0x2000008, 0x2000009, 0x200001C})
+        rows.push_back({"no part", id, CrossbarPartKind::None});
+    for (const Row& r : rows)
+        EXPECT_EQ(abrel::SelectCrossbarPartKind(r.deviceId), r.kind) << r.part << " (device id " << r.deviceId << ")";
 }
 
 TEST(AbrelPartRules, EveryBriskoPart) {
