@@ -27,4 +27,12 @@ TEST(JorvekPartRules, MenuItemsByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Jorvek", kParts, rows, SCENARIO_RUNNER));
 }
 
+// The crossbar page hides the skip boxes of P2.0 to P2.6 on Jorvek07 to Jorvek12.
+TEST(JorvekPartRules, CrossbarPinsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"P2.0 to P2.6 skip boxes hidden", 55109, "Port I/O", nullptr, "expect-hidden 24434\nexpect-hidden 24437\nexpect-hidden 24440", "expect-visible 24434\nexpect-visible 24437\nexpect-visible 24440", "Jorvek07 Jorvek08 Jorvek09 Jorvek10 Jorvek11 Jorvek12"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Jorvek", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace

@@ -25,4 +25,12 @@ TEST(TarvenPartRules, MenuItemsByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Tarven", kParts, rows, SCENARIO_RUNNER));
 }
 
+// The crossbar page hides P2.4 to P2.7 on Tarven02 and Tarven04 (device ids 0x2D and 0x2F).
+TEST(TarvenPartRules, CrossbarPinsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"P2.4 to P2.7 skip boxes hidden", 50402, "Port I/O", "Priority Crossbar", "expect-hidden 21935\nexpect-hidden 21937\nexpect-hidden 21938\nexpect-hidden 21939", "expect-visible 21935\nexpect-visible 21937\nexpect-visible 21938\nexpect-visible 21939", "Tarven02 Tarven04"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Tarven", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace
