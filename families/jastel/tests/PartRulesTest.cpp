@@ -41,4 +41,12 @@ TEST(JastelPartRules, AdcInputsByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Jastel", std::vector<std::string>{"Jastel02", "Jastel03", "Jastel04", "Jastel05"}, rows, SCENARIO_RUNNER));
 }
 
+// The Port I/O sheet has no port 3 page on Jastel04 and Jastel07 (22 multiplexed pins).
+TEST(JastelPartRules, PortIOPagesByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"no \"Ports 3 Input/Output\" page", 33601, "Port I/O", nullptr, "expect-pages \"Port I/O Mux\"", "expect-pages \"Port I/O Mux\" \"Ports 3 Input/Output\"", "Jastel04 Jastel07"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Jastel", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace
