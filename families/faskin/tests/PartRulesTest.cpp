@@ -29,4 +29,14 @@ TEST(FaskinPartRules, CapacitiveSenseChannelsByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Faskin", kParts, rows, SCENARIO_RUNNER));
 }
 
+// The view's crossbar page hides P0.0 to P0.2, P0.6, P0.7 and port 1 on Faskin17 and Faskin18 and P0.3
+// on Faskin18 too.
+TEST(FaskinPartRules, CrossbarPinsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"P0.0 and port 1 skip boxes hidden", 49011, "Port I/O", "Priority Crossbar", "expect-hidden 17399\nexpect-hidden 17438\nexpect-hidden 17372\nexpect-hidden 17379\nexpect-visible 17424\nexpect-visible 17439", "expect-visible 17399\nexpect-visible 17438\nexpect-visible 17372\nexpect-visible 17379\nexpect-visible 17424", "Faskin17 Faskin18"},
+        {"P0.3 skip box hidden", 49011, "Port I/O", "Priority Crossbar", "expect-hidden 17402", "expect-visible 17402", "Faskin18"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Faskin", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace
