@@ -45,4 +45,13 @@ TEST(VantorPartRules, InOutPageByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Vantor", kParts, rows, SCENARIO_RUNNER));
 }
 
+// A new project of the smallest packages (Vantor07, Vantor08) shows P1.6 and P1.7 skipped, their boxes
+// disabled.
+TEST(VantorPartRules, CrossbarByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"P1.6 and P1.7 skipped and locked", 41509, "Port I/O", "Priority Crossbar", "expect-checked 9808\nexpect-checked 9809\nexpect-disabled 9808\nexpect-disabled 9809", "expect-unchecked 9808\nexpect-unchecked 9809\nexpect-enabled 9808\nexpect-enabled 9809", "Vantor07 Vantor08"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Vantor", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace

@@ -44,4 +44,13 @@ TEST(WendalPartRules, InOutPageByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Wendal", kParts, rows, SCENARIO_RUNNER));
 }
 
+// A new project of the smallest packages (Wendal07, Wendal08) shows P1.6 and P1.7 skipped, their boxes
+// disabled.
+TEST(WendalPartRules, CrossbarByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"P1.6 and P1.7 skipped and locked", 40009, "Port I/O", "Priority Crossbar", "expect-checked 8227\nexpect-checked 8228\nexpect-disabled 8227\nexpect-disabled 8228", "expect-unchecked 8227\nexpect-unchecked 8228\nexpect-enabled 8227\nexpect-enabled 8228", "Wendal07 Wendal08"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Wendal", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace
