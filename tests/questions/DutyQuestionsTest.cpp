@@ -1,7 +1,7 @@
 // The duty-cycle calculator's question in every family, for each module that can run as a pulse
-// width modulator (the watchdog modules aside), in 8-bit mode (the low byte named 00) and, where the
-// family has it, 16-bit mode: the module page's mode radio, then its button. The question names the
-// array's PCAnCPHm and PCAnCPLm.
+// width modulator (a watchdog module once its watchdog is turned off), in 8-bit mode (the low byte
+// named 00) and, where the family has it, 16-bit mode: the module page's mode radio, then its
+// button. The question names the array's PCAnCPHm and PCAnCPLm.
 #include "CalculatorQuestionCheck.h"
 
 namespace {
@@ -22,11 +22,15 @@ const std::vector<QuestionRow> kRows = {
     {"Abrel07", 55023, "Programmable Counter Array", "Module 3", "click 23792", 23745, kDuty, nullptr, 23760, "50", "Change PCA0 Data to:\n\n PCA0CPH3 = %02X\n PCA0CPL3 = %02X"},
     {"Abrel07", 55023, "Programmable Counter Array", "Module 4", "click 23788", 23745, kDuty, nullptr, 23760, "50", "Change PCA0 Data to:\n\n PCA0CPH4 = %02X\n PCA0CPL4 = 00"},
     {"Abrel07", 55023, "Programmable Counter Array", "Module 4", "click 23792", 23745, kDuty, nullptr, 23760, "50", "Change PCA0 Data to:\n\n PCA0CPH4 = %02X\n PCA0CPL4 = %02X"},
+    {"Abrel07", 55023, "Programmable Counter Array", "Module 5/WDT", "uncheck 23732\nclick 23788", 23745, kDuty, nullptr, 23760, "50", "Change PCA0 Data to:\n\n PCA0CPH5 = %02X\n PCA0CPL5 = 00"},
+    {"Abrel07", 55023, "Programmable Counter Array", "Module 5/WDT", "uncheck 23732\nclick 23792", 23745, kDuty, nullptr, 23760, "50", "Change PCA0 Data to:\n\n PCA0CPH5 = %02X\n PCA0CPL5 = %02X"},
     // Ambrek
     {"Ambrek01", 42512, "Programmable Counter Array", "Module 0", "click 10943", 10890, kDuty, nullptr, 10963, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = 00"},
     {"Ambrek01", 42512, "Programmable Counter Array", "Module 0", "click 10947", 10890, kDuty, nullptr, 10963, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = %02X"},
     {"Ambrek01", 42512, "Programmable Counter Array", "Module 1", "click 10943", 10890, kDuty, nullptr, 10963, "50", "Change PCA0 Data to:\n\n PCA0CPH1 = %02X\n PCA0CPL1 = 00"},
     {"Ambrek01", 42512, "Programmable Counter Array", "Module 1", "click 10947", 10890, kDuty, nullptr, 10963, "50", "Change PCA0 Data to:\n\n PCA0CPH1 = %02X\n PCA0CPL1 = %02X"},
+    {"Ambrek01", 42512, "Programmable Counter Array", "Module 2/WDT", "uncheck 10877\nclick 10943", 10890, kDuty, nullptr, 10963, "50", "Change PCA0 Data to:\n\n PCA0CPH2 = %02X\n PCA0CPL2 = 00"},
+    {"Ambrek01", 42512, "Programmable Counter Array", "Module 2/WDT", "uncheck 10877\nclick 10947", 10890, kDuty, nullptr, 10963, "50", "Change PCA0 Data to:\n\n PCA0CPH2 = %02X\n PCA0CPL2 = %02X"},
     // Belvor
     {"Belvor01", 34014, "Programmable Counter Array", "Module 0", "click 2334", 2339, kDuty, nullptr, 2537, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = 00"},
     {"Belvor01", 34014, "Programmable Counter Array", "Module 0", "click 2335", 2339, kDuty, nullptr, 2537, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = %02X"},
@@ -43,16 +47,22 @@ const std::vector<QuestionRow> kRows = {
     {"Calvet01", 50213, "Programmable Counter Array", "Module 0", "click 20285", 20255, kDuty, nullptr, 20270, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = %02X"},
     {"Calvet01", 50213, "Programmable Counter Array", "Module 1", "click 20281", 20255, kDuty, nullptr, 20270, "50", "Change PCA0 Data to:\n\n PCA0CPH1 = %02X\n PCA0CPL1 = 00"},
     {"Calvet01", 50213, "Programmable Counter Array", "Module 1", "click 20285", 20255, kDuty, nullptr, 20270, "50", "Change PCA0 Data to:\n\n PCA0CPH1 = %02X\n PCA0CPL1 = %02X"},
+    {"Calvet01", 50213, "Programmable Counter Array", "Module 2", "uncheck 20329\nclick 20281", 20255, kDuty, nullptr, 20270, "50", "Change PCA0 Data to:\n\n PCA0CPH2 = %02X\n PCA0CPL2 = 00"},
+    {"Calvet01", 50213, "Programmable Counter Array", "Module 2", "uncheck 20329\nclick 20285", 20255, kDuty, nullptr, 20270, "50", "Change PCA0 Data to:\n\n PCA0CPH2 = %02X\n PCA0CPL2 = %02X"},
     // Corvish
     {"Corvish01", 42013, "Programmable Counter Array", "Module 0", "click 10415", 10424, kDuty, nullptr, 10132, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = 00"},
     {"Corvish01", 42013, "Programmable Counter Array", "Module 0", "click 10416", 10424, kDuty, nullptr, 10132, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = %02X"},
     {"Corvish01", 42013, "Programmable Counter Array", "Module 1", "click 10415", 10424, kDuty, nullptr, 10132, "50", "Change PCA0 Data to:\n\n PCA0CPH1 = %02X\n PCA0CPL1 = 00"},
     {"Corvish01", 42013, "Programmable Counter Array", "Module 1", "click 10416", 10424, kDuty, nullptr, 10132, "50", "Change PCA0 Data to:\n\n PCA0CPH1 = %02X\n PCA0CPL1 = %02X"},
+    {"Corvish01", 42013, "Programmable Counter Array", "Module 2/WDT", "uncheck 10400\nclick 10415", 10424, kDuty, nullptr, 10132, "50", "Change PCA0 Data to:\n\n PCA0CPH2 = %02X\n PCA0CPL2 = 00"},
+    {"Corvish01", 42013, "Programmable Counter Array", "Module 2/WDT", "uncheck 10400\nclick 10416", 10424, kDuty, nullptr, 10132, "50", "Change PCA0 Data to:\n\n PCA0CPH2 = %02X\n PCA0CPL2 = %02X"},
     // Dravik
     {"Dravik01", 41012, "Programmable Counter Array", "Module 0", "click 9461", 9290, kDuty, nullptr, 9118, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = 00"},
     {"Dravik01", 41012, "Programmable Counter Array", "Module 0", "click 9465", 9290, kDuty, nullptr, 9118, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = %02X"},
     {"Dravik01", 41012, "Programmable Counter Array", "Module 1", "click 9461", 9290, kDuty, nullptr, 9118, "50", "Change PCA0 Data to:\n\n PCA0CPH1 = %02X\n PCA0CPL1 = 00"},
     {"Dravik01", 41012, "Programmable Counter Array", "Module 1", "click 9465", 9290, kDuty, nullptr, 9118, "50", "Change PCA0 Data to:\n\n PCA0CPH1 = %02X\n PCA0CPL1 = %02X"},
+    {"Dravik01", 41012, "Programmable Counter Array", "Module 2/WDT", "uncheck 9277\nclick 9461", 9290, kDuty, nullptr, 9118, "50", "Change PCA0 Data to:\n\n PCA0CPH2 = %02X\n PCA0CPL2 = 00"},
+    {"Dravik01", 41012, "Programmable Counter Array", "Module 2/WDT", "uncheck 9277\nclick 9465", 9290, kDuty, nullptr, 9118, "50", "Change PCA0 Data to:\n\n PCA0CPH2 = %02X\n PCA0CPL2 = %02X"},
     // Dunmar
     {"Dunmar01", 50121, "Programmable Counter Array", "Module 0", "click 19393", 19374, kDuty, nullptr, 19384, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = 00"},
     {"Dunmar01", 50121, "Programmable Counter Array", "Module 0", "click 19397", 19374, kDuty, nullptr, 19384, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = %02X"},
@@ -64,11 +74,15 @@ const std::vector<QuestionRow> kRows = {
     {"Dunmar01", 50121, "Programmable Counter Array", "Module 3", "click 19397", 19374, kDuty, nullptr, 19384, "50", "Change PCA0 Data to:\n\n PCA0CPH3 = %02X\n PCA0CPL3 = %02X"},
     {"Dunmar01", 50121, "Programmable Counter Array", "Module 4", "click 19393", 19374, kDuty, nullptr, 19384, "50", "Change PCA0 Data to:\n\n PCA0CPH4 = %02X\n PCA0CPL4 = 00"},
     {"Dunmar01", 50121, "Programmable Counter Array", "Module 4", "click 19397", 19374, kDuty, nullptr, 19384, "50", "Change PCA0 Data to:\n\n PCA0CPH4 = %02X\n PCA0CPL4 = %02X"},
+    {"Dunmar01", 50121, "Programmable Counter Array", "Module 5/WDT", "uncheck 19362\nclick 19393", 19374, kDuty, nullptr, 19384, "50", "Change PCA0 Data to:\n\n PCA0CPH5 = %02X\n PCA0CPL5 = 00"},
+    {"Dunmar01", 50121, "Programmable Counter Array", "Module 5/WDT", "uncheck 19362\nclick 19397", 19374, kDuty, nullptr, 19384, "50", "Change PCA0 Data to:\n\n PCA0CPH5 = %02X\n PCA0CPL5 = %02X"},
     // Elvrin
     {"Elvrin01", 43510, "Programmable Counter Array", "Module 0", "click 11723", 11730, kDuty, nullptr, 11745, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = 00"},
     {"Elvrin01", 43510, "Programmable Counter Array", "Module 0", "click 11724", 11730, kDuty, nullptr, 11745, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = %02X"},
     {"Elvrin01", 43510, "Programmable Counter Array", "Module 1", "click 11723", 11730, kDuty, nullptr, 11745, "50", "Change PCA0 Data to:\n\n PCA0CPH1 = %02X\n PCA0CPL1 = 00"},
     {"Elvrin01", 43510, "Programmable Counter Array", "Module 1", "click 11724", 11730, kDuty, nullptr, 11745, "50", "Change PCA0 Data to:\n\n PCA0CPH1 = %02X\n PCA0CPL1 = %02X"},
+    {"Elvrin01", 43510, "Programmable Counter Array", "Module 2/WDT", "uncheck 11708\nclick 11723", 11730, kDuty, nullptr, 11745, "50", "Change PCA0 Data to:\n\n PCA0CPH2 = %02X\n PCA0CPL2 = 00"},
+    {"Elvrin01", 43510, "Programmable Counter Array", "Module 2/WDT", "uncheck 11708\nclick 11724", 11730, kDuty, nullptr, 11745, "50", "Change PCA0 Data to:\n\n PCA0CPH2 = %02X\n PCA0CPL2 = %02X"},
     // Erwold
     {"Erwold01", 39023, "Programmable Counter Array 0", "Module 0", "click 7584", 7568, kDuty, nullptr, 7631, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = 00"},
     {"Erwold01", 39023, "Programmable Counter Array 0", "Module 0", "click 7588", 7568, kDuty, nullptr, 7631, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = %02X"},
@@ -80,6 +94,8 @@ const std::vector<QuestionRow> kRows = {
     {"Erwold01", 39023, "Programmable Counter Array 0", "Module 3", "click 7588", 7568, kDuty, nullptr, 7631, "50", "Change PCA0 Data to:\n\n PCA0CPH3 = %02X\n PCA0CPL3 = %02X"},
     {"Erwold01", 39023, "Programmable Counter Array 0", "Module 4", "click 7584", 7568, kDuty, nullptr, 7631, "50", "Change PCA0 Data to:\n\n PCA0CPH4 = %02X\n PCA0CPL4 = 00"},
     {"Erwold01", 39023, "Programmable Counter Array 0", "Module 4", "click 7588", 7568, kDuty, nullptr, 7631, "50", "Change PCA0 Data to:\n\n PCA0CPH4 = %02X\n PCA0CPL4 = %02X"},
+    {"Erwold01", 39023, "Programmable Counter Array 0", "Module 5/WDT", "uncheck 7554\nclick 7584", 7568, kDuty, nullptr, 7631, "50", "Change PCA0 Data to:\n\n PCA0CPH5 = %02X\n PCA0CPL5 = 00"},
+    {"Erwold01", 39023, "Programmable Counter Array 0", "Module 5/WDT", "uncheck 7554\nclick 7588", 7568, kDuty, nullptr, 7631, "50", "Change PCA0 Data to:\n\n PCA0CPH5 = %02X\n PCA0CPL5 = %02X"},
     // Faskin
     {"Faskin01", 49013, "Programmable Counter Array", "Module 0", "click 17606", 17580, kDuty, nullptr, 17594, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = 00"},
     {"Faskin01", 49013, "Programmable Counter Array", "Module 0", "click 17610", 17580, kDuty, nullptr, 17594, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = %02X"},
@@ -92,11 +108,15 @@ const std::vector<QuestionRow> kRows = {
     {"Forsk01", 44009, "Programmable Counter Array", "Module 0", "click 12305", 12311, kDuty, nullptr, 12323, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = %02X"},
     {"Forsk01", 44009, "Programmable Counter Array", "Module 1", "click 12304", 12311, kDuty, nullptr, 12323, "50", "Change PCA0 Data to:\n\n PCA0CPH1 = %02X\n PCA0CPL1 = 00"},
     {"Forsk01", 44009, "Programmable Counter Array", "Module 1", "click 12305", 12311, kDuty, nullptr, 12323, "50", "Change PCA0 Data to:\n\n PCA0CPH1 = %02X\n PCA0CPL1 = %02X"},
+    {"Forsk01", 44009, "Programmable Counter Array", "Module 2/WDT", "uncheck 12289\nclick 12304", 12311, kDuty, nullptr, 12323, "50", "Change PCA0 Data to:\n\n PCA0CPH2 = %02X\n PCA0CPL2 = 00"},
+    {"Forsk01", 44009, "Programmable Counter Array", "Module 2/WDT", "uncheck 12289\nclick 12305", 12311, kDuty, nullptr, 12323, "50", "Change PCA0 Data to:\n\n PCA0CPH2 = %02X\n PCA0CPL2 = %02X"},
     // Galmor
     {"Galmor03", 50502, "Programmable Counter Array", "Module 0", "click 22622", 22850, kDuty, nullptr, 22865, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = 00"},
     {"Galmor03", 50502, "Programmable Counter Array", "Module 0", "click 22846", 22850, kDuty, nullptr, 22865, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = %02X"},
     {"Galmor03", 50502, "Programmable Counter Array", "Module 1", "click 22622", 22850, kDuty, nullptr, 22865, "50", "Change PCA0 Data to:\n\n PCA0CPH1 = %02X\n PCA0CPL1 = 00"},
     {"Galmor03", 50502, "Programmable Counter Array", "Module 1", "click 22846", 22850, kDuty, nullptr, 22865, "50", "Change PCA0 Data to:\n\n PCA0CPH1 = %02X\n PCA0CPL1 = %02X"},
+    {"Galmor03", 50502, "Programmable Counter Array", "Module 2", "uncheck 22504\nclick 22622", 22850, kDuty, nullptr, 22865, "50", "Change PCA0 Data to:\n\n PCA0CPH2 = %02X\n PCA0CPL2 = 00"},
+    {"Galmor03", 50502, "Programmable Counter Array", "Module 2", "uncheck 22504\nclick 22846", 22850, kDuty, nullptr, 22865, "50", "Change PCA0 Data to:\n\n PCA0CPH2 = %02X\n PCA0CPL2 = %02X"},
     // Gorvan
     {"Gorvan11", 55323, "Programmable Counter Array", "Module 0", "click 26257", 26214, kDuty, nullptr, 26229, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = 00"},
     {"Gorvan11", 55323, "Programmable Counter Array", "Module 0", "click 26261", 26214, kDuty, nullptr, 26229, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = %02X"},
@@ -108,6 +128,8 @@ const std::vector<QuestionRow> kRows = {
     {"Gorvan11", 55323, "Programmable Counter Array", "Module 3", "click 26261", 26214, kDuty, nullptr, 26229, "50", "Change PCA0 Data to:\n\n PCA0CPH3 = %02X\n PCA0CPL3 = %02X"},
     {"Gorvan11", 55323, "Programmable Counter Array", "Module 4", "click 26257", 26214, kDuty, nullptr, 26229, "50", "Change PCA0 Data to:\n\n PCA0CPH4 = %02X\n PCA0CPL4 = 00"},
     {"Gorvan11", 55323, "Programmable Counter Array", "Module 4", "click 26261", 26214, kDuty, nullptr, 26229, "50", "Change PCA0 Data to:\n\n PCA0CPH4 = %02X\n PCA0CPL4 = %02X"},
+    {"Gorvan11", 55323, "Programmable Counter Array", "Module 5/WDT", "uncheck 26201\nclick 26257", 26214, kDuty, nullptr, 26229, "50", "Change PCA0 Data to:\n\n PCA0CPH5 = %02X\n PCA0CPL5 = 00"},
+    {"Gorvan11", 55323, "Programmable Counter Array", "Module 5/WDT", "uncheck 26201\nclick 26261", 26214, kDuty, nullptr, 26229, "50", "Change PCA0 Data to:\n\n PCA0CPH5 = %02X\n PCA0CPL5 = %02X"},
     // Helvik
     {"Helvik05", 46021, "Programmable Counter Array", "Module 0", "click 14693", 14651, kDuty, nullptr, 19384, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = 00"},
     {"Helvik05", 46021, "Programmable Counter Array", "Module 0", "click 14697", 14651, kDuty, nullptr, 19384, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = %02X"},
@@ -119,6 +141,8 @@ const std::vector<QuestionRow> kRows = {
     {"Helvik05", 46021, "Programmable Counter Array", "Module 3", "click 14697", 14651, kDuty, nullptr, 19384, "50", "Change PCA0 Data to:\n\n PCA0CPH3 = %02X\n PCA0CPL3 = %02X"},
     {"Helvik05", 46021, "Programmable Counter Array", "Module 4", "click 14693", 14651, kDuty, nullptr, 19384, "50", "Change PCA0 Data to:\n\n PCA0CPH4 = %02X\n PCA0CPL4 = 00"},
     {"Helvik05", 46021, "Programmable Counter Array", "Module 4", "click 14697", 14651, kDuty, nullptr, 19384, "50", "Change PCA0 Data to:\n\n PCA0CPH4 = %02X\n PCA0CPL4 = %02X"},
+    {"Helvik05", 46021, "Programmable Counter Array", "Module 5/WDT", "uncheck 19362\nclick 14693", 14651, kDuty, nullptr, 19384, "50", "Change PCA0 Data to:\n\n PCA0CPH5 = %02X\n PCA0CPL5 = 00"},
+    {"Helvik05", 46021, "Programmable Counter Array", "Module 5/WDT", "uncheck 19362\nclick 14697", 14651, kDuty, nullptr, 19384, "50", "Change PCA0 Data to:\n\n PCA0CPH5 = %02X\n PCA0CPL5 = %02X"},
     // Hennik
     {"Hennik01", 40514, "Programmable Counter Array", "Module 0", "click 8821", 8828, kDuty, nullptr, 8843, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = 00"},
     {"Hennik01", 40514, "Programmable Counter Array", "Module 0", "click 8822", 8828, kDuty, nullptr, 8843, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = %02X"},
@@ -128,6 +152,8 @@ const std::vector<QuestionRow> kRows = {
     {"Hennik01", 40514, "Programmable Counter Array", "Module 2", "click 8822", 8828, kDuty, nullptr, 8843, "50", "Change PCA0 Data to:\n\n PCA0CPH2 = %02X\n PCA0CPL2 = %02X"},
     {"Hennik01", 40514, "Programmable Counter Array", "Module 3", "click 8821", 8828, kDuty, nullptr, 8843, "50", "Change PCA0 Data to:\n\n PCA0CPH3 = %02X\n PCA0CPL3 = 00"},
     {"Hennik01", 40514, "Programmable Counter Array", "Module 3", "click 8822", 8828, kDuty, nullptr, 8843, "50", "Change PCA0 Data to:\n\n PCA0CPH3 = %02X\n PCA0CPL3 = %02X"},
+    {"Hennik01", 40514, "Programmable Counter Array", "Module 4/WDT", "uncheck 8806\nclick 8821", 8828, kDuty, nullptr, 8843, "50", "Change PCA0 Data to:\n\n PCA0CPH4 = %02X\n PCA0CPL4 = 00"},
+    {"Hennik01", 40514, "Programmable Counter Array", "Module 4/WDT", "uncheck 8806\nclick 8822", 8828, kDuty, nullptr, 8843, "50", "Change PCA0 Data to:\n\n PCA0CPH4 = %02X\n PCA0CPL4 = %02X"},
     // Imbral
     {"Imbral01", 50316, "Programmable Counter Array", "Module 0", "click 21082", 21089, kDuty, nullptr, 21104, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = 00"},
     {"Imbral01", 50316, "Programmable Counter Array", "Module 0", "click 21083", 21089, kDuty, nullptr, 21104, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = %02X"},
@@ -137,11 +163,15 @@ const std::vector<QuestionRow> kRows = {
     {"Imbral01", 50316, "Programmable Counter Array", "Module 2", "click 21083", 21089, kDuty, nullptr, 21104, "50", "Change PCA0 Data to:\n\n PCA0CPH2 = %02X\n PCA0CPL2 = %02X"},
     {"Imbral01", 50316, "Programmable Counter Array", "Module 3", "click 21082", 21089, kDuty, nullptr, 21104, "50", "Change PCA0 Data to:\n\n PCA0CPH3 = %02X\n PCA0CPL3 = 00"},
     {"Imbral01", 50316, "Programmable Counter Array", "Module 3", "click 21083", 21089, kDuty, nullptr, 21104, "50", "Change PCA0 Data to:\n\n PCA0CPH3 = %02X\n PCA0CPL3 = %02X"},
+    {"Imbral01", 50316, "Programmable Counter Array", "Module 4/WDT", "uncheck 21067\nclick 21082", 21089, kDuty, nullptr, 21104, "50", "Change PCA0 Data to:\n\n PCA0CPH4 = %02X\n PCA0CPL4 = 00"},
+    {"Imbral01", 50316, "Programmable Counter Array", "Module 4/WDT", "uncheck 21067\nclick 21083", 21089, kDuty, nullptr, 21104, "50", "Change PCA0 Data to:\n\n PCA0CPH4 = %02X\n PCA0CPL4 = %02X"},
     // Isvar
     {"Isvar01", 33210, "Programmable Counter Array", "Module 0", "click 1439", 1446, kDuty, nullptr, 1461, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = 00"},
     {"Isvar01", 33210, "Programmable Counter Array", "Module 0", "click 1440", 1446, kDuty, nullptr, 1461, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = %02X"},
     {"Isvar01", 33210, "Programmable Counter Array", "Module 1", "click 1439", 1446, kDuty, nullptr, 1461, "50", "Change PCA0 Data to:\n\n PCA0CPH1 = %02X\n PCA0CPL1 = 00"},
     {"Isvar01", 33210, "Programmable Counter Array", "Module 1", "click 1440", 1446, kDuty, nullptr, 1461, "50", "Change PCA0 Data to:\n\n PCA0CPH1 = %02X\n PCA0CPL1 = %02X"},
+    {"Isvar01", 33210, "Programmable Counter Array", "Module 2/WDT", "uncheck 1424\nclick 1439", 1446, kDuty, nullptr, 1461, "50", "Change PCA0 Data to:\n\n PCA0CPH2 = %02X\n PCA0CPL2 = 00"},
+    {"Isvar01", 33210, "Programmable Counter Array", "Module 2/WDT", "uncheck 1424\nclick 1440", 1446, kDuty, nullptr, 1461, "50", "Change PCA0 Data to:\n\n PCA0CPH2 = %02X\n PCA0CPL2 = %02X"},
     // Jorvek
     {"Jorvek07", 55122, "Programmable Counter Array", "Module 0", "click 24603", 24560, kDuty, nullptr, 24575, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = 00"},
     {"Jorvek07", 55122, "Programmable Counter Array", "Module 0", "click 24607", 24560, kDuty, nullptr, 24575, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = %02X"},
@@ -153,6 +183,8 @@ const std::vector<QuestionRow> kRows = {
     {"Jorvek07", 55122, "Programmable Counter Array", "Module 3", "click 24607", 24560, kDuty, nullptr, 24575, "50", "Change PCA0 Data to:\n\n PCA0CPH3 = %02X\n PCA0CPL3 = %02X"},
     {"Jorvek07", 55122, "Programmable Counter Array", "Module 4", "click 24603", 24560, kDuty, nullptr, 24575, "50", "Change PCA0 Data to:\n\n PCA0CPH4 = %02X\n PCA0CPL4 = 00"},
     {"Jorvek07", 55122, "Programmable Counter Array", "Module 4", "click 24607", 24560, kDuty, nullptr, 24575, "50", "Change PCA0 Data to:\n\n PCA0CPH4 = %02X\n PCA0CPL4 = %02X"},
+    {"Jorvek07", 55122, "Programmable Counter Array", "Module 5/WDT", "uncheck 24547\nclick 24603", 24560, kDuty, nullptr, 24575, "50", "Change PCA0 Data to:\n\n PCA0CPH5 = %02X\n PCA0CPL5 = 00"},
+    {"Jorvek07", 55122, "Programmable Counter Array", "Module 5/WDT", "uncheck 24547\nclick 24607", 24560, kDuty, nullptr, 24575, "50", "Change PCA0 Data to:\n\n PCA0CPH5 = %02X\n PCA0CPL5 = %02X"},
     // Kelmar
     {"Kelmar01", 43016, "Programmable Counter Array", "Module 0", "click 11349", 11356, kDuty, nullptr, 11371, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = 00"},
     {"Kelmar01", 43016, "Programmable Counter Array", "Module 0", "click 11350", 11356, kDuty, nullptr, 11371, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = %02X"},
@@ -162,6 +194,8 @@ const std::vector<QuestionRow> kRows = {
     {"Kelmar01", 43016, "Programmable Counter Array", "Module 2", "click 11350", 11356, kDuty, nullptr, 11371, "50", "Change PCA0 Data to:\n\n PCA0CPH2 = %02X\n PCA0CPL2 = %02X"},
     {"Kelmar01", 43016, "Programmable Counter Array", "Module 3", "click 11349", 11356, kDuty, nullptr, 11371, "50", "Change PCA0 Data to:\n\n PCA0CPH3 = %02X\n PCA0CPL3 = 00"},
     {"Kelmar01", 43016, "Programmable Counter Array", "Module 3", "click 11350", 11356, kDuty, nullptr, 11371, "50", "Change PCA0 Data to:\n\n PCA0CPH3 = %02X\n PCA0CPL3 = %02X"},
+    {"Kelmar01", 43016, "Programmable Counter Array", "Module 4/WDT", "uncheck 11334\nclick 11349", 11356, kDuty, nullptr, 11371, "50", "Change PCA0 Data to:\n\n PCA0CPH4 = %02X\n PCA0CPL4 = 00"},
+    {"Kelmar01", 43016, "Programmable Counter Array", "Module 4/WDT", "uncheck 11334\nclick 11350", 11356, kDuty, nullptr, 11371, "50", "Change PCA0 Data to:\n\n PCA0CPH4 = %02X\n PCA0CPL4 = %02X"},
     // Lorvin
     {"Lorvin05-GU/IU", 55413, "Programmable Counter Array", "Module 0", "click 27010", 26849, kDuty, nullptr, 26864, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = 00"},
     {"Lorvin05-GU/IU", 55413, "Programmable Counter Array", "Module 0", "click 27014", 26849, kDuty, nullptr, 26864, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = %02X"},
@@ -174,6 +208,8 @@ const std::vector<QuestionRow> kRows = {
     {"Marrek01", 55213, "Programmable Counter Array", "Module 0", "click 25241", 25072, kDuty, nullptr, 25087, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = %02X"},
     {"Marrek01", 55213, "Programmable Counter Array", "Module 1", "click 25237", 25072, kDuty, nullptr, 25087, "50", "Change PCA0 Data to:\n\n PCA0CPH1 = %02X\n PCA0CPL1 = 00"},
     {"Marrek01", 55213, "Programmable Counter Array", "Module 1", "click 25241", 25072, kDuty, nullptr, 25087, "50", "Change PCA0 Data to:\n\n PCA0CPH1 = %02X\n PCA0CPL1 = %02X"},
+    {"Marrek01", 55213, "Programmable Counter Array", "Module 2/WDT", "uncheck 25059\nclick 25237", 25072, kDuty, nullptr, 25087, "50", "Change PCA0 Data to:\n\n PCA0CPH2 = %02X\n PCA0CPL2 = 00"},
+    {"Marrek01", 55213, "Programmable Counter Array", "Module 2/WDT", "uncheck 25059\nclick 25241", 25072, kDuty, nullptr, 25087, "50", "Change PCA0 Data to:\n\n PCA0CPH2 = %02X\n PCA0CPL2 = %02X"},
     // Nalvor
     {"Nalvor01", 36017, "Programmable Counter Array", "Module 0", "click 4307", 4312, kDuty, nullptr, 4325, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = 00"},
     {"Nalvor01", 36017, "Programmable Counter Array", "Module 0", "click 4308", 4312, kDuty, nullptr, 4325, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = %02X"},
@@ -222,6 +258,10 @@ const std::vector<QuestionRow> kRows = {
     {"Quenmar01", 48212, "Programmable Counter Array", "Module 2", "click 16726", 16732, kDuty, nullptr, 16747, "50", "Change PCA0 Data to:\n\n PCA0CPH2 = %02X\n PCA0CPL2 = %02X"},
     {"Quenmar01", 48212, "Programmable Counter Array", "Module 3", "click 16725", 16732, kDuty, nullptr, 16747, "50", "Change PCA0 Data to:\n\n PCA0CPH3 = %02X\n PCA0CPL3 = 00"},
     {"Quenmar01", 48212, "Programmable Counter Array", "Module 3", "click 16726", 16732, kDuty, nullptr, 16747, "50", "Change PCA0 Data to:\n\n PCA0CPH3 = %02X\n PCA0CPL3 = %02X"},
+    {"Quenmar01", 48212, "Programmable Counter Array", "Module 4", "uncheck 16710\nclick 16725", 16732, kDuty, nullptr, 16747, "50", "Change PCA0 Data to:\n\n PCA0CPH4 = %02X\n PCA0CPL4 = 00"},
+    {"Quenmar01", 48212, "Programmable Counter Array", "Module 4", "uncheck 16710\nclick 16726", 16732, kDuty, nullptr, 16747, "50", "Change PCA0 Data to:\n\n PCA0CPH4 = %02X\n PCA0CPL4 = %02X"},
+    {"Quenmar01", 48212, "Programmable Counter Array", "Module 5/WDT", "uncheck 16710\nclick 16725", 16732, kDuty, nullptr, 16747, "50", "Change PCA0 Data to:\n\n PCA0CPH5 = %02X\n PCA0CPL5 = 00"},
+    {"Quenmar01", 48212, "Programmable Counter Array", "Module 5/WDT", "uncheck 16710\nclick 16726", 16732, kDuty, nullptr, 16747, "50", "Change PCA0 Data to:\n\n PCA0CPH5 = %02X\n PCA0CPL5 = %02X"},
     // Rivask
     {"Rivask01", 50019, "Programmable Counter Array", "Module 0", "click 18375", 18356, kDuty, nullptr, 18366, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = 00"},
     {"Rivask01", 50019, "Programmable Counter Array", "Module 0", "click 18379", 18356, kDuty, nullptr, 18366, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = %02X"},
@@ -233,6 +273,8 @@ const std::vector<QuestionRow> kRows = {
     {"Rivask01", 50019, "Programmable Counter Array", "Module 3", "click 18379", 18356, kDuty, nullptr, 18366, "50", "Change PCA0 Data to:\n\n PCA0CPH3 = %02X\n PCA0CPL3 = %02X"},
     {"Rivask01", 50019, "Programmable Counter Array", "Module 4", "click 18375", 18356, kDuty, nullptr, 18366, "50", "Change PCA0 Data to:\n\n PCA0CPH4 = %02X\n PCA0CPL4 = 00"},
     {"Rivask01", 50019, "Programmable Counter Array", "Module 4", "click 18379", 18356, kDuty, nullptr, 18366, "50", "Change PCA0 Data to:\n\n PCA0CPH4 = %02X\n PCA0CPL4 = %02X"},
+    {"Rivask01", 50019, "Programmable Counter Array", "Module 5/WDT", "uncheck 18344\nclick 18375", 18356, kDuty, nullptr, 18366, "50", "Change PCA0 Data to:\n\n PCA0CPH5 = %02X\n PCA0CPL5 = 00"},
+    {"Rivask01", 50019, "Programmable Counter Array", "Module 5/WDT", "uncheck 18344\nclick 18379", 18356, kDuty, nullptr, 18366, "50", "Change PCA0 Data to:\n\n PCA0CPH5 = %02X\n PCA0CPL5 = %02X"},
     // Solvek
     {"Solvek01", 47014, "Programmable Counter Array", "Module 0", "click 15304", 15308, kDuty, nullptr, 15314, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = 00"},
     {"Solvek01", 47014, "Programmable Counter Array", "Module 1", "click 15304", 15308, kDuty, nullptr, 15314, "50", "Change PCA0 Data to:\n\n PCA0CPH1 = %02X\n PCA0CPL1 = 00"},
@@ -253,6 +295,8 @@ const std::vector<QuestionRow> kRows = {
     {"Ulvric08", 44511, "Programmable Counter Array", "Module 0", "click 12762", 12768, kDuty, nullptr, 12783, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = %02X"},
     {"Ulvric08", 44511, "Programmable Counter Array", "Module 1", "click 12761", 12768, kDuty, nullptr, 12783, "50", "Change PCA0 Data to:\n\n PCA0CPH1 = %02X\n PCA0CPL1 = 00"},
     {"Ulvric08", 44511, "Programmable Counter Array", "Module 1", "click 12762", 12768, kDuty, nullptr, 12783, "50", "Change PCA0 Data to:\n\n PCA0CPH1 = %02X\n PCA0CPL1 = %02X"},
+    {"Ulvric08", 44511, "Programmable Counter Array", "Module 2/WDT", "uncheck 12746\nclick 12761", 12768, kDuty, nullptr, 12783, "50", "Change PCA0 Data to:\n\n PCA0CPH2 = %02X\n PCA0CPL2 = 00"},
+    {"Ulvric08", 44511, "Programmable Counter Array", "Module 2/WDT", "uncheck 12746\nclick 12762", 12768, kDuty, nullptr, 12783, "50", "Change PCA0 Data to:\n\n PCA0CPH2 = %02X\n PCA0CPL2 = %02X"},
     // Vantor
     {"Vantor01", 41511, "Programmable Counter Array", "Module 0", "click 9625", 9632, kDuty, nullptr, 9952, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = 00"},
     {"Vantor01", 41511, "Programmable Counter Array", "Module 0", "click 9626", 9632, kDuty, nullptr, 9952, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = %02X"},
@@ -262,6 +306,8 @@ const std::vector<QuestionRow> kRows = {
     {"Vantor01", 41511, "Programmable Counter Array", "Module 2", "click 9626", 9632, kDuty, nullptr, 9952, "50", "Change PCA0 Data to:\n\n PCA0CPH2 = %02X\n PCA0CPL2 = %02X"},
     {"Vantor01", 41511, "Programmable Counter Array", "Module 3", "click 9625", 9632, kDuty, nullptr, 9952, "50", "Change PCA0 Data to:\n\n PCA0CPH3 = %02X\n PCA0CPL3 = 00"},
     {"Vantor01", 41511, "Programmable Counter Array", "Module 3", "click 9626", 9632, kDuty, nullptr, 9952, "50", "Change PCA0 Data to:\n\n PCA0CPH3 = %02X\n PCA0CPL3 = %02X"},
+    {"Vantor01", 41511, "Programmable Counter Array", "Module 4/WDT", "uncheck 9610\nclick 9625", 9632, kDuty, nullptr, 9952, "50", "Change PCA0 Data to:\n\n PCA0CPH4 = %02X\n PCA0CPL4 = 00"},
+    {"Vantor01", 41511, "Programmable Counter Array", "Module 4/WDT", "uncheck 9610\nclick 9626", 9632, kDuty, nullptr, 9952, "50", "Change PCA0 Data to:\n\n PCA0CPH4 = %02X\n PCA0CPL4 = %02X"},
     // Wendal
     {"Wendal01", 40011, "Programmable Counter Array", "Module 0", "click 8321", 8328, kDuty, nullptr, 8343, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = 00"},
     {"Wendal01", 40011, "Programmable Counter Array", "Module 0", "click 8322", 8328, kDuty, nullptr, 8343, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = %02X"},
@@ -271,6 +317,8 @@ const std::vector<QuestionRow> kRows = {
     {"Wendal01", 40011, "Programmable Counter Array", "Module 2", "click 8322", 8328, kDuty, nullptr, 8343, "50", "Change PCA0 Data to:\n\n PCA0CPH2 = %02X\n PCA0CPL2 = %02X"},
     {"Wendal01", 40011, "Programmable Counter Array", "Module 3", "click 8321", 8328, kDuty, nullptr, 8343, "50", "Change PCA0 Data to:\n\n PCA0CPH3 = %02X\n PCA0CPL3 = 00"},
     {"Wendal01", 40011, "Programmable Counter Array", "Module 3", "click 8322", 8328, kDuty, nullptr, 8343, "50", "Change PCA0 Data to:\n\n PCA0CPH3 = %02X\n PCA0CPL3 = %02X"},
+    {"Wendal01", 40011, "Programmable Counter Array", "Module 4/WDT", "uncheck 8306\nclick 8321", 8328, kDuty, nullptr, 8343, "50", "Change PCA0 Data to:\n\n PCA0CPH4 = %02X\n PCA0CPL4 = 00"},
+    {"Wendal01", 40011, "Programmable Counter Array", "Module 4/WDT", "uncheck 8306\nclick 8322", 8328, kDuty, nullptr, 8343, "50", "Change PCA0 Data to:\n\n PCA0CPH4 = %02X\n PCA0CPL4 = %02X"},
     // Yelvik
     {"Yelvik01", 45019, "Programmable Counter Array", "Module 0", "click 13564", 13353, kDuty, nullptr, 13395, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = 00"},
     {"Yelvik01", 45019, "Programmable Counter Array", "Module 0", "click 13565", 13353, kDuty, nullptr, 13395, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = %02X"},
@@ -282,6 +330,8 @@ const std::vector<QuestionRow> kRows = {
     {"Yelvik01", 45019, "Programmable Counter Array", "Module 3", "click 13565", 13353, kDuty, nullptr, 13395, "50", "Change PCA0 Data to:\n\n PCA0CPH3 = %02X\n PCA0CPL3 = %02X"},
     {"Yelvik01", 45019, "Programmable Counter Array", "Module 4", "click 13564", 13353, kDuty, nullptr, 13395, "50", "Change PCA0 Data to:\n\n PCA0CPH4 = %02X\n PCA0CPL4 = 00"},
     {"Yelvik01", 45019, "Programmable Counter Array", "Module 4", "click 13565", 13353, kDuty, nullptr, 13395, "50", "Change PCA0 Data to:\n\n PCA0CPH4 = %02X\n PCA0CPL4 = %02X"},
+    {"Yelvik01", 45019, "Programmable Counter Array", "Module 5/WDT", "uncheck 13346\nclick 13564", 13353, kDuty, nullptr, 13395, "50", "Change PCA0 Data to:\n\n PCA0CPH5 = %02X\n PCA0CPL5 = 00"},
+    {"Yelvik01", 45019, "Programmable Counter Array", "Module 5/WDT", "uncheck 13346\nclick 13565", 13353, kDuty, nullptr, 13395, "50", "Change PCA0 Data to:\n\n PCA0CPH5 = %02X\n PCA0CPL5 = %02X"},
     // Zorvan
     {"Zorvan01", 38016, "Programmable Counter Array", "Module 0", "click 6315", 6320, kDuty, nullptr, 5566, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = 00"},
     {"Zorvan01", 38016, "Programmable Counter Array", "Module 0", "click 6316", 6320, kDuty, nullptr, 5566, "50", "Change PCA0 Data to:\n\n PCA0CPH0 = %02X\n PCA0CPL0 = %02X"},
