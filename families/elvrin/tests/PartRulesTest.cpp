@@ -25,4 +25,12 @@ TEST(ElvrinPartRules, MenuItemsByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Elvrin", kParts, rows, SCENARIO_RUNNER));
 }
 
+// The /INT0 and /INT1 pin lists name P0.0 and P0.6 "N/A" on Elvrin07, where they are not bonded out.
+TEST(ElvrinPartRules, IntPinListsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"/INT0 and /INT1 pins P0.0 and P0.6 not bonded", 43504, "Interrupts", "INT0/INT1 Configuration", "expect-item 11656 \"N/A\"\nexpect-no-item 11656 \"P0.0\"\nexpect-no-item 11656 \"P0.6\"\nexpect-item 11657 \"N/A\"", "expect-no-item 11656 \"N/A\"\nexpect-item 11656 \"P0.0\"\nexpect-item 11656 \"P0.6\"\nexpect-item 11657 \"P0.0\"\nexpect-item 11657 \"P0.6\"", "Elvrin07"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Elvrin", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace

@@ -42,4 +42,12 @@ TEST(UlvricPartRules, CnvstrPinByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Ulvric", kParts, rows, SCENARIO_RUNNER));
 }
 
+// The /INT0 and /INT1 pin lists end at P0.5 on the six-pin parts, at P0.7 on the others.
+TEST(UlvricPartRules, IntPinListsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"/INT0 and /INT1 pins P0.6 and P0.7", 44505, "Interrupts", "INT0/INT1 Configuration", "expect-no-item 12552 \"P0.6\"\nexpect-no-item 12552 \"P0.7\"\nexpect-no-item 12553 \"P0.6\"\nexpect-no-item 12553 \"P0.7\"\nexpect-item 12552 \"P0.5\"", "expect-item 12552 \"P0.6\"\nexpect-item 12552 \"P0.7\"\nexpect-item 12553 \"P0.6\"\nexpect-item 12553 \"P0.7\"", "Ulvric01 Ulvric02 Ulvric03 Ulvric04 Ulvric05 Ulvric06"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Ulvric", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace
