@@ -40,4 +40,14 @@ TEST(QuenmarPartRules, CrystalPinsByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Quenmar", kParts, rows, SCENARIO_RUNNER));
 }
 
+// The crossbar page has 32 pins on Quenmar01 and Quenmar04, 29 (to P3.4) on Quenmar02, 05, 07 and 09,
+// 25 (to P3.0) on Quenmar03, 06, 08 and 10; the controls of the pins a package lacks are hidden.
+TEST(QuenmarPartRules, CrossbarPinsByPackage) {
+    const std::vector<PartRuleRow> rows = {
+        {"P3.5 to P3.7 skip boxes hidden", 48210, "Port I/O", "Priority Crossbar", "expect-hidden 16327\nexpect-hidden 16329", "expect-visible 16327\nexpect-visible 16329", "Quenmar02 Quenmar03 Quenmar05 Quenmar06 Quenmar07 Quenmar08 Quenmar09 Quenmar10"},
+        {"P3.1 to P3.4 skip boxes hidden", 48210, "Port I/O", "Priority Crossbar", "expect-hidden 16323\nexpect-hidden 16326", "expect-visible 16323\nexpect-visible 16326", "Quenmar03 Quenmar06 Quenmar08 Quenmar10"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Quenmar", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace
