@@ -25,4 +25,21 @@ TEST(MarrekPartRules, MenuItemsByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Marrek", kParts, rows, SCENARIO_RUNNER));
 }
 
+// With package flag 0 (Marrek07, 08 and 11 to 14) the crossbar page hides the skip, analog/digital and
+// output controls of P2.0 to P2.3 but P2.0's output button.
+TEST(MarrekPartRules, Port2ByPackage) {
+    const std::vector<PartRuleRow> rows = {
+        {"P2.0 to P2.3 crossbar controls hidden", 55210, "Port I/O", "Priority Crossbar", "expect-hidden 25181\nexpect-hidden 25184\nexpect-hidden 25161\nexpect-hidden 25141\nexpect-visible 25140", "expect-visible 25181\nexpect-visible 25184\nexpect-visible 25161\nexpect-visible 25141", "Marrek07 Marrek08 Marrek11 Marrek12 Marrek13 Marrek14"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Marrek", kParts, rows, SCENARIO_RUNNER));
+}
+
+// The ADC page (parts with an ADC) offers P2.0 to P2.3 with package flag 1 only.
+TEST(MarrekPartRules, AdcPort2InputsByPackage) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC inputs P2.0 to P2.3", 55211, "ADC", nullptr, "expect-item 25015 \"P2.0\"\nexpect-item 25015 \"P2.3\"", "expect-no-item 25015 \"P2.0\"\nexpect-no-item 25015 \"P2.3\"\nexpect-item 25015 \"P1.7\"", "Marrek01 Marrek03 Marrek05 Marrek09"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Marrek", std::vector<std::string>{"Marrek01", "Marrek03", "Marrek05", "Marrek07", "Marrek09", "Marrek11", "Marrek13"}, rows, SCENARIO_RUNNER));
+}
+
 } // namespace
