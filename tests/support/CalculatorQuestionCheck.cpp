@@ -2,7 +2,6 @@
 
 #include "XmlConfigurationText.h"
 
-
 namespace calccheck {
 
 std::vector<scenariobatch::Case> QuestionCases(const std::vector<QuestionRow>& rows) {
@@ -11,8 +10,7 @@ std::vector<scenariobatch::Case> QuestionCases(const std::vector<QuestionRow>& r
     for (const QuestionRow& r : rows) {
         std::string s = "start \"$SCN/part.kvp\"\ncommand " + std::to_string(r.command) + "\n  dialog " +
                         Quoted(r.sheet) + "\n" + (r.page ? "    page " + Quoted(r.page) + "\n" : "") +
-                        scenariobatch::Indented(r.before, "    ") +
-                        "    click " + std::to_string(r.button) + "\n";
+                        scenariobatch::Indented(r.before, "    ") + "    click " + std::to_string(r.button) + "\n";
         const std::string ask = " no numbers=any\n";
         if (r.dialog) {
             s += "      dialog " + Quoted(r.dialog) + "\n" + scenariobatch::Indented(r.choice, "        ");
@@ -24,7 +22,8 @@ std::vector<scenariobatch::Case> QuestionCases(const std::vector<QuestionRow>& r
         s += "    cancel\n";
         std::string what = std::string(r.part) + " \"" + (r.page ? r.page : r.sheet) + "\" " + std::to_string(r.button);
         if (r.choice) what += " [" + std::string(r.choice) + "]";
-        cases.push_back({what + ": " + Quoted(r.question), s,
+        cases.push_back({what + ": " + Quoted(r.question),
+                         s,
                          {{"part.kvp", XmlConfigurationText(r.part, scenariobatch::Registers(r.also))}}});
     }
     return cases;

@@ -12,16 +12,16 @@
 namespace calccheck {
 
 struct QuestionRow {
-    const char* part;    // as the XML configuration selects it
-    int command;         // view command that opens the sheet
-    const char* sheet;   // sheet caption
-    const char* page;    // page caption; null: the sheet has one page
-    const char* before;  // scenario actions on the page before the button, one a line; null: none
-    int button;          // the button that opens the calculator
-    const char* dialog;  // the calculator's caption; null: the button asks at once
-    const char* choice;  // actions in the calculator before OK (its selector), one a line; null: none
-    int target;          // the box the target goes into; 0: nothing typed
-    const char* value;   // the target
+    const char* part;   // as the XML configuration selects it
+    int command;        // view command that opens the sheet
+    const char* sheet;  // sheet caption
+    const char* page;   // page caption; null: the sheet has one page
+    const char* before; // scenario actions on the page before the button, one a line; null: none
+    int button;         // the button that opens the calculator
+    const char* dialog; // the calculator's caption; null: the button asks at once
+    const char* choice; // actions in the calculator before OK (its selector), one a line; null: none
+    int target;         // the box the target goes into; 0: nothing typed
+    const char* value;  // the target
     const char* question;
     const char* also = nullptr; // registers of the configuration, "NAME=VALUE ..."; null: none
 };

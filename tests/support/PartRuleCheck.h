@@ -26,8 +26,8 @@ std::vector<scenariobatch::Case> PartRuleCases(const std::string& family, const 
                                                const std::vector<PartRuleRow>& rows);
 
 inline ::testing::AssertionResult EveryRuleOnEveryPart(const std::string& family, const std::vector<std::string>& parts,
-                                                      const std::vector<PartRuleRow>& rows,
-                                                      const std::string& runner) {
+                                                       const std::vector<PartRuleRow>& rows,
+                                                       const std::string& runner) {
     return scenariobatch::AllPass(PartRuleCases(family, parts, rows), runner, "setwise-part-rules");
 }
 

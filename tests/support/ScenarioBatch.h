@@ -12,8 +12,8 @@
 namespace scenariobatch {
 
 struct Case {
-    std::string what;   // what the case checks, for its failure line
-    std::string script; // the scenario; $SCN/NAME names a fixture
+    std::string what;                                               // what the case checks, for its failure line
+    std::string script;                                             // the scenario; $SCN/NAME names a fixture
     std::vector<std::pair<std::string, std::string>> fixtures = {}; // file name -> content
 };
 

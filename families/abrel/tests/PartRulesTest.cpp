@@ -74,8 +74,8 @@ TEST(AbrelPartRules, MenuItemsByPartGroup) {
 
 // The precision oscillator turned on and the sheet closed with OK, then the generated code.
 constexpr const char* kEnableOscillator = "command 55011\n  dialog \"Oscillators\"\n    click 23325\n    ok\n";
-const std::string kWait =
-    std::string(kEnableOscillator) + "expect-code \"    for (i = 0; i < 14; i++);  // Wait 4us before enabling oscillator\"";
+const std::string kWait = std::string(kEnableOscillator) +
+                          "expect-code \"    for (i = 0; i < 14; i++);  // Wait 4us before enabling oscillator\"";
 const std::string kNoWait = std::string(kEnableOscillator) +
                             "expect-no-code \"    for (i = 0; i < 14; i++);  // Wait 4us before enabling oscillator\"";
 
@@ -92,7 +92,8 @@ TEST(AbrelPartRules, OscillatorBiasWaitByPart) {
 TEST(AbrelPartRules, AdcInputsByPart) {
     const std::vector<PartRuleRow> rows = {
         {"ADC inputs P1.7 to P2.6", 55022, "ADC", nullptr, "expect-item 23593 \"P1.7\"\nexpect-item 23593 \"P2.6\"",
-         "expect-no-item 23593 \"P1.7\"\nexpect-no-item 23593 \"P2.6\"", "Abrel01 Abrel02 Abrel03 Abrel04 Abrel05 Abrel07"},
+         "expect-no-item 23593 \"P1.7\"\nexpect-no-item 23593 \"P2.6\"",
+         "Abrel01 Abrel02 Abrel03 Abrel04 Abrel05 Abrel07"},
         {"ADC input P0.0", 55022, "ADC", nullptr, "expect-item 23593 \"P0.0\"\nexpect-item 23593 \"P1.6\"",
          "expect-no-item 23593 \"P0.0\"\nexpect-item 23593 \"P0.1\"",
          "Abrel01 Abrel02 Abrel03 Abrel04 Abrel05 Abrel06 Abrel07 Abrel08"},
@@ -116,10 +117,14 @@ TEST(AbrelPartRules, CrossbarPartKindOfEveryPart) {
         CrossbarPartKind kind;
     };
     std::vector<Row> rows = {
-        {"Abrel01", 230, CrossbarPartKind::Kind16},        {"Abrel02", 231, CrossbarPartKind::Kind16},
-        {"Abrel03", 232, CrossbarPartKind::Kind16},        {"Abrel04", 233, CrossbarPartKind::Kind16},
-        {"Abrel05", 220, CrossbarPartKind::Kind24},        {"Abrel06", 221, CrossbarPartKind::Kind16Port2},
-        {"Abrel07", 222, CrossbarPartKind::Kind24},        {"Abrel08", 223, CrossbarPartKind::Kind16Port2},
+        {"Abrel01", 230, CrossbarPartKind::Kind16},
+        {"Abrel02", 231, CrossbarPartKind::Kind16},
+        {"Abrel03", 232, CrossbarPartKind::Kind16},
+        {"Abrel04", 233, CrossbarPartKind::Kind16},
+        {"Abrel05", 220, CrossbarPartKind::Kind24},
+        {"Abrel06", 221, CrossbarPartKind::Kind16Port2},
+        {"Abrel07", 222, CrossbarPartKind::Kind24},
+        {"Abrel08", 223, CrossbarPartKind::Kind16Port2},
         {"Abrel09 to Abrel18", 0x2000000, CrossbarPartKind::Kind16NoSpi1},
         {"Abrel19", 0x2000001, CrossbarPartKind::Kind16NoSpi1},
         {"Abrel24", 0x2000006, CrossbarPartKind::Kind17NoSpi1},

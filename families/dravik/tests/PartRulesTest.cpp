@@ -11,8 +11,12 @@ const std::vector<std::string> kParts = {"Dravik01", "Dravik02", "Dravik03", "Dr
 
 TEST(DravikPartRules, InterruptBoxesByPart) {
     const std::vector<PartRuleRow> rows = {
-        {"ADC interrupt controls hidden", 41004, "Interrupts", nullptr, "expect-hidden 9326\nexpect-hidden 9154\nexpect-hidden 9327\nexpect-hidden 9153", "expect-visible 9326\nexpect-visible 9154\nexpect-visible 9327\nexpect-visible 9153", "Dravik02 Dravik04"},
-        {"ADC interrupt controls hidden (Interrupt Priority)", 41004, "Interrupts", "Interrupt Priority", "expect-hidden 9328\nexpect-hidden 9160\nexpect-hidden 9330\nexpect-hidden 9161", "expect-visible 9328\nexpect-visible 9160\nexpect-visible 9330\nexpect-visible 9161", "Dravik02 Dravik04"},
+        {"ADC interrupt controls hidden", 41004, "Interrupts", nullptr,
+         "expect-hidden 9326\nexpect-hidden 9154\nexpect-hidden 9327\nexpect-hidden 9153",
+         "expect-visible 9326\nexpect-visible 9154\nexpect-visible 9327\nexpect-visible 9153", "Dravik02 Dravik04"},
+        {"ADC interrupt controls hidden (Interrupt Priority)", 41004, "Interrupts", "Interrupt Priority",
+         "expect-hidden 9328\nexpect-hidden 9160\nexpect-hidden 9330\nexpect-hidden 9161",
+         "expect-visible 9328\nexpect-visible 9160\nexpect-visible 9330\nexpect-visible 9161", "Dravik02 Dravik04"},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Dravik", kParts, rows, SCENARIO_RUNNER));
 }
@@ -20,7 +24,9 @@ TEST(DravikPartRules, InterruptBoxesByPart) {
 // The Peripherals menu offers these items on the listed parts only.
 TEST(DravikPartRules, MenuItemsByPart) {
     const std::vector<PartRuleRow> rows = {
-        {"ADC, DAC and Voltage Reference", 0, "None", nullptr, "expect-menu 41010 present\nexpect-menu 41011 present\nexpect-menu 41005 present", "expect-menu 41010 absent\nexpect-menu 41011 absent\nexpect-menu 41005 absent", "Dravik01 Dravik03"},
+        {"ADC, DAC and Voltage Reference", 0, nullptr, nullptr,
+         "expect-menu 41010 present\nexpect-menu 41011 present\nexpect-menu 41005 present",
+         "expect-menu 41010 absent\nexpect-menu 41011 absent\nexpect-menu 41005 absent", "Dravik01 Dravik03"},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Dravik", kParts, rows, SCENARIO_RUNNER));
 }
@@ -28,7 +34,11 @@ TEST(DravikPartRules, MenuItemsByPart) {
 // The comparator's input lists offer P2.0 to P2.3 on Dravik03 and Dravik04 (device ids 23 and 24).
 TEST(DravikPartRules, Port2InputsByPart) {
     const std::vector<PartRuleRow> rows = {
-        {"comparator inputs P2.0 to P2.3", 41008, "Comparator", nullptr, "expect-item 9233 \"P2.0\"\nexpect-item 9233 \"P2.2\"\nexpect-item 9234 \"P2.1\"\nexpect-item 9234 \"P2.3\"", "expect-no-item 9233 \"P2.0\"\nexpect-no-item 9233 \"P2.2\"\nexpect-no-item 9234 \"P2.1\"\nexpect-no-item 9234 \"P2.3\"\nexpect-item 9233 \"P1.6\"", "Dravik03 Dravik04"},
+        {"comparator inputs P2.0 to P2.3", 41008, "Comparator", nullptr,
+         "expect-item 9233 \"P2.0\"\nexpect-item 9233 \"P2.2\"\nexpect-item 9234 \"P2.1\"\nexpect-item 9234 \"P2.3\"",
+         "expect-no-item 9233 \"P2.0\"\nexpect-no-item 9233 \"P2.2\"\nexpect-no-item 9234 \"P2.1\"\nexpect-no-item "
+         "9234 \"P2.3\"\nexpect-item 9233 \"P1.6\"",
+         "Dravik03 Dravik04"},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Dravik", kParts, rows, SCENARIO_RUNNER));
 }
@@ -36,9 +46,14 @@ TEST(DravikPartRules, Port2InputsByPart) {
 // The ADC page (Dravik01 and Dravik03) offers P2.0 to P2.3 on Dravik03.
 TEST(DravikPartRules, AdcPort2InputsByPart) {
     const std::vector<PartRuleRow> rows = {
-        {"ADC inputs P2.0 to P2.3", 41010, "ADC", nullptr, "expect-item 9233 \"P2.0\"\nexpect-item 9233 \"P2.1\"\nexpect-item 9233 \"P2.2\"\nexpect-item 9233 \"P2.3\"", "expect-no-item 9233 \"P2.0\"\nexpect-no-item 9233 \"P2.1\"\nexpect-no-item 9233 \"P2.2\"\nexpect-no-item 9233 \"P2.3\"\nexpect-item 9233 \"P1.7\"", "Dravik03"},
+        {"ADC inputs P2.0 to P2.3", 41010, "ADC", nullptr,
+         "expect-item 9233 \"P2.0\"\nexpect-item 9233 \"P2.1\"\nexpect-item 9233 \"P2.2\"\nexpect-item 9233 \"P2.3\"",
+         "expect-no-item 9233 \"P2.0\"\nexpect-no-item 9233 \"P2.1\"\nexpect-no-item 9233 \"P2.2\"\nexpect-no-item "
+         "9233 \"P2.3\"\nexpect-item 9233 \"P1.7\"",
+         "Dravik03"},
     };
-    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Dravik", std::vector<std::string>{"Dravik01", "Dravik03"}, rows, SCENARIO_RUNNER));
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Dravik", std::vector<std::string>{"Dravik01", "Dravik03"}, rows,
+                                               SCENARIO_RUNNER));
 }
 
 } // namespace

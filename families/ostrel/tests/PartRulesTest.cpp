@@ -7,12 +7,18 @@ namespace {
 
 using partrule::PartRuleRow;
 
-const std::vector<std::string> kParts = {"Ostrel01", "Ostrel02", "Ostrel03", "Ostrel04", "Ostrel05", "Ostrel06", "Ostrel07", "Ostrel08"};
+const std::vector<std::string> kParts = {"Ostrel01", "Ostrel02", "Ostrel03", "Ostrel04",
+                                         "Ostrel05", "Ostrel06", "Ostrel07", "Ostrel08"};
 
 TEST(OstrelPartRules, ReferencePageByPart) {
     const std::vector<PartRuleRow> rows = {
-        {"reference pins named VREF0 and VREF2", 35013, "Voltage Reference", nullptr, "expect-text 3480 \"VREF0 Pin\"\nexpect-text 3478 \"VREF2 Pin\"", "expect-text 3480 \"VREFA Pin\"\nexpect-text 3478 \"VREFA Pin\"", "Ostrel01 Ostrel03 Ostrel05 Ostrel07"},
-        {"reference radios enabled", 35013, "Voltage Reference", nullptr, "expect-enabled 3480\nexpect-enabled 3482\nexpect-enabled 3478\nexpect-enabled 3479", "expect-disabled 3480\nexpect-disabled 3482\nexpect-disabled 3478\nexpect-disabled 3479", "Ostrel01 Ostrel02 Ostrel03 Ostrel04"},
+        {"reference pins named VREF0 and VREF2", 35013, "Voltage Reference", nullptr,
+         "expect-text 3480 \"VREF0 Pin\"\nexpect-text 3478 \"VREF2 Pin\"",
+         "expect-text 3480 \"VREFA Pin\"\nexpect-text 3478 \"VREFA Pin\"", "Ostrel01 Ostrel03 Ostrel05 Ostrel07"},
+        {"reference radios enabled", 35013, "Voltage Reference", nullptr,
+         "expect-enabled 3480\nexpect-enabled 3482\nexpect-enabled 3478\nexpect-enabled 3479",
+         "expect-disabled 3480\nexpect-disabled 3482\nexpect-disabled 3478\nexpect-disabled 3479",
+         "Ostrel01 Ostrel02 Ostrel03 Ostrel04"},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Ostrel", kParts, rows, SCENARIO_RUNNER));
 }

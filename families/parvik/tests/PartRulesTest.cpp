@@ -6,11 +6,14 @@ namespace {
 
 using partrule::PartRuleRow;
 
-const std::vector<std::string> kParts = {"Parvik01", "Parvik02", "Parvik03", "Parvik04", "Parvik05", "Parvik06", "Parvik07", "Parvik08"};
+const std::vector<std::string> kParts = {"Parvik01", "Parvik02", "Parvik03", "Parvik04",
+                                         "Parvik05", "Parvik06", "Parvik07", "Parvik08"};
 
 TEST(ParvikPartRules, ReferencePageByPart) {
     const std::vector<PartRuleRow> rows = {
-        {"reference pins named VREF0 and VREF2", 37011, "Voltage Reference", nullptr, "expect-text 5381 \"VREF0 Pin\"\nexpect-text 5378 \"VREF2 Pin\"", "expect-text 5381 \"VREFA Pin\"\nexpect-text 5378 \"VREFA Pin\"", "Parvik01 Parvik03 Parvik05 Parvik07"},
+        {"reference pins named VREF0 and VREF2", 37011, "Voltage Reference", nullptr,
+         "expect-text 5381 \"VREF0 Pin\"\nexpect-text 5378 \"VREF2 Pin\"",
+         "expect-text 5381 \"VREFA Pin\"\nexpect-text 5378 \"VREFA Pin\"", "Parvik01 Parvik03 Parvik05 Parvik07"},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Parvik", kParts, rows, SCENARIO_RUNNER));
 }
