@@ -96,4 +96,17 @@ TEST(ImbralPartRules, CnvstrPinByPart) {
                                                rows, SCENARIO_RUNNER));
 }
 
+// The Oscillators sheet has the USB Clock Source page on the parts with USB (all but Imbral09 to 12).
+TEST(ImbralPartRules, OscillatorPagesByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"USB Clock Source page", 50308, "Oscillators", nullptr,
+         "expect-pages \"Internal H-F Oscillator\" \"Internal L-F Oscillator\" \"External Oscillator\" \"USB Clock "
+         "Source\" \"SYSCLK Select\"",
+         "expect-pages \"Internal H-F Oscillator\" \"Internal L-F Oscillator\" \"External Oscillator\" \"SYSCLK "
+         "Select\"",
+         "Imbral01 Imbral02 Imbral03 Imbral04 Imbral05 Imbral06 Imbral07 Imbral08 Imbral13"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Imbral", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace

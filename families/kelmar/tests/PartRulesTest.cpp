@@ -111,4 +111,13 @@ TEST(KelmarPartRules, CnvstrPinByPart) {
                                                rows, SCENARIO_RUNNER));
 }
 
+// The UARTs sheet has the UART1 page on the port-4 parts, Kelmar11 and Kelmar12.
+TEST(KelmarPartRules, UartPagesByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"UART1 page", 43004, "UARTs", nullptr, "expect-pages \"UART0\" \"UART1\"", "expect-pages \"UART0\"",
+         "Kelmar01 Kelmar02 Kelmar05 Kelmar06 Kelmar09 Kelmar11 Kelmar12 Kelmar13"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Kelmar", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace
