@@ -56,4 +56,15 @@ TEST(DravikPartRules, AdcPort2InputsByPart) {
                                                SCENARIO_RUNNER));
 }
 
+// The crossbar page shows the skip and mode controls of P2.0 to P2.3 on Dravik03 and Dravik04 (20
+// crossbar pins) and hides them on Dravik01 and Dravik02 (16).
+TEST(DravikPartRules, CrossbarPort2ByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"P2.0 to P2.3 crossbar controls shown", 41009, "Port I/O", "Priority Crossbar",
+         "expect-visible 9405\nexpect-visible 9408\nexpect-visible 9385\nexpect-visible 9365",
+         "expect-hidden 9405\nexpect-hidden 9408\nexpect-hidden 9385\nexpect-hidden 9365", "Dravik03 Dravik04"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Dravik", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace
