@@ -1,9 +1,9 @@
 // Quenmar rules for some parts only, each tried on every part: the menu's ADC, DAC and Voltage
 // Reference on the parts with the analog peripherals and its EMI on Quenmar01 and Quenmar04; the
-// interrupt pages' ADC controls hidden on Quenmar04 to Quenmar06 (the family leaves open whether
-// they hide; they do); the port I/O sheet's "Ports 4 Input/Output" page on Quenmar01 and
-// Quenmar04; the VREF pin P0.3 on Quenmar01 (device id 0x36) and the IDA0 pin P0.4 on 0x36 and
-// 0x39 to 0x3B, of which the parts with the DAC page try Quenmar01.
+// interrupt pages' ADC controls hidden on Quenmar04 to Quenmar06, which have no converter; the
+// port I/O sheet's "Ports 4 Input/Output" page on Quenmar01 and Quenmar04; the VREF pin P0.3 on
+// Quenmar01 (device id 0x36) and the IDA0 pin P0.4 on 0x36 and 0x39 to 0x3B, of which the parts with
+// the DAC page try Quenmar01.
 #include "PartRuleCheck.h"
 
 namespace {
