@@ -1238,17 +1238,12 @@ INT_PTR RunOscillatorSheet(CDeviceDocument* doc, const FamilyContext& context,
     Periph oscillators, portIO;
     doc->GetPeripheral(&oscillators, context.oscillatorsId);
     doc->GetPeripheral(&portIO, context.portIOId);
-    const CDeviceDocument::ClockValues saved = doc->Clocks();
-    const INT_PTR result = RunOscillatorPages(doc, &oscillators, &portIO, pages);
-    if (result == IDOK) {
-        if (complete) complete(oscillators);
-        doc->StorePeripheral(oscillators, context.oscillatorsId);
-        doc->NoteClockChanges(saved);
-    } else {
-        doc->clocks[0] = saved[0];
-        doc->clocks[3] = saved[3];
-    }
-    return result;
+    return doc->RunKeepingClocks([&] { return RunOscillatorPages(doc, &oscillators, &portIO, pages); },
+                                 [&](const CDeviceDocument::ClockValues& before) {
+                                     if (complete) complete(oscillators);
+                                     doc->StorePeripheral(oscillators, context.oscillatorsId);
+                                     doc->NoteClockChanges(before);
+                                 });
 }
 
 void RunOscillatorsCommand(CDeviceView& view, INT_PTR (*run)(CDeviceDocument* doc)) {

@@ -165,15 +165,12 @@ void CWatchdogTimerPage::OnChangeClockFrequency() {
     Periph oscillators, portIO;
     doc->GetPeripheral(&oscillators, Context().oscillatorsId);
     doc->GetPeripheral(&portIO, Context().portIOId);
-    const CDeviceDocument::ClockValues saved = doc->Clocks();
-    if (b.runClockPages(&oscillators, &portIO, doc) == IDOK) {
-        if (b.oscillatorsOnConfigPage) EndPrefixOnConfigPage(oscillators);
-        doc->StorePeripheral(oscillators, Context().oscillatorsId);
-        doc->NoteClockChanges(saved);
-    } else {
-        doc->clocks[0] = saved[0];
-        doc->clocks[3] = saved[3];
-    }
+    doc->RunKeepingClocks([&] { return b.runClockPages(&oscillators, &portIO, doc); },
+                          [&](const CDeviceDocument::ClockValues& before) {
+                              if (b.oscillatorsOnConfigPage) EndPrefixOnConfigPage(oscillators);
+                              doc->StorePeripheral(oscillators, Context().oscillatorsId);
+                              doc->NoteClockChanges(before);
+                          });
     UpdateTimeoutDisplay();
 }
 

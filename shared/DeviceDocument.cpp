@@ -86,6 +86,19 @@ void CDeviceDocument::NoteClockChanges(const ClockValues& before) {
     if (Clocks() != before) SetModifiedFlag();
 }
 
+INT_PTR CDeviceDocument::RunKeepingClocks(const std::function<INT_PTR()>& run,
+                                          const std::function<void(const ClockValues& before)>& stored) {
+    const ClockValues saved = Clocks();
+    const INT_PTR result = run();
+    if (result == IDOK) {
+        stored(saved);
+    } else {
+        clocks[0] = saved[0];
+        clocks[3] = saved[3];
+    }
+    return result;
+}
+
 void CDeviceDocument::ApplyImportedSFRs() {
     if (!importedSFRs) return;
     // Records apply in file order, so each name ends with its last record's value.

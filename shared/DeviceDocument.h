@@ -6,6 +6,7 @@
 #include "afxdoc.h"
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -37,6 +38,11 @@ public:
     ClockValues Clocks() const;
     // Marks the document modified when a clock differs from `before`.
     void NoteClockChanges(const ClockValues& before);
+    // Runs a sheet that may change the clocks (an Oscillators sheet or one that opens it): on IDOK
+    // `stored` runs, handed the clocks as they were before; any other end puts SYSCLK and the
+    // external oscillator frequency back (D23).
+    INT_PTR RunKeepingClocks(const std::function<INT_PTR()>& run,
+                             const std::function<void(const ClockValues& before)>& stored);
     void ApplyImportedSFRs();
     // Whether the import gave a value to a register of `p` (by name).
     bool ReceivedImport(const Periph& p) const;

@@ -10,16 +10,18 @@ Periph* CPeripheralCommand::Copy(int id) {
 }
 
 INT_PTR CPeripheralCommand::Run(std::initializer_list<int> store, bool restoreClocks) {
-    int sysclk = ClockValue(0), external = ClockValue(3);
-    INT_PTR result = m_sheet.DoModal();
-    if (m_doc) {
-        if (result == IDOK) {
-            if (m_beforeStore) m_beforeStore();
-            for (int id : store) m_doc->StorePeripheral(m_copies[id], id);
-        } else if (restoreClocks) {
-            m_doc->clocks[0] = sysclk;
-            m_doc->clocks[3] = external;
-        }
+    const auto sheet = [this] { return m_sheet.DoModal(); };
+    const auto stored = [&](const CDeviceDocument::ClockValues&) {
+        if (m_beforeStore) m_beforeStore();
+        for (int id : store) m_doc->StorePeripheral(m_copies[id], id);
+    };
+    INT_PTR result;
+    if (!m_doc) {
+        result = sheet();
+    } else if (restoreClocks) {
+        result = m_doc->RunKeepingClocks(sheet, stored);
+    } else if ((result = sheet()) == IDOK) {
+        stored(m_doc->Clocks());
     }
     m_view.UpdateCodeWindow();
     return result;

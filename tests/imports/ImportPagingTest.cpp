@@ -104,26 +104,24 @@ std::string Assignments(const std::vector<std::string>& names, const char* value
     return out;
 }
 
-void AddImport(ScenarioBatch& batch, const PagedRecord& r, const std::string& sfrs, int& n) {
-    batch.Add("import" + std::to_string(++n),
-              "start\n  dialog \"New Project\"\n    cancel\nimport " + ScenarioText(r.part) + sfrs +
-                  "\nexpect-ok-keeps-paging\n",
-              std::string(r.part) + " " + r.function + ":" + sfrs);
+void AddImport(std::vector<scenariobatch::Case>& cases, const PagedRecord& r, const std::string& sfrs) {
+    cases.push_back({std::string(r.part) + " " + r.function + ":" + sfrs,
+                     "start\n  dialog \"New Project\"\n    cancel\nimport " + scenariobatch::Quoted(r.part) + sfrs +
+                         "\nexpect-ok-keeps-paging\n"});
 }
 
 class ImportPaging : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ImportPaging, OkKeepsThePageSwitchesOfEveryImportedRecord) {
-    ScenarioBatch batch("setwise-paging");
-    int n = 0;
+    std::vector<scenariobatch::Case> cases;
     for (const PagedRecord& r : kRecords) {
         if (GetParam() != r.part) continue;
         const std::vector<std::string> names = Words(r.registers);
-        for (const std::string& name : names) AddImport(batch, r, Assignments({name}, "0x01"), n);
-        for (const char* value : {"0x01", "0xFE"}) AddImport(batch, r, Assignments(names, value), n);
+        for (const std::string& name : names) AddImport(cases, r, Assignments({name}, "0x01"));
+        for (const char* value : {"0x01", "0xFE"}) AddImport(cases, r, Assignments(names, value));
     }
-    ASSERT_GT(n, 0);
-    EXPECT_TRUE(NoFailures(batch.Run(SCENARIO_RUNNER)));
+    ASSERT_FALSE(cases.empty());
+    EXPECT_TRUE(scenariobatch::AllPass(cases, SCENARIO_RUNNER, "setwise-paging"));
 }
 
 std::vector<std::string> Parts() {

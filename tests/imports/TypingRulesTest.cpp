@@ -50,36 +50,23 @@ const std::vector<TypingRuleRow> kRows = {
 };
 
 // Every line of `lines` indented by `by`.
-std::string Indented(const std::string& lines, const std::string& by) {
-    std::string out;
-    size_t at = 0;
-    while (at < lines.size()) {
-        const size_t end = std::min(lines.find('\n', at), lines.size());
-        out += by + lines.substr(at, end - at) + "\n";
-        at = end + 1;
-    }
-    return out;
-}
-
 std::string Scenario(const TypingRuleRow& r) {
-    const std::string open = "command " + std::to_string(r.command) + "\n  dialog " + ScenarioText(r.sheet) +
-                             "\n    page " + ScenarioText(r.page) + "\n";
+    const std::string open = "command " + std::to_string(r.command) + "\n  dialog " + scenariobatch::Quoted(r.sheet) +
+                             "\n    page " + scenariobatch::Quoted(r.page) + "\n";
     const std::string box = std::to_string(r.box);
-    return "start\n  dialog \"New Project\"\n    cancel\nimport " + ScenarioText(r.part) + " " + r.sfrs + "\n" + open +
-           (r.refill ? Indented(r.refill, "    ") : "") + "    expect-text " + box + " " + ScenarioText(r.shown) +
-           "\n    ok\nexpect-code " + ScenarioText(r.code) + "\n" + open + "    type " + box + " " +
-           ScenarioText(r.shown) + "\n      msgbox " + ScenarioText(r.message) +
-           " ok icon=warning caption=\"\"\n    cancel\nexpect-code " + ScenarioText(r.code) + "\n";
+    return "start\n  dialog \"New Project\"\n    cancel\nimport " + scenariobatch::Quoted(r.part) + " " + r.sfrs + "\n" + open +
+           scenariobatch::Indented(r.refill, "    ") + "    expect-text " + box + " " + scenariobatch::Quoted(r.shown) +
+           "\n    ok\nexpect-code " + scenariobatch::Quoted(r.code) + "\n" + open + "    type " + box + " " +
+           scenariobatch::Quoted(r.shown) + "\n      msgbox " + scenariobatch::Quoted(r.message) +
+           " ok icon=warning caption=\"\"\n    cancel\nexpect-code " + scenariobatch::Quoted(r.code) + "\n";
 }
 
 TEST(TypingRules, AFillShowsWhatTypingWouldRefuse) {
-    ScenarioBatch batch("setwise-typing");
-    for (size_t i = 0; i < kRows.size(); ++i) {
-        const TypingRuleRow& r = kRows[i];
-        batch.Add("row" + std::to_string(i + 1), Scenario(r),
-                  std::string(r.part) + " " + r.sfrs + ", box " + std::to_string(r.box) + (r.refill ? " refilled" : ""));
-    }
-    EXPECT_TRUE(NoFailures(batch.Run(SCENARIO_RUNNER)));
+    std::vector<scenariobatch::Case> cases;
+    for (const TypingRuleRow& r : kRows)
+        cases.push_back({std::string(r.part) + " " + r.sfrs + ", box " + std::to_string(r.box) + (r.refill ? " refilled" : ""),
+                         Scenario(r)});
+    EXPECT_TRUE(scenariobatch::AllPass(cases, SCENARIO_RUNNER, "setwise-typing"));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "XmlConfigurationText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <dlfcn.h>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +46,40 @@ const char* IconName(UINT type) {
     case MB_ICONINFORMATION: return "information";
     default: return "none";
     }
+}
+
+// With a msgbox's `numbers=any`: the expected text as a format whose %X, %02X, %04X, %d and %u
+// stand for any number in that form (hexadecimal in capitals, at least the width's digits) and %%
+// for itself. Any other conversion matches nothing: texts are given in full.
+bool MatchesNumberFormat(const std::string& format, const std::string& text) {
+    size_t t = 0;
+    for (size_t f = 0; f < format.size(); ++f) {
+        if (format[f] != '%') {
+            if (t >= text.size() || text[t] != format[f]) return false;
+            ++t;
+            continue;
+        }
+        if (++f >= format.size()) return false;
+        if (format[f] == '%') {
+            if (t >= text.size() || text[t] != '%') return false;
+            ++t;
+            continue;
+        }
+        size_t width = 0;
+        while (f < format.size() && std::isdigit(static_cast<unsigned char>(format[f]))) width = width * 10 + size_t(format[f++] - '0');
+        if (f >= format.size()) return false;
+        const char conversion = format[f];
+        auto digit = [conversion](char c) {
+            return conversion == 'X' ? std::isdigit(static_cast<unsigned char>(c)) || (c >= 'A' && c <= 'F')
+                                     : std::isdigit(static_cast<unsigned char>(c)) != 0;
+        };
+        if (conversion != 'X' && conversion != 'd' && conversion != 'u') return false;
+        if (conversion == 'd' && t < text.size() && text[t] == '-') ++t;
+        const size_t start = t;
+        while (t < text.size() && digit(text[t])) ++t;
+        if (t == start || t - start < width) return false;
+    }
+    return t == text.size();
 }
 
 std::vector<std::pair<std::string, int>> Buttons(UINT type) {
@@ -213,7 +248,14 @@ int Runner::MessageBox(const CString& text, const CString& caption, UINT type) {
     std::string shown = Quote(text.str()) + " (caption " + Quote(caption.str()) + ", icon " + IconName(type) + ")";
     const Line& h = NextHandler("msgbox", shown);
     std::string want = Text(h, 0);
-    if (want != text.str()) Fail(h, "expected message " + Quote(want) + ", shown " + shown);
+    bool anyNumbers = false;
+    for (size_t i = 2; i < h.args.size(); ++i)
+        if (h.args[i].key == "numbers") {
+            if (h.args[i].value != "any") Fail(h, "numbers= takes any");
+            anyNumbers = true;
+        }
+    if (anyNumbers ? !MatchesNumberFormat(want, text.str()) : want != text.str())
+        Fail(h, "expected message " + Quote(want) + ", shown " + shown);
     if (h.args.size() < 2 || h.args[1].kind != Arg::Word || !h.args[1].key.empty())
         Fail(h, "msgbox needs an answer: ok, yes, no or cancel");
     std::string answer = h.args[1].value;
@@ -231,7 +273,7 @@ int Runner::MessageBox(const CString& text, const CString& caption, UINT type) {
         } else if (a.key == "caption") {
             if (a.value != caption.str())
                 Fail(h, "expected caption " + Quote(a.value) + ", shown " + Quote(caption.str()));
-        } else {
+        } else if (a.key != "numbers") {
             Fail(h, "unknown msgbox option: " + (a.key.empty() ? a.value : a.key));
         }
     }
@@ -869,6 +911,13 @@ void Runner::ExecDialogAction(const Line& line, CWnd& dialog) {
             for (auto& s : got) g += (g.empty() ? "" : " ") + Quote(s);
             Fail(line, "items are " + (g.empty() ? std::string("none") : g));
         }
+    } else if (a == "expect-item" || a == "expect-no-item") {
+        // One item offered, or not offered, among the combo or list items.
+        WndState* w = Control(dialog, line);
+        const std::string want = Text(line, 1);
+        bool found = false;
+        for (const CString& s : w->items) found = found || s.str() == want;
+        if (found != (a == "expect-item")) Fail(line, found ? "the item " + Quote(want) + " is offered" : "no item " + Quote(want));
     } else if (a == "expect-selected") {
         WndState* w = Control(dialog, line);
         std::string want = Text(line, 1);

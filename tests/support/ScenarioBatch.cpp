@@ -6,76 +6,98 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 
-ScenarioBatch::ScenarioBatch(const std::string& name) {
-    std::string temp = TempTemplate(name);
-    if (mkdtemp(temp.data())) m_folder = temp;
-}
+namespace scenariobatch {
 
-void ScenarioBatch::Write(const std::string& name, const std::string& text) {
-    if (!m_folder.empty()) std::ofstream(std::filesystem::path(m_folder) / name, std::ios::binary) << text;
-}
-
-void ScenarioBatch::Add(const std::string& name, const std::string& text, const std::string& what) {
-    Write(name + ".scn", text);
-    m_what[(std::filesystem::path(m_folder) / (name + ".scn")).string()] = what;
-}
-
-std::vector<std::string> ScenarioBatch::Run(const std::string& runner) {
-    if (m_folder.empty()) return {"cannot create a folder for the scenarios"};
-    std::string command = "'" + runner + "'";
-    for (const auto& [path, what] : m_what) command += " '" + path + "'";
-    std::map<std::string, std::string> results; // scenario path -> its result, failure lines included
-    std::string last;                           // the file of the last result line
-    if (FILE* p = popen((command + " 2>&1").c_str(), "r")) {
-        char line[4096];
-        while (std::fgets(line, sizeof line, p)) {
-            std::string l = line;
-            if (!l.empty() && l.back() == '\n') l.pop_back();
-            std::string file;
-            for (const auto& [path, what] : m_what)
-                if (l.rfind("PASS " + path, 0) == 0 || l.rfind("FAIL " + path + ":", 0) == 0) file = path;
-            if (!file.empty()) {
-                results[file] = l;
-                last = file;
-            } else if (!last.empty() && l.find(" passed, ") == std::string::npos) {
-                results[last] += "\n" + l; // a failure's further lines
-            }
-        }
-        pclose(p);
+std::vector<std::pair<std::string, unsigned long>> Registers(const char* list) {
+    std::vector<std::pair<std::string, unsigned long>> out;
+    std::istringstream in(list ? list : "");
+    std::string item;
+    while (in >> item) {
+        const size_t eq = item.find('=');
+        out.emplace_back(item.substr(0, eq), std::stoul(item.substr(eq + 1), nullptr, 0) & 0xFF);
     }
-    std::vector<std::string> out;
-    for (const auto& [path, what] : m_what) {
-        auto it = results.find(path);
-        if (it == results.end())
-            out.push_back(what + ": the runner gave no result");
-        else if (it->second.rfind("PASS ", 0) != 0)
-            out.push_back(what + ": " + it->second.substr(it->second.find(".scn:") + 5));
-    }
-    if (out.empty()) std::filesystem::remove_all(m_folder);
     return out;
 }
 
-std::string ScenarioText(const std::string& s) {
+std::string Indented(const char* actions, const std::string& indent) {
+    std::string out, line;
+    std::istringstream in(actions ? actions : "");
+    while (std::getline(in, line))
+        if (!line.empty()) out += indent + line + "\n";
+    return out;
+}
+
+std::string Quoted(const std::string& text) {
     std::string out = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\') out += '\\';
-        if (c == '\n') {
+    for (char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
             out += "\\n";
-            continue;
-        }
-        if (c == '\r') {
+            break;
+        case '\r':
             out += "\\r";
-            continue;
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            out += c;
         }
-        out += c;
     }
     return out + "\"";
 }
 
-::testing::AssertionResult NoFailures(const std::vector<std::string>& failures) {
-    if (failures.empty()) return ::testing::AssertionSuccess();
-    ::testing::AssertionResult result = ::testing::AssertionFailure();
-    for (const std::string& f : failures) result << f << "\n";
-    return result;
+std::vector<std::string> Run(const std::vector<Case>& cases, const std::string& runner, const std::string& folderName) {
+    namespace fs = std::filesystem;
+    std::string temp = TempTemplate(folderName);
+    if (!mkdtemp(temp.data())) return {"cannot create a folder for the scenarios"};
+    const fs::path root = temp;
+
+    // Each case in a folder of its own, so that fixtures of the same name stay apart.
+    std::map<std::string, const Case*> files; // scenario path -> case
+    std::string command = "'" + runner + "'";
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const fs::path folder = root / ("case" + std::to_string(i + 1));
+        fs::create_directory(folder);
+        for (const auto& [name, content] : cases[i].fixtures) std::ofstream(folder / name, std::ios::binary) << content;
+        const fs::path scn = folder / "case.scn";
+        std::ofstream(scn, std::ios::binary) << cases[i].script;
+        files[scn.string()] = &cases[i];
+        command += " '" + scn.string() + "'";
+    }
+
+    std::map<std::string, std::string> results; // scenario path -> its result line
+    if (FILE* p = popen((command + " 2>&1").c_str(), "r")) {
+        char line[8192];
+        while (std::fgets(line, sizeof line, p)) {
+            std::string l = line;
+            if (!l.empty() && l.back() == '\n') l.pop_back();
+            const size_t end = l.find(".scn");
+            if (end == std::string::npos) continue;
+            for (const char* head : {"PASS ", "FAIL "})
+                if (l.rfind(head, 0) == 0) results[l.substr(5, end + 4 - 5)] = l;
+        }
+        pclose(p);
+    }
+    std::vector<std::string> out;
+    for (const auto& [path, c] : files) {
+        auto it = results.find(path);
+        if (it == results.end())
+            out.push_back(c->what + ": the runner gave no result");
+        else if (it->second.rfind("PASS ", 0) != 0)
+            out.push_back(c->what + ": " + it->second.substr(it->second.find(".scn:") + 5));
+    }
+    if (out.empty()) fs::remove_all(root);
+    return out;
 }
+
+} // namespace scenariobatch

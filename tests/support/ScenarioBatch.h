@@ -1,34 +1,43 @@
-// Scenario files that a test writes from a table, run by one call of the scenario runner; each
-// failing file is reported with what it checks.
+// Scenarios that a table test writes: each case's script and its fixture files go into one
+// temporary folder, one call of the scenario runner runs them all, and every case that does not
+// pass is reported with what it checks.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
-class ScenarioBatch {
-public:
-    // The files go into a fresh folder under the temporary folder, named after `name`.
-    explicit ScenarioBatch(const std::string& name);
+namespace scenariobatch {
 
-    // Writes a file into the folder (a fixture the scenarios name as "$SCN/NAME").
-    void Write(const std::string& name, const std::string& text);
-    // A scenario NAME.scn and what it checks, for the failure text.
-    void Add(const std::string& name, const std::string& text, const std::string& what);
-
-    // Runs every scenario with the runner at `runner`: one line per failing one (what it checks,
-    // then the runner's failure), nothing when all pass; then the folder is removed.
-    std::vector<std::string> Run(const std::string& runner);
-
-private:
-    std::string m_folder;                      // empty: none could be made
-    std::map<std::string, std::string> m_what; // scenario path -> what it checks
+struct Case {
+    std::string what;                                               // what the case checks, for its failure line
+    std::string script;                                             // the scenario; $SCN/NAME names a fixture
+    std::vector<std::pair<std::string, std::string>> fixtures = {}; // file name -> content
 };
 
-// A text in double quotes as the scenario language writes it.
-std::string ScenarioText(const std::string& s);
+// One line per case that fails ("what: the runner's failure"); nothing when all pass.
+std::vector<std::string> Run(const std::vector<Case>& cases, const std::string& runner, const std::string& folderName);
 
-// No failures as a test assertion whose message lists them.
-::testing::AssertionResult NoFailures(const std::vector<std::string>& failures);
+// Registers given as "NAME=VALUE NAME=VALUE" (decimal or 0x hex, low byte kept); null: none.
+std::vector<std::pair<std::string, unsigned long>> Registers(const char* list);
+
+// The lines of `actions` (scenario actions, one a line), each indented by `indent`; null: none.
+std::string Indented(const char* actions, const std::string& indent);
+
+// A script line text in the scenario language's quotes.
+std::string Quoted(const std::string& text);
+
+// Run as a test assertion whose message lists the failing cases.
+inline ::testing::AssertionResult AllPass(const std::vector<Case>& cases, const std::string& runner,
+                                          const std::string& folderName) {
+    const std::vector<std::string> failures = Run(cases, runner, folderName);
+    if (failures.empty()) return ::testing::AssertionSuccess();
+    ::testing::AssertionResult result = ::testing::AssertionFailure();
+    result << failures.size() << " of " << cases.size() << " cases fail:\n";
+    for (const std::string& f : failures) result << f << "\n";
+    return result;
+}
+
+} // namespace scenariobatch

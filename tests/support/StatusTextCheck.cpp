@@ -4,21 +4,23 @@
 #include "XmlConfigurationText.h"
 
 #include <cstdio>
-#include <sstream>
 
 namespace statuscheck {
 
 namespace {
 
+std::string Escaped(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
 // The row's registers: those both states share, then its own with the state's value.
 std::vector<std::pair<std::string, unsigned long>> Sfrs(const StatusTextRow& r, int value) {
-    std::vector<std::pair<std::string, unsigned long>> out;
-    std::istringstream in(r.also ? r.also : "");
-    std::string item;
-    while (in >> item) {
-        const size_t eq = item.find('=');
-        out.emplace_back(item.substr(0, eq), std::stoul(item.substr(eq + 1), nullptr, 0) & 0xFF);
-    }
+    std::vector<std::pair<std::string, unsigned long>> out = scenariobatch::Registers(r.also);
     out.emplace_back(r.sfr, unsigned(value) & 0xFF);
     return out;
 }
@@ -33,21 +35,17 @@ std::string Describe(const StatusTextRow& r, int value, const char* text) {
 } // namespace
 
 std::vector<std::string> CheckStatusTexts(const std::vector<StatusTextRow>& rows, const std::string& runner) {
-    ScenarioBatch batch("setwise-status");
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const StatusTextRow& r = rows[i];
+    std::vector<scenariobatch::Case> cases;
+    for (const StatusTextRow& r : rows) {
         const std::pair<int, const char*> states[] = {{r.valueA, r.textA}, {r.valueB, r.textB}};
-        for (int s = 0; s < 2; ++s) {
-            const std::string name = "row" + std::to_string(i + 1) + (s ? "b" : "a");
-            batch.Write(name + ".kvp", XmlConfigurationText(r.part, Sfrs(r, states[s].first)));
-            batch.Add(name,
-                      "start \"$SCN/" + name + ".kvp\"\ncommand " + std::to_string(r.command) + "\n  dialog " +
-                          ScenarioText(r.sheet) + "\n    page " + ScenarioText(r.page) + "\n    expect-text " +
-                          std::to_string(r.control) + " " + ScenarioText(states[s].second) + "\n    cancel\n",
-                      Describe(r, states[s].first, states[s].second));
-        }
+        for (const auto& [value, text] : states)
+            cases.push_back({Describe(r, value, text),
+                             "start \"$SCN/row.kvp\"\ncommand " + std::to_string(r.command) + "\n  dialog \"" +
+                                 Escaped(r.sheet) + "\"\n    page \"" + Escaped(r.page) + "\"\n    expect-text " +
+                                 std::to_string(r.control) + " \"" + Escaped(text) + "\"\n    cancel\n",
+                             {{"row.kvp", XmlConfigurationText(r.part, Sfrs(r, value))}}});
     }
-    return batch.Run(runner);
+    return scenariobatch::Run(cases, runner, "setwise-status");
 }
 
 } // namespace statuscheck

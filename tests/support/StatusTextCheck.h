@@ -5,8 +5,6 @@
 // scenario runner and expects the row's text.
 #pragma once
 
-#include "ScenarioBatch.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,7 +33,11 @@ std::vector<std::string> CheckStatusTexts(const std::vector<StatusTextRow>& rows
 
 // CheckStatusTexts as a test assertion whose message lists the failing states.
 inline ::testing::AssertionResult EveryTextShown(const std::vector<StatusTextRow>& rows, const std::string& runner) {
-    return NoFailures(CheckStatusTexts(rows, runner));
+    const std::vector<std::string> failures = CheckStatusTexts(rows, runner);
+    if (failures.empty()) return ::testing::AssertionSuccess();
+    ::testing::AssertionResult result = ::testing::AssertionFailure();
+    for (const std::string& f : failures) result << f << "\n";
+    return result;
 }
 
 } // namespace statuscheck

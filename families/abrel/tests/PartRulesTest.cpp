@@ -1,0 +1,147 @@
+// The Abrel and Brisko rules that hold for some parts only, each tried on every part that has
+// the page: the DC-DC converter's low power mode, the ADC's 12-bit and low power modes and the
+// reset sources' early-warning boxes on Abrel02 and Abrel04 (device ids 231 and 233) alone, and
+// the voltage reference's precision reference on every part but the Brisko parts; the Peripherals
+// menu's group items: EMI on Abrel05 to Abrel08, the DC-DC converter on Abrel01 to Abrel08,
+// Capacitive Sense on Abrel18, Abrel19, Abrel24 and Abrel25; the 4 us wait after the oscillator
+// bias line on Abrel01 to Abrel08 (device ids 230 to 233 and 220 to 223) only; the ADC's input list
+// by part group (P0.0 to P2.6; P0.0 to P1.6 on Abrel06 and Abrel08; P0.1 to P0.7 and P1.2 to P1.4
+// on Abrel09 to Abrel25; P0.1 to P0.7 and P1.4 to P2.3 on the Brisko parts); the crossbar's part
+// kind of every part.
+#include "CrossbarPages.h"
+#include "PartRuleCheck.h"
+
+namespace {
+
+using partrule::PartRuleRow;
+
+// The parts whose menu offers the DC-DC converter page of the Abrel form.
+const std::vector<std::string> kDcdcParts = {"Abrel01", "Abrel02", "Abrel03", "Abrel04",
+                                             "Abrel05", "Abrel06", "Abrel07", "Abrel08"};
+
+const std::vector<std::string> kAbrelParts = {"Abrel01", "Abrel02", "Abrel03", "Abrel04", "Abrel05", "Abrel06",
+                                              "Abrel07", "Abrel08", "Abrel09", "Abrel10", "Abrel11", "Abrel12",
+                                              "Abrel13", "Abrel14", "Abrel15", "Abrel16", "Abrel17", "Abrel18",
+                                              "Abrel19", "Abrel24", "Abrel25"};
+const std::vector<std::string> kBriskoParts = {
+    "Brisko01",    "Brisko02",    "Brisko03",    "Brisko04",    "Brisko05",    "Brisko06",
+    "Brisko07",    "Brisko08",    "Brisko09",    "Brisko10",    "Brisko11/19", "Brisko12/20",
+    "Brisko13/21", "Brisko14/22", "Brisko15/23", "Brisko16/24", "Brisko17/25", "Brisko18/26"};
+
+constexpr const char* kAbrel02And04 = "Abrel02 Abrel04";
+constexpr const char* kEveryBrisko = "Brisko01 Brisko02 Brisko03 Brisko04 Brisko05 Brisko06 Brisko07 Brisko08 "
+                                     "Brisko09 Brisko10 Brisko11/19 Brisko12/20 Brisko13/21 Brisko14/22 "
+                                     "Brisko15/23 Brisko16/24 Brisko17/25 Brisko18/26";
+
+// The rules over both families; `modes` lists the parts with the 12-bit, low power and
+// early-warning controls, `noPrecision` those without the precision reference.
+std::vector<PartRuleRow> Rows(const char* modes, const char* noPrecision) {
+    return {
+        {"ADC \"Enable 12-bit ADC Mode\" and \"Enable Lower Power Mode\" shown", 55022, "ADC", nullptr,
+         "expect-visible 23709\nexpect-visible 23711", "expect-hidden 23709\nexpect-hidden 23711", modes},
+        {"reset sources' early-warning boxes enabled", 55016, "Reset Sources", nullptr,
+         "expect-enabled 23488\nexpect-enabled 23490\nexpect-enabled 23492",
+         "expect-disabled 23488\nexpect-disabled 23490\nexpect-disabled 23492", modes},
+        {"voltage reference's precision reference hidden", 55015, "Voltage Reference", nullptr,
+         "expect-hidden 23802\nexpect-hidden 23617\nexpect-hidden 23483",
+         "expect-visible 23802\nexpect-visible 23617\nexpect-visible 23483", noPrecision},
+    };
+}
+
+TEST(AbrelPartRules, DcdcLowPowerModeOnAbrel02AndAbrel04) {
+    const std::vector<PartRuleRow> rows = {
+        {"DC-DC \"Enable Low Power Mode\" enabled", 55005, "DC-DC Converter", nullptr, "expect-enabled 23321",
+         "expect-disabled 23321", kAbrel02And04},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Abrel", kDcdcParts, rows, SCENARIO_RUNNER));
+}
+
+TEST(AbrelPartRules, EveryAbrelPart) {
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Abrel", kAbrelParts, Rows(kAbrel02And04, ""), SCENARIO_RUNNER));
+}
+
+TEST(AbrelPartRules, MenuItemsByPartGroup) {
+    const std::vector<PartRuleRow> rows = {
+        {"EMI in the menu", 0, nullptr, nullptr, "expect-menu 55007 present", "expect-menu 55007 absent",
+         "Abrel05 Abrel06 Abrel07 Abrel08"},
+        {"DC-DC Converter in the menu", 0, nullptr, nullptr, "expect-menu 55005 present", "expect-menu 55005 absent",
+         "Abrel01 Abrel02 Abrel03 Abrel04 Abrel05 Abrel06 Abrel07 Abrel08"},
+        {"Capacitive Sense in the menu", 0, nullptr, nullptr, "expect-menu 55000 present", "expect-menu 55000 absent",
+         "Abrel18 Abrel19 Abrel24 Abrel25"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Abrel", kAbrelParts, rows, SCENARIO_RUNNER));
+}
+
+// The precision oscillator turned on and the sheet closed with OK, then the generated code.
+constexpr const char* kEnableOscillator = "command 55011\n  dialog \"Oscillators\"\n    click 23325\n    ok\n";
+const std::string kWait = std::string(kEnableOscillator) +
+                          "expect-code \"    for (i = 0; i < 14; i++);  // Wait 4us before enabling oscillator\"";
+const std::string kNoWait = std::string(kEnableOscillator) +
+                            "expect-no-code \"    for (i = 0; i < 14; i++);  // Wait 4us before enabling oscillator\"";
+
+TEST(AbrelPartRules, OscillatorBiasWaitByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"4 us wait after the bias line", 0, nullptr, nullptr, kWait.c_str(), kNoWait.c_str(),
+         "Abrel01 Abrel02 Abrel03 Abrel04 Abrel05 Abrel06 Abrel07 Abrel08"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Abrel", kAbrelParts, rows, SCENARIO_RUNNER));
+    const std::vector<PartRuleRow> brisko = {{rows[0].rule, 0, nullptr, nullptr, rows[0].listed, rows[0].other, ""}};
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Brisko", kBriskoParts, brisko, SCENARIO_RUNNER));
+}
+
+TEST(AbrelPartRules, AdcInputsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC inputs P1.7 to P2.6", 55022, "ADC", nullptr, "expect-item 23593 \"P1.7\"\nexpect-item 23593 \"P2.6\"",
+         "expect-no-item 23593 \"P1.7\"\nexpect-no-item 23593 \"P2.6\"",
+         "Abrel01 Abrel02 Abrel03 Abrel04 Abrel05 Abrel07"},
+        {"ADC input P0.0", 55022, "ADC", nullptr, "expect-item 23593 \"P0.0\"\nexpect-item 23593 \"P1.6\"",
+         "expect-no-item 23593 \"P0.0\"\nexpect-item 23593 \"P0.1\"",
+         "Abrel01 Abrel02 Abrel03 Abrel04 Abrel05 Abrel06 Abrel07 Abrel08"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Abrel", kAbrelParts, rows, SCENARIO_RUNNER));
+    const std::vector<PartRuleRow> brisko = {
+        {"Brisko ADC inputs", 55022, "ADC", nullptr,
+         "expect-no-item 23593 \"P0.0\"\nexpect-item 23593 \"P0.1\"\nexpect-item 23593 \"P2.3\"\nexpect-no-item 23593 "
+         "\"P2.4\"\nexpect-item 23593 \"VBAT\"",
+         "", kEveryBrisko},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Brisko", kBriskoParts, brisko, SCENARIO_RUNNER));
+}
+
+// The crossbar page's part kind by device id: pin count, port 2, SPI1 and paging follow from it.
+TEST(AbrelPartRules, CrossbarPartKindOfEveryPart) {
+    using abrel::CrossbarPartKind;
+    struct Row {
+        const char* part;
+        int deviceId;
+        CrossbarPartKind kind;
+    };
+    std::vector<Row> rows = {
+        {"Abrel01", 230, CrossbarPartKind::Kind16},
+        {"Abrel02", 231, CrossbarPartKind::Kind16},
+        {"Abrel03", 232, CrossbarPartKind::Kind16},
+        {"Abrel04", 233, CrossbarPartKind::Kind16},
+        {"Abrel05", 220, CrossbarPartKind::Kind24},
+        {"Abrel06", 221, CrossbarPartKind::Kind16Port2},
+        {"Abrel07", 222, CrossbarPartKind::Kind24},
+        {"Abrel08", 223, CrossbarPartKind::Kind16Port2},
+        {"Abrel09 to Abrel18", 0x2000000, CrossbarPartKind::Kind16NoSpi1},
+        {"Abrel19", 0x2000001, CrossbarPartKind::Kind16NoSpi1},
+        {"Abrel24", 0x2000006, CrossbarPartKind::Kind17NoSpi1},
+        {"Abrel25", 0x2000007, CrossbarPartKind::Kind17NoSpi1},
+    };
+    // Brisko01 (0x200000A) to Brisko18/26 (0x200001B): odd ids odd kind, even ids even kind.
+    for (int id = 0x200000A; id <= 0x200001B; ++id)
+        rows.push_back({"Brisko", id, id % 2 ? CrossbarPartKind::KindPagedOdd : CrossbarPartKind::KindPagedEven});
+    // Ids between and around the parts' ids belong to no kind.
+    for (int id : {219, 224, 229, 234, 0x2000002, 0x2000005, 0x2000008, 0x2000009, 0x200001C})
+        rows.push_back({"no part", id, CrossbarPartKind::None});
+    for (const Row& r : rows)
+        EXPECT_EQ(abrel::SelectCrossbarPartKind(r.deviceId), r.kind) << r.part << " (device id " << r.deviceId << ")";
+}
+
+TEST(AbrelPartRules, EveryBriskoPart) {
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Brisko", kBriskoParts, Rows("", kEveryBrisko), SCENARIO_RUNNER));
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+// Calvet rules for some parts only, each tried on every part: the comparator's input lists offer
+// P1.4 and P1.6 (positive) and P1.5 and P1.7 (negative) on Calvet01-03, 07-09, 13-15 and 19-21
+// (device ids 0x1000000 to 0x1000002, 0x1000006 to 0x1000008, 0x100000C to 0x100000E and
+// 0x1000012 to 0x1000014) only.
+#include "PartRuleCheck.h"
+
+namespace {
+
+using partrule::PartRuleRow;
+
+const std::vector<std::string> kParts = {
+    "Calvet01", "Calvet02", "Calvet03", "Calvet04", "Calvet05", "Calvet06", "Calvet07", "Calvet08", "Calvet09",
+    "Calvet10", "Calvet11", "Calvet12", "Calvet13", "Calvet14", "Calvet15", "Calvet16", "Calvet17", "Calvet18",
+    "Calvet19", "Calvet20", "Calvet21", "Calvet22", "Calvet23", "Calvet24", "Calvet25", "Calvet26", "Calvet27",
+    "Calvet28", "Calvet29", "Calvet30", "Calvet31", "Calvet32", "Calvet33", "Calvet34", "Calvet35", "Calvet36"};
+
+TEST(CalvetPartRules, ComparatorListsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"comparator inputs P1.4 to P1.7", 50210, "Comparator", nullptr,
+         "expect-item 20072 \"P1.4\"\nexpect-item 20072 \"P1.6\"\nexpect-item 20073 \"P1.5\"\nexpect-item 20073 "
+         "\"P1.7\"",
+         "expect-no-item 20072 \"P1.4\"\nexpect-no-item 20072 \"P1.6\"\nexpect-no-item 20073 \"P1.5\"\nexpect-no-item "
+         "20073 \"P1.7\"\nexpect-item 20072 \"P1.2\"\nexpect-item 20072 \"VREG\"",
+         "Calvet01 Calvet02 Calvet03 Calvet07 Calvet08 Calvet09 Calvet13 Calvet14 Calvet15 Calvet19 Calvet20 Calvet21"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Calvet", kParts, rows, SCENARIO_RUNNER));
+}
+
+// The capacitive sense channel list holds P0.0 to P1.7 on Calvet01, 07, 13 and 19, P0.0 to P1.3 on
+// Calvet04, 10, 16, 22, 25, 28, 31 and 34 and P0.0 to P0.7 on Calvet02, 05, 08, 11, 14, 17, 20, 23,
+// 26, 29, 32 and 35; the scan lists always hold P0.0 to P1.7.
+TEST(CalvetPartRules, CapacitiveSenseChannelsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"CS0 channels P1.4 to P1.7", 50200, "Capacitive Touch Sense", nullptr,
+         "expect-item 20288 \"P1.4\"\nexpect-item 20288 \"P1.7\"",
+         "expect-no-item 20288 \"P1.4\"\nexpect-no-item 20288 \"P1.7\"\nexpect-item 20288 \"P0.0\"\nexpect-item 20288 "
+         "\"P0.7\"\nexpect-item 20291 \"P0.0\"\nexpect-item 20291 \"P1.7\"",
+         "Calvet01 Calvet07 Calvet13 Calvet19"},
+        {"CS0 channels P1.0 to P1.3", 50200, "Capacitive Touch Sense", nullptr,
+         "expect-item 20288 \"P1.0\"\nexpect-item 20288 \"P1.3\"",
+         "expect-no-item 20288 \"P1.0\"\nexpect-no-item 20288 \"P1.3\"",
+         "Calvet01 Calvet04 Calvet07 Calvet10 Calvet13 Calvet16 Calvet19 Calvet22 Calvet25 Calvet28 Calvet31 Calvet34"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart(
+        "Calvet", std::vector<std::string>{"Calvet01", "Calvet02", "Calvet04", "Calvet05", "Calvet07", "Calvet08",
+                                           "Calvet10", "Calvet11", "Calvet13", "Calvet14", "Calvet16", "Calvet17",
+                                           "Calvet19", "Calvet20", "Calvet22", "Calvet23", "Calvet25", "Calvet26",
+                                           "Calvet28", "Calvet29", "Calvet31", "Calvet32", "Calvet34", "Calvet35"},
+        rows, SCENARIO_RUNNER));
+}
+
+// The Peripherals menu offers Capacitive Sense on the parts with a channel list only.
+TEST(CalvetPartRules, MenuItemsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"Capacitive Sense in the menu", 0, nullptr, nullptr, "expect-menu 50200 present", "expect-menu 50200 absent",
+         "Calvet01 Calvet02 Calvet04 Calvet05 Calvet07 Calvet08 Calvet10 Calvet11 Calvet13 Calvet14 Calvet16 Calvet17 "
+         "Calvet19 Calvet20 Calvet22 Calvet23 Calvet25 Calvet26 Calvet28 Calvet29 Calvet31 Calvet32 Calvet34 Calvet35"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Calvet", kParts, rows, SCENARIO_RUNNER));
+}
+
+} // namespace

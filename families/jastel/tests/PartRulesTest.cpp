@@ -1,0 +1,68 @@
+// Jastel rules for some parts only, each tried on every part: both interrupt pages hide the ADC
+// group boxes and boxes on the parts without an ADC (Jastel06 to Jastel08).
+// The Peripherals menu's items that some parts lack are tried the same way.
+#include "PartRuleCheck.h"
+
+namespace {
+
+using partrule::PartRuleRow;
+
+const std::vector<std::string> kParts = {"Jastel02", "Jastel03", "Jastel04", "Jastel05",
+                                         "Jastel06", "Jastel07", "Jastel08"};
+
+TEST(JastelPartRules, InterruptBoxesByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC interrupt controls hidden", 33606, "Interrupts", nullptr,
+         "expect-hidden 1892\nexpect-hidden 1749\nexpect-hidden 1893\nexpect-hidden 1748",
+         "expect-visible 1892\nexpect-visible 1749\nexpect-visible 1893\nexpect-visible 1748",
+         "Jastel06 Jastel07 Jastel08"},
+        {"ADC interrupt controls hidden (Interrupt Priority)", 33606, "Interrupts", "Interrupt Priority",
+         "expect-hidden 1894\nexpect-hidden 1757\nexpect-hidden 1895\nexpect-hidden 1759",
+         "expect-visible 1894\nexpect-visible 1757\nexpect-visible 1895\nexpect-visible 1759",
+         "Jastel06 Jastel07 Jastel08"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Jastel", kParts, rows, SCENARIO_RUNNER));
+}
+
+// The ADC's low result and window bytes are shown on Jastel02 (device id 192) alone.
+TEST(JastelPartRules, AdcPageByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC low result and window bytes shown", 33613, "ADC", nullptr,
+         "expect-visible 1901\nexpect-visible 1612\nexpect-visible 1602\nexpect-visible 1610",
+         "expect-hidden 1901\nexpect-hidden 1612\nexpect-hidden 1602\nexpect-hidden 1610", "Jastel02"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Jastel", kParts, rows, SCENARIO_RUNNER));
+}
+
+// The Peripherals menu offers these items on the listed parts only.
+TEST(JastelPartRules, MenuItemsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC and Voltage Reference", 0, nullptr, nullptr, "expect-menu 33613 present\nexpect-menu 33608 present",
+         "expect-menu 33613 absent\nexpect-menu 33608 absent", "Jastel02 Jastel03 Jastel04 Jastel05"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Jastel", kParts, rows, SCENARIO_RUNNER));
+}
+
+// The ADC page (parts with an ADC) lists P0.0 to P2.5 only on Jastel04 (device id 194).
+TEST(JastelPartRules, AdcInputsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC inputs end at P2.5", 33613, "ADC", nullptr,
+         "expect-no-item 1606 \"P2.6\"\nexpect-no-item 1606 \"P2.7\"\nexpect-no-item 1606 \"P3.0\"\nexpect-no-item "
+         "1606 \"P3.7\"\nexpect-item 1606 \"P2.5\"",
+         "expect-item 1606 \"P2.6\"\nexpect-item 1606 \"P2.7\"\nexpect-item 1606 \"P3.0\"\nexpect-item 1606 \"P3.7\"",
+         "Jastel04"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart(
+        "Jastel", std::vector<std::string>{"Jastel02", "Jastel03", "Jastel04", "Jastel05"}, rows, SCENARIO_RUNNER));
+}
+
+// The Port I/O sheet has no port 3 page on Jastel04 and Jastel07 (22 multiplexed pins).
+TEST(JastelPartRules, PortIOPagesByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"no \"Ports 3 Input/Output\" page", 33601, "Port I/O", nullptr, "expect-pages \"Port I/O Mux\"",
+         "expect-pages \"Port I/O Mux\" \"Ports 3 Input/Output\"", "Jastel04 Jastel07"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Jastel", kParts, rows, SCENARIO_RUNNER));
+}
+
+} // namespace

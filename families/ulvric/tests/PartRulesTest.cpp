@@ -1,0 +1,71 @@
+// Ulvric rules for some parts only, each tried on every part: the interrupt pages disable the LIN
+// box and its group box on the parts without LIN (Ulvric02, 04, 06, 08, 10 and 12).
+#include "PartRuleCheck.h"
+
+namespace {
+
+using partrule::PartRuleRow;
+
+const std::vector<std::string> kParts = {"Ulvric01", "Ulvric02", "Ulvric03", "Ulvric04", "Ulvric05", "Ulvric06",
+                                         "Ulvric07", "Ulvric08", "Ulvric09", "Ulvric10", "Ulvric11", "Ulvric12"};
+
+TEST(UlvricPartRules, InterruptBoxesByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"LIN interrupt box disabled", 44505, "Interrupts", nullptr, "expect-disabled 12659\nexpect-disabled 12913",
+         "expect-enabled 12659\nexpect-enabled 12913", "Ulvric02 Ulvric04 Ulvric06 Ulvric08 Ulvric10 Ulvric12"},
+        {"LIN interrupt box disabled (Interrupt Priority)", 44505, "Interrupts", "Interrupt Priority",
+         "expect-disabled 12660\nexpect-disabled 12914", "expect-enabled 12660\nexpect-enabled 12914",
+         "Ulvric02 Ulvric04 Ulvric06 Ulvric08 Ulvric10 Ulvric12"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Ulvric", kParts, rows, SCENARIO_RUNNER));
+}
+
+// In a crystal mode the external oscillator page names XTAL1 on P0.2 on the six-pin parts (Ulvric01 to
+// Ulvric06), on P0.7 on the sixteen-pin parts.
+TEST(UlvricPartRules, CrystalPinsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"XTAL1 on P0.2", 44504, "Oscillators", "External Oscillator",
+         "click 12813\nexpect-text 12823 \"P0.2 for XTAL1 is Digital and Not Skipped: NOT Configured Properly\"",
+         "click 12813\nexpect-text 12823 \"P0.7 for XTAL1 is Digital and Not Skipped: NOT Configured Properly\"",
+         "Ulvric01 Ulvric02 Ulvric03 Ulvric04 Ulvric05 Ulvric06"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Ulvric", kParts, rows, SCENARIO_RUNNER));
+}
+
+// The ADC's input list ends at P0.5 on the six-pin parts and at P1.7 on the sixteen-pin parts.
+TEST(UlvricPartRules, AdcInputsByPackage) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC inputs P0.6 to P1.7", 44510, "ADC", nullptr,
+         "expect-item 12718 \"P0.6\"\nexpect-item 12718 \"P1.7\"\nexpect-item 12718 \"P0.5\"",
+         "expect-no-item 12718 \"P0.6\"\nexpect-no-item 12718 \"P1.7\"",
+         "Ulvric07 Ulvric08 Ulvric09 Ulvric10 Ulvric11 Ulvric12"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Ulvric", kParts, rows, SCENARIO_RUNNER));
+}
+
+// With conversion start on CNVSTR the ADC page names P0.5 on the six-pin parts, P1.2 on the
+// sixteen-pin parts.
+TEST(UlvricPartRules, CnvstrPinByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"CNVSTR on P0.5", 44510, "ADC", nullptr,
+         "click 12726\nexpect-text 12722 \"P0.5 for CNVSTR is Not Skipped, NOT Configured Properly\"",
+         "click 12726\nexpect-text 12722 \"P1.2 for CNVSTR is Not Skipped, NOT Configured Properly\"",
+         "Ulvric01 Ulvric02 Ulvric03 Ulvric04 Ulvric05 Ulvric06"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Ulvric", kParts, rows, SCENARIO_RUNNER));
+}
+
+// The /INT0 and /INT1 pin lists end at P0.5 on the six-pin parts, at P0.7 on the others.
+TEST(UlvricPartRules, IntPinListsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"/INT0 and /INT1 pins P0.6 and P0.7", 44505, "Interrupts", "INT0/INT1 Configuration",
+         "expect-no-item 12552 \"P0.6\"\nexpect-no-item 12552 \"P0.7\"\nexpect-no-item 12553 \"P0.6\"\nexpect-no-item "
+         "12553 \"P0.7\"\nexpect-item 12552 \"P0.5\"",
+         "expect-item 12552 \"P0.6\"\nexpect-item 12552 \"P0.7\"\nexpect-item 12553 \"P0.6\"\nexpect-item 12553 "
+         "\"P0.7\"",
+         "Ulvric01 Ulvric02 Ulvric03 Ulvric04 Ulvric05 Ulvric06"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Ulvric", kParts, rows, SCENARIO_RUNNER));
+}
+
+} // namespace
