@@ -61,7 +61,8 @@ QString ToQtFilter(const CString& filter) {
 class QtHost : public CHost {
 public:
     int MessageBox(const CString& text, const CString& caption, UINT type) override {
-        QMessageBox box;
+        // Over the window it was asked from, so that closing it gives that window the keyboard back.
+        QMessageBox box(Owner());
         box.setWindowTitle(ToQt(caption));
         box.setText(FileTextToQt(text));
         switch (type & MB_ICONMASK) {
@@ -105,12 +106,14 @@ public:
         WndState* top = dialog.m_hWnd;
         auto tree = std::make_unique<WidgetTree>(top);
         // Centred over the window it was opened from.
-        QWidget* owner = trees_.empty() ? static_cast<QWidget*>(frame_) : trees_.back()->Dialog();
+        QWidget* owner = Owner();
         if (owner) tree->Dialog()->setParent(owner, Qt::Dialog);
         tree->Place();
         trees_.push_back(tree.get());
         if (!Ended(dialog)) tree->Dialog()->exec();
         trees_.erase(std::remove(trees_.begin(), trees_.end(), tree.get()), trees_.end());
+        // The keyboard goes back to that window, also when a message box was the last one active.
+        if (owner && owner->isVisible()) owner->activateWindow();
     }
 
     void EndModal(CWnd& dialog) override {
@@ -156,7 +159,7 @@ public:
     }
 
     bool FileDialog(CFileDialogRequest& r) override {
-        QFileDialog d(nullptr, ToQt(r.title));
+        QFileDialog d(Owner(), ToQt(r.title));
         d.setAcceptMode(r.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
         d.setFileMode(r.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         d.setNameFilter(ToQtFilter(r.filter));
@@ -222,6 +225,10 @@ public:
     }
 
 private:
+    // The window a new dialog or message opens over: the innermost open dialog, else the main
+    // window (null before it exists).
+    QWidget* Owner() const { return trees_.empty() ? static_cast<QWidget*>(frame_) : trees_.back()->Dialog(); }
+
     // The print module, loaded on first use (found beside this library); null when it cannot be.
     static const PrintFunctions* Printing() {
         static const PrintFunctions* functions = [] {

@@ -464,14 +464,15 @@ TEST(KeyboardInSheets, EnterAfterAPageTurnOksTheSheet) {
                      QTimer::singleShot(0, d, [] { Press(Qt::Key_Return); });
                      return true;
                  }},
-                {"the sheet closed, nothing opened", [c, before, focus] {
+                // The code window shows the stored code once the sheet's run has returned, a moment
+                // after the sheet is gone.
+                {"the sheet closed with its code, nothing opened", [c, before, focus] {
                      if (QWidget* m = QApplication::activeModalWidget()) {
                          if (m->windowTitle() != c.sheet) Fail(*focus + "Enter opened " + m->windowTitle().toStdString());
                          return false;
                      }
-                     if (CodeText() == *before) Fail(*focus + "the sheet closed without its code");
                      if (!focus->empty()) Fail(*focus);
-                     return true;
+                     return CodeText() != *before;
                  }},
                 Milestone('x'),
                 ExitProgram(),
@@ -480,6 +481,46 @@ TEST(KeyboardInSheets, EnterAfterAPageTurnOksTheSheet) {
         });
         ExpectEndAfterExit(child, 30000);
     }
+}
+
+// A sheet whose OK asks a question (Galmor03's SYSCLK on the external oscillator at 0 Hz): once the
+// message is answered with the keyboard and the sheet has closed, the main window is the active one
+// again, so the keyboard reaches its menus without a click.
+TEST(KeyboardInSheets, TheMainWindowHasTheKeyboardAfterASheetAndItsMessage) {
+    Folder folder;
+    Child child = Start(folder.path, "", [] {
+        return std::vector<Driver::Named>{
+            NewPart("Galmor", "Galmor03"),
+            PartWindow(),
+            Choose("Peripherals", "Oscillators"),
+            {"SYSCLK on the external oscillator, Enter", [] {
+                 QDialog* d = Shown();
+                 if (!d) return false;
+                 QTabWidget* tabs = TabsOf(d);
+                 tabs->setCurrentIndex(PageNamed(tabs, "SYSCLK Select"));
+                 Press(Qt::Key_Tab);
+                 if (!qobject_cast<QRadioButton*>(Focus())) Fail("Tab from the tab bar reaches " + Name(Focus()).toStdString());
+                 Press(Qt::Key_Down);
+                 QTimer::singleShot(0, d, [] { Press(Qt::Key_Return); });
+                 return true;
+             }},
+            {"the message answered by Enter", [] {
+                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                 if (!box || !box->isActiveWindow()) return false;
+                 if (!box->text().startsWith("Error: Invalid Frequency for SYSCLK.")) Fail("the message box says " + box->text().toStdString());
+                 QTimer::singleShot(0, box, [] { Press(Qt::Key_Return); });
+                 return true;
+             }},
+            // A moment after the sheet is gone its run returns; the main window is then active.
+            {"the main window active again", [] {
+                 return !QApplication::activeModalWidget() && QApplication::activeWindow() == MainWindow();
+             }},
+            Milestone('x'),
+            ExitProgram(),
+            Answer("Save changes to ", QMessageBox::No),
+        };
+    });
+    ExpectEndAfterExit(child, 30000);
 }
 
 struct ListCase {
