@@ -869,12 +869,13 @@ void Runner::WatchdogStopKept(const Line& line, const std::string& stop, const s
                 // A stop ending in "*" is the start of a line.
                 const bool prefix = !stop.empty() && stop.back() == '*';
                 const std::string start = prefix ? stop.substr(0, stop.size() - 1) : stop;
+                const std::string& command = name; // clang 14 cannot capture a structured binding
                 auto stopped = [&](const std::string& after) {
                     const std::vector<std::string> code = CodeLines(line);
                     if (std::none_of(code.begin(), code.end(), [&](const std::string& l) {
                             return prefix ? l.rfind(start, 0) == 0 : l == stop;
                         }))
-                        faults += title.str() + ": " + name + " " + after + ": no code line " + Quote(stop) + "\n";
+                        faults += title.str() + ": " + command + " " + after + ": no code line " + Quote(stop) + "\n";
                 };
                 stopped("with the watchdog turned off");
                 for (size_t p = 0; p < look.touchable.size(); ++p)
