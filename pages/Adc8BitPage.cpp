@@ -157,6 +157,11 @@ void CAdc8BitPage::OnPair(int pair) {
     // With one entry per pair, the pair's odd channel becomes its even one when the pair is joined.
     if (b.onePairEntry && differential && (GetRegValue(b.amxsl) & b.channelMask) == 2 * pair + 1)
         SetRegField(b.amxsl, b.channelMask, BYTE(2 * pair));
+    // A group of that pair moves a channel that its paired entries do not list to the pair's code.
+    if (differential)
+        for (const AdcChannelGroup& group : Channels())
+            if (group.pairBit == pair && OwnsUnpairedCode(group, ChannelCode()))
+                SetRegField(b.amxsl, b.channelMask, group.paired[0].code);
     ShowPairPictures(pair, differential);
     FillChannelList();
     UpdateInputStatus();
@@ -171,14 +176,28 @@ void CAdc8BitPage::FillAmpGainList() {
     SendDlgItemMessage(list, CB_SETCURSEL, WPARAM(GetRegValue(b.ampControl) & 0x0F));
 }
 
+// With the mux enable bit in the register the code is the channel field alone.
+BYTE CAdc8BitPage::ChannelCode() const {
+    return b.muxEnable ? BYTE(GetRegValue(b.amxsl) & b.channelMask) : GetRegValue(b.amxsl);
+}
+
+// A single entry's code of a group that is paired and whose paired entries do not list it.
+bool CAdc8BitPage::OwnsUnpairedCode(const AdcChannelGroup& group, BYTE code) const {
+    if (group.pairBit < 0 || !TestRegBits(b.amxcf, BYTE(1 << group.pairBit)) || !group.paired[0].text) return false;
+    const auto has = [code](const AdcChannel (&entries)[2]) {
+        return std::any_of(std::begin(entries), std::end(entries),
+                           [code](const AdcChannel& e) { return e.text && e.code == code; });
+    };
+    return has(group.singles) && !has(group.paired);
+}
+
 // The groups' entries by their pair bits; the selection follows AMXnSL, an unlisted code of a
-// paired group moving to the pair's code.
+// paired group selecting the pair's entry. The refresh only reads (D7): the register keeps it.
 void CAdc8BitPage::FillChannelGroups() {
     const int list = int(b.channelList);
     SendDlgItemMessage(list, CB_RESETCONTENT);
     // A value beyond every code leaves the list without a selection.
-    // With the mux enable bit in the register the code is the channel field alone.
-    const BYTE code = b.muxEnable ? BYTE(GetRegValue(b.amxsl) & b.channelMask) : GetRegValue(b.amxsl);
+    const BYTE code = ChannelCode();
     int selected = -1, index = 0;
     for (const AdcChannelGroup& group : Channels()) {
         const bool paired = group.pairBit >= 0 && TestRegBits(b.amxcf, BYTE(1 << group.pairBit));
@@ -193,10 +212,7 @@ void CAdc8BitPage::FillChannelGroups() {
         index = 0;
         for (const AdcChannelGroup& group : Channels()) {
             const bool paired = group.pairBit >= 0 && TestRegBits(b.amxcf, BYTE(1 << group.pairBit));
-            const bool owns = std::any_of(std::begin(group.singles), std::end(group.singles),
-                                          [code](const AdcChannel& e) { return e.text && e.code == code; });
-            if (paired && owns && group.paired[0].text) {
-                SetRegField(b.amxsl, b.channelMask, group.paired[0].code);
+            if (OwnsUnpairedCode(group, code)) {
                 selected = index;
                 break;
             }

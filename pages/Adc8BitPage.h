@@ -94,7 +94,7 @@ struct Adc8BitBinding {
     BYTE gainMask = 0;
     // The input list as groups (none: pins pinName/pairEntry pair by pair, then the sensor) and
     // the AMXnSL bits a chosen entry writes. A code that is not listed while its group is paired
-    // becomes the pair's code.
+    // selects the pair's entry, and becomes the pair's code when a pair box joins the group.
     std::span<const AdcChannelGroup> channels = {};
     BYTE channelMask = 0x0F;
     // The CNVSTR pin in its status texts.
@@ -175,6 +175,8 @@ private:
     std::span<const FieldValueRadio> Starts() const;
     bool StartDefinedTracking() const;
     void FillChannelGroups();
+    BYTE ChannelCode() const;
+    bool OwnsUnpairedCode(const AdcChannelGroup& group, BYTE code) const;
     std::span<const AdcChannelGroup> Channels() const;
     void UpdatePortPinStatus();
     // The AMXnSL code of each list entry without groups.

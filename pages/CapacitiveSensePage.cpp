@@ -76,7 +76,7 @@ CCapacitiveSensePage::CCapacitiveSensePage(const CapacitiveSenseBinding& binding
 BOOL CCapacitiveSensePage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     UpdateControls();
-    UpdateSfrPaging();
+    if (b.pagingOnOpening) UpdateSfrPaging();
     RefreshPreview();
     return TRUE;
 }
@@ -86,8 +86,10 @@ void CCapacitiveSensePage::UpdateControls() {
     SetCheck(b.digitalComparator, TestRegBits(b.cs0cn, 0x08));
     SetCheck(b.disconnect, TestRegBits(b.cs0mx, 0x80));
     // Writing the boxes runs their change handlers, which store the values back unchanged.
+    m_refreshing = true;
     SetDlgItemText(int(b.highByte), FormatRegField(b.cs0thh, 0xFF, 0));
     SetDlgItemText(int(b.lowByte), FormatRegField(b.cs0thl, 0xFF, 0));
+    m_refreshing = false;
     // A field value without a radio leaves its group as it is.
     auto check = [this](const ValueRadio (&group)[8], int value) {
         for (const ValueRadio& r : group)
@@ -168,7 +170,7 @@ void CCapacitiveSensePage::StoreHex(UINT box, int reg) {
     if (!ValidateHex(text, 2)) SetDlgItemText(int(box), text);
     GetDlgItemText(int(box), text);
     SetRegField(reg, 0xFF, BYTE(HexToInt(text, 2)));
-    UpdateSfrPaging();
+    if (!m_refreshing || b.pagingOnOpening) UpdateSfrPaging();
     RefreshPreview();
 }
 

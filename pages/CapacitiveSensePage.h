@@ -38,6 +38,9 @@ struct CapacitiveSenseBinding {
     std::vector<int> (*muxCodes)(int deviceId);
     // Whether the scan registers are written on the configuration SFR page.
     bool pagedScan;
+    // Showing the page rebuilds the scan registers' page switches (false: showing it keeps the
+    // texts the record holds, D7; a threshold change or Reset rebuilds them).
+    bool pagingOnOpening = true;
     int eie2 = 3;
     int cs0cn = 0, cs0cf = 1, cs0mx = 2, cs0ss = 3, cs0se = 4, cs0thh = 5, cs0thl = 6;
 };
@@ -71,6 +74,7 @@ private:
 
     const CapacitiveSenseBinding& b;
     ChannelTable m_channels{0, 0};
+    bool m_refreshing = false; // the refresh fills the threshold boxes
 };
 
 DlgTemplate CapacitiveSenseTemplate(const CapacitiveSenseBinding& b, UINT previewId);

@@ -90,8 +90,36 @@ COscillatorPage::COscillatorPage(UINT dialogId, const OscillatorClock& clock, co
     });
 }
 
+std::vector<int> COscillatorPage::Choices() const {
+    std::vector<int> held;
+    if (periph)
+        for (const Reg& r : periph->regs) held.push_back(r.value | (r.alwaysEmit ? 0x100 : 0));
+    held.push_back(externalFrequency ? *externalFrequency : 0);
+    return held;
+}
+
+bool COscillatorPage::WritesFollowers() const { return !m_refreshing || Choices() != m_opened; }
+
+void COscillatorPage::Refresh() {
+    m_refreshing = true;
+    try {
+        UpdateControls();
+    } catch (...) {
+        m_refreshing = false;
+        throw;
+    }
+    m_refreshing = false;
+}
+
+BOOL COscillatorPage::OnInitDialog() {
+    m_opened = Choices();
+    CPropertyPage::OnInitDialog();
+    Refresh();
+    return TRUE;
+}
+
 BOOL COscillatorPage::OnSetActive() {
-    UpdateControls();
+    Refresh();
     ClearRegisterTexts();
     RefreshPreview();
     return CPropertyPage::OnSetActive();
@@ -162,7 +190,7 @@ void COscillatorPage::RecomputeSysclk(unsigned sources) {
 }
 
 void COscillatorPage::StoreSysclk(UINT f) {
-    if (m_clock.flscl >= 0 && !m_leavesFlscl && !(m_clock.paged && m_clock.paged(DeviceId())))
+    if (m_clock.flscl >= 0 && !m_leavesFlscl && !(m_clock.paged && m_clock.paged(DeviceId())) && WritesFollowers())
         SetRegBits(f > m_clock.flsclLimit, m_clock.flscl, m_clock.flsclBit);
     if (sysclk) *sysclk = int(f);
 }
@@ -229,7 +257,7 @@ UINT COscillatorPage::SelectedSourceFrequency() const {
 }
 
 void COscillatorPage::SetFlashTiming(UINT f) {
-    if (!m_clock.pll) return;
+    if (!m_clock.pll || !WritesFollowers()) return;
     const BYTE timing = f <= 25000000 ? 0x00 : f <= 50000000 ? 0x10 : f <= 75000000 ? 0x20 : 0x30;
     SetRegField(m_clock.pll->flscl, 0x30, timing);
 }
@@ -245,7 +273,8 @@ std::pair<bool, bool> COscillatorPage::SetPllFilter(const UINT (&rangeTops)[3]) 
     else if (r > 12500000 && r <= 19000000) filter = 0x03;
     else if (r > 19000000 && r <= 30000000) filter = 0x01;
     else referenceOutside = true;
-    SetRegField(flt, 0x0F, filter);
+    const bool writes = WritesFollowers();
+    if (writes) SetRegField(flt, 0x0F, filter);
     const std::uint64_t o = PllOutputWide();
     BYTE range = 0x30;
     bool outputOutside = false;
@@ -254,7 +283,7 @@ std::pair<bool, bool> COscillatorPage::SetPllFilter(const UINT (&rangeTops)[3]) 
     else if (o > rangeTops[1] && o <= rangeTops[2]) range = 0x10;
     else if (o > rangeTops[2] && o <= 100000000) range = 0x00;
     else outputOutside = true;
-    SetRegField(flt, 0x30, range);
+    if (writes) SetRegField(flt, 0x30, range);
     return {referenceOutside, outputOutside};
 }
 

@@ -134,6 +134,7 @@ public:
     COscillatorPage(UINT dialogId, const OscillatorClock& clock, const FamilyContext& context);
 
     // Both refresh the controls from the shared copy; activation also writes the preview.
+    BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
     virtual void UpdateControls() = 0;
 
@@ -207,12 +208,26 @@ public:
     bool InternalSwitchedOff() const;
 
 protected:
+    // The registers that follow the clock (FLSCL, PLL0FLT) may be written: always by a change, by
+    // the refresh of opening or activating a page only once a choice made in the sheet changed its
+    // copy or the external frequency (D7: a sheet opened and left as it is rewrites nothing).
+    bool WritesFollowers() const;
+
     const OscillatorClock& m_clock;
     bool m_resetsFlscl = false; // this page's Reset also puts FLSCL back
     bool m_leavesFlscl = false; // the SYSCLK this page stores leaves FLSCL as it is
     // With multiplierByInput: the external inputs take the external frequency as entered, not halved
     // by the / 2 modes.
     bool m_multiplierUndividedExternal = false;
+
+private:
+    // What a choice in the sheet changes: the copy's values and written-always flags, and the
+    // external frequency.
+    std::vector<int> Choices() const;
+    void Refresh();
+
+    std::vector<int> m_opened; // Choices() when the page was first shown
+    bool m_refreshing = false; // the refresh of opening or activating the page is under way
 };
 
 // ---- External oscillator ----------------------------------------------------------------------

@@ -139,7 +139,7 @@ void CPllPage::UpdateSysclkAndFlashTiming() {
     const auto [referenceOutside, outputOutside] = SetPllFilter(b.rangeTops);
     ShowItem(b.referenceWarning, referenceOutside);
     ShowItem(b.outputWarning, outputOutside);
-    if (!PllEnabled() && !b.keepsFilterWhenOff)
+    if (!PllEnabled() && !b.keepsFilterWhenOff && WritesFollowers())
         if (Reg* reg = RegAt(m_clock.pll->pll0flt)) reg->value = reg->resetValue;
     if (b.useAsSysclk) {
         SetFlashTiming(Sysclk());

@@ -996,17 +996,18 @@ void CSstaUartPage::UpdateControls() {
     // Greyed in synchronous mode, but still showing its bit (a Reset clears it).
     SetCheck(b.halfRateOff, TestRegBits(DoublerReg(), b.doublerBit));
     if (mode == kSynchronous) EnableItems({b.halfRateOff}, false);
-    ApplyDoublerRule();
+    // The refresh only reads (D7): an imported doubler bit without Timer 1 stays.
+    ApplyDoublerRule(false);
     UpdateStatus();
 }
 
-void CSstaUartPage::ApplyDoublerRule() {
+void CSstaUartPage::ApplyDoublerRule(bool clears) {
     if (!b.doublerFollowsTimer1 || (GetRegValue(b.scon0) >> 6) == kSynchronous) return;
     const BYTE ssta = GetRegValue(b.ssta0);
     const bool timer1 = (ssta & 0x03) == 0 || (ssta & 0x0C) == 0;
     if (!timer1) {
         SetCheck(b.halfRateOff, false);
-        SetRegBits(FALSE, DoublerReg(), b.doublerBit);
+        if (clears) SetRegBits(FALSE, DoublerReg(), b.doublerBit);
     }
     EnableItems({b.halfRateOff}, timer1);
 }

@@ -598,7 +598,8 @@ public:
     int GetBaudRate(bool transmit) const;
 
 private:
-    void ApplyDoublerRule();
+    // Without Timer 1 the doubler box is unticked and disabled, its bit cleared when `clears`.
+    void ApplyDoublerRule(bool clears = true);
     void UpdateStatus() override;
     void AfterReset() override;
     void OnStatusIndicator();

@@ -106,6 +106,8 @@ const pages::CapacitiveSenseBinding kCapacitiveSense = {
     .channels = &Cs0Channels,
     .muxCodes = &Cs0MuxCodes,
     .pagedScan = false,
+    // Showing the page keeps the page switches the import fix-up gave CS0SS and CS0SE (D7).
+    .pagingOnOpening = false,
 };
 
 void RunComparator(CDeviceView& view) {

@@ -15,10 +15,13 @@
 #include "QtHost.h"
 #include "Runner.h"
 #include "DeviceDocument.h"
+#include "DeviceTables.h"
 #include "RegisterPageHelper.h"
 #include "afxdoc.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -1031,6 +1034,173 @@ void Runner::OkKeepsPaging(const Line& line) {
                       (drive.answered.empty() ? "" : "  answered:\n" + drive.answered);
     }
     if (!faults.empty()) Fail(line, "OK on a sheet as it opened changes the SFR page switch lines:\n" + faults);
+}
+
+namespace {
+
+// The register a code line writes: its first word ("    PCA0MD    |= 0x40;" writes PCA0MD).
+std::string WrittenRegister(const std::string& line) {
+    const size_t first = line.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    size_t end = first;
+    while (end < line.size() && (std::isalnum(static_cast<unsigned char>(line[end])) || line[end] == '_')) ++end;
+    return line.substr(first, end - first);
+}
+
+// Each line of the code that writes something, with the function it is in.
+std::vector<std::string> LinesInFunctions(const std::vector<std::string>& code) {
+    std::vector<std::string> out;
+    std::string function;
+    for (const std::string& l : code) {
+        if (l.rfind("void ", 0) == 0) function = l;
+        if (!WritesNothing(l) && l != "}") out.push_back(function + ": " + Quote(l));
+    }
+    return out;
+}
+
+// The register a LinesInFunctions entry writes (a call: the function it calls).
+std::string EntryRegister(const std::string& entry) {
+    const size_t quote = entry.find(": \"");
+    return quote == std::string::npos ? "" : WrittenRegister(entry.substr(quote + 3));
+}
+
+// The name of the function of a LinesInFunctions entry ("void Reset_Sources_Init()" gives
+// Reset_Sources_Init).
+std::string EntryFunction(const std::string& entry) {
+    const size_t head = entry.find("void ");
+    const size_t open = entry.find('(', head);
+    return head == std::string::npos || open == std::string::npos ? "" : entry.substr(head + 5, open - head - 5);
+}
+
+} // namespace
+
+void Runner::ImportOkKeepsCode(const Line& line) {
+    const std::string named = Text(line, 0);
+    std::vector<std::string> values;
+    bool alone = false;
+    // An exception: the command, the register (a name ending in "*" covers every register it
+    // begins), the part ("": every part), as the line wrote it.
+    struct Exception {
+        UINT command;
+        std::string reg, part, text;
+        bool Covers(UINT id, const std::string& r, const std::string& p) const {
+            const bool prefix = !reg.empty() && reg.back() == '*';
+            return id == command && (part.empty() || part == p) &&
+                   (prefix ? r.compare(0, reg.size() - 1, reg, 0, reg.size() - 1) == 0 && r.size() >= reg.size() - 1
+                           : r == reg);
+        }
+    };
+    std::vector<Exception> excepted;
+    std::set<size_t> used;
+    for (size_t i = 1; i < line.args.size(); ++i) {
+        const Arg& arg = line.args[i];
+        if (arg.key == "except") {
+            const size_t colon = arg.value.find(':'), second = arg.value.find(':', colon + 1);
+            if (colon == std::string::npos || colon + 1 == arg.value.size())
+                Fail(line, "an exception is except=COMMAND:REGISTER or except=COMMAND:REGISTER:PART");
+            const bool hasPart = second != std::string::npos;
+            excepted.push_back({UINT(std::strtoul(arg.value.c_str(), nullptr, 10)),
+                                arg.value.substr(colon + 1, hasPart ? second - colon - 1 : std::string::npos),
+                                hasPart ? arg.value.substr(second + 1) : "", arg.value});
+        } else if (arg.key.empty() && arg.value == "alone") {
+            alone = true;
+        } else if (arg.key.empty()) {
+            const bool flip = !arg.value.empty() && arg.value[0] == '^';
+            char* end = nullptr;
+            std::strtoul(arg.value.c_str() + (flip ? 1 : 0), &end, 0);
+            if (arg.value.size() <= size_t(flip) || *end) Fail(line, "not a value: " + Quote(arg.value));
+            values.push_back(arg.value);
+        } else {
+            Fail(line, "expect-import-ok-keeps-code takes values, alone and except=COMMAND:REGISTER");
+        }
+    }
+    if (values.empty()) Fail(line, "expect-import-ok-keeps-code needs a value");
+    std::vector<std::string> parts = {named};
+    const std::vector<CString>& families = CNewProjectDlg::Families();
+    if (std::find(families.begin(), families.end(), CString(named.c_str())) != families.end()) {
+        parts.clear();
+        // The parts an XML configuration can name.
+        for (const CString& part : CNewProjectDlg::PartsOf(named.c_str()))
+            if (!DeviceTables::FamilyForPart(part).IsEmpty()) parts.push_back(part.str());
+    }
+    auto closeImport = [&] {
+        if (CDocument* doc = Main(line).GetActiveDocument()) doc->SetModifiedFlag(FALSE);
+        RouteCommand(line, 57602);
+    };
+    std::string faults;
+    for (const std::string& part : parts) {
+        // The part's tables, from an import of nothing.
+        Import(line, part, {});
+        std::vector<std::pair<std::string, BYTE>> tables;
+        if (const auto* doc = dynamic_cast<const CDeviceDocument*>(Main(line).GetActiveDocument()))
+            for (const auto& [id, p] : doc->deviceData.periphs)
+                for (const Reg& r : p.regs)
+                    if (std::none_of(tables.begin(), tables.end(),
+                                     [&](const auto& t) { return t.first == r.name.str(); }))
+                        tables.emplace_back(r.name.str(), r.resetValue);
+        closeImport();
+        using Sfrs = std::vector<std::pair<std::string, unsigned long>>;
+        std::vector<std::pair<std::string, Sfrs>> imports;
+        for (const std::string& v : values) {
+            const bool flip = v[0] == '^';
+            const unsigned long n = std::strtoul(v.c_str() + (flip ? 1 : 0), nullptr, 0) & 0xFF;
+            Sfrs all;
+            for (const auto& [name, reset] : tables) {
+                const unsigned long value = flip ? (reset ^ n) : n;
+                if (value == reset) continue;
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "0x%02lX", value);
+                if (alone) imports.push_back({name + "=" + hex, {{name, value}}});
+                else all.emplace_back(name, value);
+            }
+            if (!alone) imports.push_back({"every register at " + v, all});
+        }
+        for (const auto& [what, sfrs] : imports) {
+            Import(line, part, sfrs);
+            CMDIFrameWnd& main = Main(line);
+            std::string found;
+            for (const auto& [id, name] : PeripheralCommands(main)) {
+                if (main.IsCommandGreyed(id)) continue;
+                const std::vector<std::string> before = LinesInFunctions(CodeLines(line));
+                Drive drive;
+                drive.mode = Drive::Mode::Keep;
+                DriveCommand(line, id, part + " " + what + ": " + name, drive);
+                const std::vector<std::string> after = LinesInFunctions(CodeLines(line));
+                std::vector<std::string> entries;
+                for (const auto& [mark, from, to] :
+                     {std::tuple{"lost", &before, &after}, std::tuple{"added", &after, &before}}) {
+                    std::istringstream lines(Missing(*from, *to, mark));
+                    for (std::string entry; std::getline(lines, entry);) entries.push_back(entry);
+                }
+                // An excepted register's lines, and in their functions the page switches and,
+                // where a function comes or goes with them, its head and its call.
+                std::set<std::string> touched;
+                std::vector<bool> kept(entries.size());
+                for (size_t e = 0; e < entries.size(); ++e)
+                    for (size_t x = 0; x < excepted.size() && !kept[e]; ++x) {
+                        if (!excepted[x].Covers(id, EntryRegister(entries[e]), part)) continue;
+                        used.insert(x);
+                        kept[e] = true;
+                        touched.insert(EntryFunction(entries[e]));
+                    }
+                std::string changed;
+                for (size_t e = 0; e < entries.size(); ++e) {
+                    const std::string reg = EntryRegister(entries[e]), function = EntryFunction(entries[e]);
+                    const bool follows = touched.count(function) && (reg == "SFRPAGE" || reg == "void");
+                    const bool call = touched.count(reg) != 0;
+                    if (!kept[e] && !follows && !call) changed += "  " + entries[e] + "\n";
+                }
+                if (!changed.empty())
+                    found += "  " + name + " (" + std::to_string(id) + "):\n" + changed +
+                             (drive.answered.empty() ? "" : "   answered:\n" + drive.answered);
+            }
+            if (!found.empty()) faults += part + ", " + what + ":\n" + found;
+            closeImport();
+        }
+    }
+    for (size_t x = 0; x < excepted.size(); ++x)
+        if (!used.count(x)) faults += "except=" + excepted[x].text + " is never needed\n";
+    if (!faults.empty()) Fail(line, "OK on a sheet as it opened after an import changes the code:\n" + faults);
 }
 
 // The sheet of each Peripherals command of each part of each family, measured as the Qt host

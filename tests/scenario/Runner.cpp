@@ -507,9 +507,6 @@ void Runner::SaveCSources(const std::string& folder, const std::string& name) {
 }
 
 void Runner::ImportRegisters(const Line& line) {
-    Main(line);
-    static int imports = 0;
-    const std::string path = "import-" + std::to_string(++imports) + ".kvp";
     std::vector<std::pair<std::string, unsigned long>> sfrs;
     for (size_t i = 1; i < line.args.size(); ++i) {
         const Arg& sfr = line.args[i];
@@ -519,7 +516,15 @@ void Runner::ImportRegisters(const Line& line) {
         if (sfr.value.empty() || *end) Fail(line, "not a number: " + Quote(sfr.value));
         sfrs.emplace_back(sfr.key, value);
     }
-    const std::string xml = XmlConfigurationText(Text(line, 0), sfrs);
+    Import(line, Text(line, 0), sfrs);
+}
+
+void Runner::Import(const Line& line, const std::string& part,
+                    const std::vector<std::pair<std::string, unsigned long>>& sfrs) {
+    Main(line);
+    static int imports = 0;
+    const std::string path = "import-" + std::to_string(++imports) + ".kvp";
+    const std::string xml = XmlConfigurationText(part, sfrs);
     const std::string file = Path(line, path, Access::Write);
     if (!(std::ofstream(file, std::ios::binary) << xml)) Fail(line, "cannot write " + path);
     const size_t windows = Main(line).Children().size();
@@ -697,6 +702,19 @@ void Runner::ExecProgramAction(const Line& line) {
         // were: each in its function, before the same line (after an import: the import gave each
         // record the page switch lines its pages give it, D21).
         OkKeepsPaging(line);
+    } else if (a == "expect-import-ok-keeps-code") {
+        // Added: expect-import-ok-keeps-code "PART" VALUE... [alone] [except=COMMAND:REGISTER[:PART] ...]:
+        // the part (every part of the family that an import can name, when a family is named)
+        // imported with every register of its tables at VALUE (all at once, or with `alone` each
+        // register on its own), then the sheet of each Peripherals command ended with OK as it
+        // opened, every page looked at, message boxes declined: the code keeps every line, each in
+        // its function. VALUE is a number or ^N (the register's reset value XOR N); a register
+        // that VALUE leaves at its reset value is not imported. An exception lets OK on that
+        // command change the lines that write that register (on that part only, when one is
+        // named; a name ending in "*" covers the registers it begins), with the page switches of
+        // their function and its head and call where the function comes or goes: a family's rule.
+        // An exception that no import needs fails the line.
+        ImportOkKeepsCode(line);
     } else if (a == "roundtrip-pages" || a == "roundtrip-family") {
         // Added: every Peripherals page of the active part (roundtrip-pages [VARIANT]) or of each
         // part of the family (roundtrip-family "FAMILY", the N-th part with variant N) shows again

@@ -119,6 +119,11 @@ private:
     // scenario states the rule in a comment); everything else of those controls is compared.
     // import "PART" NAME=VALUE...: an XML configuration written and imported.
     void ImportRegisters(const Line& line);
+    void Import(const Line& line, const std::string& part,
+                const std::vector<std::pair<std::string, unsigned long>>& sfrs);
+    // expect-import-ok-keeps-code (RoundTrip.cpp, D7): after an import, OK on each sheet as it
+    // opened keeps the code, but the lines of the (command, register) exceptions.
+    void ImportOkKeepsCode(const Line& line);
     struct Drive;
     void RoundTripExcept(const Line& line);
     void RoundTripPages(const Line& line);
