@@ -983,9 +983,13 @@ void Runner::ExecDialogAction(const Line& line, CWnd& dialog) {
                 Fail(line, "cannot click " + cell + " of control " + std::to_string(w->id) + " (" +
                                (g->InRange(row, col) ? Refusal(w) : "outside the grid") + ")");
         } else if (a == "expect-grid-size") {
-            // Added: expect-grid-size ID ROWS COLUMNS: the grid's row and column counts.
-            if (g->Rows() != row || g->Cols() != col)
-                Fail(line, "the grid has " + std::to_string(g->Rows()) + " x " + std::to_string(g->Cols()) + " cells");
+            // Added: expect-grid-size ID ROWS COLUMNS: the rows and columns the grid shows (a row or
+            // column of no height or width is not seen).
+            int rows = 0, cols = 0;
+            for (int r = 0; r < g->Rows(); ++r) rows += g->RowHeight(r) > 0;
+            for (int c = 0; c < g->Cols(); ++c) cols += g->ColWidth(c) > 0;
+            if (rows != row || cols != col)
+                Fail(line, "the grid shows " + std::to_string(rows) + " x " + std::to_string(cols) + " cells");
         } else if (!g->InRange(row, col)) {
             Fail(line, cell + " is outside the grid of " + std::to_string(g->Rows()) + " x " + std::to_string(g->Cols()));
         } else if (a == "expect-cell") {

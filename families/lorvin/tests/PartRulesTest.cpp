@@ -1,12 +1,15 @@
 // Lorvin rules for some parts only, each tried on every part: the interrupt pages hide the ADC
 // controls on the parts without an ADC (device ids 0x1000096 to 0x100009B and 0x100009F to
-// 0x10000A1).
+// 0x10000A1); the crossbar page of the part's package (24 pins on the -GU/IU parts, 20 on the
+// -GM/IM parts, 16 on the -GS/IS parts) hides the controls of the pins the package lacks, marks
+// them, greys their columns and leaves them out of the pin table.
 // The Peripherals menu's items that some parts lack are tried the same way.
 #include "PartRuleCheck.h"
 
 namespace {
 
 using partrule::PartRuleRow;
+using partrule::PartSplitRow;
 
 const std::vector<std::string> kParts = {
     "Lorvin01-GU/IU", "Lorvin01-GM/IM", "Lorvin02-GU/IU", "Lorvin02-GM/IM", "Lorvin03-GU/IU", "Lorvin03-GM/IM",
@@ -54,6 +57,42 @@ TEST(LorvinPartRules, AdcInputsByPackage) {
                                                                 "Lorvin01-GM/IM", "Lorvin02-GM/IM", "Lorvin03-GM/IM",
                                                                 "Lorvin07-GS/IS", "Lorvin08-GS/IS", "Lorvin09-GS/IS"},
                                        rows, SCENARIO_RUNNER));
+}
+
+constexpr const char* k24Pins =
+    "Lorvin01-GU/IU Lorvin02-GU/IU Lorvin03-GU/IU Lorvin04-GU/IU Lorvin05-GU/IU Lorvin06-GU/IU";
+constexpr const char* k20Pins =
+    "Lorvin01-GM/IM Lorvin02-GM/IM Lorvin03-GM/IM Lorvin04-GM/IM Lorvin05-GM/IM Lorvin06-GM/IM";
+constexpr const char* k16Pins =
+    "Lorvin07-GS/IS Lorvin08-GS/IS Lorvin09-GS/IS Lorvin10-GS/IS Lorvin11-GS/IS Lorvin12-GS/IS";
+
+// 24 pins: P1.7's skip box, "A"/"D" and "O"/"P" buttons, no marks; 20 pins: P1.7's controls hidden
+// and marked, the P1.7 and P2.1 columns grey; 16 pins: the same from P1.4 on. The pin table written
+// on OK (the crossbar enabled, so that the port function is written) ends at the last pin.
+TEST(LorvinPartRules, CrossbarByPackage) {
+    constexpr const char* kOk = "command 55410\n  dialog \"Port I/O\"\n    click 26886\n    ok\n";
+    const std::string table24 = std::string(kOk) + "expect-code-lines 3 \"    // P1.7  -  Unassigned,  Open-Drain, "
+                                                   "Digital\" \"\" \"    XBR2      = 0x40;\"";
+    const std::string table20 = std::string(kOk) + "expect-code-lines 3 \"    // P1.6  -  Unassigned,  Open-Drain, "
+                                                   "Digital\" \"\" \"    XBR2      = 0x40;\"";
+    const std::string table16 = std::string(kOk) + "expect-code-lines 3 \"    // P1.3  -  Unassigned,  Open-Drain, "
+                                                   "Digital\" \"\" \"    XBR2      = 0x40;\"";
+    const std::vector<PartSplitRow> rows = {
+        {"crossbar pins by package", 0, 55410, "Port I/O", nullptr,
+         {{k24Pins, "expect-visible 26956\nexpect-visible 26936\nexpect-visible 26915\nexpect-hidden 27138\n"
+                    "expect-hidden 27142\nexpect-cell-color 26885 2 16 0xFFFFFF\nexpect-cell-color 26885 2 18 0xFFFFFF"},
+          {k20Pins, "expect-hidden 26956\nexpect-hidden 26936\nexpect-hidden 26915\nexpect-visible 26955\n"
+                    "expect-visible 27138\nexpect-visible 27141\nexpect-hidden 27142\n"
+                    "expect-cell-color 26885 2 15 0xFFFFFF\nexpect-cell-color 26885 2 16 0x999999\n"
+                    "expect-cell-color 26885 2 18 0x999999"},
+          {k16Pins, "expect-hidden 26953\nexpect-hidden 26933\nexpect-hidden 26912\nexpect-visible 26952\n"
+                    "expect-visible 26932\nexpect-visible 26911\nexpect-visible 27142\nexpect-visible 27150\n"
+                    "expect-visible 27138\nexpect-cell-color 26885 2 12 0xFFFFFF\n"
+                    "expect-cell-color 26885 2 13 0x999999\nexpect-cell-color 26885 2 18 0x999999"}}},
+        {"pin table by package", 0, 0, nullptr, nullptr,
+         {{k24Pins, table24.c_str()}, {k20Pins, table20.c_str()}, {k16Pins, table16.c_str()}}},
+    };
+    EXPECT_TRUE(partrule::EverySplitOnEveryPart("Lorvin", kParts, rows, SCENARIO_RUNNER));
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 // Ulvric rules for some parts only, each tried on every part: the interrupt pages disable the LIN
-// box and its group box on the parts without LIN (Ulvric02, 04, 06, 08, 10 and 12).
+// box and its group box on the parts without LIN (Ulvric02, 04, 06, 08, 10 and 12), and so does the
+// crossbar page with its LIN box; the six-pin parts (Ulvric01 to Ulvric06) get a crossbar grid of
+// six pins without the controls of P0.6 to P1.7, their own pin labels, a pin table of six lines and
+// a port match page without P0.6, P0.7 and port 1.
 #include "PartRuleCheck.h"
 
 namespace {
@@ -64,6 +67,37 @@ TEST(UlvricPartRules, IntPinListsByPart) {
          "expect-item 12552 \"P0.6\"\nexpect-item 12552 \"P0.7\"\nexpect-item 12553 \"P0.6\"\nexpect-item 12553 "
          "\"P0.7\"",
          "Ulvric01 Ulvric02 Ulvric03 Ulvric04 Ulvric05 Ulvric06"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Ulvric", kParts, rows, SCENARIO_RUNNER));
+}
+
+constexpr const char* kSixPins = "Ulvric01 Ulvric02 Ulvric03 Ulvric04 Ulvric05 Ulvric06";
+
+TEST(UlvricPartRules, PortIOPagesByPart) {
+    // The crossbar enabled, so that the port function and its pin table are written on OK.
+    constexpr const char* kOk = "command 44509\n  dialog \"Port I/O\"\n    click 12654\n    ok\n";
+    const std::string six = std::string(kOk) + "expect-code-lines 3 \"    // P0.5  -  Unassigned,  Open-Drain, "
+                                               "Digital\" \"\" \"    XBR1      = 0x40;\"";
+    const std::string sixteen = std::string(kOk) + "expect-code-lines 3 \"    // P1.7  -  Unassigned,  Open-Drain, "
+                                                   "Digital\" \"\" \"    XBR1      = 0x40;\"";
+    const std::vector<PartRuleRow> rows = {
+        {"six-pin crossbar", 44509, "Port I/O", nullptr,
+         "expect-grid-size 12591 19 7\nexpect-visible 12609\nexpect-visible 12626\nexpect-visible 12643\n"
+         "expect-hidden 12610\nexpect-hidden 12627\nexpect-hidden 12644\nexpect-hidden 12619\nexpect-hidden 12653\n"
+         "expect-visible 12832\nexpect-visible 12836\nexpect-hidden 12838\nexpect-hidden 12842",
+         "expect-grid-size 12591 19 17\nexpect-visible 12610\nexpect-visible 12627\nexpect-visible 12644\n"
+         "expect-visible 12619\nexpect-visible 12653\nexpect-hidden 12832\nexpect-hidden 12836\n"
+         "expect-visible 12838\nexpect-visible 12842",
+         kSixPins},
+        {"six-pin pin table", 0, nullptr, nullptr, six.c_str(), sixteen.c_str(), kSixPins},
+        {"six-pin port match page", 44509, "Port I/O", "Port Match",
+         "expect-visible 12562\nexpect-hidden 12561\nexpect-hidden 12560\nexpect-hidden 12912\nexpect-hidden 12568\n"
+         "expect-hidden 12575",
+         "expect-visible 12562\nexpect-visible 12561\nexpect-visible 12560\nexpect-visible 12912\nexpect-visible 12568\n"
+         "expect-visible 12575",
+         kSixPins},
+        {"crossbar LIN box enabled", 44509, "Port I/O", nullptr, "expect-enabled 12594", "expect-disabled 12594",
+         "Ulvric01 Ulvric03 Ulvric05 Ulvric07 Ulvric09 Ulvric11"},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Ulvric", kParts, rows, SCENARIO_RUNNER));
 }
