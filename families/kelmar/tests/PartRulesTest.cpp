@@ -1,7 +1,8 @@
 // Kelmar rules for some parts only, each tried on every part: the interrupt pages hide the UART1
 // boxes on Kelmar03, 04, 07, 08 and 10 and the ADC controls on Kelmar09 and Kelmar10 (Kelmar13
 // and Kelmar14 hide nothing).
-// The Peripherals menu's items that some parts lack are tried the same way.
+// The Peripherals menu's items that some parts lack are tried the same way, and so are the
+// crossbar's port-4 and second-UART flags and the ADC page's package flag.
 #include "PartRuleCheck.h"
 
 namespace {
@@ -118,6 +119,45 @@ TEST(KelmarPartRules, UartPagesByPart) {
          "Kelmar01 Kelmar02 Kelmar05 Kelmar06 Kelmar09 Kelmar11 Kelmar12 Kelmar13"},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Kelmar", kParts, rows, SCENARIO_RUNNER));
+}
+
+// The crossbar page: the controls of P3.1 to P3.7 on the port-4 parts only, the "UART1" box on the
+// second-UART parts (the port-4 parts, Kelmar11 and Kelmar12) only.
+TEST(KelmarPartRules, CrossbarByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"P3.1 to P3.7 controls shown", 43002, "Port I/O", nullptr,
+         "expect-visible 11489\nexpect-visible 11495\nexpect-visible 11521\nexpect-visible 11559",
+         "expect-hidden 11489\nexpect-hidden 11495\nexpect-hidden 11521\nexpect-hidden 11559\nexpect-visible 11488",
+         "Kelmar01 Kelmar02 Kelmar05 Kelmar06 Kelmar09 Kelmar13"},
+        {"\"UART1\" box shown", 43002, "Port I/O", nullptr, "expect-visible 11462", "expect-hidden 11462",
+         "Kelmar01 Kelmar02 Kelmar05 Kelmar06 Kelmar09 Kelmar11 Kelmar12 Kelmar13"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Kelmar", kParts, rows, SCENARIO_RUNNER));
+}
+
+// The ADC page (parts with an ADC) takes the ADC package flag of Kelmar01, 02, 05 and 06: its input
+// lists hold the port 2 to port 4 pins of that package, elsewhere P1.0 to P0.5; its "Configure Port
+// I/O" sheet has the port 4 page on these parts.
+TEST(KelmarPartRules, AdcPackageByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC inputs of the ADC package", 43010, "ADC", nullptr,
+         "expect-item 11300 \"P4.0\"\nexpect-item 11300 \"P4.6\"\nexpect-item 11301 \"P3.7\"\n"
+         "expect-no-item 11300 \"P1.0\"\nexpect-no-item 11301 \"P0.5\"",
+         "expect-no-item 11300 \"P4.0\"\nexpect-no-item 11300 \"P4.6\"\nexpect-no-item 11301 \"P3.7\"\n"
+         "expect-item 11300 \"P1.0\"\nexpect-item 11301 \"P0.5\"",
+         "Kelmar01 Kelmar02 Kelmar05 Kelmar06"},
+        {"ADC's Port I/O sheet with the port 4 page", 43010, "ADC", nullptr,
+         "click 11281\n  dialog \"Port I/O\"\n    expect-pages \"Priority Crossbar\" \"Ports 4 Input/Output\"\n"
+         "    expect-visible 11489\n    cancel",
+         "click 11281\n  dialog \"Port I/O\"\n    expect-pages \"Priority Crossbar\"\n    expect-hidden 11489\n"
+         "    cancel",
+         "Kelmar01 Kelmar02 Kelmar05 Kelmar06"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Kelmar",
+                                               std::vector<std::string>{"Kelmar01", "Kelmar02", "Kelmar03", "Kelmar04",
+                                                                        "Kelmar05", "Kelmar06", "Kelmar07", "Kelmar08",
+                                                                        "Kelmar11", "Kelmar12"},
+                                               rows, SCENARIO_RUNNER));
 }
 
 } // namespace
