@@ -7,13 +7,17 @@
 // bias line on Abrel01 to Abrel08 (device ids 230 to 233 and 220 to 223) only; the ADC's input list
 // by part group (P0.0 to P2.6; P0.0 to P1.6 on Abrel06 and Abrel08; P0.1 to P0.7 and P1.2 to P1.4
 // on Abrel09 to Abrel25; P0.1 to P0.7 and P1.4 to P2.3 on the Brisko parts); the crossbar's part
-// kind of every part.
+// kind of every part; the small Abrel group (Abrel09 to Abrel25) without the Comparator1, SPI1 and
+// PCA modules 3 to 5 pages; the comparator lists (short on Abrel06 and Abrel08, the alternative
+// Comparator0 list on the small group, the Brisko list); the Brisko parts' DC-DC buck converter
+// and port output pages.
 #include "CrossbarPages.h"
 #include "PartRuleCheck.h"
 
 namespace {
 
 using partrule::PartRuleRow;
+using partrule::PartSplitRow;
 
 // The parts whose menu offers the DC-DC converter page of the Abrel form.
 const std::vector<std::string> kDcdcParts = {"Abrel01", "Abrel02", "Abrel03", "Abrel04",
@@ -142,6 +146,76 @@ TEST(AbrelPartRules, CrossbarPartKindOfEveryPart) {
 
 TEST(AbrelPartRules, EveryBriskoPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Brisko", kBriskoParts, Rows("", kEveryBrisko), SCENARIO_RUNNER));
+}
+
+constexpr const char* kSmallGroup = "Abrel09 Abrel10 Abrel11 Abrel12 Abrel13 Abrel14 Abrel15 Abrel16 Abrel17 "
+                                    "Abrel18 Abrel19 Abrel24 Abrel25";
+
+TEST(AbrelPartRules, SmallGroupSheets) {
+    const std::vector<PartRuleRow> rows = {
+        {"no Comparator1 page", 55006, "Comparators", nullptr, "expect-pages \"Comparator0\"",
+         "expect-pages \"Comparator0\" \"Comparator1\"", kSmallGroup},
+        {"no SPI1 page", 55014, "Enhanced Serial Peripheral Interface", nullptr, "expect-pages \"SPI0\"",
+         "expect-pages \"SPI0\" \"SPI1\"", kSmallGroup},
+        {"PCA modules 0 to 2 only", 55023, "Programmable Counter Array", nullptr,
+         "expect-pages \"PCA0\" \"Module 0\" \"Module 1\" \"Module 2\"",
+         "expect-pages \"PCA0\" \"Module 0\" \"Module 1\" \"Module 2\" \"Module 3\" \"Module 4\" \"Module 5/WDT\"",
+         kSmallGroup},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Abrel", kAbrelParts, rows, SCENARIO_RUNNER));
+}
+
+// Comparator0's lists: the default lists, the short lists of Abrel06 and Abrel08 (without P2.0 to
+// P2.6 and P1.7 to P2.5) and the alternative lists of the small group; Comparator1 (Abrel01 to
+// Abrel08) has the default or the short lists.
+TEST(AbrelPartRules, ComparatorListsByPart) {
+    constexpr const char* kDefault = "Abrel01 Abrel02 Abrel03 Abrel04 Abrel05 Abrel07";
+    constexpr const char* kShort = "Abrel06 Abrel08";
+    constexpr const char* kDefaultLists =
+        "expect-item 23593 \"P2.0\"\nexpect-item 23593 \"P2.6\"\nexpect-item 23594 \"P1.7\"\nexpect-item 23594 "
+        "\"P2.5\"\nexpect-item 23593 \"Tactara\"\nexpect-item 23594 \"Ground\"";
+    constexpr const char* kShortLists =
+        "expect-no-item 23593 \"P2.0\"\nexpect-no-item 23593 \"P2.6\"\nexpect-no-item 23594 \"P1.7\"\nexpect-no-item "
+        "23594 \"P2.5\"\nexpect-item 23593 \"P1.6\"\nexpect-item 23594 \"P1.5\"\nexpect-item 23593 \"Tactara\"\n"
+        "expect-item 23594 \"Ground\"";
+    const std::vector<PartSplitRow> rows = {
+        {"Comparator0 lists", 0, 55006, "Comparators", nullptr,
+         {{kDefault, kDefaultLists},
+          {kShort, kShortLists},
+          {kSmallGroup, "expect-items 23593 \"P1.0\" \"Compare\" \"VDD divided by 2\" \"VDD Supply Voltage\" \"VDD "
+                        "Supply Voltage\"\nexpect-items 23594 \"P1.1\" \"Compare\" \"VDD divided by 2\" \"Digital "
+                        "Supply Voltage\" \"Ground\""}}},
+    };
+    EXPECT_TRUE(partrule::EverySplitOnEveryPart("Abrel", kAbrelParts, rows, SCENARIO_RUNNER));
+    const std::vector<PartRuleRow> comparator1 = {
+        {"Comparator1 short lists", 55006, "Comparators", "Comparator1", kShortLists, kDefaultLists, kShort},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Abrel", kDcdcParts, comparator1, SCENARIO_RUNNER));
+}
+
+// Every Brisko part: the Brisko comparator lists on both pages, the buck converter page and the
+// port output page; the Abrel parts (those with a DC-DC converter for that page) have neither.
+TEST(AbrelPartRules, BriskoPages) {
+    constexpr const char* kBriskoLists =
+        "expect-items 23593 \"P0.0\" \"P0.2\" \"P0.4\" \"P0.6\" \"P1.4\" \"P1.6\" \"P2.0\" \"P2.2\" \"Compare\" \"VBAT "
+        "divided by 2\" \"VBAT Supply Voltage\" \"VBAT Supply Voltage\"\nexpect-items 23594 \"P0.1\" \"P0.3\" "
+        "\"P0.5\" \"P1.5\" \"P1.7\" \"P2.1\" \"P2.3\" \"Compare\" \"VBAT divided by 2\" \"Digital Supply Voltage\" "
+        "\"Ground\"";
+    const std::vector<PartRuleRow> rows = {
+        {"Brisko Comparator0 lists", 55006, "Comparators", nullptr, kBriskoLists, "expect-item 23593 \"P1.0\"",
+         kEveryBrisko},
+        {"Brisko Comparator1 lists", 55006, "Comparators", "Comparator1", kBriskoLists, "expect-item 23593 \"P1.0\"",
+         kEveryBrisko},
+        {"buck converter page", 55005, "DC-DC Converter", nullptr, "expect-pages \"DC-DC Buck Converter\"",
+         "expect-pages \"DC-DC Converter\"", kEveryBrisko},
+        {"port output page", 55010, "Port I/O", nullptr,
+         "expect-pages \"Priority Crossbar\" \"Ports 3/4/5/6/7 Input/Output\" \"Port Drive Strength\" \"Port Match\"",
+         "expect-pages \"Priority Crossbar\" \"Port Drive Strength\" \"Port Match\"", kEveryBrisko},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Brisko", kBriskoParts, rows, SCENARIO_RUNNER));
+    std::vector<PartRuleRow> abrel = {rows[0], rows[2], rows[3]};
+    for (PartRuleRow& r : abrel) r.parts = "";
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Abrel", kDcdcParts, abrel, SCENARIO_RUNNER));
 }
 
 } // namespace
