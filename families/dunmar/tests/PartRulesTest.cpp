@@ -2,7 +2,8 @@
 // the 40-pin parts, LIN and CAN on the parts that have them; the Port I/O sheet's crossbar page
 // of the part's package (24 pins on Dunmar01 to Dunmar08, 40 on Dunmar17 to Dunmar24, 32 on the
 // others) in both resolutions, its port match page's package flag, and the CAN0 and LIN0 boxes
-// that stay disabled on the parts without them.
+// that stay disabled on the parts without them; the comparator lists that end at P2.0 and P2.1
+// on the 24-pin parts.
 #include "PartRuleCheck.h"
 
 namespace {
@@ -92,6 +93,26 @@ TEST(DunmarPartRules, CrossbarCanAndLinByPart) {
          "expect-disabled 19511", kCan, kLowRes},
         {"LIN0 box enabled (low resolution)", 50110, "Port I/O", nullptr, "expect-enabled 19608",
          "expect-disabled 19608", kLin, kLowRes},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Dunmar", kParts, rows, SCENARIO_RUNNER));
+}
+
+// Both comparator pages of the Comparators sheet, and Comparator0 opened from the reset sources
+// page, list the pins to P2.0 and P2.1 only on the 24-pin parts.
+TEST(DunmarPartRules, ComparatorListsByPackage) {
+    constexpr const char* kShort = "expect-item 19291 \"P2.0\"\nexpect-no-item 19291 \"P2.2\"\nexpect-item 19292 "
+                                   "\"P2.1\"\nexpect-no-item 19292 \"P2.3\"\nexpect-item 19292 \"NONE\"";
+    constexpr const char* kFull = "expect-item 19291 \"P2.2\"\nexpect-item 19291 \"P2.6\"\nexpect-item 19292 "
+                                  "\"P2.7\"\nexpect-item 19292 \"NONE\"";
+    const auto fromResetSources = [](const char* checks) {
+        return "click 19200\n  dialog \"Comparator\"\n" + scenariobatch::Indented(checks, "    ") + "    cancel";
+    };
+    const std::string shortNested = fromResetSources(kShort), fullNested = fromResetSources(kFull);
+    const std::vector<PartRuleRow> rows = {
+        {"Comparator0 lists end at P2.1", 50114, "Comparators", nullptr, kShort, kFull, k24Pins},
+        {"Comparator1 lists end at P2.1", 50114, "Comparators", "Comparator1", kShort, kFull, k24Pins},
+        {"reset sources' Comparator0 lists end at P2.1", 50116, "Reset Sources", nullptr, shortNested.c_str(),
+         fullNested.c_str(), k24Pins},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Dunmar", kParts, rows, SCENARIO_RUNNER));
 }

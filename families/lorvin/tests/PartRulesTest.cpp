@@ -2,7 +2,8 @@
 // controls on the parts without an ADC (device ids 0x1000096 to 0x100009B and 0x100009F to
 // 0x10000A1); the crossbar page of the part's package (24 pins on the -GU/IU parts, 20 on the
 // -GM/IM parts, 16 on the -GS/IS parts) hides the controls of the pins the package lacks, marks
-// them, greys their columns and leaves them out of the pin table.
+// them, greys their columns and leaves them out of the pin table; the comparator lists of the
+// package.
 // The Peripherals menu's items that some parts lack are tried the same way.
 #include "PartRuleCheck.h"
 
@@ -91,6 +92,29 @@ TEST(LorvinPartRules, CrossbarByPackage) {
                     "expect-cell-color 26885 2 13 0x999999\nexpect-cell-color 26885 2 18 0x999999"}}},
         {"pin table by package", 0, 0, nullptr, nullptr,
          {{k24Pins, table24.c_str()}, {k20Pins, table20.c_str()}, {k16Pins, table16.c_str()}}},
+    };
+    EXPECT_TRUE(partrule::EverySplitOnEveryPart("Lorvin", kParts, rows, SCENARIO_RUNNER));
+}
+
+// Comparator0 lists P0.0 to P0.5 on 16 pins, P0.0 to P0.7 on the others; Comparator1 lists P1.0 to
+// P1.7 on 24 pins, P1.0 to P1.6 on 20 and P0.6, P0.7, P1.0 to P1.3 on 16.
+TEST(LorvinPartRules, ComparatorListsByPackage) {
+    const std::vector<PartSplitRow> rows = {
+        {"Comparator0 lists", 0, 55409, "Comparators", nullptr,
+         {{k16Pins, "expect-items 26793 \"None\" \"P0.0\" \"P0.1\" \"P0.2\" \"P0.3\" \"P0.4\" \"P0.5\" \"LDO\"\n"
+                    "expect-items 26794 \"None\" \"P0.0\" \"P0.1\" \"P0.2\" \"P0.3\" \"P0.4\" \"P0.5\" \"GND\""},
+          {nullptr, "expect-items 26793 \"None\" \"P0.0\" \"P0.1\" \"P0.2\" \"P0.3\" \"P0.4\" \"P0.5\" \"P0.6\" "
+                    "\"P0.7\" \"LDO\"\nexpect-items 26794 \"None\" \"P0.0\" \"P0.1\" \"P0.2\" \"P0.3\" \"P0.4\" "
+                    "\"P0.5\" \"P0.6\" \"P0.7\" \"GND\""}}},
+        {"Comparator1 lists", 0, 55409, "Comparators", "Comparator1",
+         {{k24Pins, "expect-items 26793 \"None\" \"P1.0\" \"P1.1\" \"P1.2\" \"P1.3\" \"P1.4\" \"P1.5\" \"P1.6\" "
+                    "\"P1.7\" \"LDO\"\nexpect-items 26794 \"None\" \"P1.0\" \"P1.1\" \"P1.2\" \"P1.3\" \"P1.4\" "
+                    "\"P1.5\" \"P1.6\" \"P1.7\" \"GND\""},
+          {k20Pins, "expect-items 26793 \"None\" \"P1.0\" \"P1.1\" \"P1.2\" \"P1.3\" \"P1.4\" \"P1.5\" \"P1.6\" "
+                    "\"LDO\"\nexpect-items 26794 \"None\" \"P1.0\" \"P1.1\" \"P1.2\" \"P1.3\" \"P1.4\" \"P1.5\" "
+                    "\"P1.6\" \"GND\""},
+          {k16Pins, "expect-items 26793 \"None\" \"P0.6\" \"P0.7\" \"P1.0\" \"P1.1\" \"P1.2\" \"P1.3\" \"LDO\"\n"
+                    "expect-items 26794 \"None\" \"P0.6\" \"P0.7\" \"P1.0\" \"P1.1\" \"P1.2\" \"P1.3\" \"GND\""}}},
     };
     EXPECT_TRUE(partrule::EverySplitOnEveryPart("Lorvin", kParts, rows, SCENARIO_RUNNER));
 }

@@ -1,7 +1,8 @@
 // Rivask rules for some parts only, each tried on every part: the interrupt pages disable the LIN
 // box and its group box on the parts without LIN0 (Rivask02, 04, 06 and 08), and so does the
 // crossbar page with its LIN0 box; the Port I/O sheet's crossbar page and port match page of the
-// part's package (24 pins on Rivask03, 04, 07 and 08, 32 on the others) in both resolutions.
+// part's package (24 pins on Rivask03, 04, 07 and 08, 32 on the others) in both resolutions, and
+// the comparator lists that end at P2.0 and P2.1 on the 24-pin parts.
 // The Peripherals menu's items that some parts lack are tried the same way.
 #include "PartRuleCheck.h"
 
@@ -78,6 +79,26 @@ TEST(RivaskPartRules, CrossbarLinByPart) {
         {"LIN0 box enabled", 50008, "Port I/O", nullptr, "expect-enabled 18554", "expect-disabled 18554", kLin},
         {"LIN0 box enabled (low resolution)", 50008, "Port I/O", nullptr, "expect-enabled 18554",
          "expect-disabled 18554", kLin, kLowRes},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Rivask", kParts, rows, SCENARIO_RUNNER));
+}
+
+// Both comparator pages of the Comparators sheet, and Comparator0 opened from the reset sources
+// page, list the pins to P2.0 and P2.1 only on the 24-pin parts.
+TEST(RivaskPartRules, ComparatorListsByPackage) {
+    constexpr const char* kShort = "expect-item 18166 \"P2.0\"\nexpect-no-item 18166 \"P2.2\"\nexpect-item 18167 "
+                                   "\"P2.1\"\nexpect-no-item 18167 \"P2.3\"\nexpect-item 18167 \"NONE\"";
+    constexpr const char* kFull = "expect-item 18166 \"P2.2\"\nexpect-item 18166 \"P2.6\"\nexpect-item 18167 "
+                                  "\"P2.7\"\nexpect-item 18167 \"NONE\"";
+    const auto fromResetSources = [](const char* checks) {
+        return "click 18075\n  dialog \"Comparator\"\n" + scenariobatch::Indented(checks, "    ") + "    cancel";
+    };
+    const std::string shortNested = fromResetSources(kShort), fullNested = fromResetSources(kFull);
+    const std::vector<PartRuleRow> rows = {
+        {"Comparator0 lists end at P2.1", 50012, "Comparators", nullptr, kShort, kFull, k24Pins},
+        {"Comparator1 lists end at P2.1", 50012, "Comparators", "Comparator1", kShort, kFull, k24Pins},
+        {"reset sources' Comparator0 lists end at P2.1", 50014, "Reset Sources", nullptr, shortNested.c_str(),
+         fullNested.c_str(), k24Pins},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Rivask", kParts, rows, SCENARIO_RUNNER));
 }

@@ -102,4 +102,17 @@ TEST(UlvricPartRules, PortIOPagesByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Ulvric", kParts, rows, SCENARIO_RUNNER));
 }
 
+// The comparator lists P0.0 to P0.4 and P0.1 to P0.5 on the six-pin parts, to P1.6 and P1.7 on the
+// others.
+TEST(UlvricPartRules, ComparatorListsByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"six-pin comparator lists", 44508, "Comparator", nullptr,
+         "expect-items 12521 \"P0.0\" \"P0.2\" \"P0.4\" \"None\"\nexpect-items 12522 \"P0.1\" \"P0.3\" \"P0.5\" \"None\"",
+         "expect-items 12521 \"P0.0\" \"P0.2\" \"P0.4\" \"P0.6\" \"P1.0\" \"P1.2\" \"P1.4\" \"P1.6\" \"None\"\n"
+         "expect-items 12522 \"P0.1\" \"P0.3\" \"P0.5\" \"P0.7\" \"P1.1\" \"P1.3\" \"P1.5\" \"P1.7\" \"None\"",
+         kSixPins},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Ulvric", kParts, rows, SCENARIO_RUNNER));
+}
+
 } // namespace
