@@ -1,6 +1,6 @@
 // Imbral rules for some parts only, each tried on every part: the interrupt pages hide the ADC
 // controls on Imbral05 to Imbral08 and the USB box on Imbral09 to Imbral12, whose VBUS box reads
-// INT2 instead.
+// INT2 instead; the comparator lists of the port-4 parts.
 // The Peripherals menu's items that some parts lack are tried the same way.
 #include "PartRuleCheck.h"
 
@@ -105,6 +105,26 @@ TEST(ImbralPartRules, OscillatorPagesByPart) {
          "expect-pages \"Internal H-F Oscillator\" \"Internal L-F Oscillator\" \"External Oscillator\" \"SYSCLK "
          "Select\"",
          "Imbral01 Imbral02 Imbral03 Imbral04 Imbral05 Imbral06 Imbral07 Imbral08 Imbral13"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Imbral", kParts, rows, SCENARIO_RUNNER));
+}
+
+// The comparator lists of the port-4 parts (Imbral01, 03, 05, 07, 09 and 11) name port 2 to port 4
+// pins, the others' port 1 and port 2 pins; comparator 1 lists four inputs there.
+TEST(ImbralPartRules, ComparatorListsByPart) {
+    constexpr const char* kPort4 = "Imbral01 Imbral03 Imbral05 Imbral07 Imbral09 Imbral11";
+    const std::vector<PartRuleRow> rows = {
+        {"Comparator0 lists of the port-4 parts", 50311, "Comparator", nullptr,
+         "expect-items 20671 \"P2.0\" \"P2.5\" \"P3.4\" \"P4.3\" \"P0.3\"\n"
+         "expect-items 20672 \"P2.1\" \"P2.6\" \"P3.5\" \"P4.4\" \"P0.4\"",
+         "expect-items 20671 \"P1.0\" \"P1.4\" \"P2.0\" \"P2.4\" \"P0.0\"\n"
+         "expect-items 20672 \"P1.1\" \"P1.5\" \"P2.1\" \"P2.5\" \"P0.1\"",
+         kPort4},
+        {"Comparator1 lists of the port-4 parts", 50311, "Comparator", "Comparator1",
+         "expect-items 20671 \"P2.2\" \"P3.0\" \"P3.7\" \"P4.5\" \"P1.1\"\n"
+         "expect-items 20672 \"P2.3\" \"P3.1\" \"P4.0\" \"P4.6\" \"P1.2\"",
+         "expect-items 20671 \"P1.2\" \"P1.6\" \"P2.2\" \"P0.4\"\nexpect-items 20672 \"P1.3\" \"P1.7\" \"P2.3\" \"P0.5\"",
+         kPort4},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Imbral", kParts, rows, SCENARIO_RUNNER));
 }

@@ -2,7 +2,8 @@
 // boxes on Kelmar03, 04, 07, 08 and 10 and the ADC controls on Kelmar09 and Kelmar10 (Kelmar13
 // and Kelmar14 hide nothing).
 // The Peripherals menu's items that some parts lack are tried the same way, and so are the
-// crossbar's port-4 and second-UART flags and the ADC page's package flag.
+// crossbar's port-4 and second-UART flags, the ADC page's package flag, the comparators' port-4
+// flag and the calculators' Oscillators sheet without the L-F page on Kelmar10 too.
 #include "PartRuleCheck.h"
 
 namespace {
@@ -158,6 +159,49 @@ TEST(KelmarPartRules, AdcPackageByPart) {
                                                                         "Kelmar05", "Kelmar06", "Kelmar07", "Kelmar08",
                                                                         "Kelmar11", "Kelmar12"},
                                                rows, SCENARIO_RUNNER));
+}
+
+// The comparator lists of the port-4 parts name port 2 to port 4 pins, the others' port 1 and port
+// 2 pins (comparator 1 five of them); on the port-4 parts "Configure Port I/O" adds the port 4 page.
+TEST(KelmarPartRules, ComparatorsByPart) {
+    constexpr const char* kPort4 = "Kelmar01 Kelmar02 Kelmar05 Kelmar06 Kelmar09 Kelmar13";
+    const std::vector<PartRuleRow> rows = {
+        {"Comparator0 lists of the port-4 parts", 43011, "Comparator", nullptr,
+         "expect-items 11300 \"P2.0\" \"P2.5\" \"P3.4\" \"P4.3\" \"P0.3\"\n"
+         "expect-items 11301 \"P2.1\" \"P2.6\" \"P3.5\" \"P4.4\" \"P0.4\"",
+         "expect-items 11300 \"P1.0\" \"P1.4\" \"P2.0\" \"P2.4\" \"P0.0\"\n"
+         "expect-items 11301 \"P1.1\" \"P1.5\" \"P2.1\" \"P2.5\" \"P0.1\"",
+         kPort4},
+        {"Comparator1 lists of the port-4 parts", 43011, "Comparator", "Comparator1",
+         "expect-items 11300 \"P2.2\" \"P3.0\" \"P3.7\" \"P4.5\" \"P1.1\"\n"
+         "expect-items 11301 \"P2.3\" \"P3.1\" \"P4.0\" \"P4.6\" \"P1.2\"",
+         "expect-items 11300 \"P1.2\" \"P1.6\" \"P2.2\" \"P2.6\" \"P0.4\"\n"
+         "expect-items 11301 \"P1.3\" \"P1.7\" \"P2.3\" \"P2.7\" \"P0.5\"",
+         kPort4},
+        {"comparator's Port I/O sheet with the port 4 page", 43011, "Comparator", nullptr,
+         "click 11285\n  dialog \"Port I/O\"\n    expect-pages \"Priority Crossbar\" \"Ports 4 Input/Output\"\n"
+         "    cancel",
+         "click 11285\n  dialog \"Port I/O\"\n    expect-pages \"Priority Crossbar\"\n    cancel", kPort4},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Kelmar", kParts, rows, SCENARIO_RUNNER));
+}
+
+// The calculators' Oscillators sheet ("Change Clock Frequency" of the SCK calculator here) leaves
+// the L-F page out on Kelmar07, Kelmar08 and Kelmar10.
+TEST(KelmarPartRules, CalculatorOscillatorsByPart) {
+    constexpr const char* kOpen = "click 11238\n  dialog \"Calculate SCK\"\n    click 11173\n      dialog \"Oscillators\"\n";
+    const std::string without = std::string(kOpen) +
+                                "        expect-pages \"Internal H-F Oscillator\" \"External Oscillator\" \"Clock "
+                                "Multiplier\" \"USB Clock Source\" \"SYSCLK Select\"\n        cancel\n    cancel";
+    const std::string with = std::string(kOpen) +
+                             "        expect-pages \"Internal H-F Oscillator\" \"Internal L-F Oscillator\" \"External "
+                             "Oscillator\" \"Clock Multiplier\" \"USB Clock Source\" \"SYSCLK Select\"\n"
+                             "        cancel\n    cancel";
+    const std::vector<PartRuleRow> rows = {
+        {"no L-F page in the calculators' Oscillators sheet", 43006, "Enhanced Serial Peripheral Interface", nullptr,
+         without.c_str(), with.c_str(), "Kelmar07 Kelmar08 Kelmar10"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Kelmar", kParts, rows, SCENARIO_RUNNER));
 }
 
 } // namespace

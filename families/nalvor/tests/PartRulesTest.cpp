@@ -1,6 +1,6 @@
 // Nalvor rules for some parts only, each tried on every part: both interrupt pages hide the CAN
 // and ADC2 controls on Nalvor05 to Nalvor08 (device ids 1 to 4), and so does the crossbar page
-// with its CAN transmit pin; the crossbar's pin count by part.
+// with its CAN transmit pin, and the ADCs sheet its ADC2 page; the crossbar's pin count by part.
 // The Peripherals menu's items that some parts lack are tried the same way.
 #include "PartRuleCheck.h"
 
@@ -66,6 +66,15 @@ TEST(NalvorPartRules, CrossbarByPart) {
          "Nalvor05 Nalvor06 Nalvor07 Nalvor08", 36004},
         {"pin table of 24 pins", 0, nullptr, nullptr, table24.c_str(), table32.c_str(),
          "Nalvor02 Nalvor04 Nalvor06 Nalvor08"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Nalvor", kParts, rows, SCENARIO_RUNNER));
+}
+
+// The ADCs sheet has the ADC2 page on Nalvor01 to Nalvor04 (device ids 80 to 83) only.
+TEST(NalvorPartRules, AdcPagesByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC2 page", 36019, "ADCs", nullptr, "expect-pages \"ADC0\" \"ADC1\" \"ADC2\"", "expect-pages \"ADC0\" \"ADC1\"",
+         "Nalvor01 Nalvor02 Nalvor03 Nalvor04"},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Nalvor", kParts, rows, SCENARIO_RUNNER));
 }
