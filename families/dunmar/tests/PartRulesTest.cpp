@@ -1,5 +1,6 @@
 // Dunmar rules for some parts only, each tried on every part: the Peripherals menu offers EMIF on
-// the 40-pin parts, LIN and CAN on the parts that have them; the Port I/O sheet's crossbar page
+// the 40-pin parts, LIN and CAN on the parts that have them, whose interrupt boxes are disabled on
+// the others; the Port I/O sheet's crossbar page
 // of the part's package (24 pins on Dunmar01 to Dunmar08, 40 on Dunmar17 to Dunmar24, 32 on the
 // others) in both resolutions, its port match page's package flag, and the CAN0 and LIN0 boxes
 // that stay disabled on the parts without them; the comparator lists that end at P2.0 and P2.1
@@ -113,6 +114,25 @@ TEST(DunmarPartRules, ComparatorListsByPackage) {
         {"Comparator1 lists end at P2.1", 50114, "Comparators", "Comparator1", kShort, kFull, k24Pins},
         {"reset sources' Comparator0 lists end at P2.1", 50116, "Reset Sources", nullptr, shortNested.c_str(),
          fullNested.c_str(), k24Pins},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Dunmar", kParts, rows, SCENARIO_RUNNER));
+}
+
+// Both interrupt pages disable the LIN0 and the CAN0 group and box on the parts without LIN0 or CAN0.
+TEST(DunmarPartRules, InterruptBoxesByPart) {
+    constexpr const char* kLin =
+        "Dunmar01 Dunmar03 Dunmar05 Dunmar07 Dunmar09 Dunmar11 Dunmar13 Dunmar15 Dunmar17 Dunmar19 Dunmar21 Dunmar23";
+    constexpr const char* kCan =
+        "Dunmar01 Dunmar02 Dunmar05 Dunmar06 Dunmar09 Dunmar10 Dunmar13 Dunmar14 Dunmar17 Dunmar18 Dunmar21 Dunmar22";
+    const std::vector<PartRuleRow> rows = {
+        {"LIN0 interrupt boxes enabled", 50105, "Interrupts", nullptr, "expect-enabled 19089\nexpect-enabled 19645",
+         "expect-disabled 19089\nexpect-disabled 19645", kLin},
+        {"LIN0 interrupt boxes enabled (Interrupt Priority)", 50105, "Interrupts", "Interrupt Priority",
+         "expect-enabled 19099\nexpect-enabled 19647", "expect-disabled 19099\nexpect-disabled 19647", kLin},
+        {"CAN0 interrupt boxes enabled", 50105, "Interrupts", nullptr, "expect-enabled 19095\nexpect-enabled 19646",
+         "expect-disabled 19095\nexpect-disabled 19646", kCan},
+        {"CAN0 interrupt boxes enabled (Interrupt Priority)", 50105, "Interrupts", "Interrupt Priority",
+         "expect-enabled 19109\nexpect-enabled 19648", "expect-disabled 19109\nexpect-disabled 19648", kCan},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Dunmar", kParts, rows, SCENARIO_RUNNER));
 }

@@ -1,5 +1,6 @@
 // Erwold rules for some parts only, each tried on every part: the Peripherals menu offers EMIF on
-// the 48-pin and 40-pin parts, LIN and CAN on the odd-numbered parts; the Port I/O sheet's crossbar
+// the 48-pin and 40-pin parts, LIN and CAN on the odd-numbered parts, whose interrupt boxes are
+// disabled on the others; the Port I/O sheet's crossbar
 // page of the part's package (48 pins on Erwold01, 02, 05 and 06, 40 on Erwold09 to Erwold12, 32 on
 // the others) in both resolutions, the port match page without P3.1 to P3.7 on the 32-pin parts,
 // and the CAN0 and LIN0 boxes that stay disabled on the even-numbered parts.
@@ -75,6 +76,20 @@ TEST(ErwoldPartRules, PortIOControlsByPart) {
          "expect-disabled 7066\nexpect-disabled 7120", kCanLin},
         {"CAN0 and LIN0 boxes enabled (low resolution)", 39012, "Port I/O", nullptr,
          "expect-enabled 7066\nexpect-enabled 7120", "expect-disabled 7066\nexpect-disabled 7120", kCanLin, kLowRes},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Erwold", kParts, rows, SCENARIO_RUNNER));
+}
+
+// Both interrupt pages disable the LIN0 and CAN0 groups and boxes on the even-numbered parts.
+TEST(ErwoldPartRules, InterruptBoxesByPart) {
+    constexpr const char* kCanLin = "Erwold01 Erwold03 Erwold05 Erwold07 Erwold09 Erwold11";
+    const std::vector<PartRuleRow> rows = {
+        {"LIN0 and CAN0 interrupt boxes enabled", 39008, "Interrupts", nullptr,
+         "expect-enabled 7121\nexpect-enabled 7728\nexpect-enabled 7067\nexpect-enabled 7729",
+         "expect-disabled 7121\nexpect-disabled 7728\nexpect-disabled 7067\nexpect-disabled 7729", kCanLin},
+        {"LIN0 and CAN0 interrupt boxes enabled (Interrupt Priority)", 39008, "Interrupts", "Interrupt Priority",
+         "expect-enabled 7122\nexpect-enabled 7730\nexpect-enabled 7068\nexpect-enabled 7731",
+         "expect-disabled 7122\nexpect-disabled 7730\nexpect-disabled 7068\nexpect-disabled 7731", kCanLin},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Erwold", kParts, rows, SCENARIO_RUNNER));
 }

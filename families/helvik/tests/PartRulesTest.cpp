@@ -1,5 +1,6 @@
 // Helvik rules for some parts only, each tried on every part: the menus of Helvik03, 04, 07 and 08
-// lack EMIF; those of Helvik02, 04, 06, 08, 10 and 12 lack LIN and CAN. The Port I/O sheet's
+// lack EMIF; those of Helvik02, 04, 06, 08, 10 and 12 lack LIN and CAN, whose interrupt boxes are
+// disabled there. The Port I/O sheet's
 // crossbar page of the part's package (48 pins on Helvik01, 02, 05 and 06, 40 on Helvik09 to
 // Helvik12, 32 on the others) in both resolutions, the port match page without P3.1 to P3.7 on the
 // 32-pin parts, and the CAN0 and LIN0 boxes that stay disabled on the parts without them.
@@ -76,6 +77,20 @@ TEST(HelvikPartRules, PortIOControlsByPart) {
         {"CAN0 and LIN0 boxes enabled (low resolution)", 46010, "Port I/O", nullptr,
          "expect-enabled 14319\nexpect-enabled 14416", "expect-disabled 14319\nexpect-disabled 14416", kCanLin,
          kLowRes},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Helvik", kParts, rows, SCENARIO_RUNNER));
+}
+
+// Both interrupt pages disable the LIN0 and CAN0 groups and boxes on the parts without them.
+TEST(HelvikPartRules, InterruptBoxesByPart) {
+    constexpr const char* kCanLin = "Helvik01 Helvik03 Helvik05 Helvik07 Helvik09 Helvik11";
+    const std::vector<PartRuleRow> rows = {
+        {"LIN0 and CAN0 interrupt boxes enabled", 46005, "Interrupts", nullptr,
+         "expect-enabled 14078\nexpect-enabled 14720\nexpect-enabled 14084\nexpect-enabled 14721",
+         "expect-disabled 14078\nexpect-disabled 14720\nexpect-disabled 14084\nexpect-disabled 14721", kCanLin},
+        {"LIN0 and CAN0 interrupt boxes enabled (Interrupt Priority)", 46005, "Interrupts", "Interrupt Priority",
+         "expect-enabled 14088\nexpect-enabled 14722\nexpect-enabled 14098\nexpect-enabled 14723",
+         "expect-disabled 14088\nexpect-disabled 14722\nexpect-disabled 14098\nexpect-disabled 14723", kCanLin},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Helvik", kParts, rows, SCENARIO_RUNNER));
 }
