@@ -1,10 +1,9 @@
 // Dunmar rules for some parts only, each tried on every part: the Peripherals menu offers EMIF on
 // the 40-pin parts, LIN and CAN on the parts that have them, whose interrupt boxes are disabled on
-// the others; the Port I/O sheet's crossbar page
-// of the part's package (24 pins on Dunmar01 to Dunmar08, 40 on Dunmar17 to Dunmar24, 32 on the
-// others) in both resolutions, its port match page's package flag, and the CAN0 and LIN0 boxes
-// that stay disabled on the parts without them; the comparator lists that end at P2.0 and P2.1
-// on the 24-pin parts.
+// the others; the Port I/O sheet's crossbar page of the part's package (24 pins on Dunmar01 to
+// Dunmar08, 40 on Dunmar17 to Dunmar24, 32 on the others) in both resolutions, its port match
+// page's package flag, and the CAN0 and LIN0 boxes that stay disabled on the parts without them;
+// the comparator lists that end at P2.0 and P2.1 on the 24-pin parts.
 #include "PartRuleCheck.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // Erwold rules for some parts only, each tried on every part: the Peripherals menu offers EMIF on
 // the 48-pin and 40-pin parts, LIN and CAN on the odd-numbered parts, whose interrupt boxes are
-// disabled on the others; the Port I/O sheet's crossbar
-// page of the part's package (48 pins on Erwold01, 02, 05 and 06, 40 on Erwold09 to Erwold12, 32 on
-// the others) in both resolutions, the port match page without P3.1 to P3.7 on the 32-pin parts,
-// and the CAN0 and LIN0 boxes that stay disabled on the even-numbered parts.
+// disabled on the others; the Port I/O sheet's crossbar page of the part's package (48 pins on
+// Erwold01, 02, 05 and 06, 40 on Erwold09 to Erwold12, 32 on the others) in both resolutions, the
+// port match page without P3.1 to P3.7 on the 32-pin parts, and the CAN0 and LIN0 boxes that stay
+// disabled on the even-numbered parts.
 #include "PartRuleCheck.h"
 
 namespace {

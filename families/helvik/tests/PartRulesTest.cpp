@@ -1,9 +1,9 @@
 // Helvik rules for some parts only, each tried on every part: the menus of Helvik03, 04, 07 and 08
 // lack EMIF; those of Helvik02, 04, 06, 08, 10 and 12 lack LIN and CAN, whose interrupt boxes are
-// disabled there. The Port I/O sheet's
-// crossbar page of the part's package (48 pins on Helvik01, 02, 05 and 06, 40 on Helvik09 to
-// Helvik12, 32 on the others) in both resolutions, the port match page without P3.1 to P3.7 on the
-// 32-pin parts, and the CAN0 and LIN0 boxes that stay disabled on the parts without them.
+// disabled there. The Port I/O sheet's crossbar page of the part's package (48 pins on Helvik01,
+// 02, 05 and 06, 40 on Helvik09 to Helvik12, 32 on the others) in both resolutions, the port match
+// page without P3.1 to P3.7 on the 32-pin parts, and the CAN0 and LIN0 boxes that stay disabled on
+// the parts without them.
 #include "PartRuleCheck.h"
 
 namespace {
