@@ -8,9 +8,10 @@
 // by part group (P0.0 to P2.6; P0.0 to P1.6 on Abrel06 and Abrel08; P0.1 to P0.7 and P1.2 to P1.4
 // on Abrel09 to Abrel25; P0.1 to P0.7 and P1.4 to P2.3 on the Brisko parts); the crossbar's part
 // kind of every part; the small Abrel group (Abrel09 to Abrel25) without the Comparator1, SPI1 and
-// PCA modules 3 to 5 pages; the comparator lists (short on Abrel06 and Abrel08, the alternative
+// PCA modules 3 to 5 pages (the Module 2 page takes the watchdog over); the comparator lists (short on Abrel06 and Abrel08, the alternative
 // Comparator0 list on the small group, the Brisko list); the Brisko parts' DC-DC buck converter
-// and port output pages.
+// and port output pages; the interrupt pages without the CP1 and SPI1 boxes on the small group and
+// with the /INT0 and /INT1 pins P1.6 and P1.7 on the Brisko parts.
 #include "CrossbarPages.h"
 #include "PartRuleCheck.h"
 
@@ -161,6 +162,9 @@ TEST(AbrelPartRules, SmallGroupSheets) {
          "expect-pages \"PCA0\" \"Module 0\" \"Module 1\" \"Module 2\"",
          "expect-pages \"PCA0\" \"Module 0\" \"Module 1\" \"Module 2\" \"Module 3\" \"Module 4\" \"Module 5/WDT\"",
          kSmallGroup},
+        {"Module 2 takes the watchdog over", 55023, "Programmable Counter Array", "Module 2",
+         "expect-visible 23732\nexpect-visible 23731\nexpect-text 23781 \"Watchdog Timer\"",
+         "expect-hidden 23732\nexpect-hidden 23731\nexpect-text 23781 \"None\"", kSmallGroup},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Abrel", kAbrelParts, rows, SCENARIO_RUNNER));
 }
@@ -193,8 +197,9 @@ TEST(AbrelPartRules, ComparatorListsByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Abrel", kDcdcParts, comparator1, SCENARIO_RUNNER));
 }
 
-// Every Brisko part: the Brisko comparator lists on both pages, the buck converter page and the
-// port output page; the Abrel parts (those with a DC-DC converter for that page) have neither.
+// Every Brisko part: the Brisko comparator lists on both pages, the buck converter page, the port
+// output page and the current reference's enhanced mode; the Abrel parts (those with a DC-DC
+// converter for that page) have none of them.
 TEST(AbrelPartRules, BriskoPages) {
     constexpr const char* kBriskoLists =
         "expect-items 23593 \"P0.0\" \"P0.2\" \"P0.4\" \"P0.6\" \"P1.4\" \"P1.6\" \"P2.0\" \"P2.2\" \"Compare\" \"VBAT "
@@ -211,11 +216,44 @@ TEST(AbrelPartRules, BriskoPages) {
         {"port output page", 55010, "Port I/O", nullptr,
          "expect-pages \"Priority Crossbar\" \"Ports 3/4/5/6/7 Input/Output\" \"Port Drive Strength\" \"Port Match\"",
          "expect-pages \"Priority Crossbar\" \"Port Drive Strength\" \"Port Match\"", kEveryBrisko},
+        {"current reference's enhanced mode and PWM source", 55004, "Current Reference", nullptr,
+         "expect-visible 23796\nexpect-visible 23797\nexpect-visible 23798\nexpect-visible 23799\nexpect-visible "
+         "23800\nexpect-visible 23801",
+         "expect-hidden 23796\nexpect-hidden 23797\nexpect-hidden 23798\nexpect-hidden 23799\nexpect-hidden "
+         "23800\nexpect-hidden 23801",
+         kEveryBrisko},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Brisko", kBriskoParts, rows, SCENARIO_RUNNER));
     std::vector<PartRuleRow> abrel = {rows[0], rows[2], rows[3]};
     for (PartRuleRow& r : abrel) r.parts = "";
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Abrel", kDcdcParts, abrel, SCENARIO_RUNNER));
+    std::vector<PartRuleRow> everyAbrel = {rows[4]};
+    everyAbrel[0].parts = "";
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Abrel", kAbrelParts, everyAbrel, SCENARIO_RUNNER));
+}
+
+// The small Abrel group's interrupt pages hide the CP1 and SPI1 boxes; the Brisko parts' /INT0 and
+// /INT1 lists end in P1.6 and P1.7 instead of P0.6 and P0.7.
+TEST(AbrelPartRules, InterruptPagesByPartGroup) {
+    constexpr const char* kPort1Pins =
+        "expect-items 23612 \"P0.0\" \"P0.1\" \"P0.2\" \"P0.3\" \"P0.4\" \"P0.5\" \"P1.6\" \"P1.7\"\n"
+        "expect-items 23618 \"P0.0\" \"P0.1\" \"P0.2\" \"P0.3\" \"P0.4\" \"P0.5\" \"P1.6\" \"P1.7\"";
+    constexpr const char* kPort0Pins =
+        "expect-items 23612 \"P0.0\" \"P0.1\" \"P0.2\" \"P0.3\" \"P0.4\" \"P0.5\" \"P0.6\" \"P0.7\"\n"
+        "expect-items 23618 \"P0.0\" \"P0.1\" \"P0.2\" \"P0.3\" \"P0.4\" \"P0.5\" \"P0.6\" \"P0.7\"";
+    // The rows with the lists of both families: the small group's boxes, the Brisko parts' pins.
+    const auto rows = [&](const char* small, const char* brisko) {
+        return std::vector<PartRuleRow>{
+            {"CP1 and SPI1 interrupt boxes hidden", 55017, "Interrupts", nullptr,
+             "expect-hidden 23456\nexpect-hidden 23458", "expect-visible 23456\nexpect-visible 23458", small},
+            {"CP1 and SPI1 interrupt boxes hidden (Interrupt Priority)", 55017, "Interrupts", "Interrupt Priority",
+             "expect-hidden 23471\nexpect-hidden 23473", "expect-visible 23471\nexpect-visible 23473", small},
+            {"/INT0 and /INT1 pins end on port 1", 55017, "Interrupts", "INT0/INT1 Configuration", kPort1Pins,
+             kPort0Pins, brisko},
+        };
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Abrel", kAbrelParts, rows(kSmallGroup, ""), SCENARIO_RUNNER));
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Brisko", kBriskoParts, rows("", kEveryBrisko), SCENARIO_RUNNER));
 }
 
 } // namespace
