@@ -1,6 +1,7 @@
 // Imbral rules for some parts only, each tried on every part: the interrupt pages hide the ADC
 // controls on Imbral05 to Imbral08 and the USB box on Imbral09 to Imbral12, whose VBUS box reads
-// INT2 instead; the comparator lists of the port-4 parts.
+// INT2 instead; the comparator lists of the port-4 parts, their crossbar's P3.1 to P3.7 controls,
+// their ADC inputs and the port 4 page of the comparators' and the ADC's Port I/O sheets.
 // The Peripherals menu's items that some parts lack are tried the same way.
 #include "PartRuleCheck.h"
 
@@ -127,6 +128,45 @@ TEST(ImbralPartRules, ComparatorListsByPart) {
          kPort4},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Imbral", kParts, rows, SCENARIO_RUNNER));
+}
+
+// The port-4 parts: the crossbar's P3.1 to P3.7 controls and pin-function labels, the port 4 page in
+// the comparators' and the ADC's Port I/O sheets, and (parts with an ADC) the ADC inputs on port 4.
+TEST(ImbralPartRules, Port4PartsByPage) {
+    constexpr const char* kPort4 = "Imbral01 Imbral03 Imbral05 Imbral07 Imbral09 Imbral11";
+    const auto sheet = [](const char* button, const char* pages) {
+        return std::string("click ") + button + "\n  dialog \"Port I/O\"\n    expect-pages " + pages + "\n    cancel";
+    };
+    const std::string comparator4 = sheet("20667", "\"Priority Crossbar\" \"Ports 4 Input/Output\""),
+                      comparator = sheet("20667", "\"Priority Crossbar\""),
+                      adc4 = sheet("20547", "\"Priority Crossbar\" \"Ports 4 Input/Output\""),
+                      adc = sheet("20547", "\"Priority Crossbar\"");
+    const std::vector<PartRuleRow> rows = {
+        {"crossbar's P3.1 to P3.7 controls", 50302, "Port I/O", nullptr,
+         "expect-visible 20758\nexpect-visible 20764\nexpect-visible 20790\nexpect-visible 20828\n"
+         "expect-visible 20568\nexpect-hidden 20567",
+         "expect-hidden 20758\nexpect-hidden 20764\nexpect-hidden 20790\nexpect-hidden 20828\nexpect-hidden 20568\n"
+         "expect-visible 20567\nexpect-visible 20757",
+         kPort4},
+        {"comparators' Port I/O sheet with the port 4 page", 50311, "Comparator", nullptr, comparator4.c_str(),
+         comparator.c_str(), kPort4},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Imbral", kParts, rows, SCENARIO_RUNNER));
+    const std::vector<PartRuleRow> adcRows = {
+        {"ADC inputs on port 4", 50310, "ADC", nullptr,
+         "expect-item 20671 \"P4.0\"\nexpect-item 20671 \"P4.7\"\nexpect-item 20672 \"P4.0\"\nexpect-no-item 20671 "
+         "\"P1.4\"",
+         "expect-no-item 20671 \"P4.0\"\nexpect-no-item 20672 \"P4.0\"\nexpect-item 20671 \"P1.4\"\nexpect-item 20671 "
+         "\"P0.5\"",
+         "Imbral01 Imbral03 Imbral09 Imbral11"},
+        {"ADC's Port I/O sheet with the port 4 page", 50310, "ADC", nullptr, adc4.c_str(), adc.c_str(),
+         "Imbral01 Imbral03 Imbral09 Imbral11"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Imbral",
+                                               std::vector<std::string>{"Imbral01", "Imbral02", "Imbral03", "Imbral04",
+                                                                        "Imbral09", "Imbral10", "Imbral11", "Imbral12",
+                                                                        "Imbral13"},
+                                               adcRows, SCENARIO_RUNNER));
 }
 
 } // namespace
