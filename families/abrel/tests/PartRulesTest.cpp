@@ -11,7 +11,8 @@
 // PCA modules 3 to 5 pages (the Module 2 page takes the watchdog over); the comparator lists (short on Abrel06 and Abrel08, the alternative
 // Comparator0 list on the small group, the Brisko list); the Brisko parts' DC-DC buck converter
 // and port output pages; the interrupt pages without the CP1 and SPI1 boxes on the small group and
-// with the /INT0 and /INT1 pins P1.6 and P1.7 on the Brisko parts.
+// with the /INT0 and /INT1 pins P1.6 and P1.7 on the Brisko parts; the crossbar page of every part
+// kind.
 #include "CrossbarPages.h"
 #include "PartRuleCheck.h"
 
@@ -254,6 +255,51 @@ TEST(AbrelPartRules, InterruptPagesByPartGroup) {
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Abrel", kAbrelParts, rows(kSmallGroup, ""), SCENARIO_RUNNER));
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Brisko", kBriskoParts, rows("", kEveryBrisko), SCENARIO_RUNNER));
+}
+
+// The crossbar page by part kind: port 2 (P2.0 to P2.6) absent with grey columns on Abrel01 to 04
+// and the small group; SPI1, CP1 and CP1A disabled on the small group; the pin table that OK writes
+// (the crossbar enabled, so that the port function is written) has the kind's pin count: 16, 17 on
+// Abrel24 and Abrel25, 24 on Abrel05 and Abrel07, where P2.7 counts as skipped. Abrel25 keeps its
+// P1.6 and P1.7 skip boxes disabled; the Brisko parts have a P2.7 skip box of their own.
+TEST(AbrelPartRules, CrossbarByPartKind) {
+    const auto script = [](const char* checks, const char* lastLine) {
+        return "command 55010\n  dialog \"Port I/O\"\n" + scenariobatch::Indented(checks, "    ") +
+               "    click 23537\n    ok\nexpect-code-lines 3 \"    // " + lastLine + "\" \"\" \"    XBR2      = 0x40;\"";
+    };
+    constexpr const char* kNoPort2 = "expect-hidden 23637\nexpect-hidden 23561\nexpect-hidden 23623\n"
+                                     "expect-cell-color 23531 2 17 0x999999\nexpect-cell-color 23531 2 23 0x999999";
+    constexpr const char* kPort2 = "expect-visible 23637\nexpect-visible 23561\nexpect-visible 23623\n"
+                                   "expect-cell-color 23531 2 17 0xFFFFFF\nexpect-cell-color 23531 2 23 0xFFFFFF";
+    const std::string kind16 = script((std::string(kNoPort2) + "\nexpect-enabled 23533").c_str(),
+                                      "P1.7  -  Unassigned,  Open-Drain, Digital"),
+                      kind24 = script((std::string(kPort2) + "\nexpect-enabled 23533").c_str(),
+                                      "P2.7  -  Skipped,     Open-Drain, Digital"),
+                      port2 = script((std::string(kPort2) + "\nexpect-enabled 23533").c_str(),
+                                     "P1.7  -  Unassigned,  Open-Drain, Digital"),
+                      noSpi1 = script((std::string(kNoPort2) + "\nexpect-disabled 23533").c_str(),
+                                      "P1.7  -  Unassigned,  Open-Drain, Digital"),
+                      kind17 = script((std::string(kNoPort2) + "\nexpect-disabled 23533").c_str(),
+                                      "P2.0  -  Unassigned,  Open-Drain, Digital");
+    const std::vector<PartSplitRow> rows = {
+        {"crossbar by part kind", 0, 0, nullptr, nullptr,
+         {{"Abrel01 Abrel02 Abrel03 Abrel04", kind16.c_str()},
+          {"Abrel05 Abrel07", kind24.c_str()},
+          {"Abrel06 Abrel08", port2.c_str()},
+          {"Abrel09 Abrel10 Abrel11 Abrel12 Abrel13 Abrel14 Abrel15 Abrel16 Abrel17 Abrel18 Abrel19", noSpi1.c_str()},
+          {"Abrel24 Abrel25", kind17.c_str()}}},
+    };
+    EXPECT_TRUE(partrule::EverySplitOnEveryPart("Abrel", kAbrelParts, rows, SCENARIO_RUNNER));
+    const auto kindRows = [](const char* abrel25, const char* brisko) {
+        return std::vector<PartRuleRow>{
+            {"P1.6 and P1.7 skip boxes disabled", 55010, "Port I/O", nullptr,
+             "expect-disabled 23575\nexpect-disabled 23576", "expect-enabled 23575\nexpect-enabled 23576", abrel25},
+            {"P2.7 skip box", 55010, "Port I/O", nullptr, "expect-visible 23644\nexpect-enabled 23644",
+             "expect-hidden 23644", brisko},
+        };
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Abrel", kAbrelParts, kindRows("Abrel25", ""), SCENARIO_RUNNER));
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Brisko", kBriskoParts, kindRows("", kEveryBrisko), SCENARIO_RUNNER));
 }
 
 } // namespace
