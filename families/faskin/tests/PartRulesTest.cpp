@@ -49,7 +49,7 @@ TEST(FaskinPartRules, CapacitiveSenseChannelsByPart) {
 }
 
 // The view's crossbar page hides P0.0 to P0.2, P0.6, P0.7 and port 1 on Faskin17 and Faskin18 and P0.3
-// on Faskin18 too.
+// on Faskin18 too, in high resolution; the low-resolution page removes no pin.
 TEST(FaskinPartRules, CrossbarPinsByPart) {
     const std::vector<PartRuleRow> rows = {
         {"P0.0 and port 1 skip boxes hidden", 49011, "Port I/O", "Priority Crossbar",
@@ -59,6 +59,12 @@ TEST(FaskinPartRules, CrossbarPinsByPart) {
          "Faskin17 Faskin18"},
         {"P0.3 skip box hidden", 49011, "Port I/O", "Priority Crossbar", "expect-hidden 17402", "expect-visible 17402",
          "Faskin18"},
+        // The low-resolution page reads no device id: it offers all 24 pins on every part, Faskin17
+        // and Faskin18 included.
+        {"every pin on the low-resolution page", 49011, "Port I/O", "Priority Crossbar", "",
+         "expect-visible 17399\nexpect-visible 17402\nexpect-visible 17438\nexpect-visible 17372\n"
+         "expect-visible 17424\nscroll 17108 1\nexpect-visible 17379\nexpect-visible 17439",
+         "", 49019},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Faskin", kParts, rows, SCENARIO_RUNNER));
 }
