@@ -260,35 +260,54 @@ TEST(AbrelPartRules, InterruptPagesByPartGroup) {
 // The crossbar page by part kind: port 2 (P2.0 to P2.6) absent with grey columns on Abrel01 to 04
 // and the small group; SPI1, CP1 and CP1A disabled on the small group; the pin table that OK writes
 // (the crossbar enabled, so that the port function is written) has the kind's pin count: 16, 17 on
-// Abrel24 and Abrel25, 24 on Abrel05 and Abrel07, where P2.7 counts as skipped. Abrel25 keeps its
-// P1.6 and P1.7 skip boxes disabled; the Brisko parts have a P2.7 skip box of their own.
+// Abrel24 and Abrel25, 24 on Abrel05 and Abrel07, where P2.7 counts as skipped; in both
+// resolutions. Abrel25 keeps its P1.6 and P1.7 skip boxes disabled (on the full-size page; the
+// low-resolution page has no such rule); the Brisko parts have a P2.7 skip box of their own.
 TEST(AbrelPartRules, CrossbarByPartKind) {
-    const auto script = [](const char* checks, const char* lastLine) {
-        return "command 55010\n  dialog \"Port I/O\"\n" + scenariobatch::Indented(checks, "    ") +
+    const auto script = [](const std::string& checks, const char* lastLine) {
+        return "command 55010\n  dialog \"Port I/O\"\n" + scenariobatch::Indented(checks.c_str(), "    ") +
                "    click 23537\n    ok\nexpect-code-lines 3 \"    // " + lastLine + "\" \"\" \"    XBR2      = 0x40;\"";
     };
-    constexpr const char* kNoPort2 = "expect-hidden 23637\nexpect-hidden 23561\nexpect-hidden 23623\n"
-                                     "expect-cell-color 23531 2 17 0x999999\nexpect-cell-color 23531 2 23 0x999999";
-    constexpr const char* kPort2 = "expect-visible 23637\nexpect-visible 23561\nexpect-visible 23623\n"
-                                   "expect-cell-color 23531 2 17 0xFFFFFF\nexpect-cell-color 23531 2 23 0xFFFFFF";
-    const std::string kind16 = script((std::string(kNoPort2) + "\nexpect-enabled 23533").c_str(),
-                                      "P1.7  -  Unassigned,  Open-Drain, Digital"),
-                      kind24 = script((std::string(kPort2) + "\nexpect-enabled 23533").c_str(),
-                                      "P2.7  -  Skipped,     Open-Drain, Digital"),
-                      port2 = script((std::string(kPort2) + "\nexpect-enabled 23533").c_str(),
-                                     "P1.7  -  Unassigned,  Open-Drain, Digital"),
-                      noSpi1 = script((std::string(kNoPort2) + "\nexpect-disabled 23533").c_str(),
-                                      "P1.7  -  Unassigned,  Open-Drain, Digital"),
-                      kind17 = script((std::string(kNoPort2) + "\nexpect-disabled 23533").c_str(),
-                                      "P2.0  -  Unassigned,  Open-Drain, Digital");
-    const std::vector<PartSplitRow> rows = {
-        {"crossbar by part kind", 0, 0, nullptr, nullptr,
-         {{"Abrel01 Abrel02 Abrel03 Abrel04", kind16.c_str()},
-          {"Abrel05 Abrel07", kind24.c_str()},
-          {"Abrel06 Abrel08", port2.c_str()},
-          {"Abrel09 Abrel10 Abrel11 Abrel12 Abrel13 Abrel14 Abrel15 Abrel16 Abrel17 Abrel18 Abrel19", noSpi1.c_str()},
-          {"Abrel24 Abrel25", kind17.c_str()}}},
+    constexpr const char* kSixteen = "P1.7  -  Unassigned,  Open-Drain, Digital";
+    constexpr const char* kSeventeen = "P2.0  -  Unassigned,  Open-Drain, Digital";
+    constexpr const char* kTwentyFour = "P2.7  -  Skipped,     Open-Drain, Digital";
+    // Per resolution: the view command, then the checks of P2.0's controls and the grey columns
+    // with port 2 absent and present (the low-resolution page's right-hand window shows P1.4 to P2.7
+    // in columns 1 to 12).
+    const struct {
+        const char* name;
+        int view;
+        std::string noPort2, port2;
+    } resolutions[2] = {
+        {"crossbar by part kind", 0,
+         "expect-hidden 23637\nexpect-hidden 23561\nexpect-hidden 23623\n"
+         "expect-cell-color 23531 2 17 0x999999\nexpect-cell-color 23531 2 23 0x999999",
+         "expect-visible 23637\nexpect-visible 23561\nexpect-visible 23623\n"
+         "expect-cell-color 23531 2 17 0xFFFFFF\nexpect-cell-color 23531 2 23 0xFFFFFF"},
+        {"low-resolution crossbar by part kind", 55002,
+         "scroll 23245 1\nexpect-hidden 23637\nexpect-hidden 23561\nexpect-hidden 23623\n"
+         "expect-cell-color 23531 2 5 0x999999\nexpect-cell-color 23531 2 11 0x999999",
+         "scroll 23245 1\nexpect-visible 23637\nexpect-visible 23561\nexpect-visible 23623\n"
+         "expect-cell-color 23531 2 5 0xFFFFFF\nexpect-cell-color 23531 2 11 0xFFFFFF"},
     };
+    std::string scripts[2][5];
+    std::vector<PartSplitRow> rows;
+    for (int r = 0; r < 2; ++r) {
+        const auto& res = resolutions[r];
+        std::string* k = scripts[r];
+        k[0] = script(res.noPort2 + "\nexpect-enabled 23533", kSixteen);
+        k[1] = script(res.port2 + "\nexpect-enabled 23533", kTwentyFour);
+        k[2] = script(res.port2 + "\nexpect-enabled 23533", kSixteen);
+        k[3] = script(res.noPort2 + "\nexpect-disabled 23533", kSixteen);
+        k[4] = script(res.noPort2 + "\nexpect-disabled 23533", kSeventeen);
+        rows.push_back({res.name, res.view, 0, nullptr, nullptr,
+                        {{"Abrel01 Abrel02 Abrel03 Abrel04", k[0].c_str()},
+                         {"Abrel05 Abrel07", k[1].c_str()},
+                         {"Abrel06 Abrel08", k[2].c_str()},
+                         {"Abrel09 Abrel10 Abrel11 Abrel12 Abrel13 Abrel14 Abrel15 Abrel16 Abrel17 Abrel18 Abrel19",
+                          k[3].c_str()},
+                         {"Abrel24 Abrel25", k[4].c_str()}}});
+    }
     EXPECT_TRUE(partrule::EverySplitOnEveryPart("Abrel", kAbrelParts, rows, SCENARIO_RUNNER));
     const auto kindRows = [](const char* abrel25, const char* brisko) {
         return std::vector<PartRuleRow>{
