@@ -138,7 +138,7 @@ TEST(KelmarPartRules, CrossbarByPart) {
 
 // The ADC page (parts with an ADC) takes the ADC package flag of Kelmar01, 02, 05 and 06: its input
 // lists hold the port 2 to port 4 pins of that package, elsewhere P1.0 to P0.5; its "Configure Port
-// I/O" sheet has the port 4 page on these parts.
+// I/O" sheet has the port 4 page on these parts, and the "UART1" box on these, Kelmar11 and Kelmar12.
 TEST(KelmarPartRules, AdcPackageByPart) {
     const std::vector<PartRuleRow> rows = {
         {"ADC inputs of the ADC package", 43010, "ADC", nullptr,
@@ -153,6 +153,10 @@ TEST(KelmarPartRules, AdcPackageByPart) {
          "click 11281\n  dialog \"Port I/O\"\n    expect-pages \"Priority Crossbar\"\n    expect-hidden 11489\n"
          "    cancel",
          "Kelmar01 Kelmar02 Kelmar05 Kelmar06"},
+        {"ADC's Port I/O sheet with the UART1 box", 43010, "ADC", nullptr,
+         "click 11281\n  dialog \"Port I/O\"\n    expect-visible 11462\n    cancel",
+         "click 11281\n  dialog \"Port I/O\"\n    expect-hidden 11462\n    cancel",
+         "Kelmar01 Kelmar02 Kelmar05 Kelmar06 Kelmar11 Kelmar12"},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Kelmar",
                                                std::vector<std::string>{"Kelmar01", "Kelmar02", "Kelmar03", "Kelmar04",
