@@ -59,6 +59,19 @@ std::vector<scenariobatch::Case> PartRuleCases(const std::string& family, const 
     return cases;
 }
 
+std::string InDialog(int button, const char* caption, const std::string& checks) {
+    return "click " + std::to_string(button) + "\n  dialog " + scenariobatch::Quoted(caption) + "\n" +
+           scenariobatch::Indented(checks.c_str(), "    ") + "    cancel\n";
+}
+
+std::string PinTableAfterOk(int command, const char* sheet, const std::string& checks, int button,
+                            const std::string& lastPin, const char* nextLine) {
+    using scenariobatch::Quoted;
+    return "command " + std::to_string(command) + "\n  dialog " + Quoted(sheet) + "\n" +
+           scenariobatch::Indented(checks.c_str(), "    ") + "    click " + std::to_string(button) + "\n    ok\n" +
+           "expect-code-lines 3 " + Quoted("    // " + lastPin) + " \"\" " + Quoted(nextLine) + "\n";
+}
+
 std::vector<scenariobatch::Case> PartSplitCases(const std::string& family, const std::vector<std::string>& parts,
                                                 const std::vector<PartSplitRow>& rows) {
     using scenariobatch::Quoted;

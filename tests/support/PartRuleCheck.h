@@ -61,4 +61,15 @@ inline ::testing::AssertionResult EverySplitOnEveryPart(const std::string& famil
     return scenariobatch::AllPass(PartSplitCases(family, parts, rows), runner, "setwise-part-rules");
 }
 
+// Actions on an open page: a click of `button`, then `checks` in the dialog it opens (captioned
+// `caption`), which is cancelled.
+std::string InDialog(int button, const char* caption, const std::string& checks);
+
+// A script on the part window: the sheet of `command` (captioned `sheet`) opened, `checks` on its
+// first page, `button` clicked (a change, so that the port function is written) and OK; then the
+// pin table that OK wrote ends with the line of `lastPin` ("P1.7  -  Unassigned,  Open-Drain,
+// Digital"), followed by an empty line and `nextLine`.
+std::string PinTableAfterOk(int command, const char* sheet, const std::string& checks, int button,
+                            const std::string& lastPin, const char* nextLine);
+
 } // namespace partrule

@@ -264,9 +264,8 @@ TEST(AbrelPartRules, InterruptPagesByPartGroup) {
 // resolutions. Abrel25 keeps its P1.6 and P1.7 skip boxes disabled (on the full-size page; the
 // low-resolution page has no such rule); the Brisko parts have a P2.7 skip box of their own.
 TEST(AbrelPartRules, CrossbarByPartKind) {
-    const auto script = [](const std::string& checks, const char* lastLine) {
-        return "command 55010\n  dialog \"Port I/O\"\n" + scenariobatch::Indented(checks.c_str(), "    ") +
-               "    click 23537\n    ok\nexpect-code-lines 3 \"    // " + lastLine + "\" \"\" \"    XBR2      = 0x40;\"";
+    const auto script = [](const std::string& checks, const char* lastPin) {
+        return partrule::PinTableAfterOk(55010, "Port I/O", checks, 23537, lastPin, "    XBR2      = 0x40;");
     };
     constexpr const char* kSixteen = "P1.7  -  Unassigned,  Open-Drain, Digital";
     constexpr const char* kSeventeen = "P2.0  -  Unassigned,  Open-Drain, Digital";

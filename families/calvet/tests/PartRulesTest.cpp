@@ -66,12 +66,12 @@ TEST(CalvetPartRules, CrossbarPinCountByPart) {
     constexpr const char* k17Pins =
         "Calvet01 Calvet02 Calvet03 Calvet07 Calvet08 Calvet09 Calvet13 Calvet14 Calvet15 Calvet19 Calvet20 Calvet21";
     // P1.5 skipped (so that the port function is written), then OK.
-    constexpr const char* kOk = "command 50211\n  dialog \"Port I/O\"\n    click 20052\n    ok\n";
-    const std::string table17 = std::string(kOk) + "expect-code \"    // P1.5  -  Skipped,     Open-Drain, Digital\"\n"
-                                                   "expect-code-lines 3 \"    // P2.0  -  Unassigned,  Open-Drain, "
-                                                   "Digital\" \"\" \"    P1SKIP    = 0x20;\"";
-    const std::string table13 = std::string(kOk) + "expect-code-lines 3 \"    // P1.4  -  Unassigned,  Open-Drain, "
-                                                   "Digital\" \"\" \"    P1SKIP    = 0x20;\"";
+    const auto table = [](const char* lastPin) {
+        return partrule::PinTableAfterOk(50211, "Port I/O", "", 20052, lastPin, "    P1SKIP    = 0x20;");
+    };
+    const std::string table17 = table("P2.0  -  Unassigned,  Open-Drain, Digital") +
+                                "expect-code \"    // P1.5  -  Skipped,     Open-Drain, Digital\"",
+                      table13 = table("P1.4  -  Unassigned,  Open-Drain, Digital");
     // Eleven pins skipped (P0.0-P0.3, P0.6, P0.7, P1.0-P1.4) and UART0 on P0.4 and P0.5.
     constexpr const char* kThirteenTaken = "click 20074\nclick 20075\nclick 20076\nclick 20077\nclick 20112\n"
                                            "click 20113\nclick 20047\nclick 20048\nclick 20049\nclick 20050\n"

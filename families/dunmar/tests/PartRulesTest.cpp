@@ -104,10 +104,8 @@ TEST(DunmarPartRules, ComparatorListsByPackage) {
                                    "\"P2.1\"\nexpect-no-item 19292 \"P2.3\"\nexpect-item 19292 \"NONE\"";
     constexpr const char* kFull = "expect-item 19291 \"P2.2\"\nexpect-item 19291 \"P2.6\"\nexpect-item 19292 "
                                   "\"P2.7\"\nexpect-item 19292 \"NONE\"";
-    const auto fromResetSources = [](const char* checks) {
-        return "click 19200\n  dialog \"Comparator\"\n" + scenariobatch::Indented(checks, "    ") + "    cancel";
-    };
-    const std::string shortNested = fromResetSources(kShort), fullNested = fromResetSources(kFull);
+    const std::string shortNested = partrule::InDialog(19200, "Comparator", kShort),
+                      fullNested = partrule::InDialog(19200, "Comparator", kFull);
     const std::vector<PartRuleRow> rows = {
         {"Comparator0 lists end at P2.1", 50114, "Comparators", nullptr, kShort, kFull, k24Pins},
         {"Comparator1 lists end at P2.1", 50114, "Comparators", "Comparator1", kShort, kFull, k24Pins},

@@ -134,13 +134,11 @@ TEST(ImbralPartRules, ComparatorListsByPart) {
 // the comparators' and the ADC's Port I/O sheets, and (parts with an ADC) the ADC inputs on port 4.
 TEST(ImbralPartRules, Port4PartsByPage) {
     constexpr const char* kPort4 = "Imbral01 Imbral03 Imbral05 Imbral07 Imbral09 Imbral11";
-    const auto sheet = [](const char* button, const char* pages) {
-        return std::string("click ") + button + "\n  dialog \"Port I/O\"\n    expect-pages " + pages + "\n    cancel";
-    };
-    const std::string comparator4 = sheet("20667", "\"Priority Crossbar\" \"Ports 4 Input/Output\""),
-                      comparator = sheet("20667", "\"Priority Crossbar\""),
-                      adc4 = sheet("20547", "\"Priority Crossbar\" \"Ports 4 Input/Output\""),
-                      adc = sheet("20547", "\"Priority Crossbar\"");
+    using partrule::InDialog;
+    constexpr const char* kWith = "expect-pages \"Priority Crossbar\" \"Ports 4 Input/Output\"";
+    constexpr const char* kWithout = "expect-pages \"Priority Crossbar\"";
+    const std::string comparator4 = InDialog(20667, "Port I/O", kWith), comparator = InDialog(20667, "Port I/O", kWithout),
+                      adc4 = InDialog(20547, "Port I/O", kWith), adc = InDialog(20547, "Port I/O", kWithout);
     const std::vector<PartRuleRow> rows = {
         {"crossbar's P3.1 to P3.7 controls", 50302, "Port I/O", nullptr,
          "expect-visible 20758\nexpect-visible 20764\nexpect-visible 20790\nexpect-visible 20828\n"

@@ -60,11 +60,11 @@ TEST(JastelPartRules, AdcInputsByPart) {
 // grid has 22 pin columns, the buttons of P2.6 and P2.7 are hidden and the pin table that OK writes
 // (a weak pull-up box set, so that the port function is written) ends at P2.5.
 TEST(JastelPartRules, PortIOPagesByPart) {
-    constexpr const char* kOk = "command 33601\n  dialog \"Port I/O\"\n    click 1879\n    ok\n";
-    const std::string table22 = std::string(kOk) + "expect-code-lines 3 \"    // P2.5  -  Unassigned,  Open-Drain  "
-                                                   "Digital\" \"\" \"    PRT2MX    = 0x80;\"";
-    const std::string table24 = std::string(kOk) + "expect-code-lines 3 \"    // P2.7  -  Unassigned,  Open-Drain  "
-                                                   "Digital\" \"\" \"    PRT2MX    = 0x80;\"";
+    const auto table = [](const char* lastPin) {
+        return partrule::PinTableAfterOk(33601, "Port I/O", "", 1879, lastPin, "    PRT2MX    = 0x80;");
+    };
+    const std::string table22 = table("P2.5  -  Unassigned,  Open-Drain  Digital"),
+                      table24 = table("P2.7  -  Unassigned,  Open-Drain  Digital");
     const std::vector<PartRuleRow> rows = {
         {"no \"Ports 3 Input/Output\" page", 33601, "Port I/O", nullptr, "expect-pages \"Port I/O Mux\"",
          "expect-pages \"Port I/O Mux\" \"Ports 3 Input/Output\"", "Jastel04 Jastel07"},

@@ -140,6 +140,12 @@ TEST(KelmarPartRules, CrossbarByPart) {
 // lists hold the port 2 to port 4 pins of that package, elsewhere P1.0 to P0.5; its "Configure Port
 // I/O" sheet has the port 4 page on these parts, and the "UART1" box on these, Kelmar11 and Kelmar12.
 TEST(KelmarPartRules, AdcPackageByPart) {
+    using partrule::InDialog;
+    const std::string port4 = InDialog(11281, "Port I/O", "expect-pages \"Priority Crossbar\" \"Ports 4 Input/Output\"\n"
+                                                          "expect-visible 11489"),
+                      noPort4 = InDialog(11281, "Port I/O", "expect-pages \"Priority Crossbar\"\nexpect-hidden 11489"),
+                      uart1 = InDialog(11281, "Port I/O", "expect-visible 11462"),
+                      noUart1 = InDialog(11281, "Port I/O", "expect-hidden 11462");
     const std::vector<PartRuleRow> rows = {
         {"ADC inputs of the ADC package", 43010, "ADC", nullptr,
          "expect-item 11300 \"P4.0\"\nexpect-item 11300 \"P4.6\"\nexpect-item 11301 \"P3.7\"\n"
@@ -147,15 +153,9 @@ TEST(KelmarPartRules, AdcPackageByPart) {
          "expect-no-item 11300 \"P4.0\"\nexpect-no-item 11300 \"P4.6\"\nexpect-no-item 11301 \"P3.7\"\n"
          "expect-item 11300 \"P1.0\"\nexpect-item 11301 \"P0.5\"",
          "Kelmar01 Kelmar02 Kelmar05 Kelmar06"},
-        {"ADC's Port I/O sheet with the port 4 page", 43010, "ADC", nullptr,
-         "click 11281\n  dialog \"Port I/O\"\n    expect-pages \"Priority Crossbar\" \"Ports 4 Input/Output\"\n"
-         "    expect-visible 11489\n    cancel",
-         "click 11281\n  dialog \"Port I/O\"\n    expect-pages \"Priority Crossbar\"\n    expect-hidden 11489\n"
-         "    cancel",
+        {"ADC's Port I/O sheet with the port 4 page", 43010, "ADC", nullptr, port4.c_str(), noPort4.c_str(),
          "Kelmar01 Kelmar02 Kelmar05 Kelmar06"},
-        {"ADC's Port I/O sheet with the UART1 box", 43010, "ADC", nullptr,
-         "click 11281\n  dialog \"Port I/O\"\n    expect-visible 11462\n    cancel",
-         "click 11281\n  dialog \"Port I/O\"\n    expect-hidden 11462\n    cancel",
+        {"ADC's Port I/O sheet with the UART1 box", 43010, "ADC", nullptr, uart1.c_str(), noUart1.c_str(),
          "Kelmar01 Kelmar02 Kelmar05 Kelmar06 Kelmar11 Kelmar12"},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Kelmar",
@@ -169,6 +169,8 @@ TEST(KelmarPartRules, AdcPackageByPart) {
 // 2 pins (comparator 1 five of them); on the port-4 parts "Configure Port I/O" adds the port 4 page.
 TEST(KelmarPartRules, ComparatorsByPart) {
     constexpr const char* kPort4 = "Kelmar01 Kelmar02 Kelmar05 Kelmar06 Kelmar09 Kelmar13";
+    const std::string port4 = partrule::InDialog(11285, "Port I/O", "expect-pages \"Priority Crossbar\" \"Ports 4 Input/Output\""),
+                      noPort4 = partrule::InDialog(11285, "Port I/O", "expect-pages \"Priority Crossbar\"");
     const std::vector<PartRuleRow> rows = {
         {"Comparator0 lists of the port-4 parts", 43011, "Comparator", nullptr,
          "expect-items 11300 \"P2.0\" \"P2.5\" \"P3.4\" \"P4.3\" \"P0.3\"\n"
@@ -182,10 +184,8 @@ TEST(KelmarPartRules, ComparatorsByPart) {
          "expect-items 11300 \"P1.2\" \"P1.6\" \"P2.2\" \"P2.6\" \"P0.4\"\n"
          "expect-items 11301 \"P1.3\" \"P1.7\" \"P2.3\" \"P2.7\" \"P0.5\"",
          kPort4},
-        {"comparator's Port I/O sheet with the port 4 page", 43011, "Comparator", nullptr,
-         "click 11285\n  dialog \"Port I/O\"\n    expect-pages \"Priority Crossbar\" \"Ports 4 Input/Output\"\n"
-         "    cancel",
-         "click 11285\n  dialog \"Port I/O\"\n    expect-pages \"Priority Crossbar\"\n    cancel", kPort4},
+        {"comparator's Port I/O sheet with the port 4 page", 43011, "Comparator", nullptr, port4.c_str(),
+         noPort4.c_str(), kPort4},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Kelmar", kParts, rows, SCENARIO_RUNNER));
 }

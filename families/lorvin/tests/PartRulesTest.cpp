@@ -71,13 +71,12 @@ constexpr const char* k16Pins =
 // and marked, the P1.7 and P2.1 columns grey; 16 pins: the same from P1.4 on. The pin table written
 // on OK (the crossbar enabled, so that the port function is written) ends at the last pin.
 TEST(LorvinPartRules, CrossbarByPackage) {
-    constexpr const char* kOk = "command 55410\n  dialog \"Port I/O\"\n    click 26886\n    ok\n";
-    const std::string table24 = std::string(kOk) + "expect-code-lines 3 \"    // P1.7  -  Unassigned,  Open-Drain, "
-                                                   "Digital\" \"\" \"    XBR2      = 0x40;\"";
-    const std::string table20 = std::string(kOk) + "expect-code-lines 3 \"    // P1.6  -  Unassigned,  Open-Drain, "
-                                                   "Digital\" \"\" \"    XBR2      = 0x40;\"";
-    const std::string table16 = std::string(kOk) + "expect-code-lines 3 \"    // P1.3  -  Unassigned,  Open-Drain, "
-                                                   "Digital\" \"\" \"    XBR2      = 0x40;\"";
+    const auto table = [](const char* lastPin) {
+        return partrule::PinTableAfterOk(55410, "Port I/O", "", 26886, lastPin, "    XBR2      = 0x40;");
+    };
+    const std::string table24 = table("P1.7  -  Unassigned,  Open-Drain, Digital"),
+                      table20 = table("P1.6  -  Unassigned,  Open-Drain, Digital"),
+                      table16 = table("P1.3  -  Unassigned,  Open-Drain, Digital");
     const std::vector<PartSplitRow> rows = {
         {"crossbar pins by package", 0, 55410, "Port I/O", nullptr,
          {{k24Pins, "expect-visible 26956\nexpect-visible 26936\nexpect-visible 26915\nexpect-hidden 27138\n"

@@ -52,12 +52,12 @@ TEST(NalvorPartRules, MenuItemsByPart) {
 // port function is written) ends at P2.7 on the 24-pin parts (Nalvor02, 04, 06 and 08), at P3.7 on
 // the others.
 TEST(NalvorPartRules, CrossbarByPart) {
-    constexpr const char* kOk = "command 36001\n  dialog \"Port I/O\"\n    click 4154\n    ok\n";
-    const std::string table24 = std::string(kOk) + "expect-code-lines 3 \"    // P2.7  -  Unassigned,  Open-Drain, "
-                                                   "Digital\" \"\" \"    SFRPAGE   = CONFIG_PAGE;\"";
-    const std::string table32 = std::string(kOk) + "expect-code-lines 3 \"    // P3.7  -  Unassigned,  Open-Drain, "
-                                                   "Digital\" \"\" \"    SFRPAGE   = CONFIG_PAGE;\"\n"
-                                                   "expect-code \"    // P3.0  -  Unassigned,  Open-Drain, Digital\"";
+    const auto table = [](const char* lastPin) {
+        return partrule::PinTableAfterOk(36001, "Port I/O", "", 4154, lastPin, "    SFRPAGE   = CONFIG_PAGE;");
+    };
+    const std::string table24 = table("P2.7  -  Unassigned,  Open-Drain, Digital"),
+                      table32 = table("P3.7  -  Unassigned,  Open-Drain, Digital") +
+                                "expect-code \"    // P3.0  -  Unassigned,  Open-Drain, Digital\"";
     const std::vector<PartRuleRow> rows = {
         {"CAN transmit pin button hidden", 36001, "Port I/O", nullptr, "expect-hidden 4598\nexpect-hidden 4602",
          "expect-visible 4598\nexpect-visible 4602", "Nalvor05 Nalvor06 Nalvor07 Nalvor08"},

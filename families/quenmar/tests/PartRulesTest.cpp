@@ -85,6 +85,8 @@ TEST(QuenmarPartRules, CrossbarPinsByPackage) {
 // 0x39) their own, the others theirs; on those two parts "Configure Port I/O" adds the port 4 page.
 TEST(QuenmarPartRules, ComparatorsByPart) {
     constexpr const char* kPort4 = "Quenmar01 Quenmar04";
+    const std::string port4 = partrule::InDialog(16601, "Port I/O", "expect-pages \"Priority Crossbar\" \"Ports 4 Input/Output\""),
+                      noPort4 = partrule::InDialog(16601, "Port I/O", "expect-pages \"Priority Crossbar\"");
     const std::vector<PartRuleRow> rows = {
         {"Comparator0 lists of the port-4 parts", 48209, "Comparator", nullptr,
          "expect-items 16649 \"P1.4\" \"P2.3\" \"P3.1\" \"P3.5\"\nexpect-items 16651 \"P1.5\" \"P2.4\" \"P3.2\" \"P3.6\"",
@@ -94,10 +96,8 @@ TEST(QuenmarPartRules, ComparatorsByPart) {
          "expect-items 16649 \"P2.0\" \"P2.5\" \"P3.3\" \"P3.7\"\nexpect-items 16651 \"P2.1\" \"P2.6\" \"P3.4\" \"P4.0\"",
          "expect-items 16649 \"P1.2\" \"P1.6\" \"P2.2\" \"P2.6\"\nexpect-items 16651 \"P1.3\" \"P1.7\" \"P2.3\" \"P2.7\"",
          kPort4},
-        {"comparator's Port I/O sheet with the port 4 page", 48209, "Comparator", nullptr,
-         "click 16601\n  dialog \"Port I/O\"\n    expect-pages \"Priority Crossbar\" \"Ports 4 Input/Output\"\n"
-         "    cancel",
-         "click 16601\n  dialog \"Port I/O\"\n    expect-pages \"Priority Crossbar\"\n    cancel", kPort4},
+        {"comparator's Port I/O sheet with the port 4 page", 48209, "Comparator", nullptr, port4.c_str(),
+         noPort4.c_str(), kPort4},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Quenmar", kParts, rows, SCENARIO_RUNNER));
 }

@@ -90,10 +90,8 @@ TEST(RivaskPartRules, ComparatorListsByPackage) {
                                    "\"P2.1\"\nexpect-no-item 18167 \"P2.3\"\nexpect-item 18167 \"NONE\"";
     constexpr const char* kFull = "expect-item 18166 \"P2.2\"\nexpect-item 18166 \"P2.6\"\nexpect-item 18167 "
                                   "\"P2.7\"\nexpect-item 18167 \"NONE\"";
-    const auto fromResetSources = [](const char* checks) {
-        return "click 18075\n  dialog \"Comparator\"\n" + scenariobatch::Indented(checks, "    ") + "    cancel";
-    };
-    const std::string shortNested = fromResetSources(kShort), fullNested = fromResetSources(kFull);
+    const std::string shortNested = partrule::InDialog(18075, "Comparator", kShort),
+                      fullNested = partrule::InDialog(18075, "Comparator", kFull);
     const std::vector<PartRuleRow> rows = {
         {"Comparator0 lists end at P2.1", 50012, "Comparators", nullptr, kShort, kFull, k24Pins},
         {"Comparator1 lists end at P2.1", 50012, "Comparators", "Comparator1", kShort, kFull, k24Pins},

@@ -57,13 +57,12 @@ constexpr const char* kGroupC = "Solvek03 Solvek08 Solvek13 Solvek18";
 // pin table that OK writes (the crossbar enabled, so that the port function is written) ends at the
 // last pin.
 TEST(SolvekPartRules, PortIOByPackage) {
-    constexpr const char* kOk = "command 47001\n  dialog \"Port I/O\"\n    click 15083\n    ok\n";
-    const std::string tableA = std::string(kOk) + "expect-code-lines 3 \"    // P2.7  -  Unassigned,  Open-Drain  \" "
-                                                  "\"\" \"    XBR2      = 0x40;\"";
-    const std::string tableB = std::string(kOk) + "expect-code-lines 3 \"    // P1.7  -  Unassigned,  Open-Drain  \" "
-                                                  "\"\" \"    XBR2      = 0x40;\"";
-    const std::string tableC = std::string(kOk) + "expect-code-lines 3 \"    // P0.7  -  Unassigned,  Open-Drain  \" "
-                                                  "\"\" \"    XBR2      = 0x40;\"";
+    const auto table = [](const char* lastPin) {
+        return partrule::PinTableAfterOk(47001, "Port I/O", "", 15083, lastPin, "    XBR2      = 0x40;");
+    };
+    const std::string tableA = table("P2.7  -  Unassigned,  Open-Drain  "),
+                      tableB = table("P1.7  -  Unassigned,  Open-Drain  "),
+                      tableC = table("P0.7  -  Unassigned,  Open-Drain  ");
     const std::vector<PartSplitRow> rows = {
         {"crossbar by package group", 0, 47001, "Port I/O", nullptr,
          {{kGroupA, "expect-pages \"Priority Crossbar\" \"Ports 3 Output\"\nexpect-grid-size 15082 26 25\n"

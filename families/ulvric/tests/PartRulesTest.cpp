@@ -75,11 +75,11 @@ constexpr const char* kSixPins = "Ulvric01 Ulvric02 Ulvric03 Ulvric04 Ulvric05 U
 
 TEST(UlvricPartRules, PortIOPagesByPart) {
     // The crossbar enabled, so that the port function and its pin table are written on OK.
-    constexpr const char* kOk = "command 44509\n  dialog \"Port I/O\"\n    click 12654\n    ok\n";
-    const std::string six = std::string(kOk) + "expect-code-lines 3 \"    // P0.5  -  Unassigned,  Open-Drain, "
-                                               "Digital\" \"\" \"    XBR1      = 0x40;\"";
-    const std::string sixteen = std::string(kOk) + "expect-code-lines 3 \"    // P1.7  -  Unassigned,  Open-Drain, "
-                                                   "Digital\" \"\" \"    XBR1      = 0x40;\"";
+    const auto table = [](const char* lastPin) {
+        return partrule::PinTableAfterOk(44509, "Port I/O", "", 12654, lastPin, "    XBR1      = 0x40;");
+    };
+    const std::string six = table("P0.5  -  Unassigned,  Open-Drain, Digital"),
+                      sixteen = table("P1.7  -  Unassigned,  Open-Drain, Digital");
     const std::vector<PartRuleRow> rows = {
         {"six-pin crossbar", 44509, "Port I/O", nullptr,
          "expect-grid-size 12591 19 7\nexpect-visible 12609\nexpect-visible 12626\nexpect-visible 12643\n"
