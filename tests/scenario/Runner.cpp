@@ -900,6 +900,17 @@ void Runner::ExecDialogAction(const Line& line, CWnd& dialog) {
     } else if (a == "reset") {
         if (!sheet) Fail(line, "not a property sheet: " + Quote(Caption(dialog)));
         pressButton(8888, "Reset");
+    } else if (a == "expect-no-control") {
+        // Added: expect-no-control ID: the page has no control of that id (a pin the package lacks).
+        const UINT id = UINT(Number(line, 0));
+        WndState* w = nullptr;
+        if (sheet) {
+            if (CPropertyPage* page = sheet->GetActivePage())
+                if (page->m_hWnd) w = page->m_hWnd->Child(id);
+        } else if (dialog.m_hWnd) {
+            w = dialog.m_hWnd->Child(id);
+        }
+        if (w) Fail(line, "control " + std::to_string(id) + " is there");
     } else if (a == "expect-text") {
         WndState* w = Control(dialog, line);
         std::string want = Text(line, 1);
@@ -978,7 +989,7 @@ void Runner::ExecDialogAction(const Line& line, CWnd& dialog) {
         }
     } else if (a == "expect-file" || a == "expect-bytes") {
         ExecProgramAction(line);
-    } else if (a == "grid" || a == "expect-cell" || a == "expect-cell-color") {
+    } else if (a == "grid" || a == "expect-cell" || a == "expect-cell-color" || a == "expect-grid-size") {
         WndState* w = Control(dialog, line);
         const GridExtra* g = GridExtra::Find(w);
         if (!g) Fail(line, "control " + std::to_string(w->id) + " is not a grid");
@@ -989,6 +1000,14 @@ void Runner::ExecDialogAction(const Line& line, CWnd& dialog) {
             if (!afxuser::ClickCell(w, row, col))
                 Fail(line, "cannot click " + cell + " of control " + std::to_string(w->id) + " (" +
                                (g->InRange(row, col) ? Refusal(w) : "outside the grid") + ")");
+        } else if (a == "expect-grid-size") {
+            // Added: expect-grid-size ID ROWS COLUMNS: the rows and columns the grid shows (a row or
+            // column of no height or width is not seen).
+            int rows = 0, cols = 0;
+            for (int r = 0; r < g->Rows(); ++r) rows += g->RowHeight(r) > 0;
+            for (int c = 0; c < g->Cols(); ++c) cols += g->ColWidth(c) > 0;
+            if (rows != row || cols != col)
+                Fail(line, "the grid shows " + std::to_string(rows) + " x " + std::to_string(cols) + " cells");
         } else if (!g->InRange(row, col)) {
             Fail(line, cell + " is outside the grid of " + std::to_string(g->Rows()) + " x " + std::to_string(g->Cols()));
         } else if (a == "expect-cell") {

@@ -93,7 +93,9 @@ std::vector<std::string> Run(const std::vector<Case>& cases, const std::string& 
         auto it = results.find(path);
         if (it == results.end())
             out.push_back(c->what + ": the runner gave no result");
-        else if (it->second.rfind("PASS ", 0) != 0)
+        else if (c->fails && it->second.rfind("PASS ", 0) == 0)
+            out.push_back(c->what + ": passes");
+        else if (!c->fails && it->second.rfind("PASS ", 0) != 0)
             out.push_back(c->what + ": " + it->second.substr(it->second.find(".scn:") + 5));
     }
     if (out.empty()) fs::remove_all(root);

@@ -15,9 +15,11 @@ struct Case {
     std::string what;                                               // what the case checks, for its failure line
     std::string script;                                             // the scenario; $SCN/NAME names a fixture
     std::vector<std::pair<std::string, std::string>> fixtures = {}; // file name -> content
+    bool fails = false;                                             // the case holds when the scenario fails
 };
 
-// One line per case that fails ("what: the runner's failure"); nothing when all pass.
+// One line per case that does not hold ("what: the runner's failure"; a case that must fail and
+// passes: "what: passes"); nothing when all hold.
 std::vector<std::string> Run(const std::vector<Case>& cases, const std::string& runner, const std::string& folderName);
 
 // Registers given as "NAME=VALUE NAME=VALUE" (decimal or 0x hex, low byte kept); null: none.

@@ -1,5 +1,6 @@
 // Belvor rules for some parts only, each tried on every part: the Port I/O sheet has the "Ports
-// 4/5/6/7 Output" page on Belvor01 and Belvor03 (device ids 0x30 and 0x32) only.
+// 4/5/6/7 Output" page on Belvor01 and Belvor03 (device ids 0x30 and 0x32) only, in both
+// resolutions.
 #include "PartRuleCheck.h"
 
 namespace {
@@ -13,6 +14,9 @@ TEST(BelvorPartRules, PortIOPagesByPart) {
         {"\"Ports 4/5/6/7 Output\" page", 34001, "Port I/O", nullptr,
          "expect-pages \"Priority Crossbar\" \"Ports 4/5/6/7 Output\"", "expect-pages \"Priority Crossbar\"",
          "Belvor01 Belvor03"},
+        {"\"Ports 4/5/6/7 Output\" page (low resolution)", 34001, "Port I/O", nullptr,
+         "expect-pages \"Priority Crossbar\" \"Ports 4/5/6/7 Output\"", "expect-pages \"Priority Crossbar\"",
+         "Belvor01 Belvor03", 34020},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Belvor", kParts, rows, SCENARIO_RUNNER));
 }

@@ -1,11 +1,13 @@
 // Faskin rules for some parts only, each tried on every part: the Ports 3/4/5/6 page disables the
 // buttons of the pins a package lacks: P3.7, port 4 and P6.0 to P6.2 on Faskin17 (device id
-// 0x3000000), ports 3 and 5 and P6.0 to P6.2 on Faskin18 (0x3000001).
+// 0x3000000), ports 3 and 5 and P6.0 to P6.2 on Faskin18 (0x3000001); the comparator lists by
+// part.
 #include "PartRuleCheck.h"
 
 namespace {
 
 using partrule::PartRuleRow;
+using partrule::PartSplitRow;
 
 const std::vector<std::string> kParts = {"Faskin01", "Faskin02", "Faskin03", "Faskin04", "Faskin05", "Faskin06",
                                          "Faskin07", "Faskin08", "Faskin09", "Faskin10", "Faskin11", "Faskin12",
@@ -47,7 +49,7 @@ TEST(FaskinPartRules, CapacitiveSenseChannelsByPart) {
 }
 
 // The view's crossbar page hides P0.0 to P0.2, P0.6, P0.7 and port 1 on Faskin17 and Faskin18 and P0.3
-// on Faskin18 too.
+// on Faskin18 too, in high resolution; the low-resolution page removes no pin.
 TEST(FaskinPartRules, CrossbarPinsByPart) {
     const std::vector<PartRuleRow> rows = {
         {"P0.0 and port 1 skip boxes hidden", 49011, "Port I/O", "Priority Crossbar",
@@ -57,8 +59,28 @@ TEST(FaskinPartRules, CrossbarPinsByPart) {
          "Faskin17 Faskin18"},
         {"P0.3 skip box hidden", 49011, "Port I/O", "Priority Crossbar", "expect-hidden 17402", "expect-visible 17402",
          "Faskin18"},
+        // The low-resolution page reads no device id: it offers all 24 pins on every part, Faskin17
+        // and Faskin18 included.
+        {"every pin on the low-resolution page", 49011, "Port I/O", "Priority Crossbar", "",
+         "expect-visible 17399\nexpect-visible 17402\nexpect-visible 17438\nexpect-visible 17372\n"
+         "expect-visible 17424\nscroll 17108 1\nexpect-visible 17379\nexpect-visible 17439",
+         "", 49019},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Faskin", kParts, rows, SCENARIO_RUNNER));
+}
+
+// The comparator lists all of P1 on Faskin01, 03, 09 and 11, P1.0 to P1.3 on Faskin05, 07, 13 and 15,
+// and "None" alone on the other parts.
+TEST(FaskinPartRules, ComparatorListsByPart) {
+    const std::vector<PartSplitRow> rows = {
+        {"comparator lists", 0, 49010, "Comparator", nullptr,
+         {{"Faskin01 Faskin03 Faskin09 Faskin11",
+           "expect-items 17397 \"P1.0\" \"P1.2\" \"P1.4\" \"P1.6\"\nexpect-items 17398 \"P1.1\" \"P1.3\" \"P1.5\" \"P1.7\""},
+          {"Faskin05 Faskin07 Faskin13 Faskin15",
+           "expect-items 17397 \"P1.0\" \"P1.2\" \"None\"\nexpect-items 17398 \"P1.1\" \"P1.3\""},
+          {nullptr, "expect-items 17397 \"None\"\nexpect-items 17398 \"None\""}}},
+    };
+    EXPECT_TRUE(partrule::EverySplitOnEveryPart("Faskin", kParts, rows, SCENARIO_RUNNER));
 }
 
 } // namespace

@@ -33,13 +33,18 @@ TEST(GorvanPartRules, MenuItemsByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Gorvan", kParts, rows, SCENARIO_RUNNER));
 }
 
-// The crossbar page hides P2.0 to P2.6 on Gorvan07 to Gorvan12 (16 crossbar pins).
+// The crossbar page hides P2.0 to P2.6 on Gorvan07 to Gorvan12 (16 crossbar pins), in both
+// resolutions.
 TEST(GorvanPartRules, CrossbarPinsByPart) {
     const std::vector<PartRuleRow> rows = {
         {"P2.0 to P2.6 skip boxes hidden", 55310, "Port I/O", "Priority Crossbar",
          "expect-hidden 26105\nexpect-hidden 26108\nexpect-hidden 26111",
          "expect-visible 26105\nexpect-visible 26108\nexpect-visible 26111",
          "Gorvan07 Gorvan08 Gorvan09 Gorvan10 Gorvan11 Gorvan12"},
+        {"P2.0 to P2.6 skip boxes hidden (low resolution, right-hand window)", 55310, "Port I/O", "Priority Crossbar",
+         "scroll 25712 1\nexpect-hidden 26105\nexpect-hidden 26108\nexpect-hidden 26111",
+         "scroll 25712 1\nexpect-visible 26105\nexpect-visible 26108\nexpect-visible 26111",
+         "Gorvan07 Gorvan08 Gorvan09 Gorvan10 Gorvan11 Gorvan12", 55302},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Gorvan", kParts, rows, SCENARIO_RUNNER));
 }

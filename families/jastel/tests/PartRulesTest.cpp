@@ -56,11 +56,25 @@ TEST(JastelPartRules, AdcInputsByPart) {
         "Jastel", std::vector<std::string>{"Jastel02", "Jastel03", "Jastel04", "Jastel05"}, rows, SCENARIO_RUNNER));
 }
 
-// The Port I/O sheet has no port 3 page on Jastel04 and Jastel07 (22 multiplexed pins).
+// The Port I/O sheet has no port 3 page on Jastel04 and Jastel07 (22 multiplexed pins); their mux
+// grid has 22 pin columns, the buttons of P2.6 and P2.7 are hidden and the pin table that OK writes
+// (a weak pull-up box set, so that the port function is written) ends at P2.5.
 TEST(JastelPartRules, PortIOPagesByPart) {
+    const auto table = [](const char* lastPin) {
+        return partrule::PinTableAfterOk(33601, "Port I/O", "", 1879, lastPin, "    PRT2MX    = 0x80;");
+    };
+    const std::string table22 = table("P2.5  -  Unassigned,  Open-Drain  Digital"),
+                      table24 = table("P2.7  -  Unassigned,  Open-Drain  Digital");
     const std::vector<PartRuleRow> rows = {
         {"no \"Ports 3 Input/Output\" page", 33601, "Port I/O", nullptr, "expect-pages \"Port I/O Mux\"",
          "expect-pages \"Port I/O Mux\" \"Ports 3 Input/Output\"", "Jastel04 Jastel07"},
+        {"22 mux pins", 33601, "Port I/O", nullptr,
+         "expect-grid-size 1768 17 23\nexpect-visible 1809\nexpect-visible 1868\nexpect-hidden 1810\n"
+         "expect-hidden 1811\nexpect-hidden 1869\nexpect-hidden 1870",
+         "expect-grid-size 1768 17 25\nexpect-cell 1768 0 24 \"P2\"\nexpect-cell 1768 1 24 \"7\"\nexpect-visible 1810\n"
+         "expect-visible 1811\nexpect-visible 1869\nexpect-visible 1870",
+         "Jastel04 Jastel07"},
+        {"pin table of 22 mux pins", 0, nullptr, nullptr, table22.c_str(), table24.c_str(), "Jastel04 Jastel07"},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Jastel", kParts, rows, SCENARIO_RUNNER));
 }

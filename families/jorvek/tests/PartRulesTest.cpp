@@ -40,6 +40,10 @@ TEST(JorvekPartRules, CrossbarPinsByPart) {
          "expect-hidden 24434\nexpect-hidden 24437\nexpect-hidden 24440",
          "expect-visible 24434\nexpect-visible 24437\nexpect-visible 24440",
          "Jorvek07 Jorvek08 Jorvek09 Jorvek10 Jorvek11 Jorvek12"},
+        {"P2.0 to P2.6 skip boxes hidden (low resolution, right-hand window)", 55109, "Port I/O", nullptr,
+         "scroll 24004 1\nexpect-hidden 24434\nexpect-hidden 24437\nexpect-hidden 24440",
+         "scroll 24004 1\nexpect-visible 24434\nexpect-visible 24437\nexpect-visible 24440",
+         "Jorvek07 Jorvek08 Jorvek09 Jorvek10 Jorvek11 Jorvek12", 55101},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Jorvek", kParts, rows, SCENARIO_RUNNER));
 }

@@ -1,6 +1,7 @@
 // Marrek rules for some parts only, each tried on every part: the interrupt pages hide the
 // temperature sensor's controls on Marrek02, 04, 06, 08, 10, 12 and 14.
-// The Peripherals menu's items that some parts lack are tried the same way.
+// The Peripherals menu's items that some parts lack are tried the same way, and so are the
+// comparator's lists without P2.0 to P2.3 on the smaller package.
 #include "PartRuleCheck.h"
 
 namespace {
@@ -58,6 +59,18 @@ TEST(MarrekPartRules, AdcPort2InputsByPackage) {
         "Marrek",
         std::vector<std::string>{"Marrek01", "Marrek03", "Marrek05", "Marrek07", "Marrek09", "Marrek11", "Marrek13"},
         rows, SCENARIO_RUNNER));
+}
+
+// The comparator's lists end at P1.6 and P1.7 on the smaller package (Marrek07, 08 and 11 to 14).
+TEST(MarrekPartRules, ComparatorListsByPackage) {
+    const std::vector<PartRuleRow> rows = {
+        {"comparator lists without P2.0 to P2.3", 55209, "Comparator", nullptr,
+         "expect-no-item 25015 \"P2.0\"\nexpect-no-item 25015 \"P2.2\"\nexpect-no-item 25016 \"P2.1\"\n"
+         "expect-no-item 25016 \"P2.3\"\nexpect-item 25015 \"P1.6\"\nexpect-item 25016 \"P1.7\"",
+         "expect-item 25015 \"P2.0\"\nexpect-item 25015 \"P2.2\"\nexpect-item 25016 \"P2.1\"\nexpect-item 25016 \"P2.3\"",
+         "Marrek07 Marrek08 Marrek11 Marrek12 Marrek13 Marrek14"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Marrek", kParts, rows, SCENARIO_RUNNER));
 }
 
 } // namespace

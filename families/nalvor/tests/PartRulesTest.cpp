@@ -1,5 +1,6 @@
 // Nalvor rules for some parts only, each tried on every part: both interrupt pages hide the CAN
-// and ADC2 controls on Nalvor05 to Nalvor08 (device ids 1 to 4).
+// and ADC2 controls on Nalvor05 to Nalvor08 (device ids 1 to 4), and so does the crossbar page
+// with its CAN transmit pin, and the ADCs sheet its ADC2 page; the crossbar's pin count by part.
 // The Peripherals menu's items that some parts lack are tried the same way.
 #include "PartRuleCheck.h"
 
@@ -46,11 +47,34 @@ TEST(NalvorPartRules, MenuItemsByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Nalvor", kParts, rows, SCENARIO_RUNNER));
 }
 
-// The crossbar page hides the CAN transmit pin's button on the parts without CAN (Nalvor05 to Nalvor08).
+// The crossbar page hides the CAN transmit pin's button on the parts without CAN (Nalvor05 to
+// Nalvor08), in both resolutions; the pin table that OK writes (the crossbar enabled, so that the
+// port function is written) ends at P2.7 on the 24-pin parts (Nalvor02, 04, 06 and 08), at P3.7 on
+// the others.
 TEST(NalvorPartRules, CrossbarByPart) {
+    const auto table = [](const char* lastPin) {
+        return partrule::PinTableAfterOk(36001, "Port I/O", "", 4154, lastPin, "    SFRPAGE   = CONFIG_PAGE;");
+    };
+    const std::string table24 = table("P2.7  -  Unassigned,  Open-Drain, Digital"),
+                      table32 = table("P3.7  -  Unassigned,  Open-Drain, Digital") +
+                                "expect-code \"    // P3.0  -  Unassigned,  Open-Drain, Digital\"";
     const std::vector<PartRuleRow> rows = {
         {"CAN transmit pin button hidden", 36001, "Port I/O", nullptr, "expect-hidden 4598\nexpect-hidden 4602",
          "expect-visible 4598\nexpect-visible 4602", "Nalvor05 Nalvor06 Nalvor07 Nalvor08"},
+        {"CAN transmit pin button hidden (low resolution)", 36001, "Port I/O", nullptr,
+         "expect-hidden 4598\nexpect-hidden 4602", "expect-visible 4598\nexpect-visible 4602",
+         "Nalvor05 Nalvor06 Nalvor07 Nalvor08", 36004},
+        {"pin table of 24 pins", 0, nullptr, nullptr, table24.c_str(), table32.c_str(),
+         "Nalvor02 Nalvor04 Nalvor06 Nalvor08"},
+    };
+    EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Nalvor", kParts, rows, SCENARIO_RUNNER));
+}
+
+// The ADCs sheet has the ADC2 page on Nalvor01 to Nalvor04 (device ids 80 to 83) only.
+TEST(NalvorPartRules, AdcPagesByPart) {
+    const std::vector<PartRuleRow> rows = {
+        {"ADC2 page", 36019, "ADCs", nullptr, "expect-pages \"ADC0\" \"ADC1\" \"ADC2\"", "expect-pages \"ADC0\" \"ADC1\"",
+         "Nalvor01 Nalvor02 Nalvor03 Nalvor04"},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Nalvor", kParts, rows, SCENARIO_RUNNER));
 }

@@ -23,13 +23,17 @@ TEST(OstrelPartRules, ReferencePageByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Ostrel", kParts, rows, SCENARIO_RUNNER));
 }
 
-// The Port I/O sheet has the "Ports 4/5/6/7 Output" page on Ostrel01, 03, 05 and 07; the ADCs sheet has
+// The Port I/O sheet has the "Ports 4/5/6/7 Output" page on Ostrel01, 03, 05 and 07 (in both
+// resolutions); the ADCs sheet has
 // the ADC2 page on Ostrel01 to Ostrel04.
 TEST(OstrelPartRules, SheetPagesByPart) {
     const std::vector<PartRuleRow> rows = {
         {"\"Ports 4/5/6/7 Output\" page", 35003, "Port I/O", nullptr,
          "expect-pages \"Priority Crossbar\" \"Ports 4/5/6/7 Output\"", "expect-pages \"Priority Crossbar\"",
          "Ostrel01 Ostrel03 Ostrel05 Ostrel07"},
+        {"\"Ports 4/5/6/7 Output\" page (low resolution)", 35003, "Port I/O", nullptr,
+         "expect-pages \"Priority Crossbar\" \"Ports 4/5/6/7 Output\"", "expect-pages \"Priority Crossbar\"",
+         "Ostrel01 Ostrel03 Ostrel05 Ostrel07", 35000},
         {"ADC2 page", 35021, "ADCs", nullptr, "expect-pages \"ADC0\" \"ADC2\"", "expect-pages \"ADC0\"",
          "Ostrel01 Ostrel02 Ostrel03 Ostrel04"},
     };

@@ -18,12 +18,16 @@ TEST(ParvikPartRules, ReferencePageByPart) {
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Parvik", kParts, rows, SCENARIO_RUNNER));
 }
 
-// The Port I/O sheet has the "Ports 4/5/6/7 Output" page on Parvik01, 03, 05 and 07 only.
+// The Port I/O sheet has the "Ports 4/5/6/7 Output" page on Parvik01, 03, 05 and 07 only, in both
+// resolutions.
 TEST(ParvikPartRules, SheetPagesByPart) {
     const std::vector<PartRuleRow> rows = {
         {"\"Ports 4/5/6/7 Output\" page", 37001, "Port I/O", nullptr,
          "expect-pages \"Priority Crossbar\" \"Ports 4/5/6/7 Output\"", "expect-pages \"Priority Crossbar\"",
          "Parvik01 Parvik03 Parvik05 Parvik07"},
+        {"\"Ports 4/5/6/7 Output\" page (low resolution)", 37001, "Port I/O", nullptr,
+         "expect-pages \"Priority Crossbar\" \"Ports 4/5/6/7 Output\"", "expect-pages \"Priority Crossbar\"",
+         "Parvik01 Parvik03 Parvik05 Parvik07", 37004},
     };
     EXPECT_TRUE(partrule::EveryRuleOnEveryPart("Parvik", kParts, rows, SCENARIO_RUNNER));
 }
