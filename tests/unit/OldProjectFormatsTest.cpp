@@ -239,6 +239,27 @@ TEST(OldProjectFormats, SecondRenumberingByDeviceKey) {
     }
 }
 
+// Corvish01 ids go through the first table and then the second up to version 1.19, through the
+// second alone from 1.20; one record per old id.
+TEST(OldProjectFormats, Corvish01FirstRenumberingEntryByEntry) {
+    const std::vector<int> both = {0, 1, 12, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13};
+    const std::vector<int> secondOnly = {0, 1, 11, 12, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13};
+    for (int minor : {4, 19, 20}) {
+        const std::vector<int>& newIds = minor <= 19 ? both : secondOnly;
+        Bytes b = Header(1, minor);
+        L2Header(b, "Corvish01", int(newIds.size()));
+        for (int old = 0; old < int(newIds.size()); ++old) PRecord(b, true, old, 0);
+        LoadedProject p;
+        LoadProject(b.v, p);
+        for (int old = 0; old < int(newIds.size()); ++old) {
+            const int want = newIds[size_t(old)];
+            ASSERT_EQ(p.data.periphs.count(want), 1u) << "1." << minor << " old " << old;
+            EXPECT_EQ(p.data.periphs[want].cHeader, "void P" + std::to_string(old) + "()\r\n{")
+                << "1." << minor << " old " << old;
+        }
+    }
+}
+
 TEST(OldProjectFormats, Corvish01Version1_10RunsBothRenumberingsAndEveryRepair) {
     Bytes b = Header(1, 10);
     L2Header(b, "Corvish01", 4);
