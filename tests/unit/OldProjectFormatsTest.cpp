@@ -352,6 +352,27 @@ TEST(OldProjectFormats, RepairOfAnAbsentPeripheralCreatesIt) {
     EXPECT_EQ(osc.regs[0].index, 4);
 }
 
+// Repair step 3 reorders peripheral 1 of three device keys only; a 1.39 file runs steps 3 to 7.
+TEST(OldProjectFormats, RepairStep3ByDeviceKey) {
+    const std::vector<std::string> reordered = {"R0", "R1",  "R2", "R3", "R4", "R6", "R5",
+                                                "R10", "R11", "R12", "R7", "R8", "R9"};
+    std::vector<std::string> asStored;
+    for (int i = 0; i < 13; ++i) asStored.push_back("R" + std::to_string(i));
+    const struct {
+        const char* header;
+        bool reorders;
+    } cases[] = {{"Isvar01", true}, {"Corvish01", true}, {"Forsk01", true}, {"Wendal01", false}, {"Hennik01", false}};
+    for (const auto& c : cases) {
+        Bytes b = Header(1, 39);
+        L2Header(b, c.header, 1);
+        PRecord(b, true, 1, 13); // id 1 keeps its number through the second renumbering of each key
+        LoadedProject p;
+        LoadProject(b.v, p);
+        EXPECT_EQ(Names(p.data.periphs[1]), c.reorders ? reordered : asStored) << c.header;
+        ExpectIndexesArePositions(p.data.periphs[1]);
+    }
+}
+
 TEST(OldProjectFormats, LateRepairSteps) {
     struct Case {
         int major, minor;
