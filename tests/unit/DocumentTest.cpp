@@ -129,11 +129,11 @@ TEST(DeviceDocument, PeripheralCopiesAndImport) {
 
     doc.ApplyImportedSFRs(); // no import: nothing happens
     doc.importedSFRs = new std::vector<ImportedSFR>{{"TMOD", "0x00", 0x21}, {"tmod", "", 5}, {"NONE", "", 1},
-                                                    {"TMOD", "", 0x1FF}, {"TCON", "", -1}};
+                                                    {"TMOD", "", 0x1FF}, {"TCON", "", -1}, {"tcon", "", 7}};
     doc.ApplyImportedSFRs();
     EXPECT_EQ(doc.deviceData.periphs[3].regs[1].value, 0xFF); // the later record wins, low byte
     EXPECT_EQ(doc.deviceData.periphs[4].regs[0].value, 0xFF); // every register of the name
-    EXPECT_EQ(doc.deviceData.periphs[3].regs[0].value, 0xFF);
+    EXPECT_EQ(doc.deviceData.periphs[3].regs[0].value, 0xFF); // names match case-sensitively: the last "tcon" is not TCON
     EXPECT_EQ(doc.deviceData.periphs[3].regs[0].resetValue, 0x00);
     EXPECT_EQ(doc.deviceData.periphs.size(), 4u);
 }

@@ -214,6 +214,7 @@ TEST(OldProjectFormats, SecondRenumberingByDeviceKey) {
     } cases[] = {
         {"Nalvor01", {0, 13, 14, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16}},
         {"Parvik01", {0, 12, 13, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15}},
+        {"Parvik01", {0, 11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13}}, // fourteen records: the key parvik11
         {"Isvar01", {0, 1, 9, 10, 2, 3, 4, 5, 6, 7, 8, 11, 12}},
         {"Wendal01", {0, 1, 10, 11, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13}},
         {"Hennik01", {0, 1, 11, 12, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14}},
@@ -234,6 +235,27 @@ TEST(OldProjectFormats, SecondRenumberingByDeviceKey) {
             EXPECT_EQ(p.data.periphs[want].cHeader, "void P" + std::to_string(old) + "()\r\n{")
                 << c.header << " old " << old;
             EXPECT_EQ(p.data.periphs[want].id, want);
+        }
+    }
+}
+
+// Corvish01 ids go through the first table and then the second up to version 1.19, through the
+// second alone from 1.20; one record per old id.
+TEST(OldProjectFormats, Corvish01FirstRenumberingEntryByEntry) {
+    const std::vector<int> both = {0, 1, 12, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13};
+    const std::vector<int> secondOnly = {0, 1, 11, 12, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13};
+    for (int minor : {4, 19, 20}) {
+        const std::vector<int>& newIds = minor <= 19 ? both : secondOnly;
+        Bytes b = Header(1, minor);
+        L2Header(b, "Corvish01", int(newIds.size()));
+        for (int old = 0; old < int(newIds.size()); ++old) PRecord(b, true, old, 0);
+        LoadedProject p;
+        LoadProject(b.v, p);
+        for (int old = 0; old < int(newIds.size()); ++old) {
+            const int want = newIds[size_t(old)];
+            ASSERT_EQ(p.data.periphs.count(want), 1u) << "1." << minor << " old " << old;
+            EXPECT_EQ(p.data.periphs[want].cHeader, "void P" + std::to_string(old) + "()\r\n{")
+                << "1." << minor << " old " << old;
         }
     }
 }
@@ -328,6 +350,27 @@ TEST(OldProjectFormats, RepairOfAnAbsentPeripheralCreatesIt) {
     // Five registers do not match the nine-entry table: appended, not reordered.
     EXPECT_EQ(Names(osc), (std::vector<std::string>{"PLL0CN", "FLSCL", "PLL0DIV", "PLL0FLT", "PLL0MUL"}));
     EXPECT_EQ(osc.regs[0].index, 4);
+}
+
+// Repair step 3 reorders peripheral 1 of three device keys only; a 1.39 file runs steps 3 to 7.
+TEST(OldProjectFormats, RepairStep3ByDeviceKey) {
+    const std::vector<std::string> reordered = {"R0", "R1",  "R2", "R3", "R4", "R6", "R5",
+                                                "R10", "R11", "R12", "R7", "R8", "R9"};
+    std::vector<std::string> asStored;
+    for (int i = 0; i < 13; ++i) asStored.push_back("R" + std::to_string(i));
+    const struct {
+        const char* header;
+        bool reorders;
+    } cases[] = {{"Isvar01", true}, {"Corvish01", true}, {"Forsk01", true}, {"Wendal01", false}, {"Hennik01", false}};
+    for (const auto& c : cases) {
+        Bytes b = Header(1, 39);
+        L2Header(b, c.header, 1);
+        PRecord(b, true, 1, 13); // id 1 keeps its number through the second renumbering of each key
+        LoadedProject p;
+        LoadProject(b.v, p);
+        EXPECT_EQ(Names(p.data.periphs[1]), c.reorders ? reordered : asStored) << c.header;
+        ExpectIndexesArePositions(p.data.periphs[1]);
+    }
 }
 
 TEST(OldProjectFormats, LateRepairSteps) {
