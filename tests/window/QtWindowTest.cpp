@@ -45,8 +45,9 @@ namespace {
 std::string g_calls;
 
 enum : UINT { kMainMenu = 7100, kPart = 7101, kDialog = 7102, kPage1 = 7103, kPage2 = 7104, kWrapDialog = 7105 };
-enum : UINT { kButtonsDialog = 7106, kButtonsPage = 7107, kButtonFirstPage = 7108 };
+enum : UINT { kButtonsDialog = 7106, kButtonsPage = 7107, kButtonFirstPage = 7108, kGridDialog = 7109, kGridPage = 7110 };
 enum : UINT { kWrapped = 401, kMore = 501 };
+enum : UINT { kRowOneLeft = 601, kRowOneRight, kRowTwoLeft, kRowTwoRight, kLeftTop, kLeftBottom, kRightTop, kRightBottom };
 enum : UINT { kClock = 101, kSysclk = 102, kRate = 103, kSrc1 = 201, kSrc2 = 202, kSrc3 = 203, kEnable = 301 };
 
 class CPartDoc : public CDocument {
@@ -198,6 +199,29 @@ struct QtWindowTest : ::testing::Test {
         b.id = kButtonFirstPage;
         b.items = {Push(kMore, "Configure..."), Label("Clock:"), Edit(kClock)};
         module.AddDialog(b);
+        // Two rows of two value boxes (labels before them), then two group boxes side by side, each
+        // with two check boxes one above the other; the dialog's buttons on the row below.
+        DlgTemplate g;
+        g.id = kGridDialog;
+        g.caption = "Grid";
+        g.cx = 200;
+        g.cy = 110;
+        g.items = {At(Label("Reload:"), 7, 9, 30, 8),  At(Edit(kRowOneLeft), 40, 7, 50, 12),
+                   At(Label("Count:"), 100, 9, 28, 8), At(Edit(kRowOneRight), 130, 7, 50, 12),
+                   At(Label("Low:"), 7, 25, 30, 8),    At(Edit(kRowTwoLeft), 40, 23, 50, 12),
+                   At(Label("High:"), 100, 25, 28, 8), At(Edit(kRowTwoRight), 130, 23, 50, 12),
+                   At(Group("Left", {At(Check(kLeftTop, "Run"), 15, 54, 70, 10),
+                                     At(Check(kLeftBottom, "Gate"), 15, 66, 70, 10)}),
+                      7, 42, 90, 40),
+                   At(Group("Right", {At(Check(kRightTop, "Split"), 111, 54, 70, 10),
+                                      At(Check(kRightBottom, "Auto"), 111, 66, 70, 10)}),
+                      103, 42, 90, 40),
+                   At(Push(IDOK, "OK", BS_DEFPUSHBUTTON), 90, 90, 50, 14), At(Push(IDCANCEL, "Cancel"), 143, 90, 50, 14)};
+        module.AddDialog(g);
+        g.id = kGridPage;
+        g.caption = "Grid page";
+        g.items.resize(g.items.size() - 2);
+        module.AddDialog(g);
         CResourceModule::Register(&module);
         CResourceScope scope(&module);
         main = new CMDIFrameWnd;
@@ -601,6 +625,108 @@ TEST_F(QtWindowTest, ASheetDoesNotOpenOnAPushButton) {
     });
     EXPECT_EQ(sheet.DoModal(), IDOK);
     EXPECT_EQ(g_calls, "page-ok;");
+}
+
+// A laid-out dialog or page is read as a form: row by row, each left to right; a group box's
+// controls together in its place, the boxes of one row left to right. Tab goes that way, Shift+Tab
+// back.
+TEST_F(QtWindowTest, TabReadsALaidOutWindowRowByRowAndGroupByGroup) {
+    const std::vector<UINT> order = {kRowOneLeft, kRowOneRight, kRowTwoLeft, kRowTwoRight,
+                                     kLeftTop,    kLeftBottom,  kRightTop,   kRightBottom};
+    for (bool sheet : {false, true}) {
+        SCOPED_TRACE(sheet ? "page of a sheet" : "dialog");
+        std::vector<UINT> forward, back;
+        // The page's controls Tab (or Shift+Tab) reaches, from the first one until it comes back.
+        auto walk = [&](QWidget* d, Qt::Key key, std::vector<UINT>& seen) {
+            QWidget* from = QApplication::focusWidget();
+            for (int n = 0; n < 40; ++n) {
+                QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                QWidget* w = QApplication::focusWidget();
+                if (w == from || !d->isAncestorOf(w)) break;
+                if (WndState* s = qthost::StateOf(w); s && s->id >= kRowOneLeft && s->id <= kRightBottom) seen.push_back(s->id);
+            }
+        };
+        auto body = [&](QWidget* d) {
+            WndState* first = qthost::StateOf(QApplication::focusWidget());
+            ASSERT_TRUE(first);
+            EXPECT_EQ(first->id, kRowOneLeft);
+            walk(d, Qt::Key_Tab, forward);
+            walk(d, Qt::Key_Backtab, back);
+        };
+        CDialog dlg(kGridDialog);
+        CPropertySheet sh("Grid");
+        CPropertyPage page(kGridPage);
+        sh.AddPage(&page);
+        if (sheet)
+            RunShown([&] { return sh.DoModal(); }, body);
+        else
+            RunShown([&] { return dlg.DoModal(); }, body);
+        EXPECT_EQ(forward, std::vector<UINT>(order.begin() + 1, order.end()));
+        EXPECT_EQ(back, std::vector<UINT>(order.rbegin(), order.rend() - 1));
+    }
+}
+
+// A message asked from a dialog, a sheet's page or a sheet opened over a sheet stands over that
+// window, also when the program passes no owner: the box is the window's child, so the desktop keeps
+// it above the window and gives that window the keyboard back when it closes (not the main window,
+// which the open dialog blocks).
+TEST_F(QtWindowTest, AMessageBoxIsOwnedByTheWindowItIsAskedFrom) {
+    enum class From { Dialog, Sheet, NestedSheet };
+    for (From from : {From::Dialog, From::Sheet, From::NestedSheet}) {
+        SCOPED_TRACE(from == From::Dialog ? "dialog" : from == From::Sheet ? "sheet" : "sheet over a sheet");
+        std::vector<std::string> shown;
+        // The window's button asks twice, as the program's own messages do; each box is answered at once.
+        auto ask = [&] {
+            QWidget* asking = QApplication::activeModalWidget();
+            const std::string title = asking ? asking->windowTitle().toStdString() : "nothing";
+            const struct {
+                const char* how;
+                std::function<void()> call;
+            } forms[] = {{"AfxMessageBox", [] { AfxMessageBox("Frequency out of range", MB_OK | MB_ICONWARNING); }},
+                         {"no owner", [] { MessageBox(nullptr, "Frequency out of range", "", MB_OK | MB_ICONWARNING); }}};
+            for (const auto& f : forms) {
+                WhenShown([&, asking, title, how = f.how](QWidget* box) {
+                    auto* m = qobject_cast<QMessageBox*>(box);
+                    ASSERT_TRUE(m);
+                    QWidget* owner = m->parentWidget();
+                    shown.push_back(std::string(how) + ": " + m->text().toStdString() + ", " +
+                                    (asking && owner == asking ? "over the window asking"
+                                                               : "owned by " + (owner ? owner->windowTitle().toStdString()
+                                                                                      : std::string("nothing")) +
+                                                                     ", asked from " + title));
+                    m->button(QMessageBox::Ok)->click();
+                });
+                f.call();
+            }
+        };
+        auto more = [](const char* button) {
+            WhenShown([button](QWidget* d) {
+                QPushButton* b = Button(d, button);
+                ASSERT_TRUE(b);
+                b->click();
+            });
+        };
+        CButtonsDlg dlg("dialog", kButtonsDialog);
+        CPropertySheet outer("Outer"), inner("Inner");
+        CButtonsPage outerPage("outer", kButtonsPage), innerPage("inner", kButtonsPage);
+        outer.AddPage(&outerPage);
+        inner.AddPage(&innerPage);
+        dlg.onMore = ask;
+        innerPage.onMore = ask;
+        if (from == From::Dialog) {
+            more("More...");
+            dlg.DoModal();
+        } else {
+            outerPage.onMore = from == From::Sheet ? std::function<void()>(ask) : [&] {
+                more("Configure...");
+                inner.DoModal();
+            };
+            more("Configure...");
+            outer.DoModal();
+        }
+        EXPECT_EQ(shown, (std::vector<std::string>{"AfxMessageBox: Frequency out of range, over the window asking",
+                                                   "no owner: Frequency out of range, over the window asking"}));
+    }
 }
 
 // New Project: Enter on "Open existing project..." opens the file dialog and leaves the dialog
