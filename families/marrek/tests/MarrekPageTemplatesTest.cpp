@@ -310,7 +310,7 @@ TEST(MarrekPageTemplates, AdcGroupsRadiosAndTexts) {
 }
 
 // The sizes and the fixed texts of the dialogs of the interrupt, oscillator, reset-source, timer,
-// counter-array, SMBus, SPI and UART sheets: each control's caption by id, and the group boxes and
+// counter-array, SMBus, SPI, UART and temperature-sensor sheets: each control's caption by id, and the group boxes and
 // labels that have no id of their own.
 TEST(MarrekPageTemplates, SizesAndCaptions) {
     CResourceModule module("marrek-captions-test");
@@ -515,6 +515,11 @@ TEST(MarrekPageTemplates, SizesAndCaptions) {
         {24826, 24897, "RI0 is set and an interrupt is generated only when the ninth bit is logic 1"},
         {24826, 25002, "UART0 is Disabled on the Crossbar"},
         {24826, 25003, "Configure Port I/O"},
+        {25294, 25326, "Configure Interrupts"},
+        {25296, 25331, "in REF0CN."},
+        {25296, 25325, "Configure Voltage Reference"},
+        {25296, 25332, "as AMUX0 positive input."},
+        {25296, 25327, "Configure ADC"},
     };
     for (const Caption& c : captions) {
         SCOPED_TRACE(testing::Message() << c.dialog << "/" << c.id);
@@ -559,6 +564,9 @@ TEST(MarrekPageTemplates, SizesAndCaptions) {
         {24826, {"UART Mode", "Receive Enable", "UART Interrupt", "UART Baud Rate", "bps",
                  "Multiprocessor Communications Enable", "8 Bit UART - Checks for valid stop bit:",
                  "9 Bit UART - MP Comm Enable:", "UART on the Crossbar"}},
+        {25294, {"Temperature Sensor Conversion Length", "Note: A longer conversion length results ",
+                 "in a more accurate measurement.", "Interrupts"}},
+        {25296, {"Voltage Reference", "ADC MUX Selection"}},
     };
     // A line break that wraps a label counts as the blank it stands for.
     auto flat = [](std::string s) {

@@ -219,6 +219,33 @@ TEST(YelvikPageTemplates, ControlTexts) {
     }
 }
 
+// Group captions and labels without an id of their own, on the system pages.
+TEST(YelvikPageTemplates, LabelTexts) {
+    CResourceModule module("yelvik-page-labels-test");
+    yelvik::Registry().AddTemplates(module);
+    const struct {
+        UINT dialog;
+        const char* text;
+    } texts[] = {
+        {13053, "Oneshot Period Control"},
+        {13053, "Flash read strobe width"},
+        {13052, "Port Overdrive Selection"},
+        {13052, "Enable High-Impedance Overdrive Mode -->"},
+        {13052, "7     6      5      4     3      2     1      0"},
+        {13052, "P0"},
+        {13023, "Prefetch Enable"},
+        {13023, "FLASH Block Write Enable"},
+        {13048, "Voltage Regulator Mode Select"},
+        {13048, "Voltage Regulator Disable"},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(testing::Message() << "dialog " << t.dialog << ": " << t.text);
+        const DlgTemplate* dialog = module.FindDialog(t.dialog);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_NE(dlgcheck::FindText(dialog->items, t.text), nullptr);
+    }
+}
+
 // The Timer 2 page's right column is narrower than other families' (its RTC capture texts widen
 // the left one): each "Change Bit Rate" button still has the width of its caption, inside its
 // group and clear of the rate box and unit text beside it.
