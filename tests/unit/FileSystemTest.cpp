@@ -343,3 +343,55 @@ TEST(FileSystem, AKilledSaveLeavesTheOldFileOrTheNewOne) {
         EXPECT_EQ(Content(t), project);
     }
 }
+
+namespace {
+// Records the save dialog it is shown and cancels it.
+class CancelledDialogHost : public RecordingHost {
+public:
+    bool FileDialog(CFileDialogRequest& r) override {
+        asked.push_back(r);
+        return false;
+    }
+    std::vector<CFileDialogRequest> asked;
+};
+} // namespace
+
+// The save dialogs propose the kind of file they write: the default extension is what a bare
+// typed name is given, so a project typed as "board" lands in "board.tqn".
+TEST(FileSystem, SaveDialogsProposeTheKindOfFileTheyWrite) {
+    struct Case {
+        bool project;
+        const char* ext;
+        const char* name;
+        const char* filter;
+    };
+    const Case cases[] = {
+        {true, "tqn", "Untitled.tqn", "Setwise Files (*.tqn)|*.tqn|All Files (*.*)|*.*|"},
+        {false, "c", "Untitled.c", "C Files (*.c)|*.c|All Files (*.*)|*.*|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.project ? "Save Project As" : "Save Source As");
+        CancelledDialogHost host;
+        std::unique_ptr<CDeviceDocument> doc(NewProject());
+        WndState window;
+        window.text = kSourceText;
+        CodeView view;
+        if (c.project) {
+            doc->OnSaveProjectAs();
+        } else {
+            view.m_hWnd = &window;
+            view.OnFileSaveSource();
+            view.m_hWnd = nullptr;
+        }
+        ASSERT_EQ(host.asked.size(), 1u);
+        const CFileDialogRequest& r = host.asked[0];
+        EXPECT_FALSE(r.open);
+        EXPECT_EQ(r.defaultExt.str(), c.ext);
+        EXPECT_EQ(r.fileName.str(), c.name);
+        EXPECT_EQ(r.filter.str(), c.filter);
+        EXPECT_EQ(r.flags & (OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT), DWORD(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT));
+        // Cancelled: the document keeps no path and nothing was said.
+        EXPECT_TRUE(doc->GetPathName().IsEmpty());
+        EXPECT_TRUE(host.shown.empty());
+    }
+}

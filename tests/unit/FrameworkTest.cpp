@@ -271,6 +271,39 @@ TEST_F(RoutingFixture, ActivationAndClosing) {
     EXPECT_EQ(main->GetActiveDocument(), nullptr);
 }
 
+// With several part windows, closing the active one returns to the one used last before it (not
+// the oldest), and commands then reach that window's view.
+TEST_F(RoutingFixture, ClosingTheActiveWindowReturnsToTheOneUsedLast) {
+    struct Case {
+        std::vector<int> activated; // windows 0..2 activated in this order after opening
+        const char* afterCloses;    // the view reached after each close of the active window
+    } cases[] = {
+        {{}, "view:second;view:first;"},
+        {{0, 2}, "view:first;view:second;"},
+        {{2, 0, 1}, "view:first;view:third;"},
+        {{1, 2, 0, 1}, "view:first;view:third;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.activated));
+        NewDoc("first");
+        NewDoc("second");
+        NewDoc("third");
+        const std::vector<CMDIChildWnd*> kids = main->Children();
+        for (int i : c.activated) main->MDIActivate(kids[i]);
+        g_calls.clear();
+        for (int n = 0; n < 2; ++n) {
+            main->RouteCommand(ID_FILE_CLOSE);
+            main->RouteCommand(CMD_VIEW);
+        }
+        std::string reached;
+        for (size_t at = 0; (at = g_calls.find("view:", at)) != std::string::npos; ++at)
+            reached += g_calls.substr(at, g_calls.find(';', at) + 1 - at);
+        EXPECT_EQ(reached, c.afterCloses);
+        app.CloseAllDocuments(FALSE);
+        EXPECT_TRUE(main->Children().empty());
+    }
+}
+
 // A command's prompt comes from the module of the part window's menu, else from the frame's
 // own module; a string of the same number in another module is another module's.
 TEST_F(RoutingFixture, CommandStringsComeFromThePartsModuleThenTheFrames) {
