@@ -1,5 +1,7 @@
 #include "DialogItemCheck.h"
 
+#include <gtest/gtest.h>
+
 namespace dlgcheck {
 
 Ids Range(UINT first, UINT last) {
@@ -45,6 +47,15 @@ bool Inside(const DlgItem& inner, const DlgItem& outer) {
 
 bool Overlap(const DlgItem& a, const DlgItem& b) {
     return a.x < b.x + b.cx && b.x < a.x + a.cx && a.y < b.y + b.cy && b.y < a.y + a.cy;
+}
+
+void ExpectTexts(const CResourceModule& module, std::initializer_list<DialogText> texts) {
+    for (const DialogText& t : texts) {
+        SCOPED_TRACE(testing::Message() << "dialog " << t.dialog << ": " << t.text);
+        const DlgTemplate* dialog = module.FindDialog(t.dialog);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_NE(FindText(dialog->items, t.text), nullptr);
+    }
 }
 
 } // namespace dlgcheck

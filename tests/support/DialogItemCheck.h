@@ -21,4 +21,11 @@ const DlgItem* FindText(const std::vector<DlgItem>& items, const char* text);
 bool Inside(const DlgItem& inner, const DlgItem& outer);
 bool Overlap(const DlgItem& a, const DlgItem& b);
 
+// A text that a dialog of the module must show in one of its items, nested ones included.
+struct DialogText {
+    UINT dialog;
+    const char* text;
+};
+void ExpectTexts(const CResourceModule& module, std::initializer_list<DialogText> texts);
+
 } // namespace dlgcheck

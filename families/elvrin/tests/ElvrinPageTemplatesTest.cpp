@@ -93,10 +93,7 @@ TEST(ElvrinPageTemplates, EveryControlOnce) {
 TEST(ElvrinPageTemplates, BoxTexts) {
     CResourceModule module("elvrin-page-texts-test");
     elvrin::Registry().AddTemplates(module);
-    const struct {
-        UINT dialog;
-        const char* text;
-    } texts[] = {
+    dlgcheck::ExpectTexts(module, {
         {11665, "Enable All Interrupts   (If not checked, all interrupts are ignored)"},
         {11665, "Enable CP0 Falling Interrupt"},
         {11665, "Window Comparison ADC Interrupts"},
@@ -139,13 +136,7 @@ TEST(ElvrinPageTemplates, BoxTexts) {
         {11689, "Timer 2 High Byte Overflow"},
         {11699, "RI0 is set and an interrupt is generated only when the ninth bit is logic 1"},
         {11699, "Configure UART Baud Rate"},
-    };
-    for (const auto& t : texts) {
-        SCOPED_TRACE(t.text);
-        const DlgTemplate* dialog = module.FindDialog(t.dialog);
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_NE(dlgcheck::FindText(dialog->items, t.text), nullptr);
-    }
+    });
 }
 
 // The SAR calculator divides the system clock (this family has no FCLK); the crossbar's CP0A,

@@ -12,10 +12,7 @@ constexpr UINT kHires = 17157, kLores = 17558, kOutput = 17100, kDriveStrength =
 TEST(FaskinPageTemplates, PortIOTexts) {
     CResourceModule module("faskin-page-templates-test");
     faskin::Registry().AddTemplates(module);
-    const struct {
-        UINT dialog;
-        const char* text;
-    } texts[] = {
+    dlgcheck::ExpectTexts(module, {
         {kHires, "Crossbar Priority Decoder Setup"},
         {kHires, "Pin Skip -->"},
         {kHires, "Analog / Digital -->"},
@@ -45,13 +42,7 @@ TEST(FaskinPageTemplates, PortIOTexts) {
         {kMatch, "Port Match Event"},
         {kMatch, "When P0 Is Not Equal To"},
         {kMatch, "When P1 Is Not Equal To"},
-    };
-    for (const auto& t : texts) {
-        SCOPED_TRACE(testing::Message() << "dialog " << t.dialog << ": " << t.text);
-        const DlgTemplate* dialog = module.FindDialog(t.dialog);
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_NE(dlgcheck::FindText(dialog->items, t.text), nullptr);
-    }
+    });
 }
 
 } // namespace

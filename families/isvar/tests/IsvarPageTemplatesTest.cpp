@@ -89,10 +89,7 @@ TEST(IsvarPageTemplates, EveryControlOnce) {
 TEST(IsvarPageTemplates, BoxTexts) {
     CResourceModule module("isvar-page-texts-test");
     isvar::Registry().AddTemplates(module);
-    const struct {
-        UINT dialog;
-        const char* text;
-    } texts[] = {
+    dlgcheck::ExpectTexts(module, {
         {1495, "Enable All Interrupts   (If not checked, all interrupts are ignored)"},
         {1495, "Enable CP0 Falling Interrupt"},
         {1496, "Set AD0WINT Priority High"},
@@ -150,13 +147,7 @@ TEST(IsvarPageTemplates, BoxTexts) {
         {1494, "Crystal Oscillator / 2"},
         {1494, "10MHz  < f <= 30MHz"},
         {1494, "Use External Oscillator as SYSCLK"},
-    };
-    for (const auto& t : texts) {
-        SCOPED_TRACE(t.text);
-        const DlgTemplate* dialog = module.FindDialog(t.dialog);
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_NE(dlgcheck::FindText(dialog->items, t.text), nullptr);
-    }
+    });
 }
 
 } // namespace

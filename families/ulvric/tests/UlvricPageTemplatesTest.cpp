@@ -99,10 +99,7 @@ TEST(UlvricPageTemplates, EveryControlOnce) {
 TEST(UlvricPageTemplates, BoxTexts) {
     CResourceModule module("ulvric-page-texts-test");
     ulvric::Registry().AddTemplates(module);
-    const struct {
-        UINT dialog;
-        const char* text;
-    } texts[] = {
+    dlgcheck::ExpectTexts(module, {
         {12556, "Enable All Interrupts   (If not checked, all interrupts are ignored)"},
         {12556, "Enable CP0 Rising Interrupt"},
         {12556, "Enable Port Match Interrupt"},
@@ -126,13 +123,7 @@ TEST(UlvricPageTemplates, BoxTexts) {
         {12713, "Burst Power Up Time:"},
         {12590, "CNV\nSTR"},
         {12590, "Disable Weak Pull-up"},
-    };
-    for (const auto& t : texts) {
-        SCOPED_TRACE(t.text);
-        const DlgTemplate* dialog = module.FindDialog(t.dialog);
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_NE(dlgcheck::FindText(dialog->items, t.text), nullptr);
-    }
+    });
 }
 
 } // namespace

@@ -223,10 +223,7 @@ TEST(YelvikPageTemplates, ControlTexts) {
 TEST(YelvikPageTemplates, LabelTexts) {
     CResourceModule module("yelvik-page-labels-test");
     yelvik::Registry().AddTemplates(module);
-    const struct {
-        UINT dialog;
-        const char* text;
-    } texts[] = {
+    dlgcheck::ExpectTexts(module, {
         {13053, "Oneshot Period Control"},
         {13053, "Flash read strobe width"},
         {13052, "Port Overdrive Selection"},
@@ -237,13 +234,7 @@ TEST(YelvikPageTemplates, LabelTexts) {
         {13023, "FLASH Block Write Enable"},
         {13048, "Voltage Regulator Mode Select"},
         {13048, "Voltage Regulator Disable"},
-    };
-    for (const auto& t : texts) {
-        SCOPED_TRACE(testing::Message() << "dialog " << t.dialog << ": " << t.text);
-        const DlgTemplate* dialog = module.FindDialog(t.dialog);
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_NE(dlgcheck::FindText(dialog->items, t.text), nullptr);
-    }
+    });
 }
 
 // The Timer 2 page's right column is narrower than other families' (its RTC capture texts widen
