@@ -732,10 +732,14 @@ void CCrossbarPage::UpdateGrid() {
         else
             row += pins;
     }
-    const bool uart = b.uartColumnsOverSkip && IsChecked(b.uart0);
+    std::vector<bool> held(size_t(b.columns), false);
+    if (b.fixedColumnsOverSkip) {
+        if (IsChecked(b.uart0)) held[size_t(b.uartFirstPin)] = held[size_t(b.uartFirstPin + 1)] = true;
+        for (const FixedOutput& f : FixedOutputs())
+            if (IsChecked(f.box)) held[size_t(f.pin)] = true;
+    }
     for (int pin = 0; pin < pinCount; ++pin)
-        if (skipPin[pin] && !(uart && (pin == b.uartFirstPin || pin == b.uartFirstPin + 1)))
-            PaintColumn(pin + 1, kSkippedColor);
+        if (skipPin[pin] && !held[size_t(pin)]) PaintColumn(pin + 1, kSkippedColor);
     for (int c = 0; c <= b.columns; ++c)
         if (reservedColumn[c]) PaintColumn(c, kAbsentColor);
     grid.SetRedraw(TRUE);

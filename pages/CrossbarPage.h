@@ -117,9 +117,9 @@ struct CrossbarBinding {
     bool tableListsEveryColumn = false;
     // Skip boxes 0.. that the enable rules switch (-1: all but the last, or all with lastSkipLikeOthers).
     int switchedSkipBoxes = -1;
-    // While UART0 is on, its two columns show TX0 and RX0 even when a loaded skip bit is set (false:
-    // painted as skipped).
-    bool uartColumnsOverSkip = false;
+    // While UART0 (or a fixed comparator output) is on, its columns show its cells even when a loaded
+    // skip bit is set (false: painted as skipped).
+    bool fixedColumnsOverSkip = false;
     // Low resolution: one row of twelve skip, input-mode and output-mode boxes (the ids of pins 0-11)
     // stands for the pins of the shown window, pin j or pin 12 + j (false: a box per pin).
     bool loresWindowBoxes = false;

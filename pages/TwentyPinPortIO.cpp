@@ -71,7 +71,7 @@ CrossbarBinding CrossbarOf(const PortIOIds& ids, CrossbarPart (*selectPart)(int)
                           "enabled the crossbar,\n would you like to do so now?",
         .moreQuestionRegs = {kP3Mdout},
         .blankBeforeP2 = false,
-        .uartColumnsOverSkip = true,
+        .fixedColumnsOverSkip = true,
     };
 }
 

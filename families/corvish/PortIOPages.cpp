@@ -84,6 +84,7 @@ const pages::CrossbarBinding kCrossbar = {
     .comments = {{ID_CP0A, "  -  CP0A (Cp0A), "}, {ID_T0, "  -  T0 (Timr0),  "}, {ID_T1, "  -  T1 (Timr1),  "}},
     .enableQuestion = "You have enabled peripherals on the crossbar or set\n a pin to push-pull but have not "
                       "enabled the crossbar,\n would you like to do so now?",
+    .fixedColumnsOverSkip = true,
 };
 
 void RunPortIO(CDeviceView& view) {

@@ -221,11 +221,15 @@ const char* const kPinsP0 = "P0.0 - VREF\nP0.1 - AGND\nP0.2 - XTAL1\nP0.3 - XTAL
 int PinX(int column) { return kGridX + 38 + (column * 1535 + 50) / 100; }
 int RowY(int row) { return kGridY + (row * 986 + 50) / 100; }
 
-// The three rows of pin controls under the grid, for the pins first..first+count-1.
-void AddPinRows(std::vector<DlgItem>& items, int first, int count, int y) {
+// The labels of the three rows of pin controls under the grid.
+void AddPinRowLabels(std::vector<DlgItem>& items, int y) {
     items.push_back(At(Label("Analog / Digital -->", 0xFFFF, SS_RIGHT), 6, y, 90, 8));
     items.push_back(At(Label("Push-Pull / Open Drain -->", 0xFFFF, SS_RIGHT), 6, y + 10, 90, 8));
     items.push_back(At(Label("Pin Skip -->", 0xFFFF, SS_RIGHT), 6, y + 20, 90, 8));
+}
+
+// The three rows of pin controls under the grid, for the pins first..first+count-1.
+void AddPinRows(std::vector<DlgItem>& items, int first, int count, int y) {
     for (int pin = first; pin < first + count; ++pin) {
         const int x = PinX(count > 12 ? pin : pin - first);
         items.push_back(At(Check(kModeButton[pin], "D", kPushLike), x, y, 11, 9));
@@ -282,6 +286,7 @@ DlgTemplate HiresTemplate() {
     items.push_back(At(Check(ID_ECI, "ECI"), 14, RowY(16) + 1, 46, 8));
     items.push_back(At(Check(ID_T0, "Timer 0"), 14, RowY(17) + 1, 46, 8));
     items.push_back(At(Check(ID_T1, "Timer 1"), 14, RowY(18) + 1, 46, 8));
+    AddPinRowLabels(items, kGridY + 192);
     AddPinRows(items, 0, kPins, kGridY + 192);
     constexpr int kSideX = 472;
     AddCrossbarSwitches(items, kSideX, 20, 66, 24);
@@ -305,6 +310,8 @@ DlgTemplate LoresTemplate() {
     items.push_back(At(Check(ID_T1, "Timer 1"), 14, RowY(9) + 1, 46, 8));
     items.push_back(At(Scroll(ID_HSCROLL, SBS_HORZ), PinX(0), kGridY + 111, 185, 9));
     items.push_back(At(Scroll(ID_VSCROLL, SBS_VERT), kGridX + 221, kGridY + 10, 10, 100));
+    // The controls of both horizontal windows lie on top of each other, under one set of labels.
+    AddPinRowLabels(items, kGridY + 124);
     AddPinRows(items, 0, 12, kGridY + 124);
     AddPinRows(items, 12, 12, kGridY + 124);
     constexpr int kSideX = 300;

@@ -82,6 +82,8 @@ const pages::CrossbarBinding kCrossbar = {
     .comments = {{ID_T0, "  -  T0 (Timr0),  "}, {ID_T1, "  -  T1 (Timr1),  "}},
     .enableQuestion = "You have enabled peripherals on the crossbar or set\n a pin to push-pull but have not "
                       "enabled the crossbar,\n would you like to do so now?",
+    // UART0's and the comparator outputs' columns stay theirs while they are on, skipped or not.
+    .fixedColumnsOverSkip = true,
     // CP0 sits on P1.4 and CP0A on P1.5, in the grid, the walk and the pin table alike.
     .cp0FixedPin = 12,
     .cp0aFixedPin = 13,

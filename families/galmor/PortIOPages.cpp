@@ -95,7 +95,7 @@ const pages::CrossbarBinding kCrossbar = {
                       "enabled the crossbar,\n would you like to do so now?",
     .moreQuestionRegs = {kP3Mdout},
     .blankBeforeP2 = false,
-    .uartColumnsOverSkip = true,
+    .fixedColumnsOverSkip = true,
 };
 
 // P2.0's output mode, on the output-mode row (the input-mode row has no button); Reset returns

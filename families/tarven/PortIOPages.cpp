@@ -109,6 +109,7 @@ const pages::CrossbarBinding kCrossbar = {
     .tableListsEveryColumn = true,
     // The enable rules leave the skip boxes of P2.4 to P2.7 alone.
     .switchedSkipBoxes = 20,
+    .fixedColumnsOverSkip = true,
 };
 
 // P3.0 only; Reset returns all 14 port I/O registers.

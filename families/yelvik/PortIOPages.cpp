@@ -104,7 +104,7 @@ const pages::CrossbarBinding kCrossbar = {
     .firstWindowTexts = {ID_IDA_LABEL, ID_CNVSTR_LABEL, ID_XTAL_LABEL},
     .enableQuestion = "You have enabled peripherals on the crossbar or set\n a pin to push-pull but have not "
                       "enabled the crossbar,\n would you like to do so now?",
-    .uartColumnsOverSkip = true,
+    .fixedColumnsOverSkip = true,
     .loresWindowBoxes = true,
 };
 

@@ -49,6 +49,31 @@ bool Overlap(const DlgItem& a, const DlgItem& b) {
     return a.x < b.x + b.cx && b.x < a.x + a.cx && a.y < b.y + b.cy && b.y < a.y + a.cy;
 }
 
+namespace {
+void CollectStatics(const std::vector<DlgItem>& items, std::vector<const DlgItem*>& out) {
+    for (const DlgItem& i : items) {
+        if (i.kind == WndKind::Static && !i.text.IsEmpty() && i.x >= 0) out.push_back(&i);
+        CollectStatics(i.children, out);
+    }
+}
+bool Addressable(const DlgItem& i) { return i.id != 0 && i.id != 0xFFFF; }
+} // namespace
+
+std::vector<const DlgItem*> TextsDrawnTwice(const DlgTemplate& t) {
+    std::vector<const DlgItem*> statics, twice;
+    CollectStatics(t.items, statics);
+    for (size_t j = 0; j < statics.size(); ++j)
+        for (size_t i = 0; i < j; ++i) {
+            const DlgItem &a = *statics[i], &b = *statics[j];
+            if (a.text != b.text || a.x != b.x || a.y != b.y || a.cx != b.cx || a.cy != b.cy) continue;
+            // Two texts the page addresses by their own ids can take turns there.
+            if (Addressable(a) && Addressable(b) && a.id != b.id) continue;
+            twice.push_back(&b);
+            break;
+        }
+    return twice;
+}
+
 void ExpectTexts(const CResourceModule& module, std::initializer_list<DialogText> texts) {
     for (const DialogText& t : texts) {
         SCOPED_TRACE(testing::Message() << "dialog " << t.dialog << ": " << t.text);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace dlgcheck {
 
@@ -20,6 +21,11 @@ std::map<UINT, size_t> IdCounts(const DlgTemplate& t);
 const DlgItem* FindText(const std::vector<DlgItem>& items, const char* text);
 bool Inside(const DlgItem& inner, const DlgItem& outer);
 bool Overlap(const DlgItem& a, const DlgItem& b);
+
+// Static texts and pictures of a template, nested ones included, that stand twice with the same
+// text on the same place and none of which the page can hide by its id: drawn on top of
+// each other, they look bold. One entry for each further copy.
+std::vector<const DlgItem*> TextsDrawnTwice(const DlgTemplate& t);
 
 // A text that a dialog of the module must show in one of its items, nested ones included.
 struct DialogText {

@@ -6,6 +6,7 @@
 // neighbours, a group's single check box clear of the group's frame line, text boxes, lists and
 // buttons clear of their groups' frame lines, group frames clear of the code preview, and three
 // whole lines of code above the scroll bar in every page's preview.
+#include "DialogItemCheck.h"
 #include "Module.h"
 #include "QtHost.h"
 #include "TestFolders.h"
@@ -414,6 +415,17 @@ TEST(PageLayout, EveryTemplateShowsItsCaptionsWholeInOneSizeAndNothingOutside) {
         QStringList faults = Faults(s);
         EXPECT_TRUE(faults.isEmpty()) << Where(s).toStdString() << ":\n  " << faults.join("\n  ").toStdString();
     }
+}
+
+// A static text or picture that a template holds twice on one place, with no id by which its page
+// could hide one of them, is drawn twice there and looks bold.
+TEST(PageLayout, NoTemplateDrawsAStaticTextTwiceOnOnePlace) {
+    const std::vector<Shown> shown = Templates();
+    EXPECT_GE(shown.size(), 100u) << "family modules in " MODULE_DIR;
+    for (const Shown& s : shown)
+        for (const DlgItem* i : dlgcheck::TextsDrawnTwice(*ModuleNamed(s.module)->FindDialog(s.id)))
+            ADD_FAILURE() << Where(s).toStdString() << ": \"" << i->text.c_str() << "\" (id " << i->id << ") twice at "
+                          << i->x << "," << i->y << " " << i->cx << "x" << i->cy;
 }
 
 // Pixels a push button's text keeps from the inside of its frame on either side, and a static
