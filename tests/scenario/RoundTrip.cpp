@@ -23,6 +23,8 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -1306,6 +1308,131 @@ void Runner::RoundTripFamily(const Line& line, const std::string& family) {
     const std::vector<UINT> offMenu = OffMenuCommands(line);
     WalkFamily(line, family, "pages do not show again what they stored",
                [&](int variant) { return RoundTripPart(line, variant, greyed, offMenu); });
+}
+
+} // namespace scenario
+
+namespace scenario {
+
+std::string Runner::CloseAnsweringNo(const Line& line) {
+    Drive close;
+    drive_ = &close;
+    try {
+        RouteCommand(line, 57602);
+    } catch (...) {
+        drive_ = nullptr;
+        throw;
+    }
+    drive_ = nullptr;
+    return close.answered;
+}
+
+void Runner::ChangesMark(const Line& line) {
+    std::set<std::string> families;
+    for (size_t i = 0; i < line.args.size(); ++i) families.insert(Text(line, i));
+    if (!families.empty()) return ForEachPart(line, families, [&](const CString&, const CString&) { ChangesMarkPart(line); });
+    ChangesMarkPart(line);
+}
+
+void Runner::ChangesMarkPart(const Line& line) {
+    CMDIFrameWnd& main = Main(line);
+    if (!main.GetActiveDocument()) Fail(line, "no part window is open");
+    const std::string title = main.GetActiveDocument()->GetTitle().str();
+    const std::string path = Path("changes-mark.tqn");
+    auto file = [&](UINT command) {
+        autoPath_ = path;
+        autoFile_ = true;
+        RouteCommand(line, command);
+        if (autoFile_) {
+            autoFile_ = false;
+            Fail(line, "no file dialog was shown for " + path);
+        }
+    };
+    file(57604);
+    const Commands commands = PeripheralCommands(main);
+    UINT resetAll = 0;
+    {
+        CMenu menu = main.BuildDisplayMenu();
+        for (const MenuItem& m : menu.Items())
+            if (m.text == "&Peripherals")
+                if (const MenuItem* r = FindItem(m.popup, "Reset All")) resetAll = r->id;
+    }
+    if (!resetAll) Fail(line, "the active menu has no Reset All");
+    CloseAnsweringNo(line);
+    std::string saved;
+    {
+        std::ifstream in(path, std::ios::binary);
+        saved.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (saved.empty()) Fail(line, "the project was not saved");
+
+    auto open = [&]() -> CDeviceDocument* {
+        file(57601);
+        auto* doc = dynamic_cast<CDeviceDocument*>(Main(line).GetActiveDocument());
+        if (!doc) Fail(line, "the saved project did not open");
+        return doc;
+    };
+    // What the save question must do after an action: come when the code or a clock changed and
+    // not while the project's bytes are its file's; come always; never come.
+    enum class Question { ByChange, Always, Never };
+    std::string faults;
+    // Opens the project, runs `act` (which returns what it answered), then closes it.
+    auto check = [&](const std::string& what, Question expected, const std::function<std::string()>& act) {
+        CDeviceDocument* doc = open();
+        const std::vector<std::string> code = CodeLines(line);
+        const CDeviceDocument::ClockValues clocks = doc->Clocks();
+        const std::string answered = act();
+        CArchive ar;
+        doc->Serialize(ar);
+        const bool same = std::string(ar.Bytes().begin(), ar.Bytes().end()) == saved;
+        const bool changed = CodeLines(line) != code || doc->Clocks() != clocks;
+        const std::string question = "  message " + Quote("Save changes to " + doc->GetTitle().str() + "?") + "\n";
+        const std::string asked = CloseAnsweringNo(line);
+        const std::string after = answered.empty() ? "\n" : ", answered:\n" + answered;
+        if (!asked.empty() && asked != question)
+            faults += what + ": closing shows\n" + asked;
+        else if (asked.empty() && (expected == Question::Always || (expected == Question::ByChange && changed)))
+            faults += what + (expected == Question::Always ? "" : ": the code or a clock changed") +
+                      ": closing asks nothing" + after;
+        else if (!asked.empty() && (expected == Question::Never || (expected == Question::ByChange && same)))
+            faults += what + (expected == Question::Never ? "" : ": the project is as saved") + ": closing asks" + after;
+    };
+    for (const auto& [id, name] : commands) {
+        if (main.IsCommandGreyed(id)) continue;
+        int pages = 1;
+        for (int page = -1; page < pages; ++page) {
+            const std::string what = name + " (" + std::to_string(id) + ")" +
+                                     (page < 0 ? " as it opened" : ", page " + std::to_string(page + 1) + " changed");
+            check(what, Question::ByChange, [&, id = id, name = name] {
+                Drive drive;
+                drive.mode = page < 0 ? Drive::Mode::Keep : Drive::Mode::Change;
+                drive.page = page;
+                DriveCommand(line, id, name, drive);
+                pages = drive.pages;
+                return drive.answered;
+            });
+        }
+    }
+    // Reset All answered Yes is a change whatever the project held.
+    for (bool yes : {true, false})
+        check(std::string("Reset All answered ") + (yes ? "Yes" : "No"), yes ? Question::Always : Question::Never, [&] {
+            Drive reset;
+            reset.agree = yes;
+            drive_ = &reset;
+            try {
+                RouteCommand(line, resetAll);
+            } catch (...) {
+                drive_ = nullptr;
+                throw;
+            }
+            drive_ = nullptr;
+            if (reset.answered != "  message " + Quote("Reset all peripheral data to default?") + "\n")
+                faults += "Reset All asked:\n" + reset.answered;
+            return reset.answered;
+        });
+    if (!faults.empty())
+        Fail(line, "the save question of " + Quote(title) + " saved and opened again:\n" + faults);
+    open();
 }
 
 } // namespace scenario

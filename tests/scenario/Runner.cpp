@@ -702,6 +702,14 @@ void Runner::ExecProgramAction(const Line& line) {
         // were: each in its function, before the same line (after an import: the import gave each
         // record the page switch lines its pages give it, D21).
         OkKeepsPaging(line);
+    } else if (a == "expect-changes-mark") {
+        // Added: expect-changes-mark ["FAMILY" ...]: the active part (each part of the families
+        // named, made new) is saved as a project, closed, and opened
+        // again before each of these: each page of each Peripherals sheet changed on its own, then
+        // OK; each sheet as it opened, every page looked at, then OK; Reset All answered Yes, and
+        // No. Closing then asks "Save changes to TITLE?" whenever the code or a clock differs from
+        // the project's, and asks nothing while the project's bytes are those of its file (D17).
+        ChangesMark(line);
     } else if (a == "expect-import-ok-keeps-code") {
         // Added: expect-import-ok-keeps-code "PART" VALUE... [alone] [except=COMMAND:REGISTER[:PART] ...]:
         // the part (every part of the family that an import can name, when a family is named)

@@ -162,6 +162,14 @@ private:
     // expect-ok-keeps-paging [COMMAND...]: OK on each sheet as it opened leaves the code's SFR
     // page switch lines as they were.
     void OkKeepsPaging(const Line& line);
+    // expect-changes-mark (RoundTrip.cpp, D17): on the active part saved and opened again, each
+    // page of each sheet changed, each sheet as it opened and Reset All, each ended with OK or Yes
+    // (and No): closing asks the save question exactly when the project changed.
+    void ChangesMark(const Line& line);
+    void ChangesMarkPart(const Line& line);
+    // Closes the active part window through File > Close Project; the message boxes it showed,
+    // answered No.
+    std::string CloseAnsweringNo(const Line& line);
     void ForEachPart(const Line& line, const std::set<std::string>& families,
                      const std::function<void(const CString& family, const CString& part)>& drive);
     // Routes a command whose dialog `drive` drives; fails the line when none was shown or it

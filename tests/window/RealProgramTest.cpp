@@ -266,6 +266,57 @@ TEST(RealProgram, ProjectsInFoldersWithNamesThatAreNotAscii) {
     }
 }
 
+// Save Source As in each code language through the real file dialog: it proposes the language's
+// name and filter, and a bare name typed into it gets the language's extension.
+TEST(RealProgram, SaveSourceGivesABareNameTheCodeLanguagesExtension) {
+    struct Case {
+        const char* language; // the Code Format item
+        const char* proposed;
+        QStringList filters;
+        const char* suffix;
+        const char* line; // a line of the code written
+    } cases[] = {
+        {"C", "Untitled.c", {"C Files (*.c)", "All Files (*.*)"}, "c", "#include \"compiler_defs.h\""},
+        {"Asm", "Untitled.asm", {"ASM Files (*.asm)", "All Files (*.*)"}, "asm", "$include (Abrel18.inc)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Folder folder;
+        const fs::path project = folder.path / "p.tqn";
+        fs::copy_file(kProject, project);
+        const QString bare = QString::fromStdString((folder.path / "board").string());
+        Child child = Start(folder.path, project.string(), [&] {
+            return std::vector<Driver::Named>{
+                Titled("p.tqn"),
+                {"choose Options > Code Format > " + std::string(c.language), [&] {
+                     if (QApplication::activeModalWidget()) return false;
+                     if (!ChooseMenuItem("Options", c.language, "Code Format")) Fail("no Code Format item");
+                     return true;
+                 }},
+                Choose("File", "Save Source As..."),
+                {"the proposal of the save dialog", [&] {
+                     auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                     if (!d) return false;
+                     auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+                     if (!name || name->text() != c.proposed)
+                         Fail("the dialog proposes " + (name ? name->text().toStdString() : std::string("no name")));
+                     if (d->nameFilters() != c.filters) Fail("the filters are " + d->nameFilters().join(";;").toStdString());
+                     if (d->defaultSuffix() != c.suffix) Fail("the default suffix is " + d->defaultSuffix().toStdString());
+                     return true;
+                 }},
+                FileDialog(bare),
+                Titled("p.tqn"),
+                Milestone('x'),
+                Choose("File", "Exit"),
+            };
+        });
+        ASSERT_NO_FATAL_FAILURE(ExpectEndAfterExit(child, 30000));
+        const fs::path written = folder.path / ("board." + std::string(c.suffix));
+        EXPECT_NE(ReadAll(written).find(std::string(c.line) + "\r\n"), std::string::npos) << written;
+        EXPECT_FALSE(fs::exists(folder.path / "board")) << "the bare name was written";
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // A long session
 
