@@ -702,6 +702,12 @@ void Runner::ExecProgramAction(const Line& line) {
         // were: each in its function, before the same line (after an import: the import gave each
         // record the page switch lines its pages give it, D21).
         OkKeepsPaging(line);
+    } else if (a == "expect-unreached-paging-as-new") {
+        // Added: expect-unreached-paging-as-new "FAMILY" "PART" [except=ID ...]: after an import of
+        // PART, a new document of it is made (and closed again); every record the import gave no
+        // value, but the excepted ones, holds the page switch lines, in its prefixes and register
+        // texts, that the new one holds (D21).
+        UnreachedPagingAsNew(line);
     } else if (a == "expect-import-ok-keeps-code") {
         // Added: expect-import-ok-keeps-code "PART" VALUE... [alone] [except=COMMAND:REGISTER[:PART] ...]:
         // the part (every part of the family that an import can name, when a family is named)
