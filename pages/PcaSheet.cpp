@@ -1140,13 +1140,11 @@ void ApplyImportedWatchdog(const PcaBinding& b, CDeviceDocument& doc) {
     auto it = doc.deviceData.periphs.find(b.pcaId);
     if (it == doc.deviceData.periphs.end()) return;
     Periph* p = &it->second;
-    auto imported = [&doc](const Reg& r) {
-        return std::any_of(doc.importedSFRs->begin(), doc.importedSFRs->end(),
-                           [&r](const ImportedSFR& sfr) { return sfr.name == r.name; });
-    };
-    if (std::none_of(p->regs.begin(), p->regs.end(), imported)) return;
-    // Without PCA0MD the watchdog keeps the state it has (a new document's: on).
-    if (const Reg* md = RegPtr(p, kPca0md); md && imported(*md))
+    if (!doc.ReceivedImport(*p)) return;
+    // Without PCA0MD the watchdog keeps the state it has (a new document's).
+    const Reg* md = RegPtr(p, kPca0md);
+    if (md && std::any_of(doc.importedSFRs->begin(), doc.importedSFRs->end(),
+                          [md](const ImportedSFR& sfr) { return sfr.name == md->name; }))
         SetWatchdogState(rec, p,
                          (md->value & 0x20)   ? Watchdog::Locked
                          : (md->value & 0x40) ? Watchdog::Enabled
