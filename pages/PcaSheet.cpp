@@ -1106,20 +1106,50 @@ void CTimeoutIntervalDlg::OnSourceEci() {
     UpdateData(FALSE);
 }
 
+namespace {
+
+// The watchdog marks of every rule the sheet's pages run when shown (the PCA0 page's, the
+// watchdog module pages'), together: a look at any page then keeps them.
+void ApplySheetWatchdogRules(const PcaBinding& b, Periph* p) {
+    const Record& rec = b.record;
+    struct Rule {
+        Record record;
+        bool countCompare;
+        BYTE modeBits;
+    };
+    std::vector<Rule> rules = {{rec, b.counterRuleCountsCompare, 0xFF},
+                               {rec, b.moduleRuleCountsCompare, b.moduleRuleModeBits}};
+    if (rec.secondWatchdogModule >= 0)
+        rules.push_back({rec.ForWatchdog(rec.secondWatchdogModule), b.secondRuleCountsCompare, b.moduleRuleModeBits});
+    std::vector<std::pair<int, int>> marks = {{kPca0md, 0}, {rec.WatchdogPos(), 0}};
+    if (rec.secondWatchdogModule >= 0) marks.emplace_back(rec.Cpl(rec.secondWatchdogModule), 0);
+    for (const Rule& rule : rules) {
+        ApplyWatchdogEmitRule(rule.record, p, WatchdogState(rule.record, p), rule.countCompare, rule.modeBits);
+        for (auto& [pos, mark] : marks)
+            if (const Reg* r = RegPtr(p, pos)) mark |= r->alwaysEmit;
+    }
+    for (const auto& [pos, mark] : marks)
+        if (Reg* r = RegPtr(p, pos)) r->alwaysEmit = mark;
+}
+
+} // namespace
+
 void ApplyImportedWatchdog(const PcaBinding& b, CDeviceDocument& doc) {
     const Record& rec = b.record;
     if (!rec.HasWatchdog() || !b.watchdogEmitRule || !doc.importedSFRs) return;
     auto it = doc.deviceData.periphs.find(b.pcaId);
-    Periph* p = it == doc.deviceData.periphs.end() ? nullptr : &it->second;
+    if (it == doc.deviceData.periphs.end()) return;
+    Periph* p = &it->second;
+    if (!doc.ReceivedImport(*p)) return;
+    // Without PCA0MD the watchdog keeps the state it has (a new document's).
     const Reg* md = RegPtr(p, kPca0md);
-    if (!md || std::none_of(doc.importedSFRs->begin(), doc.importedSFRs->end(),
-                            [md](const ImportedSFR& sfr) { return sfr.name == md->name; }))
-        return;
-    const Watchdog state = (md->value & 0x20)   ? Watchdog::Locked
-                           : (md->value & 0x40) ? Watchdog::Enabled
-                                                : Watchdog::Disabled;
-    SetWatchdogState(rec, p, state);
-    ApplyWatchdogEmitRule(rec, p, state, b.counterRuleCountsCompare);
+    if (md && std::any_of(doc.importedSFRs->begin(), doc.importedSFRs->end(),
+                          [md](const ImportedSFR& sfr) { return sfr.name == md->name; }))
+        SetWatchdogState(rec, p,
+                         (md->value & 0x20)   ? Watchdog::Locked
+                         : (md->value & 0x40) ? Watchdog::Enabled
+                                              : Watchdog::Disabled);
+    ApplySheetWatchdogRules(b, p);
 }
 
 namespace {

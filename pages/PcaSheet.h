@@ -431,9 +431,12 @@ private:
     const FamilyContext& m_context;
 };
 
-// An import that gives PCA0MD sets the watchdog's state from it (D26): the lock bit set is the state
-// the lock box sets, the enable bit clear the state unticking "Enable Watchdog Timer" leaves, any
-// other value enabled; the emit flags then follow the PCA0 page's rule.
+// An import that reaches the PCA record gives the watchdog the state and marks that OK on the PCA
+// sheet gives it (D26). An imported PCA0MD sets the state: the lock bit set is the state the lock
+// box sets, the enable bit clear the state unticking "Enable Watchdog Timer" leaves, any other
+// value enabled; without PCA0MD the watchdog keeps its state (a new document's). The always-emit
+// flags then follow every watchdog rule the sheet's pages run, so the stop line comes before the
+// registers those rules count.
 void ApplyImportedWatchdog(const PcaBinding& b, CDeviceDocument& doc);
 // That rule for a family's binding, as its page registry's import rule.
 template <const PcaBinding& B>

@@ -29,13 +29,21 @@ CString ReadPlain(CArchive& ar) { return ReadCounted(ar, false); }
 // The text without its last two characters (its line end).
 CString T(const CString& s) { return s.Left(s.GetLength() - 2); }
 
+// The old watchdog stop and start lines, with six blanks after the name or four (D15).
+bool OldWatchdogLine(const CString& text, const char* op) {
+    return T(text) == FormatString("    PCA0MD      %s;", op) || T(text) == FormatString("    PCA0MD    %s;", op);
+}
+
 void ConvertOldTexts(Reg& r) {
-    if (T(r.cBefore) == "    PCA0MD      &= ~0x04;") r.cBefore = "    PCA0MD    &= ~0x40;\r\n";
-    r.asmBefore = T(r.cBefore) == "    PCA0MD    &= ~0x04;" ? "    anl  PCA0MD,    #0BFh\r\n" : "";
-    if (T(r.cAfter) == "    PCA0MD      |= 0x04;") r.cAfter = "    PCA0MD    |= 0x40;\r\n";
-    if (T(r.cAfter) == "    PCA0MD    |= 0x04;")
+    r.asmBefore = "";
+    if (OldWatchdogLine(r.cBefore, "&= ~0x04")) {
+        r.cBefore = "    PCA0MD    &= ~0x40;\r\n";
+        r.asmBefore = "    anl  PCA0MD,    #0BFh\r\n";
+    }
+    if (OldWatchdogLine(r.cAfter, "|= 0x04")) {
+        r.cAfter = "    PCA0MD    |= 0x40;\r\n";
         r.asmAfter = "    orl  PCA0MD,    #040h\r\n";
-    else if (T(r.cAfter) == "    for (i = 0; i < 350; i++);  // Wait 100us for initialization")
+    } else if (T(r.cAfter) == "    for (i = 0; i < 350; i++);  // Wait 100us for initialization")
         r.asmAfter = "    clr  A                     ; Wait 100us for initialization\r\n"
                      "    djnz ACC,       $\r\n";
     else if (r.cAfter.Left(r.cAfter.GetLength() - 37) ==

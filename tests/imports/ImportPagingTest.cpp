@@ -1,12 +1,14 @@
 // D21: an import gives each record that received a value the SFR page switch lines that its
 // pages give it. For every family whose pages write page switch lines, each register of each such
 // record is imported alone (0x01), and the record's registers all at once (0x01 and 0xFE); OK on
-// every sheet as it opened must then leave the page switch lines as they are.
+// every sheet as it opened must then leave the page switch lines as they are. And each record
+// imported alone leaves every other record with a new document's page switch lines.
 // Not here: Calvet, whose import fix-up puts page switches around CS0SS and CS0SE that its
 // capacitive sense page takes away again when it opens (the family's rule), and the families whose
 // page switch lines come from their register tables alone.
 #include "ScenarioBatch.h"
 
+#include <cctype>
 #include <set>
 #include <sstream>
 #include <string>
@@ -122,6 +124,46 @@ TEST_P(ImportPaging, OkKeepsThePageSwitchesOfEveryImportedRecord) {
     }
     ASSERT_FALSE(cases.empty());
     EXPECT_TRUE(scenariobatch::AllPass(cases, SCENARIO_RUNNER, "setwise-paging"));
+}
+
+// The records whose page switch lines a family's import fix-up writes on every import, reached or
+// not, as its rules say.
+struct FixedRecords {
+    const char* part;
+    std::vector<int> ids;
+    const char* rule;
+};
+const std::vector<FixedRecords> kFixedRecords = {
+    {"Brisko01", {13}, "the pin table fix-up writes the port I/O prefix, which holds no page switch then"},
+    {"Faskin01", {1, 11, 14}, "the fix-up re-derives the switch lines of the counter array, port I/O and capacitive sense"},
+};
+
+// The family of the New Project dialog that lists the part.
+std::string FamilyOf(const std::string& part) {
+    if (part == "Parvik11") return "Zorvan";
+    size_t end = 0;
+    while (end < part.size() && std::isalpha(static_cast<unsigned char>(part[end]))) ++end;
+    return part.substr(0, end);
+}
+
+// D21 pages only the records an import reached: with one record's registers imported, every other
+// record keeps the page switch lines of a new document.
+TEST_P(ImportPaging, RecordsNotReachedKeepANewDocumentsPageSwitches) {
+    std::string excepted;
+    for (const FixedRecords& f : kFixedRecords)
+        if (GetParam() == f.part)
+            for (int id : f.ids) excepted += " except=" + std::to_string(id);
+    std::vector<scenariobatch::Case> cases;
+    for (const PagedRecord& r : kRecords) {
+        if (GetParam() != r.part) continue;
+        const std::string sfrs = Assignments(Words(r.registers), "0x01");
+        cases.push_back({std::string(r.part) + " " + r.function + " alone",
+                         "start\n  dialog \"New Project\"\n    cancel\nimport " + scenariobatch::Quoted(r.part) + sfrs +
+                             "\nexpect-unreached-paging-as-new " + scenariobatch::Quoted(FamilyOf(r.part)) + " " +
+                             scenariobatch::Quoted(r.part) + excepted + "\n"});
+    }
+    ASSERT_FALSE(cases.empty());
+    EXPECT_TRUE(scenariobatch::AllPass(cases, SCENARIO_RUNNER, "setwise-paging-unreached"));
 }
 
 std::vector<std::string> Parts() {

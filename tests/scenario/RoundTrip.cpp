@@ -1205,6 +1205,64 @@ void Runner::ImportOkKeepsCode(const Line& line) {
     if (!faults.empty()) Fail(line, "OK on a sheet as it opened after an import changes the code:\n" + faults);
 }
 
+namespace {
+
+// The page switch lines of a record's texts, each with the text it stands in.
+std::vector<std::string> RecordPageSwitches(const Periph& p) {
+    std::vector<std::string> out;
+    auto add = [&out](const std::string& where, const CString& text) {
+        std::istringstream in(text.str());
+        for (std::string l; std::getline(in, l);) {
+            if (!l.empty() && l.back() == '\r') l.pop_back();
+            if (IsPageSwitch(l)) out.push_back(where + ": " + Quote(l));
+        }
+    };
+    add("C prefix", p.cPrefix);
+    add("assembler prefix", p.asmPrefix);
+    for (const Reg& r : p.regs)
+        for (const auto& [what, text] : {std::pair{" C before", &r.cBefore}, std::pair{" assembler before", &r.asmBefore},
+                                         std::pair{" C after", &r.cAfter}, std::pair{" assembler after", &r.asmAfter}})
+            add(r.name.str() + what, *text);
+    return out;
+}
+
+} // namespace
+
+// The records the active part window's import gave no value keep the page switch lines of a new
+// document of the family and part named (D21 pages only the records an import reached), but the
+// records of the exceptions (except=ID), whose texts a family's import fix-up writes.
+void Runner::UnreachedPagingAsNew(const Line& line) {
+    std::set<int> excepted;
+    for (size_t i = 2; i < line.args.size(); ++i) {
+        if (line.args[i].key != "except") Fail(line, "expect-unreached-paging-as-new takes except=ID after the part");
+        excepted.insert(int(std::strtol(line.args[i].value.c_str(), nullptr, 10)));
+    }
+    CMDIFrameWnd& main = Main(line);
+    const auto* imported = dynamic_cast<const CDeviceDocument*>(main.GetActiveDocument());
+    if (!imported || !imported->importedSFRs) Fail(line, "the active part window holds no import");
+    New(line, Text(line, 0), Text(line, 1));
+    const auto* fresh = dynamic_cast<const CDeviceDocument*>(main.GetActiveDocument());
+    if (!fresh || fresh == imported) Fail(line, "no new part window is active");
+    std::string faults;
+    bool reached = false;
+    for (const auto& [id, p] : imported->deviceData.periphs) {
+        if (imported->ReceivedImport(p)) {
+            reached = true;
+            continue;
+        }
+        if (excepted.count(id)) continue;
+        const auto it = fresh->deviceData.periphs.find(id);
+        const std::vector<std::string> got = RecordPageSwitches(p),
+                                       want = it == fresh->deviceData.periphs.end() ? std::vector<std::string>{}
+                                                                                    : RecordPageSwitches(it->second);
+        const std::string changed = Missing(want, got, "lost") + Missing(got, want, "added");
+        if (!changed.empty()) faults += "record " + std::to_string(id) + " " + Quote(p.cHeader.str()) + ":\n" + changed;
+    }
+    RouteCommand(line, 57602);
+    if (!reached) Fail(line, "the import reached no record");
+    if (!faults.empty()) Fail(line, "records the import did not reach differ from a new document's:\n" + faults);
+}
+
 // The sheet of each Peripherals command of each part of each family, measured as the Qt host
 // shows it on this scenario's screen, in the resolution the view starts in and, where the view has
 // "&High Res" and starts without it, again after choosing it (and Yes to its question); with

@@ -710,6 +710,12 @@ void Runner::ExecProgramAction(const Line& line) {
         // No. Closing then asks "Save changes to TITLE?" whenever the code or a clock differs from
         // the project's, and asks nothing while the project's bytes are those of its file (D17).
         ChangesMark(line);
+    } else if (a == "expect-unreached-paging-as-new") {
+        // Added: expect-unreached-paging-as-new "FAMILY" "PART" [except=ID ...]: after an import of
+        // PART, a new document of it is made (and closed again); every record the import gave no
+        // value, but the excepted ones, holds the page switch lines, in its prefixes and register
+        // texts, that the new one holds (D21).
+        UnreachedPagingAsNew(line);
     } else if (a == "expect-import-ok-keeps-code") {
         // Added: expect-import-ok-keeps-code "PART" VALUE... [alone] [except=COMMAND:REGISTER[:PART] ...]:
         // the part (every part of the family that an import can name, when a family is named)

@@ -124,6 +124,9 @@ private:
     // expect-import-ok-keeps-code (RoundTrip.cpp, D7): after an import, OK on each sheet as it
     // opened keeps the code, but the lines of the (command, register) exceptions.
     void ImportOkKeepsCode(const Line& line);
+    // expect-unreached-paging-as-new "FAMILY" "PART" [except=ID ...] (RoundTrip.cpp, D21): the
+    // records the active import did not reach keep a new document's page switch lines.
+    void UnreachedPagingAsNew(const Line& line);
     struct Drive;
     void RoundTripExcept(const Line& line);
     void RoundTripPages(const Line& line);

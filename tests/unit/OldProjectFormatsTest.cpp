@@ -116,9 +116,9 @@ TEST(OldProjectFormats, Version1_2ConvertsHeaderIdsAndTexts) {
     EXPECT_EQ(reset.asmHeader, "Reset_Sources_Init:\r\n");
     EXPECT_EQ(reset.asmFooter, "    ret");
     EXPECT_EQ(reset.asmPrefix, "");
-    // Six-blank PCA0MD lines are rewritten; the rewritten "&= ~0x40" no longer matches the four-blank "~0x04".
+    // The old watchdog lines get their C and assembler forms (D15; the table below has each form).
     EXPECT_EQ(reset.regs[0].cBefore, "    PCA0MD    &= ~0x40;\r\n");
-    EXPECT_EQ(reset.regs[0].asmBefore, "");
+    EXPECT_EQ(reset.regs[0].asmBefore, "    anl  PCA0MD,    #0BFh\r\n");
     EXPECT_EQ(reset.regs[0].asmAfter, "    clr  A                     ; Wait 100us for initialization\r\n"
                                       "    djnz ACC,       $\r\n");
     EXPECT_EQ(reset.regs[1].asmAfter, "    clr  A                     ; Wait 1ms for initialization\r\n"
@@ -128,10 +128,11 @@ TEST(OldProjectFormats, Version1_2ConvertsHeaderIdsAndTexts) {
                                       "    mov  A,         OSCXCN\r\n"
                                       "    jnb  ACC.7,     Osc_Wait\r\n");
     EXPECT_EQ(reset.regs[2].cAfter, "    PCA0MD    |= 0x40;\r\n");
-    EXPECT_EQ(reset.regs[2].asmAfter, "");
+    EXPECT_EQ(reset.regs[2].asmAfter, "    orl  PCA0MD,    #040h\r\n");
 
     const Periph& port = p.data.periphs[11];
     EXPECT_EQ(port.cPrefix.GetLength(), 600);
+    EXPECT_EQ(port.regs[0].cBefore, "    PCA0MD    &= ~0x40;\r\n");
     EXPECT_EQ(port.regs[0].asmBefore, "    anl  PCA0MD,    #0BFh\r\n");
     EXPECT_EQ(port.regs[0].asmAfter, "");
 
@@ -141,13 +142,39 @@ TEST(OldProjectFormats, Version1_2ConvertsHeaderIdsAndTexts) {
     EXPECT_NE(code.Find("#include \"Corvish01.h\"\r\n"), -1);
 }
 
-TEST(OldProjectFormats, FourBlankPca0mdAfterTextGetsItsAssemblerForm) {
-    Bytes b = Header(1, 0);
-    b.plainText("Abrel01.h").i32(1);
-    P0Record(b, 2, "PCA_Init", {{"PCA0MD", "", "    PCA0MD    |= 0x04;" + CRLF, 0, 0x40}});
-    LoadedProject p;
-    LoadProject(b.v, p);
-    EXPECT_EQ(p.data.periphs[2].regs[0].asmAfter, "    orl  PCA0MD,    #040h\r\n");
+// D15: a project of version 1.0 to 1.2 stops the watchdog before PCA0MD and starts it after the
+// watchdog's PCA0CPL5 in C and in assembler alike, whether its old lines have six blanks after
+// the name or four.
+TEST(OldProjectFormats, OldWatchdogLinesStopAndStartTheWatchdogInCAndAssembler) {
+    struct Case {
+        int minor;
+        int blanks;
+        const char* header;
+    };
+    for (const Case& c : {Case{0, 6, "Abrel04"}, Case{2, 6, "Abrel04"}, Case{2, 6, "Elvrin01"}, Case{1, 4, "Abrel04"},
+                          Case{2, 4, "Elvrin01"}}) {
+        const std::string name = "    PCA0MD" + std::string(size_t(c.blanks), ' ');
+        Bytes b = Header(1, c.minor);
+        b.plainText(c.header + std::string(".h")).i32(1);
+        P0Record(b, 2, "PCA_Init",
+                 {{"PCA0MD", name + "&= ~0x04;" + CRLF, "", 0x08, 0}, {"PCA0CPL5", "", name + "|= 0x04;" + CRLF, 0x10, 0}});
+        LoadedProject p;
+        LoadProject(b.v, p);
+        const std::string where =
+            std::string(c.header) + " 1." + std::to_string(c.minor) + ", " + std::to_string(c.blanks) + " blanks";
+        const std::vector<std::pair<int, std::vector<std::string>>> want = {
+            {0, {"    PCA0MD    &= ~0x40;", "    PCA0MD    = 0x08;", "    PCA0CPL5  = 0x10;", "    PCA0MD    |= 0x40;"}},
+            {1, {"    anl  PCA0MD,    #0BFh", "    mov  PCA0MD,    #008h", "    mov  PCA0CPL5,  #010h",
+                 "    orl  PCA0MD,    #040h"}}};
+        for (const auto& [format, lines] : want) {
+            p.data.codeFormat = format;
+            CString code;
+            p.data.GenerateCode(code);
+            std::string run;
+            for (const std::string& l : lines) run += l + CRLF;
+            EXPECT_NE(code.Find(run.c_str()), -1) << where << (format ? ", assembler:\n" : ", C:\n") << code.str();
+        }
+    }
 }
 
 TEST(OldProjectFormats, RenumberingTablesOfVersions1_0To1_3) {
