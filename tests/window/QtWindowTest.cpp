@@ -372,6 +372,41 @@ TEST_F(QtWindowTest, AcceleratorsStayInForceWhileAPartWindowHasTheFocus) {
     EXPECT_EQ(g_calls, "new;open;save;print;");
 }
 
+// F10 moves the keyboard to the menu bar, as Alt alone does: the first menu highlighted (drawn
+// as an opened one), not opened; Down opens it. Escape, or F10 again, gives the keyboard back to
+// the part window.
+TEST_F(QtWindowTest, F10MovesTheKeyboardToTheMenuBar) {
+    tmpl->OpenDocumentFile(nullptr);
+    qthost::FrameWindow w(main);
+    Activate(w);
+    QTextEdit* code = CodeWindow(w);
+    ASSERT_TRUE(code);
+    QMenuBar* bar = w.menuBar();
+    QAction* file = bar->actions().front();
+    auto picture = [&] { return bar->grab(bar->actionGeometry(file)).toImage(); };
+    const QImage idle = picture();
+    QImage highlighted;
+    for (Qt::Key leave : {Qt::Key_Escape, Qt::Key_F10}) {
+        SCOPED_TRACE(leave == Qt::Key_Escape ? "Escape" : "F10 again");
+        code->setFocus();
+        QTest::keyClick(code, Qt::Key_F10);
+        EXPECT_EQ(QApplication::focusWidget(), bar);
+        EXPECT_EQ(bar->activeAction(), file);
+        EXPECT_FALSE(file->menu()->isVisible());
+        highlighted = picture();
+        EXPECT_NE(highlighted, idle);
+        QTest::keyClick(QApplication::focusWidget(), leave);
+        EXPECT_EQ(QApplication::focusWidget(), code);
+        EXPECT_EQ(bar->activeAction(), nullptr);
+        EXPECT_EQ(picture(), idle);
+    }
+    QTest::keyClick(code, Qt::Key_F10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(file->menu()));
+    EXPECT_EQ(picture(), highlighted);
+    file->menu()->close();
+}
+
 TEST_F(QtWindowTest, StatusBarShowsThePromptUnderThePointerAndReadyAfterwards) {
     qthost::FrameWindow w(main);
     Activate(w);
