@@ -1,10 +1,11 @@
 // Every status text of every family's pages, whole in its label in each of its states. The real
 // program (a child process, see ProgramDriver.h) opens each part of the family in turn and every
-// sheet of its Peripherals menu, and shows every page. A static text that the page has written
-// (its text is not the template's) or that reads a state is measured in its widest form: each word
-// that changes with the state in its widest alternative ("Analog" / "Digital", "Not Skipped" /
-// "Skipped", "NOT Configured Properly" / "Configured Properly" ...), in the label's font, against
-// the room of the label as the sheet shows it.
+// sheet of its Peripherals menu, shows every page and chooses each of its radio buttons in turn
+// (a question is answered No, a dialog closed; the sheet is cancelled). A static text that the
+// page has written (its text is not the template's) or that reads a state is measured in its
+// widest form: each word that changes with the state in its widest alternative ("Analog" /
+// "Digital", "Not Skipped" / "Skipped", "NOT Configured Properly" / "Configured Properly" ...), in
+// the label's font, against the room of the label as the sheet shows it.
 #include "ProgramDriver.h"
 #include "WidgetTree.h"
 
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 
@@ -92,6 +94,24 @@ QStringList PageFaults(QWidget* page) {
 
 QDialog* ActiveDialog() { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }
 
+// Clicks a button; a message or dialog that the click opens is answered No, else closed.
+void ClickAnswered(QAbstractButton* b) {
+    QWidget* before = QApplication::activeModalWidget();
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [before] {
+        QWidget* now = QApplication::activeModalWidget();
+        if (!now || now == before) return;
+        auto* box = qobject_cast<QMessageBox*>(now);
+        if (box && box->button(QMessageBox::No))
+            box->button(QMessageBox::No)->click();
+        else if (auto* d = qobject_cast<QDialog*>(now))
+            d->reject();
+    });
+    answer.start();
+    b->click();
+}
+
 // The start-up New Project dialog answered with the family's k-th part: reports 'p', or 'n' and
 // ends the program when the family has no such part.
 Driver::Named NewPartAt(const QString& family, int k, std::shared_ptr<QString> part) {
@@ -154,8 +174,18 @@ Driver::Named MeasureSheet(std::shared_ptr<Walk> walk, std::shared_ptr<QString> 
                     auto* tabs = d->findChild<QTabWidget*>();
                     for (int i = 0; i < (tabs ? tabs->count() : 1); ++i) {
                         if (tabs) tabs->setCurrentIndex(i);
+                        QWidget* page = tabs ? tabs->currentWidget() : d;
                         const QString where = *part + " " + d->windowTitle() + (tabs ? " > " + tabs->tabText(i) : QString());
-                        for (const QString& f : PageFaults(tabs ? tabs->currentWidget() : d)) walk->faults << where + ": " + f;
+                        QStringList faults = PageFaults(page);
+                        // Each choice of the page in turn, for the texts it shows.
+                        for (QRadioButton* r : page->findChildren<QRadioButton*>()) {
+                            if (r->isChecked() || !r->isEnabled() || !r->isVisibleTo(page)) continue;
+                            ClickAnswered(r);
+                            if (QApplication::activeModalWidget() != d) Fail((where + ": \"" + r->text() + "\" leaves the sheet").toStdString());
+                            for (const QString& f : PageFaults(page))
+                                if (!faults.contains(f)) faults << f;
+                        }
+                        for (const QString& f : faults) walk->faults << where + ": " + f;
                     }
                     QTimer::singleShot(0, d, &QDialog::reject);
                     *phase = 2;
