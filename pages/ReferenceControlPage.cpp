@@ -424,10 +424,12 @@ DlgTemplate ReferenceControlTemplate(const ReferenceControlBinding& b, UINT prev
     if (!b.choices.empty()) return ChoicesTemplate(b, previewId);
     if (b.bufferGroup) return GroupedTemplate(b, previewId);
     if (b.levelGroup) return PairsTemplate(b, previewId);
+    // The status runs on to a few units from the group's frame: "P0.0 is Analog and Not Skipped
+    // for VREF: NOT Configured Properly" needs more than the width of the rows.
     items.push_back(At(Group(b.selectGroup,
                              {At(Radio(b.vrefPin, "VREF", RadioStyle(true)), i, y + kTitle, 60, kRowCy),
                               At(Radio(b.vdd, "VDD", RadioStyle(false)), i + 70, y + kTitle, 60, kRowCy),
-                              At(Label(b.initialStatus, b.pinStatus), i, y + kTitle + 14, in, 8),
+                              At(Label(b.initialStatus, b.pinStatus), i, y + kTitle + 14, gcx - 11, 8),
                               At(Push(b.configurePortIO, "Configure Port I/O"), i, y + kTitle + 26, 90, kButtonCy)}),
                        x, y, gcx, kTitle + 46));
     y += items.back().cy + 3;

@@ -373,7 +373,8 @@ bool FrameWindow::eventFilter(QObject* watched, QEvent* e) {
             lockKeys_ = next;
             ShowLockKeys();
         }
-        if (e->type() == QEvent::KeyPress && first && first->window() == this && PartWindowKey(k)) return true;
+        if (e->type() == QEvent::KeyPress && first && first->window() == this && (PartWindowKey(k) || MenuBarKey(k)))
+            return true;
     }
     if (e->type() == QEvent::Close) {
         // Closing a part window is File > Close on its document.
@@ -420,6 +421,18 @@ bool FrameWindow::PartWindowKey(const QKeyEvent* k) {
         return true;
     default: return false;
     }
+}
+
+// F10 moves the keyboard to the menu bar, its first menu highlighted, as Alt alone does; F10 again
+// or Escape gives it back.
+bool FrameWindow::MenuBarKey(const QKeyEvent* k) {
+    if (k->key() != Qt::Key_F10 || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    // What the menu bar sees of Alt alone: the press as a shortcut override, then the release.
+    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &press);
+    QCoreApplication::sendEvent(this, &release);
+    return true;
 }
 
 void FrameWindow::closeEvent(QCloseEvent* e) {

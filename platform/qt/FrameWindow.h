@@ -61,6 +61,7 @@ private:
     void AddAccelerators();
     void ShowLockKeys();
     bool PartWindowKey(const QKeyEvent* k);
+    bool MenuBarKey(const QKeyEvent* k);
     void TrackSelection(CMDIChildWnd* child, QTextEdit* edit);
 
     CMDIFrameWnd* frame_;

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionMenuItem>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -282,6 +283,17 @@ public:
             size.setHeight(std::max(lines * b->fontMetrics.height(), pixelMetric(PM_IndicatorHeight, o, w)));
         }
         return size;
+    }
+    // The menu the keyboard is on (after Alt or F10) shows highlighted, as an opened one does.
+    void drawControl(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
+        if (e == CE_MenuBarItem && (o->state & State_Selected) && w && w->hasFocus())
+            if (auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(o)) {
+                QStyleOptionMenuItem shown = *item;
+                shown.state |= State_Sunken;
+                QProxyStyle::drawControl(e, &shown, p, w);
+                return;
+            }
+        QProxyStyle::drawControl(e, o, p, w);
     }
 };
 

@@ -402,6 +402,21 @@ bool IsModifiedCharacter(QEvent* e, Qt::KeyboardModifiers modifiers) {
     return (k->modifiers() & modifiers) && !k->text().isEmpty();
 }
 
+// Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+A and Ctrl+Z: a text field's editing commands.
+bool IsEditingCommand(QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier) return false;
+    switch (k->key()) {
+    case Qt::Key_C:
+    case Qt::Key_V:
+    case Qt::Key_X:
+    case Qt::Key_A:
+    case Qt::Key_Z: return true;
+    default: return false;
+    }
+}
+
 // A check box or radio button in its template rectangle, in the page's font: a multi-line one
 // tall enough for two lines breaks its caption at blanks to the width; what is still missing, the
 // box gains to its left (the boxes stand against the grid); a rectangle lower than the indicator
@@ -803,7 +818,12 @@ QWidget* WidgetTree::BuildControl(WndState* s, QWidget* parent) {
     case WndKind::ComboBox: {
         auto* c = new QComboBox(parent);
         c->setEditable((s->style & 0x3) == CBS_DROPDOWN);
-        new EventHook(c, [](QEvent* e) { return IsModifiedCharacter(e, Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier); });
+        // A typed text never becomes an item; Enter on an item's text still chooses it.
+        c->setInsertPolicy(QComboBox::NoInsert);
+        new EventHook(c, [c](QEvent* e) {
+            if (c->isEditable() && IsEditingCommand(e)) return false;
+            return IsModifiedCharacter(e, Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+        });
         QObject::connect(c, QOverload<int>::of(&QComboBox::activated), c, [this, s](int index) {
             if (syncing_) return;
             afxuser::Select(s, index);

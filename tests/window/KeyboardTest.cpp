@@ -117,10 +117,13 @@ QString Shows(QWidget* w) {
     return {};
 }
 
-// Alt (and, in a combo or list box, Ctrl) with characters that the box would take: a digit, a
-// letter, and the first character of each item. Each key on its own, not typed on to the one before.
+// Alt (and, in a combo or list box, Ctrl but for a text field's editing commands) with characters
+// that the box would take: a digit, a letter, and the first character of each item. Each key on its
+// own, not typed on to the one before.
 QString ModifiedKeysChange(QWidget* w) {
     const bool box = !qobject_cast<QLineEdit*>(w);
+    auto* combo = qobject_cast<QComboBox*>(w);
+    const bool textField = combo && combo->isEditable();
     QString keys = "p1";
     if (WndState* s = qthost::StateOf(w))
         for (const CString& item : s->items)
@@ -130,6 +133,8 @@ QString ModifiedKeysChange(QWidget* w) {
     for (Qt::KeyboardModifier m : {Qt::AltModifier, Qt::ControlModifier}) {
         if (m == Qt::ControlModifier && !box) break; // Ctrl keys edit text (copy, paste ...)
         for (QChar ch : keys) {
+            // An editable list's text field keeps its editing commands.
+            if (m == Qt::ControlModifier && textField && QString("acvxz").contains(ch)) continue;
             QTest::qSleep(2);
             Key(Qt::Key(ch.toUpper().unicode()), QString(ch), m);
             if (Shows(w) != before) return QString(m == Qt::AltModifier ? "Alt+" : "Ctrl+") + ch.toUpper();

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontInfo>
@@ -46,7 +47,9 @@ std::string g_calls;
 
 enum : UINT { kMainMenu = 7100, kPart = 7101, kDialog = 7102, kPage1 = 7103, kPage2 = 7104, kWrapDialog = 7105 };
 enum : UINT { kButtonsDialog = 7106, kButtonsPage = 7107, kButtonFirstPage = 7108, kGridDialog = 7109, kGridPage = 7110 };
+enum : UINT { kListsDialog = 7111 };
 enum : UINT { kWrapped = 401, kMore = 501 };
+enum : UINT { kEditableList = 701, kDropList, kListBox };
 enum : UINT { kRowOneLeft = 601, kRowOneRight, kRowTwoLeft, kRowTwoRight, kLeftTop, kLeftBottom, kRightTop, kRightBottom };
 enum : UINT { kClock = 101, kSysclk = 102, kRate = 103, kSrc1 = 201, kSrc2 = 202, kSrc3 = 203, kEnable = 301 };
 
@@ -127,6 +130,23 @@ private:
     std::string name_;
 };
 using CButtonsDlg = CButtons<CDialog>;
+
+// The lists dialog, each list on "1.9 V"; it records the selection changes it is told of.
+class CListsDlg : public CDialog {
+public:
+    CListsDlg() : CDialog(kListsDialog) {}
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        for (UINT id : {kEditableList, kDropList, kListBox}) static_cast<CComboBox*>(GetDlgItem(id))->SetCurSel(1);
+        return TRUE;
+    }
+    BOOL OnCommand(WPARAM w, LPARAM l) override {
+        if (HIWORD(w) == CBN_SELCHANGE || HIWORD(w) == LBN_SELCHANGE)
+            g_calls += "select " + std::to_string(LOWORD(w)) + " " +
+                       std::to_string(static_cast<CComboBox*>(GetDlgItem(LOWORD(w)))->GetCurSel()) + ";";
+        return CDialog::OnCommand(w, l);
+    }
+};
 using CButtonsPage = CButtons<CPropertyPage>;
 
 struct QtWindowTest : ::testing::Test {
@@ -222,6 +242,14 @@ struct QtWindowTest : ::testing::Test {
         g.caption = "Grid page";
         g.items.resize(g.items.size() - 2);
         module.AddDialog(g);
+        // The three kinds of list, the same items in each; OK is no default button.
+        DlgTemplate l;
+        l.id = kListsDialog;
+        l.caption = "Lists";
+        const std::vector<CString> items = {"1.8 V", "1.9 V", "2.5 V", "Auto", "Ceiling", "Pin", "Vdd", "Xtal", "Zero"};
+        l.items = {Label("Output:"), Combo(kEditableList, items, CBS_DROPDOWN), Combo(kDropList, items),
+                   List(kListBox, items), Push(IDOK, "OK"), Push(IDCANCEL, "Cancel")};
+        module.AddDialog(l);
         CResourceModule::Register(&module);
         CResourceScope scope(&module);
         main = new CMDIFrameWnd;
@@ -342,6 +370,41 @@ TEST_F(QtWindowTest, AcceleratorsStayInForceWhileAPartWindowHasTheFocus) {
     code->setFocus();
     for (Qt::Key k : {Qt::Key_N, Qt::Key_O, Qt::Key_S, Qt::Key_P}) QTest::keyClick(code, k, Qt::ControlModifier);
     EXPECT_EQ(g_calls, "new;open;save;print;");
+}
+
+// F10 moves the keyboard to the menu bar, as Alt alone does: the first menu highlighted (drawn
+// as an opened one), not opened; Down opens it. Escape, or F10 again, gives the keyboard back to
+// the part window.
+TEST_F(QtWindowTest, F10MovesTheKeyboardToTheMenuBar) {
+    tmpl->OpenDocumentFile(nullptr);
+    qthost::FrameWindow w(main);
+    Activate(w);
+    QTextEdit* code = CodeWindow(w);
+    ASSERT_TRUE(code);
+    QMenuBar* bar = w.menuBar();
+    QAction* file = bar->actions().front();
+    auto picture = [&] { return bar->grab(bar->actionGeometry(file)).toImage(); };
+    const QImage idle = picture();
+    QImage highlighted;
+    for (Qt::Key leave : {Qt::Key_Escape, Qt::Key_F10}) {
+        SCOPED_TRACE(leave == Qt::Key_Escape ? "Escape" : "F10 again");
+        code->setFocus();
+        QTest::keyClick(code, Qt::Key_F10);
+        EXPECT_EQ(QApplication::focusWidget(), bar);
+        EXPECT_EQ(bar->activeAction(), file);
+        EXPECT_FALSE(file->menu()->isVisible());
+        highlighted = picture();
+        EXPECT_NE(highlighted, idle);
+        QTest::keyClick(QApplication::focusWidget(), leave);
+        EXPECT_EQ(QApplication::focusWidget(), code);
+        EXPECT_EQ(bar->activeAction(), nullptr);
+        EXPECT_EQ(picture(), idle);
+    }
+    QTest::keyClick(code, Qt::Key_F10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(file->menu()));
+    EXPECT_EQ(picture(), highlighted);
+    file->menu()->close();
 }
 
 TEST_F(QtWindowTest, StatusBarShowsThePromptUnderThePointerAndReadyAfterwards) {
@@ -625,6 +688,86 @@ TEST_F(QtWindowTest, ASheetDoesNotOpenOnAPushButton) {
     });
     EXPECT_EQ(sheet.DoModal(), IDOK);
     EXPECT_EQ(g_calls, "page-ok;");
+}
+
+// The lists of a page: Ctrl and Alt with a character choose no item in any of them, but the text
+// field of an editable one keeps its editing commands (Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+A, Ctrl+Z),
+// as an edit box does. A typed text never becomes an item; Enter on an item's text chooses it.
+TEST_F(QtWindowTest, ListsTakeNoModifiedKeysButAnEditableOneKeepsItsEditingCommands) {
+    auto shows = [](QWidget* w) {
+        if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText() + " " + QString::number(c->count());
+        auto* l = qobject_cast<QListWidget*>(w);
+        return QString::number(l->currentRow()) + " " + QString::number(l->count());
+    };
+    auto widget = [](UINT id) {
+        for (QWidget* w : QApplication::activeModalWidget()->findChildren<QWidget*>())
+            if (WndState* s = qthost::StateOf(w); s && s->id == id) return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    {
+        CListsDlg dlg;
+        RunShown([&] { return dlg.DoModal(); }, [&](QWidget*) {
+            auto* editable = qobject_cast<QComboBox*>(widget(kEditableList));
+            ASSERT_TRUE(editable && editable->isEditable());
+            editable->setFocus();
+            auto key = [&](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k, Qt::ControlModifier); };
+            QClipboard* clip = QGuiApplication::clipboard();
+            clip->setText("2.5 V");
+            key(Qt::Key_A);
+            key(Qt::Key_V);
+            EXPECT_EQ(editable->currentText().toStdString(), "2.5 V") << "Ctrl+A, Ctrl+V";
+            key(Qt::Key_Z);
+            EXPECT_EQ(editable->currentText().toStdString(), "1.9 V") << "Ctrl+Z";
+            key(Qt::Key_A);
+            key(Qt::Key_X);
+            EXPECT_EQ(editable->currentText().toStdString(), "") << "Ctrl+A, Ctrl+X";
+            EXPECT_EQ(clip->text().toStdString(), "1.9 V") << "Ctrl+X";
+            key(Qt::Key_Z);
+            clip->clear();
+            key(Qt::Key_A);
+            key(Qt::Key_C);
+            EXPECT_EQ(clip->text().toStdString(), "1.9 V") << "Ctrl+A, Ctrl+C";
+            EXPECT_EQ(editable->currentText().toStdString(), "1.9 V");
+            // Ctrl and Alt with the items' first characters (and a digit), each key on its own.
+            QApplication::setKeyboardInputInterval(0);
+            for (UINT id : {kEditableList, kDropList, kListBox}) {
+                QWidget* w = widget(id);
+                w->setFocus();
+                const QString before = shows(w);
+                for (Qt::KeyboardModifier m : {Qt::ControlModifier, Qt::AltModifier})
+                    for (QChar ch : QString("1acpvxz")) {
+                        if (id == kEditableList && m == Qt::ControlModifier && QString("acvxz").contains(ch)) continue;
+                        QTest::qSleep(2);
+                        QTest::keyClick(QApplication::focusWidget(), ch.toLatin1(), m);
+                        EXPECT_EQ(shows(w).toStdString(), before.toStdString())
+                            << (m == Qt::AltModifier ? "Alt+" : "Ctrl+") << ch.toUpper().toLatin1() << " in " << id;
+                    }
+                EXPECT_EQ(qthost::StateOf(w)->curSel, 1) << id;
+            }
+            clip->clear();
+        });
+        EXPECT_EQ(g_calls, "");
+    }
+    const struct {
+        const char* typed;
+        const char* calls;
+    } typed[] = {{"9.9 V", ""}, {"2.5 V", "select 701 2;"}};
+    for (const auto& t : typed) {
+        SCOPED_TRACE(t.typed);
+        g_calls.clear();
+        CListsDlg dlg;
+        RunShown([&] { return dlg.DoModal(); }, [&](QWidget*) {
+            auto* editable = qobject_cast<QComboBox*>(widget(kEditableList));
+            ASSERT_TRUE(editable);
+            editable->setFocus();
+            editable->lineEdit()->selectAll();
+            QTest::keyClicks(QApplication::focusWidget(), t.typed);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(editable->count(), 9);
+            EXPECT_EQ(qthost::StateOf(editable)->items.size(), 9u);
+        });
+        EXPECT_EQ(g_calls, t.calls);
+    }
 }
 
 // A laid-out dialog or page is read as a form: row by row, each left to right; a group box's
