@@ -121,7 +121,8 @@ void SetWatchdogState(const Record& rec, Periph* p, Watchdog state) {
     }
 }
 
-void ApplyWatchdogEmitRule(const Record& rec, Periph* p, Watchdog state, bool countCompare, BYTE modeBits) {
+void ApplyWatchdogEmitRule(const Record& rec, Periph* p, Watchdog state, bool countCompare, BYTE modeBits,
+                           bool onlySet) {
     if (!rec.HasWatchdog()) return;
     Reg* md = RegPtr(p, kPca0md);
     Reg* wdt = RegPtr(p, rec.WatchdogPos());
@@ -134,8 +135,8 @@ void ApplyWatchdogEmitRule(const Record& rec, Periph* p, Watchdog state, bool co
     } else if (state == Watchdog::Disabled) {
         wdtFlag = 0;
     }
-    if (md) md->alwaysEmit = mdFlag;
-    if (wdt) wdt->alwaysEmit = wdtFlag;
+    if (md) md->alwaysEmit = onlySet ? (md->alwaysEmit | mdFlag) : mdFlag;
+    if (wdt) wdt->alwaysEmit = onlySet ? (wdt->alwaysEmit | wdtFlag) : wdtFlag;
 }
 
 void ResetPca(const Record& rec, Periph* p) {
@@ -350,7 +351,7 @@ CPcaCounterPage::CPcaCounterPage(const PcaBinding& binding, const FamilyContext&
     auto hex = [this](UINT box, int reg) {
         OnChanged(box, [this, box, reg] {
             StoreHexBox(box, reg);
-            UpdateWatchdogEmitFlags();
+            UpdateWatchdogEmitFlags(m_refreshing);
             RefreshPreview();
         });
     };
@@ -379,12 +380,13 @@ CPcaCounterPage::CPcaCounterPage(const PcaBinding& binding, const FamilyContext&
 
 BOOL CPcaCounterPage::OnSetActive() {
     RefreshPreview();
-    UpdateWatchdogEmitFlags();
+    UpdateWatchdogEmitFlags(true);
     UpdateControls();
     return CPropertyPage::OnSetActive();
 }
 
 void CPcaCounterPage::UpdateControls() {
+    m_refreshing = true;
     SetCheck(b.enable, TestRegBits(kPca0cn, 0x40));
     SetCheck(b.idleSuspend, TestRegBits(kPca0md, 0x80));
     SetCheck(b.overflowInterrupt, TestRegBits(kPca0md, 0x01));
@@ -400,6 +402,7 @@ void CPcaCounterPage::UpdateControls() {
         SetCheck(b.clearOnLow, low);
     }
     UpdateInterruptStatus();
+    m_refreshing = false;
 }
 
 void CPcaCounterPage::UpdateInterruptStatus() {
@@ -413,9 +416,9 @@ void CPcaCounterPage::RefreshPreview() {
     CBoundPage::RefreshPreview();
 }
 
-void CPcaCounterPage::UpdateWatchdogEmitFlags() {
+void CPcaCounterPage::UpdateWatchdogEmitFlags(bool onlySet) {
     if (!b.watchdogEmitRule) return;
-    ApplyWatchdogEmitRule(b.record, periph, WatchdogState(b.record, periph), b.counterRuleCountsCompare);
+    ApplyWatchdogEmitRule(b.record, periph, WatchdogState(b.record, periph), b.counterRuleCountsCompare, 0xFF, onlySet);
 }
 
 void CPcaCounterPage::OnClockEci() {
@@ -472,7 +475,7 @@ CPcaModulePage::CPcaModulePage(const PcaBinding& binding, const FamilyContext& c
     OnClicked(kResetCommand, [this] {
         if (!ConfirmReset()) return;
         ResetPca(m_record, periph);
-        UpdateControls();
+        UpdateControls(false);
         RefreshPreview();
     });
 }
@@ -492,7 +495,8 @@ BOOL CPcaModulePage::OnInitDialog() {
 }
 
 BOOL CPcaModulePage::OnSetActive() {
-    if (m_watchdogRole) UpdateWatchdogEmitFlags();
+    // The refresh runs the watchdog's rule from the boxes it has just set: boxes left from before a
+    // Reset on another page would set flags the record's state does not want.
     UpdateControls();
     RefreshPreview();
     return CPropertyPage::OnSetActive();
@@ -603,8 +607,9 @@ void CPcaModulePage::CheckModeRadio() {
     if (radio >= 0 && ModeRadio(radio)) CheckModeRadioId(ModeRadio(radio));
 }
 
-void CPcaModulePage::UpdateControls() {
+void CPcaModulePage::UpdateControls(bool look) {
     m_refreshing = true;
+    m_look = look;
     const Watchdog state = WatchdogState(m_record, periph);
     const bool on = state != Watchdog::Disabled;
     // The watchdog shows its radio; the refresh only reads, so a stored mode stays.
@@ -631,7 +636,7 @@ void CPcaModulePage::UpdateControls() {
     UpdateOutputValue();
     // Opening or refreshing a page leaves the stored cycle length as it is.
     UpdatePCA0PWM(false);
-    m_refreshing = false;
+    m_refreshing = m_look = false;
 }
 
 void CPcaModulePage::UpdateMatchBox() {
@@ -725,16 +730,19 @@ double CPcaModulePage::GetWatchdogTimeout() const {
 
 void CPcaModulePage::MarkHighByte() {
     if (!b.record.cplMarksCph) return;
-    if (Reg* r = RegPtr(periph, b.record.Cph(m_module))) r->alwaysEmit = Changed(periph, b.record.Cpl(m_module)) ? 1 : 0;
+    // A look may set the mark, only a user's change clears it (D7).
+    const int mark = Changed(periph, b.record.Cpl(m_module)) ? 1 : 0;
+    if (Reg* r = RegPtr(periph, b.record.Cph(m_module))) r->alwaysEmit = m_look ? (r->alwaysEmit | mark) : mark;
 }
 
 void CPcaModulePage::UpdateWatchdogEmitFlags() {
-    if (!m_watchdogRole) return;
+    if (!m_watchdogRole || (m_look && !b.moduleRuleOnShow)) return;
     Watchdog state = Watchdog::Disabled;
     if (IsChecked(b.enableWatchdog)) state = IsChecked(b.lockWatchdog) ? Watchdog::Locked : Watchdog::Enabled;
     const bool second = m_module == b.record.secondWatchdogModule;
+    // Shown, the page only sets flags (D7).
     ApplyWatchdogEmitRule(m_record, periph, state, second ? b.secondRuleCountsCompare : b.moduleRuleCountsCompare,
-                          b.moduleRuleModeBits);
+                          b.moduleRuleModeBits, m_look);
 }
 
 void CPcaModulePage::UpdatePCA0PWM(bool restoreCycle) {

@@ -80,9 +80,10 @@ Watchdog WatchdogState(const Record& rec, const Periph* p);
 void SetWatchdogState(const Record& rec, Periph* p, Watchdog state);
 // Always-emit flags of PCA0MD and the watchdog register for the state.
 // An enabled, unlocked watchdog is emitted when PCA0MD, the counter, the watchdog's PCA0CPMn (the
-// bits `modeBits`) or, with `countCompare`, its PCA0CPLn differ from reset.
+// bits `modeBits`) or, with `countCompare`, its PCA0CPLn differ from reset. `onlySet`: the rule
+// runs on showing a page, which may set a flag but never clear one (D7).
 void ApplyWatchdogEmitRule(const Record& rec, Periph* p, Watchdog state, bool countCompare = true,
-                           BYTE modeBits = 0xFF);
+                           BYTE modeBits = 0xFF, bool onlySet = false);
 // The record's registers back to reset, no ARSEL lines, the watchdog enabled and nothing emitted.
 void ResetPca(const Record& rec, Periph* p);
 // With no module in 8 to 11-bit PWM the shared cycle length returns to its reset value.
@@ -203,6 +204,8 @@ struct PcaBinding {
     bool secondRuleCountsCompare = true;
     // The (first) watchdog module's page counts its PCA0CPLn too (false: only the bits of PCA0CPMn).
     bool moduleRuleCountsCompare = true;
+    // The watchdog module's page runs its rule when shown (false: only its controls run it).
+    bool moduleRuleOnShow = true;
     // The bits of PCA0CPMn a mode change and the watchdog keep.
     BYTE modeKeep = 0x09;
     // The caption of the CF overflow interrupt box (null: the engine's); covfInterrupt 0 drops the
@@ -265,7 +268,8 @@ public:
 
     void UpdateControls();
     void UpdateInterruptStatus();
-    void UpdateWatchdogEmitFlags();
+    // `onlySet`: on showing the page the rule only sets flags (D7).
+    void UpdateWatchdogEmitFlags(bool onlySet = false);
 
 private:
     // The binding's paging rule, then the preview (hides the base's, so every handler runs it).
@@ -274,6 +278,8 @@ private:
     void StoreHexBox(UINT box, int reg);
 
     const PcaBinding& b;
+    // The refresh writes the counter boxes, whose change handlers then only set flags (D7).
+    bool m_refreshing = false;
 };
 
 // One capture/compare module page; the record's watchdog modules add the watchdog, and the
@@ -294,7 +300,9 @@ public:
     void OnOK() override;
 
     BYTE Mode() const;
-    void UpdateControls();
+    // `look`: the page is shown, so the rules it runs only set flags and marks (D7); false after
+    // a user's Reset.
+    void UpdateControls(bool look = true);
     void UpdateCrossbarStatus();
     void UpdateOutputControls();
     void UpdateOutputValue();
@@ -359,6 +367,7 @@ private:
     pca::Record m_record;
     bool m_watchdogRole = false;
     bool m_refreshing = false;
+    bool m_look = false;
 };
 
 // The base of the PCA calculators: a dialog on the binding's ids whose register base edits the

@@ -1040,13 +1040,18 @@ void Runner::OkKeepsPaging(const Line& line) {
 
 namespace {
 
-// The register a code line writes: its first word ("    PCA0MD    |= 0x40;" writes PCA0MD).
+// The register a code line writes: its first word ("    PCA0MD    |= 0x40;" writes PCA0MD), or in
+// assembler the word after the instruction ("    mov  RSTSRC,    #002h" writes RSTSRC).
 std::string WrittenRegister(const std::string& line) {
-    const size_t first = line.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    size_t end = first;
-    while (end < line.size() && (std::isalnum(static_cast<unsigned char>(line[end])) || line[end] == '_')) ++end;
-    return line.substr(first, end - first);
+    auto word = [&line](size_t from) {
+        const size_t first = line.find_first_not_of(' ', from);
+        if (first == std::string::npos) return std::pair<std::string, size_t>{"", line.size()};
+        size_t end = first;
+        while (end < line.size() && (std::isalnum(static_cast<unsigned char>(line[end])) || line[end] == '_')) ++end;
+        return std::pair<std::string, size_t>{line.substr(first, end - first), end};
+    };
+    const auto [first, end] = word(0);
+    return first == "mov" || first == "orl" || first == "anl" ? word(end).first : first;
 }
 
 // Each line of the code that writes something, with the function it is in.
@@ -1072,6 +1077,28 @@ std::string EntryFunction(const std::string& entry) {
     const size_t head = entry.find("void ");
     const size_t open = entry.find('(', head);
     return head == std::string::npos || open == std::string::npos ? "" : entry.substr(head + 5, open - head - 5);
+}
+
+// The entries (LinesInFunctions lines, one a line after a mark) that no exception covers, one a
+// line: `covers` tells whether the lines of a register are excepted; in the functions of those
+// lines the page switches follow them and, where a function comes or goes with them, its head and
+// its call.
+std::string Uncovered(const std::vector<std::string>& entries, const std::function<bool(const std::string&)>& covers) {
+    std::set<std::string> touched;
+    std::vector<bool> kept(entries.size());
+    for (size_t e = 0; e < entries.size(); ++e)
+        if (covers(EntryRegister(entries[e]))) {
+            kept[e] = true;
+            touched.insert(EntryFunction(entries[e]));
+        }
+    std::string out;
+    for (size_t e = 0; e < entries.size(); ++e) {
+        const std::string reg = EntryRegister(entries[e]), function = EntryFunction(entries[e]);
+        const bool follows = touched.count(function) && (reg == "SFRPAGE" || reg == "void");
+        const bool call = touched.count(reg) != 0;
+        if (!kept[e] && !follows && !call) out += "  " + entries[e] + "\n";
+    }
+    return out;
 }
 
 } // namespace
@@ -1174,24 +1201,15 @@ void Runner::ImportOkKeepsCode(const Line& line) {
                     std::istringstream lines(Missing(*from, *to, mark));
                     for (std::string entry; std::getline(lines, entry);) entries.push_back(entry);
                 }
-                // An excepted register's lines, and in their functions the page switches and,
-                // where a function comes or goes with them, its head and its call.
-                std::set<std::string> touched;
-                std::vector<bool> kept(entries.size());
-                for (size_t e = 0; e < entries.size(); ++e)
-                    for (size_t x = 0; x < excepted.size() && !kept[e]; ++x) {
-                        if (!excepted[x].Covers(id, EntryRegister(entries[e]), part)) continue;
-                        used.insert(x);
-                        kept[e] = true;
-                        touched.insert(EntryFunction(entries[e]));
-                    }
-                std::string changed;
-                for (size_t e = 0; e < entries.size(); ++e) {
-                    const std::string reg = EntryRegister(entries[e]), function = EntryFunction(entries[e]);
-                    const bool follows = touched.count(function) && (reg == "SFRPAGE" || reg == "void");
-                    const bool call = touched.count(reg) != 0;
-                    if (!kept[e] && !follows && !call) changed += "  " + entries[e] + "\n";
-                }
+                const std::string changed = Uncovered(entries, [&](const std::string& reg) {
+                    bool covered = false;
+                    for (size_t x = 0; x < excepted.size() && !covered; ++x)
+                        if (excepted[x].Covers(id, reg, part)) {
+                            used.insert(x);
+                            covered = true;
+                        }
+                    return covered;
+                });
                 if (!changed.empty())
                     found += "  " + name + " (" + std::to_string(id) + "):\n" + changed +
                              (drive.answered.empty() ? "" : "   answered:\n" + drive.answered);
@@ -1261,6 +1279,48 @@ void Runner::UnreachedPagingAsNew(const Line& line) {
     RouteCommand(line, 57602);
     if (!reached) Fail(line, "the import reached no record");
     if (!faults.empty()) Fail(line, "records the import did not reach differ from a new document's:\n" + faults);
+}
+
+// The sheet of each command given (each Peripherals command of the active part when none is),
+// opened and ended with OK at once, and again with each other page shown alone before OK: the
+// code keeps every line, each in its function (D7: a look may add what the sheet's rules derive,
+// such as an ARSEL run, but drops no line and changes no value).
+std::string Runner::LookKeepsCode(const Line& line, const Commands& given, const std::set<std::string>& excused) {
+    CMDIFrameWnd& main = Main(line);
+    const Commands commands = given.empty() ? PeripheralCommands(main) : given;
+    std::string faults;
+    for (const auto& [id, name] : commands) {
+        if (main.IsCommandGreyed(id)) {
+            if (!given.empty()) Fail(line, "the command " + std::to_string(id) + " is greyed");
+            continue;
+        }
+        for (int page = 0, pages = 1; page < pages; ++page) {
+            const std::vector<std::string> before = LinesInFunctions(CodeLines(line));
+            Drive drive;
+            drive.mode = Drive::Mode::Keep;
+            drive.page = page;
+            DriveCommand(line, id, name, drive);
+            pages = drive.pages;
+            std::vector<std::string> entries;
+            std::istringstream lines(Missing(before, LinesInFunctions(CodeLines(line)), "lost"));
+            for (std::string entry; std::getline(lines, entry);) entries.push_back(entry);
+            const std::string lost = Uncovered(entries, [&](const std::string& reg) { return excused.count(reg) != 0; });
+            if (lost.empty()) continue;
+            const std::string shown = drive.shown.empty() ? "" : drive.shown.back().caption;
+            faults += name + " (" + std::to_string(id) + "), " +
+                      (page == 0 ? "OK at once" : "\"" + shown + "\" shown, OK") + ":\n" + lost +
+                      (drive.answered.empty() ? "" : "  answered:\n" + drive.answered);
+        }
+    }
+    return faults;
+}
+
+void Runner::ExpectLookKeepsCode(const Line& line) {
+    Commands commands;
+    for (size_t i = 0; i < line.args.size(); ++i)
+        commands.emplace_back(UINT(Number(line, i)), "command " + std::to_string(Number(line, i)));
+    const std::string faults = LookKeepsCode(line, commands);
+    if (!faults.empty()) Fail(line, "a look at a sheet drops code lines:\n" + faults);
 }
 
 // The sheet of each Peripherals command of each part of each family, measured as the Qt host

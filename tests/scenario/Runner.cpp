@@ -199,6 +199,7 @@ void Runner::Run(const std::vector<Line>& lines, const std::string& name) {
     try {
         for (const Line& line : lines) Exec(line);
         CheckRoundTripExceptionsUsed();
+        if (std::getenv("SETWISE_SCENARIO_LOOK_CHECK")) CheckEndLooks();
     } catch (const Failure&) {
         // The code of a failed file is compiled on its own; a failure to save it adds nothing.
         if (folder) {
@@ -469,6 +470,24 @@ UINT Runner::MenuCommand(const Line& line, const std::string& popup, const std::
     Fail(line, "the active menu has no " + popup + " > " + text + " command");
 }
 
+void Runner::CheckEndLooks() {
+    Line line;
+    line.action = "look-check";
+    if (!started_ || exited_ || !dynamic_cast<CMDIFrameWnd*>(app_->m_pMainWnd)) return;
+    CMDIFrameWnd& main = Main(line);
+    std::set<std::string> excused;
+    std::istringstream names(std::getenv("SETWISE_SCENARIO_LOOK_CHECK"));
+    for (std::string name; names >> name;) excused.insert(name);
+    std::string faults;
+    for (CMDIChildWnd* child : main.Children()) {
+        main.MDIActivate(child);
+        if (!dynamic_cast<CDeviceDocument*>(main.GetActiveDocument())) continue;
+        const std::string found = LookKeepsCode(line, {}, excused);
+        if (!found.empty()) faults += main.GetActiveDocument()->GetTitle().str() + ":\n" + found;
+    }
+    if (!faults.empty()) Fail(line, "at the end, a look at a sheet drops code lines:\n" + faults);
+}
+
 void Runner::SaveCSources(const std::string& folder, const std::string& name) {
     Line line;
     line.action = "save-c-sources";
@@ -716,6 +735,12 @@ void Runner::ExecProgramAction(const Line& line) {
         // value, but the excepted ones, holds the page switch lines, in its prefixes and register
         // texts, that the new one holds (D21).
         UnreachedPagingAsNew(line);
+    } else if (a == "expect-look-keeps-code") {
+        // Added: expect-look-keeps-code [COMMAND...]: the sheet of each command given (of every
+        // Peripherals command of the active part when none is), ended with OK at once, and again
+        // with each of its other pages shown alone before OK, message boxes declined, drops no
+        // line of the code, each in its function (D7).
+        ExpectLookKeepsCode(line);
     } else if (a == "expect-import-ok-keeps-code") {
         // Added: expect-import-ok-keeps-code "PART" VALUE... [alone] [except=COMMAND:REGISTER[:PART] ...]:
         // the part (every part of the family that an import can name, when a family is named)

@@ -47,6 +47,9 @@ public:
     // the end, after a failure too, as FOLDER/NAME/NAME-N.c (Save Source As, after Code Format C
     // when it shows assembler), and beside it NAME-N.sfr: the module that made the document, then
     // the register names of its part's tables, one a line.
+    // With SETWISE_SCENARIO_LOOK_CHECK set, a file that passed ends with expect-look-keeps-code on
+    // every open part window (CheckEndLooks); the variable names the registers (blank-separated)
+    // whose lines a sheet's OK may rewrite by its family's rule.
     void Run(const std::vector<Line>& lines, const std::string& name = "");
 
     // Files that scenario lines name may lie anywhere (a person running a scenario by hand).
@@ -173,6 +176,12 @@ private:
     // Closes the active part window through File > Close Project; the message boxes it showed,
     // answered No.
     std::string CloseAnsweringNo(const Line& line);
+    // expect-look-keeps-code [COMMAND...]: each sheet ended with OK at once, and with each of its
+    // pages shown alone, keeps every code line but those of the `excused` registers; the faults
+    // found ("": none).
+    std::string LookKeepsCode(const Line& line, const Commands& commands, const std::set<std::string>& excused = {});
+    void ExpectLookKeepsCode(const Line& line);
+    void CheckEndLooks();
     void ForEachPart(const Line& line, const std::set<std::string>& families,
                      const std::function<void(const CString& family, const CString& part)>& drive);
     // Routes a command whose dialog `drive` drives; fails the line when none was shown or it
