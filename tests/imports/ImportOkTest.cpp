@@ -19,11 +19,6 @@ namespace {
 // "Reset_Sources_Init" writes it without bit 5; with bit 5 clear, "Comparator_Reset_Source_Init"
 // writes no RSTSRC. An import gives both records the imported value.
 constexpr const char* kResetHandOver = "OK moves the comparator reset bit between the two RSTSRC records";
-// The watchdog module's page, whenever it is shown, applies its own watchdog rule, which leaves
-// out the interrupt bit of the module's PCA0CPMn that the PCA0 page's rule counts: after an
-// imported interrupt bit alone (whose watchdog lines the import gives as the PCA0 page marks them,
-// D26) it drops the lines that stop and start the watchdog.
-constexpr const char* kModuleRuleDropsMarks = "the watchdog module's page drops the marks of its interrupt bit";
 // Quenmar's PCA0 page, shown with no watchdog line after PCA0CPL4 (a new document's state),
 // marks PCA0MD to be written always: the watchdog turned off is written off.
 constexpr const char* kQuenmarWatchdogOff = "the PCA0 page marks PCA0MD written always while the watchdog is off";
@@ -59,31 +54,23 @@ const std::vector<Family> kFamilies = {
     {"Belvor", {{34011, "RSTSRC", kResetHandOver}, {34014, "PCA0CPH*", kHighByteFollows, When::Alone}}},
     {"Brisko", {{55016, "RSTSRC", kResetHandOver}}},
     {"Calvet", {{50209, "RSTSRC", kResetHandOver}}},
-    {"Corvish", {{42007, "RSTSRC", kResetHandOver}, {42013, "PCA0MD", kModuleRuleDropsMarks, When::Alone},
-                 {42013, "PCA0CPL2", kModuleRuleDropsMarks, When::Alone}}},
+    {"Corvish", {{42007, "RSTSRC", kResetHandOver}}},
     {"Dravik", {{41006, "RSTSRC", kResetHandOver}}},
     {"Dunmar", {{50116, "RSTSRC", kResetHandOver}}},
-    {"Elvrin", {{43506, "RSTSRC", kResetHandOver}, {43510, "PCA0MD", kModuleRuleDropsMarks, When::Alone},
-                {43510, "PCA0CPL2", kModuleRuleDropsMarks, When::Alone},
+    {"Elvrin", {{43506, "RSTSRC", kResetHandOver},
                 {43508, "XBR0", kElvrin07Skips, When::Always, "Elvrin07"}}},
     {"Erwold", {{39014, "RSTSRC", kResetHandOver}}},
     {"Faskin", {{49009, "RSTSRC", kResetHandOver}}},
-    {"Forsk", {{44017, "RSTSRC", kResetHandOver}, {44009, "PCA0MD", kModuleRuleDropsMarks, When::Alone},
-               {44009, "PCA0CPL2", kModuleRuleDropsMarks, When::Alone}}},
-    {"Galmor", {{50502, "PCA0MD", kModuleRuleDropsMarks, When::Alone},
-                {50502, "PCA0CPL2", kModuleRuleDropsMarks, When::Alone}}},
+    {"Forsk", {{44017, "RSTSRC", kResetHandOver}}},
+    {"Galmor", {}},
     {"Gorvan", {{55316, "RSTSRC", kResetHandOver}}},
     {"Helvik", {{46016, "RSTSRC", kResetHandOver}}},
-    {"Hennik", {{40510, "RSTSRC", kResetHandOver}, {40514, "PCA0MD", kModuleRuleDropsMarks, When::Alone},
-                {40514, "PCA0CPL4", kModuleRuleDropsMarks, When::Alone}}},
-    {"Imbral", {{50312, "RSTSRC", kResetHandOver}, {50316, "PCA0MD", kModuleRuleDropsMarks, When::Alone},
-                {50316, "PCA0CPL4", kModuleRuleDropsMarks, When::Alone}}},
-    {"Isvar", {{33206, "RSTSRC", kResetHandOver}, {33210, "PCA0MD", kModuleRuleDropsMarks, When::Alone},
-               {33210, "PCA0CPL2", kModuleRuleDropsMarks, When::Alone}}},
+    {"Hennik", {{40510, "RSTSRC", kResetHandOver}}},
+    {"Imbral", {{50312, "RSTSRC", kResetHandOver}}},
+    {"Isvar", {{33206, "RSTSRC", kResetHandOver}}},
     {"Jastel", {{33601, "PRT0CF", kPort0Latch, When::Alone}, {33601, "P0", kPort0Latch, When::Alone}}},
     {"Jorvek", {{55115, "RSTSRC", kResetHandOver}}},
-    {"Kelmar", {{43012, "RSTSRC", kResetHandOver}, {43016, "PCA0MD", kModuleRuleDropsMarks, When::Alone},
-                {43016, "PCA0CPL4", kModuleRuleDropsMarks, When::Alone}}},
+    {"Kelmar", {{43012, "RSTSRC", kResetHandOver}}},
     {"Kovrin", {}},
     {"Lorvin", {{55407, "RSTSRC", kResetHandOver}}},
     {"Marrek", {{55207, "RSTSRC", kResetHandOver}}},
@@ -93,16 +80,11 @@ const std::vector<Family> kFamilies = {
     {"Quenmar", {{48208, "RSTSRC", kResetHandOver}, {48212, "PCA0MD", kQuenmarWatchdogOff, When::Alone}}},
     {"Rivask", {{50014, "RSTSRC", kResetHandOver}}},
     {"Solvek", {{47011, "RSTSRC", kResetHandOver}, {47014, "PCA0CPH*", kHighByteFollows, When::Alone}}},
-    {"Tarven", {{50411, "RSTSRC", kResetHandOver}, {50415, "PCA0MD", kModuleRuleDropsMarks, When::Alone},
-                {50415, "PCA0CPL4", kModuleRuleDropsMarks, When::Alone}}},
-    {"Ulvric", {{44507, "RSTSRC", kResetHandOver}, {44511, "PCA0MD", kModuleRuleDropsMarks, When::Alone},
-                {44511, "PCA0CPL2", kModuleRuleDropsMarks, When::Alone}}},
-    {"Vantor", {{41506, "RSTSRC", kResetHandOver}, {41511, "PCA0MD", kModuleRuleDropsMarks, When::Alone},
-                {41511, "PCA0CPL4", kModuleRuleDropsMarks, When::Alone}}},
-    {"Wendal", {{40006, "RSTSRC", kResetHandOver}, {40011, "PCA0MD", kModuleRuleDropsMarks, When::Alone},
-                {40011, "PCA0CPL4", kModuleRuleDropsMarks, When::Alone}}},
-    {"Yelvik", {{45027, "RSTSRC", kResetHandOver}, {45019, "PCA0MD", kModuleRuleDropsMarks, When::Alone},
-                {45019, "PCA0CPL5", kModuleRuleDropsMarks, When::Alone}}},
+    {"Tarven", {{50411, "RSTSRC", kResetHandOver}}},
+    {"Ulvric", {{44507, "RSTSRC", kResetHandOver}}},
+    {"Vantor", {{41506, "RSTSRC", kResetHandOver}}},
+    {"Wendal", {{40006, "RSTSRC", kResetHandOver}}},
+    {"Yelvik", {{45027, "RSTSRC", kResetHandOver}}},
     {"Zorvan", {{38016, "PCA0CPH*", kHighByteFollows, When::Alone}}},
 };
 
