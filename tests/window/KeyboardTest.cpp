@@ -219,6 +219,54 @@ std::vector<std::string> PageFaults(QDialog* d, QTabWidget* tabs) {
             else if (row && b.right() < a.left())
                 fault(Name(onPage[j]) + " comes after " + Name(onPage[i]) + " but stands left of it on its row");
         }
+
+    // A column at a time: within a band the walk comes back into no column it has left for one beside
+    // it. Columns are those of the layout where the controls part: of the boxes or controls in the
+    // innermost box that holds them all. Such a return goes back up beside what it leaves (the next
+    // row of a grid starts under it); the band would end only at something spanning both columns.
+    std::map<WndState*, QWidget*> widgetOf;
+    for (QWidget* w : page->findChildren<QWidget*>())
+        if (WndState* s = qthost::StateOf(w)) widgetOf.emplace(s, w);
+    std::vector<std::vector<WndState*>> boxes; // of each stop, outermost first, ending with the stop
+    for (QWidget* w : onPage) {
+        std::vector<WndState*> chain;
+        for (WndState* s = qthost::StateOf(w); s; s = s->groupBox) chain.insert(chain.begin(), s);
+        boxes.push_back(chain);
+    }
+    auto parts = [&](std::initializer_list<size_t> stops) {
+        size_t shared = 0;
+        for (bool same = true; same; ++shared)
+            for (size_t n : stops)
+                same = same && shared + 1 < boxes[n].size() && boxes[n][shared] == boxes[*stops.begin()][shared];
+        std::vector<QRect> out;
+        for (size_t n : stops) out.push_back(rect(widgetOf.count(boxes[n][shared - 1]) ? widgetOf[boxes[n][shared - 1]] : onPage[n]));
+        return out;
+    };
+    auto beside = [](const QRect& a, const QRect& b) { return b.right() < a.left() || a.right() < b.left(); };
+    std::vector<QRect> shown;
+    for (auto& [s, w] : widgetOf)
+        if (w->isVisibleTo(d)) shown.push_back(rect(w));
+    // Something spanning two columns between an upper and a lower part of one of them.
+    auto parted = [&](const QRect& upper, const QRect& lower, const QRect& other) {
+        return std::any_of(shown.begin(), shown.end(), [&](const QRect& s) {
+            return s.top() > upper.bottom() && s.bottom() < lower.top() && !beside(s, upper) && !beside(s, other);
+        });
+    };
+    for (size_t k = 2; k < onPage.size(); ++k) {
+        bool back = false;
+        for (size_t j = 1; j < k && !back; ++j)
+            for (size_t i = 0; i < j && !back; ++i) {
+                const std::vector<QRect> r = parts({i, j, k});
+                const QRect &a = r[0], &b = r[1], &c = r[2];
+                const bool row = b.center().y() >= c.top() && b.center().y() <= c.bottom() && c.center().y() >= b.top() &&
+                                 c.center().y() <= b.bottom();
+                if (!beside(b, c) || c.top() > b.bottom() || row || beside(a, c) || !beside(a, b) || parted(a, c, b))
+                    continue;
+                back = true;
+                fault(Name(onPage[k]) + " goes back up into the column of " + Name(onPage[i]) + " after " +
+                      Name(onPage[j]) + " beside it");
+            }
+    }
     return faults;
 }
 
