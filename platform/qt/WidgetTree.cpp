@@ -404,9 +404,16 @@ std::vector<WndState*> ReadingOrder(WndState* container) {
             continue;
         }
         if (!IsKeyboardControl(s) && !s->item->IsGroupBox()) continue;
-        // A box whose frame is not positioned leaves its controls to the page.
-        if (s->groupBox && IsPositioned(s->groupBox))
-            inBox[s->groupBox].push_back(s);
+        // A box whose frame is not positioned leaves its controls to the page; a control within a
+        // box's frame that the template does not put in it goes with it all the same.
+        WndState* box = s->groupBox && IsPositioned(s->groupBox) ? s->groupBox : nullptr;
+        if (!s->groupBox && !s->item->IsGroupBox())
+            for (auto& b : container->children)
+                if (IsPositioned(b.get()) && b->item->IsGroupBox() && TemplateRect(b.get()).contains(TemplateRect(s)) &&
+                    (!box || TemplateRect(box).contains(TemplateRect(b.get()))))
+                    box = b.get();
+        if (box)
+            inBox[box].push_back(s);
         else
             top.push_back(s);
     }
