@@ -289,10 +289,12 @@ bool IsPositioned(const WndState* s) { return s->item && s->item->x >= 0; }
 // A window's controls in the order of its layout, as a form reads: top to bottom, left to right,
 // a group box's controls together in the box's place. The items of one level (controls and group
 // boxes) are cut into bands where a horizontal line passes between them, the bands read top to
-// bottom; a band that stands under one column of the band above only carries that column on. A
-// band is cut into columns where a vertical line passes, the columns read left to right; each
-// part is cut again the same way. Items that overlap so that no line parts them go by their tops,
-// then their left edges. Inside a box its own items go the same way.
+// bottom. A layout in columns is read a column at a time: a band whose columns stand under the
+// columns above carries them on, so the band ends only at something that spans them; a row of
+// controls side by side has no columns to carry on (a grid is read a row at a time). A band is
+// cut into columns where a vertical line passes, the columns read left to right; each part is cut
+// again the same way. Items that overlap so that no line parts them go by their tops, then their
+// left edges. Inside a box its own items go the same way.
 QRect TemplateRect(const WndState* s) { return QRect(s->item->x, s->item->y, s->item->cx, s->item->cy); }
 
 using Items = std::vector<WndState*>;
@@ -324,22 +326,48 @@ std::vector<Items> Split(Items items, bool across) {
     return parts;
 }
 
+// A row of a grid: controls side by side in two columns or more, their tops in line.
+bool IsRow(const Items& band) {
+    constexpr int kInLine = 3; // dialog units
+    const int top = TemplateRect(band.front()).top();
+    return Split(band, false).size() > 1 && std::all_of(band.begin(), band.end(), [top](const WndState* s) {
+               return !s->item->IsGroupBox() && std::abs(TemplateRect(s).top() - top) <= kInLine;
+           });
+}
+
+// Whether one part of a layout stands under (or over) another part's columns: each of its own
+// columns stands under just one of theirs.
+bool InColumns(const Items& part, const Items& other) {
+    const std::vector<Items> columns = Split(other, false);
+    for (const Items& own : Split(part, false)) {
+        const auto [left, right] = Extent(own, false);
+        if (std::count_if(columns.begin(), columns.end(), [&](const Items& column) {
+                return Extent(column, false).first < right && left < Extent(column, false).second;
+            }) != 1)
+            return false;
+    }
+    return true;
+}
+
+// Whether a band carries on the columns of the bands above: it stands under their columns, or they
+// start columns of its own (a box atop the right column), and a vertical line still passes through
+// them all.
+bool CarriesOn(const Items& above, const Items& band) {
+    if (IsRow(above)) return false;
+    Items all = above;
+    all.insert(all.end(), band.begin(), band.end());
+    if (Split(all, false).size() < 2) return false;
+    return Split(above, false).size() > 1 ? InColumns(band, above) : InColumns(above, band);
+}
+
 void Cut(Items items, Items& out) {
     if (items.size() > 1) {
         std::vector<Items> bands;
         for (Items& band : Split(items, true)) {
-            if (!bands.empty()) {
-                const std::vector<Items> above = Split(bands.back(), false);
-                const auto [left, right] = Extent(band, false);
-                int under = 0;
-                for (const Items& column : above)
-                    if (Extent(column, false).first < right && left < Extent(column, false).second) ++under;
-                if (above.size() > 1 && under == 1) {
-                    bands.back().insert(bands.back().end(), band.begin(), band.end());
-                    continue;
-                }
-            }
-            bands.push_back(std::move(band));
+            if (!bands.empty() && CarriesOn(bands.back(), band))
+                bands.back().insert(bands.back().end(), band.begin(), band.end());
+            else
+                bands.push_back(std::move(band));
         }
         if (bands.size() == 1) bands = Split(items, false);
         if (bands.size() > 1) {
@@ -376,9 +404,16 @@ std::vector<WndState*> ReadingOrder(WndState* container) {
             continue;
         }
         if (!IsKeyboardControl(s) && !s->item->IsGroupBox()) continue;
-        // A box whose frame is not positioned leaves its controls to the page.
-        if (s->groupBox && IsPositioned(s->groupBox))
-            inBox[s->groupBox].push_back(s);
+        // A box whose frame is not positioned leaves its controls to the page; a control within a
+        // box's frame that the template does not put in it goes with it all the same.
+        WndState* box = s->groupBox && IsPositioned(s->groupBox) ? s->groupBox : nullptr;
+        if (!s->groupBox && !s->item->IsGroupBox())
+            for (auto& b : container->children)
+                if (IsPositioned(b.get()) && b->item->IsGroupBox() && TemplateRect(b.get()).contains(TemplateRect(s)) &&
+                    (!box || TemplateRect(box).contains(TemplateRect(b.get()))))
+                    box = b.get();
+        if (box)
+            inBox[box].push_back(s);
         else
             top.push_back(s);
     }

@@ -5,10 +5,11 @@
 // - One part per family: every sheet of its Peripherals menu, every page of it, walked with Tab and
 //   with Shift+Tab. Every enabled, shown control of the page is reached (a radio group once, on its
 //   checked button), each once, in the order of the page's layout (no control comes after one it
-//   stands above in the same column, or left of on the same row), then the sheet's buttons and back
-//   to the tab bar; Shift+Tab walks the same way back. Ctrl+Tab from the page's first stop turns to
-//   the next page and leaves the focus on the tab bar; a sheet opens with the focus on its first
-//   page, not on a push button.
+//   stands above in the same column, or left of on the same row, and the walk goes back up into no
+//   column it has left within a band), then the sheet's buttons and back to the tab bar; Shift+Tab
+//   walks the same way back. Ctrl+Tab from the page's first stop turns to the next page and leaves
+//   the focus on the tab bar; a sheet opens with the focus on its first page, not on a push button.
+// - The pages where a user met alternating half-columns are read a column at a time.
 // - After a page turn by Ctrl+Tab or a click on its tab, Enter OKs the sheet (and opens nothing).
 // - With a combo or list box focused, Alt and Ctrl keys with characters change nothing, and Ctrl+Tab,
 //   Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp turn the pages.
@@ -224,6 +225,54 @@ std::vector<std::string> PageFaults(QDialog* d, QTabWidget* tabs) {
             else if (row && b.right() < a.left())
                 fault(Name(onPage[j]) + " comes after " + Name(onPage[i]) + " but stands left of it on its row");
         }
+
+    // A column at a time: within a band the walk comes back into no column it has left for one beside
+    // it. Columns are those of the layout where the controls part: of the boxes or controls in the
+    // innermost box that holds them all. Such a return goes back up beside what it leaves (the next
+    // row of a grid starts under it); the band would end only at something spanning both columns.
+    std::map<WndState*, QWidget*> widgetOf;
+    for (QWidget* w : page->findChildren<QWidget*>())
+        if (WndState* s = qthost::StateOf(w)) widgetOf.emplace(s, w);
+    std::vector<std::vector<WndState*>> boxes; // of each stop, outermost first, ending with the stop
+    for (QWidget* w : onPage) {
+        std::vector<WndState*> chain;
+        for (WndState* s = qthost::StateOf(w); s; s = s->groupBox) chain.insert(chain.begin(), s);
+        boxes.push_back(chain);
+    }
+    auto parts = [&](std::initializer_list<size_t> stops) {
+        size_t shared = 0;
+        for (bool same = true; same; ++shared)
+            for (size_t n : stops)
+                same = same && shared + 1 < boxes[n].size() && boxes[n][shared] == boxes[*stops.begin()][shared];
+        std::vector<QRect> out;
+        for (size_t n : stops) out.push_back(rect(widgetOf.count(boxes[n][shared - 1]) ? widgetOf[boxes[n][shared - 1]] : onPage[n]));
+        return out;
+    };
+    auto beside = [](const QRect& a, const QRect& b) { return b.right() < a.left() || a.right() < b.left(); };
+    std::vector<QRect> shown;
+    for (auto& [s, w] : widgetOf)
+        if (w->isVisibleTo(d)) shown.push_back(rect(w));
+    // Something spanning two columns between an upper and a lower part of one of them.
+    auto parted = [&](const QRect& upper, const QRect& lower, const QRect& other) {
+        return std::any_of(shown.begin(), shown.end(), [&](const QRect& s) {
+            return s.top() > upper.bottom() && s.bottom() < lower.top() && !beside(s, upper) && !beside(s, other);
+        });
+    };
+    for (size_t k = 2; k < onPage.size(); ++k) {
+        bool back = false;
+        for (size_t j = 1; j < k && !back; ++j)
+            for (size_t i = 0; i < j && !back; ++i) {
+                const std::vector<QRect> r = parts({i, j, k});
+                const QRect &a = r[0], &b = r[1], &c = r[2];
+                const bool row = b.center().y() >= c.top() && b.center().y() <= c.bottom() && c.center().y() >= b.top() &&
+                                 c.center().y() <= b.bottom();
+                if (!beside(b, c) || c.top() > b.bottom() || row || beside(a, c) || !beside(a, b) || parted(a, c, b))
+                    continue;
+                back = true;
+                fault(Name(onPage[k]) + " goes back up into the column of " + Name(onPage[i]) + " after " +
+                      Name(onPage[j]) + " beside it");
+            }
+    }
     return faults;
 }
 
@@ -423,6 +472,93 @@ struct EnterCase {
     Turn turn;
 };
 
+// A case's program: the part opened, the sheet chosen from the Peripherals menu, `step` run once
+// the sheet is shown (the step closes it), then the program left.
+void OnSheet(const char* family, const char* part, const char* sheet, const std::string& what,
+             std::function<void(QDialog*, QTabWidget*)> step) {
+    Folder folder;
+    Child child = Start(folder.path, "", [=] {
+        return std::vector<Driver::Named>{
+            NewPart(family, part),
+            PartWindow(),
+            Choose("Peripherals", sheet),
+            {what, [step] {
+                 QDialog* d = Shown();
+                 if (!d) return false;
+                 step(d, TabsOf(d));
+                 return true;
+             }},
+            Closed(),
+            Milestone('x'),
+            ExitProgram(),
+        };
+    });
+    ExpectEndAfterExit(child, 30000);
+}
+
+struct ReadCase {
+    const char* family;
+    const char* part;
+    const char* sheet;
+    const char* page;
+    bool byBox;                     // the boxes the stops stand in, else the stops' own captions
+    std::vector<const char*> first; // what Tab reaches first, in this order (repeats and blanks left out)
+};
+
+// Where a user met a page read in alternating half-columns: Tab from the tab bar reads it a column
+// at a time. Timer 0's boxes go as its control list gives them: the left column's four, then the
+// right column's three; the crossbar page starts at the top of its left column, not at "Enable
+// Crossbar" top right.
+TEST(KeyboardInSheets, PagesInColumnsAreReadAColumnAtATime) {
+    const ReadCase cases[] = {
+        {"Abrel", "Abrel01", "Timers", "Timer 0", true,
+         {"Timer Mode", "Prescaled Clock Inputs", "Clock Source (TL0 in Mode 3)", "Timer Interrupt", "Timer Control",
+          "Timer Initial Value (Hex)", "Bit Rate for SMBus"}},
+        {"Abrel", "Abrel01", "Interrupts", "Enable Interrupts", true,
+         {"Global Interrupt Enable", "Timer Interrupts", "UART Interrupts", "SPI Interrupts", "Comparator Interrupts",
+          "SMBus Interrupts", "ADC Conversion Complete Interrupts", "Window Comparison ADC Interrupts", "PCA Interrupts",
+          "Capacitive Touch Sense Interrupts", "Real Time Clock Interrupts", "Port Match Interrupts",
+          "VDD/DC+ Supply Monitor Interrupts"}},
+        {"Abrel", "Abrel01", "Port I/O", "Priority Crossbar", false,
+         {"UART0", "SPI1", "SPI0", "SMBus", "CP0", "Enable Crossbar", "Disable Weak Pull-Up", "D"}},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(std::string(c.part) + " " + c.sheet + " > " + c.page);
+        OnSheet(c.family, c.part, c.sheet, "the page walked by Tab", [c](QDialog* d, QTabWidget* tabs) {
+            tabs->setCurrentIndex(PageNamed(tabs, c.page));
+            QWidget* page = tabs->currentWidget();
+            tabs->tabBar()->setFocus(Qt::TabFocusReason);
+            bool closed = false;
+            QStringList names;
+            auto rect = [page](QWidget* w) { return QRect(w->mapTo(page, QPoint(0, 0)), w->size()); };
+            for (QWidget* w : Cycle(true, closed)) {
+                if (!page->isAncestorOf(w)) continue;
+                QString name;
+                if (!c.byBox) {
+                    if (auto* b = qobject_cast<QAbstractButton*>(w)) name = b->text().replace('\n', ' ');
+                } else {
+                    // The innermost box around the stop.
+                    QRect around;
+                    for (QWidget* box : page->findChildren<QWidget*>()) {
+                        WndState* s = qthost::StateOf(box);
+                        if (s && s->kind == WndKind::Button && s->ButtonType() == BS_GROUPBOX &&
+                            rect(box).contains(rect(w)) && (around.isNull() || around.contains(rect(box)))) {
+                            around = rect(box);
+                            name = qthost::ToQt(s->text);
+                        }
+                    }
+                }
+                if (!name.isEmpty() && (names.isEmpty() || names.back() != name)) names << name;
+            }
+            QStringList want;
+            for (const char* n : c.first) want << n;
+            if (names.mid(0, want.size()) != want)
+                Fail("Tab reads " + names.join(", ").toStdString());
+            QTimer::singleShot(0, d, &QDialog::reject);
+        });
+    }
+}
+
 // Turned to the page by Ctrl+Tab or a click on its tab, the focus is on the tab bar, and Enter OKs
 // the sheet without opening another: the code window shows the sheet's code (after a change by
 // keys on the page the sheet opens on).
@@ -553,58 +689,42 @@ TEST(KeyboardInSheets, AListTakesNoModifiedKeysAndTheCtrlKeysTurnThePages) {
     };
     for (const ListCase& c : cases) {
         SCOPED_TRACE(std::string(c.part) + " " + c.sheet + " > " + (c.page ? c.page : "its first page"));
-        Folder folder;
-        Child child = Start(folder.path, "", [c] {
-            return std::vector<Driver::Named>{
-                NewPart(c.family, c.part),
-                PartWindow(),
-                Choose("Peripherals", c.sheet),
-                {"the keys in the list", [c] {
-                     QDialog* d = Shown();
-                     if (!d) return false;
-                     QTabWidget* tabs = TabsOf(d);
-                     const int page = c.page ? PageNamed(tabs, c.page) : tabs->currentIndex();
-                     tabs->setCurrentIndex(page);
-                     tabs->tabBar()->setFocus(Qt::TabFocusReason);
-                     QWidget* list = nullptr;
-                     for (int n = 0; n < 100 && !list; ++n) {
-                         Press(Qt::Key_Tab);
-                         QWidget* w = ControlOf(Focus());
-                         if (qobject_cast<QComboBox*>(w) || qobject_cast<QListWidget*>(w)) list = w;
-                     }
-                     if (!list) Fail("Tab reaches no combo or list box");
-                     const QString before = Shows(list, tabs->currentWidget());
-                     if (const QString key = ModifiedKeysChange(list); !key.isEmpty())
-                         Fail(key.toStdString() + " changes " + Name(list).toStdString());
-                     if (Shows(list, tabs->currentWidget()) != before) Fail("the code preview changed");
-                     QTimer::singleShot(0, d, &QDialog::reject);
-                     if (tabs->count() < 2) return true;
-                     const struct {
-                         Qt::Key key;
-                         Qt::KeyboardModifiers modifiers;
-                         int step;
-                         const char* name;
-                     } turns[] = {{Qt::Key_Tab, Qt::ControlModifier, 1, "Ctrl+Tab"},
-                                  {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1, "Ctrl+Shift+Tab"},
-                                  {Qt::Key_PageDown, Qt::ControlModifier, 1, "Ctrl+PgDn"},
-                                  {Qt::Key_PageUp, Qt::ControlModifier, -1, "Ctrl+PgUp"}};
-                     for (const auto& t : turns) {
-                         tabs->setCurrentIndex(page);
-                         list->setFocus(Qt::TabFocusReason);
-                         Press(t.key, t.modifiers);
-                         if (tabs->currentIndex() != (page + t.step + tabs->count()) % tabs->count())
-                             Fail(std::string(t.name) + " in " + Name(list).toStdString() + " does not turn the page");
-                         if (Focus() != tabs->tabBar())
-                             Fail(std::string("after ") + t.name + " the focus is on " + Name(Focus()).toStdString());
-                     }
-                     return true;
-                 }},
-                Closed(),
-                Milestone('x'),
-                ExitProgram(),
-            };
+        OnSheet(c.family, c.part, c.sheet, "the keys in the list", [c](QDialog* d, QTabWidget* tabs) {
+            const int page = c.page ? PageNamed(tabs, c.page) : tabs->currentIndex();
+            tabs->setCurrentIndex(page);
+            tabs->tabBar()->setFocus(Qt::TabFocusReason);
+            QWidget* list = nullptr;
+            for (int n = 0; n < 100 && !list; ++n) {
+                Press(Qt::Key_Tab);
+                QWidget* w = ControlOf(Focus());
+                if (qobject_cast<QComboBox*>(w) || qobject_cast<QListWidget*>(w)) list = w;
+            }
+            if (!list) Fail("Tab reaches no combo or list box");
+            const QString before = Shows(list, tabs->currentWidget());
+            if (const QString key = ModifiedKeysChange(list); !key.isEmpty())
+                Fail(key.toStdString() + " changes " + Name(list).toStdString());
+            if (Shows(list, tabs->currentWidget()) != before) Fail("the code preview changed");
+            QTimer::singleShot(0, d, &QDialog::reject);
+            if (tabs->count() < 2) return;
+            const struct {
+                Qt::Key key;
+                Qt::KeyboardModifiers modifiers;
+                int step;
+                const char* name;
+            } turns[] = {{Qt::Key_Tab, Qt::ControlModifier, 1, "Ctrl+Tab"},
+                         {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1, "Ctrl+Shift+Tab"},
+                         {Qt::Key_PageDown, Qt::ControlModifier, 1, "Ctrl+PgDn"},
+                         {Qt::Key_PageUp, Qt::ControlModifier, -1, "Ctrl+PgUp"}};
+            for (const auto& t : turns) {
+                tabs->setCurrentIndex(page);
+                list->setFocus(Qt::TabFocusReason);
+                Press(t.key, t.modifiers);
+                if (tabs->currentIndex() != (page + t.step + tabs->count()) % tabs->count())
+                    Fail(std::string(t.name) + " in " + Name(list).toStdString() + " does not turn the page");
+                if (Focus() != tabs->tabBar())
+                    Fail(std::string("after ") + t.name + " the focus is on " + Name(Focus()).toStdString());
+            }
         });
-        ExpectEndAfterExit(child, 30000);
     }
 }
 

@@ -47,10 +47,11 @@ std::string g_calls;
 
 enum : UINT { kMainMenu = 7100, kPart = 7101, kDialog = 7102, kPage1 = 7103, kPage2 = 7104, kWrapDialog = 7105 };
 enum : UINT { kButtonsDialog = 7106, kButtonsPage = 7107, kButtonFirstPage = 7108, kGridDialog = 7109, kGridPage = 7110 };
-enum : UINT { kListsDialog = 7111 };
+enum : UINT { kListsDialog = 7111, kColumnsDialog = 7112, kColumnsPage = 7113 };
 enum : UINT { kWrapped = 401, kMore = 501 };
-enum : UINT { kEditableList = 701, kDropList, kListBox };
+enum : UINT { kEditableList = 801, kDropList, kListBox };
 enum : UINT { kRowOneLeft = 601, kRowOneRight, kRowTwoLeft, kRowTwoRight, kLeftTop, kLeftBottom, kRightTop, kRightBottom };
+enum : UINT { kAtop = 701, kMode, kSource, kCellOneLeft, kCellOneRight, kCellTwoLeft, kCellTwoRight, kControl, kValue, kWide, kUnderLeft, kUnderRight };
 enum : UINT { kClock = 101, kSysclk = 102, kRate = 103, kSrc1 = 201, kSrc2 = 202, kSrc3 = 203, kEnable = 301 };
 
 class CPartDoc : public CDocument {
@@ -250,6 +251,31 @@ struct QtWindowTest : ::testing::Test {
         l.items = {Label("Output:"), Combo(kEditableList, items, CBS_DROPDOWN), Combo(kDropList, items),
                    List(kListBox, items), Push(IDOK, "OK"), Push(IDCANCEL, "Cancel")};
         module.AddDialog(l);
+        // Two columns of group boxes whose gaps meet at one height (under Mode and Control), a check
+        // box atop the right column, a grid of check boxes in the last box on the left; a box across
+        // both columns, and a row of two check boxes under it.
+        DlgTemplate c;
+        c.id = kColumnsDialog;
+        c.caption = "Columns";
+        c.cx = 200;
+        c.cy = 200;
+        c.items = {At(Check(kAtop, "Enable"), 111, 7, 70, 10),
+                   At(Group("Mode", {At(Check(kMode, "Run"), 15, 32, 70, 10)}), 7, 20, 90, 30),
+                   At(Group("Source", {At(Check(kSource, "External"), 15, 66, 70, 10)}), 7, 54, 90, 30),
+                   At(Group("Pins", {At(Check(kCellOneLeft, "P0"), 15, 100, 35, 10), At(Check(kCellOneRight, "P1"), 55, 100, 35, 10),
+                                     At(Check(kCellTwoLeft, "P2"), 15, 114, 35, 10), At(Check(kCellTwoRight, "P3"), 55, 114, 35, 10)}),
+                      7, 88, 90, 40),
+                   At(Group("Control", {At(Check(kControl, "Gate"), 111, 32, 70, 10)}), 103, 20, 90, 30),
+                   At(Group("Value", {At(Check(kValue, "Reload"), 111, 66, 70, 10)}), 103, 54, 90, 74),
+                   At(Group("Wide", {At(Check(kWide, "Interrupt"), 15, 144, 70, 10)}), 7, 132, 186, 26),
+                   At(Check(kUnderLeft, "Low"), 15, 162, 70, 10),
+                   At(Check(kUnderRight, "High"), 111, 162, 70, 10),
+                   At(Push(IDOK, "OK", BS_DEFPUSHBUTTON), 90, 180, 50, 14), At(Push(IDCANCEL, "Cancel"), 143, 180, 50, 14)};
+        module.AddDialog(c);
+        c.id = kColumnsPage;
+        c.caption = "Columns page";
+        c.items.resize(c.items.size() - 2);
+        module.AddDialog(c);
         CResourceModule::Register(&module);
         CResourceScope scope(&module);
         main = new CMDIFrameWnd;
@@ -751,7 +777,7 @@ TEST_F(QtWindowTest, ListsTakeNoModifiedKeysButAnEditableOneKeepsItsEditingComma
     const struct {
         const char* typed;
         const char* calls;
-    } typed[] = {{"9.9 V", ""}, {"2.5 V", "select 701 2;"}};
+    } typed[] = {{"9.9 V", ""}, {"2.5 V", "select 801 2;"}};
     for (const auto& t : typed) {
         SCOPED_TRACE(t.typed);
         g_calls.clear();
@@ -771,42 +797,54 @@ TEST_F(QtWindowTest, ListsTakeNoModifiedKeysButAnEditableOneKeepsItsEditingComma
 }
 
 // A laid-out dialog or page is read as a form: row by row, each left to right; a group box's
-// controls together in its place, the boxes of one row left to right. Tab goes that way, Shift+Tab
-// back.
+// controls together in its place, the boxes of one row left to right. A layout in columns is read
+// a column at a time, also where the boxes of both columns leave a gap at one height; the columns
+// end at a box across them both, the rows of a grid are read a row at a time. Tab goes that way,
+// Shift+Tab back.
 TEST_F(QtWindowTest, TabReadsALaidOutWindowRowByRowAndGroupByGroup) {
-    const std::vector<UINT> order = {kRowOneLeft, kRowOneRight, kRowTwoLeft, kRowTwoRight,
-                                     kLeftTop,    kLeftBottom,  kRightTop,   kRightBottom};
-    for (bool sheet : {false, true}) {
-        SCOPED_TRACE(sheet ? "page of a sheet" : "dialog");
-        std::vector<UINT> forward, back;
-        // The page's controls Tab (or Shift+Tab) reaches, from the first one until it comes back.
-        auto walk = [&](QWidget* d, Qt::Key key, std::vector<UINT>& seen) {
-            QWidget* from = QApplication::focusWidget();
-            for (int n = 0; n < 40; ++n) {
-                QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-                QWidget* w = QApplication::focusWidget();
-                if (w == from || !d->isAncestorOf(w)) break;
-                if (WndState* s = qthost::StateOf(w); s && s->id >= kRowOneLeft && s->id <= kRightBottom) seen.push_back(s->id);
-            }
-        };
-        auto body = [&](QWidget* d) {
-            WndState* first = qthost::StateOf(QApplication::focusWidget());
-            ASSERT_TRUE(first);
-            EXPECT_EQ(first->id, kRowOneLeft);
-            walk(d, Qt::Key_Tab, forward);
-            walk(d, Qt::Key_Backtab, back);
-        };
-        CDialog dlg(kGridDialog);
-        CPropertySheet sh("Grid");
-        CPropertyPage page(kGridPage);
-        sh.AddPage(&page);
-        if (sheet)
-            RunShown([&] { return sh.DoModal(); }, body);
-        else
-            RunShown([&] { return dlg.DoModal(); }, body);
-        EXPECT_EQ(forward, std::vector<UINT>(order.begin() + 1, order.end()));
-        EXPECT_EQ(back, std::vector<UINT>(order.rbegin(), order.rend() - 1));
-    }
+    const struct {
+        UINT dialog, page;
+        std::vector<UINT> order;
+    } layouts[] = {
+        {kGridDialog, kGridPage,
+         {kRowOneLeft, kRowOneRight, kRowTwoLeft, kRowTwoRight, kLeftTop, kLeftBottom, kRightTop, kRightBottom}},
+        {kColumnsDialog, kColumnsPage,
+         {kMode, kSource, kCellOneLeft, kCellOneRight, kCellTwoLeft, kCellTwoRight, kAtop, kControl, kValue, kWide,
+          kUnderLeft, kUnderRight}},
+    };
+    for (const auto& layout : layouts)
+        for (bool sheet : {false, true}) {
+            SCOPED_TRACE(std::string(sheet ? "page of a sheet " : "dialog ") + std::to_string(layout.dialog));
+            const std::vector<UINT>& order = layout.order;
+            std::vector<UINT> forward, back;
+            // The page's controls Tab (or Shift+Tab) reaches, from the first one until it comes back.
+            auto walk = [&](QWidget* d, Qt::Key key, std::vector<UINT>& seen) {
+                QWidget* from = QApplication::focusWidget();
+                for (int n = 0; n < 40; ++n) {
+                    QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                    QWidget* w = QApplication::focusWidget();
+                    if (w == from || !d->isAncestorOf(w)) break;
+                    if (WndState* s = qthost::StateOf(w); s && std::count(order.begin(), order.end(), s->id)) seen.push_back(s->id);
+                }
+            };
+            auto body = [&](QWidget* d) {
+                WndState* first = qthost::StateOf(QApplication::focusWidget());
+                ASSERT_TRUE(first);
+                EXPECT_EQ(first->id, order.front());
+                walk(d, Qt::Key_Tab, forward);
+                walk(d, Qt::Key_Backtab, back);
+            };
+            CDialog dlg(layout.dialog);
+            CPropertySheet sh("Layout");
+            CPropertyPage page(layout.page);
+            sh.AddPage(&page);
+            if (sheet)
+                RunShown([&] { return sh.DoModal(); }, body);
+            else
+                RunShown([&] { return dlg.DoModal(); }, body);
+            EXPECT_EQ(forward, std::vector<UINT>(order.begin() + 1, order.end()));
+            EXPECT_EQ(back, std::vector<UINT>(order.rbegin(), order.rend() - 1));
+        }
 }
 
 // A message asked from a dialog, a sheet's page or a sheet opened over a sheet stands over that
