@@ -5,9 +5,13 @@
 // watchdog's compare-low byte typed (the PCA0 page's rule leaves it out and drops the stop
 // lines), the watchdog module's interrupt box ticked and a PCA0 page box clicked twice (the module
 // page's rule leaves that bit out), and, where a changed low compare byte marks the high one, a
-// Reset after a typed low byte (Reset keeps the mark, a look must too).
+// Reset after a typed low byte (Reset keeps the mark, a look must too). A look sets only the flags
+// its family's rule on showing a page sets: where the watchdog module's page runs no rule when
+// shown, showing it after the PCA0 page's rule dropped the stop lines of a typed compare-low byte
+// brings none back.
 #include "ScenarioBatch.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -66,16 +70,33 @@ const std::vector<Family> kFamilies = {
     {"Zorvan", "Zorvan01", 38016, kPca, "Module 3", 6441},
 };
 
+// The families whose PCA0 page's rule leaves PCA0CPLn out, each with whether its watchdog module's
+// page runs its rule (which counts PCA0CPLn) when shown.
+struct ShowRule {
+    const char* name;
+    bool moduleRuleOnShow;
+};
+const std::vector<ShowRule> kShowRules = {
+    {"Corvish", false}, {"Elvrin", true}, {"Forsk", true},   {"Galmor", true}, {"Hennik", false},
+    {"Imbral", true},   {"Isvar", false}, {"Kelmar", true},  {"Quenmar", true}, {"Tarven", false},
+    {"Ulvric", true},   {"Wendal", true}, {"Yelvik", false},
+};
+
+// PCA0MD at its reset value, written only by its always-emit flag (with the stop line where the
+// family has one).
+const char* const kStopLine = "    PCA0MD    = 0x00;";
+
 const char* const kResetYes = "reset\n  msgbox \"Reset all registers to default for this peripheral?\" yes\n";
 
 // The part made new, the sheet changed by `actions` and ended with OK, then looked at.
-scenariobatch::Case Made(const Family& f, const std::string& what, const std::string& actions) {
+scenariobatch::Case Made(const Family& f, const std::string& what, const std::string& actions,
+                         const std::string& after = "") {
     const std::string id = std::to_string(f.command);
     return {std::string(f.name) + ": " + what,
             "start\n  dialog \"New Project\"\n    cancel\nnew " + scenariobatch::Quoted(f.name) + " " +
                 scenariobatch::Quoted(f.part) + "\ncommand " + id + "\n  dialog " + scenariobatch::Quoted(f.sheet) +
                 "\n" + scenariobatch::Indented((std::string(f.resetFirst ? kResetYes : "") + actions).c_str(), "    ") +
-                "    ok\nexpect-look-keeps-code " + id + "\n"};
+                "    ok\n" + (after.empty() ? "expect-look-keeps-code " + id + "\n" : after)};
 }
 
 std::vector<scenariobatch::Case> Cases(const Family& f) {
@@ -88,6 +109,21 @@ std::vector<scenariobatch::Case> Cases(const Family& f) {
         Made(f, "watchdog on, its interrupt box ticked, a PCA0 page box clicked twice",
              page + "click " + std::to_string(f.interrupt) + "\npage \"PCA0\"\nclick " + std::to_string(f.idle) +
                  "\nclick " + std::to_string(f.idle) + "\n")};
+    const auto show = std::find_if(kShowRules.begin(), kShowRules.end(),
+                                   [&](const ShowRule& r) { return std::string(r.name) == f.name; });
+    if (show != kShowRules.end()) {
+        // The PCA0 page's rule, run by a user's clicks, drops the stop lines the typed byte gave.
+        const std::string click = "click " + std::to_string(f.idle) + "\n";
+        const std::string look = "command " + std::to_string(f.command) + "\n  dialog " +
+                                 scenariobatch::Quoted(f.sheet) + "\n    " + page + "    ok\n";
+        cases.push_back(Made(f,
+                             show->moduleRuleOnShow ? "showing the watchdog module's page sets the watchdog lines again"
+                                                    : "showing the watchdog module's page sets no watchdog line",
+                             page + "type " + std::to_string(f.lowBox) + " \"01\"\npage \"PCA0\"\n" + click + click,
+                             "expect-no-code " + scenariobatch::Quoted(kStopLine) + "\n" + look +
+                                 (show->moduleRuleOnShow ? "expect-code " : "expect-no-code ") +
+                                 scenariobatch::Quoted(kStopLine) + "\n"));
+    }
     if (f.nineBit)
         cases.push_back(Made(f, "watchdog off, its module in 9-bit PWM",
                              page + "uncheck " + std::to_string(f.enable) + "\nclick " + std::to_string(f.nineBit) + "\n"));
