@@ -78,8 +78,6 @@ const pages::PcaBinding kPcaBinding = {
     .pwmCycleRadios = 1,
     .counterRuleCountsCompare = false,
     .moduleRuleModeBits = 0xFE,
-    // Module 2's page runs its watchdog rule from its own controls only, not when shown.
-    .moduleRuleOnShow = false,
     .modeKeep = 0x01,
     .overflowText = "Enable PCA Counter/Timer Overflow Interrupt (occurs when CF is set)",
     .timeoutRegister = "PCA0CPL2",

@@ -6,9 +6,9 @@
 // lines), the watchdog module's interrupt box ticked and a PCA0 page box clicked twice (the module
 // page's rule leaves that bit out), and, where a changed low compare byte marks the high one, a
 // Reset after a typed low byte (Reset keeps the mark, a look must too). A look sets only the flags
-// its family's rule on showing a page sets: where the watchdog module's page runs no rule when
-// shown, showing it after the PCA0 page's rule dropped the stop lines of a typed compare-low byte
-// brings none back.
+// that its family's rules on showing a page set: after the PCA0 page's rule dropped the watchdog
+// lines of a typed compare-low byte, showing the watchdog module's page brings them back only where
+// that page runs its rule when shown.
 #include "ScenarioBatch.h"
 
 #include <algorithm>
@@ -70,15 +70,17 @@ const std::vector<Family> kFamilies = {
     {"Zorvan", "Zorvan01", 38016, kPca, "Module 3", 6441},
 };
 
-// The families whose PCA0 page's rule leaves PCA0CPLn out, each with whether its watchdog module's
-// page runs its rule (which counts PCA0CPLn) when shown.
+// A family whose PCA0 page's rule leaves PCA0CPLn out, and whether its watchdog module's page runs
+// its own rule when shown: from its refresh, or from the compare-low box that its refresh writes.
+// Yelvik's module rule leaves PCA0CPL5 out as well.
 struct ShowRule {
     const char* name;
-    bool moduleRuleOnShow;
+    bool ruleOnShow;
 };
+
 const std::vector<ShowRule> kShowRules = {
-    {"Corvish", false}, {"Elvrin", true}, {"Forsk", true},   {"Galmor", true}, {"Hennik", false},
-    {"Imbral", true},   {"Isvar", false}, {"Kelmar", true},  {"Quenmar", true}, {"Tarven", false},
+    {"Corvish", false}, {"Elvrin", true}, {"Forsk", true},  {"Galmor", true}, {"Hennik", true},
+    {"Imbral", true},   {"Isvar", true},  {"Kelmar", true}, {"Quenmar", true}, {"Tarven", true},
     {"Ulvric", true},   {"Wendal", true}, {"Yelvik", false},
 };
 
@@ -109,19 +111,20 @@ std::vector<scenariobatch::Case> Cases(const Family& f) {
         Made(f, "watchdog on, its interrupt box ticked, a PCA0 page box clicked twice",
              page + "click " + std::to_string(f.interrupt) + "\npage \"PCA0\"\nclick " + std::to_string(f.idle) +
                  "\nclick " + std::to_string(f.idle) + "\n")};
-    const auto show = std::find_if(kShowRules.begin(), kShowRules.end(),
-                                   [&](const ShowRule& r) { return std::string(r.name) == f.name; });
-    if (show != kShowRules.end()) {
+    auto find = [&](const std::vector<ShowRule>& rules) {
+        return std::find_if(rules.begin(), rules.end(), [&](const ShowRule& r) { return std::string(r.name) == f.name; });
+    };
+    if (const auto show = find(kShowRules); show != kShowRules.end()) {
         // The PCA0 page's rule, run by a user's clicks, drops the stop lines the typed byte gave.
         const std::string click = "click " + std::to_string(f.idle) + "\n";
         const std::string look = "command " + std::to_string(f.command) + "\n  dialog " +
                                  scenariobatch::Quoted(f.sheet) + "\n    " + page + "    ok\n";
         cases.push_back(Made(f,
-                             show->moduleRuleOnShow ? "showing the watchdog module's page sets the watchdog lines again"
+                             show->ruleOnShow ? "showing the watchdog module's page sets the watchdog lines again"
                                                     : "showing the watchdog module's page sets no watchdog line",
                              page + "type " + std::to_string(f.lowBox) + " \"01\"\npage \"PCA0\"\n" + click + click,
                              "expect-no-code " + scenariobatch::Quoted(kStopLine) + "\n" + look +
-                                 (show->moduleRuleOnShow ? "expect-code " : "expect-no-code ") +
+                                 (show->ruleOnShow ? "expect-code " : "expect-no-code ") +
                                  scenariobatch::Quoted(kStopLine) + "\n"));
     }
     if (f.nineBit)
