@@ -83,6 +83,9 @@ const pages::PcaBinding kPcaBinding = {
     .pwmCycleRadios = 1,
     .counterRuleCountsCompare = false,
     .moduleRuleModeBits = 0xFE,
+    // Module 2's page runs its watchdog rule from its watchdog boxes and timeout calculator only;
+    // its compare boxes, which its refresh writes, refresh the display alone.
+    .moduleRuleOnShow = false,
     .modeKeep = 0x01,
     .overflowText = "Enable PCA Counter/Timer Overflow Interrupt (occurs when CF is set)",
     .timeoutRegister = "PCA0CPL2",
