@@ -1,0 +1,37 @@
+// The codes that the radios of a page write, given as data: each radio of a group is clicked on
+// its page, the sheet ended with OK, and the group's register must then hold the radio's code in
+// the group's bits.
+#pragma once
+
+#include "ScenarioBatch.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace radiocode {
+
+struct RadioGroupRow {
+    const char* group;                      // the group in words, for failure lines
+    int command;                            // view command that opens the sheet
+    const char* sheet;                      // sheet caption
+    const char* page;                       // page caption; null: the sheet's first page
+    const char* reg;                        // the register the group writes
+    int mask;                               // its bits that the group writes
+    std::vector<std::pair<int, int>> codes; // radio id -> its code in those bits
+    const char* before = nullptr;           // actions on the page before each click (what enables the group)
+    const char* part = nullptr;             // the part to try; null: the family's first
+    const char* after = nullptr;            // handlers right after each click (a question the click asks)
+};
+
+// One case per group: every radio clicked in turn, the first last (so that it is a change), each
+// in a sheet of its own, and its code checked after OK.
+std::vector<scenariobatch::Case> RadioCases(const std::string& family, const std::string& firstPart,
+                                            const std::vector<RadioGroupRow>& rows);
+
+inline ::testing::AssertionResult EveryRadioCode(const std::string& family, const std::string& firstPart,
+                                                 const std::vector<RadioGroupRow>& rows, const std::string& runner) {
+    return scenariobatch::AllPass(RadioCases(family, firstPart, rows), runner, "setwise-radio-codes");
+}
+
+} // namespace radiocode
