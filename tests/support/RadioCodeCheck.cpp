@@ -12,7 +12,35 @@ std::string Hex(int v) {
     return s;
 }
 
+void Radios(const std::vector<DlgItem>& items, std::vector<UINT>& out) {
+    for (const DlgItem& i : items) {
+        const DWORD type = i.style & BS_TYPEMASK;
+        if (i.kind == WndKind::Button && (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON)) out.push_back(i.id);
+        Radios(i.children, out);
+    }
+}
+
 } // namespace
+
+std::vector<std::string> Untried(const CResourceModule& module, const std::vector<RadioGroupRow>& rows,
+                                 const std::vector<NoCode>& noCode) {
+    std::set<std::pair<std::string, UINT>> tried;
+    for (const RadioGroupRow& r : rows)
+        for (const auto& [id, code] : r.codes) tried.insert({r.page ? r.page : r.sheet, UINT(id)});
+    std::vector<std::string> out;
+    for (UINT d : module.DialogIds()) {
+        const DlgTemplate* t = module.FindDialog(d);
+        std::vector<UINT> radios;
+        Radios(t->items, radios);
+        for (UINT id : radios) {
+            bool excused = false;
+            for (const NoCode& n : noCode) excused = excused || (n.dialog == d && (n.radios.empty() || n.radios.count(id)));
+            if (!excused && !tried.count({t->caption.str(), id}))
+                out.push_back(t->caption.str() + " (" + std::to_string(d) + "): " + std::to_string(id));
+        }
+    }
+    return out;
+}
 
 std::vector<scenariobatch::Case> RadioCases(const std::string& family, const std::string& firstPart,
                                             const std::vector<RadioGroupRow>& rows) {

@@ -5,6 +5,10 @@
 
 #include "ScenarioBatch.h"
 
+#include "Resources.h"
+
+#include <set>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,5 +37,18 @@ inline ::testing::AssertionResult EveryRadioCode(const std::string& family, cons
                                                  const std::vector<RadioGroupRow>& rows, const std::string& runner) {
     return scenariobatch::AllPass(RadioCases(family, firstPart, rows), runner, "setwise-radio-codes");
 }
+
+// Radios of a dialog that write no code of their own (a calculator's choice of what to compute),
+// with the reason.
+struct NoCode {
+    UINT dialog;
+    std::set<UINT> radios; // empty: every radio of the dialog
+    const char* why;
+};
+
+// Every radio of every dialog of the module that no row tries on a page of the dialog's caption
+// and no NoCode entry names, as "caption (dialog id): radio id".
+std::vector<std::string> Untried(const CResourceModule& module, const std::vector<RadioGroupRow>& rows,
+                                 const std::vector<NoCode>& noCode);
 
 } // namespace radiocode

@@ -1,5 +1,6 @@
 // The code of every radio of every Forsk page: each radio clicked on its page, and after OK its
 // register holds the radio's code in the group's bits.
+#include "ForskView.h"
 #include "RadioCodeCheck.h"
 
 namespace {
@@ -7,17 +8,17 @@ namespace {
 using radiocode::RadioGroupRow;
 
 constexpr int kOscillators = 44007, kTimers = 44008, kPca = 44009, kUart = 44010, kSmbus = 44011, kSpi = 44012,
-              kAdc = 44013, kDacs = 44014, kComparator = 44015, kInterrupts = 44018;
+              kAdc = 44013, kDacs = 44014, kComparator = 44015, kInterrupts = 44018,
+              kPrefetch = 44020;
 
-TEST(ForskRadioCodes, EveryGroup) {
-    const char* const watchdogOff = "uncheck 12289";
-    const std::vector<RadioGroupRow> rows = {
+const char* const watchdogOff = "uncheck 12289";
+const std::vector<RadioGroupRow> kRows = {
         // ADC0
-        {"ADC0 polarity", kAdc, "ADC", nullptr, "ADC0CN", 0x10, {{12356, 0x00}, {12358, 0x10}}},
-        {"ADC0 filter", kAdc, "ADC", nullptr, "ADC0CF", 0x10, {{12354, 0x00}, {12355, 0x10}}},
-        {"ADC0 reference", kAdc, "ADC", nullptr, "ADC0CF", 0x04, {{12359, 0x00}, {12360, 0x04}}},
-        {"ADC0 positive buffer", kAdc, "ADC", nullptr, "ADC0BUF", 0x30, {{12368, 0x00}, {12370, 0x10}, {12371, 0x20}}},
-        {"ADC0 negative buffer", kAdc, "ADC", nullptr, "ADC0BUF", 0x03, {{12373, 0}, {12376, 1}, {12378, 2}}},
+        {"ADC0 polarity", kAdc, "ADC", "ADC0", "ADC0CN", 0x10, {{12356, 0x00}, {12358, 0x10}}},
+        {"ADC0 filter", kAdc, "ADC", "ADC0", "ADC0CF", 0x10, {{12354, 0x00}, {12355, 0x10}}},
+        {"ADC0 reference", kAdc, "ADC", "ADC0", "ADC0CF", 0x04, {{12359, 0x00}, {12360, 0x04}}},
+        {"ADC0 positive buffer", kAdc, "ADC", "ADC0", "ADC0BUF", 0x30, {{12368, 0x00}, {12370, 0x10}, {12371, 0x20}}},
+        {"ADC0 negative buffer", kAdc, "ADC", "ADC0", "ADC0BUF", 0x03, {{12373, 0}, {12376, 1}, {12378, 2}}},
         // IDA0 and IDA1
         {"IDA0 output current", kDacs, "DAC", "IDA0", "IDA0CN", 0x03, {{12284, 0}, {12278, 1}, {12279, 2}, {12280, 3}}},
         {"IDA1 output current", kDacs, "DAC", "IDA1", "IDA1CN", 0x03, {{12284, 0}, {12278, 1}, {12279, 2}, {12280, 3}}},
@@ -30,9 +31,9 @@ TEST(ForskRadioCodes, EveryGroup) {
          {{12270, 0x00}, {12271, 0x10}, {12272, 0x20}, {12273, 0x30}, {12274, 0x40}, {12275, 0x50}, {12276, 0x60},
           {12277, 0x70}}},
         // Comparator
-        {"CP0 positive hysteresis", kComparator, "Comparator", nullptr, "CPT0CN", 0x0C,
+        {"CP0 positive hysteresis", kComparator, "Comparator", "Comparator0", "CPT0CN", 0x0C,
          {{12162, 0x00}, {12163, 0x04}, {12164, 0x08}, {12165, 0x0C}}},
-        {"CP0 negative hysteresis", kComparator, "Comparator", nullptr, "CPT0CN", 0x03,
+        {"CP0 negative hysteresis", kComparator, "Comparator", "Comparator0", "CPT0CN", 0x03,
          {{12166, 0}, {12167, 1}, {12168, 2}, {12169, 3}}},
         // Oscillators
         {"internal oscillator divider", kOscillators, "Oscillators", "Internal Oscillator", "OSCICN", 0x03,
@@ -87,28 +88,40 @@ TEST(ForskRadioCodes, EveryGroup) {
          {{12297, 0x00}, {12298, 0x20}, {12299, 0x10}, {12300, 0x30}, {12301, 0x48}, {12302, 0x4C}, {12303, 0x46},
           {12304, 0x42}, {12305, 0xC2}},
          watchdogOff},
+        // Prefetch engine
+        {"flash write grouping", kPrefetch, "Prefetch Engine", "Prefetch Engine", "PFE0CN", 0x01,
+         {{20836, 0x00}, {20837, 0x01}}},
         // Interrupts
         {"/INT0 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x08,
          {{12129, 0x00}, {12130, 0x08}}},
         {"/INT1 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x80,
          {{12131, 0x00}, {12132, 0x80}}},
         // UART0
-        {"UART0 mode", kUart, "UARTs", nullptr, "SCON0", 0x80, {{12005, 0x00}, {12006, 0x80}}},
-        {"UART0 stop bit", kUart, "UARTs", nullptr, "SCON0", 0x20, {{12062, 0x00}, {12063, 0x20}}},
-        {"UART0 ninth bit", kUart, "UARTs", nullptr, "SCON0", 0x20, {{12064, 0x00}, {12065, 0x20}}, "click 12006"},
+        {"UART0 mode", kUart, "UARTs", "UART0", "SCON0", 0x80, {{12005, 0x00}, {12006, 0x80}}},
+        {"UART0 stop bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{12062, 0x00}, {12063, 0x20}}},
+        {"UART0 ninth bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{12064, 0x00}, {12065, 0x20}}, "click 12006"},
         // SMBus
-        {"SMBus clock source", kSmbus, "SMBus", nullptr, "SMB0CF", 0x03, {{12339, 0}, {12340, 1}, {12341, 2}, {12342, 3}}},
+        {"SMBus clock source", kSmbus, "SMBus", "SMBus", "SMB0CF", 0x03, {{12339, 0}, {12340, 1}, {12341, 2}, {12342, 3}}},
         // SPI0
-        {"SPI0 master", kSpi, "Enhanced Serial Peripheral Interface", nullptr, "SPI0CFG", 0x40,
+        {"SPI0 master", kSpi, "Enhanced Serial Peripheral Interface", "SPI0", "SPI0CFG", 0x40,
          {{12139, 0x00}, {12140, 0x40}}},
-        {"SPI0 phase", kSpi, "Enhanced Serial Peripheral Interface", nullptr, "SPI0CFG", 0x20,
+        {"SPI0 phase", kSpi, "Enhanced Serial Peripheral Interface", "SPI0", "SPI0CFG", 0x20,
          {{12141, 0x00}, {12142, 0x20}}},
-        {"SPI0 polarity", kSpi, "Enhanced Serial Peripheral Interface", nullptr, "SPI0CFG", 0x10,
+        {"SPI0 polarity", kSpi, "Enhanced Serial Peripheral Interface", "SPI0", "SPI0CFG", 0x10,
          {{12145, 0x00}, {12146, 0x10}}},
-        {"SPI0 wire mode", kSpi, "Enhanced Serial Peripheral Interface", nullptr, "SPI0CN", 0x0C,
+        {"SPI0 wire mode", kSpi, "Enhanced Serial Peripheral Interface", "SPI0", "SPI0CN", 0x0C,
          {{12148, 0x00}, {12149, 0x04}, {12150, 0x08}}, "click 12140"},
-    };
-    EXPECT_TRUE(radiocode::EveryRadioCode("Forsk", "Forsk01", rows, SCENARIO_RUNNER));
+};
+
+TEST(ForskRadioCodes, EveryGroup) { EXPECT_TRUE(radiocode::EveryRadioCode("Forsk", "Forsk01", kRows, SCENARIO_RUNNER)); }
+
+TEST(ForskRadioCodes, EveryRadioTried) {
+    CResourceModule module("forsk-radio-codes-test");
+    forsk::Registry().AddTemplates(module);
+    EXPECT_EQ(radiocode::Untried(module, kRows,
+                                 {{12404, {}, "the timeout calculator's choice of the timebase it computes for"},
+                                  {12417, {}, "the ADC0 clock calculator's choice of the property it computes"}}),
+              std::vector<std::string>{});
 }
 
 } // namespace
