@@ -54,7 +54,7 @@ std::vector<scenariobatch::Case> RadioCases(const std::string& family, const std
             const auto& [id, code] = r.codes[n % r.codes.size()];
             s += "command " + std::to_string(r.command) + "\n  dialog " + Quoted(r.sheet) + "\n" +
                  (r.page ? "    page " + Quoted(r.page) + "\n" : "") + Indented(r.before, "    ") + "    click " +
-                 std::to_string(id) + "\n" + Indented(r.after, "      ") + "    ok\n" + "expect-register " +
+                 std::to_string(id) + "\n" + Indented(r.after, "      ") + "    ok\n" + Indented(r.atOk, "      ") + "expect-register " +
                  Quoted(r.reg) + " " + Hex(r.mask) + " " + Hex(code) + "\n";
         }
         cases.push_back({family + " " + part + " " + r.group, s});

@@ -26,6 +26,7 @@ struct RadioGroupRow {
     const char* before = nullptr;           // actions on the page before each click (what enables the group)
     const char* part = nullptr;             // the part to try; null: the family's first
     const char* after = nullptr;            // handlers right after each click (a question the click asks)
+    const char* atOk = nullptr;             // handlers of the sheet's OK after each click
 };
 
 // One case per group: every radio clicked in turn, the first last (so that it is a change), each
