@@ -49,7 +49,7 @@ std::vector<scenariobatch::Case> RadioCases(const std::string& family, const std
     std::vector<scenariobatch::Case> cases;
     for (const RadioGroupRow& r : rows) {
         const std::string part = r.part ? r.part : firstPart;
-        std::string s = "new " + Quoted(family) + " " + Quoted(part) + "\n";
+        std::string s = "new " + Quoted(family) + " " + Quoted(part) + "\n" + Indented(r.setup, "");
         for (size_t n = 1; n <= r.codes.size(); ++n) {
             const auto& [id, code] = r.codes[n % r.codes.size()];
             s += "command " + std::to_string(r.command) + "\n  dialog " + Quoted(r.sheet) + "\n" +

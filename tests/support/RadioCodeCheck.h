@@ -27,7 +27,13 @@ struct RadioGroupRow {
     const char* part = nullptr;             // the part to try; null: the family's first
     const char* after = nullptr;            // handlers right after each click (a question the click asks)
     const char* atOk = nullptr;             // handlers of the sheet's OK after each click
+    const char* setup = nullptr;            // script lines on the new part before the first click
 };
+
+// The answer to OK with the external oscillator as SYSCLK at 0 Hz (atOk).
+inline constexpr const char* kInvalidSysclkOk =
+    "msgbox \"Error: Invalid Frequency for SYSCLK.\\n\\nData was saved anyway, please open the\\nOscillators dialog "
+    "again from the Peripherals\\nmenu to enter a valid frequency.\" ok";
 
 // One case per group: every radio clicked in turn, the first last (so that it is a change), each
 // in a sheet of its own, and its code checked after OK.

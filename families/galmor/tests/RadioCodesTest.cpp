@@ -21,11 +21,6 @@ constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
     {page " PWM cycle length", kPca, kPcaSheet, page, "PCA0PWM", 0x03,                                             \
      {{22622, 0}, {22623, 1}, {22624, 2}, {22625, 3}}, before}
 
-// OK with the external oscillator as SYSCLK at 0 Hz.
-#define INVALID_SYSCLK                                                                                             \
-    "Error: Invalid Frequency for SYSCLK.\\n\\nData was saved anyway, please open the\\nOscillators dialog again "    \
-    "from the Peripherals\\nmenu to enter a valid frequency."
-
 const std::vector<RadioGroupRow> kRows = {
     // Oscillators
     {"H-F oscillator divider", kOscillators, "Oscillators", "Internal H-F Oscillator", "OSCICN", 0x03,
@@ -41,7 +36,7 @@ const std::vector<RadioGroupRow> kRows = {
     {"SYSCLK source", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x07,
      {{22899, 0}, {22901, 2}, {22902, 3}, {22904, 4}}},
     {"SYSCLK source external", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x07, {{22900, 1}}, nullptr,
-     nullptr, nullptr, "msgbox \"" INVALID_SYSCLK "\" ok"},
+     nullptr, nullptr, radiocode::kInvalidSysclkOk},
     {"SYSCLK signal sync", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x08, {{22500, 0x00}, {22501, 0x08}}},
     // Timers
     {"Timer 0 mode", kTimers, "Timers", "Timer 0", "TMOD", 0x03, {{22626, 0}, {22627, 1}, {22628, 2}, {22629, 3}}},

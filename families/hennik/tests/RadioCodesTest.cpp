@@ -23,11 +23,6 @@ constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
     {page " negative hysteresis", kComparators, "Comparator", page, cptcn, 0x03,                                   \
      {{8673, 0}, {8674, 1}, {8675, 2}, {8676, 3}}}
 
-// OK with the external oscillator as SYSCLK at 0 Hz.
-#define INVALID_SYSCLK                                                                                             \
-    "Error: Invalid Frequency for SYSCLK.\\n\\nData was saved anyway, please open the\\nOscillators dialog again "    \
-    "from the Peripherals\\nmenu to enter a valid frequency."
-
 const std::vector<RadioGroupRow> kRows = {
     // Oscillators
     {"internal oscillator divider", kOscillators, "Oscillators", "Internal Oscillator", "OSCICN", 0x03,
@@ -41,7 +36,7 @@ const std::vector<RadioGroupRow> kRows = {
     {"USB clock source", kOscillators, "Oscillators", "USB Clock Source", "CLKSEL", 0x70,
      {{8870, 0x00}, {8871, 0x10}, {8872, 0x20}, {8873, 0x30}, {8874, 0x40}, {8875, 0x50}}},
     {"SYSCLK source external", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x03, {{8944, 1}}, nullptr,
-     nullptr, nullptr, "msgbox \"" INVALID_SYSCLK "\" ok"},
+     nullptr, nullptr, radiocode::kInvalidSysclkOk},
     {"SYSCLK source multiplier", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x03, {{8945, 2}}, nullptr,
      nullptr, "msgbox \"Do you want to enable the Clock Multiplier?\\nNote: system may be unstable if not enabled.\" no"},
     {"SYSCLK source internal", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x03, {{8943, 0}}},
