@@ -35,6 +35,12 @@ inline constexpr const char* kInvalidSysclkOk =
     "msgbox \"Error: Invalid Frequency for SYSCLK.\\n\\nData was saved anyway, please open the\\nOscillators dialog "
     "again from the Peripherals\\nmenu to enter a valid frequency.\" ok";
 
+// The answer to the warning of a regulator's bypass mode (after).
+inline constexpr const char* kBypassWarningOk =
+    "msgbox \"Bypass mode is for use with an external regulator as the supply\\nvoltage only. Never place the "
+    "regulator in bypass mode when\\nthe VDD supply voltage is greater than the specifications\\ngiven in the "
+    "datasheet. Doing so may cause permanent damage\\nto the device.\" ok";
+
 // One case per group: every radio clicked in turn, the first last (so that it is a change), each
 // in a sheet of its own, and its code checked after OK.
 std::vector<scenariobatch::Case> RadioCases(const std::string& family, const std::string& firstPart,

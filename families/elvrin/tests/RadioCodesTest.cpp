@@ -17,11 +17,6 @@ constexpr const char* kPcaSheet = "Programmable Counter Array";
       {11723, 0x42}, {11724, 0xC2}},                                                                               \
      before}
 
-#define BYPASS_WARNING                                                                                             \
-    "Bypass mode is for use with an external regulator as the supply\\nvoltage only. Never place the regulator in "  \
-    "bypass mode when\\nthe VDD supply voltage is greater than the specifications\\ngiven in the datasheet. Doing so " \
-    "may cause permanent damage\\nto the device."
-
 const std::vector<RadioGroupRow> kRows = {
     // Oscillators
     {"internal oscillator divider", kOscillators, "Oscillators", "Internal Oscillator", "OSCICN", 0x03,
@@ -73,7 +68,7 @@ const std::vector<RadioGroupRow> kRows = {
     {"regulator in STOP mode", kRegulator, "Voltage Regulator", "Voltage Regulator", "REG0CN", 0x80,
      {{11814, 0x00}, {11815, 0x80}}},
     {"regulator bypass", kRegulator, "Voltage Regulator", "Voltage Regulator", "REG0CN", 0x40, {{11817, 0x40}}, nullptr,
-     nullptr, "msgbox \"" BYPASS_WARNING "\" ok"},
+     nullptr, radiocode::kBypassWarningOk},
     {"regulator normal", kRegulator, "Voltage Regulator", "Voltage Regulator", "REG0CN", 0x40, {{11816, 0x00}}},
     {"OTP power controller", kRegulator, "Voltage Regulator", "Voltage Regulator", "REG0CN", 0x01,
      {{11818, 0x00}, {11819, 0x01}}},
