@@ -20,7 +20,7 @@ struct RadioGroupRow {
     int command;                            // view command that opens the sheet
     const char* sheet;                      // sheet caption
     const char* page;                       // page caption; null: the sheet's first page
-    const char* reg;                        // the register the group writes
+    const char* reg;                        // the register the group writes ("ID:NAME": of peripheral ID)
     int mask;                               // its bits that the group writes
     std::vector<std::pair<int, int>> codes; // radio id -> its code in those bits
     const char* before = nullptr;           // actions on the page before each click (what enables the group)
