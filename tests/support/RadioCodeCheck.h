@@ -35,6 +35,11 @@ inline constexpr const char* kInvalidSysclkOk =
     "msgbox \"Error: Invalid Frequency for SYSCLK.\\n\\nData was saved anyway, please open the\\nOscillators dialog "
     "again from the Peripherals\\nmenu to enter a valid frequency.\" ok";
 
+// The same message in the words of the families that put a semicolon after "anyway".
+inline constexpr const char* kInvalidSysclkSemicolonOk =
+    "msgbox \"Error: Invalid Frequency for SYSCLK.\\n\\nData was saved anyway; please open the\\nOscillators dialog "
+    "again from the Peripherals\\nmenu to enter a valid frequency.\" ok";
+
 // The answer to the warning of a regulator's bypass mode (after).
 inline constexpr const char* kBypassWarningOk =
     "msgbox \"Bypass mode is for use with an external regulator as the supply\\nvoltage only. Never place the "

@@ -38,11 +38,6 @@ constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
      {{h0, high}, {h1, 0x00}, {h2, 0x00}, {h3, 0x00}}, "click 24146"},                                             \
     {page " high byte clock select", kTimers, "Timers", page, tmrcn, 0x03, {{h1, 0}, {h2, 1}, {h3, 3}}, "click 24146"}
 
-// The answer to OK with the external oscillator as SYSCLK at 0 Hz, in this family's words.
-constexpr const char* kInvalidSysclkOk =
-    "msgbox \"Error: Invalid Frequency for SYSCLK.\\n\\nData was saved anyway; please open the\\nOscillators dialog "
-    "again from the Peripherals\\nmenu to enter a valid frequency.\" ok";
-
 const std::vector<RadioGroupRow> kRows = {
     // Oscillators
     {"external oscillator mode", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x70,
@@ -51,7 +46,7 @@ const std::vector<RadioGroupRow> kRows = {
      {{24231, 0}, {24232, 1}, {24233, 2}, {24234, 3}, {24235, 4}, {24236, 5}, {24237, 6}, {24238, 7}}, "click 24229"},
     {"SYSCLK source", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x07, {{24456, 0}, {24457, 4}, {24459, 3}}},
     {"SYSCLK source external", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x07, {{24458, 1}}, nullptr,
-     nullptr, nullptr, kInvalidSysclkOk},
+     nullptr, nullptr, radiocode::kInvalidSysclkSemicolonOk},
     {"SYSCLK divider", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x70,
      {{24441, 0x00}, {24443, 0x10}, {24445, 0x20}, {24447, 0x30}, {24442, 0x40}, {24444, 0x50}, {24446, 0x60},
       {24448, 0x70}}},
