@@ -46,6 +46,27 @@ inline constexpr const char* kBypassWarningOk =
     "regulator in bypass mode when\\nthe VDD supply voltage is greater than the specifications\\ngiven in the "
     "datasheet. Doing so may cause permanent damage\\nto the device.\" ok";
 
+// The twelve mode radios of a PCA module page from `first` (none, the three captures, software
+// timer, high-speed output, frequency output, 8- to 11-bit PWM, 16-bit PWM): software timer and
+// high-speed output set the match bit, the captures, none and frequency output clear it, and it is
+// clear before the PWM radios, which keep it; then the cycle lengths the PWM radios write.
+#define RADIOCODE_PCA_MODULE(command, sheet, page, cpm, first, before)                                            \
+    {page " mode", command, sheet, page, cpm, 0xFE,                                                                \
+     {{first, 0x00}, {first + 1, 0x20}, {first + 2, 0x10}, {first + 3, 0x30}, {first + 4, 0x48},                  \
+      {first + 5, 0x4C}, {first + 6, 0x46}, {first + 7, 0x42}, {first + 8, 0x42}, {first + 9, 0x42},               \
+      {first + 10, 0x42}, {first + 11, 0xC2}},                                                                     \
+     before},                                                                                                      \
+    {page " PWM cycle length", command, sheet, page, "PCA0PWM", 0x03,                                              \
+     {{first + 7, 0}, {first + 8, 1}, {first + 9, 2}, {first + 10, 3}}, before}
+
+// The hysteresis radios of a comparator page from `first`: "Disabled" to "20 mV" positive into
+// bits 3-2, then the same negative into bits 1-0.
+#define RADIOCODE_HYSTERESIS(command, sheet, page, cptcn, first)                                                  \
+    {page " positive hysteresis", command, sheet, page, cptcn, 0x0C,                                               \
+     {{first, 0x00}, {first + 1, 0x04}, {first + 2, 0x08}, {first + 3, 0x0C}}},                                    \
+    {page " negative hysteresis", command, sheet, page, cptcn, 0x03,                                               \
+     {{first + 4, 0}, {first + 5, 1}, {first + 6, 2}, {first + 7, 3}}}
+
 // One case per group: every radio clicked in turn, the first last (so that it is a change), each
 // in a sheet of its own, and its code checked after OK.
 std::vector<scenariobatch::Case> RadioCases(const std::string& family, const std::string& firstPart,

@@ -23,20 +23,8 @@ constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 constexpr const char* kCapSensePart = "Abrel18";
 
-// The module modes: software timer and high-speed output set the match bit, the captures, none and
-// frequency output clear it; it is clear before the PWM radios, which keep it.
-#define MODULE_MODES(page, cpm, before)                                                                            \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{23781, 0x00}, {23782, 0x20}, {23783, 0x10}, {23784, 0x30}, {23785, 0x48}, {23786, 0x4C}, {23787, 0x46},      \
-      {23788, 0x42}, {23789, 0x42}, {23790, 0x42}, {23791, 0x42}, {23792, 0xC2}},                                    \
-     before},                                                                                                      \
-    {page " PWM cycle length", kPca, kPcaSheet, page, "PCA0PWM", 0x03,                                             \
-     {{23788, 0}, {23789, 1}, {23790, 2}, {23791, 3}}, before}
-#define HYSTERESIS(page, cptcn)                                                                                    \
-    {page " positive hysteresis", kComparators, "Comparators", page, cptcn, 0x0C,                                  \
-     {{23517, 0x00}, {23518, 0x04}, {23519, 0x08}, {23520, 0x0C}}},                                                 \
-    {page " negative hysteresis", kComparators, "Comparators", page, cptcn, 0x03,                                  \
-     {{23521, 0}, {23522, 1}, {23523, 2}, {23524, 3}}}
+#define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE(kPca, kPcaSheet, page, cpm, 23781, before)
+#define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparators", page, cptcn, 23517)
 // The SPI pages: master, phase, polarity and (in master mode) the wire mode.
 #define SPI_PAGE(page, cfg, cn, slave, master, first, second, low, high, w3, w4, wSingle)                          \
     {page " master", kSpi, kSpiSheet, page, cfg, 0x40, {{slave, 0x00}, {master, 0x40}}},                           \

@@ -13,14 +13,7 @@ constexpr int kTimers = 42501, kUart = 42502, kOscillators = 42503, kInterrupts 
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-// Bit 3 is clear before the PWM radios, which keep it.
-#define MODULE_MODES(page, cpm, before)                                                                            \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{10936, 0x00}, {10937, 0x20}, {10938, 0x10}, {10939, 0x30}, {10940, 0x48}, {10941, 0x4C}, {10942, 0x46},      \
-      {10943, 0x42}, {10944, 0x42}, {10945, 0x42}, {10946, 0x42}, {10947, 0xC2}},                                    \
-     before},                                                                                                      \
-    {page " PWM cycle length", kPca, kPcaSheet, page, "PCA0PWM", 0x03,                                             \
-     {{10943, 0}, {10944, 1}, {10945, 2}, {10946, 3}}, before}
+#define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE(kPca, kPcaSheet, page, cpm, 10936, before)
 
 const std::vector<RadioGroupRow> kRows = {
     // Oscillators

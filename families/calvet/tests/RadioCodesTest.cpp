@@ -12,15 +12,7 @@ constexpr int kCapSense = 50200, kSpi = 50202, kTimers = 50204, kUart = 50205, k
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-// The module modes: software timer and high-speed output set the match bit, the captures, none and
-// frequency output clear it; it is clear before the PWM radios, which keep it.
-#define MODULE_MODES(page, cpm, before)                                                                            \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{20274, 0x00}, {20275, 0x20}, {20276, 0x10}, {20277, 0x30}, {20278, 0x48}, {20279, 0x4C}, {20280, 0x46},      \
-      {20281, 0x42}, {20282, 0x42}, {20283, 0x42}, {20284, 0x42}, {20285, 0xC2}},                                    \
-     before},                                                                                                      \
-    {page " PWM cycle length", kPca, kPcaSheet, page, "PCA0PWM", 0x03,                                             \
-     {{20281, 0}, {20282, 1}, {20283, 2}, {20284, 3}}, before}
+#define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE(kPca, kPcaSheet, page, cpm, 20274, before)
 
 const std::vector<RadioGroupRow> kRows = {
     // Oscillators

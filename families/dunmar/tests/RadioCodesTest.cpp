@@ -13,20 +13,8 @@ constexpr int kLin = 50100, kCan = 50101, kUart = 50102, kEmi = 50103, kOscillat
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-// Software timer and high-speed output set bit 3, the captures, none and frequency output clear it;
-// bit 3 is clear before the PWM radios, which keep it.
-#define MODULE_MODES(page, cpm, before)                                                                            \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{19386, 0x00}, {19387, 0x20}, {19388, 0x10}, {19389, 0x30}, {19390, 0x48}, {19391, 0x4C}, {19392, 0x46},      \
-      {19393, 0x42}, {19394, 0x42}, {19395, 0x42}, {19396, 0x42}, {19397, 0xC2}},                                    \
-     before},                                                                                                      \
-    {page " PWM cycle length", kPca, kPcaSheet, page, "PCA0PWM", 0x03,                                             \
-     {{19393, 0}, {19394, 1}, {19395, 2}, {19396, 3}}, before}
-#define HYSTERESIS(page, cptcn)                                                                                    \
-    {page " positive hysteresis", kComparators, "Comparators", page, cptcn, 0x0C,                                  \
-     {{19274, 0x00}, {19275, 0x04}, {19276, 0x08}, {19277, 0x0C}}},                                                 \
-    {page " negative hysteresis", kComparators, "Comparators", page, cptcn, 0x03,                                  \
-     {{19278, 0}, {19279, 1}, {19280, 2}, {19281, 3}}}
+#define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE(kPca, kPcaSheet, page, cpm, 19386, before)
+#define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparators", page, cptcn, 19274)
 #define SPLIT_TIMER(page, tmrcn, low, high, l0, l1, l2, h0, h1, h2)                                                \
     {page " mode", kTimers, "Timers", page, tmrcn, 0x08, {{19207, 0x00}, {19208, 0x08}}},                          \
     {page " low byte clock", kTimers, "Timers", page, "CKCON", low, {{l0, low}, {l1, 0x00}, {l2, 0x00}}},           \

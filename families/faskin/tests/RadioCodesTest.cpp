@@ -12,14 +12,7 @@ constexpr int kCapSense = 49000, kSpi = 49002, kTimers = 49004, kUart = 49005, k
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-// The module modes: software timer and high-speed output set the match bit, the captures, none and
-// frequency output clear it; it is clear before the PWM radios, which keep it.
-#define MODULE_MODES(page, cpm)                                                                                    \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{17599, 0x00}, {17600, 0x20}, {17601, 0x10}, {17602, 0x30}, {17603, 0x48}, {17604, 0x4C}, {17605, 0x46},      \
-      {17606, 0x42}, {17607, 0x42}, {17608, 0x42}, {17609, 0x42}, {17610, 0xC2}}},                                   \
-    {page " PWM cycle length", kPca, kPcaSheet, page, "PCA0PWM", 0x03,                                             \
-     {{17606, 0}, {17607, 1}, {17608, 2}, {17609, 3}}}
+#define MODULE_MODES(page, cpm) RADIOCODE_PCA_MODULE(kPca, kPcaSheet, page, cpm, 17599, nullptr)
 // A timer of two 8-bit halves: each half's clock in CKCON, its external clock in TMRnCN bit 0.
 #define SPLIT_TIMER(page, tmrcn, low, high, l12, lExt, lSys, h12, hExt, hSys)                                     \
     {page " mode", kTimers, "Timers", page, tmrcn, 0x08, {{17181, 0x00}, {17182, 0x08}}},                          \

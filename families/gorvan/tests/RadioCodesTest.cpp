@@ -13,20 +13,8 @@ constexpr int kIref = 55304, kDcdc = 55305, kComparators = 55306, kEmi = 55307, 
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-// Software timer and high-speed output set bit 3, the captures, none and frequency output clear it;
-// bit 3 is clear before the PWM radios, which keep it.
-#define MODULE_MODES(page, cpm, before)                                                                            \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{26250, 0x00}, {26251, 0x20}, {26252, 0x10}, {26253, 0x30}, {26254, 0x48}, {26255, 0x4C}, {26256, 0x46},      \
-      {26257, 0x42}, {26258, 0x42}, {26259, 0x42}, {26260, 0x42}, {26261, 0xC2}},                                    \
-     before},                                                                                                      \
-    {page " PWM cycle length", kPca, kPcaSheet, page, "PCA0PWM", 0x03,                                             \
-     {{26257, 0}, {26258, 1}, {26259, 2}, {26260, 3}}, before}
-#define HYSTERESIS(page, cptcn)                                                                                    \
-    {page " positive hysteresis", kComparators, "Comparators", page, cptcn, 0x0C,                                  \
-     {{25984, 0x00}, {25985, 0x04}, {25986, 0x08}, {25987, 0x0C}}},                                                 \
-    {page " negative hysteresis", kComparators, "Comparators", page, cptcn, 0x03,                                  \
-     {{25988, 0}, {25989, 1}, {25990, 2}, {25991, 3}}}
+#define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE(kPca, kPcaSheet, page, cpm, 26250, before)
+#define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparators", page, cptcn, 25984)
 // Timers 2 and 3: the SYSCLK bits in CKCON, the clock select bits 1-0 of TMRnCN with capture off, and
 // the capture source (bit 1) with capture on.
 #define CAPTURE_TIMER(page, tmrcn, low, high, l0, l1, l2, l3, h0, h1, h2, h3)                                      \

@@ -13,19 +13,8 @@ constexpr int kLin = 46000, kCan = 46001, kUart = 46002, kEmi = 46003, kOscillat
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-// The module modes keep bit 0; the PWM radios keep bit 3 too, which is clear before them.
-#define MODULE_MODES(page, cpm, before)                                                                            \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{14686, 0x00}, {14687, 0x20}, {14688, 0x10}, {14689, 0x30}, {14690, 0x48}, {14691, 0x4C}, {14692, 0x46},      \
-      {14693, 0x42}, {14694, 0x42}, {14695, 0x42}, {14696, 0x42}, {14697, 0xC2}},                                    \
-     before},                                                                                                      \
-    {page " PWM cycle length", kPca, kPcaSheet, page, "PCA0PWM", 0x03,                                             \
-     {{14693, 0}, {14694, 1}, {14695, 2}, {14696, 3}}, before}
-#define HYSTERESIS(page, cptcn)                                                                                    \
-    {page " positive hysteresis", kComparators, "Comparators", page, cptcn, 0x0C,                                  \
-     {{14509, 0x00}, {14510, 0x04}, {14511, 0x08}, {14512, 0x0C}}},                                                 \
-    {page " negative hysteresis", kComparators, "Comparators", page, cptcn, 0x03,                                  \
-     {{14513, 0}, {14514, 1}, {14515, 2}, {14516, 3}}}
+#define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE(kPca, kPcaSheet, page, cpm, 14686, before)
+#define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparators", page, cptcn, 14509)
 #define SPLIT_TIMER(page, tmrcn, low, high, l0, l1, l2, h0, h1, h2)                                                \
     {page " mode", kTimers, "Timers", page, tmrcn, 0x08, {{14426, 0x00}, {14427, 0x08}}},                          \
     {page " low byte clock", kTimers, "Timers", page, "CKCON", low, {{l0, low}, {l1, 0x00}, {l2, 0x00}}},           \

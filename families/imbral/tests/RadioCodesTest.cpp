@@ -18,11 +18,7 @@ constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
      {{21075, 0x00}, {21076, 0x20}, {21077, 0x10}, {21078, 0x30}, {21079, 0x48}, {21080, 0x4C}, {21081, 0x46},      \
       {21082, 0x42}, {21083, 0xC2}},                                                                               \
      before}
-#define HYSTERESIS(page, cptcn)                                                                                    \
-    {page " positive hysteresis", kComparators, "Comparator", page, cptcn, 0x0C,                                   \
-     {{20648, 0x00}, {20649, 0x04}, {20650, 0x08}, {20651, 0x0C}}},                                                 \
-    {page " negative hysteresis", kComparators, "Comparator", page, cptcn, 0x03,                                   \
-     {{20652, 0}, {20653, 1}, {20654, 2}, {20655, 3}}}
+#define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparator", page, cptcn, 20648)
 // Timers 2 to 5: TMRnCN (split bit 3, external clock bit 0) and their SYSCLK bits in CKCON or CKCON1.
 #define SPLIT_TIMER(page, tmrcn, ckcon, low, high, l0, l1, l2, h0, h1, h2)                                         \
     {page " mode", kTimers, "Timers", page, tmrcn, 0x08, {{20592, 0x00}, {20593, 0x08}}},                          \

@@ -13,20 +13,8 @@ constexpr int kIref = 55103, kDcdc = 55104, kComparators = 55105, kEmi = 55106, 
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-// Software timer and high-speed output set bit 3, the captures, none and frequency output clear it;
-// bit 3 is clear before the PWM radios, which keep it.
-#define MODULE_MODES(page, cpm, before)                                                                            \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{24596, 0x00}, {24597, 0x20}, {24598, 0x10}, {24599, 0x30}, {24600, 0x48}, {24601, 0x4C}, {24602, 0x46},      \
-      {24603, 0x42}, {24604, 0x42}, {24605, 0x42}, {24606, 0x42}, {24607, 0xC2}},                                    \
-     before},                                                                                                      \
-    {page " PWM cycle length", kPca, kPcaSheet, page, "PCA0PWM", 0x03,                                             \
-     {{24603, 0}, {24604, 1}, {24605, 2}, {24606, 3}}, before}
-#define HYSTERESIS(page, cptcn)                                                                                    \
-    {page " positive hysteresis", kComparators, "Comparators", page, cptcn, 0x0C,                                  \
-     {{24314, 0x00}, {24315, 0x04}, {24316, 0x08}, {24317, 0x0C}}},                                                 \
-    {page " negative hysteresis", kComparators, "Comparators", page, cptcn, 0x03,                                  \
-     {{24318, 0}, {24319, 1}, {24320, 2}, {24321, 3}}}
+#define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE(kPca, kPcaSheet, page, cpm, 24596, before)
+#define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparators", page, cptcn, 24314)
 // Timers 2 and 3: the SYSCLK bits in CKCON, the clock select bits 1-0 of TMRnCN with capture off, and
 // the capture source (bit 1) with capture on.
 #define CAPTURE_TIMER(page, tmrcn, low, high, l0, l1, l2, l3, h0, h1, h2, h3)                                      \

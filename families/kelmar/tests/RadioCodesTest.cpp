@@ -18,11 +18,7 @@ constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
      {{11342, 0x00}, {11343, 0x20}, {11344, 0x10}, {11345, 0x30}, {11346, 0x48}, {11347, 0x4C}, {11348, 0x46},      \
       {11349, 0x42}, {11350, 0xC2}},                                                                               \
      before}
-#define HYSTERESIS(page, cptcn)                                                                                    \
-    {page " positive hysteresis", kComparators, "Comparator", page, cptcn, 0x0C,                                   \
-     {{11257, 0x00}, {11258, 0x04}, {11259, 0x08}, {11260, 0x0C}}},                                                 \
-    {page " negative hysteresis", kComparators, "Comparator", page, cptcn, 0x03,                                   \
-     {{11261, 0}, {11262, 1}, {11263, 2}, {11264, 3}}}
+#define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparator", page, cptcn, 11257)
 #define SPLIT_TIMER(page, tmrcn, low, high, l0, l1, l2, h0, h1, h2)                                                \
     {page " mode", kTimers, "Timers", page, tmrcn, 0x08, {{11091, 0x00}, {11092, 0x08}}},                          \
     {page " capture source", kTimers, "Timers", page, tmrcn, 0x02, {{11006, 0x00}, {11008, 0x02}}},                \

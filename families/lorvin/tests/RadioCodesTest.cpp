@@ -12,19 +12,8 @@ constexpr int kTimers = 55402, kUart = 55403, kOscillators = 55404, kInterrupts 
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-// Software timer and high-speed output set bit 3, the captures, none and frequency output clear it;
-// bit 3 is clear before the PWM radios, which keep it.
-#define MODULE_MODES(page, cpm)                                                                                    \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{27003, 0x00}, {27004, 0x20}, {27005, 0x10}, {27006, 0x30}, {27007, 0x48}, {27008, 0x4C}, {27009, 0x46},      \
-      {27010, 0x42}, {27011, 0x42}, {27012, 0x42}, {27013, 0x42}, {27014, 0xC2}}},                                   \
-    {page " PWM cycle length", kPca, kPcaSheet, page, "PCA0PWM", 0x03,                                             \
-     {{27010, 0}, {27011, 1}, {27012, 2}, {27013, 3}}}
-#define HYSTERESIS(page, cptcn)                                                                                    \
-    {page " positive hysteresis", kComparators, "Comparators", page, cptcn, 0x0C,                                  \
-     {{26766, 0x00}, {26767, 0x04}, {26768, 0x08}, {26769, 0x0C}}},                                                 \
-    {page " negative hysteresis", kComparators, "Comparators", page, cptcn, 0x03,                                  \
-     {{26770, 0}, {26771, 1}, {26772, 2}, {26773, 3}}}
+#define MODULE_MODES(page, cpm) RADIOCODE_PCA_MODULE(kPca, kPcaSheet, page, cpm, 27003, nullptr)
+#define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparators", page, cptcn, 26766)
 
 const std::vector<RadioGroupRow> kRows = {
     // Oscillators

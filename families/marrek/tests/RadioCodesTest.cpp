@@ -13,15 +13,7 @@ constexpr int kTimers = 55202, kUart = 55203, kOscillators = 55204, kInterrupts 
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-// Software timer and high-speed output set bit 3, the captures, none and frequency output clear it;
-// bit 3 is clear before the PWM radios, which keep it.
-#define MODULE_MODES(page, cpm, before)                                                                            \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{25230, 0x00}, {25231, 0x20}, {25232, 0x10}, {25233, 0x30}, {25234, 0x48}, {25235, 0x4C}, {25236, 0x46},      \
-      {25237, 0x42}, {25238, 0x42}, {25239, 0x42}, {25240, 0x42}, {25241, 0xC2}},                                    \
-     before},                                                                                                      \
-    {page " PWM cycle length", kPca, kPcaSheet, page, "PCA0PWM", 0x03,                                             \
-     {{25237, 0}, {25238, 1}, {25239, 2}, {25240, 3}}, before}
+#define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE(kPca, kPcaSheet, page, cpm, 25230, before)
 // Timers 2 to 5: TMRnCN (split bit 3, external clock bit 0) and their SYSCLK bits in CKCON or CKCON1.
 #define SPLIT_TIMER(page, tmrcn, ckcon, low, high, l0, l1, l2, h0, h1, h2)                                         \
     {page " mode", kTimers, "Timers", page, tmrcn, 0x08, {{24810, 0x00}, {24811, 0x08}}},                          \

@@ -17,11 +17,7 @@ constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
      {{16718, 0x00}, {16719, 0x20}, {16720, 0x10}, {16721, 0x30}, {16722, 0x48}, {16723, 0x4C}, {16724, 0x46},      \
       {16725, 0x42}, {16726, 0xC2}},                                                                               \
      before}
-#define HYSTERESIS(page, cptcn)                                                                                    \
-    {page " positive hysteresis", kComparators, "Comparator", page, cptcn, 0x0C,                                   \
-     {{16567, 0x00}, {16568, 0x04}, {16569, 0x08}, {16570, 0x0C}}},                                                 \
-    {page " negative hysteresis", kComparators, "Comparator", page, cptcn, 0x03,                                   \
-     {{16571, 0}, {16572, 1}, {16573, 2}, {16574, 3}}}
+#define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparator", page, cptcn, 16567)
 #define SPLIT_TIMER(page, tmrcn, low, high, l0, l1, l2, h0, h1, h2)                                                \
     {page " mode", kTimers, "Timers", page, tmrcn, 0x08, {{16404, 0x00}, {16405, 0x08}}},                          \
     {page " low byte clock", kTimers, "Timers", page, "CKCON", low, {{l0, low}, {l1, 0x00}, {l2, 0x00}}},           \

@@ -13,20 +13,8 @@ constexpr int kLin = 50000, kUart = 50001, kOscillators = 50002, kInterrupts = 5
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-// The module modes: software timer and high-speed output set bit 3, the captures, none and frequency
-// output clear it; bit 3 is clear before the PWM radios, which keep it.
-#define MODULE_MODES(page, cpm, before)                                                                            \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{18368, 0x00}, {18369, 0x20}, {18370, 0x10}, {18371, 0x30}, {18372, 0x48}, {18373, 0x4C}, {18374, 0x46},      \
-      {18375, 0x42}, {18376, 0x42}, {18377, 0x42}, {18378, 0x42}, {18379, 0xC2}},                                    \
-     before},                                                                                                      \
-    {page " PWM cycle length", kPca, kPcaSheet, page, "PCA0PWM", 0x03,                                             \
-     {{18375, 0}, {18376, 1}, {18377, 2}, {18378, 3}}, before}
-#define HYSTERESIS(page, cptcn)                                                                                    \
-    {page " positive hysteresis", kComparators, "Comparators", page, cptcn, 0x0C,                                  \
-     {{18149, 0x00}, {18150, 0x04}, {18151, 0x08}, {18152, 0x0C}}},                                                 \
-    {page " negative hysteresis", kComparators, "Comparators", page, cptcn, 0x03,                                  \
-     {{18153, 0}, {18154, 1}, {18155, 2}, {18156, 3}}}
+#define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE(kPca, kPcaSheet, page, cpm, 18368, before)
+#define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparators", page, cptcn, 18149)
 #define SPLIT_TIMER(page, tmrcn, low, high, l0, l1, l2, h0, h1, h2)                                                \
     {page " mode", kTimers, "Timers", page, tmrcn, 0x08, {{18082, 0x00}, {18083, 0x08}}},                          \
     {page " low byte clock", kTimers, "Timers", page, "CKCON", low, {{l0, low}, {l1, 0x00}, {l2, 0x00}}},           \

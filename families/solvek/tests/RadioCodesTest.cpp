@@ -15,11 +15,7 @@ constexpr const char* kPcaSheet = "Programmable Counter Array";
 #define MODULE_MODES(page, cpm)                                                                                    \
     {page " mode", kPca, kPcaSheet, page, cpm, 0x7E,                                                               \
      {{15298, 0x00}, {15299, 0x20}, {15300, 0x10}, {15301, 0x30}, {15302, 0x48}, {15303, 0x4C}, {15304, 0x42}}}
-#define HYSTERESIS(page, cptcn)                                                                                    \
-    {page " positive hysteresis", kComparators, "Comparator", page, cptcn, 0x0C,                                   \
-     {{15167, 0x00}, {15168, 0x04}, {15169, 0x08}, {15170, 0x0C}}},                                                 \
-    {page " negative hysteresis", kComparators, "Comparator", page, cptcn, 0x03,                                   \
-     {{15171, 0}, {15172, 1}, {15173, 2}, {15174, 3}}}
+#define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparator", page, cptcn, 15167)
 #define DAC(page, dacn)                                                                                            \
     {page " data format", kDacs, "DAC", page, dacn, 0x07, {{15152, 0}, {15153, 1}, {15154, 2}, {15155, 3}, {15156, 4}}}
 

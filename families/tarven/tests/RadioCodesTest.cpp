@@ -21,11 +21,7 @@ constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
      before},                                                                                                      \
     {page " PWM cycle length", kPca, kPcaSheet, page, "PCA0PWM", 0x03,                                             \
      {{21483, 0}, {21484, 1}, {21485, 2}, {21486, 3}}, before}
-#define HYSTERESIS(page, cptcn)                                                                                    \
-    {page " positive hysteresis", kComparators, "Comparator", page, cptcn, 0x0C,                                   \
-     {{21870, 0x00}, {21871, 0x04}, {21872, 0x08}, {21873, 0x0C}}},                                                 \
-    {page " negative hysteresis", kComparators, "Comparator", page, cptcn, 0x03,                                   \
-     {{21874, 0}, {21875, 1}, {21876, 2}, {21877, 3}}}
+#define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparator", page, cptcn, 21870)
 // Timers 2 and 3: TMRnCN (split bit 3, capture source bit 1, external clock bit 0) and their CKCON bits.
 #define SPLIT_TIMER(page, tmrcn, low, high, l0, l1, l2, h0, h1, h2)                                                \
     {page " mode", kTimers, "Timers", page, tmrcn, 0x08, {{21567, 0x00}, {21568, 0x08}}},                          \

@@ -18,11 +18,7 @@ constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
      {{13557, 0x00}, {13558, 0x20}, {13559, 0x10}, {13560, 0x30}, {13561, 0x48}, {13562, 0x4C}, {13563, 0x46},      \
       {13564, 0x42}, {13565, 0xC2}},                                                                               \
      before}
-#define HYSTERESIS(page, cptcn)                                                                                    \
-    {page " positive hysteresis", kComparators, "Comparator", page, cptcn, 0x0C,                                   \
-     {{13524, 0x00}, {13525, 0x04}, {13526, 0x08}, {13527, 0x0C}}},                                                 \
-    {page " negative hysteresis", kComparators, "Comparator", page, cptcn, 0x03,                                   \
-     {{13528, 0}, {13529, 1}, {13530, 2}, {13531, 3}}}
+#define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparator", page, cptcn, 13524)
 #define IDA(page, idacn, left, right)                                                                              \
     {page " output current", kDacs, "DAC", page, idacn, 0x03, {{13546, 0}, {13543, 1}, {13544, 2}, {13545, 3}}},    \
     {page " justification", kDacs, "DAC", page, idacn, 0x04, {{left, 0x00}, {right, 0x04}}},                       \
