@@ -601,6 +601,33 @@ void Runner::ExecProgramAction(const Line& line) {
         std::string got = doc ? doc->GetTitle().str() : "";
         if (!doc) Fail(line, "no part window is open");
         if (got != want) Fail(line, "expected title " + Quote(want) + ", got " + Quote(got));
+    } else if (a == "expect-register") {
+        // Added: expect-register "NAME" MASK VALUE: the register of that name in the active
+        // project (every one of that name, where peripherals share it; "ID:NAME" only the one of
+        // peripheral ID) holds VALUE in the bits of MASK.
+        CMDIFrameWnd& main = Main(line);
+        auto* doc = dynamic_cast<CDeviceDocument*>(main.GetActiveDocument());
+        if (!doc) Fail(line, "no part window is open");
+        std::string name = Text(line, 0);
+        int only = -1;
+        if (const size_t colon = name.find(':'); colon != std::string::npos) {
+            only = std::atoi(name.c_str());
+            name = name.substr(colon + 1);
+        }
+        const long mask = Number(line, 1), want = Number(line, 2);
+        int seen = 0;
+        for (const auto& [id, p] : doc->deviceData.periphs)
+            for (const Reg& r : p.regs) {
+                if (r.name.str() != name || (only >= 0 && id != only)) continue;
+                ++seen;
+                if ((r.value & mask) != want) {
+                    char got[64];
+                    std::snprintf(got, sizeof got, "0x%02X (0x%02X in mask 0x%02lX), expected 0x%02lX", unsigned(r.value),
+                                  unsigned(r.value & mask), mask, want);
+                    Fail(line, name + " of peripheral " + std::to_string(id) + " holds " + got);
+                }
+            }
+        if (!seen) Fail(line, "the project has no register " + Quote(name));
     } else if (a == "expect-windows") {
         long want = Number(line, 0);
         size_t got = started_ && !exited_ ? Main(line).Children().size() : 0;
