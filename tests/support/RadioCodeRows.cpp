@@ -1,0 +1,159 @@
+#include "RadioCodeRows.h"
+
+#include <deque>
+
+namespace radiocode {
+
+namespace {
+
+// Texts built at run time that rows point to.
+const char* Keep(std::string s) {
+    static std::deque<std::string> kept;
+    return kept.emplace_back(std::move(s)).c_str();
+}
+
+const char* Named(const char* page, const char* what) { return Keep(std::string(page) + what); }
+
+} // namespace
+
+const char* Action(const char* verb, int id) { return Keep(std::string(verb) + " " + std::to_string(id)); }
+
+const char* Actions(const char* verb1, int id1, const char* verb2, int id2) {
+    return Keep(std::string(verb1) + " " + std::to_string(id1) + "\n" + verb2 + " " + std::to_string(id2));
+}
+
+Rows OscillatorRows(const OscillatorIds& i) {
+    const int c = i.command;
+    return {
+        {"internal oscillator divider", c, "Oscillators", "Internal Oscillator", "OSCICN", 0x07,
+         Run(i.divider, {0, 1, 2, 3, 4, 5, 6, 7})},
+        {"external oscillator mode", c, "Oscillators", "External Oscillator", "OSCXCN", 0x70,
+         Run(i.extMode, {0x00, 0x20, 0x30, 0x40, 0x50, 0x60, 0x70})},
+        {"external oscillator frequency control", c, "Oscillators", "External Oscillator", "OSCXCN", 0x07,
+         Run(i.extFreq, {0, 1, 2, 3, 4, 5, 6, 7}), Action("click", i.extMode + 5)},
+        {"clock multiplier input", c, "Oscillators", "Clock Multiplier", "CLKMUL", 0x03, Run(i.mulInput, {0, 1, 2, 3})},
+        {"clock multiplier scale", c, "Oscillators", "Clock Multiplier", "CLKMUL", 0x1C,
+         Run(i.mulScale, {0x00, 0x0C, 0x10, 0x14, 0x18, 0x1C})},
+        {"SYSCLK source internal", c, "Oscillators", "SYSCLK Select", "CLKSEL", 0x03, {{i.sysclk, 0}}},
+        {"SYSCLK source external", c, "Oscillators", "SYSCLK Select", "CLKSEL", 0x03, {{i.sysclk + 1, 1}}, nullptr,
+         nullptr, nullptr, kInvalidSysclkOk},
+        {"SYSCLK source multiplier", c, "Oscillators", "SYSCLK Select", "CLKSEL", 0x03, {{i.sysclk + 2, 2}}, nullptr,
+         nullptr, "msgbox \"Do you want to enable the Clock Multiplier?\\nNote: system may be unstable if not enabled.\" no"},
+    };
+}
+
+Rows Timer01Rows(const Timer01Ids& i) {
+    const int c = i.command;
+    return {
+        {"Timer 0 mode", c, "Timers", "Timer 0", "TMOD", 0x03, Run(i.mode, {0, 1, 2, 3})},
+        {"Timer 0 prescale", c, "Timers", "Timer 0", "CKCON", 0x03, Run(i.prescale, {0, 1, 2, 3})},
+        {"/INT0 trigger", c, "Timers", "Timer 0", "TCON", 0x01, Run(i.int0, {0x00, 0x01})},
+        {"TL0 source (C/T)", c, "Timers", "Timer 0", "TMOD", 0x04, Run(i.source, {0x00, 0x00, 0x04})},
+        {"TL0 source (clock)", c, "Timers", "Timer 0", "CKCON", 0x04, Run(i.source, {0x04, 0x00, 0x00})},
+        {"TH0 source", c, "Timers", "Timer 0", "CKCON", 0x04, Run(i.th0, {0x04, 0x00}),
+         Actions("click", i.mode + 3, "check", i.th0Check)},
+        {"Timer 1 mode", c, "Timers", "Timer 1", "TMOD", 0x30, Run(i.mode, {0x00, 0x10, 0x20, 0x30})},
+        {"Timer 1 prescale", c, "Timers", "Timer 1", "CKCON", 0x03, Run(i.prescale, {0, 1, 2, 3})},
+        {"/INT1 trigger", c, "Timers", "Timer 1", "TCON", 0x04, Run(i.int1, {0x00, 0x04})},
+        {"Timer 1 source (C/T)", c, "Timers", "Timer 1", "TMOD", 0x40, Run(i.source, {0x00, 0x00, 0x40})},
+        {"Timer 1 source (clock)", c, "Timers", "Timer 1", "CKCON", 0x08, Run(i.source, {0x08, 0x00, 0x00})},
+    };
+}
+
+Rows SplitTimerRows(int c, const char* page, const char* tmrcn, int low, int high, int mode, int l0, int l1, int l2,
+                    int h0, int h1, int h2) {
+    const char* split = Action("click", mode + 1);
+    return {
+        {Named(page, " mode"), c, "Timers", page, tmrcn, 0x08, Run(mode, {0x00, 0x08})},
+        {Named(page, " low byte clock"), c, "Timers", page, "CKCON", low, {{l0, low}, {l1, 0x00}, {l2, 0x00}}},
+        {Named(page, " low byte external clock"), c, "Timers", page, tmrcn, 0x01, {{l1, 0x00}, {l2, 0x01}}},
+        {Named(page, " high byte clock"), c, "Timers", page, "CKCON", high, {{h0, high}, {h1, 0x00}, {h2, 0x00}}, split},
+        {Named(page, " high byte external clock"), c, "Timers", page, tmrcn, 0x01, {{h1, 0x00}, {h2, 0x01}}, split},
+    };
+}
+
+Rows Uart0Rows(const Uart0Ids& i) {
+    const int c = i.command;
+    std::vector<std::pair<int, int>> prescaler;
+    for (size_t n = 0; n < i.prescaler.size(); ++n) prescaler.push_back({i.prescaler[n], int(n)});
+    return {
+        {"UART0 receive condition", c, "UART", "UART0", "SMOD0", 0x80, Run(i.receive, {0x00, 0x80}),
+         Action("check", i.receiveCheck)},
+        {"UART0 stop bit length", c, "UART", "UART0", "SMOD0", 0x01, Run(i.stop, {0x00, 0x01})},
+        {"UART0 prescaler", c, "UART", "UART0", "SBCON0", 0x03, prescaler},
+        {"UART0 parity", c, "UART", "UART0", "SMOD0", 0x60, Run(i.parity, {0x00, 0x20, 0x40, 0x60}),
+         Action("check", i.parityCheck)},
+        {"UART0 data length", c, "UART", "UART0", "SMOD0", 0x0C, Run(i.data, {0x00, 0x04, 0x08, 0x0C})},
+    };
+}
+
+Rows SmbusRows(int c, int clock, int call, int callCheck) {
+    return {
+        {"SMBus clock source", c, "SMBus", "SMBus", "SMB0CF", 0x03, Run(clock, {0, 1, 2, 3})},
+        {"SMBus general call", c, "SMBus", "SMBus", "SMB0ADR", 0x01, Run(call, {0x00, 0x01}), Action("check", callCheck)},
+    };
+}
+
+Rows Spi0Rows(int c, const char* sheet, int master, int phase, int polarity, int wire) {
+    return {
+        {"SPI0 master", c, sheet, "SPI0", "SPI0CFG", 0x40, Run(master, {0x00, 0x40})},
+        {"SPI0 phase", c, sheet, "SPI0", "SPI0CFG", 0x20, Run(phase, {0x00, 0x20})},
+        {"SPI0 polarity", c, sheet, "SPI0", "SPI0CFG", 0x10, Run(polarity, {0x00, 0x10})},
+        {"SPI0 wire mode", c, sheet, "SPI0", "SPI0CN", 0x0C, Run(wire, {0x00, 0x04, 0x08}), Action("click", master + 1)},
+    };
+}
+
+Rows Lin0Rows(int c, int mode, int baud) {
+    return {
+        {"LIN0 mode", c, "Local Interconnect Network", "LIN0", "LIN0CF", 0x40, Run(mode, {0x00, 0x40})},
+        {"LIN0 baud rate selection", c, "Local Interconnect Network", "LIN0", "LIN0CF", 0x20, Run(baud, {0x00, 0x20}),
+         Action("click", mode + 1)},
+    };
+}
+
+Rows Can0Rows(int c, int divider) {
+    return {{"CAN0 clock divider", c, "Controller Area Network", "CAN0", "CAN0CFG", 0x03, Run(divider, {0, 1, 2, 3})}};
+}
+
+Rows Adc0Rows(int c, int start, int tracking) {
+    return {
+        {"ADC0 start of conversion", c, "ADC", "ADC0", "ADC0CN", 0x03, Run(start, {0, 1, 3, 2})},
+        {"ADC0 tracking", c, "ADC", "ADC0", "ADC0TK", 0x0C, Run(tracking, {0x08, 0x0C, 0x04})},
+    };
+}
+
+Rows ReferenceRows(int c, std::pair<int, int> source, std::pair<int, int> zeroTc, std::pair<int, int> level) {
+    return {
+        {"reference source", c, "Voltage Reference", "Voltage Reference", "REF0CN", 0x08,
+         {{source.first, 0x00}, {source.second, 0x08}}},
+        {"ZeroTC", c, "Voltage Reference", "Voltage Reference", "REF0CN", 0x20, {{zeroTc.first, 0x00}, {zeroTc.second, 0x20}}},
+        {"reference level", c, "Voltage Reference", "Voltage Reference", "REF0CN", 0x10,
+         {{level.first, 0x00}, {level.second, 0x10}}},
+    };
+}
+
+Rows RegulatorRows(int c, int output) {
+    return {{"regulator output", c, "Voltage Regulator", "Voltage Regulator", "REG0CN", 0x10, Run(output, {0x00, 0x10})}};
+}
+
+Rows VddMonitorRows(int c, int threshold) {
+    return {{"VDD monitor threshold", c, "Reset Sources", "Power-Fail Reset/VDD Monitor", "0:VDM0CN", 0x20,
+             Run(threshold, {0x00, 0x20})}};
+}
+
+Rows IntPolarityRows(int c, int int0, int int1) {
+    return {
+        {"/INT0 polarity", c, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x08, Run(int0, {0x00, 0x08})},
+        {"/INT1 polarity", c, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x80, Run(int1, {0x00, 0x80})},
+    };
+}
+
+Rows Emi0ModeRows(int c, int mode) {
+    return {{"EMI0 memory mode", c, "EMIF", "EMIF0", "EMI0CF", 0x0C, Run(mode, {0x00, 0x04, 0x08, 0x0C})}};
+}
+
+Rows Emi0MultiplexRows(int c, int mux) {
+    return {{"EMI0 multiplexing", c, "EMIF", "EMIF0", "EMI0CF", 0x10, Run(mux, {0x00, 0x10})}};
+}
+
+} // namespace radiocode

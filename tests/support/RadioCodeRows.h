@@ -1,0 +1,77 @@
+// Rows of radio groups that several families' pages share: the same captions, registers, bits and
+// codes, with each family's command and control ids given. An id named `first` stands for the
+// group's radios in a run from it.
+#pragma once
+
+#include "RadioCodeCheck.h"
+
+#include <initializer_list>
+
+namespace radiocode {
+
+using Rows = std::vector<RadioGroupRow>;
+
+// The groups of a family in order, from shared builders and its own rows.
+inline Rows Join(std::initializer_list<Rows> parts) {
+    Rows out;
+    for (const Rows& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+// The radios from `first` on, with these codes in turn.
+inline std::vector<std::pair<int, int>> Run(int first, std::initializer_list<int> codes) {
+    std::vector<std::pair<int, int>> out;
+    for (int c : codes) out.push_back({first++, c});
+    return out;
+}
+
+// "click ID" or "check ID" as an action before a click; the strings live as long as the test.
+const char* Action(const char* verb, int id);
+const char* Actions(const char* verb1, int id1, const char* verb2, int id2);
+
+// The Oscillators sheet of internal divider, external oscillator, clock multiplier and SYSCLK
+// select; the external frequency control needs the mode radio `extMode + 5`.
+struct OscillatorIds {
+    int command, divider, extMode, extFreq, mulInput, mulScale, sysclk;
+};
+Rows OscillatorRows(const OscillatorIds& ids);
+
+// Timer 0 and Timer 1 pages: mode, prescale, /INT trigger, source; TH0's source needs mode 3 and
+// the check box `th0Check`.
+struct Timer01Ids {
+    int command, mode, prescale, int0, source, th0, th0Check, int1;
+};
+Rows Timer01Rows(const Timer01Ids& ids);
+
+// A Timer 2/3 page in split mode (`mode`, `mode + 1`): the low and high byte sources in CKCON and
+// the timer's external clock bit.
+Rows SplitTimerRows(int command, const char* page, const char* tmrcn, int low, int high, int mode, int l0, int l1,
+                    int l2, int h0, int h1, int h2);
+
+// UART0's receive condition, stop bits, prescaler, parity and data length.
+struct Uart0Ids {
+    int command, receive, receiveCheck, stop;
+    std::vector<int> prescaler; // the radios of codes 0-3
+    int parity, parityCheck, data;
+};
+Rows Uart0Rows(const Uart0Ids& ids);
+
+Rows SmbusRows(int command, int clock, int call, int callCheck);
+
+// SPI0 master, phase, polarity and wire mode (which needs master on).
+Rows Spi0Rows(int command, const char* sheet, int master, int phase, int polarity, int wire);
+
+Rows Lin0Rows(int command, int mode, int baud);
+Rows Can0Rows(int command, int divider);
+Rows Adc0Rows(int command, int start, int tracking);
+
+// The reference's source, ZeroTC and level pairs (radio of code 0, radio of the bit).
+Rows ReferenceRows(int command, std::pair<int, int> source, std::pair<int, int> zeroTc, std::pair<int, int> level);
+
+Rows RegulatorRows(int command, int output);
+Rows VddMonitorRows(int command, int threshold);
+Rows IntPolarityRows(int command, int int0, int int1);
+Rows Emi0ModeRows(int command, int mode);
+Rows Emi0MultiplexRows(int command, int mux);
+
+} // namespace radiocode
