@@ -22,15 +22,20 @@ const char* Actions(const char* verb1, int id1, const char* verb2, int id2) {
     return Keep(std::string(verb1) + " " + std::to_string(id1) + "\n" + verb2 + " " + std::to_string(id2));
 }
 
+Rows ExternalOscillatorRows(int c, int mode, int freq) {
+    return {
+        {"external oscillator mode", c, "Oscillators", "External Oscillator", "OSCXCN", 0x70,
+         Run(mode, {0x00, 0x20, 0x30, 0x40, 0x50, 0x60, 0x70})},
+        {"external oscillator frequency control", c, "Oscillators", "External Oscillator", "OSCXCN", 0x07,
+         Run(freq, {0, 1, 2, 3, 4, 5, 6, 7}), Action("click", mode + 5)},
+    };
+}
+
 Rows OscillatorRows(const OscillatorIds& i) {
     const int c = i.command;
-    return {
-        {"internal oscillator divider", c, "Oscillators", "Internal Oscillator", "OSCICN", 0x07,
-         Run(i.divider, {0, 1, 2, 3, 4, 5, 6, 7})},
-        {"external oscillator mode", c, "Oscillators", "External Oscillator", "OSCXCN", 0x70,
-         Run(i.extMode, {0x00, 0x20, 0x30, 0x40, 0x50, 0x60, 0x70})},
-        {"external oscillator frequency control", c, "Oscillators", "External Oscillator", "OSCXCN", 0x07,
-         Run(i.extFreq, {0, 1, 2, 3, 4, 5, 6, 7}), Action("click", i.extMode + 5)},
+    const Rows divider = {{"internal oscillator divider", c, "Oscillators", "Internal Oscillator", "OSCICN", 0x07,
+                           Run(i.divider, {0, 1, 2, 3, 4, 5, 6, 7})}};
+    const Rows clock = {
         {"clock multiplier input", c, "Oscillators", "Clock Multiplier", "CLKMUL", 0x03, Run(i.mulInput, {0, 1, 2, 3})},
         {"clock multiplier scale", c, "Oscillators", "Clock Multiplier", "CLKMUL", 0x1C,
          Run(i.mulScale, {0x00, 0x0C, 0x10, 0x14, 0x18, 0x1C})},
@@ -40,6 +45,7 @@ Rows OscillatorRows(const OscillatorIds& i) {
         {"SYSCLK source multiplier", c, "Oscillators", "SYSCLK Select", "CLKSEL", 0x03, {{i.sysclk + 2, 2}}, nullptr,
          nullptr, "msgbox \"Do you want to enable the Clock Multiplier?\\nNote: system may be unstable if not enabled.\" no"},
     };
+    return Join({divider, ExternalOscillatorRows(c, i.extMode, i.extFreq), clock});
 }
 
 Rows Timer01Rows(const Timer01Ids& i) {
@@ -49,14 +55,14 @@ Rows Timer01Rows(const Timer01Ids& i) {
         {"Timer 0 prescale", c, "Timers", "Timer 0", "CKCON", 0x03, Run(i.prescale, {0, 1, 2, 3})},
         {"/INT0 trigger", c, "Timers", "Timer 0", "TCON", 0x01, Run(i.int0, {0x00, 0x01})},
         {"TL0 source (C/T)", c, "Timers", "Timer 0", "TMOD", 0x04, Run(i.source, {0x00, 0x00, 0x04})},
-        {"TL0 source (clock)", c, "Timers", "Timer 0", "CKCON", 0x04, Run(i.source, {0x04, 0x00, 0x00})},
-        {"TH0 source", c, "Timers", "Timer 0", "CKCON", 0x04, Run(i.th0, {0x04, 0x00}),
+        {"TL0 source (clock)", c, "Timers", "Timer 0", "CKCON", i.t0Clock, Run(i.source, {i.t0Clock, 0x00, 0x00})},
+        {"TH0 source", c, "Timers", "Timer 0", "CKCON", i.t0Clock, Run(i.th0, {i.t0Clock, 0x00}),
          Actions("click", i.mode + 3, "check", i.th0Check)},
         {"Timer 1 mode", c, "Timers", "Timer 1", "TMOD", 0x30, Run(i.mode, {0x00, 0x10, 0x20, 0x30})},
         {"Timer 1 prescale", c, "Timers", "Timer 1", "CKCON", 0x03, Run(i.prescale, {0, 1, 2, 3})},
         {"/INT1 trigger", c, "Timers", "Timer 1", "TCON", 0x04, Run(i.int1, {0x00, 0x04})},
         {"Timer 1 source (C/T)", c, "Timers", "Timer 1", "TMOD", 0x40, Run(i.source, {0x00, 0x00, 0x40})},
-        {"Timer 1 source (clock)", c, "Timers", "Timer 1", "CKCON", 0x08, Run(i.source, {0x08, 0x00, 0x00})},
+        {"Timer 1 source (clock)", c, "Timers", "Timer 1", "CKCON", i.t1Clock, Run(i.source, {i.t1Clock, 0x00, 0x00})},
     };
 }
 

@@ -36,10 +36,14 @@ struct OscillatorIds {
 };
 Rows OscillatorRows(const OscillatorIds& ids);
 
+// The external oscillator's mode and frequency control (which needs mode radio `mode + 5`).
+Rows ExternalOscillatorRows(int command, int mode, int freq);
+
 // Timer 0 and Timer 1 pages: mode, prescale, /INT trigger, source; TH0's source needs mode 3 and
-// the check box `th0Check`.
+// the check box `th0Check`. The timers' clock bits in CKCON are `t0Clock` and `t1Clock`.
 struct Timer01Ids {
     int command, mode, prescale, int0, source, th0, th0Check, int1;
+    int t0Clock = 0x04, t1Clock = 0x08;
 };
 Rows Timer01Rows(const Timer01Ids& ids);
 
