@@ -79,3 +79,11 @@ Rows Emi0ModeRows(int command, int mode);
 Rows Emi0MultiplexRows(int command, int mux);
 
 } // namespace radiocode
+
+// The nine mode radios of a PCA module page of one PWM length from `first` (none, the three
+// captures, software timer, high-speed output, frequency output, 8-bit PWM, 16-bit PWM).
+#define RADIOCODE_PCA_MODULE9(command, sheet, page, cpm, first, before)                                           \
+    {page " mode", command, sheet, page, cpm, 0xFE,                                                                \
+     {{first, 0x00}, {first + 1, 0x20}, {first + 2, 0x10}, {first + 3, 0x30}, {first + 4, 0x48},                  \
+      {first + 5, 0x4C}, {first + 6, 0x46}, {first + 7, 0x42}, {first + 8, 0xC2}},                                \
+     before}

@@ -1,7 +1,7 @@
 // The code of every radio of every Belvor page: each radio clicked on its page, and after OK its
 // register holds the radio's code in the group's bits.
 #include "BelvorView.h"
-#include "RadioCodeCheck.h"
+#include "RadioCodeRows.h"
 
 namespace {
 
@@ -11,15 +11,8 @@ constexpr int kOscillators = 34003, kTimers = 34004, kSpi = 34005, kComparators 
               kReference = 34009, kUarts = 34010, kPca = 34014, kAdcs = 34016, kEmi = 34018;
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 
-#define MODULE_MODES(page, cpm)                                                                                    \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{2327, 0x00}, {2328, 0x20}, {2329, 0x10}, {2330, 0x30}, {2331, 0x48}, {2332, 0x4C}, {2333, 0x46},             \
-      {2334, 0x42}, {2335, 0xC2}}}
-#define HYSTERESIS(page, cptcn)                                                                                    \
-    {page " positive hysteresis", kComparators, "Comparator", page, cptcn, 0x0C,                                   \
-     {{2203, 0x00}, {2204, 0x04}, {2205, 0x08}, {2206, 0x0C}}},                                                     \
-    {page " negative hysteresis", kComparators, "Comparator", page, cptcn, 0x03,                                   \
-     {{2207, 0}, {2208, 1}, {2209, 2}, {2210, 3}}}
+#define MODULE_MODES(page, cpm) RADIOCODE_PCA_MODULE9(kPca, kPcaSheet, page, cpm, 2327, nullptr)
+#define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparator", page, cptcn, 2203)
 #define DAC(page, dacn)                                                                                            \
     {page " data format", kDacs, "DAC", page, dacn, 0x07, {{2406, 0}, {2407, 1}, {2408, 2}, {2409, 3}, {2410, 4}}},  \
     {page " update source", kDacs, "DAC", page, dacn, 0x18, {{2308, 0x00}, {2296, 0x08}, {2299, 0x10}, {2301, 0x18}}}

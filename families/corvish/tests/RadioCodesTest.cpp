@@ -12,11 +12,7 @@ constexpr int kTimers = 42002, kUart = 42003, kOscillators = 42004, kInterrupts 
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-#define MODULE_MODES(page, cpm, before)                                                                            \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{10408, 0x00}, {10409, 0x20}, {10410, 0x10}, {10411, 0x30}, {10412, 0x48}, {10413, 0x4C}, {10414, 0x46},      \
-      {10415, 0x42}, {10416, 0xC2}},                                                                               \
-     before}
+#define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE9(kPca, kPcaSheet, page, cpm, 10408, before)
 
 const std::vector<RadioGroupRow> kRows = radiocode::Join({
     // Oscillators

@@ -11,11 +11,7 @@ constexpr int kTimers = 43501, kUart = 43502, kOscillators = 43503, kInterrupts 
               kComparator = 43507, kAdc = 43509, kPca = 43510, kSmbus = 43511, kRegulator = 43516;
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 
-#define MODULE_MODES(page, cpm, before)                                                                            \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{11716, 0x00}, {11717, 0x20}, {11718, 0x10}, {11719, 0x30}, {11720, 0x48}, {11721, 0x4C}, {11722, 0x46},      \
-      {11723, 0x42}, {11724, 0xC2}},                                                                               \
-     before}
+#define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE9(kPca, kPcaSheet, page, cpm, 11716, before)
 
 const std::vector<RadioGroupRow> kRows = radiocode::Join({
     // Oscillators

@@ -29,11 +29,7 @@ constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
      {{7556, 0}, {7557, 2}, {7558, 4}, {7560, 8}, {7561, 10}, {7562, 12}, {7563, 14}}},                             \
     {page " timebase ECI", command, sheet, page, md, 0x0E, {{7559, 6}}, nullptr, nullptr,                          \
      "dialog \"ECI Pin Frequency\"\n  cancel"}
-#define HYSTERESIS(page, cptcn)                                                                                    \
-    {page " positive hysteresis", kComparators, "Comparators", page, cptcn, 0x0C,                                  \
-     {{7645, 0x00}, {7646, 0x04}, {7647, 0x08}, {7648, 0x0C}}},                                                     \
-    {page " negative hysteresis", kComparators, "Comparators", page, cptcn, 0x03,                                  \
-     {{7649, 0}, {7650, 1}, {7651, 2}, {7652, 3}}}
+#define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparators", page, cptcn, 7645)
 #define CAPTURE_TIMER(page, tmrcn, tmrcf)                                                                          \
     {page " mode", kTimers, "Timers", page, tmrcn, 0x01, {{7360, 0x00}, {7361, 0x01}}},                            \
     {page " function", kTimers, "Timers", page, tmrcn, 0x02, {{7342, 0x00}, {7343, 0x02}}},                        \

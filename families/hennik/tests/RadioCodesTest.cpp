@@ -12,16 +12,8 @@ constexpr int kInterrupts = 40501, kUart = 40502, kSpi = 40504, kTimers = 40505,
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-#define MODULE_MODES(page, cpm, before)                                                                            \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{8814, 0x00}, {8815, 0x20}, {8816, 0x10}, {8817, 0x30}, {8818, 0x48}, {8819, 0x4C}, {8820, 0x46},             \
-      {8821, 0x42}, {8822, 0xC2}},                                                                                 \
-     before}
-#define HYSTERESIS(page, cptcn)                                                                                    \
-    {page " positive hysteresis", kComparators, "Comparator", page, cptcn, 0x0C,                                   \
-     {{8669, 0x00}, {8670, 0x04}, {8671, 0x08}, {8672, 0x0C}}},                                                     \
-    {page " negative hysteresis", kComparators, "Comparator", page, cptcn, 0x03,                                   \
-     {{8673, 0}, {8674, 1}, {8675, 2}, {8676, 3}}}
+#define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE9(kPca, kPcaSheet, page, cpm, 8814, before)
+#define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparator", page, cptcn, 8669)
 
 const std::vector<RadioGroupRow> kRows = radiocode::Join({
     // Oscillators

@@ -13,11 +13,7 @@ constexpr int kPrefetch = 50300, kEmi = 50301, kInterrupts = 50303, kUart = 5030
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-#define MODULE_MODES(page, cpm, before)                                                                            \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{21075, 0x00}, {21076, 0x20}, {21077, 0x10}, {21078, 0x30}, {21079, 0x48}, {21080, 0x4C}, {21081, 0x46},      \
-      {21082, 0x42}, {21083, 0xC2}},                                                                               \
-     before}
+#define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE9(kPca, kPcaSheet, page, cpm, 21075, before)
 #define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparator", page, cptcn, 20648)
 // Timers 2 to 5: TMRnCN (split bit 3, external clock bit 0) and their SYSCLK bits in CKCON or CKCON1.
 #define SPLIT_TIMER(page, tmrcn, ckcon, low, high, l0, l1, l2, h0, h1, h2)                                         \

@@ -11,11 +11,7 @@ constexpr int kTimers = 33201, kUart = 33202, kOscillators = 33203, kInterrupts 
               kComparator = 33207, kAdc = 33209, kPca = 33210, kSmbus = 33211;
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 
-#define MODULE_MODES(page, cpm, before)                                                                            \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{1432, 0x00}, {1433, 0x20}, {1434, 0x10}, {1435, 0x30}, {1436, 0x48}, {1437, 0x4C}, {1438, 0x46},             \
-      {1439, 0x42}, {1440, 0xC2}},                                                                                 \
-     before}
+#define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE9(kPca, kPcaSheet, page, cpm, 1432, before)
 
 const std::vector<RadioGroupRow> kRows = radiocode::Join({
     // Oscillators

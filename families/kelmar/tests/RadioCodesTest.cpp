@@ -13,11 +13,7 @@ constexpr int kPrefetch = 43000, kEmi = 43001, kInterrupts = 43003, kUart = 4300
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-#define MODULE_MODES(page, cpm, before)                                                                            \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{11342, 0x00}, {11343, 0x20}, {11344, 0x10}, {11345, 0x30}, {11346, 0x48}, {11347, 0x4C}, {11348, 0x46},      \
-      {11349, 0x42}, {11350, 0xC2}},                                                                               \
-     before}
+#define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE9(kPca, kPcaSheet, page, cpm, 11342, before)
 #define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparator", page, cptcn, 11257)
 #define SPLIT_TIMER(page, tmrcn, low, high, l0, l1, l2, h0, h1, h2)                                                \
     {page " mode", kTimers, "Timers", page, tmrcn, 0x08, {{11091, 0x00}, {11092, 0x08}}},                          \

@@ -12,15 +12,8 @@ constexpr int kOscillators = 36005, kTimers = 36006, kSpi = 36007, kComparators 
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-#define MODULE_MODES(page, cpm)                                                                                    \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{4300, 0x00}, {4301, 0x20}, {4302, 0x10}, {4303, 0x30}, {4304, 0x48}, {4305, 0x4C}, {4306, 0x46},             \
-      {4307, 0x42}, {4308, 0xC2}}}
-#define HYSTERESIS(page, cptcn)                                                                                    \
-    {page " positive hysteresis", kComparators, "Comparator", page, cptcn, 0x0C,                                   \
-     {{4134, 0x00}, {4135, 0x04}, {4136, 0x08}, {4137, 0x0C}}},                                                     \
-    {page " negative hysteresis", kComparators, "Comparator", page, cptcn, 0x03,                                   \
-     {{4138, 0}, {4139, 1}, {4140, 2}, {4141, 3}}}
+#define MODULE_MODES(page, cpm) RADIOCODE_PCA_MODULE9(kPca, kPcaSheet, page, cpm, 4300, nullptr)
+#define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparator", page, cptcn, 4134)
 #define TIMER_N(page, tmrcn, tmrcf)                                                                                \
     {page " mode", kTimers, "Timers", page, tmrcn, 0x01, {{4008, 0x00}, {4009, 0x01}}},                            \
     {page " function", kTimers, "Timers", page, tmrcn, 0x02, {{4389, 0x00}, {4391, 0x02}}},                        \

@@ -12,15 +12,8 @@ constexpr int kOscillators = 35007, kTimers = 35008, kSpi = 35009, kComparators 
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-#define MODULE_MODES(page, cpm)                                                                                    \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{3365, 0x00}, {3366, 0x20}, {3367, 0x10}, {3368, 0x30}, {3369, 0x48}, {3370, 0x4C}, {3371, 0x46},             \
-      {3372, 0x42}, {3373, 0xC2}}}
-#define HYSTERESIS(page, cptcn)                                                                                    \
-    {page " positive hysteresis", kComparators, "Comparator", page, cptcn, 0x0C,                                   \
-     {{3188, 0x00}, {3189, 0x04}, {3190, 0x08}, {3191, 0x0C}}},                                                     \
-    {page " negative hysteresis", kComparators, "Comparator", page, cptcn, 0x03,                                   \
-     {{3192, 0}, {3193, 1}, {3194, 2}, {3195, 3}}}
+#define MODULE_MODES(page, cpm) RADIOCODE_PCA_MODULE9(kPca, kPcaSheet, page, cpm, 3365, nullptr)
+#define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparator", page, cptcn, 3188)
 #define TIMER_N(page, tmrcn, tmrcf)                                                                                \
     {page " mode", kTimers, "Timers", page, tmrcn, 0x01, {{3007, 0x00}, {3008, 0x01}}},                            \
     {page " function", kTimers, "Timers", page, tmrcn, 0x02, {{3416, 0x00}, {3417, 0x02}}},                        \

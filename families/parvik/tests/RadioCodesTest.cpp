@@ -12,15 +12,8 @@ constexpr int kOscillators = 37005, kTimers = 37006, kSpi = 37007, kComparators 
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-#define MODULE_MODES(page, cpm)                                                                                    \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{5272, 0x00}, {5273, 0x20}, {5274, 0x10}, {5275, 0x30}, {5276, 0x48}, {5277, 0x4C}, {5278, 0x46},             \
-      {5279, 0x42}, {5280, 0xC2}}}
-#define HYSTERESIS(page, cptcn)                                                                                    \
-    {page " positive hysteresis", kComparators, "Comparator", page, cptcn, 0x0C,                                   \
-     {{5136, 0x00}, {5137, 0x04}, {5138, 0x08}, {5139, 0x0C}}},                                                     \
-    {page " negative hysteresis", kComparators, "Comparator", page, cptcn, 0x03,                                   \
-     {{5140, 0}, {5141, 1}, {5142, 2}, {5143, 3}}}
+#define MODULE_MODES(page, cpm) RADIOCODE_PCA_MODULE9(kPca, kPcaSheet, page, cpm, 5272, nullptr)
+#define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparator", page, cptcn, 5136)
 #define TIMER_N(page, tmrcn, tmrcf)                                                                                \
     {page " mode", kTimers, "Timers", page, tmrcn, 0x01, {{5012, 0x00}, {5013, 0x01}}},                            \
     {page " function", kTimers, "Timers", page, tmrcn, 0x02, {{5324, 0x00}, {5325, 0x02}}},                        \

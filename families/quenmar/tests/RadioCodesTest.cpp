@@ -12,11 +12,7 @@ constexpr int kEmi = 48200, kSpi = 48201, kTimers = 48203, kUart = 48204, kOscil
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-#define MODULE_MODES(page, cpm, before)                                                                            \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{16718, 0x00}, {16719, 0x20}, {16720, 0x10}, {16721, 0x30}, {16722, 0x48}, {16723, 0x4C}, {16724, 0x46},      \
-      {16725, 0x42}, {16726, 0xC2}},                                                                               \
-     before}
+#define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE9(kPca, kPcaSheet, page, cpm, 16718, before)
 #define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparator", page, cptcn, 16567)
 #define SPLIT_TIMER(page, tmrcn, low, high, l0, l1, l2, h0, h1, h2)                                                \
     {page " mode", kTimers, "Timers", page, tmrcn, 0x08, {{16404, 0x00}, {16405, 0x08}}},                          \

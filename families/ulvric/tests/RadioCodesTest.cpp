@@ -12,11 +12,7 @@ constexpr int kSpi = 44500, kTimers = 44502, kUart = 44503, kOscillators = 44504
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-#define MODULE_MODES(page, cpm, before)                                                                            \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{12754, 0x00}, {12755, 0x20}, {12756, 0x10}, {12757, 0x30}, {12758, 0x48}, {12759, 0x4C}, {12760, 0x46},      \
-      {12761, 0x42}, {12762, 0xC2}},                                                                               \
-     before}
+#define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE9(kPca, kPcaSheet, page, cpm, 12754, before)
 
 const std::vector<RadioGroupRow> kRows = radiocode::Join({
     // Oscillators

@@ -12,16 +12,8 @@ constexpr int kTimers = 41501, kUart = 41502, kOscillators = 41503, kInterrupts 
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-#define MODULE_MODES(page, cpm, before)                                                                            \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{9618, 0x00}, {9619, 0x20}, {9620, 0x10}, {9621, 0x30}, {9622, 0x48}, {9623, 0x4C}, {9624, 0x46},             \
-      {9625, 0x42}, {9626, 0xC2}},                                                                                 \
-     before}
-#define HYSTERESIS(page, cptcn)                                                                                    \
-    {page " positive hysteresis", kComparators, "Comparator", page, cptcn, 0x0C,                                   \
-     {{9583, 0x00}, {9584, 0x04}, {9585, 0x08}, {9586, 0x0C}}},                                                     \
-    {page " negative hysteresis", kComparators, "Comparator", page, cptcn, 0x03,                                   \
-     {{9587, 0}, {9588, 1}, {9589, 2}, {9590, 3}}}
+#define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE9(kPca, kPcaSheet, page, cpm, 9618, before)
+#define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparator", page, cptcn, 9583)
 
 const std::vector<RadioGroupRow> kRows = radiocode::Join({
     // Oscillators

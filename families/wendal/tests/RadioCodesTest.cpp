@@ -12,16 +12,8 @@ constexpr int kTimers = 40001, kUart = 40002, kOscillators = 40003, kInterrupts 
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-#define MODULE_MODES(page, cpm, before)                                                                            \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{8314, 0x00}, {8315, 0x20}, {8316, 0x10}, {8317, 0x30}, {8318, 0x48}, {8319, 0x4C}, {8320, 0x46},             \
-      {8321, 0x42}, {8322, 0xC2}},                                                                                 \
-     before}
-#define HYSTERESIS(page, cptcn)                                                                                    \
-    {page " positive hysteresis", kComparators, "Comparator", page, cptcn, 0x0C,                                   \
-     {{8169, 0x00}, {8170, 0x04}, {8171, 0x08}, {8172, 0x0C}}},                                                     \
-    {page " negative hysteresis", kComparators, "Comparator", page, cptcn, 0x03,                                   \
-     {{8173, 0}, {8174, 1}, {8175, 2}, {8176, 3}}}
+#define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE9(kPca, kPcaSheet, page, cpm, 8314, before)
+#define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparator", page, cptcn, 8169)
 // Timers 2 and 3: TMRnCN (TnSPLIT bit 3, TnXCLK bit 0) and their CKCON bits (low byte, high byte).
 #define SPLIT_TIMER(page, tmrcn, low, high, l0, l1, l2, h0, h1, h2)                                                \
     {page " mode", kTimers, "Timers", page, tmrcn, 0x08, {{8006, 0x00}, {8007, 0x08}}},                            \

@@ -13,11 +13,7 @@ constexpr int kRegulator = 45002, kOscillators = 45017, kTimers = 45018, kPca = 
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-#define MODULE_MODES(page, cpm, before)                                                                            \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{13557, 0x00}, {13558, 0x20}, {13559, 0x10}, {13560, 0x30}, {13561, 0x48}, {13562, 0x4C}, {13563, 0x46},      \
-      {13564, 0x42}, {13565, 0xC2}},                                                                               \
-     before}
+#define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE9(kPca, kPcaSheet, page, cpm, 13557, before)
 #define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparator", page, cptcn, 13524)
 #define IDA(page, idacn, left, right)                                                                              \
     {page " output current", kDacs, "DAC", page, idacn, 0x03, {{13546, 0}, {13543, 1}, {13544, 2}, {13545, 3}}},    \

@@ -12,15 +12,8 @@ constexpr int kOscillators = 38005, kTimers = 38006, kSpi = 38007, kComparators 
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-#define MODULE_MODES(page, cpm)                                                                                    \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{6308, 0x00}, {6309, 0x20}, {6310, 0x10}, {6311, 0x30}, {6312, 0x48}, {6313, 0x4C}, {6314, 0x46},             \
-      {6315, 0x42}, {6316, 0xC2}}}
-#define HYSTERESIS(page, cptcn)                                                                                    \
-    {page " positive hysteresis", kComparators, "Comparator", page, cptcn, 0x0C,                                   \
-     {{6181, 0x00}, {6182, 0x04}, {6183, 0x08}, {6184, 0x0C}}},                                                     \
-    {page " negative hysteresis", kComparators, "Comparator", page, cptcn, 0x03,                                   \
-     {{6185, 0}, {6186, 1}, {6187, 2}, {6188, 3}}}
+#define MODULE_MODES(page, cpm) RADIOCODE_PCA_MODULE9(kPca, kPcaSheet, page, cpm, 6308, nullptr)
+#define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparator", page, cptcn, 6181)
 // Timers 2 to 4: one layout on their own TMRnCN and TMRnCF.
 #define TIMER_N(page, tmrcn, tmrcf)                                                                                \
     {page " mode", kTimers, "Timers", page, tmrcn, 0x01, {{6058, 0x00}, {6059, 0x01}}},                            \
