@@ -14,6 +14,14 @@ const char* Keep(std::string s) {
 
 const char* Named(const char* page, const char* what) { return Keep(std::string(page) + what); }
 
+// The radios `ids` with these codes in turn.
+std::vector<std::pair<int, int>> Zip(const std::vector<int>& ids, std::initializer_list<int> codes) {
+    std::vector<std::pair<int, int>> out;
+    auto id = ids.begin();
+    for (int c : codes) out.push_back({*id++, c});
+    return out;
+}
+
 } // namespace
 
 const char* Action(const char* verb, int id) { return Keep(std::string(verb) + " " + std::to_string(id)); }
@@ -90,6 +98,30 @@ Rows Uart0Rows(const Uart0Ids& i) {
         {"UART0 parity", c, "UART", "UART0", "SMOD0", 0x60, Run(i.parity, {0x00, 0x20, 0x40, 0x60}),
          Action("check", i.parityCheck)},
         {"UART0 data length", c, "UART", "UART0", "SMOD0", 0x0C, Run(i.data, {0x00, 0x04, 0x08, 0x0C})},
+    };
+}
+
+Rows PcaTimebaseRows(int c, const char* sheet, int first) {
+    return {
+        {"PCA timebase", c, sheet, "PCA0", "PCA0MD", 0x0E,
+         {{first, 0}, {first + 1, 2}, {first + 2, 4}, {first + 4, 8}, {first + 5, 10}}},
+        {"PCA timebase ECI", c, sheet, "PCA0", "PCA0MD", 0x0E, {{first + 3, 6}}, nullptr, nullptr,
+         "dialog \"ECI Pin Frequency\"\n  cancel"},
+    };
+}
+
+Rows UartsRows(const UartsIds& i) {
+    const int c = i.command;
+    const char* mode1 = Action("click", i.mode[1]);
+    return {
+        {"UART0 mode", c, "UARTs", "UART0", "SCON0", 0xC0, Zip(i.mode, {0x00, 0x40, 0x80, 0xC0})},
+        {"UART0 stop bit", c, "UARTs", "UART0", "SCON0", 0x20, Zip(i.stop0, {0x00, 0x20}), mode1},
+        {"UART0 ninth bit", c, "UARTs", "UART0", "SCON0", 0x20, Zip(i.ninth0, {0x00, 0x20}), Action("click", i.mode[3])},
+        {"UART0 transmit source", c, "UARTs", "UART0", "SSTA0", 0x0C, Zip(i.transmit, {0x00, 0x04, 0x08, 0x0C}), mode1},
+        {"UART0 receive source", c, "UARTs", "UART0", "SSTA0", 0x03, Zip(i.receive, {0, 1, 2, 3}), mode1},
+        {"UART1 mode", c, "UARTs", "UART1", "SCON1", 0x80, Zip(i.mode, {0x00, 0x80})},
+        {"UART1 stop bit", c, "UARTs", "UART1", "SCON1", 0x20, Zip(i.stop1, {0x00, 0x20}), Action("click", i.mode[0])},
+        {"UART1 ninth bit", c, "UARTs", "UART1", "SCON1", 0x20, Zip(i.ninth1, {0x00, 0x20}), mode1},
     };
 }
 

@@ -60,6 +60,19 @@ struct Uart0Ids {
 };
 Rows Uart0Rows(const Uart0Ids& ids);
 
+// PCA0's five timebase radios from `first` and the ECI radio `first + 3`, whose frequency question is
+// cancelled.
+Rows PcaTimebaseRows(int command, const char* sheet, int first);
+
+// UART0 in SCON0 and SSTA0 and UART1 in SCON1 on a "UARTs" sheet; the radios of each group in
+// code order. The stop, ninth bit and source groups need a mode (`mode0[1]`, `mode0[3]`,
+// `mode1[0]` = `mode0[0]`, `mode0[1]`).
+struct UartsIds {
+    int command;
+    std::vector<int> mode, stop0, ninth0, transmit, receive, stop1, ninth1;
+};
+Rows UartsRows(const UartsIds& ids);
+
 Rows SmbusRows(int command, int clock, int call, int callCheck);
 
 // SPI0 master, phase, polarity and wire mode (which needs master on).

@@ -42,11 +42,10 @@ const std::vector<RadioGroupRow> kRows = radiocode::Join({
         {"TH3 clock", kTimers, "Timers", "Timer 3", "CKCON", 0x80, {{10926, 0x80}, {10927, 0x00}, {10928, 0x00}, {10929, 0x00}},
          "click 10768"},
         {"TH3 external clock", kTimers, "Timers", "Timer 3", "TMR3CN", 0x03, {{10927, 0}, {10928, 1}, {10929, 3}}, "click 10768"},
-        // PCA
-        {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E,
-         {{10879, 0}, {10880, 2}, {10881, 4}, {10883, 8}, {10884, 10}}},
-        {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{10882, 6}}, nullptr, nullptr,
-         "dialog \"ECI Pin Frequency\"\n  cancel"},
+    },
+    // PCA
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 10879),
+    {
         MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
         MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
         MODULE_MODES("Module 2/WDT", "PCA0CPM2", "uncheck 10877"),

@@ -38,11 +38,10 @@ const std::vector<RadioGroupRow> kRows = radiocode::Join({
          "click 19857"},
         {"Timer 2 high byte external clock", kTimers, "Timers", "Timer 2", "TMR2CN", 0x01, {{20309, 0x00}, {20310, 0x01}},
          "click 19857"},
-        // PCA
-        {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E,
-         {{20244, 0}, {20245, 2}, {20246, 4}, {20248, 8}, {20249, 10}}},
-        {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{20247, 6}}, nullptr, nullptr,
-         "dialog \"ECI Pin Frequency\"\n  cancel"},
+    },
+    // PCA
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 20244),
+    {
         MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
         MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
         MODULE_MODES("Module 2", "PCA0CPM2", "uncheck 20329"),

@@ -47,11 +47,10 @@ const std::vector<RadioGroupRow> kRows = radiocode::Join({
         {"TL3 external clock", kTimers, "Timers", "Timer 3", "TMR3CN", 0x01, {{10110, 0x00}, {10111, 0x01}}},
         {"TH3 clock", kTimers, "Timers", "Timer 3", "CKCON", 0x80, {{10102, 0x80}, {10104, 0x00}, {10106, 0x00}}, "click 10007"},
         {"TH3 external clock", kTimers, "Timers", "Timer 3", "TMR3CN", 0x01, {{10104, 0x00}, {10106, 0x01}}, "click 10007"},
-        // PCA
-        {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E,
-         {{10402, 0}, {10403, 2}, {10404, 4}, {10406, 8}, {10407, 10}}},
-        {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{10405, 6}}, nullptr, nullptr,
-         "dialog \"ECI Pin Frequency\"\n  cancel"},
+    },
+    // PCA
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 10402),
+    {
         MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
         MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
         MODULE_MODES("Module 2/WDT", "PCA0CPM2", "uncheck 10400"),

@@ -54,10 +54,10 @@ const std::vector<RadioGroupRow> kRows = radiocode::Join({
         {"TH3 clock", kTimers, "Timers", "Timer 3", "CKCON", 0x80, {{9440, 0x80}, {9441, 0x00}, {9442, 0x00}, {9443, 0x00}},
          "click 9015"},
         {"TH3 external clock", kTimers, "Timers", "Timer 3", "TMR3CN", 0x03, {{9441, 0}, {9442, 1}, {9443, 3}}, "click 9015"},
-        // PCA
-        {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{9279, 0}, {9280, 2}, {9281, 4}, {9283, 8}, {9284, 10}}},
-        {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{9282, 6}}, nullptr, nullptr,
-         "dialog \"ECI Pin Frequency\"\n  cancel"},
+    },
+    // PCA
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 9279),
+    {
         MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
         MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
         MODULE_MODES("Module 2/WDT", "PCA0CPM2", "uncheck 9277"),

@@ -15,16 +15,14 @@ constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
 #define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE(kPca, kPcaSheet, page, cpm, 19386, before)
 #define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparators", page, cptcn, 19274)
+
 const std::vector<RadioGroupRow> kRows = radiocode::Join({
     radiocode::OscillatorRows({kOscillators, 19037, 19030, 19058, 19045, 19049, 19055}),
     radiocode::Timer01Rows({kTimers, 19207, 19303, 19216, 19218, 19242, 19240, 19225}),
     radiocode::SplitTimerRows(kTimers, "Timer 2", "TMR2CN", 0x10, 0x20, 19207, 19221, 19222, 19223, 19248, 19249, 19250),
     radiocode::SplitTimerRows(kTimers, "Timer 3", "TMR3CN", 0x40, 0x80, 19207, 19145, 19146, 19147, 19148, 19149, 19150),
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 19364),
     {
-        {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E,
-         {{19364, 0}, {19365, 2}, {19366, 4}, {19368, 8}, {19369, 10}}},
-        {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{19367, 6}}, nullptr, nullptr,
-         "dialog \"ECI Pin Frequency\"\n  cancel"},
         MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
         MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
         MODULE_MODES("Module 2", "PCA0CPM2", nullptr),

@@ -31,10 +31,10 @@ const std::vector<RadioGroupRow> kRows = radiocode::Join({
         {"TL2 external clock", kTimers, "Timers", "Timer 2", "TMR2CN", 0x01, {{11589, 0x00}, {11590, 0x01}}},
         {"TH2 clock", kTimers, "Timers", "Timer 2", "CKCON", 0x40, {{11614, 0x40}, {11615, 0x00}, {11616, 0x00}}, "click 11574"},
         {"TH2 external clock", kTimers, "Timers", "Timer 2", "TMR2CN", 0x01, {{11615, 0x00}, {11616, 0x01}}, "click 11574"},
-        // PCA
-        {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{11710, 0}, {11711, 2}, {11712, 4}, {11714, 8}, {11715, 10}}},
-        {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{11713, 6}}, nullptr, nullptr,
-         "dialog \"ECI Pin Frequency\"\n  cancel"},
+    },
+    // PCA
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 11710),
+    {
         MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
         MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
         MODULE_MODES("Module 2/WDT", "PCA0CPM2", "uncheck 11708"),

@@ -43,11 +43,10 @@ const std::vector<RadioGroupRow> kRows = radiocode::Join({
     {
         SPLIT_TIMER("Timer 2", "TMR2CN", 0x10, 0x20, 17631, 17632, 17633, 17634, 17635, 17637),
         SPLIT_TIMER("Timer 3", "TMR3CN", 0x40, 0x80, 17636, 17638, 17639, 17640, 17641, 17642),
-        // PCA
-        {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E,
-         {{17569, 0}, {17570, 2}, {17571, 4}, {17573, 8}, {17574, 10}}},
-        {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{17572, 6}}, nullptr, nullptr,
-         "dialog \"ECI Pin Frequency\"\n  cancel"},
+    },
+    // PCA
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 17569),
+    {
         MODULE_MODES("Module 0", "PCA0CPM0"),
         MODULE_MODES("Module 1", "PCA0CPM1"),
         MODULE_MODES("Module 2", "PCA0CPM2"),

@@ -73,10 +73,9 @@ const std::vector<RadioGroupRow> kRows = radiocode::Join({
             {"Timer 3 high byte external clock", kTimers, "Timers", "Timer 3", "TMR3CN", 0x01, {{12054, 0x00}, {12055, 0x01}},
              "click 12006"},
             // PCA
-            {"PCA timebase", kPca, "Programmable Counter Array", "PCA0", "PCA0MD", 0x0E,
-             {{12291, 0}, {12292, 2}, {12293, 4}, {12295, 8}, {12296, 10}}},
-            {"PCA timebase ECI", kPca, "Programmable Counter Array", "PCA0", "PCA0MD", 0x0E, {{12294, 6}},
-             nullptr, nullptr, "dialog \"ECI Pin Frequency\"\n  cancel"},
+    },
+    radiocode::PcaTimebaseRows(kPca, "Programmable Counter Array", 12291),
+    {
             {"module 0 mode", kPca, "Programmable Counter Array", "Module 0", "PCA0CPM0", 0xFE,
              {{12297, 0x00}, {12298, 0x20}, {12299, 0x10}, {12300, 0x30}, {12301, 0x48}, {12302, 0x4C}, {12303, 0x46},
               {12304, 0x42}, {12305, 0xC2}}},

@@ -63,11 +63,10 @@ const std::vector<RadioGroupRow> kRows = radiocode::Join({
         {"TL3 external clock", kTimers, "Timers", "Timer 3", "TMR3CN", 0x01, {{22701, 0x00}, {22703, 0x01}}},
         {"TH3 clock", kTimers, "Timers", "Timer 3", "CKCON", 0x80, {{22693, 0x80}, {22695, 0x00}, {22697, 0x00}}, "click 22627"},
         {"TH3 external clock", kTimers, "Timers", "Timer 3", "TMR3CN", 0x01, {{22695, 0x00}, {22697, 0x01}}, "click 22627"},
-        // PCA
-        {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E,
-         {{22833, 0}, {22834, 2}, {22835, 4}, {22837, 8}, {22838, 10}}},
-        {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{22836, 6}}, nullptr, nullptr,
-         "dialog \"ECI Pin Frequency\"\n  cancel"},
+    },
+    // PCA
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 22833),
+    {
         MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
         MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
         MODULE_MODES("Module 2", "PCA0CPM2", "uncheck 22504"),

@@ -15,16 +15,14 @@ constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
 #define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE(kPca, kPcaSheet, page, cpm, 14686, before)
 #define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparators", page, cptcn, 14509)
+
 const std::vector<RadioGroupRow> kRows = radiocode::Join({
     radiocode::OscillatorRows({kOscillators, 19037, 19030, 19058, 14143, 14110, 19055}),
     radiocode::Timer01Rows({kTimers, 14426, 14707, 14435, 14437, 14461, 14459, 14444}),
     radiocode::SplitTimerRows(kTimers, "Timer 2", "TMR2CN", 0x10, 0x20, 14426, 14440, 14441, 14442, 14467, 14468, 14469),
     radiocode::SplitTimerRows(kTimers, "Timer 3", "TMR3CN", 0x40, 0x80, 14426, 14016, 14018, 14020, 14022, 14024, 14026),
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 14641),
     {
-        {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E,
-         {{14641, 0}, {14642, 2}, {14643, 4}, {14645, 8}, {14646, 10}}},
-        {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{14644, 6}}, nullptr, nullptr,
-         "dialog \"ECI Pin Frequency\"\n  cancel"},
         MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
         MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
         MODULE_MODES("Module 2", "PCA0CPM2", nullptr),

@@ -46,10 +46,10 @@ const std::vector<RadioGroupRow> kRows = radiocode::Join({
         {"TL3 external clock", kTimers, "Timers", "Timer 3", "TMR3CN", 0x01, {{8556, 0x00}, {8557, 0x01}}},
         {"TH3 clock", kTimers, "Timers", "Timer 3", "CKCON", 0x80, {{8552, 0x80}, {8553, 0x00}, {8554, 0x00}}, "click 8503"},
         {"TH3 external clock", kTimers, "Timers", "Timer 3", "TMR3CN", 0x01, {{8553, 0x00}, {8554, 0x01}}, "click 8503"},
-        // PCA
-        {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{8808, 0}, {8809, 2}, {8810, 4}, {8812, 8}, {8813, 10}}},
-        {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{8811, 6}}, nullptr, nullptr,
-         "dialog \"ECI Pin Frequency\"\n  cancel"},
+    },
+    // PCA
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 8808),
+    {
         MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
         MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
         MODULE_MODES("Module 2", "PCA0CPM2", nullptr),

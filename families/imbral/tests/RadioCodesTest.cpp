@@ -54,11 +54,10 @@ const std::vector<RadioGroupRow> kRows = radiocode::Join({
         {"Timer 3 capture source", kTimers, "Timers", "Timer 3", "TMR3CN", 0x02, {{20870, 0x00}, {20871, 0x02}}},
         SPLIT_TIMER("Timer 4", "TMR4CN", "CKCON1", 0x01, 0x02, 20844, 20845, 20846, 20847, 20848, 20849),
         SPLIT_TIMER("Timer 5", "TMR5CN", "CKCON1", 0x04, 0x08, 20857, 20858, 20859, 20860, 20861, 20862),
-        // PCA
-        {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E,
-         {{21069, 0}, {21070, 2}, {21071, 4}, {21073, 8}, {21074, 10}}},
-        {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{21072, 6}}, nullptr, nullptr,
-         "dialog \"ECI Pin Frequency\"\n  cancel"},
+    },
+    // PCA
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 21069),
+    {
         MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
         MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
         MODULE_MODES("Module 2", "PCA0CPM2", nullptr),

@@ -31,10 +31,10 @@ const std::vector<RadioGroupRow> kRows = radiocode::Join({
         {"TL2 external clock", kTimers, "Timers", "Timer 2", "TMR2CN", 0x01, {{1222, 0x00}, {1223, 0x01}}},
         {"TH2 clock", kTimers, "Timers", "Timer 2", "CKCON", 0x40, {{1249, 0x40}, {1250, 0x00}, {1251, 0x00}}, "click 1207"},
         {"TH2 external clock", kTimers, "Timers", "Timer 2", "TMR2CN", 0x01, {{1250, 0x00}, {1251, 0x01}}, "click 1207"},
-        // PCA
-        {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{1426, 0}, {1427, 2}, {1428, 4}, {1430, 8}, {1431, 10}}},
-        {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{1429, 6}}, nullptr, nullptr,
-         "dialog \"ECI Pin Frequency\"\n  cancel"},
+    },
+    // PCA
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 1426),
+    {
         MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
         MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
         MODULE_MODES("Module 2/WDT", "PCA0CPM2", "uncheck 1424"),

@@ -51,11 +51,10 @@ const std::vector<RadioGroupRow> kRows = radiocode::Join({
     {
         SPLIT_TIMER("Timer 2", "TMR2CN", 0x10, 0x20, 11106, 11107, 11108, 11147, 11148, 11149),
         SPLIT_TIMER("Timer 3", "TMR3CN", 0x40, 0x80, 11144, 11145, 11146, 11141, 11142, 11143),
-        // PCA
-        {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E,
-         {{11336, 0}, {11337, 2}, {11338, 4}, {11340, 8}, {11341, 10}}},
-        {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{11339, 6}}, nullptr, nullptr,
-         "dialog \"ECI Pin Frequency\"\n  cancel"},
+    },
+    // PCA
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 11336),
+    {
         MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
         MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
         MODULE_MODES("Module 2", "PCA0CPM2", nullptr),

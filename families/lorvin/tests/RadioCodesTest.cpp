@@ -38,11 +38,10 @@ const std::vector<RadioGroupRow> kRows = radiocode::Join({
         {"TL3 external clock", kTimers, "Timers", "Timer 3", "TMR3CN", 0x01, {{26994, 0x00}, {26995, 0x01}}},
         {"TH3 clock", kTimers, "Timers", "Timer 3", "CKCON", 0x80, {{26989, 0x80}, {26990, 0x00}}, "click 26622"},
         {"TH3 external clock", kTimers, "Timers", "Timer 3", "TMR3CN", 0x01, {{26990, 0x00}}, "click 26622"},
-        // PCA
-        {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E,
-         {{26838, 0}, {26839, 2}, {26840, 4}, {26842, 8}, {26843, 10}}},
-        {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{26841, 6}}, nullptr, nullptr,
-         "dialog \"ECI Pin Frequency\"\n  cancel"},
+    },
+    // PCA
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 26838),
+    {
         {"PCA comparator clear polarity", kPca, kPcaSheet, "PCA0", "PCA0CLR", 0x80, {{27084, 0x00}, {27085, 0x80}}},
         MODULE_MODES("Module 0", "PCA0CPM0"),
         MODULE_MODES("Module 1", "PCA0CPM1"),

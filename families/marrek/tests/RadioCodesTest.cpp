@@ -61,11 +61,10 @@ const std::vector<RadioGroupRow> kRows = radiocode::Join({
         SPLIT_TIMER("Timer 3", "TMR3CN", "CKCON", 0x40, 0x80, 25220, 25221, 25222, 25216, 25217, 25218),
         SPLIT_TIMER("Timer 4", "TMR4CN", "CKCON1", 0x01, 0x02, 25242, 25243, 25244, 25245, 25246, 25247),
         SPLIT_TIMER("Timer 5", "TMR5CN", "CKCON1", 0x04, 0x08, 25255, 25256, 25257, 25258, 25259, 25260),
-        // PCA
-        {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E,
-         {{25061, 0}, {25062, 2}, {25063, 4}, {25065, 8}, {25066, 10}}},
-        {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{25064, 6}}, nullptr, nullptr,
-         "dialog \"ECI Pin Frequency\"\n  cancel"},
+    },
+    // PCA
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 25061),
+    {
         {"PCA comparator clear polarity", kPca, kPcaSheet, "PCA0", "PCA0CLR", 0x80, {{25339, 0x00}, {25340, 0x80}}},
         MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
         MODULE_MODES("Module 1", "PCA0CPM1", nullptr),

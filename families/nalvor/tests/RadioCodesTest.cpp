@@ -35,27 +35,20 @@ const std::vector<RadioGroupRow> kRows = radiocode::Join({
         TIMER_N("Timer 2", "TMR2CN", "TMR2CF"),
         TIMER_N("Timer 3", "TMR3CN", "TMR3CF"),
         TIMER_N("Timer 4", "TMR4CN", "TMR4CF"),
-        // PCA
-        {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{4294, 0}, {4295, 2}, {4296, 4}, {4298, 8}, {4299, 10}}},
-        {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{4297, 6}}, nullptr, nullptr, "dialog \"ECI Pin Frequency\"\n  cancel"},
+    },
+    // PCA
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 4294),
+    {
         MODULE_MODES("Module 0", "PCA0CPM0"),
         MODULE_MODES("Module 1", "PCA0CPM1"),
         MODULE_MODES("Module 2", "PCA0CPM2"),
         MODULE_MODES("Module 3", "PCA0CPM3"),
         MODULE_MODES("Module 4", "PCA0CPM4"),
         MODULE_MODES("Module 5", "PCA0CPM5"),
-        // UARTs, SPI0, DMA0, EMI0
-        {"UART0 mode", kUarts, "UARTs", "UART0", "SCON0", 0xC0, {{4008, 0x00}, {4009, 0x40}, {4010, 0x80}, {4011, 0xC0}}},
-        {"UART0 stop bit", kUarts, "UARTs", "UART0", "SCON0", 0x20, {{4491, 0x00}, {4492, 0x20}}, "click 4009"},
-        {"UART0 ninth bit", kUarts, "UARTs", "UART0", "SCON0", 0x20, {{4493, 0x00}, {4494, 0x20}}, "click 4011"},
-        {"UART0 transmit source", kUarts, "UARTs", "UART0", "SSTA0", 0x0C, {{4482, 0x00}, {4483, 0x04}, {4484, 0x08}, {4485, 0x0C}},
-         "click 4009"},
-        {"UART0 receive source", kUarts, "UARTs", "UART0", "SSTA0", 0x03, {{4495, 0}, {4496, 1}, {4497, 2}, {4498, 3}},
-         "click 4009"},
-        {"UART1 mode", kUarts, "UARTs", "UART1", "SCON1", 0x80, {{4008, 0x00}, {4009, 0x80}}},
-        {"UART1 stop bit", kUarts, "UARTs", "UART1", "SCON1", 0x20, {{4043, 0x00}, {4044, 0x20}}, "click 4008"},
-        {"UART1 ninth bit", kUarts, "UARTs", "UART1", "SCON1", 0x20, {{4045, 0x00}, {4046, 0x20}}, "click 4009"},
     },
+    // UARTs, SPI0, DMA0, EMI0
+    radiocode::UartsRows({kUarts, {4008, 4009, 4010, 4011}, {4491, 4492}, {4493, 4494},
+                          {4482, 4483, 4484, 4485}, {4495, 4496, 4497, 4498}, {4043, 4044}, {4045, 4046}}),
     radiocode::Spi0Rows(kSpi, kSpiSheet, 4113, 4115, 4119, 4122),
     {
         {"DMA0 mode", kDma, "DMA", "DMA0", "DMA0CN", 0x20, {{4008, 0x00}, {4009, 0x20}}},

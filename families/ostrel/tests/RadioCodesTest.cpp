@@ -45,28 +45,20 @@ const std::vector<RadioGroupRow> kRows = radiocode::Join({
         TIMER_N("Timer 2", "TMR2CN", "TMR2CF"),
         TIMER_N("Timer 3", "TMR3CN", "TMR3CF"),
         TIMER_N("Timer 4", "TMR4CN", "TMR4CF"),
-        // PCA
-        {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{3359, 0}, {3360, 2}, {3361, 4}, {3363, 8}, {3364, 10}}},
-        {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{3362, 6}}, nullptr, nullptr,
-         "dialog \"ECI Pin Frequency\"\n  cancel"},
+    },
+    // PCA
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 3359),
+    {
         MODULE_MODES("Module 0", "PCA0CPM0"),
         MODULE_MODES("Module 1", "PCA0CPM1"),
         MODULE_MODES("Module 2", "PCA0CPM2"),
         MODULE_MODES("Module 3", "PCA0CPM3"),
         MODULE_MODES("Module 4", "PCA0CPM4"),
         MODULE_MODES("Module 5", "PCA0CPM5"),
-        // UARTs, SPI0
-        {"UART0 mode", kUarts, "UARTs", "UART0", "SCON0", 0xC0, {{3007, 0x00}, {3008, 0x40}, {3010, 0x80}, {3012, 0xC0}}},
-        {"UART0 stop bit", kUarts, "UARTs", "UART0", "SCON0", 0x20, {{3491, 0x00}, {3492, 0x20}}, "click 3008"},
-        {"UART0 ninth bit", kUarts, "UARTs", "UART0", "SCON0", 0x20, {{3493, 0x00}, {3494, 0x20}}, "click 3012"},
-        {"UART0 transmit source", kUarts, "UARTs", "UART0", "SSTA0", 0x0C, {{3481, 0x00}, {3483, 0x04}, {3484, 0x08}, {3485, 0x0C}},
-         "click 3008"},
-        {"UART0 receive source", kUarts, "UARTs", "UART0", "SSTA0", 0x03, {{3495, 0}, {3496, 1}, {3497, 2}, {3498, 3}},
-         "click 3008"},
-        {"UART1 mode", kUarts, "UARTs", "UART1", "SCON1", 0x80, {{3007, 0x00}, {3008, 0x80}}},
-        {"UART1 stop bit", kUarts, "UARTs", "UART1", "SCON1", 0x20, {{3099, 0x00}, {3100, 0x20}}, "click 3007"},
-        {"UART1 ninth bit", kUarts, "UARTs", "UART1", "SCON1", 0x20, {{3101, 0x00}, {3102, 0x20}}, "click 3008"},
     },
+    // UARTs, SPI0
+    radiocode::UartsRows({kUarts, {3007, 3008, 3010, 3012}, {3491, 3492}, {3493, 3494},
+                          {3481, 3483, 3484, 3485}, {3495, 3496, 3497, 3498}, {3099, 3100}, {3101, 3102}}),
     radiocode::Spi0Rows(kSpi, kSpiSheet, 3167, 3169, 3173, 3176),
     // ADCs, comparators, DACs, reference, EMI0
     {

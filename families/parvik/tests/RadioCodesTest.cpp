@@ -45,28 +45,20 @@ const std::vector<RadioGroupRow> kRows = radiocode::Join({
         TIMER_N("Timer 2", "TMR2CN", "TMR2CF"),
         TIMER_N("Timer 3", "TMR3CN", "TMR3CF"),
         TIMER_N("Timer 4", "TMR4CN", "TMR4CF"),
-        // PCA
-        {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{5266, 0}, {5267, 2}, {5268, 4}, {5270, 8}, {5271, 10}}},
-        {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{5269, 6}}, nullptr, nullptr,
-         "dialog \"ECI Pin Frequency\"\n  cancel"},
+    },
+    // PCA
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 5266),
+    {
         MODULE_MODES("Module 0", "PCA0CPM0"),
         MODULE_MODES("Module 1", "PCA0CPM1"),
         MODULE_MODES("Module 2", "PCA0CPM2"),
         MODULE_MODES("Module 3", "PCA0CPM3"),
         MODULE_MODES("Module 4", "PCA0CPM4"),
         MODULE_MODES("Module 5", "PCA0CPM5"),
-        // UARTs, SPI0
-        {"UART0 mode", kUarts, "UARTs", "UART0", "SCON0", 0xC0, {{5012, 0x00}, {5013, 0x40}, {5014, 0x80}, {5015, 0xC0}}},
-        {"UART0 stop bit", kUarts, "UARTs", "UART0", "SCON0", 0x20, {{5391, 0x00}, {5392, 0x20}}, "click 5013"},
-        {"UART0 ninth bit", kUarts, "UARTs", "UART0", "SCON0", 0x20, {{5393, 0x00}, {5394, 0x20}}, "click 5015"},
-        {"UART0 transmit source", kUarts, "UARTs", "UART0", "SSTA0", 0x0C, {{5380, 0x00}, {5382, 0x04}, {5384, 0x08}, {5385, 0x0C}},
-         "click 5013"},
-        {"UART0 receive source", kUarts, "UARTs", "UART0", "SSTA0", 0x03, {{5395, 0}, {5396, 1}, {5397, 2}, {5398, 3}},
-         "click 5013"},
-        {"UART1 mode", kUarts, "UARTs", "UART1", "SCON1", 0x80, {{5012, 0x00}, {5013, 0x80}}},
-        {"UART1 stop bit", kUarts, "UARTs", "UART1", "SCON1", 0x20, {{5048, 0x00}, {5049, 0x20}}, "click 5012"},
-        {"UART1 ninth bit", kUarts, "UARTs", "UART1", "SCON1", 0x20, {{5050, 0x00}, {5051, 0x20}}, "click 5013"},
     },
+    // UARTs, SPI0
+    radiocode::UartsRows({kUarts, {5012, 5013, 5014, 5015}, {5391, 5392}, {5393, 5394},
+                          {5380, 5382, 5384, 5385}, {5395, 5396, 5397, 5398}, {5048, 5049}, {5050, 5051}}),
     radiocode::Spi0Rows(kSpi, kSpiSheet, 5115, 5117, 5121, 5124),
     // ADCs, comparators, DACs, reference, EMI0
     {

@@ -15,16 +15,14 @@ constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
 #define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE(kPca, kPcaSheet, page, cpm, 18368, before)
 #define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparators", page, cptcn, 18149)
+
 const std::vector<RadioGroupRow> kRows = radiocode::Join({
     radiocode::OscillatorRows({kOscillators, 18195, 18188, 18216, 18203, 18207, 18213}),
     radiocode::Timer01Rows({kTimers, 18082, 18178, 18091, 18093, 18117, 18115, 18100}),
     radiocode::SplitTimerRows(kTimers, "Timer 2", "TMR2CN", 0x10, 0x20, 18082, 18096, 18097, 18098, 18123, 18124, 18125),
     radiocode::SplitTimerRows(kTimers, "Timer 3", "TMR3CN", 0x40, 0x80, 18082, 18020, 18021, 18022, 18023, 18024, 18025),
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 18346),
     {
-        {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E,
-         {{18346, 0}, {18347, 2}, {18348, 4}, {18350, 8}, {18351, 10}}},
-        {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{18349, 6}}, nullptr, nullptr,
-         "dialog \"ECI Pin Frequency\"\n  cancel"},
         MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
         MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
         MODULE_MODES("Module 2", "PCA0CPM2", nullptr),

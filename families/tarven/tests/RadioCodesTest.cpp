@@ -64,11 +64,10 @@ const std::vector<RadioGroupRow> kRows = radiocode::Join({
         {"Timer 1 source (T1M)", kTimers, "Timers", "Timer 1", "CKCON", 0x08, {{21579, 0x08}, {21580, 0x00}, {21581, 0x00}}},
         SPLIT_TIMER("Timer 2", "TMR2CN", 0x10, 0x20, 21582, 21583, 21584, 21622, 21623, 21624),
         SPLIT_TIMER("Timer 3", "TMR3CN", 0x40, 0x80, 21619, 21620, 21621, 21616, 21617, 21618),
-        // PCA
-        {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E,
-         {{21759, 0}, {21760, 2}, {21761, 4}, {21763, 8}, {21764, 10}}},
-        {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{21762, 6}}, nullptr, nullptr,
-         "dialog \"ECI Pin Frequency\"\n  cancel"},
+    },
+    // PCA
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 21759),
+    {
         MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
         MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
         MODULE_MODES("Module 2", "PCA0CPM2", nullptr),

@@ -39,11 +39,10 @@ const std::vector<RadioGroupRow> kRows = radiocode::Join({
         {"TMR2H clock", kTimers, "Timers", "Timer 2", "CKCON", 0x20, {{12892, 0x20}, {12893, 0x00}, {12894, 0x00}},
          "click 12853"},
         {"TMR2H external clock", kTimers, "Timers", "Timer 2", "TMR2CN", 0x01, {{12893, 0x00}, {12894, 0x01}}, "click 12853"},
-        // PCA
-        {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E,
-         {{12748, 0}, {12749, 2}, {12750, 4}, {12752, 8}, {12753, 10}}},
-        {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{12751, 6}}, nullptr, nullptr,
-         "dialog \"ECI Pin Frequency\"\n  cancel"},
+    },
+    // PCA
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 12748),
+    {
         MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
         MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
         MODULE_MODES("Module 2/WDT", "PCA0CPM2", "uncheck 12746"),

@@ -58,11 +58,10 @@ const std::vector<RadioGroupRow> kRows = radiocode::Join({
         {"TL3 external clock", kTimers, "Timers", "Timer 3", "TMR3CN", 0x01, {{13473, 0x00}, {13474, 0x01}}},
         {"TH3 clock", kTimers, "Timers", "Timer 3", "CKCON", 0x80, {{13469, 0x80}, {13470, 0x00}, {13471, 0x00}}, "click 13450"},
         {"TH3 external clock", kTimers, "Timers", "Timer 3", "TMR3CN", 0x01, {{13470, 0x00}, {13471, 0x01}}, "click 13450"},
-        // PCA
-        {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E,
-         {{13551, 0}, {13552, 2}, {13553, 4}, {13555, 8}, {13556, 10}}},
-        {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{13554, 6}}, nullptr, nullptr,
-         "dialog \"ECI Pin Frequency\"\n  cancel"},
+    },
+    // PCA
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 13551),
+    {
         MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
         MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
         MODULE_MODES("Module 2", "PCA0CPM2", nullptr),

@@ -43,28 +43,20 @@ const std::vector<RadioGroupRow> kRows = radiocode::Join({
         TIMER_N("Timer 2", "TMR2CN", "TMR2CF"),
         TIMER_N("Timer 3", "TMR3CN", "TMR3CF"),
         TIMER_N("Timer 4", "TMR4CN", "TMR4CF"),
-        // PCA
-        {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{6302, 0}, {6303, 2}, {6304, 4}, {6306, 8}, {6307, 10}}},
-        {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{6305, 6}}, nullptr, nullptr,
-         "dialog \"ECI Pin Frequency\"\n  cancel"},
+    },
+    // PCA
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 6302),
+    {
         MODULE_MODES("Module 0", "PCA0CPM0"),
         MODULE_MODES("Module 1", "PCA0CPM1"),
         MODULE_MODES("Module 2", "PCA0CPM2"),
         MODULE_MODES("Module 3", "PCA0CPM3"),
         MODULE_MODES("Module 4", "PCA0CPM4"),
         MODULE_MODES("Module 5", "PCA0CPM5"),
-        // UARTs, SPI0
-        {"UART0 mode", kUarts, "UARTs", "UART0", "SCON0", 0xC0, {{6058, 0x00}, {6059, 0x40}, {6060, 0x80}, {6061, 0xC0}}},
-        {"UART0 stop bit", kUarts, "UARTs", "UART0", "SCON0", 0x20, {{6418, 0x00}, {6419, 0x20}}, "click 6059"},
-        {"UART0 ninth bit", kUarts, "UARTs", "UART0", "SCON0", 0x20, {{6420, 0x00}, {6421, 0x20}}, "click 6061"},
-        {"UART0 transmit source", kUarts, "UARTs", "UART0", "SSTA0", 0x0C, {{6407, 0x00}, {6409, 0x04}, {6411, 0x08}, {6412, 0x0C}},
-         "click 6059"},
-        {"UART0 receive source", kUarts, "UARTs", "UART0", "SSTA0", 0x03, {{6422, 0}, {6423, 1}, {6424, 2}, {6425, 3}},
-         "click 6059"},
-        {"UART1 mode", kUarts, "UARTs", "UART1", "SCON1", 0x80, {{6058, 0x00}, {6059, 0x80}}},
-        {"UART1 stop bit", kUarts, "UARTs", "UART1", "SCON1", 0x20, {{6093, 0x00}, {6094, 0x20}}, "click 6058"},
-        {"UART1 ninth bit", kUarts, "UARTs", "UART1", "SCON1", 0x20, {{6095, 0x00}, {6096, 0x20}}, "click 6059"},
     },
+    // UARTs, SPI0
+    radiocode::UartsRows({kUarts, {6058, 6059, 6060, 6061}, {6418, 6419}, {6420, 6421},
+                          {6407, 6409, 6411, 6412}, {6422, 6423, 6424, 6425}, {6093, 6094}, {6095, 6096}}),
     radiocode::Spi0Rows(kSpi, kSpiSheet, 6160, 6162, 6166, 6169),
     // ADC0, comparators, EMI0
     {
