@@ -133,11 +133,31 @@ Rows SmbusRows(int c, int clock, int call, int callCheck) {
 }
 
 Rows Spi0Rows(int c, const char* sheet, int master, int phase, int polarity, int wire) {
+    return SpiRows(c, sheet, "SPI0", "SPI0CFG", "SPI0CN",
+                   {master, master + 1, phase, phase + 1, polarity, polarity + 1, wire, wire + 1, wire + 2});
+}
+
+Rows SpiRows(int c, const char* sheet, const char* page, const char* cfg, const char* cn, const SpiIds& i) {
     return {
-        {"SPI0 master", c, sheet, "SPI0", "SPI0CFG", 0x40, Run(master, {0x00, 0x40})},
-        {"SPI0 phase", c, sheet, "SPI0", "SPI0CFG", 0x20, Run(phase, {0x00, 0x20})},
-        {"SPI0 polarity", c, sheet, "SPI0", "SPI0CFG", 0x10, Run(polarity, {0x00, 0x10})},
-        {"SPI0 wire mode", c, sheet, "SPI0", "SPI0CN", 0x0C, Run(wire, {0x00, 0x04, 0x08}), Action("click", master + 1)},
+        {Named(page, " master"), c, sheet, page, cfg, 0x40, {{i.slave, 0x00}, {i.master, 0x40}}},
+        {Named(page, " phase"), c, sheet, page, cfg, 0x20, {{i.phase0, 0x00}, {i.phase1, 0x20}}},
+        {Named(page, " polarity"), c, sheet, page, cfg, 0x10, {{i.polarity0, 0x00}, {i.polarity1, 0x10}}},
+        {Named(page, " wire mode"), c, sheet, page, cn, 0x0C, {{i.wire3, 0x00}, {i.wire4, 0x04}, {i.wire4Nss, 0x08}},
+         Action("click", i.master)},
+    };
+}
+
+Rows DcdcRows(const DcdcIds& i) {
+    const int c = i.command;
+    const char* sheet = "DC-DC Converter";
+    return {
+        {"DC-DC minimum duty cycle", c, sheet, sheet, "DC0CN", 0xC0, Run(i.duty, {0x00, 0x40, 0x80, 0xC0})},
+        {"DC-DC diode bypass", c, sheet, sheet, "DC0CN", 0x20, Run(i.bypass, {0x00, 0x20})},
+        {"DC-DC current limit", c, sheet, sheet, "DC0CF", 0x04, Run(i.limit, {0x00, 0x04})},
+        {"DC-DC clock source", c, sheet, sheet, "DC0CF", 0x01, Run(i.clock, {0x00, 0x01})},
+        {"DC-DC clock divider", c, sheet, sheet, "DC0CF", 0x60, Run(i.divider, {0x00, 0x20, 0x40, 0x60}),
+         Action("click", i.clock + 1)},
+        {"DC-DC sleep mode", c, sheet, sheet, "DC0CF", 0x02, Run(i.sleep, {0x00, 0x02})},
     };
 }
 

@@ -78,6 +78,20 @@ Rows SmbusRows(int command, int clock, int call, int callCheck);
 // SPI0 master, phase, polarity and wire mode (which needs master on).
 Rows Spi0Rows(int command, const char* sheet, int master, int phase, int polarity, int wire);
 
+// The same groups of an SPI page whose radios are not in runs: slave, master, phase 0/1, polarity
+// 0/1, the three wire modes.
+struct SpiIds {
+    int slave, master, phase0, phase1, polarity0, polarity1, wire3, wire4, wire4Nss;
+};
+Rows SpiRows(int command, const char* sheet, const char* page, const char* cfg, const char* cn, const SpiIds& ids);
+
+// The DC-DC converter page: minimum duty cycle, diode bypass, current limit, clock source, clock
+// divider (which needs the second clock source) and sleep mode, each group's radios in a run.
+struct DcdcIds {
+    int command, duty, bypass, limit, clock, divider, sleep;
+};
+Rows DcdcRows(const DcdcIds& ids);
+
 Rows Lin0Rows(int command, int mode, int baud);
 Rows Can0Rows(int command, int divider);
 Rows Adc0Rows(int command, int start, int tracking);

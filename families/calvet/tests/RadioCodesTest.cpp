@@ -51,11 +51,9 @@ const std::vector<RadioGroupRow> kRows = radiocode::Join({
         {"UART0 9-bit ninth bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{19903, 0x00}, {19904, 0x20}}, "click 19857"},
     },
     radiocode::SmbusRows(kSmbus, 20367, 20372, 20348),
+    radiocode::SpiRows(kSpi, kSpiSheet, "SPI0", "SPI0CFG", "SPI0CN",
+                       {19970, 19972, 19974, 19975, 19978, 19979, 19981, 19982, 19983}),
     {
-        {"SPI0 master", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x40, {{19970, 0x00}, {19972, 0x40}}},
-        {"SPI0 phase", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x20, {{19974, 0x00}, {19975, 0x20}}},
-        {"SPI0 polarity", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x10, {{19978, 0x00}, {19979, 0x10}}},
-        {"SPI0 wire mode", kSpi, kSpiSheet, "SPI0", "SPI0CN", 0x0C, {{19981, 0x00}, {19982, 0x04}, {19983, 0x08}}, "click 19972"},
         // ADC0, comparator, reference, regulator, interrupts, capacitive sense
         {"ADC0 start of conversion", kAdc, "ADC", "ADC0", "ADC0CN", 0x07,
          {{20190, 0}, {20192, 1}, {20194, 2}, {20196, 3}, {20198, 4}}},

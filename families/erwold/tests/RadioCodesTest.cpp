@@ -66,11 +66,8 @@ const std::vector<RadioGroupRow> kRows = radiocode::Join({
         {"UART1 ninth bit", kUarts, "UART", "UART1", "SCON1", 0x20, {{7358, 0x00}, {7359, 0x20}}, "click 7361"},
     },
     radiocode::SmbusRows(kSmbus, 7720, 7725, 7699),
+    radiocode::Spi0Rows(kSpi, kSpiSheet, 7354, 7332, 7352, 7374),
     {
-        {"SPI0 master", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x40, {{7354, 0x00}, {7355, 0x40}}},
-        {"SPI0 phase", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x20, {{7332, 0x00}, {7333, 0x20}}},
-        {"SPI0 polarity", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x10, {{7352, 0x00}, {7353, 0x10}}},
-        {"SPI0 wire mode", kSpi, kSpiSheet, "SPI0", "SPI0CN", 0x0C, {{7374, 0x00}, {7375, 0x04}, {7376, 0x08}}, "click 7355"},
         // LIN0's master radio comes first
         {"LIN0 mode", kLin, "Local Interconnect Network", "LIN0", "LIN0CF", 0x40, {{7677, 0x40}, {7678, 0x00}}},
         {"LIN0 baud rate selection", kLin, "Local Interconnect Network", "LIN0", "LIN0CF", 0x20, {{7679, 0x00}, {7680, 0x20}},

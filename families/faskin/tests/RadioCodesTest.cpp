@@ -56,11 +56,9 @@ const std::vector<RadioGroupRow> kRows = radiocode::Join({
         {"UART0 9-bit ninth bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{17228, 0x00}, {17229, 0x20}}, "click 17182"},
     },
     radiocode::SmbusRows(kSmbus, 17662, 17667, 17643),
+    radiocode::SpiRows(kSpi, kSpiSheet, "SPI0", "SPI0CFG", "SPI0CN",
+                       {17295, 17297, 17299, 17300, 17303, 17304, 17306, 17307, 17308}),
     {
-        {"SPI0 master", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x40, {{17295, 0x00}, {17297, 0x40}}},
-        {"SPI0 phase", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x20, {{17299, 0x00}, {17300, 0x20}}},
-        {"SPI0 polarity", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x10, {{17303, 0x00}, {17304, 0x10}}},
-        {"SPI0 wire mode", kSpi, kSpiSheet, "SPI0", "SPI0CN", 0x0C, {{17306, 0x00}, {17307, 0x04}, {17308, 0x08}}, "click 17297"},
         // ADC0, comparator, reference, regulator, interrupts, capacitive sense
         {"ADC0 start of conversion", kAdc, "ADC", "ADC0", "ADC0CN", 0x07,
          {{17515, 0}, {17517, 1}, {17519, 2}, {17521, 3}, {17523, 4}, {17525, 5}}},

@@ -25,11 +25,6 @@ constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
     {page " high byte clock", kTimers, "Timers", page, "CKCON", high,                                              \
      {{h0, high}, {h1, 0x00}, {h2, 0x00}, {h3, 0x00}}, "click 25816"},                                             \
     {page " high byte clock select", kTimers, "Timers", page, tmrcn, 0x03, {{h1, 0}, {h2, 1}, {h3, 3}}, "click 25816"}
-#define SPI(page, cfg, cn, slave, master, ph0, ph1, po0, po1, w0, w1, w2)                                          \
-    {page " master", kSpi, kSpiSheet, page, cfg, 0x40, {{slave, 0x00}, {master, 0x40}}},                          \
-    {page " phase", kSpi, kSpiSheet, page, cfg, 0x20, {{ph0, 0x00}, {ph1, 0x20}}},                                \
-    {page " polarity", kSpi, kSpiSheet, page, cfg, 0x10, {{po0, 0x00}, {po1, 0x10}}},                             \
-    {page " wire mode", kSpi, kSpiSheet, page, cn, 0x0C, {{w0, 0x00}, {w1, 0x04}, {w2, 0x08}}, "click " #master}
 
 const std::vector<RadioGroupRow> kRows = radiocode::Join({
     // Oscillators
@@ -64,9 +59,11 @@ const std::vector<RadioGroupRow> kRows = radiocode::Join({
         {"UART0 ninth bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{23410, 0x00}, {23412, 0x20}}, "click 23349"},
     },
     radiocode::SmbusRows(kSmbus, 23772, 23779, 23712),
+    radiocode::SpiRows(kSpi, kSpiSheet, "SPI0", "SPI0CFG", "SPI0CN",
+                       {25956, 25960, 25962, 25963, 25967, 25968, 25970, 25971, 25972}),
+    radiocode::SpiRows(kSpi, kSpiSheet, "SPI1", "SPI1CFG", "SPI1CN",
+                       {25737, 25738, 25739, 25740, 25741, 25742, 25745, 25746, 25747}),
     {
-        SPI("SPI0", "SPI0CFG", "SPI0CN", 25956, 25960, 25962, 25963, 25967, 25968, 25970, 25971, 25972),
-        SPI("SPI1", "SPI1CFG", "SPI1CN", 25737, 25738, 25739, 25740, 25741, 25742, 25745, 25746, 25747),
         // EMI0, ADC0, comparators, current and voltage reference, DC-DC converter, interrupts
         {"EMI0 memory mode", kEmi, "EMI", "EMI0", "EMI0CF", 0x0C, {{25815, 0x00}, {25816, 0x04}, {25817, 0x08}, {25818, 0x0C}}},
         {"ADC0 start of conversion", kAdc, "ADC", "ADC0", "ADC0CN", 0x07, {{26171, 0}, {26172, 1}, {26173, 2}, {26174, 3}, {26175, 4}}},
@@ -77,14 +74,9 @@ const std::vector<RadioGroupRow> kRows = radiocode::Join({
          {{25944, 0x00}, {25945, 0x80}}},
         {"current reference mode", kIref, "Current Reference", "Current Reference", "IREF0CN", 0x40, {{25948, 0x00}, {25954, 0x40}}},
         {"reference ground", kReference, "Voltage Reference", "Voltage Reference", "REF0CN", 0x20, {{25958, 0x00}, {25961, 0x20}}},
-        {"DC-DC minimum duty cycle", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CN", 0xC0,
-         {{25767, 0x00}, {25768, 0x40}, {25769, 0x80}, {25770, 0xC0}}},
-        {"DC-DC diode bypass", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CN", 0x20, {{25771, 0x00}, {25772, 0x20}}},
-        {"DC-DC current limit", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CF", 0x04, {{25782, 0x00}, {25783, 0x04}}},
-        {"DC-DC clock source", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CF", 0x01, {{25774, 0x00}, {25775, 0x01}}},
-        {"DC-DC clock divider", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CF", 0x60,
-         {{25776, 0x00}, {25777, 0x20}, {25778, 0x40}, {25779, 0x60}}, "click 25775"},
-        {"DC-DC sleep mode", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CF", 0x02, {{25784, 0x00}, {25785, 0x02}}},
+    },
+    radiocode::DcdcRows({kDcdc, 25767, 25771, 25782, 25774, 25776, 25784}),
+    {
         {"/INT0 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x08, {{23472, 0x00}, {23474, 0x08}}},
         {"/INT1 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x80, {{23475, 0x00}, {23476, 0x80}}},
     },

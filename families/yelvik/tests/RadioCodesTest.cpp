@@ -73,10 +73,10 @@ const std::vector<RadioGroupRow> kRows = radiocode::Join({
         {"UART0 stop bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{13478, 0x00}, {13479, 0x20}}},
         {"UART0 ninth bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{13480, 0x00}, {13481, 0x20}}, "click 13450"},
         {"SMBus clock source", kSmbus, "SMBus", "SMBus", "SMB0CF", 0x03, {{13570, 0}, {13571, 1}, {13572, 2}, {13573, 3}}},
-        {"SPI0 master", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x40, {{13513, 0x00}, {13515, 0x40}}},
-        {"SPI0 phase", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x20, {{13517, 0x00}, {13518, 0x20}}},
-        {"SPI0 polarity", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x10, {{13519, 0x00}, {13520, 0x10}}},
-        {"SPI0 wire mode", kSpi, kSpiSheet, "SPI0", "SPI0CN", 0x0C, {{13521, 0x00}, {13522, 0x04}, {13523, 0x08}}, "click 13515"},
+    },
+    radiocode::SpiRows(kSpi, kSpiSheet, "SPI0", "SPI0CFG", "SPI0CN",
+                       {13513, 13515, 13517, 13518, 13519, 13520, 13521, 13522, 13523}),
+    {
         // ADC0, comparators, IDAs, reference
         {"ADC0 start of conversion", kAdc, "ADC", "ADC0", "ADC0CN", 0x03, {{13532, 0}, {13534, 1}, {13574, 2}, {13533, 3}}},
         {"ADC0 tracking", kAdc, "ADC", "ADC0", "ADC0TK", 0x0C, {{13446, 0x08}, {13447, 0x0C}, {13448, 0x04}}},
