@@ -8,7 +8,7 @@
 #include "OtherPages.h"
 #include "PcaPages.h"
 #include "PortIOOtherPages.h"
-#include "RadioCodeCheck.h"
+#include "RadioCodeRows.h"
 #include "SerialPages.h"
 #include "TimerPages.h"
 
@@ -45,87 +45,79 @@ constexpr const char* kCapSensePart = "Abrel18";
      {{h12, 0x00}, {hExt, 0x01}, {hOther, 0x03}}, "click 23349"},                                                  \
     {page " capture source", kTimers, "Timers", page, tmrcn, 0x02, {{23339, 0x00}, {23340, 0x02}}, "check 23419"}
 
-const std::vector<RadioGroupRow> kRows = {
+const std::vector<RadioGroupRow> kRows = radiocode::Join({
     // Oscillators
-    {"external oscillator mode", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x70,
-     {{23427, 0x00}, {23428, 0x20}, {23429, 0x30}, {23430, 0x40}, {23431, 0x50}, {23432, 0x60}, {23433, 0x70}}},
-    {"external oscillator frequency control", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x07,
-     {{23434, 0}, {23435, 1}, {23436, 2}, {23437, 3}, {23438, 4}, {23439, 5}, {23440, 6}, {23441, 7}}, "click 23430"},
-    {"SYSCLK source", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x07,
-     {{23659, 0}, {23660, 4}, {23662, 3}}},
-    {"SYSCLK source external", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x07, {{23661, 1}}, nullptr,
-     nullptr, nullptr, radiocode::kInvalidSysclkSemicolonOk},
-    {"SYSCLK divider", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x70,
-     {{23644, 0x00}, {23646, 0x10}, {23648, 0x20}, {23650, 0x30}, {23645, 0x40}, {23647, 0x50}, {23649, 0x60},
-      {23651, 0x70}}},
+    {
+        {"external oscillator mode", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x70,
+         {{23427, 0x00}, {23428, 0x20}, {23429, 0x30}, {23430, 0x40}, {23431, 0x50}, {23432, 0x60}, {23433, 0x70}}},
+        {"external oscillator frequency control", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x07,
+         {{23434, 0}, {23435, 1}, {23436, 2}, {23437, 3}, {23438, 4}, {23439, 5}, {23440, 6}, {23441, 7}}, "click 23430"},
+        {"SYSCLK source", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x07,
+         {{23659, 0}, {23660, 4}, {23662, 3}}},
+        {"SYSCLK source external", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x07, {{23661, 1}}, nullptr,
+         nullptr, nullptr, radiocode::kInvalidSysclkSemicolonOk},
+        {"SYSCLK divider", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x70,
+         {{23644, 0x00}, {23646, 0x10}, {23648, 0x20}, {23650, 0x30}, {23645, 0x40}, {23647, 0x50}, {23649, 0x60},
+          {23651, 0x70}}},
+    },
     // Timers
-    {"Timer 0 mode", kTimers, "Timers", "Timer 0", "TMOD", 0x03, {{23348, 0}, {23349, 1}, {23350, 2}, {23351, 3}}},
-    {"Timer 0 prescale", kTimers, "Timers", "Timer 0", "CKCON", 0x03, {{23352, 0}, {23353, 1}, {23354, 2}, {23355, 3}}},
-    {"/INT0 trigger", kTimers, "Timers", "Timer 0", "TCON", 0x01, {{23358, 0x00}, {23359, 0x01}}},
-    {"TL0 source (C/T)", kTimers, "Timers", "Timer 0", "TMOD", 0x04, {{23360, 0x00}, {23361, 0x00}, {23362, 0x04}}},
-    {"TL0 source (clock)", kTimers, "Timers", "Timer 0", "CKCON", 0x04, {{23360, 0x04}, {23361, 0x00}, {23362, 0x00}}},
-    {"TH0 source", kTimers, "Timers", "Timer 0", "CKCON", 0x04,
-     {{23386, 0x04}, {23387, 0x00}}, "click 23351\ncheck 23384"},
-    {"Timer 1 mode", kTimers, "Timers", "Timer 1", "TMOD", 0x30,
-     {{23348, 0x00}, {23349, 0x10}, {23350, 0x20}, {23351, 0x30}}},
-    {"Timer 1 prescale", kTimers, "Timers", "Timer 1", "CKCON", 0x03, {{23352, 0}, {23353, 1}, {23354, 2}, {23355, 3}}},
-    {"/INT1 trigger", kTimers, "Timers", "Timer 1", "TCON", 0x04, {{23369, 0x00}, {23370, 0x04}}},
-    {"Timer 1 source (C/T)", kTimers, "Timers", "Timer 1", "TMOD", 0x40, {{23360, 0x00}, {23361, 0x00}, {23362, 0x40}}},
-    {"Timer 1 source (clock)", kTimers, "Timers", "Timer 1", "CKCON", 0x08,
-     {{23360, 0x08}, {23361, 0x00}, {23362, 0x00}}},
-    T2_TIMER("Timer 2", "TMR2CN", 0x10, 0x20, 23363, 23364, 23365, 23366, 23405, 23407, 23409, 23411),
-    T2_TIMER("Timer 3", "TMR3CN", 0x40, 0x80, 23401, 23402, 23403, 23404, 23397, 23398, 23399, 23400),
-    // PCA
-    {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E,
-     {{23734, 0}, {23735, 2}, {23736, 4}, {23738, 8}, {23739, 10}, {23740, 12}}},
-    {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{23737, 6}}, nullptr, nullptr,
-     "dialog \"ECI Pin Frequency\"\n  cancel"},
-    MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
-    MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
-    MODULE_MODES("Module 2", "PCA0CPM2", nullptr),
-    MODULE_MODES("Module 3", "PCA0CPM3", nullptr),
-    MODULE_MODES("Module 4", "PCA0CPM4", nullptr),
-    MODULE_MODES("Module 5/WDT", "PCA0CPM5", "uncheck 23732"),
-    // UART0, SMBus, SPI0, SPI1, EMI0
-    {"UART0 mode", kUart, "UARTs", "UART0", "SCON0", 0x80, {{23348, 0x00}, {23349, 0x80}}},
-    {"UART0 8-bit stop bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{23406, 0x00}, {23408, 0x20}}},
-    {"UART0 9-bit ninth bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{23410, 0x00}, {23412, 0x20}}, "click 23349"},
-    {"SMBus clock source", kSmbus, "SMBus", "SMBus", "SMB0CF", 0x03, {{23772, 0}, {23773, 1}, {23774, 2}, {23775, 3}}},
-    {"SMBus general call", kSmbus, "SMBus", "SMBus", "SMB0ADR", 0x01, {{23779, 0x00}, {23780, 0x01}}, "check 23712"},
-    SPI_PAGE("SPI0", "SPI0CFG", "SPI0CN", 23489, 23493, 23495, 23496, 23500, 23501, 23503, 23504, 23505),
-    SPI_PAGE("SPI1", "SPI1CFG", "SPI1CN", 23270, 23271, 23272, 23273, 23274, 23275, 23278, 23279, 23280),
-    {"EMI0 mode", kEmi, "EMI", "EMI0", "EMI0CF", 0x0C, {{23348, 0x00}, {23349, 0x04}, {23350, 0x08}, {23351, 0x0C}}},
-    // ADC0, comparators, references, capacitive sense, interrupts
-    {"ADC0 start of conversion", kAdc, "ADC", "ADC0", "ADC0CN", 0x07,
-     {{23702, 0}, {23703, 1}, {23704, 2}, {23705, 3}, {23706, 4}}},
-    {"ADC0 gain", kAdc, "ADC", "ADC0", "ADC0CF", 0x01, {{23707, 0x00}, {23708, 0x01}}},
-    HYSTERESIS("Comparator0", "CPT0CN"),
-    HYSTERESIS("Comparator1", "CPT1CN"),
-    {"reference ground", kReference, "Voltage Reference", "Voltage Reference", "REF0CN", 0x20,
-     {{23491, 0x00}, {23494, 0x20}}},
-    {"CS0 start of conversion", kCapSense, "Capacitive Touch Sense", "Capacitive Sense", "CS0CF", 0x70,
-     {{23227, 0x00}, {23228, 0x10}, {23229, 0x20}, {23230, 0x30}, {23231, 0x40}, {23232, 0x60}, {23233, 0x70}}, nullptr,
-     kCapSensePart},
-    {"CS0 accumulator", kCapSense, "Capacitive Touch Sense", "Capacitive Sense", "CS0CF", 0x03,
-     {{23234, 0}, {23235, 1}, {23236, 2}, {23237, 3}}, nullptr, kCapSensePart},
-    {"/INT0 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x08,
-     {{23472, 0x00}, {23474, 0x08}}},
-    {"/INT1 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x80,
-     {{23475, 0x00}, {23476, 0x80}}},
-    // The DC-DC converter of the Abrel parts
-    {"converter pulse width", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CN", 0xC0,
-     {{23300, 0x00}, {23301, 0x40}, {23302, 0x80}, {23303, 0xC0}}},
-    {"converter diode bypass", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CN", 0x20,
-     {{23304, 0x00}, {23305, 0x20}}},
-    {"converter current limit", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CF", 0x04,
-     {{23315, 0x00}, {23316, 0x04}}},
-    {"converter clock source", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CF", 0x01,
-     {{23307, 0x00}, {23308, 0x01}}},
-    {"converter clock divider", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CF", 0x60,
-     {{23309, 0x00}, {23310, 0x20}, {23311, 0x40}, {23312, 0x60}}, "click 23308"},
-    {"converter sleep connection", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CF", 0x02,
-     {{23317, 0x00}, {23318, 0x02}}},
-};
+    radiocode::Timer01Rows({kTimers, 23348, 23352, 23358, 23360, 23386, 23384, 23369}),
+    {
+        T2_TIMER("Timer 2", "TMR2CN", 0x10, 0x20, 23363, 23364, 23365, 23366, 23405, 23407, 23409, 23411),
+        T2_TIMER("Timer 3", "TMR3CN", 0x40, 0x80, 23401, 23402, 23403, 23404, 23397, 23398, 23399, 23400),
+        // PCA
+        {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E,
+         {{23734, 0}, {23735, 2}, {23736, 4}, {23738, 8}, {23739, 10}, {23740, 12}}},
+        {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{23737, 6}}, nullptr, nullptr,
+         "dialog \"ECI Pin Frequency\"\n  cancel"},
+        MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
+        MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
+        MODULE_MODES("Module 2", "PCA0CPM2", nullptr),
+        MODULE_MODES("Module 3", "PCA0CPM3", nullptr),
+        MODULE_MODES("Module 4", "PCA0CPM4", nullptr),
+        MODULE_MODES("Module 5/WDT", "PCA0CPM5", "uncheck 23732"),
+        // UART0, SMBus, SPI0, SPI1, EMI0
+        {"UART0 mode", kUart, "UARTs", "UART0", "SCON0", 0x80, {{23348, 0x00}, {23349, 0x80}}},
+        {"UART0 8-bit stop bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{23406, 0x00}, {23408, 0x20}}},
+        {"UART0 9-bit ninth bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{23410, 0x00}, {23412, 0x20}}, "click 23349"},
+    },
+    radiocode::SmbusRows(kSmbus, 23772, 23779, 23712),
+    {
+        SPI_PAGE("SPI0", "SPI0CFG", "SPI0CN", 23489, 23493, 23495, 23496, 23500, 23501, 23503, 23504, 23505),
+        SPI_PAGE("SPI1", "SPI1CFG", "SPI1CN", 23270, 23271, 23272, 23273, 23274, 23275, 23278, 23279, 23280),
+        {"EMI0 mode", kEmi, "EMI", "EMI0", "EMI0CF", 0x0C, {{23348, 0x00}, {23349, 0x04}, {23350, 0x08}, {23351, 0x0C}}},
+        // ADC0, comparators, references, capacitive sense, interrupts
+        {"ADC0 start of conversion", kAdc, "ADC", "ADC0", "ADC0CN", 0x07,
+         {{23702, 0}, {23703, 1}, {23704, 2}, {23705, 3}, {23706, 4}}},
+        {"ADC0 gain", kAdc, "ADC", "ADC0", "ADC0CF", 0x01, {{23707, 0x00}, {23708, 0x01}}},
+        HYSTERESIS("Comparator0", "CPT0CN"),
+        HYSTERESIS("Comparator1", "CPT1CN"),
+        {"reference ground", kReference, "Voltage Reference", "Voltage Reference", "REF0CN", 0x20,
+         {{23491, 0x00}, {23494, 0x20}}},
+        {"CS0 start of conversion", kCapSense, "Capacitive Touch Sense", "Capacitive Sense", "CS0CF", 0x70,
+         {{23227, 0x00}, {23228, 0x10}, {23229, 0x20}, {23230, 0x30}, {23231, 0x40}, {23232, 0x60}, {23233, 0x70}}, nullptr,
+         kCapSensePart},
+        {"CS0 accumulator", kCapSense, "Capacitive Touch Sense", "Capacitive Sense", "CS0CF", 0x03,
+         {{23234, 0}, {23235, 1}, {23236, 2}, {23237, 3}}, nullptr, kCapSensePart},
+        {"/INT0 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x08,
+         {{23472, 0x00}, {23474, 0x08}}},
+        {"/INT1 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x80,
+         {{23475, 0x00}, {23476, 0x80}}},
+        // The DC-DC converter of the Abrel parts
+        {"converter pulse width", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CN", 0xC0,
+         {{23300, 0x00}, {23301, 0x40}, {23302, 0x80}, {23303, 0xC0}}},
+        {"converter diode bypass", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CN", 0x20,
+         {{23304, 0x00}, {23305, 0x20}}},
+        {"converter current limit", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CF", 0x04,
+         {{23315, 0x00}, {23316, 0x04}}},
+        {"converter clock source", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CF", 0x01,
+         {{23307, 0x00}, {23308, 0x01}}},
+        {"converter clock divider", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CF", 0x60,
+         {{23309, 0x00}, {23310, 0x20}, {23311, 0x40}, {23312, 0x60}}, "click 23308"},
+        {"converter sleep connection", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CF", 0x02,
+         {{23317, 0x00}, {23318, 0x02}}},
+    },
+});
 
 // The pages of the Brisko parts.
 const std::vector<RadioGroupRow> kBriskoRows = {

@@ -1,7 +1,7 @@
 // The code of every radio of every Elvrin page: each radio clicked on its page, and after OK its
 // register holds the radio's code in the group's bits.
 #include "ElvrinView.h"
-#include "RadioCodeCheck.h"
+#include "RadioCodeRows.h"
 
 namespace {
 
@@ -11,70 +11,58 @@ constexpr int kTimers = 43501, kUart = 43502, kOscillators = 43503, kInterrupts 
               kComparator = 43507, kAdc = 43509, kPca = 43510, kSmbus = 43511, kRegulator = 43516;
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 
-#define MODULE_MODES(page, cpm, before)                                                                            \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{11716, 0x00}, {11717, 0x20}, {11718, 0x10}, {11719, 0x30}, {11720, 0x48}, {11721, 0x4C}, {11722, 0x46},      \
-      {11723, 0x42}, {11724, 0xC2}},                                                                               \
-     before}
+#define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE9(kPca, kPcaSheet, page, cpm, 11716, before)
 
-const std::vector<RadioGroupRow> kRows = {
+const std::vector<RadioGroupRow> kRows = radiocode::Join({
     // Oscillators
-    {"internal oscillator divider", kOscillators, "Oscillators", "Internal Oscillator", "OSCICN", 0x03,
-     {{11507, 0}, {11508, 1}, {11509, 2}, {11510, 3}}},
-    {"external oscillator mode", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x70,
-     {{11515, 0x00}, {11516, 0x20}, {11517, 0x30}, {11518, 0x40}, {11519, 0x50}}},
-    {"external oscillator frequency control", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x07,
-     {{11522, 0}, {11523, 1}, {11524, 2}, {11525, 3}, {11526, 4}, {11527, 5}, {11528, 6}, {11529, 7}}, "click 11518"},
+    {
+        {"internal oscillator divider", kOscillators, "Oscillators", "Internal Oscillator", "OSCICN", 0x03,
+         {{11507, 0}, {11508, 1}, {11509, 2}, {11510, 3}}},
+        {"external oscillator mode", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x70,
+         {{11515, 0x00}, {11516, 0x20}, {11517, 0x30}, {11518, 0x40}, {11519, 0x50}}},
+        {"external oscillator frequency control", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x07,
+         {{11522, 0}, {11523, 1}, {11524, 2}, {11525, 3}, {11526, 4}, {11527, 5}, {11528, 6}, {11529, 7}}, "click 11518"},
+    },
     // Timers
-    {"Timer 0 mode", kTimers, "Timers", "Timer 0", "TMOD", 0x03, {{11573, 0}, {11574, 1}, {11575, 2}, {11576, 3}}},
-    {"Timer 0 prescale", kTimers, "Timers", "Timer 0", "CKCON", 0x03, {{11577, 0}, {11578, 1}, {11579, 2}, {11580, 3}}},
-    {"/INT0 trigger", kTimers, "Timers", "Timer 0", "TCON", 0x01, {{11583, 0x00}, {11584, 0x01}}},
-    {"TL0 source (C/T)", kTimers, "Timers", "Timer 0", "TMOD", 0x04, {{11585, 0x00}, {11586, 0x00}, {11587, 0x04}}},
-    {"TL0 source (clock)", kTimers, "Timers", "Timer 0", "CKCON", 0x08, {{11585, 0x08}, {11586, 0x00}, {11587, 0x00}}},
-    {"TH0 source", kTimers, "Timers", "Timer 0", "CKCON", 0x08, {{11609, 0x08}, {11610, 0x00}}, "click 11576\ncheck 11607"},
-    {"Timer 1 mode", kTimers, "Timers", "Timer 1", "TMOD", 0x30,
-     {{11573, 0x00}, {11574, 0x10}, {11575, 0x20}, {11576, 0x30}}},
-    {"Timer 1 prescale", kTimers, "Timers", "Timer 1", "CKCON", 0x03, {{11577, 0}, {11578, 1}, {11579, 2}, {11580, 3}}},
-    {"/INT1 trigger", kTimers, "Timers", "Timer 1", "TCON", 0x04, {{11592, 0x00}, {11593, 0x04}}},
-    {"Timer 1 source (C/T)", kTimers, "Timers", "Timer 1", "TMOD", 0x40, {{11585, 0x00}, {11586, 0x00}, {11587, 0x40}}},
-    {"Timer 1 source (clock)", kTimers, "Timers", "Timer 1", "CKCON", 0x10, {{11585, 0x10}, {11586, 0x00}, {11587, 0x00}}},
-    {"Timer 2 mode", kTimers, "Timers", "Timer 2", "TMR2CN", 0x08, {{11573, 0x00}, {11574, 0x08}}},
-    {"TL2 clock", kTimers, "Timers", "Timer 2", "CKCON", 0x20, {{11588, 0x20}, {11589, 0x00}, {11590, 0x00}}},
-    {"TL2 external clock", kTimers, "Timers", "Timer 2", "TMR2CN", 0x01, {{11589, 0x00}, {11590, 0x01}}},
-    {"TH2 clock", kTimers, "Timers", "Timer 2", "CKCON", 0x40, {{11614, 0x40}, {11615, 0x00}, {11616, 0x00}}, "click 11574"},
-    {"TH2 external clock", kTimers, "Timers", "Timer 2", "TMR2CN", 0x01, {{11615, 0x00}, {11616, 0x01}}, "click 11574"},
+    radiocode::Timer01Rows({kTimers, 11573, 11577, 11583, 11585, 11609, 11607, 11592, 0x08, 0x10}),
+    {
+        {"Timer 2 mode", kTimers, "Timers", "Timer 2", "TMR2CN", 0x08, {{11573, 0x00}, {11574, 0x08}}},
+        {"TL2 clock", kTimers, "Timers", "Timer 2", "CKCON", 0x20, {{11588, 0x20}, {11589, 0x00}, {11590, 0x00}}},
+        {"TL2 external clock", kTimers, "Timers", "Timer 2", "TMR2CN", 0x01, {{11589, 0x00}, {11590, 0x01}}},
+        {"TH2 clock", kTimers, "Timers", "Timer 2", "CKCON", 0x40, {{11614, 0x40}, {11615, 0x00}, {11616, 0x00}}, "click 11574"},
+        {"TH2 external clock", kTimers, "Timers", "Timer 2", "TMR2CN", 0x01, {{11615, 0x00}, {11616, 0x01}}, "click 11574"},
+    },
     // PCA
-    {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{11710, 0}, {11711, 2}, {11712, 4}, {11714, 8}, {11715, 10}}},
-    {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{11713, 6}}, nullptr, nullptr,
-     "dialog \"ECI Pin Frequency\"\n  cancel"},
-    MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
-    MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
-    MODULE_MODES("Module 2/WDT", "PCA0CPM2", "uncheck 11708"),
-    // UART0, SMBus
-    {"UART0 mode", kUart, "UARTs", "UART0", "SCON0", 0x80, {{11573, 0x00}, {11574, 0x80}}},
-    {"UART0 stop bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{11690, 0x00}, {11691, 0x20}}},
-    {"UART0 ninth bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{11692, 0x00}, {11693, 0x20}}, "click 11574"},
-    {"SMBus clock source", kSmbus, "SMBus", "SMBus", "SMB0CF", 0x03, {{11684, 0}, {11685, 1}, {11686, 2}, {11687, 3}}},
-    // ADC0, comparator, reference, regulator, interrupts
-    {"ADC0 start of conversion", kAdc, "ADC", "ADC0", "ADC0CN", 0x07,
-     {{11804, 0}, {11805, 1}, {11807, 2}, {11806, 3}, {11808, 4}}},
-    {"ADC0 gain", kAdc, "ADC", "ADC0", "ADC0CF", 0x03, {{11809, 0}, {11810, 1}}},
-    {"CP0 positive hysteresis", kComparator, "Comparator", "Comparator0", "CPT0CN", 0x0C,
-     {{11758, 0x00}, {11759, 0x04}, {11760, 0x08}, {11761, 0x0C}}},
-    {"CP0 negative hysteresis", kComparator, "Comparator", "Comparator0", "CPT0CN", 0x03,
-     {{11762, 0}, {11763, 1}, {11764, 2}, {11765, 3}}},
-    {"reference source", kReference, "Voltage Reference", "Reference Control", "REF0CN", 0x08,
-     {{11783, 0x00}, {11784, 0x08}}},
-    {"regulator in STOP mode", kRegulator, "Voltage Regulator", "Voltage Regulator", "REG0CN", 0x80,
-     {{11814, 0x00}, {11815, 0x80}}},
-    {"regulator bypass", kRegulator, "Voltage Regulator", "Voltage Regulator", "REG0CN", 0x40, {{11817, 0x40}}, nullptr,
-     nullptr, radiocode::kBypassWarningOk},
-    {"regulator normal", kRegulator, "Voltage Regulator", "Voltage Regulator", "REG0CN", 0x40, {{11816, 0x00}}},
-    {"OTP power controller", kRegulator, "Voltage Regulator", "Voltage Regulator", "REG0CN", 0x01,
-     {{11818, 0x00}, {11819, 0x01}}},
-    {"/INT0 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x08, {{11648, 0x00}, {11649, 0x08}}},
-    {"/INT1 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x80, {{11650, 0x00}, {11651, 0x80}}},
-};
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 11710),
+    {
+        MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
+        MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
+        MODULE_MODES("Module 2/WDT", "PCA0CPM2", "uncheck 11708"),
+        // UART0, SMBus
+        {"UART0 mode", kUart, "UARTs", "UART0", "SCON0", 0x80, {{11573, 0x00}, {11574, 0x80}}},
+        {"UART0 stop bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{11690, 0x00}, {11691, 0x20}}},
+        {"UART0 ninth bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{11692, 0x00}, {11693, 0x20}}, "click 11574"},
+        {"SMBus clock source", kSmbus, "SMBus", "SMBus", "SMB0CF", 0x03, {{11684, 0}, {11685, 1}, {11686, 2}, {11687, 3}}},
+        // ADC0, comparator, reference, regulator, interrupts
+        {"ADC0 start of conversion", kAdc, "ADC", "ADC0", "ADC0CN", 0x07,
+         {{11804, 0}, {11805, 1}, {11807, 2}, {11806, 3}, {11808, 4}}},
+        {"ADC0 gain", kAdc, "ADC", "ADC0", "ADC0CF", 0x03, {{11809, 0}, {11810, 1}}},
+        {"CP0 positive hysteresis", kComparator, "Comparator", "Comparator0", "CPT0CN", 0x0C,
+         {{11758, 0x00}, {11759, 0x04}, {11760, 0x08}, {11761, 0x0C}}},
+        {"CP0 negative hysteresis", kComparator, "Comparator", "Comparator0", "CPT0CN", 0x03,
+         {{11762, 0}, {11763, 1}, {11764, 2}, {11765, 3}}},
+        {"reference source", kReference, "Voltage Reference", "Reference Control", "REF0CN", 0x08,
+         {{11783, 0x00}, {11784, 0x08}}},
+        {"regulator in STOP mode", kRegulator, "Voltage Regulator", "Voltage Regulator", "REG0CN", 0x80,
+         {{11814, 0x00}, {11815, 0x80}}},
+        {"regulator bypass", kRegulator, "Voltage Regulator", "Voltage Regulator", "REG0CN", 0x40, {{11817, 0x40}}, nullptr,
+         nullptr, radiocode::kBypassWarningOk},
+        {"regulator normal", kRegulator, "Voltage Regulator", "Voltage Regulator", "REG0CN", 0x40, {{11816, 0x00}}},
+        {"OTP power controller", kRegulator, "Voltage Regulator", "Voltage Regulator", "REG0CN", 0x01,
+         {{11818, 0x00}, {11819, 0x01}}},
+    },
+    radiocode::IntPolarityRows(kInterrupts, 11648, 11650),
+});
 
 TEST(ElvrinRadioCodes, EveryGroup) { EXPECT_TRUE(radiocode::EveryRadioCode("Elvrin", "Elvrin01", kRows, SCENARIO_RUNNER)); }
 

@@ -1,7 +1,7 @@
 // The code of every radio of every Gorvan page: each radio clicked on its page, and after OK its
 // register holds the radio's code in the group's bits.
 #include "GorvanView.h"
-#include "RadioCodeCheck.h"
+#include "RadioCodeRows.h"
 
 namespace {
 
@@ -25,79 +25,62 @@ constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
     {page " high byte clock", kTimers, "Timers", page, "CKCON", high,                                              \
      {{h0, high}, {h1, 0x00}, {h2, 0x00}, {h3, 0x00}}, "click 25816"},                                             \
     {page " high byte clock select", kTimers, "Timers", page, tmrcn, 0x03, {{h1, 0}, {h2, 1}, {h3, 3}}, "click 25816"}
-#define SPI(page, cfg, cn, slave, master, ph0, ph1, po0, po1, w0, w1, w2)                                          \
-    {page " master", kSpi, kSpiSheet, page, cfg, 0x40, {{slave, 0x00}, {master, 0x40}}},                          \
-    {page " phase", kSpi, kSpiSheet, page, cfg, 0x20, {{ph0, 0x00}, {ph1, 0x20}}},                                \
-    {page " polarity", kSpi, kSpiSheet, page, cfg, 0x10, {{po0, 0x00}, {po1, 0x10}}},                             \
-    {page " wire mode", kSpi, kSpiSheet, page, cn, 0x0C, {{w0, 0x00}, {w1, 0x04}, {w2, 0x08}}, "click " #master}
 
-const std::vector<RadioGroupRow> kRows = {
+const std::vector<RadioGroupRow> kRows = radiocode::Join({
     // Oscillators
-    {"external oscillator mode", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x70,
-     {{25894, 0x00}, {25895, 0x20}, {25896, 0x30}, {25897, 0x40}, {25898, 0x50}, {25899, 0x60}, {25900, 0x70}}},
-    {"external oscillator frequency control", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x07,
-     {{25901, 0}, {25902, 1}, {25903, 2}, {25904, 3}, {25905, 4}, {25906, 5}, {25907, 6}, {25908, 7}}, "click 25899"},
-    {"SYSCLK source", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x07, {{26128, 0}, {26131, 3}, {26129, 4}}},
-    {"SYSCLK source external", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x07, {{26130, 1}}, nullptr,
-     nullptr, nullptr, radiocode::kInvalidSysclkSemicolonOk},
-    {"SYSCLK divider", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x70,
-     {{26112, 0x00}, {26115, 0x10}, {26117, 0x20}, {26119, 0x30}, {26114, 0x40}, {26116, 0x50}, {26118, 0x60},
-      {26120, 0x70}}},
+    radiocode::ExternalOscillatorRows(kOscillators, 25894, 25901),
+    {
+        {"SYSCLK source", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x07, {{26128, 0}, {26131, 3}, {26129, 4}}},
+        {"SYSCLK source external", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x07, {{26130, 1}}, nullptr,
+         nullptr, nullptr, radiocode::kInvalidSysclkSemicolonOk},
+        {"SYSCLK divider", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x70,
+         {{26112, 0x00}, {26115, 0x10}, {26117, 0x20}, {26119, 0x30}, {26114, 0x40}, {26116, 0x50}, {26118, 0x60},
+          {26120, 0x70}}},
+    },
     // Timers
-    {"Timer 0 mode", kTimers, "Timers", "Timer 0", "TMOD", 0x03, {{25815, 0}, {25816, 1}, {25817, 2}, {25818, 3}}},
-    {"Timer 0 prescale", kTimers, "Timers", "Timer 0", "CKCON", 0x03, {{25819, 0}, {25820, 1}, {25821, 2}, {25822, 3}}},
-    {"/INT0 trigger", kTimers, "Timers", "Timer 0", "TCON", 0x01, {{25825, 0x00}, {25826, 0x01}}},
-    {"TL0 source (C/T)", kTimers, "Timers", "Timer 0", "TMOD", 0x04, {{25827, 0x00}, {25828, 0x00}, {25829, 0x04}}},
-    {"TL0 source (clock)", kTimers, "Timers", "Timer 0", "CKCON", 0x04, {{25827, 0x04}, {25828, 0x00}, {25829, 0x00}}},
-    {"TH0 source", kTimers, "Timers", "Timer 0", "CKCON", 0x04, {{25853, 0x04}, {25854, 0x00}}, "click 25818\ncheck 25851"},
-    {"Timer 1 mode", kTimers, "Timers", "Timer 1", "TMOD", 0x30,
-     {{25815, 0x00}, {25816, 0x10}, {25817, 0x20}, {25818, 0x30}}},
-    {"Timer 1 prescale", kTimers, "Timers", "Timer 1", "CKCON", 0x03, {{25819, 0}, {25820, 1}, {25821, 2}, {25822, 3}}},
-    {"/INT1 trigger", kTimers, "Timers", "Timer 1", "TCON", 0x04, {{25836, 0x00}, {25837, 0x04}}},
-    {"Timer 1 source (C/T)", kTimers, "Timers", "Timer 1", "TMOD", 0x40, {{25827, 0x00}, {25828, 0x00}, {25829, 0x40}}},
-    {"Timer 1 source (clock)", kTimers, "Timers", "Timer 1", "CKCON", 0x08, {{25827, 0x08}, {25828, 0x00}, {25829, 0x00}}},
-    CAPTURE_TIMER("Timer 2", "TMR2CN", 0x10, 0x20, 25830, 25831, 25832, 25833, 25872, 25874, 25876, 25878),
-    CAPTURE_TIMER("Timer 3", "TMR3CN", 0x40, 0x80, 25868, 25869, 25870, 25871, 25864, 25865, 25866, 25867),
-    // PCA
-    {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E,
-     {{26203, 0}, {26204, 2}, {26205, 4}, {26207, 8}, {26208, 10}, {26209, 12}}},
-    {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{26206, 6}}, nullptr, nullptr,
-     "dialog \"ECI Pin Frequency\"\n  cancel"},
-    MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
-    MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
-    MODULE_MODES("Module 2", "PCA0CPM2", nullptr),
-    MODULE_MODES("Module 3", "PCA0CPM3", nullptr),
-    MODULE_MODES("Module 4", "PCA0CPM4", nullptr),
-    MODULE_MODES("Module 5/WDT", "PCA0CPM5", "uncheck 26201"),
-    // UART0, SMBus, SPI0 and SPI1
-    {"UART0 mode", kUart, "UARTs", "UART0", "SCON0", 0x80, {{23348, 0x00}, {23349, 0x80}}},
-    {"UART0 stop bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{23406, 0x00}, {23408, 0x20}}},
-    {"UART0 ninth bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{23410, 0x00}, {23412, 0x20}}, "click 23349"},
-    {"SMBus clock source", kSmbus, "SMBus", "SMBus", "SMB0CF", 0x03, {{23772, 0}, {23773, 1}, {23774, 2}, {23775, 3}}},
-    {"SMBus general call", kSmbus, "SMBus", "SMBus", "SMB0ADR", 0x01, {{23779, 0x00}, {23780, 0x01}}, "check 23712"},
-    SPI("SPI0", "SPI0CFG", "SPI0CN", 25956, 25960, 25962, 25963, 25967, 25968, 25970, 25971, 25972),
-    SPI("SPI1", "SPI1CFG", "SPI1CN", 25737, 25738, 25739, 25740, 25741, 25742, 25745, 25746, 25747),
-    // EMI0, ADC0, comparators, current and voltage reference, DC-DC converter, interrupts
-    {"EMI0 memory mode", kEmi, "EMI", "EMI0", "EMI0CF", 0x0C, {{25815, 0x00}, {25816, 0x04}, {25817, 0x08}, {25818, 0x0C}}},
-    {"ADC0 start of conversion", kAdc, "ADC", "ADC0", "ADC0CN", 0x07, {{26171, 0}, {26172, 1}, {26173, 2}, {26174, 3}, {26175, 4}}},
-    {"ADC0 gain", kAdc, "ADC", "ADC0", "ADC0CF", 0x01, {{26176, 0x00}, {26177, 0x01}}},
-    HYSTERESIS("Comparator0", "CPT0CN"),
-    HYSTERESIS("Comparator1", "CPT1CN"),
-    {"current reference direction", kIref, "Current Reference", "Current Reference", "IREF0CN", 0x80,
-     {{25944, 0x00}, {25945, 0x80}}},
-    {"current reference mode", kIref, "Current Reference", "Current Reference", "IREF0CN", 0x40, {{25948, 0x00}, {25954, 0x40}}},
-    {"reference ground", kReference, "Voltage Reference", "Voltage Reference", "REF0CN", 0x20, {{25958, 0x00}, {25961, 0x20}}},
-    {"DC-DC minimum duty cycle", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CN", 0xC0,
-     {{25767, 0x00}, {25768, 0x40}, {25769, 0x80}, {25770, 0xC0}}},
-    {"DC-DC diode bypass", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CN", 0x20, {{25771, 0x00}, {25772, 0x20}}},
-    {"DC-DC current limit", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CF", 0x04, {{25782, 0x00}, {25783, 0x04}}},
-    {"DC-DC clock source", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CF", 0x01, {{25774, 0x00}, {25775, 0x01}}},
-    {"DC-DC clock divider", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CF", 0x60,
-     {{25776, 0x00}, {25777, 0x20}, {25778, 0x40}, {25779, 0x60}}, "click 25775"},
-    {"DC-DC sleep mode", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CF", 0x02, {{25784, 0x00}, {25785, 0x02}}},
-    {"/INT0 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x08, {{23472, 0x00}, {23474, 0x08}}},
-    {"/INT1 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x80, {{23475, 0x00}, {23476, 0x80}}},
-};
+    radiocode::Timer01Rows({kTimers, 25815, 25819, 25825, 25827, 25853, 25851, 25836}),
+    {
+        CAPTURE_TIMER("Timer 2", "TMR2CN", 0x10, 0x20, 25830, 25831, 25832, 25833, 25872, 25874, 25876, 25878),
+        CAPTURE_TIMER("Timer 3", "TMR3CN", 0x40, 0x80, 25868, 25869, 25870, 25871, 25864, 25865, 25866, 25867),
+        // PCA
+        {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E,
+         {{26203, 0}, {26204, 2}, {26205, 4}, {26207, 8}, {26208, 10}, {26209, 12}}},
+        {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{26206, 6}}, nullptr, nullptr,
+         "dialog \"ECI Pin Frequency\"\n  cancel"},
+        MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
+        MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
+        MODULE_MODES("Module 2", "PCA0CPM2", nullptr),
+        MODULE_MODES("Module 3", "PCA0CPM3", nullptr),
+        MODULE_MODES("Module 4", "PCA0CPM4", nullptr),
+        MODULE_MODES("Module 5/WDT", "PCA0CPM5", "uncheck 26201"),
+        // UART0, SMBus, SPI0 and SPI1
+        {"UART0 mode", kUart, "UARTs", "UART0", "SCON0", 0x80, {{23348, 0x00}, {23349, 0x80}}},
+        {"UART0 stop bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{23406, 0x00}, {23408, 0x20}}},
+        {"UART0 ninth bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{23410, 0x00}, {23412, 0x20}}, "click 23349"},
+    },
+    radiocode::SmbusRows(kSmbus, 23772, 23779, 23712),
+    radiocode::SpiRows(kSpi, kSpiSheet, "SPI0", "SPI0CFG", "SPI0CN",
+                       {25956, 25960, 25962, 25963, 25967, 25968, 25970, 25971, 25972}),
+    radiocode::SpiRows(kSpi, kSpiSheet, "SPI1", "SPI1CFG", "SPI1CN",
+                       {25737, 25738, 25739, 25740, 25741, 25742, 25745, 25746, 25747}),
+    {
+        // EMI0, ADC0, comparators, current and voltage reference, DC-DC converter, interrupts
+        {"EMI0 memory mode", kEmi, "EMI", "EMI0", "EMI0CF", 0x0C, {{25815, 0x00}, {25816, 0x04}, {25817, 0x08}, {25818, 0x0C}}},
+        {"ADC0 start of conversion", kAdc, "ADC", "ADC0", "ADC0CN", 0x07, {{26171, 0}, {26172, 1}, {26173, 2}, {26174, 3}, {26175, 4}}},
+        {"ADC0 gain", kAdc, "ADC", "ADC0", "ADC0CF", 0x01, {{26176, 0x00}, {26177, 0x01}}},
+        HYSTERESIS("Comparator0", "CPT0CN"),
+        HYSTERESIS("Comparator1", "CPT1CN"),
+        {"current reference direction", kIref, "Current Reference", "Current Reference", "IREF0CN", 0x80,
+         {{25944, 0x00}, {25945, 0x80}}},
+        {"current reference mode", kIref, "Current Reference", "Current Reference", "IREF0CN", 0x40, {{25948, 0x00}, {25954, 0x40}}},
+        {"reference ground", kReference, "Voltage Reference", "Voltage Reference", "REF0CN", 0x20, {{25958, 0x00}, {25961, 0x20}}},
+    },
+    radiocode::DcdcRows({kDcdc, 25767, 25771, 25782, 25774, 25776, 25784}),
+    {
+        {"/INT0 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x08, {{23472, 0x00}, {23474, 0x08}}},
+        {"/INT1 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x80, {{23475, 0x00}, {23476, 0x80}}},
+    },
+});
 
 TEST(GorvanRadioCodes, EveryGroup) { EXPECT_TRUE(radiocode::EveryRadioCode("Gorvan", "Gorvan01", kRows, SCENARIO_RUNNER)); }
 

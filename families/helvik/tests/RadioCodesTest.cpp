@@ -1,7 +1,7 @@
 // The code of every radio of every Helvik page: each radio clicked on its page, and after OK its
 // register holds the radio's code in the group's bits.
 #include "HelvikView.h"
-#include "RadioCodeCheck.h"
+#include "RadioCodeRows.h"
 
 namespace {
 
@@ -15,91 +15,35 @@ constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
 #define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE(kPca, kPcaSheet, page, cpm, 14686, before)
 #define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparators", page, cptcn, 14509)
-#define SPLIT_TIMER(page, tmrcn, low, high, l0, l1, l2, h0, h1, h2)                                                \
-    {page " mode", kTimers, "Timers", page, tmrcn, 0x08, {{14426, 0x00}, {14427, 0x08}}},                          \
-    {page " low byte clock", kTimers, "Timers", page, "CKCON", low, {{l0, low}, {l1, 0x00}, {l2, 0x00}}},           \
-    {page " low byte external clock", kTimers, "Timers", page, tmrcn, 0x01, {{l1, 0x00}, {l2, 0x01}}},             \
-    {page " high byte clock", kTimers, "Timers", page, "CKCON", high, {{h0, high}, {h1, 0x00}, {h2, 0x00}},         \
-     "click 14427"},                                                                                               \
-    {page " high byte external clock", kTimers, "Timers", page, tmrcn, 0x01, {{h1, 0x00}, {h2, 0x01}}, "click 14427"}
 
-const std::vector<RadioGroupRow> kRows = {
-    // Oscillators
-    {"internal oscillator divider", kOscillators, "Oscillators", "Internal Oscillator", "OSCICN", 0x07,
-     {{19037, 0}, {19038, 1}, {19039, 2}, {19040, 3}, {19041, 4}, {19042, 5}, {19043, 6}, {19044, 7}}},
-    {"external oscillator mode", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x70,
-     {{19030, 0x00}, {19031, 0x20}, {19032, 0x30}, {19033, 0x40}, {19034, 0x50}, {19035, 0x60}, {19036, 0x70}}},
-    {"external oscillator frequency control", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x07,
-     {{19058, 0}, {19059, 1}, {19060, 2}, {19061, 3}, {19062, 4}, {19063, 5}, {19064, 6}, {19065, 7}}, "click 19035"},
-    {"clock multiplier input", kOscillators, "Oscillators", "Clock Multiplier", "CLKMUL", 0x03,
-     {{14143, 0}, {14144, 1}, {14145, 2}, {14146, 3}}},
-    {"clock multiplier scale", kOscillators, "Oscillators", "Clock Multiplier", "CLKMUL", 0x1C,
-     {{14110, 0x00}, {14111, 0x0C}, {14112, 0x10}, {14113, 0x14}, {14114, 0x18}, {14115, 0x1C}}},
-    {"SYSCLK source internal", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x03, {{19055, 0}}},
-    {"SYSCLK source external", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x03, {{19056, 1}}, nullptr,
-     nullptr, nullptr, radiocode::kInvalidSysclkOk},
-    {"SYSCLK source multiplier", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x03, {{19057, 2}}, nullptr,
-     nullptr, "msgbox \"Do you want to enable the Clock Multiplier?\\nNote: system may be unstable if not enabled.\" no"},
-    // Timers
-    {"Timer 0 mode", kTimers, "Timers", "Timer 0", "TMOD", 0x03, {{14426, 0}, {14427, 1}, {14428, 2}, {14429, 3}}},
-    {"Timer 0 prescale", kTimers, "Timers", "Timer 0", "CKCON", 0x03, {{14707, 0}, {14708, 1}, {14709, 2}, {14710, 3}}},
-    {"/INT0 trigger", kTimers, "Timers", "Timer 0", "TCON", 0x01, {{14435, 0x00}, {14436, 0x01}}},
-    {"TL0 source (C/T)", kTimers, "Timers", "Timer 0", "TMOD", 0x04, {{14437, 0x00}, {14438, 0x00}, {14439, 0x04}}},
-    {"TL0 source (clock)", kTimers, "Timers", "Timer 0", "CKCON", 0x04, {{14437, 0x04}, {14438, 0x00}, {14439, 0x00}}},
-    {"TH0 source", kTimers, "Timers", "Timer 0", "CKCON", 0x04, {{14461, 0x04}, {14462, 0x00}}, "click 14429\ncheck 14459"},
-    {"Timer 1 mode", kTimers, "Timers", "Timer 1", "TMOD", 0x30,
-     {{14426, 0x00}, {14427, 0x10}, {14428, 0x20}, {14429, 0x30}}},
-    {"Timer 1 prescale", kTimers, "Timers", "Timer 1", "CKCON", 0x03, {{14707, 0}, {14708, 1}, {14709, 2}, {14710, 3}}},
-    {"/INT1 trigger", kTimers, "Timers", "Timer 1", "TCON", 0x04, {{14444, 0x00}, {14445, 0x04}}},
-    {"Timer 1 source (C/T)", kTimers, "Timers", "Timer 1", "TMOD", 0x40, {{14437, 0x00}, {14438, 0x00}, {14439, 0x40}}},
-    {"Timer 1 source (clock)", kTimers, "Timers", "Timer 1", "CKCON", 0x08, {{14437, 0x08}, {14438, 0x00}, {14439, 0x00}}},
-    SPLIT_TIMER("Timer 2", "TMR2CN", 0x10, 0x20, 14440, 14441, 14442, 14467, 14468, 14469),
-    SPLIT_TIMER("Timer 3", "TMR3CN", 0x40, 0x80, 14016, 14018, 14020, 14022, 14024, 14026),
-    // PCA
-    {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E,
-     {{14641, 0}, {14642, 2}, {14643, 4}, {14645, 8}, {14646, 10}}},
-    {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{14644, 6}}, nullptr, nullptr,
-     "dialog \"ECI Pin Frequency\"\n  cancel"},
-    MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
-    MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
-    MODULE_MODES("Module 2", "PCA0CPM2", nullptr),
-    MODULE_MODES("Module 3", "PCA0CPM3", nullptr),
-    MODULE_MODES("Module 4", "PCA0CPM4", nullptr),
-    MODULE_MODES("Module 5/WDT", "PCA0CPM5", "uncheck 19362"),
-    // UART0, SMBus, SPI0, LIN0, CAN0
-    {"UART0 receive condition", kUart, "UART", "UART0", "SMOD0", 0x80, {{14159, 0x00}, {14160, 0x80}}, "check 14165"},
-    {"UART0 stop bit length", kUart, "UART", "UART0", "SMOD0", 0x01, {{14166, 0x00}, {14167, 0x01}}},
-    {"UART0 prescaler", kUart, "UART", "UART0", "SBCON0", 0x03, {{14171, 0}, {14172, 1}, {14173, 2}, {14174, 3}}},
-    {"UART0 parity", kUart, "UART", "UART0", "SMOD0", 0x60, {{14154, 0x00}, {14155, 0x20}, {14156, 0x40}, {14157, 0x60}},
-     "check 14158"},
-    {"UART0 data length", kUart, "UART", "UART0", "SMOD0", 0x0C,
-     {{14161, 0x00}, {14162, 0x04}, {14163, 0x08}, {14164, 0x0C}}},
-    {"SMBus clock source", kSmbus, "SMBus", "SMBus", "SMB0CF", 0x03, {{19443, 0}, {19444, 1}, {19445, 2}, {19446, 3}}},
-    {"SMBus general call", kSmbus, "SMBus", "SMBus", "SMB0ADR", 0x01, {{19448, 0x00}, {19449, 0x01}}, "check 19422"},
-    {"SPI0 master", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x40, {{19124, 0x00}, {19125, 0x40}}},
-    {"SPI0 phase", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x20, {{19126, 0x00}, {19127, 0x20}}},
-    {"SPI0 polarity", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x10, {{19130, 0x00}, {19131, 0x10}}},
-    {"SPI0 wire mode", kSpi, kSpiSheet, "SPI0", "SPI0CN", 0x0C, {{19133, 0x00}, {19134, 0x04}, {19135, 0x08}}, "click 19125"},
-    {"LIN0 mode", kLin, "Local Interconnect Network", "LIN0", "LIN0CF", 0x40, {{19412, 0x00}, {19413, 0x40}}},
-    {"LIN0 baud rate selection", kLin, "Local Interconnect Network", "LIN0", "LIN0CF", 0x20, {{19414, 0x00}, {19415, 0x20}},
-     "click 19413"},
-    {"CAN0 clock divider", kCan, "Controller Area Network", "CAN0", "CAN0CFG", 0x03, {{19400, 0}, {19401, 1}, {19402, 2}, {19403, 3}}},
-    // ADC0, comparators, reference, regulator, VDD monitor, interrupts, EMIF
-    {"ADC0 start of conversion", kAdc, "ADC", "ADC0", "ADC0CN", 0x03, {{14241, 0}, {14242, 1}, {14243, 3}, {14244, 2}}},
-    {"ADC0 tracking", kAdc, "ADC", "ADC0", "ADC0TK", 0x0C, {{14224, 0x08}, {14225, 0x0C}, {14226, 0x04}}},
-    HYSTERESIS("Comparator0", "CPT0CN"),
-    HYSTERESIS("Comparator1", "CPT1CN"),
-    {"reference source", kReference, "Voltage Reference", "Voltage Reference", "REF0CN", 0x08, {{19188, 0x00}, {19189, 0x08}}},
-    {"ZeroTC", kReference, "Voltage Reference", "Voltage Reference", "REF0CN", 0x20, {{19193, 0x00}, {19194, 0x20}}},
-    {"reference level", kReference, "Voltage Reference", "Voltage Reference", "REF0CN", 0x10, {{19198, 0x00}, {19199, 0x10}}},
-    {"regulator output", kRegulator, "Voltage Regulator", "Voltage Regulator", "REG0CN", 0x10, {{19204, 0x00}, {19205, 0x10}}},
-    {"VDD monitor threshold", kResets, "Reset Sources", "Power-Fail Reset/VDD Monitor", "0:VDM0CN", 0x20,
-     {{19183, 0x00}, {19184, 0x20}}},
-    {"/INT0 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x08, {{19116, 0x00}, {19117, 0x08}}},
-    {"/INT1 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x80, {{19118, 0x00}, {19119, 0x80}}},
-    {"EMI0 memory mode", kEmi, "EMIF", "EMIF0", "EMI0CF", 0x0C, {{14426, 0x00}, {14427, 0x04}, {14428, 0x08}, {14429, 0x0C}}},
-    {"EMI0 multiplexing", kEmi, "EMIF", "EMIF0", "EMI0CF", 0x10, {{14048, 0x00}, {14049, 0x10}}},
-};
+const std::vector<RadioGroupRow> kRows = radiocode::Join({
+    radiocode::OscillatorRows({kOscillators, 19037, 19030, 19058, 14143, 14110, 19055}),
+    radiocode::Timer01Rows({kTimers, 14426, 14707, 14435, 14437, 14461, 14459, 14444}),
+    radiocode::SplitTimerRows(kTimers, "Timer 2", "TMR2CN", 0x10, 0x20, 14426, 14440, 14441, 14442, 14467, 14468, 14469),
+    radiocode::SplitTimerRows(kTimers, "Timer 3", "TMR3CN", 0x40, 0x80, 14426, 14016, 14018, 14020, 14022, 14024, 14026),
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 14641),
+    {
+        MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
+        MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
+        MODULE_MODES("Module 2", "PCA0CPM2", nullptr),
+        MODULE_MODES("Module 3", "PCA0CPM3", nullptr),
+        MODULE_MODES("Module 4", "PCA0CPM4", nullptr),
+        MODULE_MODES("Module 5/WDT", "PCA0CPM5", "uncheck 19362"),
+    },
+    radiocode::Uart0Rows({kUart, 14159, 14165, 14166, {14171, 14172, 14173, 14174}, 14154, 14158, 14161}),
+    radiocode::SmbusRows(kSmbus, 19443, 19448, 19422),
+    radiocode::Spi0Rows(kSpi, kSpiSheet, 19124, 19126, 19130, 19133),
+    radiocode::Lin0Rows(kLin, 19412, 19414),
+    radiocode::Can0Rows(kCan, 19400),
+    radiocode::Adc0Rows(kAdc, 14241, 14224),
+    {HYSTERESIS("Comparator0", "CPT0CN"), HYSTERESIS("Comparator1", "CPT1CN")},
+    radiocode::ReferenceRows(kReference, {19188, 19189}, {19193, 19194}, {19198, 19199}),
+    radiocode::RegulatorRows(kRegulator, 19204),
+    radiocode::VddMonitorRows(kResets, 19183),
+    radiocode::IntPolarityRows(kInterrupts, 19116, 19118),
+    radiocode::Emi0ModeRows(kEmi, 14426),
+    radiocode::Emi0MultiplexRows(kEmi, 14048),
+});
 
 TEST(HelvikRadioCodes, EveryGroup) { EXPECT_TRUE(radiocode::EveryRadioCode("Helvik", "Helvik01", kRows, SCENARIO_RUNNER)); }
 

@@ -1,7 +1,7 @@
 // The code of every radio of every Hennik page: each radio clicked on its page, and after OK its
 // register holds the radio's code in the group's bits.
 #include "HennikView.h"
-#include "RadioCodeCheck.h"
+#include "RadioCodeRows.h"
 
 namespace {
 
@@ -12,87 +12,70 @@ constexpr int kInterrupts = 40501, kUart = 40502, kSpi = 40504, kTimers = 40505,
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-#define MODULE_MODES(page, cpm, before)                                                                            \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{8814, 0x00}, {8815, 0x20}, {8816, 0x10}, {8817, 0x30}, {8818, 0x48}, {8819, 0x4C}, {8820, 0x46},             \
-      {8821, 0x42}, {8822, 0xC2}},                                                                                 \
-     before}
-#define HYSTERESIS(page, cptcn)                                                                                    \
-    {page " positive hysteresis", kComparators, "Comparator", page, cptcn, 0x0C,                                   \
-     {{8669, 0x00}, {8670, 0x04}, {8671, 0x08}, {8672, 0x0C}}},                                                     \
-    {page " negative hysteresis", kComparators, "Comparator", page, cptcn, 0x03,                                   \
-     {{8673, 0}, {8674, 1}, {8675, 2}, {8676, 3}}}
+#define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE9(kPca, kPcaSheet, page, cpm, 8814, before)
+#define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparator", page, cptcn, 8669)
 
-const std::vector<RadioGroupRow> kRows = {
+const std::vector<RadioGroupRow> kRows = radiocode::Join({
     // Oscillators
-    {"internal oscillator divider", kOscillators, "Oscillators", "Internal Oscillator", "OSCICN", 0x03,
-     {{8571, 0}, {8572, 1}, {8573, 2}, {8574, 3}}},
-    {"external oscillator mode", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x70,
-     {{8588, 0x00}, {8589, 0x20}, {8590, 0x30}, {8591, 0x40}, {8592, 0x50}, {8593, 0x60}, {8594, 0x70}}},
-    {"external oscillator frequency control", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x07,
-     {{8595, 0}, {8596, 1}, {8597, 2}, {8598, 3}, {8599, 4}, {8600, 5}, {8601, 6}, {8602, 7}}, "click 8593"},
-    {"clock multiplier input", kOscillators, "Oscillators", "Clock Multiplier", "CLKMUL", 0x03,
-     {{8870, 0}, {8871, 1}, {8872, 2}}},
-    {"USB clock source", kOscillators, "Oscillators", "USB Clock Source", "CLKSEL", 0x70,
-     {{8870, 0x00}, {8871, 0x10}, {8872, 0x20}, {8873, 0x30}, {8874, 0x40}, {8875, 0x50}}},
-    {"SYSCLK source external", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x03, {{8944, 1}}, nullptr,
-     nullptr, nullptr, radiocode::kInvalidSysclkOk},
-    {"SYSCLK source multiplier", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x03, {{8945, 2}}, nullptr,
-     nullptr, "msgbox \"Do you want to enable the Clock Multiplier?\\nNote: system may be unstable if not enabled.\" no"},
-    {"SYSCLK source internal", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x03, {{8943, 0}}},
+    {
+        {"internal oscillator divider", kOscillators, "Oscillators", "Internal Oscillator", "OSCICN", 0x03,
+         {{8571, 0}, {8572, 1}, {8573, 2}, {8574, 3}}},
+    },
+    radiocode::ExternalOscillatorRows(kOscillators, 8588, 8595),
+    {
+        {"clock multiplier input", kOscillators, "Oscillators", "Clock Multiplier", "CLKMUL", 0x03,
+         {{8870, 0}, {8871, 1}, {8872, 2}}},
+        {"USB clock source", kOscillators, "Oscillators", "USB Clock Source", "CLKSEL", 0x70,
+         {{8870, 0x00}, {8871, 0x10}, {8872, 0x20}, {8873, 0x30}, {8874, 0x40}, {8875, 0x50}}},
+        {"SYSCLK source external", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x03, {{8944, 1}}, nullptr,
+         nullptr, nullptr, radiocode::kInvalidSysclkOk},
+        {"SYSCLK source multiplier", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x03, {{8945, 2}}, nullptr,
+         nullptr, "msgbox \"Do you want to enable the Clock Multiplier?\\nNote: system may be unstable if not enabled.\" no"},
+        {"SYSCLK source internal", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x03, {{8943, 0}}},
+    },
     // Timers
-    {"Timer 0 mode", kTimers, "Timers", "Timer 0", "TMOD", 0x03, {{8502, 0}, {8503, 1}, {8504, 2}, {8505, 3}}},
-    {"Timer 0 prescale", kTimers, "Timers", "Timer 0", "CKCON", 0x03, {{8506, 0}, {8507, 1}, {8508, 2}, {8509, 3}}},
-    {"/INT0 trigger", kTimers, "Timers", "Timer 0", "TCON", 0x01, {{8512, 0x00}, {8513, 0x01}}},
-    {"TL0 source (C/T)", kTimers, "Timers", "Timer 0", "TMOD", 0x04, {{8514, 0x00}, {8515, 0x00}, {8516, 0x04}}},
-    {"TL0 source (clock)", kTimers, "Timers", "Timer 0", "CKCON", 0x04, {{8514, 0x04}, {8515, 0x00}, {8516, 0x00}}},
-    {"TH0 source", kTimers, "Timers", "Timer 0", "CKCON", 0x04, {{8539, 0x04}, {8540, 0x00}}, "click 8505\ncheck 8537"},
-    {"Timer 1 mode", kTimers, "Timers", "Timer 1", "TMOD", 0x30, {{8502, 0x00}, {8503, 0x10}, {8504, 0x20}, {8505, 0x30}}},
-    {"Timer 1 prescale", kTimers, "Timers", "Timer 1", "CKCON", 0x03, {{8506, 0}, {8507, 1}, {8508, 2}, {8509, 3}}},
-    {"/INT1 trigger", kTimers, "Timers", "Timer 1", "TCON", 0x04, {{8522, 0x00}, {8523, 0x04}}},
-    {"Timer 1 source (C/T)", kTimers, "Timers", "Timer 1", "TMOD", 0x40, {{8514, 0x00}, {8515, 0x00}, {8516, 0x40}}},
-    {"Timer 1 source (clock)", kTimers, "Timers", "Timer 1", "CKCON", 0x08, {{8514, 0x08}, {8515, 0x00}, {8516, 0x00}}},
-    {"Timer 2 mode", kTimers, "Timers", "Timer 2", "TMR2CN", 0x08, {{8502, 0x00}, {8503, 0x08}}},
-    {"TL2 clock", kTimers, "Timers", "Timer 2", "CKCON", 0x10, {{8517, 0x10}, {8518, 0x00}, {8519, 0x00}}},
-    {"TL2 external clock", kTimers, "Timers", "Timer 2", "TMR2CN", 0x01, {{8518, 0x00}, {8519, 0x01}}},
-    {"TH2 clock", kTimers, "Timers", "Timer 2", "CKCON", 0x20, {{8558, 0x20}, {8559, 0x00}, {8560, 0x00}}, "click 8503"},
-    {"TH2 external clock", kTimers, "Timers", "Timer 2", "TMR2CN", 0x01, {{8559, 0x00}, {8560, 0x01}}, "click 8503"},
-    {"Timer 3 mode", kTimers, "Timers", "Timer 3", "TMR3CN", 0x08, {{8502, 0x00}, {8503, 0x08}}},
-    {"TL3 clock", kTimers, "Timers", "Timer 3", "CKCON", 0x40, {{8555, 0x40}, {8556, 0x00}, {8557, 0x00}}},
-    {"TL3 external clock", kTimers, "Timers", "Timer 3", "TMR3CN", 0x01, {{8556, 0x00}, {8557, 0x01}}},
-    {"TH3 clock", kTimers, "Timers", "Timer 3", "CKCON", 0x80, {{8552, 0x80}, {8553, 0x00}, {8554, 0x00}}, "click 8503"},
-    {"TH3 external clock", kTimers, "Timers", "Timer 3", "TMR3CN", 0x01, {{8553, 0x00}, {8554, 0x01}}, "click 8503"},
+    radiocode::Timer01Rows({kTimers, 8502, 8506, 8512, 8514, 8539, 8537, 8522}),
+    {
+        {"Timer 2 mode", kTimers, "Timers", "Timer 2", "TMR2CN", 0x08, {{8502, 0x00}, {8503, 0x08}}},
+        {"TL2 clock", kTimers, "Timers", "Timer 2", "CKCON", 0x10, {{8517, 0x10}, {8518, 0x00}, {8519, 0x00}}},
+        {"TL2 external clock", kTimers, "Timers", "Timer 2", "TMR2CN", 0x01, {{8518, 0x00}, {8519, 0x01}}},
+        {"TH2 clock", kTimers, "Timers", "Timer 2", "CKCON", 0x20, {{8558, 0x20}, {8559, 0x00}, {8560, 0x00}}, "click 8503"},
+        {"TH2 external clock", kTimers, "Timers", "Timer 2", "TMR2CN", 0x01, {{8559, 0x00}, {8560, 0x01}}, "click 8503"},
+        {"Timer 3 mode", kTimers, "Timers", "Timer 3", "TMR3CN", 0x08, {{8502, 0x00}, {8503, 0x08}}},
+        {"TL3 clock", kTimers, "Timers", "Timer 3", "CKCON", 0x40, {{8555, 0x40}, {8556, 0x00}, {8557, 0x00}}},
+        {"TL3 external clock", kTimers, "Timers", "Timer 3", "TMR3CN", 0x01, {{8556, 0x00}, {8557, 0x01}}},
+        {"TH3 clock", kTimers, "Timers", "Timer 3", "CKCON", 0x80, {{8552, 0x80}, {8553, 0x00}, {8554, 0x00}}, "click 8503"},
+        {"TH3 external clock", kTimers, "Timers", "Timer 3", "TMR3CN", 0x01, {{8553, 0x00}, {8554, 0x01}}, "click 8503"},
+    },
     // PCA
-    {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{8808, 0}, {8809, 2}, {8810, 4}, {8812, 8}, {8813, 10}}},
-    {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{8811, 6}}, nullptr, nullptr,
-     "dialog \"ECI Pin Frequency\"\n  cancel"},
-    MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
-    MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
-    MODULE_MODES("Module 2", "PCA0CPM2", nullptr),
-    MODULE_MODES("Module 3", "PCA0CPM3", nullptr),
-    MODULE_MODES("Module 4/WDT", "PCA0CPM4", "uncheck 8806"),
-    // UART0
-    {"UART0 mode", kUart, "UARTs", "UART0", "SCON0", 0x80, {{8502, 0x00}, {8503, 0x80}}},
-    {"UART0 stop bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{8561, 0x00}, {8562, 0x20}}},
-    {"UART0 ninth bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{8563, 0x00}, {8564, 0x20}}, "click 8503"},
-    // SMBus, SPI0
-    {"SMBus clock source", kSmbus, "SMBus", "SMBus", "SMB0CF", 0x03, {{8856, 0}, {8857, 1}, {8858, 2}, {8859, 3}}},
-    {"SPI0 master", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x40, {{8646, 0x00}, {8647, 0x40}}},
-    {"SPI0 phase", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x20, {{8648, 0x00}, {8649, 0x20}}},
-    {"SPI0 polarity", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x10, {{8652, 0x00}, {8653, 0x10}}},
-    {"SPI0 wire mode", kSpi, kSpiSheet, "SPI0", "SPI0CN", 0x0C, {{8655, 0x00}, {8656, 0x04}, {8657, 0x08}}, "click 8647"},
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 8808),
+    {
+        MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
+        MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
+        MODULE_MODES("Module 2", "PCA0CPM2", nullptr),
+        MODULE_MODES("Module 3", "PCA0CPM3", nullptr),
+        MODULE_MODES("Module 4/WDT", "PCA0CPM4", "uncheck 8806"),
+        // UART0
+        {"UART0 mode", kUart, "UARTs", "UART0", "SCON0", 0x80, {{8502, 0x00}, {8503, 0x80}}},
+        {"UART0 stop bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{8561, 0x00}, {8562, 0x20}}},
+        {"UART0 ninth bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{8563, 0x00}, {8564, 0x20}}, "click 8503"},
+        // SMBus, SPI0
+        {"SMBus clock source", kSmbus, "SMBus", "SMBus", "SMB0CF", 0x03, {{8856, 0}, {8857, 1}, {8858, 2}, {8859, 3}}},
+    },
+    radiocode::Spi0Rows(kSpi, kSpiSheet, 8646, 8648, 8652, 8655),
     // ADC0, comparators, reference, regulator, interrupts
-    {"ADC0 start of conversion", kAdc, "ADC", "ADC0", "ADC0CN", 0x07,
-     {{8775, 0}, {8777, 1}, {8779, 3}, {8781, 2}, {8783, 5}, {8785, 4}}},
-    HYSTERESIS("Comparator0", "CPT0CN"),
-    HYSTERESIS("Comparator1", "CPT1CN"),
-    {"reference source", kReference, "Voltage Reference", "Reference Control", "REF0CN", 0x08, {{8636, 0x00}, {8637, 0x08}}},
-    {"regulator mode", kRegulator, "Voltage Regulator", "Voltage Regulator", "REG0CN", 0x10, {{9021, 0x00}, {9022, 0x10}}},
-    {"VBUS interrupt polarity", kRegulator, "Voltage Regulator", "Voltage Regulator", "REG0CN", 0x20,
-     {{9023, 0x00}, {9024, 0x20}}},
-    {"/INT0 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x08, {{9030, 0x00}, {9031, 0x08}}},
-    {"/INT1 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x80, {{9032, 0x00}, {9033, 0x80}}},
-};
+    {
+        {"ADC0 start of conversion", kAdc, "ADC", "ADC0", "ADC0CN", 0x07,
+         {{8775, 0}, {8777, 1}, {8779, 3}, {8781, 2}, {8783, 5}, {8785, 4}}},
+        HYSTERESIS("Comparator0", "CPT0CN"),
+        HYSTERESIS("Comparator1", "CPT1CN"),
+        {"reference source", kReference, "Voltage Reference", "Reference Control", "REF0CN", 0x08, {{8636, 0x00}, {8637, 0x08}}},
+        {"regulator mode", kRegulator, "Voltage Regulator", "Voltage Regulator", "REG0CN", 0x10, {{9021, 0x00}, {9022, 0x10}}},
+        {"VBUS interrupt polarity", kRegulator, "Voltage Regulator", "Voltage Regulator", "REG0CN", 0x20,
+         {{9023, 0x00}, {9024, 0x20}}},
+    },
+    radiocode::IntPolarityRows(kInterrupts, 9030, 9032),
+});
 
 TEST(HennikRadioCodes, EveryGroup) { EXPECT_TRUE(radiocode::EveryRadioCode("Hennik", "Hennik01", kRows, SCENARIO_RUNNER)); }
 

@@ -1,7 +1,7 @@
 // The code of every radio of every Imbral page: each radio clicked on its page, and after OK its
 // register holds the radio's code in the group's bits.
 #include "ImbralView.h"
-#include "RadioCodeCheck.h"
+#include "RadioCodeRows.h"
 
 namespace {
 
@@ -13,11 +13,7 @@ constexpr int kPrefetch = 50300, kEmi = 50301, kInterrupts = 50303, kUart = 5030
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-#define MODULE_MODES(page, cpm, before)                                                                            \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{21075, 0x00}, {21076, 0x20}, {21077, 0x10}, {21078, 0x30}, {21079, 0x48}, {21080, 0x4C}, {21081, 0x46},      \
-      {21082, 0x42}, {21083, 0xC2}},                                                                               \
-     before}
+#define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE9(kPca, kPcaSheet, page, cpm, 21075, before)
 #define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparator", page, cptcn, 20648)
 // Timers 2 to 5: TMRnCN (split bit 3, external clock bit 0) and their SYSCLK bits in CKCON or CKCON1.
 #define SPLIT_TIMER(page, tmrcn, ckcon, low, high, l0, l1, l2, h0, h1, h2)                                         \
@@ -31,87 +27,78 @@ constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
     {page " clock source", kSmbus, "SMBus", page, cf, 0x03, {{21016, 0}, {21017, 1}, {21018, 2}, {21019, 3}}},     \
     {page " general call", kSmbus, "SMBus", page, adr, 0x01, {{call0, 0x00}, {call1, 0x01}}, "check " #ack}
 
-const std::vector<RadioGroupRow> kRows = {
+const std::vector<RadioGroupRow> kRows = radiocode::Join({
     // Oscillators
-    {"H-F oscillator divider", kOscillators, "Oscillators", "Internal H-F Oscillator", "OSCICN", 0x03,
-     {{20596, 0}, {20597, 1}, {20598, 2}, {20599, 3}}},
-    {"L-F oscillator divider", kOscillators, "Oscillators", "Internal L-F Oscillator", "OSCLCN", 0x03,
-     {{20596, 0}, {20597, 1}, {20598, 2}, {20599, 3}}},
-    {"external oscillator mode", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x70,
-     {{20605, 0x00}, {20606, 0x20}, {20607, 0x30}, {20608, 0x40}, {20609, 0x50}, {20610, 0x60}, {20611, 0x70}}},
-    {"external oscillator frequency control", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x07,
-     {{20612, 0}, {20613, 1}, {20614, 2}, {20615, 3}, {20616, 4}, {20617, 5}, {20618, 6}, {20619, 7}}, "click 20610"},
-    {"USB clock source", kOscillators, "Oscillators", "USB Clock Source", "CLKSEL", 0x70,
-     {{20676, 0x00}, {20677, 0x10}, {20678, 0x20}, {20679, 0x30}, {20680, 0x40}, {20681, 0x50}, {20685, 0x60}}},
-    {"SYSCLK source", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x07,
-     {{20831, 0}, {20833, 2}, {20834, 3}, {20835, 4}}},
-    {"SYSCLK source external", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x07, {{20832, 1}}, nullptr,
-     nullptr, nullptr, radiocode::kInvalidSysclkOk},
-    {"SYSCLK signal sync", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x08, {{20564, 0x00}, {20565, 0x08}}},
+    {
+        {"H-F oscillator divider", kOscillators, "Oscillators", "Internal H-F Oscillator", "OSCICN", 0x03,
+         {{20596, 0}, {20597, 1}, {20598, 2}, {20599, 3}}},
+        {"L-F oscillator divider", kOscillators, "Oscillators", "Internal L-F Oscillator", "OSCLCN", 0x03,
+         {{20596, 0}, {20597, 1}, {20598, 2}, {20599, 3}}},
+    },
+    radiocode::ExternalOscillatorRows(kOscillators, 20605, 20612),
+    {
+        {"USB clock source", kOscillators, "Oscillators", "USB Clock Source", "CLKSEL", 0x70,
+         {{20676, 0x00}, {20677, 0x10}, {20678, 0x20}, {20679, 0x30}, {20680, 0x40}, {20681, 0x50}, {20685, 0x60}}},
+        {"SYSCLK source", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x07,
+         {{20831, 0}, {20833, 2}, {20834, 3}, {20835, 4}}},
+        {"SYSCLK source external", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x07, {{20832, 1}}, nullptr,
+         nullptr, nullptr, radiocode::kInvalidSysclkOk},
+        {"SYSCLK signal sync", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x08, {{20564, 0x00}, {20565, 0x08}}},
+    },
     // Timers
-    {"Timer 0 mode", kTimers, "Timers", "Timer 0", "TMOD", 0x03, {{20592, 0}, {20593, 1}, {20594, 2}, {20595, 3}}},
-    {"Timer 0 prescale", kTimers, "Timers", "Timer 0", "CKCON", 0x03, {{20905, 0}, {20906, 1}, {20907, 2}, {20908, 3}}},
-    {"/INT0 trigger", kTimers, "Timers", "Timer 0", "TCON", 0x01, {{20911, 0x00}, {20912, 0x01}}},
-    {"TL0 source (C/T)", kTimers, "Timers", "Timer 0", "TMOD", 0x04, {{20913, 0x00}, {20914, 0x00}, {20915, 0x04}}},
-    {"TL0 source (clock)", kTimers, "Timers", "Timer 0", "CKCON", 0x04, {{20913, 0x04}, {20914, 0x00}, {20915, 0x00}}},
-    {"TH0 source", kTimers, "Timers", "Timer 0", "CKCON", 0x04, {{20937, 0x04}, {20938, 0x00}}, "click 20595\ncheck 20935"},
-    {"Timer 1 mode", kTimers, "Timers", "Timer 1", "TMOD", 0x30,
-     {{20592, 0x00}, {20593, 0x10}, {20594, 0x20}, {20595, 0x30}}},
-    {"Timer 1 prescale", kTimers, "Timers", "Timer 1", "CKCON", 0x03, {{20905, 0}, {20906, 1}, {20907, 2}, {20908, 3}}},
-    {"/INT1 trigger", kTimers, "Timers", "Timer 1", "TCON", 0x04, {{20920, 0x00}, {20921, 0x04}}},
-    {"Timer 1 source (C/T)", kTimers, "Timers", "Timer 1", "TMOD", 0x40, {{20913, 0x00}, {20914, 0x00}, {20915, 0x40}}},
-    {"Timer 1 source (clock)", kTimers, "Timers", "Timer 1", "CKCON", 0x08, {{20913, 0x08}, {20914, 0x00}, {20915, 0x00}}},
-    SPLIT_TIMER("Timer 2", "TMR2CN", "CKCON", 0x10, 0x20, 20916, 20917, 20918, 20954, 20955, 20956),
-    {"Timer 2 capture source", kTimers, "Timers", "Timer 2", "TMR2CN", 0x02, {{20870, 0x00}, {20871, 0x02}}},
-    SPLIT_TIMER("Timer 3", "TMR3CN", "CKCON", 0x40, 0x80, 20951, 20952, 20953, 20948, 20949, 20950),
-    {"Timer 3 capture source", kTimers, "Timers", "Timer 3", "TMR3CN", 0x02, {{20870, 0x00}, {20871, 0x02}}},
-    SPLIT_TIMER("Timer 4", "TMR4CN", "CKCON1", 0x01, 0x02, 20844, 20845, 20846, 20847, 20848, 20849),
-    SPLIT_TIMER("Timer 5", "TMR5CN", "CKCON1", 0x04, 0x08, 20857, 20858, 20859, 20860, 20861, 20862),
+    radiocode::Timer01Rows({kTimers, 20592, 20905, 20911, 20913, 20937, 20935, 20920}),
+    {
+        SPLIT_TIMER("Timer 2", "TMR2CN", "CKCON", 0x10, 0x20, 20916, 20917, 20918, 20954, 20955, 20956),
+        {"Timer 2 capture source", kTimers, "Timers", "Timer 2", "TMR2CN", 0x02, {{20870, 0x00}, {20871, 0x02}}},
+        SPLIT_TIMER("Timer 3", "TMR3CN", "CKCON", 0x40, 0x80, 20951, 20952, 20953, 20948, 20949, 20950),
+        {"Timer 3 capture source", kTimers, "Timers", "Timer 3", "TMR3CN", 0x02, {{20870, 0x00}, {20871, 0x02}}},
+        SPLIT_TIMER("Timer 4", "TMR4CN", "CKCON1", 0x01, 0x02, 20844, 20845, 20846, 20847, 20848, 20849),
+        SPLIT_TIMER("Timer 5", "TMR5CN", "CKCON1", 0x04, 0x08, 20857, 20858, 20859, 20860, 20861, 20862),
+    },
     // PCA
-    {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E,
-     {{21069, 0}, {21070, 2}, {21071, 4}, {21073, 8}, {21074, 10}}},
-    {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{21072, 6}}, nullptr, nullptr,
-     "dialog \"ECI Pin Frequency\"\n  cancel"},
-    MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
-    MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
-    MODULE_MODES("Module 2", "PCA0CPM2", nullptr),
-    MODULE_MODES("Module 3", "PCA0CPM3", nullptr),
-    MODULE_MODES("Module 4/WDT", "PCA0CPM4", "uncheck 21067"),
-    // UARTs, SMBus, SPI0
-    {"UART0 mode", kUart, "UARTs", "UART0", "SCON0", 0x80, {{20592, 0x00}, {20593, 0x80}}},
-    {"UART0 stop bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{20957, 0x00}, {20958, 0x20}}},
-    {"UART0 ninth bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{20959, 0x00}, {20960, 0x20}}, "click 20593"},
-    {"UART1 receive condition", kUart, "UARTs", "UART1", "SMOD1", 0x80, {{20881, 0x00}, {20882, 0x80}}, "check 20887"},
-    {"UART1 stop bit length", kUart, "UARTs", "UART1", "SMOD1", 0x01, {{20888, 0x00}, {20889, 0x01}}},
-    {"UART1 prescaler", kUart, "UARTs", "UART1", "SBCON1", 0x03, {{20893, 0}, {20894, 1}, {20895, 2}, {20896, 3}}},
-    {"UART1 parity", kUart, "UARTs", "UART1", "SMOD1", 0x60, {{20876, 0x00}, {20877, 0x20}, {20878, 0x40}, {20879, 0x60}},
-     "check 20880"},
-    {"UART1 data length", kUart, "UARTs", "UART1", "SMOD1", 0x0C,
-     {{20883, 0x00}, {20884, 0x04}, {20885, 0x08}, {20886, 0x0C}}},
-    SMBUS("SMBus0", "SMB0CF", "SMB0ADR", 20997, 21021, 21022),
-    SMBUS("SMBus1", "SMB1CF", "SMB1ADR", 21111, 20985, 20986),
-    {"SPI0 master", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x40, {{20630, 0x00}, {20631, 0x40}}},
-    {"SPI0 phase", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x20, {{20632, 0x00}, {20633, 0x20}}},
-    {"SPI0 polarity", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x10, {{20636, 0x00}, {20637, 0x10}}},
-    {"SPI0 wire mode", kSpi, kSpiSheet, "SPI0", "SPI0CN", 0x0C, {{20639, 0x00}, {20640, 0x04}, {20641, 0x08}}, "click 20631"},
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 21069),
+    {
+        MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
+        MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
+        MODULE_MODES("Module 2", "PCA0CPM2", nullptr),
+        MODULE_MODES("Module 3", "PCA0CPM3", nullptr),
+        MODULE_MODES("Module 4/WDT", "PCA0CPM4", "uncheck 21067"),
+        // UARTs, SMBus, SPI0
+        {"UART0 mode", kUart, "UARTs", "UART0", "SCON0", 0x80, {{20592, 0x00}, {20593, 0x80}}},
+        {"UART0 stop bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{20957, 0x00}, {20958, 0x20}}},
+        {"UART0 ninth bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{20959, 0x00}, {20960, 0x20}}, "click 20593"},
+        {"UART1 receive condition", kUart, "UARTs", "UART1", "SMOD1", 0x80, {{20881, 0x00}, {20882, 0x80}}, "check 20887"},
+        {"UART1 stop bit length", kUart, "UARTs", "UART1", "SMOD1", 0x01, {{20888, 0x00}, {20889, 0x01}}},
+        {"UART1 prescaler", kUart, "UARTs", "UART1", "SBCON1", 0x03, {{20893, 0}, {20894, 1}, {20895, 2}, {20896, 3}}},
+        {"UART1 parity", kUart, "UARTs", "UART1", "SMOD1", 0x60, {{20876, 0x00}, {20877, 0x20}, {20878, 0x40}, {20879, 0x60}},
+         "check 20880"},
+        {"UART1 data length", kUart, "UARTs", "UART1", "SMOD1", 0x0C,
+         {{20883, 0x00}, {20884, 0x04}, {20885, 0x08}, {20886, 0x0C}}},
+        SMBUS("SMBus0", "SMB0CF", "SMB0ADR", 20997, 21021, 21022),
+        SMBUS("SMBus1", "SMB1CF", "SMB1ADR", 21111, 20985, 20986),
+    },
+    radiocode::Spi0Rows(kSpi, kSpiSheet, 20630, 20632, 20636, 20639),
     // ADC0, comparators, reference, regulators, interrupts, EMI0, prefetch
-    {"ADC0 start of conversion", kAdc, "ADC", "ADC0", "ADC0CN", 0x07,
-     {{21054, 0}, {21055, 1}, {21057, 2}, {21056, 3}, {21061, 4}, {21058, 5}, {21059, 6}, {21060, 7}}},
-    HYSTERESIS("Comparator0", "CPT0CN"),
-    HYSTERESIS("Comparator1", "CPT1CN"),
-    {"reference source", kReference, "Voltage Reference", "Reference Control", "REF0CN", 0x08, {{20620, 0x00}, {20621, 0x08}}},
-    {"reference gain", kReference, "Voltage Reference", "Reference Control", "REF0CN", 0x80, {{20562, 0x00}, {20563, 0x80}}},
-    {"REG0 mode", kRegulator, "Voltage Regulators", "Voltage Regulator", "REG01CN", 0x10, {{20705, 0x00}, {20706, 0x10}}},
-    {"VBUS interrupt polarity", kRegulator, "Voltage Regulators", "Voltage Regulator", "REG01CN", 0x20,
-     {{20707, 0x00}, {20708, 0x20}}},
-    {"REG1 mode", kRegulator, "Voltage Regulators", "Voltage Regulator", "REG01CN", 0x02, {{20710, 0x00}, {20711, 0x02}}},
-    {"REG1 bit 3", kRegulator, "Voltage Regulators", "Voltage Regulator", "REG01CN", 0x08, {{20712, 0x00}, {20713, 0x08}}},
-    {"/INT0 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x08, {{20543, 0x00}, {20544, 0x08}}},
-    {"/INT1 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x80, {{20545, 0x00}, {20546, 0x80}}},
-    {"EMI0 memory mode", kEmi, "EMI", "EMI0", "EMI0CF", 0x0C, {{20592, 0x00}, {20593, 0x04}, {20594, 0x08}, {20595, 0x0C}}},
-    {"EMI0 multiplexing", kEmi, "EMI", "EMI0", "EMI0CF", 0x10, {{20586, 0x00}, {20587, 0x10}}},
-    {"flash write grouping", kPrefetch, "Prefetch Engine", "Prefetch Engine", "PFE0CN", 0x01, {{20836, 0x00}, {20837, 0x01}}},
-};
+    {
+        {"ADC0 start of conversion", kAdc, "ADC", "ADC0", "ADC0CN", 0x07,
+         {{21054, 0}, {21055, 1}, {21057, 2}, {21056, 3}, {21061, 4}, {21058, 5}, {21059, 6}, {21060, 7}}},
+        HYSTERESIS("Comparator0", "CPT0CN"),
+        HYSTERESIS("Comparator1", "CPT1CN"),
+        {"reference source", kReference, "Voltage Reference", "Reference Control", "REF0CN", 0x08, {{20620, 0x00}, {20621, 0x08}}},
+        {"reference gain", kReference, "Voltage Reference", "Reference Control", "REF0CN", 0x80, {{20562, 0x00}, {20563, 0x80}}},
+        {"REG0 mode", kRegulator, "Voltage Regulators", "Voltage Regulator", "REG01CN", 0x10, {{20705, 0x00}, {20706, 0x10}}},
+        {"VBUS interrupt polarity", kRegulator, "Voltage Regulators", "Voltage Regulator", "REG01CN", 0x20,
+         {{20707, 0x00}, {20708, 0x20}}},
+        {"REG1 mode", kRegulator, "Voltage Regulators", "Voltage Regulator", "REG01CN", 0x02, {{20710, 0x00}, {20711, 0x02}}},
+        {"REG1 bit 3", kRegulator, "Voltage Regulators", "Voltage Regulator", "REG01CN", 0x08, {{20712, 0x00}, {20713, 0x08}}},
+    },
+    radiocode::IntPolarityRows(kInterrupts, 20543, 20545),
+    {
+        {"EMI0 memory mode", kEmi, "EMI", "EMI0", "EMI0CF", 0x0C, {{20592, 0x00}, {20593, 0x04}, {20594, 0x08}, {20595, 0x0C}}},
+        {"EMI0 multiplexing", kEmi, "EMI", "EMI0", "EMI0CF", 0x10, {{20586, 0x00}, {20587, 0x10}}},
+        {"flash write grouping", kPrefetch, "Prefetch Engine", "Prefetch Engine", "PFE0CN", 0x01, {{20836, 0x00}, {20837, 0x01}}},
+    },
+});
 
 TEST(ImbralRadioCodes, EveryGroup) { EXPECT_TRUE(radiocode::EveryRadioCode("Imbral", "Imbral01", kRows, SCENARIO_RUNNER)); }
 

@@ -1,7 +1,7 @@
 // The code of every radio of every Isvar page: each radio clicked on its page, and after OK its
 // register holds the radio's code in the group's bits.
 #include "IsvarView.h"
-#include "RadioCodeCheck.h"
+#include "RadioCodeRows.h"
 
 namespace {
 
@@ -11,60 +11,49 @@ constexpr int kTimers = 33201, kUart = 33202, kOscillators = 33203, kInterrupts 
               kComparator = 33207, kAdc = 33209, kPca = 33210, kSmbus = 33211;
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 
-#define MODULE_MODES(page, cpm, before)                                                                            \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{1432, 0x00}, {1433, 0x20}, {1434, 0x10}, {1435, 0x30}, {1436, 0x48}, {1437, 0x4C}, {1438, 0x46},             \
-      {1439, 0x42}, {1440, 0xC2}},                                                                                 \
-     before}
+#define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE9(kPca, kPcaSheet, page, cpm, 1432, before)
 
-const std::vector<RadioGroupRow> kRows = {
+const std::vector<RadioGroupRow> kRows = radiocode::Join({
     // Oscillators
-    {"internal oscillator divider", kOscillators, "Oscillators", "Internal Oscillator", "OSCICN", 0x03,
-     {{1262, 0}, {1263, 1}, {1264, 2}, {1265, 3}}},
-    {"external oscillator mode", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x70,
-     {{1278, 0x00}, {1279, 0x20}, {1280, 0x30}, {1281, 0x40}, {1282, 0x50}, {1283, 0x60}, {1284, 0x70}}},
-    {"external oscillator frequency control", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x07,
-     {{1285, 0}, {1286, 1}, {1287, 2}, {1288, 3}, {1289, 4}, {1290, 5}, {1291, 6}, {1292, 7}}, "click 1281"},
+    {
+        {"internal oscillator divider", kOscillators, "Oscillators", "Internal Oscillator", "OSCICN", 0x03,
+         {{1262, 0}, {1263, 1}, {1264, 2}, {1265, 3}}},
+        {"external oscillator mode", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x70,
+         {{1278, 0x00}, {1279, 0x20}, {1280, 0x30}, {1281, 0x40}, {1282, 0x50}, {1283, 0x60}, {1284, 0x70}}},
+        {"external oscillator frequency control", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x07,
+         {{1285, 0}, {1286, 1}, {1287, 2}, {1288, 3}, {1289, 4}, {1290, 5}, {1291, 6}, {1292, 7}}, "click 1281"},
+    },
     // Timers
-    {"Timer 0 mode", kTimers, "Timers", "Timer 0", "TMOD", 0x03, {{1206, 0}, {1207, 1}, {1208, 2}, {1209, 3}}},
-    {"Timer 0 prescale", kTimers, "Timers", "Timer 0", "CKCON", 0x03, {{1210, 0}, {1211, 1}, {1212, 2}, {1213, 3}}},
-    {"/INT0 trigger", kTimers, "Timers", "Timer 0", "TCON", 0x01, {{1216, 0x00}, {1217, 0x01}}},
-    {"TL0 source (C/T)", kTimers, "Timers", "Timer 0", "TMOD", 0x04, {{1218, 0x00}, {1219, 0x00}, {1220, 0x04}}},
-    {"TL0 source (clock)", kTimers, "Timers", "Timer 0", "CKCON", 0x08, {{1218, 0x08}, {1219, 0x00}, {1220, 0x00}}},
-    {"TH0 source", kTimers, "Timers", "Timer 0", "CKCON", 0x08, {{1243, 0x08}, {1244, 0x00}}, "click 1209\ncheck 1241"},
-    {"Timer 1 mode", kTimers, "Timers", "Timer 1", "TMOD", 0x30, {{1206, 0x00}, {1207, 0x10}, {1208, 0x20}, {1209, 0x30}}},
-    {"Timer 1 prescale", kTimers, "Timers", "Timer 1", "CKCON", 0x03, {{1210, 0}, {1211, 1}, {1212, 2}, {1213, 3}}},
-    {"/INT1 trigger", kTimers, "Timers", "Timer 1", "TCON", 0x04, {{1226, 0x00}, {1227, 0x04}}},
-    {"Timer 1 source (C/T)", kTimers, "Timers", "Timer 1", "TMOD", 0x40, {{1218, 0x00}, {1219, 0x00}, {1220, 0x40}}},
-    {"Timer 1 source (clock)", kTimers, "Timers", "Timer 1", "CKCON", 0x10, {{1218, 0x10}, {1219, 0x00}, {1220, 0x00}}},
-    {"Timer 2 mode", kTimers, "Timers", "Timer 2", "TMR2CN", 0x08, {{1206, 0x00}, {1207, 0x08}}},
-    {"TL2 clock", kTimers, "Timers", "Timer 2", "CKCON", 0x20, {{1221, 0x20}, {1222, 0x00}, {1223, 0x00}}},
-    {"TL2 external clock", kTimers, "Timers", "Timer 2", "TMR2CN", 0x01, {{1222, 0x00}, {1223, 0x01}}},
-    {"TH2 clock", kTimers, "Timers", "Timer 2", "CKCON", 0x40, {{1249, 0x40}, {1250, 0x00}, {1251, 0x00}}, "click 1207"},
-    {"TH2 external clock", kTimers, "Timers", "Timer 2", "TMR2CN", 0x01, {{1250, 0x00}, {1251, 0x01}}, "click 1207"},
+    radiocode::Timer01Rows({kTimers, 1206, 1210, 1216, 1218, 1243, 1241, 1226, 0x08, 0x10}),
+    {
+        {"Timer 2 mode", kTimers, "Timers", "Timer 2", "TMR2CN", 0x08, {{1206, 0x00}, {1207, 0x08}}},
+        {"TL2 clock", kTimers, "Timers", "Timer 2", "CKCON", 0x20, {{1221, 0x20}, {1222, 0x00}, {1223, 0x00}}},
+        {"TL2 external clock", kTimers, "Timers", "Timer 2", "TMR2CN", 0x01, {{1222, 0x00}, {1223, 0x01}}},
+        {"TH2 clock", kTimers, "Timers", "Timer 2", "CKCON", 0x40, {{1249, 0x40}, {1250, 0x00}, {1251, 0x00}}, "click 1207"},
+        {"TH2 external clock", kTimers, "Timers", "Timer 2", "TMR2CN", 0x01, {{1250, 0x00}, {1251, 0x01}}, "click 1207"},
+    },
     // PCA
-    {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{1426, 0}, {1427, 2}, {1428, 4}, {1430, 8}, {1431, 10}}},
-    {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{1429, 6}}, nullptr, nullptr,
-     "dialog \"ECI Pin Frequency\"\n  cancel"},
-    MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
-    MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
-    MODULE_MODES("Module 2/WDT", "PCA0CPM2", "uncheck 1424"),
-    // UART0, SMBus
-    {"UART0 mode", kUart, "UARTs", "UART0", "SCON0", 0x80, {{1206, 0x00}, {1207, 0x80}}},
-    {"UART0 stop bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{1252, 0x00}, {1253, 0x20}}},
-    {"UART0 ninth bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{1254, 0x00}, {1255, 0x20}}, "click 1207"},
-    {"SMBus clock source", kSmbus, "SMBus", "SMBus", "SMB0CF", 0x03, {{1475, 0}, {1476, 1}, {1477, 2}, {1478, 3}}},
-    // ADC0, comparator, reference, interrupts
-    {"ADC0 start of conversion", kAdc, "ADC", "ADC0", "ADC0CN", 0x07, {{1406, 0}, {1408, 1}, {1409, 3}, {1410, 2}, {1411, 4}}},
-    {"ADC0 gain", kAdc, "ADC", "ADC0", "ADC0CF", 0x03, {{1486, 0}, {1487, 1}, {1488, 2}, {1489, 3}}},
-    {"CP0 positive hysteresis", kComparator, "Comparator", "Comparator0", "CPT0CN", 0x0C,
-     {{1333, 0x00}, {1334, 0x04}, {1335, 0x08}, {1336, 0x0C}}},
-    {"CP0 negative hysteresis", kComparator, "Comparator", "Comparator0", "CPT0CN", 0x03,
-     {{1337, 0}, {1338, 1}, {1339, 2}, {1340, 3}}},
-    {"reference source", kReference, "Voltage Reference", "Reference Control", "REF0CN", 0x08, {{1320, 0x00}, {1321, 0x08}}},
-    {"/INT0 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x08, {{1316, 0x00}, {1317, 0x08}}},
-    {"/INT1 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x80, {{1318, 0x00}, {1319, 0x80}}},
-};
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 1426),
+    {
+        MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
+        MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
+        MODULE_MODES("Module 2/WDT", "PCA0CPM2", "uncheck 1424"),
+        // UART0, SMBus
+        {"UART0 mode", kUart, "UARTs", "UART0", "SCON0", 0x80, {{1206, 0x00}, {1207, 0x80}}},
+        {"UART0 stop bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{1252, 0x00}, {1253, 0x20}}},
+        {"UART0 ninth bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{1254, 0x00}, {1255, 0x20}}, "click 1207"},
+        {"SMBus clock source", kSmbus, "SMBus", "SMBus", "SMB0CF", 0x03, {{1475, 0}, {1476, 1}, {1477, 2}, {1478, 3}}},
+        // ADC0, comparator, reference, interrupts
+        {"ADC0 start of conversion", kAdc, "ADC", "ADC0", "ADC0CN", 0x07, {{1406, 0}, {1408, 1}, {1409, 3}, {1410, 2}, {1411, 4}}},
+        {"ADC0 gain", kAdc, "ADC", "ADC0", "ADC0CF", 0x03, {{1486, 0}, {1487, 1}, {1488, 2}, {1489, 3}}},
+        {"CP0 positive hysteresis", kComparator, "Comparator", "Comparator0", "CPT0CN", 0x0C,
+         {{1333, 0x00}, {1334, 0x04}, {1335, 0x08}, {1336, 0x0C}}},
+        {"CP0 negative hysteresis", kComparator, "Comparator", "Comparator0", "CPT0CN", 0x03,
+         {{1337, 0}, {1338, 1}, {1339, 2}, {1340, 3}}},
+        {"reference source", kReference, "Voltage Reference", "Reference Control", "REF0CN", 0x08, {{1320, 0x00}, {1321, 0x08}}},
+    },
+    radiocode::IntPolarityRows(kInterrupts, 1316, 1318),
+});
 
 TEST(IsvarRadioCodes, EveryGroup) { EXPECT_TRUE(radiocode::EveryRadioCode("Isvar", "Isvar01", kRows, SCENARIO_RUNNER)); }
 

@@ -1,7 +1,7 @@
 // The code of every radio of every Jastel page: each radio clicked on its page, and after OK its
 // register holds the radio's code in the group's bits.
 #include "JastelView.h"
-#include "RadioCodeCheck.h"
+#include "RadioCodeRows.h"
 
 namespace {
 
@@ -10,11 +10,7 @@ using radiocode::RadioGroupRow;
 constexpr int kOscillators = 33603, kTimers = 33604, kSpi = 33605, kComparators = 33607, kReference = 33608,
               kUart = 33609, kAdc = 33613;
 
-#define HYSTERESIS(page, cptcn)                                                                                    \
-    {page " positive hysteresis", kComparators, "Comparator", page, cptcn, 0x0C,                                   \
-     {{1698, 0x00}, {1699, 0x04}, {1700, 0x08}, {1701, 0x0C}}},                                                     \
-    {page " negative hysteresis", kComparators, "Comparator", page, cptcn, 0x03,                                   \
-     {{1702, 0}, {1703, 1}, {1704, 2}, {1705, 3}}}
+#define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparator", page, cptcn, 1698)
 
 const std::vector<RadioGroupRow> kRows = {
     // Oscillators

@@ -1,7 +1,7 @@
 // The code of every radio of every Jorvek page: each radio clicked on its page, and after OK its
 // register holds the radio's code in the group's bits.
 #include "JorvekView.h"
-#include "RadioCodeCheck.h"
+#include "RadioCodeRows.h"
 
 namespace {
 
@@ -26,79 +26,61 @@ constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
      {{h0, high}, {h1, 0x00}, {h2, 0x00}, {h3, 0x00}}, "click 24146"},                                             \
     {page " high byte clock select", kTimers, "Timers", page, tmrcn, 0x03, {{h1, 0}, {h2, 1}, {h3, 3}}, "click 24146"}
 
-const std::vector<RadioGroupRow> kRows = {
+const std::vector<RadioGroupRow> kRows = radiocode::Join({
     // Oscillators
-    {"external oscillator mode", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x70,
-     {{24224, 0x00}, {24225, 0x20}, {24226, 0x30}, {24227, 0x40}, {24228, 0x50}, {24229, 0x60}, {24230, 0x70}}},
-    {"external oscillator frequency control", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x07,
-     {{24231, 0}, {24232, 1}, {24233, 2}, {24234, 3}, {24235, 4}, {24236, 5}, {24237, 6}, {24238, 7}}, "click 24229"},
-    {"SYSCLK source", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x07, {{24456, 0}, {24457, 4}, {24459, 3}}},
-    {"SYSCLK source external", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x07, {{24458, 1}}, nullptr,
-     nullptr, nullptr, radiocode::kInvalidSysclkSemicolonOk},
-    {"SYSCLK divider", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x70,
-     {{24441, 0x00}, {24443, 0x10}, {24445, 0x20}, {24447, 0x30}, {24442, 0x40}, {24444, 0x50}, {24446, 0x60},
-      {24448, 0x70}}},
+    radiocode::ExternalOscillatorRows(kOscillators, 24224, 24231),
+    {
+        {"SYSCLK source", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x07, {{24456, 0}, {24457, 4}, {24459, 3}}},
+        {"SYSCLK source external", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x07, {{24458, 1}}, nullptr,
+         nullptr, nullptr, radiocode::kInvalidSysclkSemicolonOk},
+        {"SYSCLK divider", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x70,
+         {{24441, 0x00}, {24443, 0x10}, {24445, 0x20}, {24447, 0x30}, {24442, 0x40}, {24444, 0x50}, {24446, 0x60},
+          {24448, 0x70}}},
+    },
     // Timers
-    {"Timer 0 mode", kTimers, "Timers", "Timer 0", "TMOD", 0x03, {{24145, 0}, {24146, 1}, {24147, 2}, {24148, 3}}},
-    {"Timer 0 prescale", kTimers, "Timers", "Timer 0", "CKCON", 0x03, {{24149, 0}, {24150, 1}, {24151, 2}, {24152, 3}}},
-    {"/INT0 trigger", kTimers, "Timers", "Timer 0", "TCON", 0x01, {{24155, 0x00}, {24156, 0x01}}},
-    {"TL0 source (C/T)", kTimers, "Timers", "Timer 0", "TMOD", 0x04, {{24157, 0x00}, {24158, 0x00}, {24159, 0x04}}},
-    {"TL0 source (clock)", kTimers, "Timers", "Timer 0", "CKCON", 0x04, {{24157, 0x04}, {24158, 0x00}, {24159, 0x00}}},
-    {"TH0 source", kTimers, "Timers", "Timer 0", "CKCON", 0x04, {{24183, 0x04}, {24184, 0x00}}, "click 24148\ncheck 24181"},
-    {"Timer 1 mode", kTimers, "Timers", "Timer 1", "TMOD", 0x30,
-     {{24145, 0x00}, {24146, 0x10}, {24147, 0x20}, {24148, 0x30}}},
-    {"Timer 1 prescale", kTimers, "Timers", "Timer 1", "CKCON", 0x03, {{24149, 0}, {24150, 1}, {24151, 2}, {24152, 3}}},
-    {"/INT1 trigger", kTimers, "Timers", "Timer 1", "TCON", 0x04, {{24166, 0x00}, {24167, 0x04}}},
-    {"Timer 1 source (C/T)", kTimers, "Timers", "Timer 1", "TMOD", 0x40, {{24157, 0x00}, {24158, 0x00}, {24159, 0x40}}},
-    {"Timer 1 source (clock)", kTimers, "Timers", "Timer 1", "CKCON", 0x08, {{24157, 0x08}, {24158, 0x00}, {24159, 0x00}}},
-    CAPTURE_TIMER("Timer 2", "TMR2CN", 0x10, 0x20, 24160, 24161, 24162, 24163, 24202, 24204, 24206, 24208),
-    CAPTURE_TIMER("Timer 3", "TMR3CN", 0x40, 0x80, 24198, 24199, 24200, 24201, 24194, 24195, 24196, 24197),
-    // PCA
-    {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E,
-     {{24549, 0}, {24550, 2}, {24551, 4}, {24553, 8}, {24554, 10}, {24555, 12}}},
-    {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{24552, 6}}, nullptr, nullptr,
-     "dialog \"ECI Pin Frequency\"\n  cancel"},
-    MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
-    MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
-    MODULE_MODES("Module 2", "PCA0CPM2", nullptr),
-    MODULE_MODES("Module 3", "PCA0CPM3", nullptr),
-    MODULE_MODES("Module 4", "PCA0CPM4", nullptr),
-    MODULE_MODES("Module 5/WDT", "PCA0CPM5", "uncheck 24547"),
-    // UART0, SMBus, SPI0 and SPI1
-    {"UART0 mode", kUart, "UARTs", "UART0", "SCON0", 0x80, {{23348, 0x00}, {23349, 0x80}}},
-    {"UART0 stop bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{23406, 0x00}, {23408, 0x20}}},
-    {"UART0 ninth bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{23410, 0x00}, {23412, 0x20}}, "click 23349"},
-    {"SMBus clock source", kSmbus, "SMBus", "SMBus", "SMB0CF", 0x03, {{23772, 0}, {23773, 1}, {23774, 2}, {23775, 3}}},
-    {"SMBus general call", kSmbus, "SMBus", "SMBus", "SMB0ADR", 0x01, {{23779, 0x00}, {23780, 0x01}}, "check 23712"},
-    {"SPI0 master", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x40, {{24286, 0x00}, {24290, 0x40}}},
-    {"SPI0 phase", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x20, {{24292, 0x00}, {24293, 0x20}}},
-    {"SPI0 polarity", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x10, {{24297, 0x00}, {24298, 0x10}}},
-    {"SPI0 wire mode", kSpi, kSpiSheet, "SPI0", "SPI0CN", 0x0C, {{24300, 0x00}, {24301, 0x04}, {24302, 0x08}}, "click 24290"},
-    {"SPI1 master", kSpi, kSpiSheet, "SPI1", "SPI1CFG", 0x40, {{24041, 0x00}, {24042, 0x40}}},
-    {"SPI1 phase", kSpi, kSpiSheet, "SPI1", "SPI1CFG", 0x20, {{24043, 0x00}, {24044, 0x20}}},
-    {"SPI1 polarity", kSpi, kSpiSheet, "SPI1", "SPI1CFG", 0x10, {{24045, 0x00}, {24046, 0x10}}},
-    {"SPI1 wire mode", kSpi, kSpiSheet, "SPI1", "SPI1CN", 0x0C, {{24049, 0x00}, {24050, 0x04}, {24051, 0x08}}, "click 24042"},
-    // EMI0, ADC0, comparators, current and voltage reference, DC-DC converter, interrupts
-    {"EMI0 memory mode", kEmi, "EMI", "EMI0", "EMI0CF", 0x0C, {{24145, 0x00}, {24146, 0x04}, {24147, 0x08}, {24148, 0x0C}}, nullptr, "Jorvek01"},
-    {"ADC0 start of conversion", kAdc, "ADC", "ADC0", "ADC0CN", 0x07, {{24499, 0}, {24500, 1}, {24501, 2}, {24502, 3}, {24503, 4}}},
-    {"ADC0 gain", kAdc, "ADC", "ADC0", "ADC0CF", 0x01, {{24504, 0x00}, {24505, 0x01}}},
-    HYSTERESIS("Comparator0", "CPT0CN"),
-    HYSTERESIS("Comparator1", "CPT1CN"),
-    {"current reference direction", kIref, "Current Reference", "Current Reference", "IREF0CN", 0x80,
-     {{24274, 0x00}, {24275, 0x80}}},
-    {"current reference mode", kIref, "Current Reference", "Current Reference", "IREF0CN", 0x40, {{24278, 0x00}, {24284, 0x40}}},
-    {"reference ground", kReference, "Voltage Reference", "Voltage Reference", "REF0CN", 0x20, {{24288, 0x00}, {24291, 0x20}}},
-    {"DC-DC minimum duty cycle", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CN", 0xC0,
-     {{24071, 0x00}, {24072, 0x40}, {24073, 0x80}, {24074, 0xC0}}},
-    {"DC-DC diode bypass", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CN", 0x20, {{24075, 0x00}, {24076, 0x20}}},
-    {"DC-DC current limit", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CF", 0x04, {{24086, 0x00}, {24087, 0x04}}},
-    {"DC-DC clock source", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CF", 0x01, {{24078, 0x00}, {24079, 0x01}}},
-    {"DC-DC clock divider", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CF", 0x60,
-     {{24080, 0x00}, {24081, 0x20}, {24082, 0x40}, {24083, 0x60}}, "click 24079"},
-    {"DC-DC sleep mode", kDcdc, "DC-DC Converter", "DC-DC Converter", "DC0CF", 0x02, {{24088, 0x00}, {24089, 0x02}}},
-    {"/INT0 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x08, {{24269, 0x00}, {24271, 0x08}}},
-    {"/INT1 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x80, {{24272, 0x00}, {24273, 0x80}}},
-};
+    radiocode::Timer01Rows({kTimers, 24145, 24149, 24155, 24157, 24183, 24181, 24166}),
+    {
+        CAPTURE_TIMER("Timer 2", "TMR2CN", 0x10, 0x20, 24160, 24161, 24162, 24163, 24202, 24204, 24206, 24208),
+        CAPTURE_TIMER("Timer 3", "TMR3CN", 0x40, 0x80, 24198, 24199, 24200, 24201, 24194, 24195, 24196, 24197),
+        // PCA
+        {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E,
+         {{24549, 0}, {24550, 2}, {24551, 4}, {24553, 8}, {24554, 10}, {24555, 12}}},
+        {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{24552, 6}}, nullptr, nullptr,
+         "dialog \"ECI Pin Frequency\"\n  cancel"},
+        MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
+        MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
+        MODULE_MODES("Module 2", "PCA0CPM2", nullptr),
+        MODULE_MODES("Module 3", "PCA0CPM3", nullptr),
+        MODULE_MODES("Module 4", "PCA0CPM4", nullptr),
+        MODULE_MODES("Module 5/WDT", "PCA0CPM5", "uncheck 24547"),
+        // UART0, SMBus, SPI0 and SPI1
+        {"UART0 mode", kUart, "UARTs", "UART0", "SCON0", 0x80, {{23348, 0x00}, {23349, 0x80}}},
+        {"UART0 stop bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{23406, 0x00}, {23408, 0x20}}},
+        {"UART0 ninth bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{23410, 0x00}, {23412, 0x20}}, "click 23349"},
+    },
+    radiocode::SmbusRows(kSmbus, 23772, 23779, 23712),
+    radiocode::SpiRows(kSpi, kSpiSheet, "SPI0", "SPI0CFG", "SPI0CN",
+                       {24286, 24290, 24292, 24293, 24297, 24298, 24300, 24301, 24302}),
+    radiocode::SpiRows(kSpi, kSpiSheet, "SPI1", "SPI1CFG", "SPI1CN",
+                       {24041, 24042, 24043, 24044, 24045, 24046, 24049, 24050, 24051}),
+    {
+        // EMI0, ADC0, comparators, current and voltage reference, DC-DC converter, interrupts
+        {"EMI0 memory mode", kEmi, "EMI", "EMI0", "EMI0CF", 0x0C, {{24145, 0x00}, {24146, 0x04}, {24147, 0x08}, {24148, 0x0C}}, nullptr, "Jorvek01"},
+        {"ADC0 start of conversion", kAdc, "ADC", "ADC0", "ADC0CN", 0x07, {{24499, 0}, {24500, 1}, {24501, 2}, {24502, 3}, {24503, 4}}},
+        {"ADC0 gain", kAdc, "ADC", "ADC0", "ADC0CF", 0x01, {{24504, 0x00}, {24505, 0x01}}},
+        HYSTERESIS("Comparator0", "CPT0CN"),
+        HYSTERESIS("Comparator1", "CPT1CN"),
+        {"current reference direction", kIref, "Current Reference", "Current Reference", "IREF0CN", 0x80,
+         {{24274, 0x00}, {24275, 0x80}}},
+        {"current reference mode", kIref, "Current Reference", "Current Reference", "IREF0CN", 0x40, {{24278, 0x00}, {24284, 0x40}}},
+        {"reference ground", kReference, "Voltage Reference", "Voltage Reference", "REF0CN", 0x20, {{24288, 0x00}, {24291, 0x20}}},
+    },
+    radiocode::DcdcRows({kDcdc, 24071, 24075, 24086, 24078, 24080, 24088}),
+    {
+        {"/INT0 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x08, {{24269, 0x00}, {24271, 0x08}}},
+        {"/INT1 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x80, {{24272, 0x00}, {24273, 0x80}}},
+    },
+});
 
 TEST(JorvekRadioCodes, EveryGroup) { EXPECT_TRUE(radiocode::EveryRadioCode("Jorvek", "Jorvek07", kRows, SCENARIO_RUNNER)); }
 

@@ -1,7 +1,7 @@
 // The code of every radio of every Kelmar page: each radio clicked on its page, and after OK its
 // register holds the radio's code in the group's bits.
 #include "KelmarView.h"
-#include "RadioCodeCheck.h"
+#include "RadioCodeRows.h"
 
 namespace {
 
@@ -13,11 +13,7 @@ constexpr int kPrefetch = 43000, kEmi = 43001, kInterrupts = 43003, kUart = 4300
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-#define MODULE_MODES(page, cpm, before)                                                                            \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{11342, 0x00}, {11343, 0x20}, {11344, 0x10}, {11345, 0x30}, {11346, 0x48}, {11347, 0x4C}, {11348, 0x46},      \
-      {11349, 0x42}, {11350, 0xC2}},                                                                               \
-     before}
+#define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE9(kPca, kPcaSheet, page, cpm, 11342, before)
 #define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparator", page, cptcn, 11257)
 #define SPLIT_TIMER(page, tmrcn, low, high, l0, l1, l2, h0, h1, h2)                                                \
     {page " mode", kTimers, "Timers", page, tmrcn, 0x08, {{11091, 0x00}, {11092, 0x08}}},                          \
@@ -28,83 +24,74 @@ constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
      "click 11092"},                                                                                               \
     {page " high byte external clock", kTimers, "Timers", page, tmrcn, 0x01, {{h1, 0x00}, {h2, 0x01}}, "click 11092"}
 
-const std::vector<RadioGroupRow> kRows = {
+const std::vector<RadioGroupRow> kRows = radiocode::Join({
     // Oscillators
-    {"H-F oscillator divider", kOscillators, "Oscillators", "Internal H-F Oscillator", "OSCICN", 0x03,
-     {{11160, 0}, {11161, 1}, {11162, 2}, {11163, 3}}},
-    {"L-F oscillator divider", kOscillators, "Oscillators", "Internal L-F Oscillator", "OSCLCN", 0x03,
-     {{11160, 0}, {11161, 1}, {11162, 2}, {11163, 3}}},
-    {"external oscillator mode", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x70,
-     {{11176, 0x00}, {11177, 0x20}, {11178, 0x30}, {11179, 0x40}, {11180, 0x50}, {11181, 0x60}, {11182, 0x70}}},
-    {"external oscillator frequency control", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x07,
-     {{11183, 0}, {11184, 1}, {11185, 2}, {11186, 3}, {11187, 4}, {11188, 5}, {11189, 6}, {11190, 7}}, "click 11181"},
-    {"clock multiplier input", kOscillators, "Oscillators", "Clock Multiplier", "CLKMUL", 0x03,
-     {{11396, 0}, {11397, 1}, {11398, 2}}},
-    {"USB clock source", kOscillators, "Oscillators", "USB Clock Source", "CLKSEL", 0x70,
-     {{11396, 0x00}, {11397, 0x10}, {11398, 0x20}, {11399, 0x30}, {11400, 0x40}, {11401, 0x50}}},
-    {"SYSCLK source", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x07, {{11437, 0}, {11442, 4}}},
-    {"SYSCLK source external", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x07, {{11438, 1}}, nullptr,
-     nullptr, nullptr, radiocode::kInvalidSysclkOk},
-    {"SYSCLK source multiplier / 2", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x07, {{11439, 2}}, nullptr,
-     nullptr, "msgbox \"Do you want to enable the Clock Multiplier?\\nNote: system may be unstable if not enabled.\" no"},
-    {"SYSCLK source multiplier", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x07, {{11440, 3}}, nullptr,
-     nullptr, "msgbox \"Do you want to enable the Clock Multiplier?\\nNote: system may be unstable if not enabled.\" no"},
+    {
+        {"H-F oscillator divider", kOscillators, "Oscillators", "Internal H-F Oscillator", "OSCICN", 0x03,
+         {{11160, 0}, {11161, 1}, {11162, 2}, {11163, 3}}},
+        {"L-F oscillator divider", kOscillators, "Oscillators", "Internal L-F Oscillator", "OSCLCN", 0x03,
+         {{11160, 0}, {11161, 1}, {11162, 2}, {11163, 3}}},
+    },
+    radiocode::ExternalOscillatorRows(kOscillators, 11176, 11183),
+    {
+        {"clock multiplier input", kOscillators, "Oscillators", "Clock Multiplier", "CLKMUL", 0x03,
+         {{11396, 0}, {11397, 1}, {11398, 2}}},
+        {"USB clock source", kOscillators, "Oscillators", "USB Clock Source", "CLKSEL", 0x70,
+         {{11396, 0x00}, {11397, 0x10}, {11398, 0x20}, {11399, 0x30}, {11400, 0x40}, {11401, 0x50}}},
+        {"SYSCLK source", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x07, {{11437, 0}, {11442, 4}}},
+        {"SYSCLK source external", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x07, {{11438, 1}}, nullptr,
+         nullptr, nullptr, radiocode::kInvalidSysclkOk},
+        {"SYSCLK source multiplier / 2", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x07, {{11439, 2}}, nullptr,
+         nullptr, "msgbox \"Do you want to enable the Clock Multiplier?\\nNote: system may be unstable if not enabled.\" no"},
+        {"SYSCLK source multiplier", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x07, {{11440, 3}}, nullptr,
+         nullptr, "msgbox \"Do you want to enable the Clock Multiplier?\\nNote: system may be unstable if not enabled.\" no"},
+    },
     // Timers
-    {"Timer 0 mode", kTimers, "Timers", "Timer 0", "TMOD", 0x03, {{11091, 0}, {11092, 1}, {11093, 2}, {11094, 3}}},
-    {"Timer 0 prescale", kTimers, "Timers", "Timer 0", "CKCON", 0x03, {{11095, 0}, {11096, 1}, {11097, 2}, {11098, 3}}},
-    {"/INT0 trigger", kTimers, "Timers", "Timer 0", "TCON", 0x01, {{11101, 0x00}, {11102, 0x01}}},
-    {"TL0 source (C/T)", kTimers, "Timers", "Timer 0", "TMOD", 0x04, {{11103, 0x00}, {11104, 0x00}, {11105, 0x04}}},
-    {"TL0 source (clock)", kTimers, "Timers", "Timer 0", "CKCON", 0x04, {{11103, 0x04}, {11104, 0x00}, {11105, 0x00}}},
-    {"TH0 source", kTimers, "Timers", "Timer 0", "CKCON", 0x04, {{11128, 0x04}, {11129, 0x00}}, "click 11094\ncheck 11126"},
-    {"Timer 1 mode", kTimers, "Timers", "Timer 1", "TMOD", 0x30,
-     {{11091, 0x00}, {11092, 0x10}, {11093, 0x20}, {11094, 0x30}}},
-    {"Timer 1 prescale", kTimers, "Timers", "Timer 1", "CKCON", 0x03, {{11095, 0}, {11096, 1}, {11097, 2}, {11098, 3}}},
-    {"/INT1 trigger", kTimers, "Timers", "Timer 1", "TCON", 0x04, {{11111, 0x00}, {11112, 0x04}}},
-    {"Timer 1 source (C/T)", kTimers, "Timers", "Timer 1", "TMOD", 0x40, {{11103, 0x00}, {11104, 0x00}, {11105, 0x40}}},
-    {"Timer 1 source (clock)", kTimers, "Timers", "Timer 1", "CKCON", 0x08, {{11103, 0x08}, {11104, 0x00}, {11105, 0x00}}},
-    SPLIT_TIMER("Timer 2", "TMR2CN", 0x10, 0x20, 11106, 11107, 11108, 11147, 11148, 11149),
-    SPLIT_TIMER("Timer 3", "TMR3CN", 0x40, 0x80, 11144, 11145, 11146, 11141, 11142, 11143),
+    radiocode::Timer01Rows({kTimers, 11091, 11095, 11101, 11103, 11128, 11126, 11111}),
+    {
+        SPLIT_TIMER("Timer 2", "TMR2CN", 0x10, 0x20, 11106, 11107, 11108, 11147, 11148, 11149),
+        SPLIT_TIMER("Timer 3", "TMR3CN", 0x40, 0x80, 11144, 11145, 11146, 11141, 11142, 11143),
+    },
     // PCA
-    {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E,
-     {{11336, 0}, {11337, 2}, {11338, 4}, {11340, 8}, {11341, 10}}},
-    {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{11339, 6}}, nullptr, nullptr,
-     "dialog \"ECI Pin Frequency\"\n  cancel"},
-    MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
-    MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
-    MODULE_MODES("Module 2", "PCA0CPM2", nullptr),
-    MODULE_MODES("Module 3", "PCA0CPM3", nullptr),
-    MODULE_MODES("Module 4/WDT", "PCA0CPM4", "uncheck 11334"),
-    // UARTs, SMBus, SPI0
-    {"UART0 mode", kUart, "UARTs", "UART0", "SCON0", 0x80, {{11091, 0x00}, {11092, 0x80}}},
-    {"UART0 stop bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{11150, 0x00}, {11151, 0x20}}},
-    {"UART0 ninth bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{11152, 0x00}, {11153, 0x20}}, "click 11092"},
-    {"UART1 receive condition", kUart, "UARTs", "UART1", "SMOD1", 0x80, {{11021, 0x00}, {11022, 0x80}}, "check 11027"},
-    {"UART1 stop bit length", kUart, "UARTs", "UART1", "SMOD1", 0x01, {{11028, 0x00}, {11029, 0x01}}},
-    {"UART1 prescaler", kUart, "UARTs", "UART1", "SBCON1", 0x03, {{11033, 0}, {11034, 1}, {11035, 2}, {11036, 3}}},
-    {"UART1 parity", kUart, "UARTs", "UART1", "SMOD1", 0x60, {{11016, 0x00}, {11017, 0x20}, {11018, 0x40}, {11019, 0x60}},
-     "check 11020"},
-    {"UART1 data length", kUart, "UARTs", "UART1", "SMOD1", 0x0C,
-     {{11023, 0x00}, {11024, 0x04}, {11025, 0x08}, {11026, 0x0C}}},
-    {"SMBus clock source", kSmbus, "SMBus", "SMBus", "SMB0CF", 0x03, {{11382, 0}, {11383, 1}, {11384, 2}, {11385, 3}}},
-    {"SPI0 master", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x40, {{11234, 0x00}, {11235, 0x40}}},
-    {"SPI0 phase", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x20, {{11236, 0x00}, {11237, 0x20}}},
-    {"SPI0 polarity", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x10, {{11240, 0x00}, {11241, 0x10}}},
-    {"SPI0 wire mode", kSpi, kSpiSheet, "SPI0", "SPI0CN", 0x0C, {{11243, 0x00}, {11244, 0x04}, {11245, 0x08}}, "click 11235"},
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 11336),
+    {
+        MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
+        MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
+        MODULE_MODES("Module 2", "PCA0CPM2", nullptr),
+        MODULE_MODES("Module 3", "PCA0CPM3", nullptr),
+        MODULE_MODES("Module 4/WDT", "PCA0CPM4", "uncheck 11334"),
+        // UARTs, SMBus, SPI0
+        {"UART0 mode", kUart, "UARTs", "UART0", "SCON0", 0x80, {{11091, 0x00}, {11092, 0x80}}},
+        {"UART0 stop bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{11150, 0x00}, {11151, 0x20}}},
+        {"UART0 ninth bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{11152, 0x00}, {11153, 0x20}}, "click 11092"},
+        {"UART1 receive condition", kUart, "UARTs", "UART1", "SMOD1", 0x80, {{11021, 0x00}, {11022, 0x80}}, "check 11027"},
+        {"UART1 stop bit length", kUart, "UARTs", "UART1", "SMOD1", 0x01, {{11028, 0x00}, {11029, 0x01}}},
+        {"UART1 prescaler", kUart, "UARTs", "UART1", "SBCON1", 0x03, {{11033, 0}, {11034, 1}, {11035, 2}, {11036, 3}}},
+        {"UART1 parity", kUart, "UARTs", "UART1", "SMOD1", 0x60, {{11016, 0x00}, {11017, 0x20}, {11018, 0x40}, {11019, 0x60}},
+         "check 11020"},
+        {"UART1 data length", kUart, "UARTs", "UART1", "SMOD1", 0x0C,
+         {{11023, 0x00}, {11024, 0x04}, {11025, 0x08}, {11026, 0x0C}}},
+        {"SMBus clock source", kSmbus, "SMBus", "SMBus", "SMB0CF", 0x03, {{11382, 0}, {11383, 1}, {11384, 2}, {11385, 3}}},
+    },
+    radiocode::Spi0Rows(kSpi, kSpiSheet, 11234, 11236, 11240, 11243),
     // ADC0, comparators, reference, regulator, interrupts, EMI0, prefetch
-    {"ADC0 start of conversion", kAdc, "ADC", "ADC0", "ADC0CN", 0x07,
-     {{11316, 0}, {11317, 1}, {11318, 3}, {11319, 2}, {11320, 5}, {11321, 4}}},
-    HYSTERESIS("Comparator0", "CPT0CN"),
-    HYSTERESIS("Comparator1", "CPT1CN"),
-    {"reference source", kReference, "Voltage Reference", "Reference Control", "REF0CN", 0x08, {{11224, 0x00}, {11225, 0x08}}},
-    {"regulator mode", kRegulator, "Voltage Regulator", "Voltage Regulator", "REG0CN", 0x10, {{11429, 0x00}, {11430, 0x10}}},
-    {"VBUS interrupt polarity", kRegulator, "Voltage Regulator", "Voltage Regulator", "REG0CN", 0x20,
-     {{11431, 0x00}, {11432, 0x20}}},
-    {"/INT0 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x08, {{11220, 0x00}, {11221, 0x08}}},
-    {"/INT1 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x80, {{11222, 0x00}, {11223, 0x80}}},
-    {"EMI0 memory mode", kEmi, "EMI", "EMI0", "EMI0CF", 0x0C, {{11091, 0x00}, {11092, 0x04}, {11093, 0x08}, {11094, 0x0C}}},
-    {"EMI0 multiplexing", kEmi, "EMI", "EMI0", "EMI0CF", 0x10, {{11081, 0x00}, {11082, 0x10}}},
-    {"flash write grouping", kPrefetch, "Prefetch Engine", "Prefetch Engine", "PFE0CN", 0x01, {{20836, 0x00}, {20837, 0x01}}},
-};
+    {
+        {"ADC0 start of conversion", kAdc, "ADC", "ADC0", "ADC0CN", 0x07,
+         {{11316, 0}, {11317, 1}, {11318, 3}, {11319, 2}, {11320, 5}, {11321, 4}}},
+        HYSTERESIS("Comparator0", "CPT0CN"),
+        HYSTERESIS("Comparator1", "CPT1CN"),
+        {"reference source", kReference, "Voltage Reference", "Reference Control", "REF0CN", 0x08, {{11224, 0x00}, {11225, 0x08}}},
+        {"regulator mode", kRegulator, "Voltage Regulator", "Voltage Regulator", "REG0CN", 0x10, {{11429, 0x00}, {11430, 0x10}}},
+        {"VBUS interrupt polarity", kRegulator, "Voltage Regulator", "Voltage Regulator", "REG0CN", 0x20,
+         {{11431, 0x00}, {11432, 0x20}}},
+    },
+    radiocode::IntPolarityRows(kInterrupts, 11220, 11222),
+    {
+        {"EMI0 memory mode", kEmi, "EMI", "EMI0", "EMI0CF", 0x0C, {{11091, 0x00}, {11092, 0x04}, {11093, 0x08}, {11094, 0x0C}}},
+        {"EMI0 multiplexing", kEmi, "EMI", "EMI0", "EMI0CF", 0x10, {{11081, 0x00}, {11082, 0x10}}},
+        {"flash write grouping", kPrefetch, "Prefetch Engine", "Prefetch Engine", "PFE0CN", 0x01, {{20836, 0x00}, {20837, 0x01}}},
+    },
+});
 
 TEST(KelmarRadioCodes, EveryGroup) { EXPECT_TRUE(radiocode::EveryRadioCode("Kelmar", "Kelmar01", kRows, SCENARIO_RUNNER)); }
 

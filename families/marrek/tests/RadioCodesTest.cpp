@@ -1,7 +1,7 @@
 // The code of every radio of every Marrek page: each radio clicked on its page, and after OK its
 // register holds the radio's code in the group's bits.
 #include "MarrekView.h"
-#include "RadioCodeCheck.h"
+#include "RadioCodeRows.h"
 
 namespace {
 
@@ -31,70 +31,69 @@ constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
       {25048, 0x70}}},                                                                                             \
     {page " output current", kDacs, "DACs", page, idacn, 0x03, {{25049, 0}, {25050, 1}, {25051, 2}}}
 
-const std::vector<RadioGroupRow> kRows = {
+const std::vector<RadioGroupRow> kRows = radiocode::Join({
     // Oscillators
-    {"HF oscillator divider", kOscillators, "Oscillators", "Internal High Frequency Oscillator", "OSCICN", 0x03,
-     {{24904, 0}, {24905, 1}, {24906, 2}, {24907, 3}}},
-    {"HF oscillator clock select", kOscillators, "Oscillators", "Internal High Frequency Oscillator", "CLKSEL", 0x03,
-     {{25316, 3}, {24904, 0}}},
-    {"LF oscillator divider", kOscillators, "Oscillators", "Internal Low Frequency Oscillator", "OSCLCN", 0x03,
-     {{24904, 0}, {24905, 1}, {24906, 2}, {24907, 3}}},
-    {"external oscillator mode", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x70,
-     {{24922, 0x00}, {24923, 0x20}, {24924, 0x30}, {24925, 0x40}, {24926, 0x50}, {24927, 0x60}, {24928, 0x70}}},
-    {"external oscillator drive", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x07,
-     {{24929, 0}, {24930, 1}, {24931, 2}, {24932, 3}, {24933, 4}, {24934, 5}, {24935, 6}, {24936, 7}}, "click 24927"},
-    // Timers
-    {"Timer 0 mode", kTimers, "Timers", "Timer 0", "TMOD", 0x03, {{24810, 0}, {24811, 1}, {24812, 2}, {24813, 3}}},
-    {"Timer 0 prescale", kTimers, "Timers", "Timer 0", "CKCON", 0x03, {{24814, 0}, {24815, 1}, {24816, 2}, {24817, 3}}},
-    {"/INT0 trigger", kTimers, "Timers", "Timer 0", "TCON", 0x01, {{24823, 0x00}, {24825, 0x01}}},
-    {"TL0 source (C/T)", kTimers, "Timers", "Timer 0", "TMOD", 0x04, {{24831, 0x00}, {24833, 0x00}, {24835, 0x04}}},
-    {"TL0 source (clock)", kTimers, "Timers", "Timer 0", "CKCON", 0x04, {{24831, 0x04}, {24833, 0x00}, {24835, 0x00}}},
-    {"TH0 source", kTimers, "Timers", "Timer 0", "CKCON", 0x04, {{24866, 0x04}, {24868, 0x00}}, "click 24813\ncheck 24864"},
-    {"Timer 1 mode", kTimers, "Timers", "Timer 1", "TMOD", 0x30,
-     {{24810, 0x00}, {24811, 0x10}, {24812, 0x20}, {24813, 0x30}}},
-    {"Timer 1 prescale", kTimers, "Timers", "Timer 1", "CKCON", 0x03, {{24814, 0}, {24815, 1}, {24816, 2}, {24817, 3}}},
-    {"/INT1 trigger", kTimers, "Timers", "Timer 1", "TCON", 0x04, {{24848, 0x00}, {24849, 0x04}}},
-    {"Timer 1 source (C/T)", kTimers, "Timers", "Timer 1", "TMOD", 0x40, {{24831, 0x00}, {24833, 0x00}, {24835, 0x40}}},
-    {"Timer 1 source (clock)", kTimers, "Timers", "Timer 1", "CKCON", 0x08, {{24831, 0x08}, {24833, 0x00}, {24835, 0x00}}},
-    SPLIT_TIMER("Timer 2", "TMR2CN", "CKCON", 0x10, 0x20, 24837, 24839, 24841, 24891, 24892, 24893),
-    SPLIT_TIMER("Timer 3", "TMR3CN", "CKCON", 0x40, 0x80, 25220, 25221, 25222, 25216, 25217, 25218),
-    SPLIT_TIMER("Timer 4", "TMR4CN", "CKCON1", 0x01, 0x02, 25242, 25243, 25244, 25245, 25246, 25247),
-    SPLIT_TIMER("Timer 5", "TMR5CN", "CKCON1", 0x04, 0x08, 25255, 25256, 25257, 25258, 25259, 25260),
+    {
+        {"HF oscillator divider", kOscillators, "Oscillators", "Internal High Frequency Oscillator", "OSCICN", 0x03,
+         {{24904, 0}, {24905, 1}, {24906, 2}, {24907, 3}}},
+        {"HF oscillator clock select", kOscillators, "Oscillators", "Internal High Frequency Oscillator", "CLKSEL", 0x03,
+         {{25316, 3}, {24904, 0}}},
+        {"LF oscillator divider", kOscillators, "Oscillators", "Internal Low Frequency Oscillator", "OSCLCN", 0x03,
+         {{24904, 0}, {24905, 1}, {24906, 2}, {24907, 3}}},
+        {"external oscillator mode", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x70,
+         {{24922, 0x00}, {24923, 0x20}, {24924, 0x30}, {24925, 0x40}, {24926, 0x50}, {24927, 0x60}, {24928, 0x70}}},
+        {"external oscillator drive", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x07,
+         {{24929, 0}, {24930, 1}, {24931, 2}, {24932, 3}, {24933, 4}, {24934, 5}, {24935, 6}, {24936, 7}}, "click 24927"},
+        // Timers
+        {"Timer 0 mode", kTimers, "Timers", "Timer 0", "TMOD", 0x03, {{24810, 0}, {24811, 1}, {24812, 2}, {24813, 3}}},
+        {"Timer 0 prescale", kTimers, "Timers", "Timer 0", "CKCON", 0x03, {{24814, 0}, {24815, 1}, {24816, 2}, {24817, 3}}},
+        {"/INT0 trigger", kTimers, "Timers", "Timer 0", "TCON", 0x01, {{24823, 0x00}, {24825, 0x01}}},
+        {"TL0 source (C/T)", kTimers, "Timers", "Timer 0", "TMOD", 0x04, {{24831, 0x00}, {24833, 0x00}, {24835, 0x04}}},
+        {"TL0 source (clock)", kTimers, "Timers", "Timer 0", "CKCON", 0x04, {{24831, 0x04}, {24833, 0x00}, {24835, 0x00}}},
+        {"TH0 source", kTimers, "Timers", "Timer 0", "CKCON", 0x04, {{24866, 0x04}, {24868, 0x00}}, "click 24813\ncheck 24864"},
+        {"Timer 1 mode", kTimers, "Timers", "Timer 1", "TMOD", 0x30,
+         {{24810, 0x00}, {24811, 0x10}, {24812, 0x20}, {24813, 0x30}}},
+        {"Timer 1 prescale", kTimers, "Timers", "Timer 1", "CKCON", 0x03, {{24814, 0}, {24815, 1}, {24816, 2}, {24817, 3}}},
+        {"/INT1 trigger", kTimers, "Timers", "Timer 1", "TCON", 0x04, {{24848, 0x00}, {24849, 0x04}}},
+        {"Timer 1 source (C/T)", kTimers, "Timers", "Timer 1", "TMOD", 0x40, {{24831, 0x00}, {24833, 0x00}, {24835, 0x40}}},
+        {"Timer 1 source (clock)", kTimers, "Timers", "Timer 1", "CKCON", 0x08, {{24831, 0x08}, {24833, 0x00}, {24835, 0x00}}},
+        SPLIT_TIMER("Timer 2", "TMR2CN", "CKCON", 0x10, 0x20, 24837, 24839, 24841, 24891, 24892, 24893),
+        SPLIT_TIMER("Timer 3", "TMR3CN", "CKCON", 0x40, 0x80, 25220, 25221, 25222, 25216, 25217, 25218),
+        SPLIT_TIMER("Timer 4", "TMR4CN", "CKCON1", 0x01, 0x02, 25242, 25243, 25244, 25245, 25246, 25247),
+        SPLIT_TIMER("Timer 5", "TMR5CN", "CKCON1", 0x04, 0x08, 25255, 25256, 25257, 25258, 25259, 25260),
+    },
     // PCA
-    {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E,
-     {{25061, 0}, {25062, 2}, {25063, 4}, {25065, 8}, {25066, 10}}},
-    {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{25064, 6}}, nullptr, nullptr,
-     "dialog \"ECI Pin Frequency\"\n  cancel"},
-    {"PCA comparator clear polarity", kPca, kPcaSheet, "PCA0", "PCA0CLR", 0x80, {{25339, 0x00}, {25340, 0x80}}},
-    MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
-    MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
-    MODULE_MODES("Module 2/WDT", "PCA0CPM2", "uncheck 25059"),
-    // UART0, SMBus, SPI0
-    {"UART0 mode", kUart, "UARTs", "UART0", "SCON0", 0x80, {{24810, 0x00}, {24811, 0x80}}},
-    {"UART0 stop bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{24894, 0x00}, {24895, 0x20}}},
-    {"UART0 ninth bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{24896, 0x00}, {24897, 0x20}}, "click 24811"},
-    SMBUS("SMBus0", "SMB0CF", "SMB0ADR"),
-    SMBUS("SMBus1", "SMB1CF", "SMB1ADR"),
-    {"SPI0 master", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x40, {{24965, 0x00}, {24966, 0x40}}},
-    {"SPI0 phase", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x20, {{24967, 0x00}, {24968, 0x20}}},
-    {"SPI0 polarity", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x10, {{24971, 0x00}, {24972, 0x10}}},
-    {"SPI0 wire mode", kSpi, kSpiSheet, "SPI0", "SPI0CN", 0x0C, {{24974, 0x00}, {24975, 0x04}, {24976, 0x08}}, "click 24966"},
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 25061),
+    {
+        {"PCA comparator clear polarity", kPca, kPcaSheet, "PCA0", "PCA0CLR", 0x80, {{25339, 0x00}, {25340, 0x80}}},
+        MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
+        MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
+        MODULE_MODES("Module 2/WDT", "PCA0CPM2", "uncheck 25059"),
+        // UART0, SMBus, SPI0
+        {"UART0 mode", kUart, "UARTs", "UART0", "SCON0", 0x80, {{24810, 0x00}, {24811, 0x80}}},
+        {"UART0 stop bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{24894, 0x00}, {24895, 0x20}}},
+        {"UART0 ninth bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{24896, 0x00}, {24897, 0x20}}, "click 24811"},
+        SMBUS("SMBus0", "SMB0CF", "SMB0ADR"),
+        SMBUS("SMBus1", "SMB1CF", "SMB1ADR"),
+    },
+    radiocode::Spi0Rows(kSpi, kSpiSheet, 24965, 24967, 24971, 24974),
     // ADC0, comparator, IDAs, reference, temperature sensor, interrupts
-    {"ADC0 start of conversion", kAdc, "ADC", "ADC0", "ADC0CN", 0x07,
-     {{25028, 0}, {25029, 1}, {25030, 3}, {25031, 2}, {25032, 5}, {25033, 4}}},
-    {"CP0 positive hysteresis", kComparator, "Comparator", "Comparator0", "CPT0CN", 0x0C,
-     {{24988, 0x00}, {24989, 0x04}, {24990, 0x08}, {24991, 0x0C}}},
-    {"CP0 negative hysteresis", kComparator, "Comparator", "Comparator0", "CPT0CN", 0x03,
-     {{24992, 0}, {24993, 1}, {24994, 2}, {24995, 3}}},
-    IDA("IDA0", "IDA0CN"),
-    IDA("IDA1", "IDA1CN"),
-    {"reference select", kReference, "Voltage Reference", "Reference Control", "REF0CN", 0xF9,
-     {{25344, 0x00}, {25345, 0x01}, {25346, 0x81}, {25347, 0x08}, {25348, 0x10}}},
-    {"temperature sensor conversion time", kTemperature, "Temperature Sensor", "Precision Temperature Sensor", "TS0CN", 0x07,
-     {{25317, 0}, {25318, 1}, {25319, 2}, {25320, 3}, {25321, 4}, {25322, 5}, {25323, 6}, {25324, 7}}},
-    {"/INT0 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x08, {{24952, 0x00}, {24953, 0x08}}},
-    {"/INT1 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x80, {{24954, 0x00}, {24955, 0x80}}},
-};
+    {
+        {"ADC0 start of conversion", kAdc, "ADC", "ADC0", "ADC0CN", 0x07,
+         {{25028, 0}, {25029, 1}, {25030, 3}, {25031, 2}, {25032, 5}, {25033, 4}}},
+        {"CP0 positive hysteresis", kComparator, "Comparator", "Comparator0", "CPT0CN", 0x0C,
+         {{24988, 0x00}, {24989, 0x04}, {24990, 0x08}, {24991, 0x0C}}},
+        {"CP0 negative hysteresis", kComparator, "Comparator", "Comparator0", "CPT0CN", 0x03,
+         {{24992, 0}, {24993, 1}, {24994, 2}, {24995, 3}}},
+        IDA("IDA0", "IDA0CN"),
+        IDA("IDA1", "IDA1CN"),
+        {"reference select", kReference, "Voltage Reference", "Reference Control", "REF0CN", 0xF9,
+         {{25344, 0x00}, {25345, 0x01}, {25346, 0x81}, {25347, 0x08}, {25348, 0x10}}},
+        {"temperature sensor conversion time", kTemperature, "Temperature Sensor", "Precision Temperature Sensor", "TS0CN", 0x07,
+         {{25317, 0}, {25318, 1}, {25319, 2}, {25320, 3}, {25321, 4}, {25322, 5}, {25323, 6}, {25324, 7}}},
+    },
+    radiocode::IntPolarityRows(kInterrupts, 24952, 24954),
+});
 
 TEST(MarrekRadioCodes, EveryGroup) { EXPECT_TRUE(radiocode::EveryRadioCode("Marrek", "Marrek01", kRows, SCENARIO_RUNNER)); }
 

@@ -1,7 +1,7 @@
 // The code of every radio of every Nalvor page: each radio clicked on its page, and after OK its
 // register holds the radio's code in the group's bits.
 #include "NalvorView.h"
-#include "RadioCodeCheck.h"
+#include "RadioCodeRows.h"
 
 namespace {
 
@@ -12,15 +12,8 @@ constexpr int kOscillators = 36005, kTimers = 36006, kSpi = 36007, kComparators 
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-#define MODULE_MODES(page, cpm)                                                                                    \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{4300, 0x00}, {4301, 0x20}, {4302, 0x10}, {4303, 0x30}, {4304, 0x48}, {4305, 0x4C}, {4306, 0x46},             \
-      {4307, 0x42}, {4308, 0xC2}}}
-#define HYSTERESIS(page, cptcn)                                                                                    \
-    {page " positive hysteresis", kComparators, "Comparator", page, cptcn, 0x0C,                                   \
-     {{4134, 0x00}, {4135, 0x04}, {4136, 0x08}, {4137, 0x0C}}},                                                     \
-    {page " negative hysteresis", kComparators, "Comparator", page, cptcn, 0x03,                                   \
-     {{4138, 0}, {4139, 1}, {4140, 2}, {4141, 3}}}
+#define MODULE_MODES(page, cpm) RADIOCODE_PCA_MODULE9(kPca, kPcaSheet, page, cpm, 4300, nullptr)
+#define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparator", page, cptcn, 4134)
 #define TIMER_N(page, tmrcn, tmrcf)                                                                                \
     {page " mode", kTimers, "Timers", page, tmrcn, 0x01, {{4008, 0x00}, {4009, 0x01}}},                            \
     {page " function", kTimers, "Timers", page, tmrcn, 0x02, {{4389, 0x00}, {4391, 0x02}}},                        \
@@ -29,72 +22,55 @@ constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
     {page " data format", kDacs, "DAC", page, dacn, 0x07, {{4473, 0}, {4474, 1}, {4475, 2}, {4476, 3}, {4477, 4}}},  \
     {page " update source", kDacs, "DAC", page, dacn, 0x18, {{4280, 0x00}, {4263, 0x08}, {4266, 0x10}, {4269, 0x18}}}
 
-const std::vector<RadioGroupRow> kRows = {
+const std::vector<RadioGroupRow> kRows = radiocode::Join({
     // Oscillators
-    {"internal oscillator divider", kOscillators, "Oscillators", "Internal Oscillator", "OSCICN", 0x03,
-     {{4052, 0}, {4053, 1}, {4054, 2}, {4055, 3}}},
-    {"external oscillator mode", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x70,
-     {{4069, 0x00}, {4070, 0x20}, {4071, 0x30}, {4072, 0x40}, {4073, 0x50}, {4074, 0x60}, {4075, 0x70}}},
-    {"external oscillator frequency control", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x07,
-     {{4076, 0}, {4077, 1}, {4078, 2}, {4079, 3}, {4080, 4}, {4081, 5}, {4082, 6}, {4083, 7}}, "click 4074"},
+    {
+        {"internal oscillator divider", kOscillators, "Oscillators", "Internal Oscillator", "OSCICN", 0x03,
+         {{4052, 0}, {4053, 1}, {4054, 2}, {4055, 3}}},
+    },
+    radiocode::ExternalOscillatorRows(kOscillators, 4069, 4076),
     // Timers
-    {"Timer 0 mode", kTimers, "Timers", "Timer 0", "TMOD", 0x03, {{4008, 0}, {4009, 1}, {4010, 2}, {4011, 3}}},
-    {"Timer 0 prescale", kTimers, "Timers", "Timer 0", "CKCON", 0x03, {{4012, 0}, {4013, 1}, {4014, 2}, {4015, 3}}},
-    {"/INT0 trigger", kTimers, "Timers", "Timer 0", "TCON", 0x01, {{4018, 0x00}, {4019, 0x01}}},
-    {"TL0 source (C/T)", kTimers, "Timers", "Timer 0", "TMOD", 0x04, {{4020, 0x00}, {4021, 0x00}, {4022, 0x04}}},
-    {"TL0 source (clock)", kTimers, "Timers", "Timer 0", "CKCON", 0x08, {{4020, 0x08}, {4021, 0x00}, {4022, 0x00}}},
-    {"TH0 source", kTimers, "Timers", "Timer 0", "CKCON", 0x08, {{4039, 0x08}, {4040, 0x00}}, "click 4011\ncheck 4038"},
-    {"Timer 1 mode", kTimers, "Timers", "Timer 1", "TMOD", 0x30, {{4008, 0x00}, {4009, 0x10}, {4010, 0x20}, {4011, 0x30}}},
-    {"Timer 1 prescale", kTimers, "Timers", "Timer 1", "CKCON", 0x03, {{4012, 0}, {4013, 1}, {4014, 2}, {4015, 3}}},
-    {"/INT1 trigger", kTimers, "Timers", "Timer 1", "TCON", 0x04, {{4026, 0x00}, {4027, 0x04}}},
-    {"Timer 1 source (C/T)", kTimers, "Timers", "Timer 1", "TMOD", 0x40, {{4020, 0x00}, {4021, 0x00}, {4022, 0x40}}},
-    {"Timer 1 source (clock)", kTimers, "Timers", "Timer 1", "CKCON", 0x10, {{4020, 0x10}, {4021, 0x00}, {4022, 0x00}}},
-    TIMER_N("Timer 2", "TMR2CN", "TMR2CF"),
-    TIMER_N("Timer 3", "TMR3CN", "TMR3CF"),
-    TIMER_N("Timer 4", "TMR4CN", "TMR4CF"),
+    radiocode::Timer01Rows({kTimers, 4008, 4012, 4018, 4020, 4039, 4038, 4026, 0x08, 0x10}),
+    {
+        TIMER_N("Timer 2", "TMR2CN", "TMR2CF"),
+        TIMER_N("Timer 3", "TMR3CN", "TMR3CF"),
+        TIMER_N("Timer 4", "TMR4CN", "TMR4CF"),
+    },
     // PCA
-    {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{4294, 0}, {4295, 2}, {4296, 4}, {4298, 8}, {4299, 10}}},
-    {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{4297, 6}}, nullptr, nullptr, "dialog \"ECI Pin Frequency\"\n  cancel"},
-    MODULE_MODES("Module 0", "PCA0CPM0"),
-    MODULE_MODES("Module 1", "PCA0CPM1"),
-    MODULE_MODES("Module 2", "PCA0CPM2"),
-    MODULE_MODES("Module 3", "PCA0CPM3"),
-    MODULE_MODES("Module 4", "PCA0CPM4"),
-    MODULE_MODES("Module 5", "PCA0CPM5"),
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 4294),
+    {
+        MODULE_MODES("Module 0", "PCA0CPM0"),
+        MODULE_MODES("Module 1", "PCA0CPM1"),
+        MODULE_MODES("Module 2", "PCA0CPM2"),
+        MODULE_MODES("Module 3", "PCA0CPM3"),
+        MODULE_MODES("Module 4", "PCA0CPM4"),
+        MODULE_MODES("Module 5", "PCA0CPM5"),
+    },
     // UARTs, SPI0, DMA0, EMI0
-    {"UART0 mode", kUarts, "UARTs", "UART0", "SCON0", 0xC0, {{4008, 0x00}, {4009, 0x40}, {4010, 0x80}, {4011, 0xC0}}},
-    {"UART0 stop bit", kUarts, "UARTs", "UART0", "SCON0", 0x20, {{4491, 0x00}, {4492, 0x20}}, "click 4009"},
-    {"UART0 ninth bit", kUarts, "UARTs", "UART0", "SCON0", 0x20, {{4493, 0x00}, {4494, 0x20}}, "click 4011"},
-    {"UART0 transmit source", kUarts, "UARTs", "UART0", "SSTA0", 0x0C, {{4482, 0x00}, {4483, 0x04}, {4484, 0x08}, {4485, 0x0C}},
-     "click 4009"},
-    {"UART0 receive source", kUarts, "UARTs", "UART0", "SSTA0", 0x03, {{4495, 0}, {4496, 1}, {4497, 2}, {4498, 3}},
-     "click 4009"},
-    {"UART1 mode", kUarts, "UARTs", "UART1", "SCON1", 0x80, {{4008, 0x00}, {4009, 0x80}}},
-    {"UART1 stop bit", kUarts, "UARTs", "UART1", "SCON1", 0x20, {{4043, 0x00}, {4044, 0x20}}, "click 4008"},
-    {"UART1 ninth bit", kUarts, "UARTs", "UART1", "SCON1", 0x20, {{4045, 0x00}, {4046, 0x20}}, "click 4009"},
-    {"SPI0 master", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x40, {{4113, 0x00}, {4114, 0x40}}},
-    {"SPI0 phase", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x20, {{4115, 0x00}, {4116, 0x20}}},
-    {"SPI0 polarity", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x10, {{4119, 0x00}, {4120, 0x10}}},
-    {"SPI0 wire mode", kSpi, kSpiSheet, "SPI0", "SPI0CN", 0x0C, {{4122, 0x00}, {4123, 0x04}, {4124, 0x08}}, "click 4114"},
-    {"DMA0 mode", kDma, "DMA", "DMA0", "DMA0CN", 0x20, {{4008, 0x00}, {4009, 0x20}}},
-    {"EMI0 memory mode", kEmi, "EMI", "EMI0", "EMI0CF", 0x0C, {{4008, 0x00}, {4009, 0x04}, {4010, 0x08}, {4011, 0x0C}}},
-    {"EMI0 multiplexing", kEmi, "EMI", "EMI0", "EMI0CF", 0x10, {{4594, 0x00}, {4595, 0x10}}},
-    // ADCs, comparators, DACs, reference
-    {"ADC0 input mode", kAdcs, "ADCs", "ADC0", "AMX0SL", 0x40, {{4559, 0x00}, {4560, 0x40}}},
-    {"ADC0 tracking", kAdcs, "ADCs", "ADC0", "ADC0CN", 0x40, {{4008, 0x00}, {4009, 0x40}}},
-    {"ADC0 start of conversion", kAdcs, "ADCs", "ADC0", "ADC0CN", 0x0C, {{4238, 0x00}, {4245, 0x04}, {4247, 0x08}, {4243, 0x0C}}},
-    {"ADC0 calibration pointer", kAdcs, "ADCs", "ADC0", "ADC0CPT", 0x40, {{4561, 0x00}, {4562, 0x40}}},
-    {"ADC1 tracking", kAdcs, "ADCs", "ADC1", "ADC1CN", 0x40, {{4008, 0x00}, {4009, 0x40}}},
-    {"ADC1 start of conversion", kAdcs, "ADCs", "ADC1", "ADC1CN", 0x0E,
-     {{4238, 0x00}, {4240, 0x02}, {4245, 0x04}, {4536, 0x08}, {4243, 0x0C}}},
-    {"ADC2 start of conversion", kAdcs, "ADCs", "ADC2", "ADC2CN", 0x0C, {{4238, 0x00}, {4245, 0x04}, {4537, 0x08}, {4243, 0x0C}}},
-    HYSTERESIS("Comparator 0", "CPT0CN"),
-    HYSTERESIS("Comparator 1", "CPT1CN"),
-    HYSTERESIS("Comparator 2", "CPT2CN"),
-    DAC("DAC0", "DAC0CN"),
-    DAC("DAC1", "DAC1CN"),
-    {"ADC2 reference", kReference, "Voltage Reference", "Reference Control 2", "REF2CN", 0x08, {{4480, 0x00}, {4481, 0x08}}},
-};
+    radiocode::UartsRows({kUarts, {4008, 4009, 4010, 4011}, {4491, 4492}, {4493, 4494},
+                          {4482, 4483, 4484, 4485}, {4495, 4496, 4497, 4498}, {4043, 4044}, {4045, 4046}}),
+    radiocode::Spi0Rows(kSpi, kSpiSheet, 4113, 4115, 4119, 4122),
+    {
+        {"DMA0 mode", kDma, "DMA", "DMA0", "DMA0CN", 0x20, {{4008, 0x00}, {4009, 0x20}}},
+        {"EMI0 memory mode", kEmi, "EMI", "EMI0", "EMI0CF", 0x0C, {{4008, 0x00}, {4009, 0x04}, {4010, 0x08}, {4011, 0x0C}}},
+        {"EMI0 multiplexing", kEmi, "EMI", "EMI0", "EMI0CF", 0x10, {{4594, 0x00}, {4595, 0x10}}},
+        // ADCs, comparators, DACs, reference
+        {"ADC0 input mode", kAdcs, "ADCs", "ADC0", "AMX0SL", 0x40, {{4559, 0x00}, {4560, 0x40}}},
+        {"ADC0 tracking", kAdcs, "ADCs", "ADC0", "ADC0CN", 0x40, {{4008, 0x00}, {4009, 0x40}}},
+        {"ADC0 start of conversion", kAdcs, "ADCs", "ADC0", "ADC0CN", 0x0C, {{4238, 0x00}, {4245, 0x04}, {4247, 0x08}, {4243, 0x0C}}},
+        {"ADC0 calibration pointer", kAdcs, "ADCs", "ADC0", "ADC0CPT", 0x40, {{4561, 0x00}, {4562, 0x40}}},
+        {"ADC1 tracking", kAdcs, "ADCs", "ADC1", "ADC1CN", 0x40, {{4008, 0x00}, {4009, 0x40}}},
+        {"ADC1 start of conversion", kAdcs, "ADCs", "ADC1", "ADC1CN", 0x0E,
+         {{4238, 0x00}, {4240, 0x02}, {4245, 0x04}, {4536, 0x08}, {4243, 0x0C}}},
+        {"ADC2 start of conversion", kAdcs, "ADCs", "ADC2", "ADC2CN", 0x0C, {{4238, 0x00}, {4245, 0x04}, {4537, 0x08}, {4243, 0x0C}}},
+        HYSTERESIS("Comparator 0", "CPT0CN"),
+        HYSTERESIS("Comparator 1", "CPT1CN"),
+        HYSTERESIS("Comparator 2", "CPT2CN"),
+        DAC("DAC0", "DAC0CN"),
+        DAC("DAC1", "DAC1CN"),
+        {"ADC2 reference", kReference, "Voltage Reference", "Reference Control 2", "REF2CN", 0x08, {{4480, 0x00}, {4481, 0x08}}},
+    },
+});
 
 TEST(NalvorRadioCodes, EveryGroup) { EXPECT_TRUE(radiocode::EveryRadioCode("Nalvor", "Nalvor01", kRows, SCENARIO_RUNNER)); }
 

@@ -1,7 +1,7 @@
 // The code of every radio of every Ostrel page: each radio clicked on its page, and after OK its
 // register holds the radio's code in the group's bits.
 #include "OstrelView.h"
-#include "RadioCodeCheck.h"
+#include "RadioCodeRows.h"
 
 namespace {
 
@@ -12,15 +12,8 @@ constexpr int kOscillators = 35007, kTimers = 35008, kSpi = 35009, kComparators 
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-#define MODULE_MODES(page, cpm)                                                                                    \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{3365, 0x00}, {3366, 0x20}, {3367, 0x10}, {3368, 0x30}, {3369, 0x48}, {3370, 0x4C}, {3371, 0x46},             \
-      {3372, 0x42}, {3373, 0xC2}}}
-#define HYSTERESIS(page, cptcn)                                                                                    \
-    {page " positive hysteresis", kComparators, "Comparator", page, cptcn, 0x0C,                                   \
-     {{3188, 0x00}, {3189, 0x04}, {3190, 0x08}, {3191, 0x0C}}},                                                     \
-    {page " negative hysteresis", kComparators, "Comparator", page, cptcn, 0x03,                                   \
-     {{3192, 0}, {3193, 1}, {3194, 2}, {3195, 3}}}
+#define MODULE_MODES(page, cpm) RADIOCODE_PCA_MODULE9(kPca, kPcaSheet, page, cpm, 3365, nullptr)
+#define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparator", page, cptcn, 3188)
 #define TIMER_N(page, tmrcn, tmrcf)                                                                                \
     {page " mode", kTimers, "Timers", page, tmrcn, 0x01, {{3007, 0x00}, {3008, 0x01}}},                            \
     {page " function", kTimers, "Timers", page, tmrcn, 0x02, {{3416, 0x00}, {3417, 0x02}}},                        \
@@ -29,72 +22,64 @@ constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
     {page " data format", kDacs, "DAC", page, dacn, 0x07, {{3471, 0}, {3472, 1}, {3473, 2}, {3474, 3}, {3475, 4}}},  \
     {page " update source", kDacs, "DAC", page, dacn, 0x18, {{3344, 0x00}, {3327, 0x08}, {3330, 0x10}, {3333, 0x18}}}
 
-const std::vector<RadioGroupRow> kRows = {
+const std::vector<RadioGroupRow> kRows = radiocode::Join({
     // Oscillators
-    {"internal oscillator divider", kOscillators, "Oscillators", "Internal Oscillator", "OSCICN", 0x03,
-     {{3108, 0}, {3109, 1}, {3110, 2}, {3111, 3}}},
-    {"external oscillator mode", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x70,
-     {{3125, 0x00}, {3126, 0x20}, {3127, 0x30}, {3128, 0x40}, {3129, 0x50}, {3130, 0x60}, {3131, 0x70}}},
-    {"external oscillator frequency control", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x07,
-     {{3132, 0}, {3133, 1}, {3134, 2}, {3135, 3}, {3136, 4}, {3137, 5}, {3138, 6}, {3139, 7}}, "click 3130"},
+    {
+        {"internal oscillator divider", kOscillators, "Oscillators", "Internal Oscillator", "OSCICN", 0x03,
+         {{3108, 0}, {3109, 1}, {3110, 2}, {3111, 3}}},
+    },
+    radiocode::ExternalOscillatorRows(kOscillators, 3125, 3132),
     // Timers
-    {"Timer 0 mode", kTimers, "Timers", "Timer 0", "TMOD", 0x03, {{3007, 0}, {3008, 1}, {3010, 2}, {3012, 3}}},
-    {"Timer 0 prescale", kTimers, "Timers", "Timer 0", "CKCON", 0x03, {{3015, 0}, {3017, 1}, {3019, 2}, {3021, 3}}},
-    {"/INT0 trigger", kTimers, "Timers", "Timer 0", "TCON", 0x01, {{3031, 0x00}, {3032, 0x01}}},
-    {"TL0 source (C/T0)", kTimers, "Timers", "Timer 0", "TMOD", 0x04, {{3034, 0x00}, {3036, 0x00}, {3038, 0x04}}},
-    {"TL0 source (T0M)", kTimers, "Timers", "Timer 0", "CKCON", 0x08, {{3034, 0x08}, {3036, 0x00}, {3038, 0x00}}},
-    {"TH0 source", kTimers, "Timers", "Timer 0", "CKCON", 0x08, {{3089, 0x08}, {3091, 0x00}}, "click 3012\ncheck 3087"},
-    {"Timer 1 mode", kTimers, "Timers", "Timer 1", "TMOD", 0x30, {{3007, 0x00}, {3008, 0x10}, {3010, 0x20}, {3012, 0x30}}},
-    {"Timer 1 prescale", kTimers, "Timers", "Timer 1", "CKCON", 0x03, {{3015, 0}, {3017, 1}, {3019, 2}, {3021, 3}}},
-    {"/INT1 trigger", kTimers, "Timers", "Timer 1", "TCON", 0x04, {{3058, 0x00}, {3060, 0x04}}},
-    {"Timer 1 source (C/T1)", kTimers, "Timers", "Timer 1", "TMOD", 0x40, {{3034, 0x00}, {3036, 0x00}, {3038, 0x40}}},
-    {"Timer 1 source (T1M)", kTimers, "Timers", "Timer 1", "CKCON", 0x10, {{3034, 0x10}, {3036, 0x00}, {3038, 0x00}}},
-    TIMER_N("Timer 2", "TMR2CN", "TMR2CF"),
-    TIMER_N("Timer 3", "TMR3CN", "TMR3CF"),
-    TIMER_N("Timer 4", "TMR4CN", "TMR4CF"),
+    {
+        {"Timer 0 mode", kTimers, "Timers", "Timer 0", "TMOD", 0x03, {{3007, 0}, {3008, 1}, {3010, 2}, {3012, 3}}},
+        {"Timer 0 prescale", kTimers, "Timers", "Timer 0", "CKCON", 0x03, {{3015, 0}, {3017, 1}, {3019, 2}, {3021, 3}}},
+        {"/INT0 trigger", kTimers, "Timers", "Timer 0", "TCON", 0x01, {{3031, 0x00}, {3032, 0x01}}},
+        {"TL0 source (C/T0)", kTimers, "Timers", "Timer 0", "TMOD", 0x04, {{3034, 0x00}, {3036, 0x00}, {3038, 0x04}}},
+        {"TL0 source (T0M)", kTimers, "Timers", "Timer 0", "CKCON", 0x08, {{3034, 0x08}, {3036, 0x00}, {3038, 0x00}}},
+        {"TH0 source", kTimers, "Timers", "Timer 0", "CKCON", 0x08, {{3089, 0x08}, {3091, 0x00}}, "click 3012\ncheck 3087"},
+        {"Timer 1 mode", kTimers, "Timers", "Timer 1", "TMOD", 0x30, {{3007, 0x00}, {3008, 0x10}, {3010, 0x20}, {3012, 0x30}}},
+        {"Timer 1 prescale", kTimers, "Timers", "Timer 1", "CKCON", 0x03, {{3015, 0}, {3017, 1}, {3019, 2}, {3021, 3}}},
+        {"/INT1 trigger", kTimers, "Timers", "Timer 1", "TCON", 0x04, {{3058, 0x00}, {3060, 0x04}}},
+        {"Timer 1 source (C/T1)", kTimers, "Timers", "Timer 1", "TMOD", 0x40, {{3034, 0x00}, {3036, 0x00}, {3038, 0x40}}},
+        {"Timer 1 source (T1M)", kTimers, "Timers", "Timer 1", "CKCON", 0x10, {{3034, 0x10}, {3036, 0x00}, {3038, 0x00}}},
+        TIMER_N("Timer 2", "TMR2CN", "TMR2CF"),
+        TIMER_N("Timer 3", "TMR3CN", "TMR3CF"),
+        TIMER_N("Timer 4", "TMR4CN", "TMR4CF"),
+    },
     // PCA
-    {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{3359, 0}, {3360, 2}, {3361, 4}, {3363, 8}, {3364, 10}}},
-    {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{3362, 6}}, nullptr, nullptr,
-     "dialog \"ECI Pin Frequency\"\n  cancel"},
-    MODULE_MODES("Module 0", "PCA0CPM0"),
-    MODULE_MODES("Module 1", "PCA0CPM1"),
-    MODULE_MODES("Module 2", "PCA0CPM2"),
-    MODULE_MODES("Module 3", "PCA0CPM3"),
-    MODULE_MODES("Module 4", "PCA0CPM4"),
-    MODULE_MODES("Module 5", "PCA0CPM5"),
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 3359),
+    {
+        MODULE_MODES("Module 0", "PCA0CPM0"),
+        MODULE_MODES("Module 1", "PCA0CPM1"),
+        MODULE_MODES("Module 2", "PCA0CPM2"),
+        MODULE_MODES("Module 3", "PCA0CPM3"),
+        MODULE_MODES("Module 4", "PCA0CPM4"),
+        MODULE_MODES("Module 5", "PCA0CPM5"),
+    },
     // UARTs, SPI0
-    {"UART0 mode", kUarts, "UARTs", "UART0", "SCON0", 0xC0, {{3007, 0x00}, {3008, 0x40}, {3010, 0x80}, {3012, 0xC0}}},
-    {"UART0 stop bit", kUarts, "UARTs", "UART0", "SCON0", 0x20, {{3491, 0x00}, {3492, 0x20}}, "click 3008"},
-    {"UART0 ninth bit", kUarts, "UARTs", "UART0", "SCON0", 0x20, {{3493, 0x00}, {3494, 0x20}}, "click 3012"},
-    {"UART0 transmit source", kUarts, "UARTs", "UART0", "SSTA0", 0x0C, {{3481, 0x00}, {3483, 0x04}, {3484, 0x08}, {3485, 0x0C}},
-     "click 3008"},
-    {"UART0 receive source", kUarts, "UARTs", "UART0", "SSTA0", 0x03, {{3495, 0}, {3496, 1}, {3497, 2}, {3498, 3}},
-     "click 3008"},
-    {"UART1 mode", kUarts, "UARTs", "UART1", "SCON1", 0x80, {{3007, 0x00}, {3008, 0x80}}},
-    {"UART1 stop bit", kUarts, "UARTs", "UART1", "SCON1", 0x20, {{3099, 0x00}, {3100, 0x20}}, "click 3007"},
-    {"UART1 ninth bit", kUarts, "UARTs", "UART1", "SCON1", 0x20, {{3101, 0x00}, {3102, 0x20}}, "click 3008"},
-    {"SPI0 master", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x40, {{3167, 0x00}, {3168, 0x40}}},
-    {"SPI0 phase", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x20, {{3169, 0x00}, {3170, 0x20}}},
-    {"SPI0 polarity", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x10, {{3173, 0x00}, {3174, 0x10}}},
-    {"SPI0 wire mode", kSpi, kSpiSheet, "SPI0", "SPI0CN", 0x0C, {{3176, 0x00}, {3177, 0x04}, {3178, 0x08}}, "click 3168"},
+    radiocode::UartsRows({kUarts, {3007, 3008, 3010, 3012}, {3491, 3492}, {3493, 3494},
+                          {3481, 3483, 3484, 3485}, {3495, 3496, 3497, 3498}, {3099, 3100}, {3101, 3102}}),
+    radiocode::Spi0Rows(kSpi, kSpiSheet, 3167, 3169, 3173, 3176),
     // ADCs, comparators, DACs, reference, EMI0
-    {"ADC0 tracking", kAdcs, "ADCs", "ADC0", "ADC0CN", 0x40, {{3007, 0x00}, {3008, 0x40}}},
-    {"ADC0 start of conversion", kAdcs, "ADCs", "ADC0", "ADC0CN", 0x0C, {{3306, 0x00}, {3311, 0x04}, {3313, 0x08}, {3309, 0x0C}}},
-    {"ADC0 gain", kAdcs, "ADCs", "ADC0", "ADC0CF", 0x07, {{3580, 0}, {3582, 1}, {3584, 2}, {3586, 3}, {3588, 4}, {3589, 6}}},
-    {"ADC2 start of conversion", kAdcs, "ADCs", "ADC2", "ADC2CN", 0x0E,
-     {{3306, 0x00}, {3311, 0x02}, {3523, 0x04}, {3309, 0x06}, {3304, 0x08}}},
-    {"ADC2 gain", kAdcs, "ADCs", "ADC2", "ADC2CF", 0x03, {{3569, 0}, {3570, 1}, {3571, 2}, {3572, 3}}},
-    HYSTERESIS("Comparator 0", "CPT0CN"),
-    HYSTERESIS("Comparator 1", "CPT1CN"),
-    HYSTERESIS("Comparator 2", "CPT2CN"),
-    DAC("DAC0", "DAC0CN"),
-    DAC("DAC1", "DAC1CN"),
-    {"ADC0 reference", kReference, "Voltage Reference", "Reference Control 0", "REF0CN", 0x10, {{3480, 0x00}, {3482, 0x10}}},
-    {"ADC2 reference", kReference, "Voltage Reference", "Reference Control 0", "REF0CN", 0x08, {{3478, 0x00}, {3479, 0x08}}},
-    {"EMI0 memory mode", kEmi, "EMI", "EMI0", "EMI0CF", 0x0C, {{3007, 0x00}, {3008, 0x04}, {3010, 0x08}, {3012, 0x0C}}},
-    {"EMI0 multiplexing", kEmi, "EMI", "EMI0", "EMI0CF", 0x10, {{3562, 0x00}, {3563, 0x10}}},
-    {"EMI0 ports", kEmi, "EMI", "EMI0", "EMI0CF", 0x20, {{3581, 0x00}, {3583, 0x20}}},
-};
+    {
+        {"ADC0 tracking", kAdcs, "ADCs", "ADC0", "ADC0CN", 0x40, {{3007, 0x00}, {3008, 0x40}}},
+        {"ADC0 start of conversion", kAdcs, "ADCs", "ADC0", "ADC0CN", 0x0C, {{3306, 0x00}, {3311, 0x04}, {3313, 0x08}, {3309, 0x0C}}},
+        {"ADC0 gain", kAdcs, "ADCs", "ADC0", "ADC0CF", 0x07, {{3580, 0}, {3582, 1}, {3584, 2}, {3586, 3}, {3588, 4}, {3589, 6}}},
+        {"ADC2 start of conversion", kAdcs, "ADCs", "ADC2", "ADC2CN", 0x0E,
+         {{3306, 0x00}, {3311, 0x02}, {3523, 0x04}, {3309, 0x06}, {3304, 0x08}}},
+        {"ADC2 gain", kAdcs, "ADCs", "ADC2", "ADC2CF", 0x03, {{3569, 0}, {3570, 1}, {3571, 2}, {3572, 3}}},
+        HYSTERESIS("Comparator 0", "CPT0CN"),
+        HYSTERESIS("Comparator 1", "CPT1CN"),
+        HYSTERESIS("Comparator 2", "CPT2CN"),
+        DAC("DAC0", "DAC0CN"),
+        DAC("DAC1", "DAC1CN"),
+        {"ADC0 reference", kReference, "Voltage Reference", "Reference Control 0", "REF0CN", 0x10, {{3480, 0x00}, {3482, 0x10}}},
+        {"ADC2 reference", kReference, "Voltage Reference", "Reference Control 0", "REF0CN", 0x08, {{3478, 0x00}, {3479, 0x08}}},
+        {"EMI0 memory mode", kEmi, "EMI", "EMI0", "EMI0CF", 0x0C, {{3007, 0x00}, {3008, 0x04}, {3010, 0x08}, {3012, 0x0C}}},
+        {"EMI0 multiplexing", kEmi, "EMI", "EMI0", "EMI0CF", 0x10, {{3562, 0x00}, {3563, 0x10}}},
+        {"EMI0 ports", kEmi, "EMI", "EMI0", "EMI0CF", 0x20, {{3581, 0x00}, {3583, 0x20}}},
+    },
+});
 
 TEST(OstrelRadioCodes, EveryGroup) { EXPECT_TRUE(radiocode::EveryRadioCode("Ostrel", "Ostrel01", kRows, SCENARIO_RUNNER)); }
 

@@ -1,7 +1,7 @@
 // The code of every radio of every Parvik page: each radio clicked on its page, and after OK its
 // register holds the radio's code in the group's bits.
 #include "ParvikView.h"
-#include "RadioCodeCheck.h"
+#include "RadioCodeRows.h"
 
 namespace {
 
@@ -12,15 +12,8 @@ constexpr int kOscillators = 37005, kTimers = 37006, kSpi = 37007, kComparators 
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-#define MODULE_MODES(page, cpm)                                                                                    \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{5272, 0x00}, {5273, 0x20}, {5274, 0x10}, {5275, 0x30}, {5276, 0x48}, {5277, 0x4C}, {5278, 0x46},             \
-      {5279, 0x42}, {5280, 0xC2}}}
-#define HYSTERESIS(page, cptcn)                                                                                    \
-    {page " positive hysteresis", kComparators, "Comparator", page, cptcn, 0x0C,                                   \
-     {{5136, 0x00}, {5137, 0x04}, {5138, 0x08}, {5139, 0x0C}}},                                                     \
-    {page " negative hysteresis", kComparators, "Comparator", page, cptcn, 0x03,                                   \
-     {{5140, 0}, {5141, 1}, {5142, 2}, {5143, 3}}}
+#define MODULE_MODES(page, cpm) RADIOCODE_PCA_MODULE9(kPca, kPcaSheet, page, cpm, 5272, nullptr)
+#define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparator", page, cptcn, 5136)
 #define TIMER_N(page, tmrcn, tmrcf)                                                                                \
     {page " mode", kTimers, "Timers", page, tmrcn, 0x01, {{5012, 0x00}, {5013, 0x01}}},                            \
     {page " function", kTimers, "Timers", page, tmrcn, 0x02, {{5324, 0x00}, {5325, 0x02}}},                        \
@@ -29,79 +22,63 @@ constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
     {page " data format", kDacs, "DAC", page, dacn, 0x07, {{5371, 0}, {5372, 1}, {5373, 2}, {5374, 3}, {5375, 4}}},  \
     {page " update source", kDacs, "DAC", page, dacn, 0x18, {{5252, 0x00}, {5235, 0x08}, {5238, 0x10}, {5241, 0x18}}}
 
-const std::vector<RadioGroupRow> kRows = {
+const std::vector<RadioGroupRow> kRows = radiocode::Join({
     // Oscillators
-    {"internal oscillator divider", kOscillators, "Oscillators", "Internal Oscillator", "OSCICN", 0x03,
-     {{5057, 0}, {5058, 1}, {5059, 2}, {5060, 3}}},
-    {"external oscillator mode", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x70,
-     {{5074, 0x00}, {5075, 0x20}, {5076, 0x30}, {5077, 0x40}, {5078, 0x50}, {5079, 0x60}, {5080, 0x70}}},
-    {"external oscillator frequency control", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x07,
-     {{5081, 0}, {5082, 1}, {5083, 2}, {5084, 3}, {5085, 4}, {5086, 5}, {5087, 6}, {5088, 7}}, "click 5079"},
-    {"PLL reference", kOscillators, "Oscillators", "PLL Setup", "PLL0CN", 0x04, {{5476, 0x00}, {5477, 0x04}}},
-    {"SYSCLK source internal", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x03, {{5473, 0}}},
-    {"SYSCLK source external", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x03, {{5474, 1}}, nullptr, nullptr,
-     nullptr, radiocode::kInvalidSysclkOk},
-    {"SYSCLK source PLL", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x03, {{5475, 2}}, nullptr, nullptr,
-     "msgbox \"Do you want to enable the PLL?\\nNote: system may be unstable if not enabled.\" no"},
-    {"SYSCLK divider", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x30,
-     {{5493, 0x00}, {5495, 0x10}, {5497, 0x20}, {5499, 0x30}}},
+    {
+        {"internal oscillator divider", kOscillators, "Oscillators", "Internal Oscillator", "OSCICN", 0x03,
+         {{5057, 0}, {5058, 1}, {5059, 2}, {5060, 3}}},
+    },
+    radiocode::ExternalOscillatorRows(kOscillators, 5074, 5081),
+    {
+        {"PLL reference", kOscillators, "Oscillators", "PLL Setup", "PLL0CN", 0x04, {{5476, 0x00}, {5477, 0x04}}},
+        {"SYSCLK source internal", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x03, {{5473, 0}}},
+        {"SYSCLK source external", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x03, {{5474, 1}}, nullptr, nullptr,
+         nullptr, radiocode::kInvalidSysclkOk},
+        {"SYSCLK source PLL", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x03, {{5475, 2}}, nullptr, nullptr,
+         "msgbox \"Do you want to enable the PLL?\\nNote: system may be unstable if not enabled.\" no"},
+        {"SYSCLK divider", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x30,
+         {{5493, 0x00}, {5495, 0x10}, {5497, 0x20}, {5499, 0x30}}},
+    },
     // Timers
-    {"Timer 0 mode", kTimers, "Timers", "Timer 0", "TMOD", 0x03, {{5012, 0}, {5013, 1}, {5014, 2}, {5015, 3}}},
-    {"Timer 0 prescale", kTimers, "Timers", "Timer 0", "CKCON", 0x03, {{5016, 0}, {5017, 1}, {5018, 2}, {5019, 3}}},
-    {"/INT0 trigger", kTimers, "Timers", "Timer 0", "TCON", 0x01, {{5022, 0x00}, {5023, 0x01}}},
-    {"TL0 source (C/T)", kTimers, "Timers", "Timer 0", "TMOD", 0x04, {{5024, 0x00}, {5025, 0x00}, {5026, 0x04}}},
-    {"TL0 source (clock)", kTimers, "Timers", "Timer 0", "CKCON", 0x08, {{5024, 0x08}, {5025, 0x00}, {5026, 0x00}}},
-    {"TH0 source", kTimers, "Timers", "Timer 0", "CKCON", 0x08, {{5043, 0x08}, {5044, 0x00}}, "click 5015\ncheck 5042"},
-    {"Timer 1 mode", kTimers, "Timers", "Timer 1", "TMOD", 0x30, {{5012, 0x00}, {5013, 0x10}, {5014, 0x20}, {5015, 0x30}}},
-    {"Timer 1 prescale", kTimers, "Timers", "Timer 1", "CKCON", 0x03, {{5016, 0}, {5017, 1}, {5018, 2}, {5019, 3}}},
-    {"/INT1 trigger", kTimers, "Timers", "Timer 1", "TCON", 0x04, {{5030, 0x00}, {5031, 0x04}}},
-    {"Timer 1 source (C/T)", kTimers, "Timers", "Timer 1", "TMOD", 0x40, {{5024, 0x00}, {5025, 0x00}, {5026, 0x40}}},
-    {"Timer 1 source (clock)", kTimers, "Timers", "Timer 1", "CKCON", 0x10, {{5024, 0x10}, {5025, 0x00}, {5026, 0x00}}},
-    TIMER_N("Timer 2", "TMR2CN", "TMR2CF"),
-    TIMER_N("Timer 3", "TMR3CN", "TMR3CF"),
-    TIMER_N("Timer 4", "TMR4CN", "TMR4CF"),
+    radiocode::Timer01Rows({kTimers, 5012, 5016, 5022, 5024, 5043, 5042, 5030, 0x08, 0x10}),
+    {
+        TIMER_N("Timer 2", "TMR2CN", "TMR2CF"),
+        TIMER_N("Timer 3", "TMR3CN", "TMR3CF"),
+        TIMER_N("Timer 4", "TMR4CN", "TMR4CF"),
+    },
     // PCA
-    {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{5266, 0}, {5267, 2}, {5268, 4}, {5270, 8}, {5271, 10}}},
-    {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{5269, 6}}, nullptr, nullptr,
-     "dialog \"ECI Pin Frequency\"\n  cancel"},
-    MODULE_MODES("Module 0", "PCA0CPM0"),
-    MODULE_MODES("Module 1", "PCA0CPM1"),
-    MODULE_MODES("Module 2", "PCA0CPM2"),
-    MODULE_MODES("Module 3", "PCA0CPM3"),
-    MODULE_MODES("Module 4", "PCA0CPM4"),
-    MODULE_MODES("Module 5", "PCA0CPM5"),
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 5266),
+    {
+        MODULE_MODES("Module 0", "PCA0CPM0"),
+        MODULE_MODES("Module 1", "PCA0CPM1"),
+        MODULE_MODES("Module 2", "PCA0CPM2"),
+        MODULE_MODES("Module 3", "PCA0CPM3"),
+        MODULE_MODES("Module 4", "PCA0CPM4"),
+        MODULE_MODES("Module 5", "PCA0CPM5"),
+    },
     // UARTs, SPI0
-    {"UART0 mode", kUarts, "UARTs", "UART0", "SCON0", 0xC0, {{5012, 0x00}, {5013, 0x40}, {5014, 0x80}, {5015, 0xC0}}},
-    {"UART0 stop bit", kUarts, "UARTs", "UART0", "SCON0", 0x20, {{5391, 0x00}, {5392, 0x20}}, "click 5013"},
-    {"UART0 ninth bit", kUarts, "UARTs", "UART0", "SCON0", 0x20, {{5393, 0x00}, {5394, 0x20}}, "click 5015"},
-    {"UART0 transmit source", kUarts, "UARTs", "UART0", "SSTA0", 0x0C, {{5380, 0x00}, {5382, 0x04}, {5384, 0x08}, {5385, 0x0C}},
-     "click 5013"},
-    {"UART0 receive source", kUarts, "UARTs", "UART0", "SSTA0", 0x03, {{5395, 0}, {5396, 1}, {5397, 2}, {5398, 3}},
-     "click 5013"},
-    {"UART1 mode", kUarts, "UARTs", "UART1", "SCON1", 0x80, {{5012, 0x00}, {5013, 0x80}}},
-    {"UART1 stop bit", kUarts, "UARTs", "UART1", "SCON1", 0x20, {{5048, 0x00}, {5049, 0x20}}, "click 5012"},
-    {"UART1 ninth bit", kUarts, "UARTs", "UART1", "SCON1", 0x20, {{5050, 0x00}, {5051, 0x20}}, "click 5013"},
-    {"SPI0 master", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x40, {{5115, 0x00}, {5116, 0x40}}},
-    {"SPI0 phase", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x20, {{5117, 0x00}, {5118, 0x20}}},
-    {"SPI0 polarity", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x10, {{5121, 0x00}, {5122, 0x10}}},
-    {"SPI0 wire mode", kSpi, kSpiSheet, "SPI0", "SPI0CN", 0x0C, {{5124, 0x00}, {5125, 0x04}, {5126, 0x08}}, "click 5116"},
+    radiocode::UartsRows({kUarts, {5012, 5013, 5014, 5015}, {5391, 5392}, {5393, 5394},
+                          {5380, 5382, 5384, 5385}, {5395, 5396, 5397, 5398}, {5048, 5049}, {5050, 5051}}),
+    radiocode::Spi0Rows(kSpi, kSpiSheet, 5115, 5117, 5121, 5124),
     // ADCs, comparators, DACs, reference, EMI0
-    {"ADC0 tracking", kAdcs, "ADCs", "ADC0", "ADC0CN", 0x40, {{5012, 0x00}, {5013, 0x40}}},
-    {"ADC0 start of conversion", kAdcs, "ADCs", "ADC0", "ADC0CN", 0x0C, {{5213, 0x00}, {5218, 0x04}, {5220, 0x08}, {5216, 0x0C}}},
-    {"ADC0 gain", kAdcs, "ADCs", "ADC0", "ADC0CF", 0x07, {{5501, 0}, {5503, 1}, {5506, 2}, {5509, 3}, {5512, 4}, {5515, 6}}},
-    {"ADC2 start of conversion", kAdcs, "ADCs", "ADC2", "ADC2CN", 0x0E,
-     {{5213, 0x00}, {5218, 0x02}, {5423, 0x04}, {5216, 0x06}, {5211, 0x08}}},
-    {"ADC2 gain", kAdcs, "ADCs", "ADC2", "ADC2CF", 0x03, {{5468, 0}, {5469, 1}, {5470, 2}, {5471, 3}}},
-    HYSTERESIS("Comparator0", "CPT0CN"),
-    HYSTERESIS("Comparator1", "CPT1CN"),
-    DAC("DAC0", "DAC0CN"),
-    DAC("DAC1", "DAC1CN"),
-    {"ADC0 reference", kReference, "Voltage Reference", "Reference Control 0", "REF0CN", 0x10, {{5381, 0x00}, {5383, 0x10}}},
-    {"ADC2 reference", kReference, "Voltage Reference", "Reference Control 0", "REF0CN", 0x08, {{5378, 0x00}, {5379, 0x08}}},
-    {"EMI0 memory mode", kEmi, "EMI", "EMI0", "EMI0CF", 0x0C, {{5012, 0x00}, {5013, 0x04}, {5014, 0x08}, {5015, 0x0C}}},
-    {"EMI0 multiplexing", kEmi, "EMI", "EMI0", "EMI0CF", 0x10, {{5462, 0x00}, {5463, 0x10}}},
-    {"EMI0 ports", kEmi, "EMI", "EMI0", "EMI0CF", 0x20, {{5504, 0x00}, {5507, 0x20}}},
-};
+    {
+        {"ADC0 tracking", kAdcs, "ADCs", "ADC0", "ADC0CN", 0x40, {{5012, 0x00}, {5013, 0x40}}},
+        {"ADC0 start of conversion", kAdcs, "ADCs", "ADC0", "ADC0CN", 0x0C, {{5213, 0x00}, {5218, 0x04}, {5220, 0x08}, {5216, 0x0C}}},
+        {"ADC0 gain", kAdcs, "ADCs", "ADC0", "ADC0CF", 0x07, {{5501, 0}, {5503, 1}, {5506, 2}, {5509, 3}, {5512, 4}, {5515, 6}}},
+        {"ADC2 start of conversion", kAdcs, "ADCs", "ADC2", "ADC2CN", 0x0E,
+         {{5213, 0x00}, {5218, 0x02}, {5423, 0x04}, {5216, 0x06}, {5211, 0x08}}},
+        {"ADC2 gain", kAdcs, "ADCs", "ADC2", "ADC2CF", 0x03, {{5468, 0}, {5469, 1}, {5470, 2}, {5471, 3}}},
+        HYSTERESIS("Comparator0", "CPT0CN"),
+        HYSTERESIS("Comparator1", "CPT1CN"),
+        DAC("DAC0", "DAC0CN"),
+        DAC("DAC1", "DAC1CN"),
+        {"ADC0 reference", kReference, "Voltage Reference", "Reference Control 0", "REF0CN", 0x10, {{5381, 0x00}, {5383, 0x10}}},
+        {"ADC2 reference", kReference, "Voltage Reference", "Reference Control 0", "REF0CN", 0x08, {{5378, 0x00}, {5379, 0x08}}},
+        {"EMI0 memory mode", kEmi, "EMI", "EMI0", "EMI0CF", 0x0C, {{5012, 0x00}, {5013, 0x04}, {5014, 0x08}, {5015, 0x0C}}},
+        {"EMI0 multiplexing", kEmi, "EMI", "EMI0", "EMI0CF", 0x10, {{5462, 0x00}, {5463, 0x10}}},
+        {"EMI0 ports", kEmi, "EMI", "EMI0", "EMI0CF", 0x20, {{5504, 0x00}, {5507, 0x20}}},
+    },
+});
 
 TEST(ParvikRadioCodes, EveryGroup) { EXPECT_TRUE(radiocode::EveryRadioCode("Parvik", "Parvik01", kRows, SCENARIO_RUNNER)); }
 

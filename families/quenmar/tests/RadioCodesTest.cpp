@@ -1,7 +1,7 @@
 // The code of every radio of every Quenmar page: each radio clicked on its page, and after OK its
 // register holds the radio's code in the group's bits.
 #include "QuenmarView.h"
-#include "RadioCodeCheck.h"
+#include "RadioCodeRows.h"
 
 namespace {
 
@@ -12,11 +12,7 @@ constexpr int kEmi = 48200, kSpi = 48201, kTimers = 48203, kUart = 48204, kOscil
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-#define MODULE_MODES(page, cpm, before)                                                                            \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{16718, 0x00}, {16719, 0x20}, {16720, 0x10}, {16721, 0x30}, {16722, 0x48}, {16723, 0x4C}, {16724, 0x46},      \
-      {16725, 0x42}, {16726, 0xC2}},                                                                               \
-     before}
+#define MODULE_MODES(page, cpm, before) RADIOCODE_PCA_MODULE9(kPca, kPcaSheet, page, cpm, 16718, before)
 #define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparator", page, cptcn, 16567)
 #define SPLIT_TIMER(page, tmrcn, low, high, l0, l1, l2, h0, h1, h2)                                                \
     {page " mode", kTimers, "Timers", page, tmrcn, 0x08, {{16404, 0x00}, {16405, 0x08}}},                          \
@@ -26,69 +22,61 @@ constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
      "click 16405"},                                                                                               \
     {page " high byte external clock", kTimers, "Timers", page, tmrcn, 0x01, {{h1, 0x00}, {h2, 0x01}}, "click 16405"}
 
-const std::vector<RadioGroupRow> kRows = {
+const std::vector<RadioGroupRow> kRows = radiocode::Join({
     // Oscillators
-    {"HF oscillator divider", kOscillators, "Oscillators", "Internal High Frequency Oscillator", "OSCICN", 0x03,
-     {{16473, 0}, {16474, 1}, {16475, 2}, {16476, 3}}},
-    {"LF oscillator divider", kOscillators, "Oscillators", "Internal Low Frequency Oscillator", "OSCLCN", 0x03,
-     {{16473, 0}, {16474, 1}, {16475, 2}, {16476, 3}}},
-    {"external oscillator mode", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x70,
-     {{16490, 0x00}, {16491, 0x20}, {16492, 0x30}, {16493, 0x40}, {16494, 0x50}, {16495, 0x60}, {16496, 0x70}}},
-    {"external oscillator frequency control", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x07,
-     {{16497, 0}, {16498, 1}, {16499, 2}, {16500, 3}, {16501, 4}, {16502, 5}, {16503, 6}, {16504, 7}}, "click 16495"},
-    {"PLL reference", kOscillators, "Oscillators", "PLL Setup", "PLL0CN", 0x04, {{16200, 0x00}, {16201, 0x04}}},
-    {"SYSCLK divider", kOscillators, "Oscillators", "SYSCLK", "CLKSEL", 0x30,
-     {{16835, 0x00}, {16836, 0x10}, {16837, 0x20}, {16838, 0x30}}},
+    {
+        {"HF oscillator divider", kOscillators, "Oscillators", "Internal High Frequency Oscillator", "OSCICN", 0x03,
+         {{16473, 0}, {16474, 1}, {16475, 2}, {16476, 3}}},
+        {"LF oscillator divider", kOscillators, "Oscillators", "Internal Low Frequency Oscillator", "OSCLCN", 0x03,
+         {{16473, 0}, {16474, 1}, {16475, 2}, {16476, 3}}},
+    },
+    radiocode::ExternalOscillatorRows(kOscillators, 16490, 16497),
+    {
+        {"PLL reference", kOscillators, "Oscillators", "PLL Setup", "PLL0CN", 0x04, {{16200, 0x00}, {16201, 0x04}}},
+        {"SYSCLK divider", kOscillators, "Oscillators", "SYSCLK", "CLKSEL", 0x30,
+         {{16835, 0x00}, {16836, 0x10}, {16837, 0x20}, {16838, 0x30}}},
+    },
     // Timers
-    {"Timer 0 mode", kTimers, "Timers", "Timer 0", "TMOD", 0x03, {{16404, 0}, {16405, 1}, {16406, 2}, {16407, 3}}},
-    {"Timer 0 prescale", kTimers, "Timers", "Timer 0", "CKCON", 0x03, {{16408, 0}, {16409, 1}, {16410, 2}, {16411, 3}}},
-    {"/INT0 trigger", kTimers, "Timers", "Timer 0", "TCON", 0x01, {{16414, 0x00}, {16415, 0x01}}},
-    {"TL0 source (C/T)", kTimers, "Timers", "Timer 0", "TMOD", 0x04, {{16416, 0x00}, {16417, 0x00}, {16418, 0x04}}},
-    {"TL0 source (clock)", kTimers, "Timers", "Timer 0", "CKCON", 0x04, {{16416, 0x04}, {16417, 0x00}, {16418, 0x00}}},
-    {"TH0 source", kTimers, "Timers", "Timer 0", "CKCON", 0x04, {{16441, 0x04}, {16442, 0x00}}, "click 16407\ncheck 16439"},
-    {"Timer 1 mode", kTimers, "Timers", "Timer 1", "TMOD", 0x30,
-     {{16404, 0x00}, {16405, 0x10}, {16406, 0x20}, {16407, 0x30}}},
-    {"Timer 1 prescale", kTimers, "Timers", "Timer 1", "CKCON", 0x03, {{16408, 0}, {16409, 1}, {16410, 2}, {16411, 3}}},
-    {"/INT1 trigger", kTimers, "Timers", "Timer 1", "TCON", 0x04, {{16424, 0x00}, {16425, 0x04}}},
-    {"Timer 1 source (C/T)", kTimers, "Timers", "Timer 1", "TMOD", 0x40, {{16416, 0x00}, {16417, 0x00}, {16418, 0x40}}},
-    {"Timer 1 source (clock)", kTimers, "Timers", "Timer 1", "CKCON", 0x08, {{16416, 0x08}, {16417, 0x00}, {16418, 0x00}}},
-    SPLIT_TIMER("Timer 2", "TMR2CN", 0x10, 0x20, 16419, 16420, 16421, 16460, 16461, 16462),
-    SPLIT_TIMER("Timer 3", "TMR3CN", 0x40, 0x80, 16457, 16458, 16459, 16454, 16455, 16456),
-    // PCA
-    {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E,
-     {{16712, 0}, {16713, 2}, {16714, 4}, {16716, 8}, {16717, 10}}},
-    {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{16715, 6}}, nullptr, nullptr,
-     "dialog \"ECI Frequency\"\n  cancel"},
-    MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
-    MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
-    MODULE_MODES("Module 2", "PCA0CPM2", nullptr),
-    MODULE_MODES("Module 3", "PCA0CPM3", nullptr),
-    MODULE_MODES("Module 4", "PCA0CPM4", nullptr),
-    MODULE_MODES("Module 5/WDT", "PCA0CPM5", "uncheck 16710"),
-    // UART0, SMBus, SPI0
-    {"UART0 mode", kUart, "UARTs", "UART0", "SCON0", 0x80, {{16404, 0x00}, {16405, 0x80}}},
-    {"UART0 stop bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{16463, 0x00}, {16464, 0x20}}},
-    {"UART0 ninth bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{16465, 0x00}, {16466, 0x20}}, "click 16405"},
-    {"SMBus clock source", kSmbus, "SMBus", "SMBus", "SMB0CF", 0x03, {{16758, 0}, {16759, 1}, {16760, 2}, {16761, 3}}},
-    {"SPI0 master", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x40, {{16544, 0x00}, {16545, 0x40}}},
-    {"SPI0 phase", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x20, {{16546, 0x00}, {16547, 0x20}}},
-    {"SPI0 polarity", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x10, {{16550, 0x00}, {16551, 0x10}}},
-    {"SPI0 wire mode", kSpi, kSpiSheet, "SPI0", "SPI0CN", 0x0C, {{16553, 0x00}, {16554, 0x04}, {16555, 0x08}}, "click 16545"},
+    radiocode::Timer01Rows({kTimers, 16404, 16408, 16414, 16416, 16441, 16439, 16424}),
+    {
+        SPLIT_TIMER("Timer 2", "TMR2CN", 0x10, 0x20, 16419, 16420, 16421, 16460, 16461, 16462),
+        SPLIT_TIMER("Timer 3", "TMR3CN", 0x40, 0x80, 16457, 16458, 16459, 16454, 16455, 16456),
+        // PCA
+        {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E,
+         {{16712, 0}, {16713, 2}, {16714, 4}, {16716, 8}, {16717, 10}}},
+        {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{16715, 6}}, nullptr, nullptr,
+         "dialog \"ECI Frequency\"\n  cancel"},
+        MODULE_MODES("Module 0", "PCA0CPM0", nullptr),
+        MODULE_MODES("Module 1", "PCA0CPM1", nullptr),
+        MODULE_MODES("Module 2", "PCA0CPM2", nullptr),
+        MODULE_MODES("Module 3", "PCA0CPM3", nullptr),
+        MODULE_MODES("Module 4", "PCA0CPM4", nullptr),
+        MODULE_MODES("Module 5/WDT", "PCA0CPM5", "uncheck 16710"),
+        // UART0, SMBus, SPI0
+        {"UART0 mode", kUart, "UARTs", "UART0", "SCON0", 0x80, {{16404, 0x00}, {16405, 0x80}}},
+        {"UART0 stop bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{16463, 0x00}, {16464, 0x20}}},
+        {"UART0 ninth bit", kUart, "UARTs", "UART0", "SCON0", 0x20, {{16465, 0x00}, {16466, 0x20}}, "click 16405"},
+        {"SMBus clock source", kSmbus, "SMBus", "SMBus", "SMB0CF", 0x03, {{16758, 0}, {16759, 1}, {16760, 2}, {16761, 3}}},
+    },
+    radiocode::Spi0Rows(kSpi, kSpiSheet, 16544, 16546, 16550, 16553),
     // ADC0, comparators, IDA0, reference, interrupts, EMI0
-    {"ADC0 start of conversion", kAdc, "ADC", "ADC0", "ADC0CN", 0x07,
-     {{16674, 0}, {16676, 1}, {16678, 3}, {16680, 2}, {16682, 5}, {16684, 4}}},
-    HYSTERESIS("Comparator0", "CPT0CN"),
-    HYSTERESIS("Comparator1", "CPT1CN"),
-    {"IDA0 output current", kDac, "DAC", "IDA0", "IDA0CN", 0x03, {{16268, 0}, {16269, 1}, {16270, 2}}},
-    {"IDA0 update source", kDac, "DAC", "IDA0", "IDA0CN", 0x70,
-     {{16260, 0x00}, {16261, 0x10}, {16262, 0x20}, {16263, 0x30}, {16264, 0x40}, {16265, 0x50}, {16266, 0x60},
-      {16267, 0x70}}},
-    {"reference source", kReference, "Voltage Reference", "Voltage Reference", "REF0CN", 0x08, {{16536, 0x00}, {16537, 0x08}}},
-    {"/INT0 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x08, {{16532, 0x00}, {16533, 0x08}}},
-    {"/INT1 polarity", kInterrupts, "Interrupts", "INT0/INT1 Configuration", "IT01CF", 0x80, {{16534, 0x00}, {16535, 0x80}}},
-    {"EMI0 memory mode", kEmi, "EMI", "EMI0", "EMI0CF", 0x0C, {{16404, 0x00}, {16405, 0x04}, {16406, 0x08}, {16407, 0x0C}}},
-    {"EMI0 multiplexing", kEmi, "EMI", "EMI0", "EMI0CF", 0x10, {{16237, 0x00}, {16238, 0x10}}},
-};
+    {
+        {"ADC0 start of conversion", kAdc, "ADC", "ADC0", "ADC0CN", 0x07,
+         {{16674, 0}, {16676, 1}, {16678, 3}, {16680, 2}, {16682, 5}, {16684, 4}}},
+        HYSTERESIS("Comparator0", "CPT0CN"),
+        HYSTERESIS("Comparator1", "CPT1CN"),
+        {"IDA0 output current", kDac, "DAC", "IDA0", "IDA0CN", 0x03, {{16268, 0}, {16269, 1}, {16270, 2}}},
+        {"IDA0 update source", kDac, "DAC", "IDA0", "IDA0CN", 0x70,
+         {{16260, 0x00}, {16261, 0x10}, {16262, 0x20}, {16263, 0x30}, {16264, 0x40}, {16265, 0x50}, {16266, 0x60},
+          {16267, 0x70}}},
+        {"reference source", kReference, "Voltage Reference", "Voltage Reference", "REF0CN", 0x08, {{16536, 0x00}, {16537, 0x08}}},
+    },
+    radiocode::IntPolarityRows(kInterrupts, 16532, 16534),
+    {
+        {"EMI0 memory mode", kEmi, "EMI", "EMI0", "EMI0CF", 0x0C, {{16404, 0x00}, {16405, 0x04}, {16406, 0x08}, {16407, 0x0C}}},
+        {"EMI0 multiplexing", kEmi, "EMI", "EMI0", "EMI0CF", 0x10, {{16237, 0x00}, {16238, 0x10}}},
+    },
+});
 
 TEST(QuenmarRadioCodes, EveryGroup) { EXPECT_TRUE(radiocode::EveryRadioCode("Quenmar", "Quenmar01", kRows, SCENARIO_RUNNER)); }
 

@@ -1,7 +1,7 @@
 // The code of every radio of every Zorvan page: each radio clicked on its page, and after OK its
 // register holds the radio's code in the group's bits.
 #include "ZorvanView.h"
-#include "RadioCodeCheck.h"
+#include "RadioCodeRows.h"
 
 namespace {
 
@@ -12,87 +12,64 @@ constexpr int kOscillators = 38005, kTimers = 38006, kSpi = 38007, kComparators 
 constexpr const char* kPcaSheet = "Programmable Counter Array";
 constexpr const char* kSpiSheet = "Enhanced Serial Peripheral Interface";
 
-#define MODULE_MODES(page, cpm)                                                                                    \
-    {page " mode", kPca, kPcaSheet, page, cpm, 0xFE,                                                               \
-     {{6308, 0x00}, {6309, 0x20}, {6310, 0x10}, {6311, 0x30}, {6312, 0x48}, {6313, 0x4C}, {6314, 0x46},             \
-      {6315, 0x42}, {6316, 0xC2}}}
-#define HYSTERESIS(page, cptcn)                                                                                    \
-    {page " positive hysteresis", kComparators, "Comparator", page, cptcn, 0x0C,                                   \
-     {{6181, 0x00}, {6182, 0x04}, {6183, 0x08}, {6184, 0x0C}}},                                                     \
-    {page " negative hysteresis", kComparators, "Comparator", page, cptcn, 0x03,                                   \
-     {{6185, 0}, {6186, 1}, {6187, 2}, {6188, 3}}}
+#define MODULE_MODES(page, cpm) RADIOCODE_PCA_MODULE9(kPca, kPcaSheet, page, cpm, 6308, nullptr)
+#define HYSTERESIS(page, cptcn) RADIOCODE_HYSTERESIS(kComparators, "Comparator", page, cptcn, 6181)
 // Timers 2 to 4: one layout on their own TMRnCN and TMRnCF.
 #define TIMER_N(page, tmrcn, tmrcf)                                                                                \
     {page " mode", kTimers, "Timers", page, tmrcn, 0x01, {{6058, 0x00}, {6059, 0x01}}},                            \
     {page " function", kTimers, "Timers", page, tmrcn, 0x02, {{6359, 0x00}, {6360, 0x02}}},                        \
     {page " clock", kTimers, "Timers", page, tmrcf, 0x18, {{6070, 0x00}, {6071, 0x08}, {6072, 0x10}, {6073, 0x18}}}
 
-const std::vector<RadioGroupRow> kRows = {
+const std::vector<RadioGroupRow> kRows = radiocode::Join({
     // Oscillators
-    {"internal oscillator divider", kOscillators, "Oscillators", "Internal Oscillator", "OSCICN", 0x03,
-     {{5057, 0}, {5058, 1}, {5059, 2}, {5060, 3}}},
-    {"external oscillator mode", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x70,
-     {{5074, 0x00}, {5075, 0x20}, {5076, 0x30}, {5077, 0x40}, {5078, 0x50}, {5079, 0x60}, {5080, 0x70}}},
-    {"external oscillator frequency control", kOscillators, "Oscillators", "External Oscillator", "OSCXCN", 0x07,
-     {{5081, 0}, {5082, 1}, {5083, 2}, {5084, 3}, {5085, 4}, {5086, 5}, {5087, 6}, {5088, 7}}, "click 5079"},
-    {"PLL reference", kOscillators, "Oscillators", "PLL Setup", "PLL0CN", 0x04, {{6493, 0x00}, {6494, 0x04}}},
-    {"SYSCLK source", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x03, {{6490, 0}}},
-    {"SYSCLK source external", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x03, {{6491, 1}}, nullptr, nullptr,
-     nullptr, radiocode::kInvalidSysclkOk},
-    {"SYSCLK source PLL", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x03, {{6492, 2}}, nullptr, nullptr,
-     "msgbox \"Do you want to enable the PLL?\\nNote: system may be unstable if not enabled.\" no"},
-    {"SYSCLK divider", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x30,
-     {{6509, 0x00}, {6510, 0x10}, {6511, 0x20}, {6512, 0x30}}},
+    {
+        {"internal oscillator divider", kOscillators, "Oscillators", "Internal Oscillator", "OSCICN", 0x03,
+         {{5057, 0}, {5058, 1}, {5059, 2}, {5060, 3}}},
+    },
+    radiocode::ExternalOscillatorRows(kOscillators, 5074, 5081),
+    {
+        {"PLL reference", kOscillators, "Oscillators", "PLL Setup", "PLL0CN", 0x04, {{6493, 0x00}, {6494, 0x04}}},
+        {"SYSCLK source", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x03, {{6490, 0}}},
+        {"SYSCLK source external", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x03, {{6491, 1}}, nullptr, nullptr,
+         nullptr, radiocode::kInvalidSysclkOk},
+        {"SYSCLK source PLL", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x03, {{6492, 2}}, nullptr, nullptr,
+         "msgbox \"Do you want to enable the PLL?\\nNote: system may be unstable if not enabled.\" no"},
+        {"SYSCLK divider", kOscillators, "Oscillators", "SYSCLK Select", "CLKSEL", 0x30,
+         {{6509, 0x00}, {6510, 0x10}, {6511, 0x20}, {6512, 0x30}}},
+    },
     // Timers
-    {"Timer 0 mode", kTimers, "Timers", "Timer 0", "TMOD", 0x03, {{6058, 0}, {6059, 1}, {6060, 2}, {6061, 3}}},
-    {"Timer 0 prescale", kTimers, "Timers", "Timer 0", "CKCON", 0x03, {{6062, 0}, {6063, 1}, {6064, 2}, {6065, 3}}},
-    {"/INT0 trigger", kTimers, "Timers", "Timer 0", "TCON", 0x01, {{6068, 0x00}, {6069, 0x01}}},
-    {"TL0 source (C/T)", kTimers, "Timers", "Timer 0", "TMOD", 0x04, {{6070, 0x00}, {6071, 0x00}, {6072, 0x04}}},
-    {"TL0 source (clock)", kTimers, "Timers", "Timer 0", "CKCON", 0x08, {{6070, 0x08}, {6071, 0x00}, {6072, 0x00}}},
-    {"TH0 source", kTimers, "Timers", "Timer 0", "CKCON", 0x08, {{6089, 0x08}, {6090, 0x00}}, "click 6061\ncheck 6088"},
-    {"Timer 1 mode", kTimers, "Timers", "Timer 1", "TMOD", 0x30, {{6058, 0x00}, {6059, 0x10}, {6060, 0x20}, {6061, 0x30}}},
-    {"Timer 1 prescale", kTimers, "Timers", "Timer 1", "CKCON", 0x03, {{6062, 0}, {6063, 1}, {6064, 2}, {6065, 3}}},
-    {"/INT1 trigger", kTimers, "Timers", "Timer 1", "TCON", 0x04, {{6076, 0x00}, {6077, 0x04}}},
-    {"Timer 1 source (C/T)", kTimers, "Timers", "Timer 1", "TMOD", 0x40, {{6070, 0x00}, {6071, 0x00}, {6072, 0x40}}},
-    {"Timer 1 source (clock)", kTimers, "Timers", "Timer 1", "CKCON", 0x10, {{6070, 0x10}, {6071, 0x00}, {6072, 0x00}}},
-    TIMER_N("Timer 2", "TMR2CN", "TMR2CF"),
-    TIMER_N("Timer 3", "TMR3CN", "TMR3CF"),
-    TIMER_N("Timer 4", "TMR4CN", "TMR4CF"),
+    radiocode::Timer01Rows({kTimers, 6058, 6062, 6068, 6070, 6089, 6088, 6076, 0x08, 0x10}),
+    {
+        TIMER_N("Timer 2", "TMR2CN", "TMR2CF"),
+        TIMER_N("Timer 3", "TMR3CN", "TMR3CF"),
+        TIMER_N("Timer 4", "TMR4CN", "TMR4CF"),
+    },
     // PCA
-    {"PCA timebase", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{6302, 0}, {6303, 2}, {6304, 4}, {6306, 8}, {6307, 10}}},
-    {"PCA timebase ECI", kPca, kPcaSheet, "PCA0", "PCA0MD", 0x0E, {{6305, 6}}, nullptr, nullptr,
-     "dialog \"ECI Pin Frequency\"\n  cancel"},
-    MODULE_MODES("Module 0", "PCA0CPM0"),
-    MODULE_MODES("Module 1", "PCA0CPM1"),
-    MODULE_MODES("Module 2", "PCA0CPM2"),
-    MODULE_MODES("Module 3", "PCA0CPM3"),
-    MODULE_MODES("Module 4", "PCA0CPM4"),
-    MODULE_MODES("Module 5", "PCA0CPM5"),
+    radiocode::PcaTimebaseRows(kPca, kPcaSheet, 6302),
+    {
+        MODULE_MODES("Module 0", "PCA0CPM0"),
+        MODULE_MODES("Module 1", "PCA0CPM1"),
+        MODULE_MODES("Module 2", "PCA0CPM2"),
+        MODULE_MODES("Module 3", "PCA0CPM3"),
+        MODULE_MODES("Module 4", "PCA0CPM4"),
+        MODULE_MODES("Module 5", "PCA0CPM5"),
+    },
     // UARTs, SPI0
-    {"UART0 mode", kUarts, "UARTs", "UART0", "SCON0", 0xC0, {{6058, 0x00}, {6059, 0x40}, {6060, 0x80}, {6061, 0xC0}}},
-    {"UART0 stop bit", kUarts, "UARTs", "UART0", "SCON0", 0x20, {{6418, 0x00}, {6419, 0x20}}, "click 6059"},
-    {"UART0 ninth bit", kUarts, "UARTs", "UART0", "SCON0", 0x20, {{6420, 0x00}, {6421, 0x20}}, "click 6061"},
-    {"UART0 transmit source", kUarts, "UARTs", "UART0", "SSTA0", 0x0C, {{6407, 0x00}, {6409, 0x04}, {6411, 0x08}, {6412, 0x0C}},
-     "click 6059"},
-    {"UART0 receive source", kUarts, "UARTs", "UART0", "SSTA0", 0x03, {{6422, 0}, {6423, 1}, {6424, 2}, {6425, 3}},
-     "click 6059"},
-    {"UART1 mode", kUarts, "UARTs", "UART1", "SCON1", 0x80, {{6058, 0x00}, {6059, 0x80}}},
-    {"UART1 stop bit", kUarts, "UARTs", "UART1", "SCON1", 0x20, {{6093, 0x00}, {6094, 0x20}}, "click 6058"},
-    {"UART1 ninth bit", kUarts, "UARTs", "UART1", "SCON1", 0x20, {{6095, 0x00}, {6096, 0x20}}, "click 6059"},
-    {"SPI0 master", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x40, {{6160, 0x00}, {6161, 0x40}}},
-    {"SPI0 phase", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x20, {{6162, 0x00}, {6163, 0x20}}},
-    {"SPI0 polarity", kSpi, kSpiSheet, "SPI0", "SPI0CFG", 0x10, {{6166, 0x00}, {6167, 0x10}}},
-    {"SPI0 wire mode", kSpi, kSpiSheet, "SPI0", "SPI0CN", 0x0C, {{6169, 0x00}, {6170, 0x04}, {6171, 0x08}}, "click 6161"},
+    radiocode::UartsRows({kUarts, {6058, 6059, 6060, 6061}, {6418, 6419}, {6420, 6421},
+                          {6407, 6409, 6411, 6412}, {6422, 6423, 6424, 6425}, {6093, 6094}, {6095, 6096}}),
+    radiocode::Spi0Rows(kSpi, kSpiSheet, 6160, 6162, 6166, 6169),
     // ADC0, comparators, EMI0
-    {"ADC0 tracking", kAdc, "ADC", "ADC0", "ADC0CN", 0x40, {{6058, 0x00}, {6059, 0x40}}},
-    {"ADC0 start of conversion", kAdc, "ADC", "ADC0", "ADC0CN", 0x0C, {{6254, 0x00}, {6259, 0x04}, {6261, 0x08}, {6257, 0x0C}}},
-    {"ADC0 gain", kAdc, "ADC", "ADC0", "ADC0CF", 0x07, {{6521, 6}, {6513, 0}, {6514, 1}, {6516, 2}, {6519, 3}, {6520, 4}}},
-    HYSTERESIS("Comparator0", "CPT0CN"),
-    HYSTERESIS("Comparator1", "CPT1CN"),
-    {"EMI0 memory mode", kEmi, "EMI", "EMI0", "EMI0CF", 0x0C, {{6058, 0x00}, {6059, 0x04}, {6060, 0x08}, {6061, 0x0C}}},
-    {"EMI0 multiplexing", kEmi, "EMI", "EMI0", "EMI0CF", 0x10, {{6483, 0x00}, {6484, 0x10}}},
-    {"EMI0 ports", kEmi, "EMI", "EMI0", "EMI0CF", 0x20, {{6515, 0x00}, {6517, 0x20}}},
-};
+    {
+        {"ADC0 tracking", kAdc, "ADC", "ADC0", "ADC0CN", 0x40, {{6058, 0x00}, {6059, 0x40}}},
+        {"ADC0 start of conversion", kAdc, "ADC", "ADC0", "ADC0CN", 0x0C, {{6254, 0x00}, {6259, 0x04}, {6261, 0x08}, {6257, 0x0C}}},
+        {"ADC0 gain", kAdc, "ADC", "ADC0", "ADC0CF", 0x07, {{6521, 6}, {6513, 0}, {6514, 1}, {6516, 2}, {6519, 3}, {6520, 4}}},
+        HYSTERESIS("Comparator0", "CPT0CN"),
+        HYSTERESIS("Comparator1", "CPT1CN"),
+        {"EMI0 memory mode", kEmi, "EMI", "EMI0", "EMI0CF", 0x0C, {{6058, 0x00}, {6059, 0x04}, {6060, 0x08}, {6061, 0x0C}}},
+        {"EMI0 multiplexing", kEmi, "EMI", "EMI0", "EMI0CF", 0x10, {{6483, 0x00}, {6484, 0x10}}},
+        {"EMI0 ports", kEmi, "EMI", "EMI0", "EMI0CF", 0x20, {{6515, 0x00}, {6517, 0x20}}},
+    },
+});
 
 TEST(ZorvanRadioCodes, EveryGroup) { EXPECT_TRUE(radiocode::EveryRadioCode("Zorvan", "Parvik11", kRows, SCENARIO_RUNNER)); }
 
