@@ -340,7 +340,8 @@ bool IsRow(const Items& band) {
 bool InColumns(const Items& part, const Items& other) {
     const std::vector<Items> columns = Split(other, false);
     for (const Items& own : Split(part, false)) {
-        const auto [left, right] = Extent(own, false);
+        const auto extent = Extent(own, false);
+        const auto left = extent.first, right = extent.second;
         if (std::count_if(columns.begin(), columns.end(), [&](const Items& column) {
                 return Extent(column, false).first < right && left < Extent(column, false).second;
             }) != 1)

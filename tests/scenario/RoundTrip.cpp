@@ -1201,10 +1201,11 @@ void Runner::ImportOkKeepsCode(const Line& line) {
                     std::istringstream lines(Missing(*from, *to, mark));
                     for (std::string entry; std::getline(lines, entry);) entries.push_back(entry);
                 }
+                const UINT command = id;
                 const std::string changed = Uncovered(entries, [&](const std::string& reg) {
                     bool covered = false;
                     for (size_t x = 0; x < excepted.size() && !covered; ++x)
-                        if (excepted[x].Covers(id, reg, part)) {
+                        if (excepted[x].Covers(command, reg, part)) {
                             used.insert(x);
                             covered = true;
                         }
