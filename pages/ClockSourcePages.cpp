@@ -15,7 +15,6 @@ IMPLEMENT_DYNAMIC(CScaledOscillatorPage, COscillatorPage)
 CScaledOscillatorPage::CScaledOscillatorPage(const ScaledOscillatorBinding& binding, const FamilyContext& context)
     : COscillatorPage(binding.dialogId, *binding.clock, context), b(binding) {
     m_leavesFlscl = b.sysclkLeavesFlscl;
-    m_multiplierUndividedExternal = b.multiplierUndividedExternal;
     // The enable does not enter the computation, but a click still re-evaluates SYSCLK.
     OnClicked(b.enable, [this] {
         Enable(IsChecked(b.enable));

@@ -46,8 +46,6 @@ struct ScaledOscillatorBinding {
     bool enableSwitchesOff = false;
     // The SYSCLK this page stores leaves FLSCL as it is (false: the clock's FLSCL rule applies).
     bool sysclkLeavesFlscl = false;
-    // The multiplier source's SYSCLK takes the external frequency as entered (multiplierByInput).
-    bool multiplierUndividedExternal = false;
 };
 
 // Enable (bit 7) and divider (bits 1-0) of one oscillator register; each click recomputes SYSCLK

@@ -377,10 +377,9 @@ bool COscillatorPage::MultiplierInputTimes4(int input) const {
 
 UINT COscillatorPage::MultiplierClock() const {
     if (m_clock.multiplierByInput) {
-        const UINT external = m_multiplierUndividedExternal ? (externalFrequency ? UINT(*externalFrequency) : 0u)
-                                                            : ExternalSource();
-        const std::uint64_t input[4] = {std::uint64_t(UINT(internalFrequency)) * 4, std::uint64_t(external) * 4,
-                                        std::uint64_t(external) * 2, 0};
+        const std::uint64_t external = ExternalSource();
+        const std::uint64_t input[4] = {std::uint64_t(UINT(internalFrequency)) * 4, external * 4,
+                                        external * 2, 0};
         const std::uint64_t f = input[GetRegValue(m_clock.clkmul) & m_clock.multiplierInputMask & 0x03];
         return f > 0xFFFFFFFFu ? 0xFFFFFFFFu : UINT(f);
     }
@@ -465,7 +464,6 @@ IMPLEMENT_DYNAMIC(CExternalOscillatorPage, COscillatorPage)
 CExternalOscillatorPage::CExternalOscillatorPage(const ExternalOscillatorBinding& binding, const FamilyContext& context)
     : COscillatorPage(binding.dialogId, *binding.clock, context), b(binding) {
     m_resetsFlscl = b.resetsFlscl;
-    m_multiplierUndividedExternal = b.multiplierUndividedExternal;
     On(BN_CLICKED, b.modeFirst, LastModeRadio(), [this](UINT id) {
         for (int mode = 0; mode < 8; ++mode)
             if (ModeRadio(mode) == id) OnMode(mode);

@@ -216,9 +216,6 @@ protected:
     const OscillatorClock& m_clock;
     bool m_resetsFlscl = false; // this page's Reset also puts FLSCL back
     bool m_leavesFlscl = false; // the SYSCLK this page stores leaves FLSCL as it is
-    // With multiplierByInput: the external inputs take the external frequency as entered, not halved
-    // by the / 2 modes.
-    bool m_multiplierUndividedExternal = false;
 
 private:
     // What a choice in the sheet changes: the copy's values and written-always flags, and the
@@ -275,8 +272,6 @@ struct ExternalOscillatorBinding {
     const char* startupWait = nullptr;
     // With the family's source kinds: the CLKSEL sources (bit per source) this page recomputes.
     unsigned sysclkSources = 0x02;
-    // The multiplier source's SYSCLK takes the external frequency as entered (multiplierByInput).
-    bool multiplierUndividedExternal = false;
     // Per part XTAL1 and XTAL2 (null: xtal1Pin and xtal2Pin on every part).
     std::pair<int, int> (*xtalPins)(int deviceId) = nullptr;
     // The port lines a mode click writes before OSCXCN, by mode (null: none); with any of them

@@ -100,6 +100,17 @@ void EndCPrefixWith(Periph& p, const PageSwitch& open) {
     p.cPrefix += line;
 }
 
+void CompletePagePrefix(Periph& p, const PageSwitch& open, bool always) {
+    static const CString kLoopCounter = "    int i = 0;";
+    const CString text = open.c;
+    const int from = p.cPrefix.GetLength() - text.GetLength() - 2;
+    const bool endsWithSwitch = from >= 0 && p.cPrefix.Mid(from, text.GetLength()) == text;
+    if (!endsWithSwitch && (always || p.ProducesFunction()))
+        p.cPrefix += text + "\r\n";
+    else if (p.cPrefix.Left(kLoopCounter.GetLength()) == kLoopCounter)
+        p.cPrefix = kLoopCounter + "\r\n" + text + "\r\n";
+}
+
 namespace {
 const PageSwitch kToTimer01Page = {"    SFRPAGE   = TIMER01_PAGE;", "    mov  SFRPAGE,   #TIMER01_PAGE"};
 const PageSwitch kToTmr2Page = {"    SFRPAGE   = TMR2_PAGE;", "    mov  SFRPAGE,   #TMR2_PAGE"};

@@ -58,6 +58,13 @@ void SetOpeningPageSwitch(Periph& p, size_t first, size_t end, const PageSwitch&
 // assembler prefix stays.
 void EndCPrefixWith(Periph& p, const PageSwitch& open);
 
+// The C prefix of a record whose function switches to `open` once, at its top, after the pages
+// may have replaced it (with the loop counter or nothing; the assembler prefix keeps its switch):
+// while the record writes a register, or with `always`, it ends with `open` (appended unless its
+// last line is that switch); otherwise a prefix that opens with the loop counter becomes the
+// counter and `open`.
+void CompletePagePrefix(Periph& p, const PageSwitch& open, bool always = false);
+
 // The 25-register timer record of the families with 8052-style timers (TCON .. TH1, then TMRnCN ..
 // TMRnH of Timers 2 to 4): each timer's group (0-6, 7-12, 13-18, 19-24) gets its page switch
 // (TIMER01_PAGE, TMR2_PAGE, TMR3_PAGE, TMR4_PAGE) before its first changed register.

@@ -29,8 +29,7 @@ constexpr pages::OscillatorClock kClock = {.oscxcn = 0,
                                            .sourceKinds = kSourceKinds,
                                            .multiplierByInput = true};
 
-// A click recomputes SYSCLK for the internal oscillator and the multiplier sources, the multiplier
-// on the external frequency as entered.
+// A click recomputes SYSCLK for the internal oscillator and the multiplier sources.
 const pages::ScaledOscillatorBinding kInternal = [] {
     pages::ScaledOscillatorBinding b = pages::HighFrequencyOscillator(8906, 8575, 8571, &kClock);
     b.caption = "Internal Oscillator";
@@ -41,7 +40,6 @@ const pages::ScaledOscillatorBinding kInternal = [] {
     b.dividerTexts[2] = "Internal Oscillator / 2  (6 MHz)";
     b.dividerTexts[3] = "Internal Oscillator / 1  (12 MHz)";
     b.sysclkSources = 0x05;
-    b.multiplierUndividedExternal = true;
     return b;
 }();
 
@@ -63,7 +61,6 @@ const pages::ExternalOscillatorBinding kExternal = [] {
     b.xtal1Pin = 2;
     b.xtal2Pin = 3;
     b.sysclkSources = 0x06;
-    b.multiplierUndividedExternal = true;
     b.crystalLabels = kCrystalRanges;
     b.xtal1Initial = "P0.2 for XTAL1 is Analog and NOT skipped: NOT configured properly";
     b.xtal2Initial = "P0.3 for XTAL2 is Analog and NOT skipped: NOT configured properly";

@@ -76,9 +76,9 @@ void UpdateAdcPaging(Periph& adcs);
 // The timer pages' groups (Timer 0/1, 2, 3, 4) and the comparator pages' (one per comparator).
 void UpdateTimerPaging(Periph& timers);
 void UpdateComparatorPaging(Periph& comparators);
-// The oscillator record on OK: the configuration page switch after the C prefix when the
-// oscillators are changed and the prefix does not end with it; a prefix that starts with the
-// loop variable becomes the variable and the switch.
+// The oscillator record on OK: the configuration page switch after the C prefix while the record
+// writes a register and the prefix does not end with it; a prefix that starts with the loop
+// variable becomes the variable and the switch, the variable kept only while a wait uses it.
 void CompleteOscillatorPrefix(Periph& oscillators);
 
 } // namespace ostrel

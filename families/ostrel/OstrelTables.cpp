@@ -33,20 +33,10 @@ void UpdateTimerPaging(Periph& timers) { UpdateTimerGroupPaging(timers); }
 
 void UpdateComparatorPaging(Periph& comparators) { UpdateComparatorGroupPaging(comparators); }
 
-// The last line of the prefix is compared (its last 30 characters less the CR LF); OSCXCN is
-// position 0, OSCICN position 2.
 void CompleteOscillatorPrefix(Periph& oscillators) {
-    static const CString kConfig = "    SFRPAGE   = CONFIG_PAGE;";
     static const CString kLoopVariable = "    int i = 0;";
+    CompletePagePrefix(oscillators, kToConfigPage);
     CString& prefix = oscillators.cPrefix;
-    const CString last = prefix.Right(30).Left(28);
-    auto changed = [&](size_t pos) {
-        return pos < oscillators.regs.size() && oscillators.regs[pos].value != oscillators.regs[pos].resetValue;
-    };
-    if (last != kConfig && (changed(2) || changed(0)))
-        prefix += kConfig + "\r\n";
-    else if (prefix.Left(kLoopVariable.GetLength()) == kLoopVariable)
-        prefix = kLoopVariable + "\r\n" + kConfig + "\r\n";
     // The loop variable is declared only while a written register's wait uses it.
     if (prefix.Left(kLoopVariable.GetLength()) != kLoopVariable) return;
     for (const Reg& r : oscillators.regs)

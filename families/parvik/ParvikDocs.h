@@ -73,8 +73,8 @@ extern const PageSwitch kToUart0Page, kToEmi0Page, kToAdc0Page, kToAdc2Page;
 void UpdateUartPaging(Periph& uarts);
 void UpdateEmiPaging(Periph& emi);
 void UpdateAdcPaging(Periph& adcs);
-// The oscillator command's prefix rule on OK: the configuration page switch is added once when
-// one of OSCXCN, OSCICN, PLL0CN and FLSCL is changed, or after a lone loop variable.
+// The oscillator command's prefix rule on OK: the configuration page switch is added once while
+// the record writes a register, or after a lone loop variable.
 void CompleteOscillatorPrefix(Periph& oscillators);
 
 } // namespace parvik

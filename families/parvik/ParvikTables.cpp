@@ -33,20 +33,7 @@ void UpdateAdcPaging(Periph& adcs) {
     SetOpeningPageSwitch(adcs, 8, 14, kToAdc2Page);
 }
 
-void CompleteOscillatorPrefix(Periph& oscillators) {
-    const CString config = Lines({kToConfigPage.c});
-    const CString loopVariable = "    int i = 0;";
-    const CString& prefix = oscillators.cPrefix;
-    const bool endsWithConfig = prefix.GetLength() >= config.GetLength() &&
-                                prefix.Mid(prefix.GetLength() - config.GetLength()) == config;
-    bool changed = false;
-    for (size_t n = 0; n < 4 && n < oscillators.regs.size(); ++n)
-        changed = changed || oscillators.regs[n].value != oscillators.regs[n].resetValue;
-    if (!endsWithConfig && changed)
-        oscillators.cPrefix += config;
-    else if (prefix.Left(loopVariable.GetLength()) == loopVariable)
-        oscillators.cPrefix = Lines({"    int i = 0;"}) + config;
-}
+void CompleteOscillatorPrefix(Periph& oscillators) { CompletePagePrefix(oscillators, kToConfigPage); }
 
 // Record 10 repeats record 0 and adds RSTSRC (index 1) at position 2.
 void CParvikFamilyDoc::InitResetSources() {

@@ -72,8 +72,8 @@ void UpdateUartPaging(Periph& uarts);
 void UpdateEmiPaging(Periph& emi);
 void UpdateAdcPaging(Periph& adc);
 // The oscillator command's prefix rule on OK: the configuration page switch ends the prefix unless
-// it is there already or only FLSCL of OSCXCN, OSCICN, PLL0CN and FLSCL is changed; otherwise a
-// prefix opening with the loop variable keeps that line and the switch.
+// it is there already; a prefix that opens with the loop variable and ends with the switch keeps
+// only those two lines.
 void CompleteOscillatorPrefix(Periph& oscillators);
 
 } // namespace zorvan

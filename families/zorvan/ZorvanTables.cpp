@@ -27,23 +27,9 @@ void UpdateEmiPaging(Periph& emi) { SetOpeningPageSwitch(emi, 0, 2, kToEmi0Page)
 
 void UpdateAdcPaging(Periph& adc) { SetOpeningPageSwitch(adc, 0, 8, kToAdc0Page); }
 
-void CompleteOscillatorPrefix(Periph& oscillators) {
-    const CString page = kToConfigPage.c;
-    const CString config = Lines({kToConfigPage.c});
-    const CString loopVariable = "    int i = 0;";
-    const CString& prefix = oscillators.cPrefix;
-    // The switch line followed by its line end; a shorter prefix does not end with it.
-    const int from = prefix.GetLength() - 30;
-    const bool endsWithConfig = from >= 0 && prefix.Mid(from, page.GetLength()) == page;
-    const auto changed = [&](size_t n) {
-        return n < oscillators.regs.size() && oscillators.regs[n].value != oscillators.regs[n].resetValue;
-    };
-    const bool flashTimingOnly = !changed(0) && !changed(1) && !changed(2) && changed(3);
-    if (!endsWithConfig && !flashTimingOnly)
-        oscillators.cPrefix += config;
-    else if (prefix.Left(loopVariable.GetLength()) == loopVariable)
-        oscillators.cPrefix = Lines({"    int i = 0;"}) + config;
-}
+// Also with nothing written, and with the flash timing alone: FLSCL's own texts write CCH0CN on
+// the configuration page first.
+void CompleteOscillatorPrefix(Periph& oscillators) { CompletePagePrefix(oscillators, kToConfigPage, true); }
 
 // Record 9 repeats record 0 and adds RSTSRC (index 1) at position 2.
 void CZorvanFamilyDoc::InitResetSources() {

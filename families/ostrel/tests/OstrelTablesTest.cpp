@@ -193,8 +193,8 @@ TEST(OstrelTables, PageSwitchGoesBeforeTheFirstChangedRegisterOfEachGroup) {
     }
 }
 
-// OSCXCN at 0 and OSCICN at 2 decide whether a missing switch is added; the loop variable stays only
-// while a written register waits with it.
+// A missing switch is added while the record writes any register (CLKSEL alone as well); the loop
+// variable stays only while a written register waits with it.
 TEST(OstrelTables, OscillatorPrefixGetsTheConfigPageSwitchOnce) {
     const CString config = "    SFRPAGE   = CONFIG_PAGE;\r\n";
     const CString loop = "    int i = 0;\r\n";
@@ -209,7 +209,7 @@ TEST(OstrelTables, OscillatorPrefixGetsTheConfigPageSwitchOnce) {
         {"loop variable gets the switch", loop, 0, loop + config, true},
         {"loop variable and switch kept", loop + config, 0, loop + config, true},
         {"empty prefix, OSCICN changed", "", 2, config, false},
-        {"empty prefix, only CLKSEL changed", "", 1, "", false},
+        {"empty prefix, only CLKSEL changed", "", 1, config, false},
         {"empty prefix at reset", "", -1, "", false},
         // Nothing written waits: the declaration goes (the switch stays).
         {"unused loop variable at reset", loop, -1, config, true},

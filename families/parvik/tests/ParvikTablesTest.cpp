@@ -189,9 +189,9 @@ TEST(ParvikTables, PageSwitchGoesBeforeTheFirstChangedRegisterOfEachGroup) {
     }
 }
 
-// The Oscillators command's prefix rule: the configuration switch is added once when OSCXCN,
-// OSCICN, PLL0CN or FLSCL changed; a prefix opening with the loop variable keeps only that line
-// and the switch; anything else stays.
+// The Oscillators command's prefix rule: the configuration switch is added once while the record
+// writes any register (CLKSEL or PLL0DIV alone as well); a prefix opening with the loop variable
+// keeps only that line and the switch; anything else stays.
 TEST(ParvikTables, OscillatorPrefixRuleOfTheOscillatorsCommand) {
     const CString config = "    SFRPAGE   = CONFIG_PAGE;\r\n";
     const CString loop = "    int i = 0;\r\n";
@@ -201,8 +201,8 @@ TEST(ParvikTables, OscillatorPrefixRuleOfTheOscillatorsCommand) {
         CString want;
     } cases[] = {
         {"", -1, ""},
-        {"", 7, ""},
-        {"", 4, ""},
+        {"", 7, config},
+        {"", 4, config},
         {"", 0, config},
         {"", 3, config},
         {"    SFRPAGE   = CONFIG_PAGE;\r\n", 1, config},

@@ -187,9 +187,10 @@ TEST(ZorvanTables, PageSwitchGoesBeforeTheFirstChangedRegisterOfEachGroup) {
 }
 
 // The Oscillators command's prefix rule: the configuration switch ends the prefix unless it is
-// there (the 28 characters from 30 before the end) or FLSCL alone of the first four registers
-// changed; a prefix opening with the loop variable then keeps only that line and the switch;
-// anything else stays. Prefixes shorter than the switch line are read within their bounds.
+// there (the 28 characters from 30 before the end), also with FLSCL alone changed, whose own texts
+// write CCH0CN on that page; a prefix opening with the loop variable and ending with the switch
+// keeps only those two lines; anything else stays. Prefixes shorter than the switch line are read
+// within their bounds.
 TEST(ZorvanTables, OscillatorPrefixRuleOfTheOscillatorsCommand) {
     const CString config = "    SFRPAGE   = CONFIG_PAGE;\r\n";
     const CString loop = "    int i = 0;\r\n";
@@ -202,7 +203,7 @@ TEST(ZorvanTables, OscillatorPrefixRuleOfTheOscillatorsCommand) {
         {"", {7}, config},
         {"", {4}, config},
         {"", {0}, config},
-        {"", {3}, ""},
+        {"", {3}, config},
         {"", {3, 1}, config},
         {"x", {}, CString("x") + config},
         {"    SFRPAGE   = CONFIG_PAGE;\r\n", {1}, config},
@@ -212,7 +213,7 @@ TEST(ZorvanTables, OscillatorPrefixRuleOfTheOscillatorsCommand) {
         {"    int i = 0;\r\n", {2}, loop + config},
         {"    int i = 0;\r\n", {3}, loop + config},
         {"    int i = 0;\r\n    SFRPAGE   = CONFIG_PAGE;\r\n", {0}, loop + config},
-        {"    int i = 0;\r\n    SFRPAGE   = CONFIG_PAGE;\r\n    x\r\n", {3}, loop + config},
+        {"    int i = 0;\r\n    SFRPAGE   = CONFIG_PAGE;\r\n    x\r\n", {3}, loop + config + "    x\r\n" + config},
         {"  y\r\n    SFRPAGE   = CONFIG_PAGE;\r\n", {3}, "  y\r\n    SFRPAGE   = CONFIG_PAGE;\r\n"},
     };
     for (const auto& c : cases) {
