@@ -17,12 +17,40 @@ Reg* RegOf(Periph* p, int pos) {
     return &p->regs[size_t(pos)];
 }
 
+Periph* PeriphOf(CDeviceDocument& doc, int id) {
+    auto it = doc.deviceData.periphs.find(id);
+    return it == doc.deviceData.periphs.end() ? nullptr : &it->second;
+}
+
+// The comparator reset as the page shows it: bit 5 of the comparator reset source, put into RSTSRC
+// of the reset sources.
+bool TakeComparatorReset(const ResetSourcesBinding& b, Reg* rstsrc, const Periph* compReset) {
+    const bool on = (ValueAt(compReset, b.compRstsrc) & 0x20) != 0;
+    if (rstsrc) rstsrc->value = on ? BYTE(rstsrc->value | 0x20) : BYTE(rstsrc->value & ~0x20);
+    return on;
+}
+
+// What OK stores into the two records.
+void StoreComparatorReset(const ResetSourcesBinding& b, Reg* rstsrc, Periph* compReset) {
+    if (b.compReset && b.okHandsOverCompReset) HandOverComparatorReset(rstsrc, RegOf(compReset, b.compRstsrc));
+    if (b.okClearsCompResetFirst)
+        if (Reg* r = RegOf(compReset, 0)) r->value = 0;
+}
+
 } // namespace
 
 void HandOverComparatorReset(Reg* rstsrc, Reg* compRstsrc) {
     const BYTE value = rstsrc ? rstsrc->value : 0;
     if (compRstsrc) compRstsrc->value = (value & 0x20) ? value : compRstsrc->resetValue;
     if (rstsrc) rstsrc->value &= BYTE(~0x20);
+}
+
+void SplitImportedResetSources(const ResetSourcesBinding& b, CDeviceDocument& doc, int resetSourcesId, int compResetId) {
+    Periph* compReset = PeriphOf(doc, compResetId);
+    Reg* rstsrc = RegOf(PeriphOf(doc, resetSourcesId), b.rstsrc);
+    if (!rstsrc) return;
+    if (b.compReset) TakeComparatorReset(b, rstsrc, compReset);
+    StoreComparatorReset(b, rstsrc, compReset);
 }
 
 IMPLEMENT_DYNAMIC(CResetSourcesPage, CBoundPage)
@@ -72,11 +100,7 @@ void CResetSourcesPage::BindBit(UINT box, int reg, BYTE mask) {
 // While the page is open the comparator-reset bit sits in RSTSRC of the reset sources.
 void CResetSourcesPage::UpdateControls() {
     // A family without the comparator reset leaves RSTSRC bit 5 as it is.
-    if (b.compReset) {
-        const bool compReset = (ValueAt(compResetPeriph, b.compRstsrc) & 0x20) != 0;
-        SetRegBits(compReset, b.rstsrc, 0x20);
-        SetCheck(b.compReset, compReset);
-    }
+    if (b.compReset) SetCheck(b.compReset, TakeComparatorReset(b, RegAt(b.rstsrc), compResetPeriph));
     SetCheck(b.missingClock, TestRegBits(b.rstsrc, 0x04));
     if (b.cnvstrReset) SetCheck(b.cnvstrReset, TestRegBits(b.rstsrc, 0x40));
     if (b.rtcReset) SetCheck(b.rtcReset, TestRegBits(b.rstsrc, 0x80));
@@ -112,9 +136,7 @@ void CResetSourcesPage::OnEnableVddMonitor() {
 
 // The comparator reset source is written after the comparator: it takes the whole RSTSRC then.
 void CResetSourcesPage::OnOK() {
-    if (b.compReset && b.okHandsOverCompReset) HandOverComparatorReset(RegAt(b.rstsrc), RegOf(compResetPeriph, b.compRstsrc));
-    if (b.okClearsCompResetFirst)
-        if (Reg* r = RegOf(compResetPeriph, 0)) r->value = 0;
+    StoreComparatorReset(b, RegAt(b.rstsrc), compResetPeriph);
     CPropertyPage::OnOK();
 }
 

@@ -74,6 +74,16 @@ private:
 // reset value.
 void HandOverComparatorReset(Reg* rstsrc, Reg* compRstsrc);
 
+// An import gives RSTSRC to both records: they get the split that the sheet's OK gives them (the
+// bit as the page shows it, from the comparator reset source, then OK's hand-over), so that OK at
+// once changes neither.
+void SplitImportedResetSources(const ResetSourcesBinding& b, CDeviceDocument& doc, int resetSourcesId, int compResetId);
+// That rule for a family's binding, as its page registry's import rule.
+template <const ResetSourcesBinding& B, int ResetSourcesId, int CompResetId>
+void ImportedResetSourcesRule(CDeviceDocument& doc) {
+    SplitImportedResetSources(B, doc, ResetSourcesId, CompResetId);
+}
+
 // The view's "Reset Sources" command: the page on copies of the reset sources, comparators and
 // comparator reset source; OK stores the reset sources and then the comparator reset source.
 // Further pages of the family's sheet (on the same copies) come from `addPages`.

@@ -39,6 +39,22 @@ void ResetWatchdogRegister(Reg* r) {
     r->alwaysEmit = 0;
 }
 
+void DisableWatchdogRegister(Reg& r) {
+    r.value = kWatchdogDisabled;
+    r.cBefore.Empty();
+    r.asmBefore.Empty();
+    r.cAfter = kDisableC;
+    r.asmAfter = kDisableAsm;
+    r.alwaysEmit = 0;
+}
+
+void ApplyImportedWatchdogDisable(const WatchdogTimerBinding& b, CDeviceDocument& doc, int recordId) {
+    auto it = doc.deviceData.periphs.find(recordId);
+    if (it == doc.deviceData.periphs.end() || b.wdtcn < 0 || b.wdtcn >= int(it->second.regs.size())) return;
+    Reg& wdtcn = it->second.regs[size_t(b.wdtcn)];
+    if (wdtcn.value == kWatchdogDisabled) DisableWatchdogRegister(wdtcn);
+}
+
 double WatchdogTimeoutMs(int interval, unsigned sysclk) {
     if (sysclk == 0) return 0.0;
     return std::pow(4.0, interval + 3) * (1.0 / sysclk) * 1000.0;
@@ -129,12 +145,7 @@ void CWatchdogTimerPage::OnDisableWatchdog() {
     Reg* r = RegAt(b.wdtcn);
     if (!r) return;
     if (IsChecked(b.disable)) {
-        r->value = kWatchdogDisabled;
-        r->cBefore.Empty();
-        r->asmBefore.Empty();
-        r->cAfter = kDisableC;
-        r->asmAfter = kDisableAsm;
-        r->alwaysEmit = 0;
+        DisableWatchdogRegister(*r);
     } else {
         r->value = SelectedInterval();
         if (IsChecked(b.lockout))

@@ -46,6 +46,18 @@ void EndPrefixOnConfigPage(Periph& oscillators);
 // WDTCN back to its reset value, without lockout, disable or always-write.
 void ResetWatchdogRegister(Reg* wdtcn);
 
+// WDTCN as ticking "Disable Watchdog Timer" leaves it: 0xDE, no lockout, the 0xAD write after it.
+void DisableWatchdogRegister(Reg& wdtcn);
+
+// An imported WDTCN of 0xDE in record `recordId` gets the texts and flag of the disable box, so the
+// code writes the whole disable sequence that the page shows.
+void ApplyImportedWatchdogDisable(const WatchdogTimerBinding& b, CDeviceDocument& doc, int recordId);
+// That rule for a family's binding, as its page registry's import rule.
+template <const WatchdogTimerBinding& B, int RecordId>
+void ImportedWatchdogDisableRule(CDeviceDocument& doc) {
+    ApplyImportedWatchdogDisable(B, doc, RecordId);
+}
+
 class CWatchdogTimerPage : public CBoundPage {
     DECLARE_DYNAMIC(CWatchdogTimerPage)
 public:

@@ -88,7 +88,9 @@ void CAbrelView::FixImport(CDeviceDocument* doc) {
 }
 
 void CAbrelView::ApplyImportRules(CDeviceDocument* doc) {
-    if (doc) ApplyImportedPca(*doc);
+    if (!doc) return;
+    ApplyImportedPca(*doc);
+    ApplyImportedResetSources(*doc);
 }
 
 void CAbrelView::OnPeripheralsPortio() {

@@ -94,6 +94,10 @@ const pages::ResetSourcesBinding kResetSourcesBinding = {
 
 } // namespace
 
+void ApplyImportedResetSources(CDeviceDocument& doc) {
+    pages::SplitImportedResetSources(kResetSourcesBinding, doc, kResetSources, kCompResetSource);
+}
+
 IMPLEMENT_FAMILY_CLASS(CIntEnablePropPage, CInterruptBoxesPage, kInterruptsBinding, false, kContext)
 
 IMPLEMENT_FAMILY_CLASS(CIntPriorityPropPage, CInterruptBoxesPage, kInterruptsBinding, true, kContext)

@@ -23,6 +23,9 @@ FAMILY_CLASS(CInt01ConfigPropPage, CInt01ConfigPage);
 
 // Reset sources: comparator 0, VDD monitor, missing clock detector, RTC, early warnings.
 FAMILY_CLASS(CResetSourcesPropPage, CResetSourcesPage);
+// An imported RSTSRC split between the reset sources and the comparator reset source as the
+// page's OK splits it.
+void ApplyImportedResetSources(CDeviceDocument& doc);
 
 // A nested "Interrupts" sheet with the enable and priority pages on a page's interrupt copy. The
 // copy is read afresh from the active document first; OK stores it there as peripheral 15 (marked

@@ -43,6 +43,7 @@ void AddTemplates(CResourceModule& module) {
 const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_DUNMAR_RESET_SOURCES, &RunResetSources},
     {Registry(), ID_DUNMAR_VOLTAGE_REGULATOR, &RunVoltageRegulator},
+    {Registry(), &pages::ImportedResetSourcesRule<kResetSourcesBinding, kResetSources, kCompResetSource>},
     {Registry(), &AddTemplates},
 };
 

@@ -44,6 +44,7 @@ void AddTemplates(CResourceModule& module) {
 const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_ERWOLD_RESET_SOURCES, &RunResetSources},
     {Registry(), ID_ERWOLD_VOLTAGE_REGULATOR, &RunVoltageRegulator},
+    {Registry(), &pages::ImportedResetSourcesRule<kResetSourcesBinding, kResetSources, kCompResetSource>},
     {Registry(), &AddTemplates},
 };
 

@@ -32,6 +32,10 @@ void CFaskinView::FixImport(CDeviceDocument* doc) {
     fixup.Apply();
 }
 
+void CFaskinView::ApplyImportRules(CDeviceDocument* doc) {
+    if (doc) Registry().ApplyImportRules(*doc);
+}
+
 BOOL CFaskinView::OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query) {
     if (Registry().Dispatch(id, code, *this, query)) return TRUE;
     return CDeviceView::OnCmdMsg(id, code, args, query);

@@ -106,6 +106,7 @@ void AddTemplates(CResourceModule& module) {
 const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_FASKIN_INTERRUPTS, &RunInterrupts},
     {Registry(), ID_FASKIN_RESET_SOURCES, &RunResetSources},
+    {Registry(), &pages::ImportedResetSourcesRule<kResetSourcesBinding, kResetSources, kCompResetSource>},
     {Registry(), &AddTemplates},
 };
 

@@ -49,6 +49,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_FORSK_RESET_SOURCES, &RunResetSources},
     {Registry(), ID_FORSK_PREFETCH,
      [](CDeviceView& view) { pages::RunSupplyFormCommand<CPrefetchPropPage>(view, "Prefetch Engine", kPrefetch); }},
+    {Registry(), &pages::ImportedResetSourcesRule<kResetSourcesBinding, kResetSources, kCompResetSource>},
     {Registry(), &AddTemplates},
 };
 

@@ -145,6 +145,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_GORVAN_EMI, &SystemCommands::RunEmi},
     {Registry(), ID_GORVAN_RESET_SOURCES, &SystemCommands::RunResetSources},
     {Registry(), ID_GORVAN_INTERRUPTS, &SystemCommands::RunInterrupts},
+    {Registry(), &pages::ImportedResetSourcesRule<kResetSourcesBinding, abreldesign::kResetSources, abreldesign::kCompResetSource>},
     {Registry(), &AddTemplates},
 };
 

@@ -47,6 +47,7 @@ void AddTemplates(CResourceModule& module) {
 const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_HELVIK_RESET_SOURCES, &RunResetSources},
     {Registry(), ID_HELVIK_VOLTAGE_REGULATOR, &RunVoltageRegulator},
+    {Registry(), &pages::ImportedResetSourcesRule<kResetSourcesBinding, kResetSources, kCompResetSource>},
     {Registry(), &AddTemplates},
 };
 

@@ -75,6 +75,7 @@ void AddTemplates(CResourceModule& module) {
 const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_HENNIK_RESET_SOURCES, &RunResetSources},
     {Registry(), ID_HENNIK_VOLTAGE_REGULATOR, &RunVoltageRegulator},
+    {Registry(), &pages::ImportedResetSourcesRule<kResetSourcesBinding, kResetSources, kCompResetSource>},
     {Registry(), &AddTemplates},
 };
 

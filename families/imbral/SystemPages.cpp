@@ -101,6 +101,7 @@ const Commands::Entries kCommands{Registry(), {ID_IMBRAL_PREFETCH, ID_IMBRAL_RES
 
 const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_IMBRAL_VOLTAGE_REGULATORS, &RunVoltageRegulators},
+    {Registry(), &pages::ImportedResetSourcesRule<kResetSourcesBinding, crossbarline::kResetSources, crossbarline::kCompResetSource>},
     {Registry(), &AddTemplates},
 };
 

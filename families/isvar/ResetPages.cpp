@@ -34,6 +34,7 @@ void AddTemplates(CResourceModule& module) { module.AddDialog(pages::ResetSource
 
 const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_ISVAR_RESET_SOURCES, &RunResetSources},
+    {Registry(), &pages::ImportedResetSourcesRule<kResetSourcesBinding, kResetSources, kCompResetSource>},
     {Registry(), &AddTemplates},
 };
 

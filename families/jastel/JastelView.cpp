@@ -42,10 +42,7 @@ void FixImportedResetRecords(CDeviceDocument& doc) {
         if (Reg* r = RegIn(doc, kCompResetSource, pos)) r->value = r->resetValue;
     pages::HandOverComparatorReset(RegIn(doc, kResetSources, 1), RegIn(doc, kCompResetSource, 1));
     Reg* wdtcn = RegIn(doc, kResetSources, 0);
-    if (wdtcn && wdtcn->value == pages::kWatchdogDisabled) {
-        wdtcn->cAfter = "    WDTCN     = 0xAD;\r\n";
-        wdtcn->asmAfter = "    mov  WDTCN,     #0ADh\r\n";
-    }
+    if (wdtcn && wdtcn->value == pages::kWatchdogDisabled) pages::DisableWatchdogRegister(*wdtcn);
 }
 
 pages::PageRegistry& Registry() {

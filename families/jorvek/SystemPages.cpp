@@ -139,6 +139,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_JORVEK_EMI, &SystemCommands::RunEmi},
     {Registry(), ID_JORVEK_RESET_SOURCES, &SystemCommands::RunResetSources},
     {Registry(), ID_JORVEK_INTERRUPTS, &SystemCommands::RunInterrupts},
+    {Registry(), &pages::ImportedResetSourcesRule<kResetSourcesBinding, abreldesign::kResetSources, abreldesign::kCompResetSource>},
     {Registry(), &AddTemplates},
 };
 

@@ -95,6 +95,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_TARVEN_VOLTAGE_REFERENCE, &Commands::RunVoltageReference},
     {Registry(), ID_TARVEN_VOLTAGE_REGULATOR,
      [](CDeviceView& view) { pages::RunSupplyFormCommand<CVoltageRegPropPage>(view, "Voltage Regulator", kVoltageReg); }},
+    {Registry(), &pages::ImportedResetSourcesRule<kResetSourcesBinding, crossbarline::kResetSources, crossbarline::kCompResetSource>},
     {Registry(), &AddTemplates},
 };
 

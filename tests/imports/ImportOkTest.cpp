@@ -1,4 +1,4 @@
-// D7: a page's refresh only reads. For every family, every part that an import can name is
+// A page's refresh only reads. For every family, every part that an import can name is
 // imported with every register of its tables at once (0x01, 0xFE, 0x55, 0xAA, 0x14, and every bit of
 // each reset value flipped), and with each register on its own (bit 0 flipped, every bit
 // flipped); each sheet, ended with OK as it opened, must then keep the code line for line. What
@@ -14,11 +14,6 @@ namespace {
 
 // The rules, as the families' pages have them.
 
-// The Reset Sources page's OK hands the comparator reset over: with RSTSRC bit 5 set,
-// "Comparator_Reset_Source_Init" writes the whole RSTSRC after the comparators and
-// "Reset_Sources_Init" writes it without bit 5; with bit 5 clear, "Comparator_Reset_Source_Init"
-// writes no RSTSRC. An import gives both records the imported value.
-constexpr const char* kResetHandOver = "OK moves the comparator reset bit between the two RSTSRC records";
 // Quenmar's PCA0 page, shown with no watchdog line after PCA0CPL4 (a new document's state),
 // marks PCA0MD to be written always: the watchdog turned off is written off.
 constexpr const char* kQuenmarWatchdogOff = "the PCA0 page marks PCA0MD written always while the watchdog is off";
@@ -49,42 +44,41 @@ struct Family {
 
 // Every family of the New Project dialog.
 const std::vector<Family> kFamilies = {
-    {"Abrel", {{55016, "RSTSRC", kResetHandOver}}},
-    {"Ambrek", {{42506, "RSTSRC", kResetHandOver}}},
-    {"Belvor", {{34011, "RSTSRC", kResetHandOver}, {34014, "PCA0CPH*", kHighByteFollows, When::Alone}}},
-    {"Brisko", {{55016, "RSTSRC", kResetHandOver}}},
-    {"Calvet", {{50209, "RSTSRC", kResetHandOver}}},
-    {"Corvish", {{42007, "RSTSRC", kResetHandOver}}},
-    {"Dravik", {{41006, "RSTSRC", kResetHandOver}}},
-    {"Dunmar", {{50116, "RSTSRC", kResetHandOver}}},
-    {"Elvrin", {{43506, "RSTSRC", kResetHandOver},
-                {43508, "XBR0", kElvrin07Skips, When::Always, "Elvrin07"}}},
-    {"Erwold", {{39014, "RSTSRC", kResetHandOver}}},
-    {"Faskin", {{49009, "RSTSRC", kResetHandOver}}},
-    {"Forsk", {{44017, "RSTSRC", kResetHandOver}}},
+    {"Abrel", {}},
+    {"Ambrek", {}},
+    {"Belvor", {{34014, "PCA0CPH*", kHighByteFollows, When::Alone}}},
+    {"Brisko", {}},
+    {"Calvet", {}},
+    {"Corvish", {}},
+    {"Dravik", {}},
+    {"Dunmar", {}},
+    {"Elvrin", {{43508, "XBR0", kElvrin07Skips, When::Always, "Elvrin07"}}},
+    {"Erwold", {}},
+    {"Faskin", {}},
+    {"Forsk", {}},
     {"Galmor", {}},
-    {"Gorvan", {{55316, "RSTSRC", kResetHandOver}}},
-    {"Helvik", {{46016, "RSTSRC", kResetHandOver}}},
-    {"Hennik", {{40510, "RSTSRC", kResetHandOver}}},
-    {"Imbral", {{50312, "RSTSRC", kResetHandOver}}},
-    {"Isvar", {{33206, "RSTSRC", kResetHandOver}}},
+    {"Gorvan", {}},
+    {"Helvik", {}},
+    {"Hennik", {}},
+    {"Imbral", {}},
+    {"Isvar", {}},
     {"Jastel", {{33601, "PRT0CF", kPort0Latch, When::Alone}, {33601, "P0", kPort0Latch, When::Alone}}},
-    {"Jorvek", {{55115, "RSTSRC", kResetHandOver}}},
-    {"Kelmar", {{43012, "RSTSRC", kResetHandOver}}},
+    {"Jorvek", {}},
+    {"Kelmar", {}},
     {"Kovrin", {}},
-    {"Lorvin", {{55407, "RSTSRC", kResetHandOver}}},
-    {"Marrek", {{55207, "RSTSRC", kResetHandOver}}},
-    {"Nalvor", {{36014, "RSTSRC", kResetHandOver}, {36017, "PCA0CPH*", kHighByteFollows, When::Alone}}},
-    {"Ostrel", {{35016, "RSTSRC", kResetHandOver}}},
-    {"Parvik", {{37013, "RSTSRC", kResetHandOver}}},
-    {"Quenmar", {{48208, "RSTSRC", kResetHandOver}, {48212, "PCA0MD", kQuenmarWatchdogOff, When::Alone}}},
-    {"Rivask", {{50014, "RSTSRC", kResetHandOver}}},
-    {"Solvek", {{47011, "RSTSRC", kResetHandOver}, {47014, "PCA0CPH*", kHighByteFollows, When::Alone}}},
-    {"Tarven", {{50411, "RSTSRC", kResetHandOver}}},
-    {"Ulvric", {{44507, "RSTSRC", kResetHandOver}}},
-    {"Vantor", {{41506, "RSTSRC", kResetHandOver}}},
-    {"Wendal", {{40006, "RSTSRC", kResetHandOver}}},
-    {"Yelvik", {{45027, "RSTSRC", kResetHandOver}}},
+    {"Lorvin", {}},
+    {"Marrek", {}},
+    {"Nalvor", {{36017, "PCA0CPH*", kHighByteFollows, When::Alone}}},
+    {"Ostrel", {}},
+    {"Parvik", {}},
+    {"Quenmar", {{48212, "PCA0MD", kQuenmarWatchdogOff, When::Alone}}},
+    {"Rivask", {}},
+    {"Solvek", {{47014, "PCA0CPH*", kHighByteFollows, When::Alone}}},
+    {"Tarven", {}},
+    {"Ulvric", {}},
+    {"Vantor", {}},
+    {"Wendal", {}},
+    {"Yelvik", {}},
     {"Zorvan", {{38016, "PCA0CPH*", kHighByteFollows, When::Alone}}},
 };
 
