@@ -54,7 +54,7 @@ enum : UINT { kRowOneLeft = 601, kRowOneRight, kRowTwoLeft, kRowTwoRight, kLeftT
 enum : UINT { kAtop = 701, kMode, kSource, kCellOneLeft, kCellOneRight, kCellTwoLeft, kCellTwoRight, kControl, kValue, kWide, kUnderLeft, kUnderRight };
 enum : UINT { kClock = 101, kSysclk = 102, kRate = 103, kSrc1 = 201, kSrc2 = 202, kSrc3 = 203, kEnable = 301 };
 // Layouts whose rows or columns touch or nearly do: a dialog and a page of each.
-enum : UINT { kTouchingRows = 7114, kApartRows = 7116, kTouchingColumns = 7118 };
+enum : UINT { kTouchingRows = 7114, kApartRows = 7116, kTouchingColumns = 7118, kOutOfLineColumns = 7120 };
 // Their check boxes, numbered in reading order: six pins, or one in each of four boxes.
 enum : UINT { kPinFirst = 901, kColumnFirst = 911 };
 std::vector<UINT> Numbered(UINT first, UINT count) {
@@ -312,7 +312,8 @@ struct QtWindowTest : ::testing::Test {
         addLayout(kTouchingRows, "Touching rows", pins(10));
         addLayout(kApartRows, "Rows apart", pins(11));
         // Boxes in two columns over two bands, listed a band at a time, the gap between the columns
-        // `gap` wide at `upper` and at `lower`: the columns touch.
+        // `gap` wide at `upper` and at `lower`: the columns touch, or the lower band's gap stands
+        // 8 units right of the upper one's (its left box 2 units into the right column above).
         auto columns = [](int upper, int lower, int gap) {
             auto box = [](UINT id, int x, int y, int right) {
                 return At(Group("Box", {At(Check(id, "Set"), x + 8, y + 12, 60, 10)}), x, y, right - x, 30);
@@ -322,6 +323,7 @@ struct QtWindowTest : ::testing::Test {
                                         box(kColumnFirst + 3, lower + gap, 41, 193)};
         };
         addLayout(kTouchingColumns, "Touching columns", columns(97, 97, 0));
+        addLayout(kOutOfLineColumns, "Columns out of line", columns(95, 103, 6));
         CResourceModule::Register(&module);
         CResourceScope scope(&module);
         main = new CMDIFrameWnd;
@@ -844,9 +846,10 @@ TEST_F(QtWindowTest, ListsTakeNoModifiedKeysButAnEditableOneKeepsItsEditingComma
 
 // A laid-out dialog or page is read as a form: row by row, each left to right; a group box's
 // controls together in its place, the boxes of one row left to right. A layout in columns is read
-// a column at a time, also where the boxes of both columns leave a gap at one height and where the
-// columns touch; the columns end at a box across them both, the rows of a grid are read a row at a
-// time, also where they touch or stand one unit apart. Tab goes that way, Shift+Tab back.
+// a column at a time, also where the boxes of both columns leave a gap at one height, where the
+// columns touch and where the gaps between them do not line up; the columns end at a box across
+// them both, the rows of a grid are read a row at a time, also where they touch or stand one unit
+// apart. Tab goes that way, Shift+Tab back.
 TEST_F(QtWindowTest, TabReadsALaidOutWindowRowByRowAndGroupByGroup) {
     const struct {
         UINT dialog, page;
@@ -860,6 +863,7 @@ TEST_F(QtWindowTest, TabReadsALaidOutWindowRowByRowAndGroupByGroup) {
         {kTouchingRows, kTouchingRows + 1, Numbered(kPinFirst, 6)},
         {kApartRows, kApartRows + 1, Numbered(kPinFirst, 6)},
         {kTouchingColumns, kTouchingColumns + 1, Numbered(kColumnFirst, 4)},
+        {kOutOfLineColumns, kOutOfLineColumns + 1, Numbered(kColumnFirst, 4)},
     };
     for (const auto& layout : layouts)
         for (bool sheet : {false, true}) {
