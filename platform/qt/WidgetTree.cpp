@@ -292,9 +292,10 @@ bool IsPositioned(const WndState* s) { return s->item && s->item->x >= 0; }
 // bottom. A layout in columns is read a column at a time: a band whose columns stand under the
 // columns above carries them on, so the band ends only at something that spans them; a row of
 // controls side by side has no columns to carry on (a grid is read a row at a time). A band is
-// cut into columns where a vertical line passes, the columns read left to right; each part is cut
-// again the same way. Items that overlap so that no line parts them go by their tops, then their
-// left edges. Inside a box its own items go the same way.
+// cut into columns where a vertical line passes, or would but for a few units of overlap (the
+// column gaps of two bands a little out of line), the columns read left to right; each part is
+// cut again the same way. Items that overlap so that no line parts them go by their tops, then
+// their left edges. Inside a box its own items go the same way.
 QRect TemplateRect(const WndState* s) { return QRect(s->item->x, s->item->y, s->item->cx, s->item->cy); }
 
 using Items = std::vector<WndState*>;
@@ -310,6 +311,18 @@ std::pair<int, int> Extent(const Items& items, bool across) {
     return {first, last};
 }
 
+// Dialog units by which edges out of line still count as in line: the tops of a grid's row, the
+// gaps between the columns of one band and of the next.
+constexpr int kInLine = 3;
+
+// How far extents along one axis may overlap and still part: rows that touch part, columns part
+// up to kInLine units into each other.
+int Slack(bool across) { return across ? 0 : kInLine; }
+
+bool Meet(std::pair<int, int> a, std::pair<int, int> b, bool across) {
+    return b.first < a.second - Slack(across) && a.first < b.second - Slack(across);
+}
+
 // Runs of items whose extents (vertical for bands, horizontal for columns) meet, in order.
 std::vector<Items> Split(Items items, bool across) {
     std::stable_sort(items.begin(), items.end(), [across](WndState* a, WndState* b) {
@@ -319,7 +332,7 @@ std::vector<Items> Split(Items items, bool across) {
     int end = INT_MIN;
     for (WndState* s : items) {
         const auto [from, to] = Extent({s}, across);
-        if (parts.empty() || from >= end) parts.emplace_back();
+        if (parts.empty() || from >= end - Slack(across)) parts.emplace_back();
         parts.back().push_back(s);
         end = std::max(end, to);
     }
@@ -328,7 +341,6 @@ std::vector<Items> Split(Items items, bool across) {
 
 // A row of a grid: controls side by side in two columns or more, their tops in line.
 bool IsRow(const Items& band) {
-    constexpr int kInLine = 3; // dialog units
     const int top = TemplateRect(band.front()).top();
     return Split(band, false).size() > 1 && std::all_of(band.begin(), band.end(), [top](const WndState* s) {
                return !s->item->IsGroupBox() && std::abs(TemplateRect(s).top() - top) <= kInLine;
@@ -341,9 +353,8 @@ bool InColumns(const Items& part, const Items& other) {
     const std::vector<Items> columns = Split(other, false);
     for (const Items& own : Split(part, false)) {
         const auto extent = Extent(own, false);
-        const auto left = extent.first, right = extent.second;
         if (std::count_if(columns.begin(), columns.end(), [&](const Items& column) {
-                return Extent(column, false).first < right && left < Extent(column, false).second;
+                return Meet(Extent(column, false), extent, false);
             }) != 1)
             return false;
     }
@@ -351,8 +362,7 @@ bool InColumns(const Items& part, const Items& other) {
 }
 
 // Whether a band carries on the columns of the bands above: it stands under their columns, or they
-// start columns of its own (a box atop the right column), and a vertical line still passes through
-// them all.
+// start columns of its own (a box atop the right column), and they all still part into columns.
 bool CarriesOn(const Items& above, const Items& band) {
     if (IsRow(above)) return false;
     Items all = above;

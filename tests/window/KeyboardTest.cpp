@@ -9,7 +9,8 @@
 //   column it has left within a band), then the sheet's buttons and back to the tab bar; Shift+Tab
 //   walks the same way back. Ctrl+Tab from the page's first stop turns to the next page and leaves
 //   the focus on the tab bar; a sheet opens with the focus on its first page, not on a push button.
-// - The pages where a user met alternating half-columns are read a column at a time.
+// - The pages where a user met alternating half-columns are read a column at a time, and so is
+//   the SMBus page of every family with one.
 // - After a page turn by Ctrl+Tab or a click on its tab, Enter OKs the sheet (and opens nothing).
 // - With a combo or list box focused, Alt and Ctrl keys with characters change nothing, and Ctrl+Tab,
 //   Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp turn the pages.
@@ -505,6 +506,35 @@ struct ReadCase {
     std::vector<const char*> first; // what Tab reaches first, in this order (repeats and blanks left out)
 };
 
+// What Tab from the tab bar reads on the shown page: the innermost boxes around the stops (`byBox`),
+// else the stops' own captions; repeats and blanks left out.
+QStringList TabReads(QTabWidget* tabs, bool byBox) {
+    QWidget* page = tabs->currentWidget();
+    tabs->tabBar()->setFocus(Qt::TabFocusReason);
+    bool closed = false;
+    QStringList names;
+    auto rect = [page](QWidget* w) { return QRect(w->mapTo(page, QPoint(0, 0)), w->size()); };
+    for (QWidget* w : Cycle(true, closed)) {
+        if (!page->isAncestorOf(w)) continue;
+        QString name;
+        if (!byBox) {
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) name = b->text().replace('\n', ' ');
+        } else {
+            QRect around;
+            for (QWidget* box : page->findChildren<QWidget*>()) {
+                WndState* s = qthost::StateOf(box);
+                if (s && s->kind == WndKind::Button && s->ButtonType() == BS_GROUPBOX && rect(box).contains(rect(w)) &&
+                    (around.isNull() || around.contains(rect(box)))) {
+                    around = rect(box);
+                    name = qthost::ToQt(s->text);
+                }
+            }
+        }
+        if (!name.isEmpty() && (names.isEmpty() || names.back() != name)) names << name;
+    }
+    return names;
+}
+
 // Where a user met a page read in alternating half-columns: Tab from the tab bar reads it a column
 // at a time. Timer 0's boxes go as its control list gives them: the left column's four, then the
 // right column's three; the crossbar page starts at the top of its left column, not at "Enable
@@ -526,30 +556,7 @@ TEST(KeyboardInSheets, PagesInColumnsAreReadAColumnAtATime) {
         SCOPED_TRACE(std::string(c.part) + " " + c.sheet + " > " + c.page);
         OnSheet(c.family, c.part, c.sheet, "the page walked by Tab", [c](QDialog* d, QTabWidget* tabs) {
             tabs->setCurrentIndex(PageNamed(tabs, c.page));
-            QWidget* page = tabs->currentWidget();
-            tabs->tabBar()->setFocus(Qt::TabFocusReason);
-            bool closed = false;
-            QStringList names;
-            auto rect = [page](QWidget* w) { return QRect(w->mapTo(page, QPoint(0, 0)), w->size()); };
-            for (QWidget* w : Cycle(true, closed)) {
-                if (!page->isAncestorOf(w)) continue;
-                QString name;
-                if (!c.byBox) {
-                    if (auto* b = qobject_cast<QAbstractButton*>(w)) name = b->text().replace('\n', ' ');
-                } else {
-                    // The innermost box around the stop.
-                    QRect around;
-                    for (QWidget* box : page->findChildren<QWidget*>()) {
-                        WndState* s = qthost::StateOf(box);
-                        if (s && s->kind == WndKind::Button && s->ButtonType() == BS_GROUPBOX &&
-                            rect(box).contains(rect(w)) && (around.isNull() || around.contains(rect(box)))) {
-                            around = rect(box);
-                            name = qthost::ToQt(s->text);
-                        }
-                    }
-                }
-                if (!name.isEmpty() && (names.isEmpty() || names.back() != name)) names << name;
-            }
+            const QStringList names = TabReads(tabs, c.byBox);
             QStringList want;
             for (const char* n : c.first) want << n;
             if (names.mid(0, want.size()) != want)
@@ -558,6 +565,82 @@ TEST(KeyboardInSheets, PagesInColumnsAreReadAColumnAtATime) {
         });
     }
 }
+
+// The SMBus page of every family with one: its boxes in two columns, the clock source over the
+// interrupt and the bit rate over the crossbar, are read a column at a time, also where the
+// bit-rate column is wider than the crossbar's under it (the gaps between the columns do not line
+// up). Where the bit rate is in the clock-source box, or the clock rate box spans the page, the
+// interrupt and crossbar boxes follow it.
+enum class SmbusBoxes { SourceAndRate, RateInSource, ClockRate };
+
+struct SmbusCase {
+    const char* family;
+    const char* part; // null: the family's first part
+    const char* page;
+    SmbusBoxes boxes;
+};
+
+void PrintTo(const SmbusCase& c, std::ostream* os) { *os << c.family << " " << c.page; }
+
+class SmbusPage : public testing::TestWithParam<SmbusCase> {};
+
+TEST_P(SmbusPage, IsReadAColumnAtATime) {
+    const SmbusCase c = GetParam();
+    const QString name = c.page;
+    QStringList want = {name + (c.boxes == SmbusBoxes::ClockRate ? " Clock Rate" : " Clock Source Select"), name + " Interrupt"};
+    if (c.boxes == SmbusBoxes::SourceAndRate) want << name + " Bit Rate";
+    want << name + " on the Crossbar";
+    OnSheet(c.family, c.part ? c.part : "", "SMBus", "the page walked by Tab", [c, want](QDialog* d, QTabWidget* tabs) {
+        tabs->setCurrentIndex(PageNamed(tabs, c.page));
+        const QStringList names = TabReads(tabs, true);
+        const qsizetype at = names.indexOf(want.front());
+        if (at < 0 || names.mid(at, want.size()) != want) Fail("Tab reads " + names.join(", ").toStdString());
+        QTimer::singleShot(0, d, &QDialog::reject);
+    });
+}
+
+const SmbusCase kSmbusPages[] = {
+    {"Abrel", nullptr, "SMBus", SmbusBoxes::SourceAndRate},
+    {"Brisko", nullptr, "SMBus", SmbusBoxes::SourceAndRate},
+    {"Calvet", nullptr, "SMBus", SmbusBoxes::SourceAndRate},
+    {"Dunmar", nullptr, "SMBus", SmbusBoxes::SourceAndRate},
+    {"Erwold", nullptr, "SMBus", SmbusBoxes::SourceAndRate},
+    {"Faskin", nullptr, "SMBus", SmbusBoxes::SourceAndRate},
+    {"Gorvan", nullptr, "SMBus", SmbusBoxes::SourceAndRate},
+    {"Helvik", nullptr, "SMBus", SmbusBoxes::SourceAndRate},
+    {"Imbral", nullptr, "SMBus0", SmbusBoxes::SourceAndRate},
+    {"Imbral", nullptr, "SMBus1", SmbusBoxes::SourceAndRate},
+    {"Jorvek", nullptr, "SMBus", SmbusBoxes::SourceAndRate},
+    {"Kelmar", nullptr, "SMBus", SmbusBoxes::SourceAndRate},
+    {"Lorvin", "Lorvin01-GU/IU", "SMBus0", SmbusBoxes::RateInSource},
+    {"Marrek", nullptr, "SMBus0", SmbusBoxes::RateInSource},
+    {"Marrek", nullptr, "SMBus1", SmbusBoxes::RateInSource},
+    {"Nalvor", nullptr, "SMBus", SmbusBoxes::ClockRate},
+    {"Ostrel", "Ostrel01", "SMBus", SmbusBoxes::ClockRate},
+    {"Parvik", "Parvik01", "SMBus", SmbusBoxes::ClockRate},
+    {"Quenmar", nullptr, "SMBus", SmbusBoxes::SourceAndRate},
+    {"Rivask", nullptr, "SMBus", SmbusBoxes::SourceAndRate},
+    {"Solvek", nullptr, "SMBus", SmbusBoxes::ClockRate},
+    {"Tarven", "Tarven05", "SMBus", SmbusBoxes::SourceAndRate},
+    {"Vantor", nullptr, "SMBus", SmbusBoxes::SourceAndRate},
+    {"Wendal", nullptr, "SMBus", SmbusBoxes::SourceAndRate},
+    {"Yelvik", nullptr, "SMBus", SmbusBoxes::SourceAndRate},
+    {"Zorvan", nullptr, "SMBus", SmbusBoxes::ClockRate},
+    {"Ambrek", nullptr, "SMBus", SmbusBoxes::SourceAndRate},
+    {"Belvor", nullptr, "SMBus", SmbusBoxes::ClockRate},
+    {"Corvish", nullptr, "SMBus", SmbusBoxes::SourceAndRate},
+    {"Dravik", nullptr, "SMBus", SmbusBoxes::SourceAndRate},
+    {"Elvrin", nullptr, "SMBus", SmbusBoxes::SourceAndRate},
+    {"Forsk", nullptr, "SMBus", SmbusBoxes::SourceAndRate},
+    {"Galmor", "Galmor03", "SMBus", SmbusBoxes::SourceAndRate},
+    {"Hennik", nullptr, "SMBus", SmbusBoxes::SourceAndRate},
+    {"Isvar", nullptr, "SMBus", SmbusBoxes::SourceAndRate},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryFamily, SmbusPage, testing::ValuesIn(kSmbusPages),
+                         [](const testing::TestParamInfo<SmbusCase>& info) {
+                             return std::string(info.param.family) + "_" + info.param.page;
+                         });
 
 // Turned to the page by Ctrl+Tab or a click on its tab, the focus is on the tab bar, and Enter OKs
 // the sheet without opening another: the code window shows the sheet's code (after a change by

@@ -53,6 +53,15 @@ enum : UINT { kEditableList = 801, kDropList, kListBox };
 enum : UINT { kRowOneLeft = 601, kRowOneRight, kRowTwoLeft, kRowTwoRight, kLeftTop, kLeftBottom, kRightTop, kRightBottom };
 enum : UINT { kAtop = 701, kMode, kSource, kCellOneLeft, kCellOneRight, kCellTwoLeft, kCellTwoRight, kControl, kValue, kWide, kUnderLeft, kUnderRight };
 enum : UINT { kClock = 101, kSysclk = 102, kRate = 103, kSrc1 = 201, kSrc2 = 202, kSrc3 = 203, kEnable = 301 };
+// Layouts whose rows or columns touch or nearly do: a dialog and a page of each.
+enum : UINT { kTouchingRows = 7114, kApartRows = 7116, kTouchingColumns = 7118, kOutOfLineColumns = 7120 };
+// Their check boxes, numbered in reading order: six pins, or one in each of four boxes.
+enum : UINT { kPinFirst = 901, kColumnFirst = 911 };
+std::vector<UINT> Numbered(UINT first, UINT count) {
+    std::vector<UINT> ids;
+    for (UINT n = 0; n < count; ++n) ids.push_back(first + n);
+    return ids;
+}
 
 class CPartDoc : public CDocument {
     DECLARE_DYNCREATE(CPartDoc)
@@ -276,6 +285,45 @@ struct QtWindowTest : ::testing::Test {
         c.caption = "Columns page";
         c.items.resize(c.items.size() - 2);
         module.AddDialog(c);
+        // Each of these as a dialog (id) with its buttons below and as a page (id + 1) without.
+        auto addLayout = [&](UINT id, const char* caption, std::vector<DlgItem> items) {
+            DlgTemplate t;
+            t.id = id + 1;
+            t.caption = caption;
+            t.cx = 200;
+            t.cy = 110;
+            t.items = items;
+            module.AddDialog(t);
+            t.id = id;
+            t.items.insert(t.items.end(), {At(Push(IDOK, "OK", BS_DEFPUSHBUTTON), 90, 90, 50, 14),
+                                           At(Push(IDCANCEL, "Cancel"), 143, 90, 50, 14)});
+            module.AddDialog(t);
+        };
+        // A box of pins in two columns and three rows, listed a column at a time as the port pin
+        // groups are; the rows touch (their pitch their height) or stand one unit apart.
+        auto pins = [](int pitch) {
+            std::vector<DlgItem> p;
+            for (int pin = 0; pin < 6; ++pin) {
+                const int column = pin / 3, row = pin % 3;
+                p.push_back(At(Check(kPinFirst + UINT(row * 2 + column), "Pin"), 15 + column * 85, 20 + row * pitch, 80, 10));
+            }
+            return std::vector<DlgItem>{At(Group("Pins", std::move(p)), 7, 7, 186, 60)};
+        };
+        addLayout(kTouchingRows, "Touching rows", pins(10));
+        addLayout(kApartRows, "Rows apart", pins(11));
+        // Boxes in two columns over two bands, listed a band at a time, the gap between the columns
+        // `gap` wide at `upper` and at `lower`: the columns touch, or the lower band's gap stands
+        // 8 units right of the upper one's (its left box 2 units into the right column above).
+        auto columns = [](int upper, int lower, int gap) {
+            auto box = [](UINT id, int x, int y, int right) {
+                return At(Group("Box", {At(Check(id, "Set"), x + 8, y + 12, 60, 10)}), x, y, right - x, 30);
+            };
+            return std::vector<DlgItem>{box(kColumnFirst, 7, 7, upper), box(kColumnFirst + 2, upper + gap, 7, 193),
+                                        box(kColumnFirst + 1, 7, 41, lower),
+                                        box(kColumnFirst + 3, lower + gap, 41, 193)};
+        };
+        addLayout(kTouchingColumns, "Touching columns", columns(97, 97, 0));
+        addLayout(kOutOfLineColumns, "Columns out of line", columns(95, 103, 6));
         CResourceModule::Register(&module);
         CResourceScope scope(&module);
         main = new CMDIFrameWnd;
@@ -798,9 +846,10 @@ TEST_F(QtWindowTest, ListsTakeNoModifiedKeysButAnEditableOneKeepsItsEditingComma
 
 // A laid-out dialog or page is read as a form: row by row, each left to right; a group box's
 // controls together in its place, the boxes of one row left to right. A layout in columns is read
-// a column at a time, also where the boxes of both columns leave a gap at one height; the columns
-// end at a box across them both, the rows of a grid are read a row at a time. Tab goes that way,
-// Shift+Tab back.
+// a column at a time, also where the boxes of both columns leave a gap at one height, where the
+// columns touch and where the gaps between them do not line up; the columns end at a box across
+// them both, the rows of a grid are read a row at a time, also where they touch or stand one unit
+// apart. Tab goes that way, Shift+Tab back.
 TEST_F(QtWindowTest, TabReadsALaidOutWindowRowByRowAndGroupByGroup) {
     const struct {
         UINT dialog, page;
@@ -811,6 +860,10 @@ TEST_F(QtWindowTest, TabReadsALaidOutWindowRowByRowAndGroupByGroup) {
         {kColumnsDialog, kColumnsPage,
          {kMode, kSource, kCellOneLeft, kCellOneRight, kCellTwoLeft, kCellTwoRight, kAtop, kControl, kValue, kWide,
           kUnderLeft, kUnderRight}},
+        {kTouchingRows, kTouchingRows + 1, Numbered(kPinFirst, 6)},
+        {kApartRows, kApartRows + 1, Numbered(kPinFirst, 6)},
+        {kTouchingColumns, kTouchingColumns + 1, Numbered(kColumnFirst, 4)},
+        {kOutOfLineColumns, kOutOfLineColumns + 1, Numbered(kColumnFirst, 4)},
     };
     for (const auto& layout : layouts)
         for (bool sheet : {false, true}) {
