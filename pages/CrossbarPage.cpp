@@ -552,7 +552,8 @@ void CCrossbarPage::OnCex(int k) {
             int count = k;
             if (b.cexRefusal == CrossbarBinding::CexRefusal::CountBefore) count = before;
             if (b.cexRefusal == CrossbarBinding::CexRefusal::BoxesChecked)
-                count = int(std::count_if(b.cexBoxes, b.cexBoxes + b.cexCount, [this](UINT box) { return IsChecked(box); }));
+                count = int(std::count_if(b.cexBoxes, b.cexBoxes + b.cexCount,
+                                          [this](UINT box) { return IsChecked(box); }));
             SetRegField(b.xbr1, b.cexMask, BYTE(count));
         } else {
             SetRegField(b.xbr1, b.cexMask, BYTE(k + 1));
