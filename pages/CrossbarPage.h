@@ -76,7 +76,7 @@ struct CrossbarBinding {
     bool loadDisablesPcaChain = false;
     // What a CEX box refused for want of pins leaves in the count field: the box's number, the
     // number of CEX boxes that stay checked, or the count from before the click. They differ only
-    // where a loaded count past the boxes left them as they were.
+    // where a loaded state left the boxes off the chain.
     enum class CexRefusal { BoxNumber, BoxesChecked, CountBefore };
     CexRefusal cexRefusal = CexRefusal::BoxNumber;
     // After every edit of a register (not Reset), and after Reset.
