@@ -542,13 +542,19 @@ void CCrossbarPage::OnSignal(UINT id) {
 // The PCA chain: CEXk is routed while the count field is greater than k.
 void CCrossbarPage::OnCex(int k) {
     const UINT id = b.cexBoxes[k];
+    const BYTE before = BYTE(GetRegValue(b.xbr1) & b.cexMask);
     SetRegField(b.xbr1, b.cexMask, 0);
     if (IsChecked(id)) {
         ++neededPins;
         if (neededPins + skippedPins > pinCount) {
             SetCheck(id, false);
             --neededPins;
-            SetRegField(b.xbr1, b.cexMask, BYTE(k));
+            int count = k;
+            if (b.cexRefusal == CrossbarBinding::CexRefusal::CountBefore) count = before;
+            if (b.cexRefusal == CrossbarBinding::CexRefusal::BoxesChecked)
+                count = int(std::count_if(b.cexBoxes, b.cexBoxes + b.cexCount,
+                                          [this](UINT box) { return IsChecked(box); }));
+            SetRegField(b.xbr1, b.cexMask, BYTE(count));
         } else {
             SetRegField(b.xbr1, b.cexMask, BYTE(k + 1));
             if (k + 1 < b.cexCount) Enable(b.cexBoxes[k + 1], true);

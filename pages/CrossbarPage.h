@@ -74,6 +74,11 @@ struct CrossbarBinding {
     int resetCount = 19; // positions 0.. that Reset returns to their reset values
     // The loaded PCA count also disables the boxes past the chain.
     bool loadDisablesPcaChain = false;
+    // What a CEX box refused for want of pins leaves in the count field: the box's number, the
+    // number of CEX boxes that stay checked, or the count from before the click. They differ only
+    // where a loaded state left the boxes off the chain.
+    enum class CexRefusal { BoxNumber, BoxesChecked, CountBefore };
+    CexRefusal cexRefusal = CexRefusal::BoxNumber;
     // After every edit of a register (not Reset), and after Reset.
     void (*afterEdit)(Periph& portIO, const CrossbarPart& part, bool lores) = nullptr;
     void (*afterReset)(Periph& portIO, const CrossbarPart& part, bool lores) = nullptr;

@@ -64,6 +64,7 @@ CrossbarBinding CrossbarOf(const PortIOIds& ids, CrossbarPart (*selectPart)(int)
         .enableReg = kXbr1,
         .resetCount = kRegisters,
         .loadDisablesPcaChain = true,
+        .cexRefusal = CrossbarBinding::CexRefusal::CountBefore,
         .lastSkipLikeOthers = true,
         .comments = {{ids.cp0a, "  -  CP0A (Cp0A), "}, {ids.cp1a, "  -  CP1A (Cp1A), "},
                      {ids.t0, "  -  T0 (Timr0),  "}, {ids.t1, "  -  T1 (Timr1),  "}},

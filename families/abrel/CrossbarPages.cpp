@@ -114,6 +114,7 @@ const pages::CrossbarBinding kCrossbar = {
     .secondGroup = {ID_CP1, ID_CP1A, ID_SPI1, ID_CP1_LABEL},
     .enableReg = 14,
     .resetCount = 19,
+    .cexRefusal = pages::CrossbarBinding::CexRefusal::BoxesChecked,
     .afterEdit = PagingAfterEdit,
     .afterReset = PagingAfterEdit,
     .hscroll = ID_HSCROLL,

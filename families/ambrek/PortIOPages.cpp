@@ -64,6 +64,7 @@ const pages::CrossbarBinding kCrossbar = {
     .sysclk = ID_SYSCLK,
     .cexBoxes = kCexBox,
     .cexCount = 3,
+    .cexMask = 0x03,
     .eci = ID_ECI,
     .t0 = ID_T0,
     .t1 = ID_T1,
@@ -79,6 +80,8 @@ const pages::CrossbarBinding kCrossbar = {
     .xbr1 = kXbr1,
     .enableReg = kXbr1,
     .resetCount = 13,
+    .loadDisablesPcaChain = true,
+    .cexRefusal = pages::CrossbarBinding::CexRefusal::BoxesChecked,
     .comments = {{ID_CP0A, "  -  CP0A (Cp0A), "}, {ID_T0, "  -  T0 (Timr0),  "}, {ID_T1, "  -  T1 (Timr1),  "}},
     .enableQuestion = "You have enabled peripherals on the crossbar or set\n a pin to push-pull but have not "
                       "enabled the crossbar,\n would you like to do so now?",

@@ -97,6 +97,7 @@ const pages::CrossbarBinding kCrossbar = {
     .xbr1 = kXbr1,
     .enableReg = kXbr1,
     .loadDisablesPcaChain = true,
+    .cexRefusal = pages::CrossbarBinding::CexRefusal::CountBefore,
     .afterEdit = PagingAfterEdit,
     .afterReset = PagingAfterEdit,
     .hscroll = ID_HSCROLL,

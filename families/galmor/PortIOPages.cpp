@@ -85,6 +85,7 @@ const pages::CrossbarBinding kCrossbar = {
     .xbr1 = kXbr1,
     .enableReg = kXbr1,
     .loadDisablesPcaChain = true,
+    .cexRefusal = pages::CrossbarBinding::CexRefusal::CountBefore,
     .lastSkipLikeOthers = true,
     .resetPositions = {0, 1, 4, 5, 6, 8, 9, 10, 11, 12, 13},
     .uart1 = ID_UART1,

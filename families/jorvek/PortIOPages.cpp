@@ -99,6 +99,7 @@ const pages::CrossbarBinding kCrossbar = {
     .spi1cn = 3,
     .resetCount = 19,
     .loadDisablesPcaChain = true,
+    .cexRefusal = pages::CrossbarBinding::CexRefusal::CountBefore,
     .hscroll = ID_HSCROLL,
     .vscroll = ID_VSCROLL,
     .pcaLabel = ID_PCA_LABEL,

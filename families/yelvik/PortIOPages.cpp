@@ -95,6 +95,7 @@ const pages::CrossbarBinding kCrossbar = {
     .enableReg = kXbr1,
     .resetCount = 16,
     .loadDisablesPcaChain = true,
+    .cexRefusal = pages::CrossbarBinding::CexRefusal::CountBefore,
     .hscroll = ID_HSCROLL,
     .vscroll = ID_VSCROLL,
     .pcaLabel = ID_PCA_LABEL,
