@@ -259,8 +259,9 @@ void MakeReadable(QLineEdit* e) {
     e->setPalette(pal);
 }
 
-// The controls the keyboard reaches: buttons, text boxes, combo and list boxes, sliders. Group
-// boxes and static texts take no focus, nor do grids and scroll bars (the mouse works them).
+// The controls the keyboard reaches in the order of the layout: buttons, text boxes, combo and list
+// boxes, sliders. Group boxes and static texts take no focus, nor do grids (the mouse works them);
+// scroll bars take it in the order of what they show (PlaceScrollBars).
 bool IsKeyboardControl(const WndState* s) {
     switch (s->kind) {
     case WndKind::Button: return s->ButtonType() != BS_GROUPBOX;
@@ -421,6 +422,28 @@ std::vector<WndState*> ReadingOrder(WndState* container) {
     ReadInto(top, inBox, out);
     out.insert(out.end(), unplaced.begin(), unplaced.end());
     return out;
+}
+
+// The scroll bars of a window stand with the grid they scroll: they come together, the vertical
+// one first, after the controls read beside the grid and before the first control under the
+// horizontal one's columns (else after the window's controls).
+void PlaceScrollBars(WndState* container, std::vector<WndState*>& order) {
+    std::vector<WndState*> bars;
+    for (auto& c : container->children)
+        if (c->kind == WndKind::ScrollBar && IsPositioned(c.get())) bars.push_back(c.get());
+    if (bars.empty()) return;
+    std::stable_sort(bars.begin(), bars.end(), [](WndState* a, WndState* b) {
+        return bool(a->style & SBS_VERT) > bool(b->style & SBS_VERT);
+    });
+    auto under = [&](const WndState* s) {
+        if (!IsPositioned(s)) return true;
+        const QRect r = TemplateRect(s);
+        return std::any_of(bars.begin(), bars.end(), [&r](const WndState* bar) {
+            const QRect b = TemplateRect(bar);
+            return !(bar->style & SBS_VERT) && r.top() > b.bottom() && r.center().x() >= b.left() && r.center().x() <= b.right();
+        });
+    };
+    order.insert(std::find_if(order.begin(), order.end(), under), bars.begin(), bars.end());
 }
 
 // Windows that are shown, for StateOf.
@@ -687,7 +710,9 @@ QWidget* WidgetTree::BuildContent(WndState* container, QWidget* parent) {
                 FitPushCaption(p, ToQt(c->text));
         }
         SetRadioStops(container);
-        order_.insert(container, ReadingOrder(container));
+        std::vector<WndState*> order = ReadingOrder(container);
+        PlaceScrollBars(container, order);
+        order_.insert(container, order);
         return content;
     }
 
@@ -912,7 +937,28 @@ QWidget* WidgetTree::BuildControl(WndState* s, QWidget* parent) {
         // A range without a page size: a small thumb that shows the position, not one that fills
         // the bar.
         sb->setPageStep(0);
-        sb->setFocusPolicy(Qt::NoFocus);
+        sb->setFocusPolicy(Qt::StrongFocus);
+        // The keys scroll as the mouse does on the bar's parts: the arrows a line, Page Up and Down a
+        // page, Home and End to either end.
+        new EventHook(sb, [sb](QEvent* e) {
+            if (e->type() != QEvent::KeyPress) return false;
+            auto* k = static_cast<QKeyEvent*>(e);
+            if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+            QAbstractSlider::SliderAction action;
+            switch (k->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Left: action = QAbstractSlider::SliderSingleStepSub; break;
+            case Qt::Key_Down:
+            case Qt::Key_Right: action = QAbstractSlider::SliderSingleStepAdd; break;
+            case Qt::Key_PageUp: action = QAbstractSlider::SliderPageStepSub; break;
+            case Qt::Key_PageDown: action = QAbstractSlider::SliderPageStepAdd; break;
+            case Qt::Key_Home: action = QAbstractSlider::SliderToMinimum; break;
+            case Qt::Key_End: action = QAbstractSlider::SliderToMaximum; break;
+            default: return false;
+            }
+            sb->triggerAction(action);
+            return true;
+        });
         QObject::connect(sb, &QScrollBar::actionTriggered, sb, [this, s, sb](int action) {
             if (syncing_) return;
             UINT code = SB_ENDSCROLL;
