@@ -883,6 +883,12 @@ QWidget* WidgetTree::BuildControl(WndState* s, QWidget* parent) {
         c->setInsertPolicy(QComboBox::NoInsert);
         new EventHook(c, [c](QEvent* e) {
             if (c->isEditable() && IsEditingCommand(e)) return false;
+            // Enter goes on to the dialog's default button: the text field's completion, which takes
+            // Enter while it has the text selected to the end (as on the focus), has it shown already.
+            if (e->type() == QEvent::KeyPress && c->lineEdit()) {
+                const int key = static_cast<QKeyEvent*>(e)->key();
+                if (key == Qt::Key_Return || key == Qt::Key_Enter) c->lineEdit()->deselect();
+            }
             return IsModifiedCharacter(e, Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
         });
         QObject::connect(c, QOverload<int>::of(&QComboBox::activated), c, [this, s](int index) {

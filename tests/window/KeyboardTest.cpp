@@ -835,4 +835,70 @@ TEST(KeyboardInSheets, TheLowResolutionCrossbarIsWalkedByTabAndItsScrollBars) {
     }
 }
 
+struct EditableListCase {
+    const char* sheet;
+    UINT list;
+};
+
+// Enter in an editable list that Tab has just reached presses OK, as in any other control, and
+// leaves the list's choice as it is: the sheet closes with the change made before on the page.
+TEST(KeyboardInSheets, EnterInAJustFocusedEditableListOksTheSheet) {
+    const EditableListCase cases[] = {{"DMA", 23851}, {"AES", 23848}, {"DC-DC Converter", 23809}};
+    for (const EditableListCase& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        Folder folder;
+        Child child = Start(folder.path, "", [c] {
+            auto before = std::make_shared<QString>();
+            return std::vector<Driver::Named>{
+                NewPart("Brisko", "Brisko02"),
+                PartWindow(),
+                {"the code before", [before] {
+                     *before = CodeText();
+                     return true;
+                 }},
+                Choose("Peripherals", c.sheet),
+                {"a change on the page, the list reached by Tab, Enter", [c] {
+                     QDialog* d = Shown();
+                     if (!d) return false;
+                     TabsOf(d)->tabBar()->setFocus(Qt::TabFocusReason);
+                     bool changed = false;
+                     for (int n = 0; n < 100; ++n) {
+                         Press(Qt::Key_Tab);
+                         WndState* s = qthost::StateOf(ControlOf(Focus()));
+                         if (!changed && qobject_cast<QCheckBox*>(Focus())) {
+                             Press(Qt::Key_Space);
+                             changed = true;
+                         } else if (!changed && qobject_cast<QRadioButton*>(Focus())) {
+                             Press(Qt::Key_Down);
+                             changed = true;
+                         } else if (changed && s && s->id == c.list) {
+                             break;
+                         }
+                     }
+                     auto* list = qobject_cast<QComboBox*>(ControlOf(Focus()));
+                     if (!list || !list->isEditable() || qthost::StateOf(list)->id != c.list)
+                         Fail("Tab reaches no editable list " + std::to_string(c.list) + " after a change");
+                     QTimer::singleShot(0, d, [list = QPointer<QComboBox>(list)] {
+                         const QString choice = Shows(list);
+                         Press(Qt::Key_Return);
+                         if (list && Shows(list) != choice) Fail("Enter changes the list to " + Shows(list).toStdString());
+                     });
+                     return true;
+                 }},
+                {"the sheet closed by Enter with its code", [c, before] {
+                     if (QWidget* m = QApplication::activeModalWidget()) {
+                         if (m->windowTitle() != c.sheet) Fail("Enter opened " + m->windowTitle().toStdString());
+                         return false;
+                     }
+                     return CodeText() != *before;
+                 }},
+                Milestone('x'),
+                ExitProgram(),
+                Answer("Save changes to ", QMessageBox::No),
+            };
+        });
+        ExpectEndAfterExit(child, 30000);
+    }
+}
+
 } // namespace
