@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -895,6 +896,66 @@ TEST(KeyboardInSheets, EnterInAJustFocusedEditableListOksTheSheet) {
                 Milestone('x'),
                 ExitProgram(),
                 Answer("Save changes to ", QMessageBox::No),
+            };
+        });
+        ExpectEndAfterExit(child, 30000);
+    }
+}
+
+// F10 with a menu of the menu bar open (opened by keys or by a click, or a submenu in it) closes
+// the menus and gives the keyboard back to the code window, as F10 on the menu bar does.
+TEST(KeyboardInMenus, F10WithAMenuOpenClosesIt) {
+    enum class Open { ByKeys, SubmenuByKeys, ByClick };
+    for (Open open : {Open::ByKeys, Open::SubmenuByKeys, Open::ByClick}) {
+        SCOPED_TRACE(open == Open::ByKeys ? "File by F10, Down" : open == Open::SubmenuByKeys ? "Options > Code Format" : "File by a click");
+        Folder folder;
+        Child child = Start(folder.path, "", [open] {
+            auto code = std::make_shared<QPointer<QWidget>>();
+            return std::vector<Driver::Named>{
+                NewPart("Abrel", ""),
+                PartWindow(),
+                {"a menu opened from the code window", [open, code] {
+                     QMainWindow* m = MainWindow();
+                     if (!m || !m->isActiveWindow()) return false;
+                     *code = PartWindows().front()->widget();
+                     (*code)->setFocus(Qt::OtherFocusReason);
+                     QMenuBar* bar = m->menuBar();
+                     if (open == Open::ByClick) {
+                         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().front()).center());
+                     } else {
+                         Press(Qt::Key_F10);
+                         if (open == Open::SubmenuByKeys)
+                             while (bar->activeAction() && Plain(bar->activeAction()->text()) != "Options") Press(Qt::Key_Right);
+                         Press(Qt::Key_Down);
+                     }
+                     return true;
+                 }},
+                {"the menu shown, F10", [open] {
+                     QWidget* popup = QApplication::activePopupWidget();
+                     if (!popup || !popup->isVisible()) return false;
+                     if (open == Open::SubmenuByKeys) {
+                         auto* menu = qobject_cast<QMenu*>(popup);
+                         if (!menu) Fail("the open popup is no menu");
+                         if (Plain(menu->title()) == "Options") {
+                             QTest::keyClick(menu, Qt::Key_Right);
+                             return false;
+                         }
+                     }
+                     QTest::keyClick(popup, Qt::Key_F10);
+                     return true;
+                 }},
+                {"the menus closed, the keyboard on the code window", [code] {
+                     QMenuBar* bar = MainWindow()->menuBar();
+                     std::string faults;
+                     if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                         faults += " the menu " + Plain(menu->title()).toStdString() + " is still open;";
+                     if (bar->activeAction()) faults += " the menu bar has " + Plain(bar->activeAction()->text()).toStdString() + " highlighted;";
+                     if (Focus() != code->data()) faults += " the focus is on " + Name(Focus()).toStdString() + ";";
+                     if (!faults.empty()) Fail("after F10:" + faults);
+                     return true;
+                 }},
+                Milestone('x'),
+                ExitProgram(),
             };
         });
         ExpectEndAfterExit(child, 30000);
