@@ -36,6 +36,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -535,6 +536,22 @@ Qt::Alignment CellAlignment(short code, const QString& text) {
     return (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
+// A scroll bar that shows the focus, when it has it, by a focus frame around it.
+class ScrollBarWidget : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QScrollBar::paintEvent(e);
+        if (!hasFocus()) return;
+        QStylePainter p(this);
+        QStyleOptionFocusRect o;
+        o.initFrom(this);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, o);
+    }
+};
+
 // A grid control: cells that cannot be edited or selected; a click reports the cell under the
 // mouse (not the first cell of a merged run).
 class GridWidget : public QTableWidget {
@@ -939,7 +956,7 @@ QWidget* WidgetTree::BuildControl(WndState* s, QWidget* parent) {
         break;
     }
     case WndKind::ScrollBar: {
-        auto* sb = new QScrollBar((s->style & SBS_VERT) ? Qt::Vertical : Qt::Horizontal, parent);
+        auto* sb = new ScrollBarWidget((s->style & SBS_VERT) ? Qt::Vertical : Qt::Horizontal, parent);
         // A range without a page size: a small thumb that shows the position, not one that fills
         // the bar.
         sb->setPageStep(0);

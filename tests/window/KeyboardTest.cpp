@@ -776,7 +776,7 @@ QStringList GridTexts(QWidget* page) {
 // The low-resolution crossbar page at 1024 x 768 shows a quarter of its grid, pins and signals at
 // a time; its two scroll bars choose the quarter. Tab reaches both bars, and on them the arrow
 // keys, Page Up and Down, Home and End scroll as the mouse does: every pin control and signal box
-// of each quarter is then reached by Tab.
+// of each quarter is then reached by Tab. A bar shows when it has the focus.
 TEST(KeyboardInSheets, TheLowResolutionCrossbarIsWalkedByTabAndItsScrollBars) {
     const CrossbarCase cases[] = {
         {"Abrel", "Abrel04"},   {"Belvor", "Belvor02"}, {"Brisko", "Brisko01"}, {"Dunmar", "Dunmar03"},
@@ -815,10 +815,19 @@ TEST(KeyboardInSheets, TheLowResolutionCrossbarIsWalkedByTabAndItsScrollBars) {
                          {across, Qt::Key_Left, 0, "Left"},      {down, Qt::Key_Up, 0, "Up"},
                          {across, Qt::Key_End, 1, "End"},        {down, Qt::Key_PageDown, 1, "Page Down"},
                          {across, Qt::Key_Home, 0, "Home"},      {down, Qt::Key_PageUp, 0, "Page Up"}};
+            std::set<QScrollBar*> seen;
             for (const auto& m : moves) {
-                const std::string what = std::string(m.name) + " on the " + (m.bar == across ? "horizontal" : "vertical") + " scroll bar";
+                const std::string bar = std::string(m.bar == across ? "horizontal" : "vertical") + " scroll bar";
+                const std::string what = std::string(m.name) + " on the " + bar;
                 for (int n = 0; n < 400 && Focus() != m.bar; ++n) Press(Qt::Key_Tab);
-                if (Focus() != m.bar) Fail("Tab never reaches the " + std::string(m.bar == across ? "horizontal" : "vertical") + " scroll bar");
+                if (Focus() != m.bar) Fail("Tab never reaches the " + bar);
+                // It shows that it has the focus.
+                if (seen.insert(m.bar).second) {
+                    const QImage focused = m.bar->grab().toImage();
+                    Press(Qt::Key_Tab);
+                    if (m.bar->grab().toImage() == focused) faults.push_back("the " + bar + " looks the same with the focus and without");
+                    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+                }
                 const QStringList before = GridTexts(page);
                 Press(m.key);
                 if (m.bar->value() != m.position) faults.push_back(what + " leaves it at " + std::to_string(m.bar->value()));
