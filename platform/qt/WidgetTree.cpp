@@ -425,9 +425,9 @@ std::vector<WndState*> ReadingOrder(WndState* container) {
     return out;
 }
 
-// The scroll bars of a window stand with the grid they scroll: they come together, the vertical
-// one first, after the controls read beside the grid and before the first control under the
-// horizontal one's columns (else after the window's controls).
+// The scroll bars of a window stand with the grid they scroll: together, the vertical one first,
+// before the first control under the horizontal one's columns (the rows under the grid), so after
+// the controls read beside the grid; without such a control, after the window's controls.
 void PlaceScrollBars(WndState* container, std::vector<WndState*>& order) {
     std::vector<WndState*> bars;
     for (auto& c : container->children)
@@ -900,8 +900,9 @@ QWidget* WidgetTree::BuildControl(WndState* s, QWidget* parent) {
         c->setInsertPolicy(QComboBox::NoInsert);
         new EventHook(c, [c](QEvent* e) {
             if (c->isEditable() && IsEditingCommand(e)) return false;
-            // Enter goes on to the dialog's default button: the text field's completion, which takes
-            // Enter while it has the text selected to the end (as on the focus), has it shown already.
+            // Enter goes on to the dialog's default button. The text field's completion would take it
+            // while the text is selected to its end, as it is on the focus; what it completes stands
+            // in the field already.
             if (e->type() == QEvent::KeyPress && c->lineEdit()) {
                 const int key = static_cast<QKeyEvent*>(e)->key();
                 if (key == Qt::Key_Return || key == Qt::Key_Enter) c->lineEdit()->deselect();

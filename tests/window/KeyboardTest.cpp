@@ -13,6 +13,9 @@
 // - After a page turn by Ctrl+Tab or a click on its tab, Enter OKs the sheet (and opens nothing).
 // - With a combo or list box focused, Alt and Ctrl keys with characters change nothing, and Ctrl+Tab,
 //   Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp turn the pages.
+// - The low-resolution crossbar page at 1024 x 768: every pin and signal reached by Tab and the
+//   scroll bars' keys. Enter in an editable list just reached by Tab OKs the sheet.
+// - F10 with a menu open closes it.
 #include "ProgramDriver.h"
 #include "WidgetTree.h"
 
