@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <utility>
 
 namespace qthost {
@@ -376,6 +377,10 @@ bool FrameWindow::eventFilter(QObject* watched, QEvent* e) {
         if (e->type() == QEvent::KeyPress && first && first->window() == this && (PartWindowKey(k) || MenuBarKey(k)))
             return true;
     }
+    // An open menu has the keys while its window keeps the focus.
+    if (e->type() == QEvent::KeyPress && watched == QApplication::activePopupWidget() &&
+        OpenMenuKey(qobject_cast<QMenu*>(watched), static_cast<QKeyEvent*>(e)))
+        return true;
     if (e->type() == QEvent::Close) {
         // Closing a part window is File > Close on its document.
         for (auto it = subs_.begin(); it != subs_.end(); ++it)
@@ -432,6 +437,21 @@ bool FrameWindow::MenuBarKey(const QKeyEvent* k) {
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
     QCoreApplication::sendEvent(this, &press);
     QCoreApplication::sendEvent(this, &release);
+    return true;
+}
+
+// F10 in an open menu of the menu bar (or a submenu of one) closes the menus, and the keyboard
+// leaves the menu bar, as F10 on it does.
+bool FrameWindow::OpenMenuKey(QMenu* menu, const QKeyEvent* k) {
+    if (!menu || k->key() != Qt::Key_F10 || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    QObject* top = menu;
+    while (top && std::none_of(menus_.begin(), menus_.end(), [top](const QPointer<QMenu>& m) { return m == top; }))
+        top = top->parent();
+    if (!top) return false;
+    // The submenu first, then the menus it opened from.
+    for (QWidget* open = menu; qobject_cast<QMenu*>(open) && open->isVisible(); open = QApplication::activePopupWidget())
+        open->close();
+    if (menuBar()->hasFocus()) MenuBarKey(k);
     return true;
 }
 

@@ -62,6 +62,7 @@ private:
     void ShowLockKeys();
     bool PartWindowKey(const QKeyEvent* k);
     bool MenuBarKey(const QKeyEvent* k);
+    bool OpenMenuKey(QMenu* menu, const QKeyEvent* k);
     void TrackSelection(CMDIChildWnd* child, QTextEdit* edit);
 
     CMDIFrameWnd* frame_;

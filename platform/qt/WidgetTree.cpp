@@ -36,6 +36,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -259,8 +260,9 @@ void MakeReadable(QLineEdit* e) {
     e->setPalette(pal);
 }
 
-// The controls the keyboard reaches: buttons, text boxes, combo and list boxes, sliders. Group
-// boxes and static texts take no focus, nor do grids and scroll bars (the mouse works them).
+// The controls the keyboard reaches in the order of the layout: buttons, text boxes, combo and list
+// boxes, sliders. Group boxes and static texts take no focus, nor do grids (the mouse works them);
+// scroll bars take it in the order of what they show (PlaceScrollBars).
 bool IsKeyboardControl(const WndState* s) {
     switch (s->kind) {
     case WndKind::Button: return s->ButtonType() != BS_GROUPBOX;
@@ -433,6 +435,28 @@ std::vector<WndState*> ReadingOrder(WndState* container) {
     return out;
 }
 
+// The scroll bars of a window stand with the grid they scroll: together, the vertical one first,
+// before the first control under the horizontal one's columns (the rows under the grid), so after
+// the controls read beside the grid; without such a control, after the window's controls.
+void PlaceScrollBars(WndState* container, std::vector<WndState*>& order) {
+    std::vector<WndState*> bars;
+    for (auto& c : container->children)
+        if (c->kind == WndKind::ScrollBar && IsPositioned(c.get())) bars.push_back(c.get());
+    if (bars.empty()) return;
+    std::stable_sort(bars.begin(), bars.end(), [](WndState* a, WndState* b) {
+        return bool(a->style & SBS_VERT) > bool(b->style & SBS_VERT);
+    });
+    auto under = [&](const WndState* s) {
+        if (!IsPositioned(s)) return true;
+        const QRect r = TemplateRect(s);
+        return std::any_of(bars.begin(), bars.end(), [&r](const WndState* bar) {
+            const QRect b = TemplateRect(bar);
+            return !(bar->style & SBS_VERT) && r.top() > b.bottom() && r.center().x() >= b.left() && r.center().x() <= b.right();
+        });
+    };
+    order.insert(std::find_if(order.begin(), order.end(), under), bars.begin(), bars.end());
+}
+
 // Windows that are shown, for StateOf.
 QList<const WidgetTree*>& LiveTrees() {
     static QList<const WidgetTree*> trees;
@@ -521,6 +545,22 @@ Qt::Alignment CellAlignment(short code, const QString& text) {
     text.trimmed().toDouble(&number);
     return (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
+
+// A scroll bar that shows the focus, when it has it, by a focus frame around it.
+class ScrollBarWidget : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QScrollBar::paintEvent(e);
+        if (!hasFocus()) return;
+        QStylePainter p(this);
+        QStyleOptionFocusRect o;
+        o.initFrom(this);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, o);
+    }
+};
 
 // A grid control: cells that cannot be edited or selected; a click reports the cell under the
 // mouse (not the first cell of a merged run).
@@ -697,7 +737,9 @@ QWidget* WidgetTree::BuildContent(WndState* container, QWidget* parent) {
                 FitPushCaption(p, ToQt(c->text));
         }
         SetRadioStops(container);
-        order_.insert(container, ReadingOrder(container));
+        std::vector<WndState*> order = ReadingOrder(container);
+        PlaceScrollBars(container, order);
+        order_.insert(container, order);
         return content;
     }
 
@@ -868,6 +910,13 @@ QWidget* WidgetTree::BuildControl(WndState* s, QWidget* parent) {
         c->setInsertPolicy(QComboBox::NoInsert);
         new EventHook(c, [c](QEvent* e) {
             if (c->isEditable() && IsEditingCommand(e)) return false;
+            // Enter goes on to the dialog's default button. The text field's completion would take it
+            // while the text is selected to its end, as it is on the focus; what it completes stands
+            // in the field already.
+            if (e->type() == QEvent::KeyPress && c->lineEdit()) {
+                const int key = static_cast<QKeyEvent*>(e)->key();
+                if (key == Qt::Key_Return || key == Qt::Key_Enter) c->lineEdit()->deselect();
+            }
             return IsModifiedCharacter(e, Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
         });
         QObject::connect(c, QOverload<int>::of(&QComboBox::activated), c, [this, s](int index) {
@@ -918,11 +967,32 @@ QWidget* WidgetTree::BuildControl(WndState* s, QWidget* parent) {
         break;
     }
     case WndKind::ScrollBar: {
-        auto* sb = new QScrollBar((s->style & SBS_VERT) ? Qt::Vertical : Qt::Horizontal, parent);
+        auto* sb = new ScrollBarWidget((s->style & SBS_VERT) ? Qt::Vertical : Qt::Horizontal, parent);
         // A range without a page size: a small thumb that shows the position, not one that fills
         // the bar.
         sb->setPageStep(0);
-        sb->setFocusPolicy(Qt::NoFocus);
+        sb->setFocusPolicy(Qt::StrongFocus);
+        // The keys scroll as the mouse does on the bar's parts: the arrows a line, Page Up and Down a
+        // page, Home and End to either end.
+        new EventHook(sb, [sb](QEvent* e) {
+            if (e->type() != QEvent::KeyPress) return false;
+            auto* k = static_cast<QKeyEvent*>(e);
+            if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+            QAbstractSlider::SliderAction action;
+            switch (k->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Left: action = QAbstractSlider::SliderSingleStepSub; break;
+            case Qt::Key_Down:
+            case Qt::Key_Right: action = QAbstractSlider::SliderSingleStepAdd; break;
+            case Qt::Key_PageUp: action = QAbstractSlider::SliderPageStepSub; break;
+            case Qt::Key_PageDown: action = QAbstractSlider::SliderPageStepAdd; break;
+            case Qt::Key_Home: action = QAbstractSlider::SliderToMinimum; break;
+            case Qt::Key_End: action = QAbstractSlider::SliderToMaximum; break;
+            default: return false;
+            }
+            sb->triggerAction(action);
+            return true;
+        });
         QObject::connect(sb, &QScrollBar::actionTriggered, sb, [this, s, sb](int action) {
             if (syncing_) return;
             UINT code = SB_ENDSCROLL;

@@ -14,6 +14,9 @@
 // - After a page turn by Ctrl+Tab or a click on its tab, Enter OKs the sheet (and opens nothing).
 // - With a combo or list box focused, Alt and Ctrl keys with characters change nothing, and Ctrl+Tab,
 //   Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp turn the pages.
+// - The low-resolution crossbar page at 1024 x 768: every pin and signal reached by Tab and the
+//   scroll bars' keys. Enter in an editable list just reached by Tab OKs the sheet.
+// - F10 with a menu open closes it.
 #include "ProgramDriver.h"
 #include "WidgetTree.h"
 
@@ -21,12 +24,15 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -89,10 +95,10 @@ bool IsPagePushButton(QWidget* w) {
 }
 
 // The controls the keyboard must reach, as the user sees them: buttons (check boxes and radio
-// buttons too), text boxes, combo and list boxes, sliders.
+// buttons too), text boxes, combo and list boxes, sliders and scroll bars.
 bool IsStop(QWidget* w) {
     return qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
-           qobject_cast<QComboBox*>(w) || qobject_cast<QListWidget*>(w) || qobject_cast<QSlider*>(w);
+           qobject_cast<QComboBox*>(w) || qobject_cast<QListWidget*>(w) || qobject_cast<QAbstractSlider*>(w);
 }
 
 // What Tab (or Shift+Tab) reaches from the focus, up to the widget it starts from; `closed` when it
@@ -231,6 +237,7 @@ std::vector<std::string> PageFaults(QDialog* d, QTabWidget* tabs) {
     // it. Columns are those of the layout where the controls part: of the boxes or controls in the
     // innermost box that holds them all. Such a return goes back up beside what it leaves (the next
     // row of a grid starts under it); the band would end only at something spanning both columns.
+    // A control on its box's title row heads no column of the box: it is read with the title.
     std::map<WndState*, QWidget*> widgetOf;
     for (QWidget* w : page->findChildren<QWidget*>())
         if (WndState* s = qthost::StateOf(w)) widgetOf.emplace(s, w);
@@ -259,10 +266,16 @@ std::vector<std::string> PageFaults(QDialog* d, QTabWidget* tabs) {
             return s.top() > upper.bottom() && s.bottom() < lower.top() && !beside(s, upper) && !beside(s, other);
         });
     };
+    auto onTitleRow = [&](size_t n) {
+        WndState* box = qthost::StateOf(onPage[n])->groupBox;
+        if (!box || !widgetOf.count(box)) return false;
+        return rect(onPage[n]).center().y() < rect(widgetOf[box]).top() + widgetOf[box]->fontMetrics().height();
+    };
     for (size_t k = 2; k < onPage.size(); ++k) {
         bool back = false;
         for (size_t j = 1; j < k && !back; ++j)
             for (size_t i = 0; i < j && !back; ++i) {
+                if (onTitleRow(i)) continue;
                 const std::vector<QRect> r = parts({i, j, k});
                 const QRect &a = r[0], &b = r[1], &c = r[2];
                 const bool row = b.center().y() >= c.top() && b.center().y() <= c.bottom() && c.center().y() >= b.top() &&
@@ -476,7 +489,7 @@ struct EnterCase {
 // A case's program: the part opened, the sheet chosen from the Peripherals menu, `step` run once
 // the sheet is shown (the step closes it), then the program left.
 void OnSheet(const char* family, const char* part, const char* sheet, const std::string& what,
-             std::function<void(QDialog*, QTabWidget*)> step) {
+             std::function<void(QDialog*, QTabWidget*)> step, const std::string& platform = "offscreen") {
     Folder folder;
     Child child = Start(folder.path, "", [=] {
         return std::vector<Driver::Named>{
@@ -493,8 +506,18 @@ void OnSheet(const char* family, const char* part, const char* sheet, const std:
             Milestone('x'),
             ExitProgram(),
         };
-    });
+    }, platform);
     ExpectEndAfterExit(child, 30000);
+}
+
+// The platform options of an offscreen screen of 1024 x 768 pixels, described in `folder`.
+std::string Screen1024x768(const fs::path& folder) {
+    const fs::path file = folder / "screen.json";
+    QFile f(QString::fromStdString(file.string()));
+    if (!f.open(QIODevice::WriteOnly) ||
+        f.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96}]})") < 0)
+        ADD_FAILURE() << "cannot write " << file;
+    return "offscreen:configfile=" + file.string();
 }
 
 struct ReadCase {
@@ -808,6 +831,229 @@ TEST(KeyboardInSheets, AListTakesNoModifiedKeysAndTheCtrlKeysTurnThePages) {
                     Fail(std::string("after ") + t.name + " the focus is on " + Name(Focus()).toStdString());
             }
         });
+    }
+}
+
+struct CrossbarCase {
+    const char* family;
+    const char* part;
+};
+
+// The controls of a page that are shown and usable now (a radio group by its checked button).
+std::set<QWidget*> ShownStops(QDialog* d, QWidget* page) {
+    std::set<QWidget*> shown;
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        auto* radio = qobject_cast<QRadioButton*>(w);
+        if (qthost::StateOf(w) && IsStop(w) && w->isVisibleTo(d) && w->isEnabled() && !(radio && !radio->isChecked()))
+            shown.insert(w);
+    }
+    return shown;
+}
+
+// What the grids of a page show, cell by cell.
+QStringList GridTexts(QWidget* page) {
+    QStringList texts;
+    for (QTableWidget* grid : page->findChildren<QTableWidget*>())
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c) texts << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+    return texts;
+}
+
+// The low-resolution crossbar page at 1024 x 768 shows a quarter of its grid, pins and signals at
+// a time; its two scroll bars choose the quarter. Tab reaches both bars, and on them the arrow
+// keys, Page Up and Down, Home and End scroll as the mouse does: every pin control and signal box
+// of each quarter is then reached by Tab. A bar shows when it has the focus.
+TEST(KeyboardInSheets, TheLowResolutionCrossbarIsWalkedByTabAndItsScrollBars) {
+    const CrossbarCase cases[] = {
+        {"Abrel", "Abrel04"},   {"Belvor", "Belvor02"}, {"Brisko", "Brisko01"}, {"Dunmar", "Dunmar03"},
+        {"Erwold", "Erwold03"}, {"Faskin", "Faskin01"}, {"Gorvan", "Gorvan01"}, {"Helvik", "Helvik07"},
+        {"Jorvek", "Jorvek03"}, {"Nalvor", "Nalvor01"}, {"Ostrel", "Ostrel03"}, {"Parvik", "Parvik01"},
+        {"Rivask", "Rivask07"}, {"Yelvik", "Yelvik03"}, {"Zorvan", "Parvik11"},
+    };
+    for (const CrossbarCase& c : cases) {
+        SCOPED_TRACE(std::string(c.family) + " " + c.part);
+        Folder screen;
+        OnSheet(c.family, c.part, "Port I/O", "the crossbar walked", [](QDialog* d, QTabWidget* tabs) {
+            tabs->setCurrentIndex(PageNamed(tabs, "Priority Crossbar"));
+            QWidget* page = tabs->currentWidget();
+            QScrollBar *across = nullptr, *down = nullptr;
+            for (QScrollBar* bar : page->findChildren<QScrollBar*>())
+                if (qthost::StateOf(bar) && bar->isVisibleTo(d)) (bar->orientation() == Qt::Horizontal ? across : down) = bar;
+            if (!across || !down) Fail("the page has not its two scroll bars");
+            std::set<QWidget*> shown, reached;
+            std::vector<std::string> faults;
+            auto walk = [&](const std::string& where) {
+                const std::set<QWidget*> now = ShownStops(d, page);
+                shown.insert(now.begin(), now.end());
+                bool closed = false;
+                for (QWidget* w : Cycle(true, closed)) reached.insert(w);
+                if (!closed) faults.push_back(where + ": Tab never comes back");
+            };
+            tabs->tabBar()->setFocus(Qt::TabFocusReason);
+            walk("at the start");
+            // Each key once, round the four quarters twice.
+            const struct {
+                QScrollBar* bar;
+                Qt::Key key;
+                int position;
+                const char* name;
+            } moves[] = {{across, Qt::Key_Right, 1, "Right"},    {down, Qt::Key_Down, 1, "Down"},
+                         {across, Qt::Key_Left, 0, "Left"},      {down, Qt::Key_Up, 0, "Up"},
+                         {across, Qt::Key_End, 1, "End"},        {down, Qt::Key_PageDown, 1, "Page Down"},
+                         {across, Qt::Key_Home, 0, "Home"},      {down, Qt::Key_PageUp, 0, "Page Up"}};
+            std::set<QScrollBar*> seen;
+            for (const auto& m : moves) {
+                const std::string bar = std::string(m.bar == across ? "horizontal" : "vertical") + " scroll bar";
+                const std::string what = std::string(m.name) + " on the " + bar;
+                for (int n = 0; n < 400 && Focus() != m.bar; ++n) Press(Qt::Key_Tab);
+                if (Focus() != m.bar) Fail("Tab never reaches the " + bar);
+                // It shows that it has the focus.
+                if (seen.insert(m.bar).second) {
+                    const QImage focused = m.bar->grab().toImage();
+                    Press(Qt::Key_Tab);
+                    if (m.bar->grab().toImage() == focused) faults.push_back("the " + bar + " looks the same with the focus and without");
+                    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+                }
+                const QStringList before = GridTexts(page);
+                Press(m.key);
+                if (m.bar->value() != m.position) faults.push_back(what + " leaves it at " + std::to_string(m.bar->value()));
+                if (GridTexts(page) == before) faults.push_back(what + " shows the same pins and signals in the grid");
+                if (Focus() != m.bar) faults.push_back("after " + what + " the focus is on " + Name(Focus()).toStdString());
+                walk("after " + what);
+            }
+            for (QWidget* w : shown)
+                if (!reached.count(w)) faults.push_back(Name(w).toStdString() + " is never reached");
+            std::string all;
+            for (const std::string& f : faults) all += "\n  " + f;
+            if (!all.empty()) Fail(std::to_string(faults.size()) + " faults:" + all);
+            QTimer::singleShot(0, d, &QDialog::reject);
+        }, Screen1024x768(screen.path));
+    }
+}
+
+struct EditableListCase {
+    const char* sheet;
+    UINT list;
+};
+
+// Enter in an editable list that Tab has just reached presses OK, as in any other control, and
+// leaves the list's choice as it is: the sheet closes with the change made before on the page.
+TEST(KeyboardInSheets, EnterInAJustFocusedEditableListOksTheSheet) {
+    const EditableListCase cases[] = {{"DMA", 23851}, {"AES", 23848}, {"DC-DC Converter", 23809}};
+    for (const EditableListCase& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        Folder folder;
+        Child child = Start(folder.path, "", [c] {
+            auto before = std::make_shared<QString>();
+            return std::vector<Driver::Named>{
+                NewPart("Brisko", "Brisko02"),
+                PartWindow(),
+                {"the code before", [before] {
+                     *before = CodeText();
+                     return true;
+                 }},
+                Choose("Peripherals", c.sheet),
+                {"a change on the page, the list reached by Tab, Enter", [c] {
+                     QDialog* d = Shown();
+                     if (!d) return false;
+                     TabsOf(d)->tabBar()->setFocus(Qt::TabFocusReason);
+                     bool changed = false;
+                     for (int n = 0; n < 100; ++n) {
+                         Press(Qt::Key_Tab);
+                         WndState* s = qthost::StateOf(ControlOf(Focus()));
+                         if (!changed && qobject_cast<QCheckBox*>(Focus())) {
+                             Press(Qt::Key_Space);
+                             changed = true;
+                         } else if (!changed && qobject_cast<QRadioButton*>(Focus())) {
+                             Press(Qt::Key_Down);
+                             changed = true;
+                         } else if (changed && s && s->id == c.list) {
+                             break;
+                         }
+                     }
+                     auto* list = qobject_cast<QComboBox*>(ControlOf(Focus()));
+                     if (!list || !list->isEditable() || qthost::StateOf(list)->id != c.list)
+                         Fail("Tab reaches no editable list " + std::to_string(c.list) + " after a change");
+                     QTimer::singleShot(0, d, [list = QPointer<QComboBox>(list)] {
+                         const QString choice = Shows(list);
+                         Press(Qt::Key_Return);
+                         if (list && Shows(list) != choice) Fail("Enter changes the list to " + Shows(list).toStdString());
+                     });
+                     return true;
+                 }},
+                {"the sheet closed by Enter with its code", [c, before] {
+                     if (QWidget* m = QApplication::activeModalWidget()) {
+                         if (m->windowTitle() != c.sheet) Fail("Enter opened " + m->windowTitle().toStdString());
+                         return false;
+                     }
+                     return CodeText() != *before;
+                 }},
+                Milestone('x'),
+                ExitProgram(),
+                Answer("Save changes to ", QMessageBox::No),
+            };
+        });
+        ExpectEndAfterExit(child, 30000);
+    }
+}
+
+// F10 with a menu of the menu bar open (opened by keys or by a click, or a submenu in it) closes
+// the menus and gives the keyboard back to the code window, as F10 on the menu bar does.
+TEST(KeyboardInMenus, F10WithAMenuOpenClosesIt) {
+    enum class Open { ByKeys, SubmenuByKeys, ByClick };
+    for (Open open : {Open::ByKeys, Open::SubmenuByKeys, Open::ByClick}) {
+        SCOPED_TRACE(open == Open::ByKeys ? "File by F10, Down" : open == Open::SubmenuByKeys ? "Options > Code Format" : "File by a click");
+        Folder folder;
+        Child child = Start(folder.path, "", [open] {
+            auto code = std::make_shared<QPointer<QWidget>>();
+            return std::vector<Driver::Named>{
+                NewPart("Abrel", ""),
+                PartWindow(),
+                {"a menu opened from the code window", [open, code] {
+                     QMainWindow* m = MainWindow();
+                     if (!m || !m->isActiveWindow()) return false;
+                     *code = PartWindows().front()->widget();
+                     (*code)->setFocus(Qt::OtherFocusReason);
+                     QMenuBar* bar = m->menuBar();
+                     if (open == Open::ByClick) {
+                         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().front()).center());
+                     } else {
+                         Press(Qt::Key_F10);
+                         if (open == Open::SubmenuByKeys)
+                             while (bar->activeAction() && Plain(bar->activeAction()->text()) != "Options") Press(Qt::Key_Right);
+                         Press(Qt::Key_Down);
+                     }
+                     return true;
+                 }},
+                {"the menu shown, F10", [open] {
+                     QWidget* popup = QApplication::activePopupWidget();
+                     if (!popup || !popup->isVisible()) return false;
+                     if (open == Open::SubmenuByKeys) {
+                         auto* menu = qobject_cast<QMenu*>(popup);
+                         if (!menu) Fail("the open popup is no menu");
+                         if (Plain(menu->title()) == "Options") {
+                             QTest::keyClick(menu, Qt::Key_Right);
+                             return false;
+                         }
+                     }
+                     QTest::keyClick(popup, Qt::Key_F10);
+                     return true;
+                 }},
+                {"the menus closed, the keyboard on the code window", [code] {
+                     QMenuBar* bar = MainWindow()->menuBar();
+                     std::string faults;
+                     if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                         faults += " the menu " + Plain(menu->title()).toStdString() + " is still open;";
+                     if (bar->activeAction()) faults += " the menu bar has " + Plain(bar->activeAction()->text()).toStdString() + " highlighted;";
+                     if (Focus() != code->data()) faults += " the focus is on " + Name(Focus()).toStdString() + ";";
+                     if (!faults.empty()) Fail("after F10:" + faults);
+                     return true;
+                 }},
+                Milestone('x'),
+                ExitProgram(),
+            };
+        });
+        ExpectEndAfterExit(child, 30000);
     }
 }
 

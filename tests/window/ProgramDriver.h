@@ -188,8 +188,10 @@ struct Child {
 };
 
 // The program as its entry runs it, with `file` on the command line (or none), its settings in
-// folder/user; the driver gets its steps from `steps` once the toolkit is up.
-inline Child Start(const fs::path& folder, const std::string& file, const std::function<std::vector<Driver::Named>()>& steps) {
+// folder/user, on the offscreen screen (of the platform options `platform` gives); the driver gets
+// its steps from `steps` once the toolkit is up.
+inline Child Start(const fs::path& folder, const std::string& file, const std::function<std::vector<Driver::Named>()>& steps,
+                   const std::string& platform = "offscreen") {
     int p[2];
     if (pipe(p) != 0) return {};
     pid_t pid = fork();
@@ -197,7 +199,7 @@ inline Child Start(const fs::path& folder, const std::string& file, const std::f
         close(p[0]);
         g_report = p[1];
         UseTestUserFolders((folder / "user").string());
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
         static std::vector<std::string> args;
         args = {std::string(TEST_BIN_DIR) + "/Setwise"};
         if (!file.empty()) args.push_back(file);
