@@ -587,13 +587,8 @@ void CExternalOscillatorPage::ComputeSysclkValue() {
     if (HasMultiplier()) {
         // The same multiplier output the multiplier and SYSCLK pages compute, so no page leaves a
         // SYSCLK another would not (the / 2 modes halve the multiplier's input too).
-        const BYTE input = GetRegValue(m_clock.clkmul) & 0x03;
         if (SysclkSource() == 1) StoreSysclk(ExternalSource());
-        else if (SysclkSource() == 2 && m_clock.multiplierCrossInputs && MultiplierInputExternal(input))
-            StoreSysclk(MultiplierOutput(m_clock.multiplierHalvesExternal ? ExternalSource()
-                                         : externalFrequency                ? UINT(*externalFrequency)
-                                                                            : 0u));
-        else if (SysclkSource() == 2 && !m_clock.multiplierCrossInputs && (input == 1 || input == 3))
+        else if (SysclkSource() == 2 && MultiplierInputExternal(GetRegValue(m_clock.clkmul) & 0x03))
             StoreSysclk(MultiplierClock());
         return;
     }

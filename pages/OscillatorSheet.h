@@ -98,15 +98,11 @@ struct OscillatorClock {
     // The OSCXCN modes (bit per mode) in which the external frequency is halved as a source.
     unsigned halvingModes = 0xB8; // CMOS / 2, RC, capacitor, crystal / 2
     // CLKMUL bits 1-0 as 0 internal x 2, 1 external x 4, 2 external x 2, 3 internal x 4, and no
-    // page switches: the enable writes the start-up wait as with multiplierByInput; the external
-    // page's SYSCLK scales the external frequency as entered, not halved.
+    // page switches: the enable writes the start-up wait as with multiplierByInput.
     bool multiplierCrossInputs = false;
     // With multiplierByInput: the CLKMUL bits that choose the input (0x01: bit 0 alone, the
     // internal or the external oscillator).
     BYTE multiplierInputMask = 0x03;
-    // With multiplierCrossInputs: the external input is the external source as the / 2 modes
-    // halve it, also on the external page.
-    bool multiplierHalvesExternal = false;
     // The Reset gives SYSCLK the internal frequency handed to the page / 8 (false: resetSysclk).
     bool resetSysclkFromInternal = false;
 };

@@ -22,8 +22,7 @@ constexpr pages::OscillatorClock kClock = {.oscxcn = 0,
                                            .flsclBit = 0x10,
                                            .flsclLimit = 25000000,
                                            .sysclkDivided = false,
-                                           .multiplierCrossInputs = true,
-                                           .multiplierHalvesExternal = true};
+                                           .multiplierCrossInputs = true};
 
 // Every page has the SYSCLK box 12078 and the clock speed box 12084; the internal page leaves
 // FLSCL to the other two.
