@@ -1185,6 +1185,7 @@ void ApplyImportedWatchdog(const PcaBinding& b, CDeviceDocument& doc) {
                          (md->value & 0x20)   ? Watchdog::Locked
                          : (md->value & 0x40) ? Watchdog::Enabled
                                               : Watchdog::Disabled);
+        md->value &= BYTE(~0x60);
     }
     ApplyWatchdogEmitRule(rec, p);
 }

@@ -446,8 +446,9 @@ private:
 // An import that reaches the PCA record gives the watchdog the state and marks that OK on the PCA
 // sheet gives it. An imported PCA0MD sets the state: the lock bit set is the state the lock
 // box sets, the enable bit clear the state unticking "Enable Watchdog Timer" leaves, any other
-// value enabled; without PCA0MD the watchdog keeps its state (a new document's). The always-emit
-// flags then follow the watchdog's rule.
+// value enabled; both bits then leave the value, as the pages hold it, so the value written after
+// the stop line does not start the watchdog again. Without PCA0MD the watchdog keeps its state (a
+// new document's). The always-emit flags then follow the watchdog's rule.
 void ApplyImportedWatchdog(const PcaBinding& b, CDeviceDocument& doc);
 // That rule for a family's binding, as its page registry's import rule.
 template <const PcaBinding& B>

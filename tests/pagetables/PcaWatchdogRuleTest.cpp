@@ -155,19 +155,21 @@ void AddPageCases(const Family& f, std::vector<scenariobatch::Case>& cases) {
 }
 
 // Each counted register imported alone (Quenmar's with PCA0MD's enable bit, its watchdog being
-// off otherwise).
+// off otherwise); the enable and lock bits of an imported PCA0MD go into the watchdog's state and
+// out of the value written after the stop line.
 void AddImportCases(const Family& f, std::vector<scenariobatch::Case>& cases) {
     const std::string on = f.startsOff ? " PCA0MD=0x40" : "";
-    const unsigned md = f.startsOff ? 0x40 : 0;
     std::string script = "start\n  dialog \"New Project\"\n    cancel\n";
     auto import = [&](const std::string& regs, const std::vector<Write>& writes) {
         script += "import " + scenariobatch::Quoted(f.part) + " " + regs + "\n" + Watched(f, writes);
     };
-    import("PCA0L=0x01" + on, {{"PCA0MD", md}, {"PCA0L", 1}, {Cpl(f), 0}});
-    import("PCA0H=0x01" + on, {{"PCA0MD", md}, {"PCA0H", 1}, {Cpl(f), 0}});
-    import(Cpl(f) + "=0x10" + on, {{"PCA0MD", md}, {Cpl(f), 0x10}});
+    import("PCA0L=0x01" + on, {{"PCA0MD", 0}, {"PCA0L", 1}, {Cpl(f), 0}});
+    import("PCA0H=0x01" + on, {{"PCA0MD", 0}, {"PCA0H", 1}, {Cpl(f), 0}});
+    import(Cpl(f) + "=0x10" + on, {{"PCA0MD", 0}, {Cpl(f), 0x10}});
     for (int bit = 0; bit < 8; ++bit)
-        import(Cpm(f) + "=" + Hex(1u << bit) + on, {{"PCA0MD", md}, {Cpm(f), 1u << bit}, {Cpl(f), 0}});
+        import(Cpm(f) + "=" + Hex(1u << bit) + on, {{"PCA0MD", 0}, {Cpm(f), 1u << bit}, {Cpl(f), 0}});
+    import("PCA0MD=0x48", {{"PCA0MD", 0x08}, {Cpl(f), 0}});
+    import("PCA0MD=0x48 " + Cpl(f) + "=0x10", {{"PCA0MD", 0x08}, {Cpl(f), 0x10}});
     cases.push_back({std::string(f.part) + ": imports", script});
 }
 
@@ -211,8 +213,7 @@ void AddKeptCases(const Family& f, std::vector<scenariobatch::Case>& cases) {
         std::string script = "start\n  dialog \"New Project\"\n    cancel\n";
         for (int bit = 0; bit < 8; ++bit)
             script += "import " + scenariobatch::Quoted(f.part) + " " + Cpm(f) + "=" + Hex(1u << bit) + on + "\n" +
-                      Sheet(f, Page(f, true) + k.actions, false) +
-                      Watched(f, {{"PCA0MD", f.startsOff ? 0x40u : 0}, {Cpm(f), 1u << bit}, {Cpl(f), 0}});
+                      Sheet(f, Page(f, true) + k.actions, false) + Watched(f, {{"PCA0MD", 0}, {Cpm(f), 1u << bit}, {Cpl(f), 0}});
         cases.push_back({std::string(f.part) + ": " + k.what + " after imports of each mode bit", script});
     }
 }
