@@ -218,6 +218,23 @@ void AddKeptCases(const Family& f, std::vector<scenariobatch::Case>& cases) {
     }
 }
 
+// Where the match box stays enabled on the watchdog's page (its tick kept in the mode byte), an
+// imported match bit unticked there writes neither line.
+struct MatchBox {
+    const char* part;
+    int match;
+};
+const MatchBox kMatchBoxes[] = {{"Galmor02", 22619}};
+
+void AddMatchCases(const Family& f, std::vector<scenariobatch::Case>& cases) {
+    for (const MatchBox& m : kMatchBoxes)
+        if (std::string(m.part) == f.part)
+            cases.push_back({std::string(f.part) + ": an imported match bit unticked",
+                             "start\n  dialog \"New Project\"\n    cancel\nimport " + scenariobatch::Quoted(f.part) + " " +
+                                 Cpm(f) + "=0x08\n" + Watched(f, {{"PCA0MD", 0}, {Cpm(f), 0x08}, {Cpl(f), 0}}) +
+                                 Sheet(f, Page(f, true) + "click " + std::to_string(m.match) + "\n", false) + Unwatched(f)});
+}
+
 TEST(PcaWatchdogRule, OneRuleOnEveryPageAndForImports) {
     std::vector<scenariobatch::Case> cases;
     for (const Family& f : kFamilies) {
@@ -225,6 +242,7 @@ TEST(PcaWatchdogRule, OneRuleOnEveryPageAndForImports) {
         AddImportCases(f, cases);
         AddOrderCases(f, cases);
         AddKeptCases(f, cases);
+        AddMatchCases(f, cases);
     }
     EXPECT_TRUE(scenariobatch::AllPass(cases, SCENARIO_RUNNER, "setwise-pca-watchdog-rule"));
 }
