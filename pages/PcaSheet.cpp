@@ -54,14 +54,11 @@ const char* TimebaseName(const PcaBinding& b, int code) {
 int Warn(const char* text) { return ::MessageBox(nullptr, text, "", MB_OK | MB_ICONWARNING); }
 int Ask(const CString& text) { return ::MessageBox(nullptr, text, "", MB_ICONQUESTION | MB_YESNO); }
 
-Reg* RegPtr(Periph* p, int pos) {
+const Reg* RegPtr(const Periph* p, int pos) {
     if (!p || pos < 0 || pos >= int(p->regs.size())) return nullptr;
     return &p->regs[size_t(pos)];
 }
-
-BYTE ResetAt(const Periph* p, int pos) {
-    return p && pos >= 0 && pos < int(p->regs.size()) ? p->regs[size_t(pos)].resetValue : 0;
-}
+Reg* RegPtr(Periph* p, int pos) { return const_cast<Reg*>(RegPtr(static_cast<const Periph*>(p), pos)); }
 
 bool Changed(const Periph* p, int pos) {
     if (!p || pos < 0 || pos >= int(p->regs.size())) return false;
@@ -97,16 +94,16 @@ void ClearCompareTexts(const Record& rec, Periph* p) {
 
 namespace pca {
 
-Watchdog WatchdogState(const Record& rec, const Periph* p) {
-    if (!p || !rec.HasWatchdog() || rec.WatchdogPos() >= int(p->regs.size())) return Watchdog::Disabled;
-    const CString& after = p->regs[size_t(rec.WatchdogPos())].cAfter;
-    if (after == kWdtEnableC) return Watchdog::Enabled;
-    if (after == kWdtLockC) return Watchdog::Locked;
+namespace {
+
+Watchdog TextState(const Reg* r) {
+    if (!r) return Watchdog::Disabled;
+    if (r->cAfter == kWdtEnableC) return Watchdog::Enabled;
+    if (r->cAfter == kWdtLockC) return Watchdog::Locked;
     return Watchdog::Disabled;
 }
 
-void SetWatchdogState(const Record& rec, Periph* p, Watchdog state) {
-    Reg* r = rec.HasWatchdog() ? RegPtr(p, rec.WatchdogPos()) : nullptr;
+void WriteState(const Record& rec, Reg* r, Watchdog state) {
     if (!r) return;
     switch (state) {
     case Watchdog::Enabled:
@@ -121,22 +118,82 @@ void SetWatchdogState(const Record& rec, Periph* p, Watchdog state) {
     }
 }
 
-void ApplyWatchdogEmitRule(const Record& rec, Periph* p, Watchdog state, bool countCompare, BYTE modeBits,
-                           bool onlySet) {
-    if (!rec.HasWatchdog()) return;
-    Reg* md = RegPtr(p, kPca0md);
-    Reg* wdt = RegPtr(p, rec.WatchdogPos());
-    int mdFlag = 1, wdtFlag = 1;
-    if (state == Watchdog::Enabled) {
-        const bool changed = Changed(p, kPca0md) || Changed(p, rec.counterL) || Changed(p, rec.counterH) ||
-                             ((ValueAt(p, CpmPos(rec.watchdogModule)) ^ ResetAt(p, CpmPos(rec.watchdogModule))) & modeBits) ||
-                             (countCompare && Changed(p, rec.WatchdogPos()));
-        mdFlag = wdtFlag = changed ? 1 : 0;
-    } else if (state == Watchdog::Disabled) {
-        wdtFlag = 0;
+Reg* WatchdogReg(const Record& rec, Periph* p) { return rec.HasWatchdog() ? RegPtr(p, rec.WatchdogPos()) : nullptr; }
+
+// The watchdog modules of the record, each as its own record.
+std::vector<Record> WatchdogRecords(const Record& rec) {
+    std::vector<Record> out;
+    if (rec.HasWatchdog()) out.push_back(rec);
+    if (rec.HasWatchdog() && rec.secondWatchdogModule >= 0) out.push_back(rec.ForWatchdog(rec.secondWatchdogModule));
+    return out;
+}
+
+} // namespace
+
+Watchdog WatchdogState(const Record& rec, const Periph* p) {
+    const Reg* own = rec.HasWatchdog() ? RegPtr(p, rec.WatchdogPos()) : nullptr;
+    const Watchdog state = TextState(own);
+    // On, with its line after the other watchdog module's later compare.
+    if (own && state == Watchdog::Disabled && own->alwaysEmit && rec.secondWatchdogModule >= 0 &&
+        rec.Cpl(rec.secondWatchdogModule) > rec.WatchdogPos())
+        return TextState(RegPtr(p, rec.Cpl(rec.secondWatchdogModule)));
+    return state;
+}
+
+void SetWatchdogState(const Record& rec, Periph* p, Watchdog state) {
+    Reg* own = WatchdogReg(rec, p);
+    if (!own) return;
+    if (rec.secondWatchdogModule < 0) {
+        WriteState(rec, own, state);
+        return;
     }
-    if (md) md->alwaysEmit = onlySet ? (md->alwaysEmit | mdFlag) : mdFlag;
-    if (wdt) wdt->alwaysEmit = onlySet ? (wdt->alwaysEmit | wdtFlag) : wdtFlag;
+    const Record other = rec.ForWatchdog(rec.secondWatchdogModule);
+    Reg* theirs = RegPtr(p, other.WatchdogPos());
+    const Watchdog before = WatchdogState(rec, p), otherState = WatchdogState(other, p);
+    if (state != Watchdog::Disabled && otherState != Watchdog::Disabled && theirs) {
+        const Watchdog shared = before == Watchdog::Disabled && otherState == Watchdog::Locked ? Watchdog::Locked : state;
+        const bool ownFirst = rec.WatchdogPos() < other.WatchdogPos();
+        Reg* first = ownFirst ? own : theirs;
+        WriteState(rec, first, Watchdog::Disabled);
+        first->alwaysEmit = 1;
+        WriteState(rec, ownFirst ? theirs : own, shared);
+        return;
+    }
+    WriteState(rec, own, state);
+    WriteState(rec, theirs, otherState);
+    if (state == Watchdog::Disabled) own->alwaysEmit = 0;
+}
+
+void ApplyWatchdogEmitRule(const Record& rec, Periph* p, bool onlySet) {
+    if (!rec.HasWatchdog()) return;
+    struct Flag {
+        Reg* reg;
+        int value;
+    };
+    std::vector<Flag> flags;
+    bool anyOn = false;
+    int mdFlag = 0;
+    // Every state is read before a flag is written: an always-emit mark can hold a state.
+    for (const Record& w : WatchdogRecords(rec)) {
+        const Watchdog state = WatchdogState(w, p);
+        Reg* wdt = WatchdogReg(w, p);
+        int flag = 0;
+        if (state == Watchdog::Locked) {
+            flag = mdFlag = 1;
+        } else if (state == Watchdog::Enabled) {
+            const bool changed = Changed(p, kPca0md) || Changed(p, w.counterL) || Changed(p, w.counterH) ||
+                                 Changed(p, CpmPos(w.watchdogModule)) || Changed(p, w.WatchdogPos());
+            // A module on without a line of its own keeps its mark.
+            flag = changed || w.watchdogStartsOff || TextState(wdt) == Watchdog::Disabled ? 1 : 0;
+            mdFlag |= changed ? 1 : 0;
+        }
+        anyOn |= state != Watchdog::Disabled;
+        flags.push_back({wdt, flag});
+    }
+    if (!anyOn) mdFlag = 1;
+    flags.push_back({RegPtr(p, kPca0md), mdFlag});
+    for (const Flag& f : flags)
+        if (f.reg) f.reg->alwaysEmit = onlySet ? (f.reg->alwaysEmit | f.value) : f.value;
 }
 
 void ResetPca(const Record& rec, Periph* p) {
@@ -149,9 +206,9 @@ void ResetPca(const Record& rec, Periph* p) {
     for (int pos : {rec.clr, rec.pol, rec.cent}) reset(pos, pos + 1);
     if (rec.cplMarksCph) return;
     ClearCompareTexts(rec, p);
-    SetWatchdogState(rec, p, Watchdog::Enabled);
     if (Reg* r = RegPtr(p, kPca0md)) r->alwaysEmit = 0;
-    if (Reg* r = rec.HasWatchdog() ? RegPtr(p, rec.WatchdogPos()) : nullptr) r->alwaysEmit = 0;
+    if (Reg* r = WatchdogReg(rec, p)) r->alwaysEmit = 0;
+    SetWatchdogState(rec, p, Watchdog::Enabled);
 }
 
 void RestoreCycleLength(const Record& rec, Periph* p) {
@@ -333,7 +390,7 @@ CPcaCounterPage::CPcaCounterPage(const PcaBinding& binding, const FamilyContext&
             RefreshPreview();
         });
     };
-    bit(b.enable, kPca0cn, 0x40, false);
+    bit(b.enable, kPca0cn, 0x40, b.runBoxAppliesWatchdogRule);
     bit(b.idleSuspend, kPca0md, 0x80, true);
     bit(b.overflowInterrupt, kPca0md, 0x01, true);
     bit(b.covfInterrupt, b.record.pwm, b.covfBit, false);
@@ -373,6 +430,7 @@ CPcaCounterPage::CPcaCounterPage(const PcaBinding& binding, const FamilyContext&
     OnClicked(kResetCommand, [this] {
         if (!ConfirmReset()) return;
         ResetPca(b.record, periph);
+        UpdateWatchdogEmitFlags();
         UpdateControls();
         RefreshPreview();
     });
@@ -418,7 +476,7 @@ void CPcaCounterPage::RefreshPreview() {
 
 void CPcaCounterPage::UpdateWatchdogEmitFlags(bool onlySet) {
     if (!b.watchdogEmitRule) return;
-    ApplyWatchdogEmitRule(b.record, periph, WatchdogState(b.record, periph), b.counterRuleCountsCompare, 0xFF, onlySet);
+    ApplyWatchdogEmitRule(b.record, periph, onlySet);
 }
 
 void CPcaCounterPage::OnClockEci() {
@@ -452,6 +510,7 @@ CPcaModulePage::CPcaModulePage(const PcaBinding& binding, const FamilyContext& c
     });
     OnClicked(b.match, [this] {
         SetRegBits(IsChecked(b.match), CpmPos(m_module), 0x08);
+        UpdateWatchdogEmitFlags();
         RefreshPreview();
     });
     On(EN_CHANGE, m_binding.cphBox, m_binding.cphBox, [this](UINT id) { OnHexBox(id); });
@@ -475,6 +534,8 @@ CPcaModulePage::CPcaModulePage(const PcaBinding& binding, const FamilyContext& c
     OnClicked(kResetCommand, [this] {
         if (!ConfirmReset()) return;
         ResetPca(m_record, periph);
+        // Reset turns the watchdog on, whichever page holds it.
+        if (b.watchdogEmitRule) ApplyWatchdogEmitRule(b.record, periph);
         UpdateControls(false);
         RefreshPreview();
     });
@@ -736,13 +797,8 @@ void CPcaModulePage::MarkHighByte() {
 }
 
 void CPcaModulePage::UpdateWatchdogEmitFlags() {
-    if (!m_watchdogRole || (m_look && !b.moduleRuleOnShow)) return;
-    Watchdog state = Watchdog::Disabled;
-    if (IsChecked(b.enableWatchdog)) state = IsChecked(b.lockWatchdog) ? Watchdog::Locked : Watchdog::Enabled;
-    const bool second = m_module == b.record.secondWatchdogModule;
-    // Shown, the page only sets flags (D7).
-    ApplyWatchdogEmitRule(m_record, periph, state, second ? b.secondRuleCountsCompare : b.moduleRuleCountsCompare,
-                          b.moduleRuleModeBits, m_look);
+    // Shown, the page only sets flags.
+    if (m_watchdogRole && b.watchdogEmitRule) ApplyWatchdogEmitRule(b.record, periph, m_look);
 }
 
 void CPcaModulePage::UpdatePCA0PWM(bool restoreCycle) {
@@ -1114,34 +1170,6 @@ void CTimeoutIntervalDlg::OnSourceEci() {
     UpdateData(FALSE);
 }
 
-namespace {
-
-// The watchdog marks of every rule the sheet's pages run when shown (the PCA0 page's, the
-// watchdog module pages'), together: a look at any page then keeps them.
-void ApplySheetWatchdogRules(const PcaBinding& b, Periph* p) {
-    const Record& rec = b.record;
-    struct Rule {
-        Record record;
-        bool countCompare;
-        BYTE modeBits;
-    };
-    std::vector<Rule> rules = {{rec, b.counterRuleCountsCompare, 0xFF},
-                               {rec, b.moduleRuleCountsCompare, b.moduleRuleModeBits}};
-    if (rec.secondWatchdogModule >= 0)
-        rules.push_back({rec.ForWatchdog(rec.secondWatchdogModule), b.secondRuleCountsCompare, b.moduleRuleModeBits});
-    std::vector<std::pair<int, int>> marks = {{kPca0md, 0}, {rec.WatchdogPos(), 0}};
-    if (rec.secondWatchdogModule >= 0) marks.emplace_back(rec.Cpl(rec.secondWatchdogModule), 0);
-    for (const Rule& rule : rules) {
-        ApplyWatchdogEmitRule(rule.record, p, WatchdogState(rule.record, p), rule.countCompare, rule.modeBits);
-        for (auto& [pos, mark] : marks)
-            if (const Reg* r = RegPtr(p, pos)) mark |= r->alwaysEmit;
-    }
-    for (const auto& [pos, mark] : marks)
-        if (Reg* r = RegPtr(p, pos)) r->alwaysEmit = mark;
-}
-
-} // namespace
-
 void ApplyImportedWatchdog(const PcaBinding& b, CDeviceDocument& doc) {
     const Record& rec = b.record;
     if (!rec.HasWatchdog() || !b.watchdogEmitRule || !doc.importedSFRs) return;
@@ -1150,14 +1178,16 @@ void ApplyImportedWatchdog(const PcaBinding& b, CDeviceDocument& doc) {
     Periph* p = &it->second;
     if (!doc.ReceivedImport(*p)) return;
     // Without PCA0MD the watchdog keeps the state it has (a new document's).
-    const Reg* md = RegPtr(p, kPca0md);
+    Reg* md = RegPtr(p, kPca0md);
     if (md && std::any_of(doc.importedSFRs->begin(), doc.importedSFRs->end(),
-                          [md](const ImportedSFR& sfr) { return sfr.name == md->name; }))
+                          [md](const ImportedSFR& sfr) { return sfr.name == md->name; })) {
         SetWatchdogState(rec, p,
                          (md->value & 0x20)   ? Watchdog::Locked
                          : (md->value & 0x40) ? Watchdog::Enabled
                                               : Watchdog::Disabled);
-    ApplySheetWatchdogRules(b, p);
+        md->value &= BYTE(~0x60);
+    }
+    ApplyWatchdogEmitRule(rec, p);
 }
 
 namespace {

@@ -41,8 +41,13 @@ struct Record {
     // watchdogModule -1: the array has no watchdog.
     bool HasWatchdog() const { return watchdogModule >= 0; }
     // A further module that can be the watchdog at the same time, its own line after its
-    // PCA0CPLn (-1: one watchdog module).
+    // PCA0CPLn (-1: one watchdog module). With both on, one line after the later PCA0CPLn starts
+    // the watchdog: the earlier PCA0CPLn then has no after-text and its always-emit mark tells
+    // that its module is on.
     int secondWatchdogModule = -1;
+    // The part starts with the watchdog off: an enabled watchdog always writes its PCA0CPLn and
+    // the line after it that starts it.
+    bool watchdogStartsOff = false;
     bool IsWatchdogPos(int pos) const {
         return (HasWatchdog() && pos == WatchdogPos()) || (secondWatchdogModule >= 0 && pos == Cpl(secondWatchdogModule));
     }
@@ -76,15 +81,19 @@ struct Record {
 };
 
 enum class Watchdog { Enabled, Locked, Disabled };
+// The state of the record's watchdog module (ForWatchdog gives the second's).
 Watchdog WatchdogState(const Record& rec, const Periph* p);
+// With a second watchdog module on, a lock or unlock sets the one line both share; a module
+// turned on keeps the other's lock.
 void SetWatchdogState(const Record& rec, Periph* p, Watchdog state);
-// Always-emit flags of PCA0MD and the watchdog register for the state.
-// An enabled, unlocked watchdog is emitted when PCA0MD, the counter, the watchdog's PCA0CPMn (the
-// bits `modeBits`) or, with `countCompare`, its PCA0CPLn differ from reset. `onlySet`: the rule
-// runs on showing a page, which may set a flag but never clear one (D7).
-void ApplyWatchdogEmitRule(const Record& rec, Periph* p, Watchdog state, bool countCompare = true,
-                           BYTE modeBits = 0xFF, bool onlySet = false);
-// The record's registers back to reset, no ARSEL lines, the watchdog enabled and nothing emitted.
+// The always-emit flags of PCA0MD and the watchdog modules' PCA0CPLn, the one rule of every page
+// and of an import. A watchdog off: PCA0MD always, its PCA0CPLn not (with none on); locked: both;
+// enabled: both exactly when PCA0MD, PCA0L, PCA0H, its PCA0CPMn or its PCA0CPLn differs from
+// reset (its PCA0CPLn always where the part starts with the watchdog off). `onlySet`: the rule
+// runs on showing a page, which may set a flag but never clear one.
+void ApplyWatchdogEmitRule(const Record& rec, Periph* p, bool onlySet = false);
+// The record's registers back to reset, no ARSEL lines, the watchdog enabled and nothing emitted
+// (the pages then run the watchdog's rule).
 void ResetPca(const Record& rec, Periph* p);
 // With no module in 8 to 11-bit PWM the shared cycle length returns to its reset value.
 void RestoreCycleLength(const Record& rec, Periph* p);
@@ -190,22 +199,15 @@ struct PcaBinding {
     // Codes 12 and 14 count the overflows of two further timers: the rate from the timers record
     // and the clocks (null: the real-time clock switch decides).
     UINT (*overflowClock)(int code, const Periph* timers, UINT sysclk, UINT external) = nullptr;
-    // Changes on the PCA0 page apply the watchdog's always-emit rule (false: the family's
+    // The pages and an import apply the watchdog's always-emit rule (false: the family's
     // watchdog is not in the counter array and the flags stay as they are).
     bool watchdogEmitRule = true;
+    // "Enable PCA0" runs the watchdog's rule too.
+    bool runBoxAppliesWatchdogRule = false;
     // The record's page switches, rebuilt before every preview of the PCA pages (null: none).
     void (*pagingRule)(Periph* pca) = nullptr;
     // The 8 to 11-bit PWM radios before the 16-bit one (1: 8-bit only, the 16-bit radio follows it).
     int pwmCycleRadios = 4;
-    // What the watchdog's emit rule counts: on the PCA0 page the watchdog's PCA0CPLn, on the
-    // module pages the bits of PCA0CPMn and, on the second watchdog module's page, its PCA0CPLn.
-    bool counterRuleCountsCompare = true;
-    BYTE moduleRuleModeBits = 0xFF;
-    bool secondRuleCountsCompare = true;
-    // The (first) watchdog module's page counts its PCA0CPLn too (false: only the bits of PCA0CPMn).
-    bool moduleRuleCountsCompare = true;
-    // The watchdog module's page runs its rule when shown (false: only its controls run it).
-    bool moduleRuleOnShow = true;
     // The bits of PCA0CPMn a mode change and the watchdog keep.
     BYTE modeKeep = 0x09;
     // The caption of the CF overflow interrupt box (null: the engine's); covfInterrupt 0 drops the
@@ -308,6 +310,7 @@ public:
     void UpdateOutputValue();
     // Cycle restore (only after a user's change) and the ARSEL lines, after the watchdog rule.
     void UpdatePCA0PWM(bool restoreCycle = true);
+    // The watchdog's rule, on the watchdog's pages.
     void UpdateWatchdogEmitFlags();
     UINT GetTimer0OverflowRate() const;
     UINT GetCexFrequency() const;
@@ -441,11 +444,11 @@ private:
 };
 
 // An import that reaches the PCA record gives the watchdog the state and marks that OK on the PCA
-// sheet gives it (D26). An imported PCA0MD sets the state: the lock bit set is the state the lock
+// sheet gives it. An imported PCA0MD sets the state: the lock bit set is the state the lock
 // box sets, the enable bit clear the state unticking "Enable Watchdog Timer" leaves, any other
-// value enabled; without PCA0MD the watchdog keeps its state (a new document's). The always-emit
-// flags then follow every watchdog rule the sheet's pages run, so the stop line comes before the
-// registers those rules count.
+// value enabled; both bits then leave the value, as the pages hold it, so the value written after
+// the stop line does not start the watchdog again. Without PCA0MD the watchdog keeps its state (a
+// new document's). The always-emit flags then follow the watchdog's rule.
 void ApplyImportedWatchdog(const PcaBinding& b, CDeviceDocument& doc);
 // That rule for a family's binding, as its page registry's import rule.
 template <const PcaBinding& B>

@@ -25,7 +25,7 @@ extern const Record kRecord;
 
 inline Watchdog WatchdogState(const Periph* p) { return pages::pca::WatchdogState(kRecord, p); }
 inline void SetWatchdogState(Periph* p, Watchdog s) { pages::pca::SetWatchdogState(kRecord, p, s); }
-inline void ApplyWatchdogEmitRule(Periph* p, Watchdog s) { pages::pca::ApplyWatchdogEmitRule(kRecord, p, s); }
+inline void ApplyWatchdogEmitRule(Periph* p) { pages::pca::ApplyWatchdogEmitRule(kRecord, p); }
 inline void ResetPca(Periph* p) { pages::pca::ResetPca(kRecord, p); }
 inline void RestoreCycleLength(Periph* p) { pages::pca::RestoreCycleLength(kRecord, p); }
 inline void UpdateArselCode(Periph* p) { pages::pca::UpdateArselCode(kRecord, p); }

@@ -10,12 +10,10 @@ using pages::CPcaCounterPage;
 using pages::CPcaModulePage;
 
 // XBR1 bits 1-0 count the CEX pins; the PCA0 interrupt is EIE1 bit 4. A mode keeps only the
-// CCF interrupt bit. The watchdog's emit rule counts PCA0CPL2 on the module page only, and there
-// PCA0CPM2 without its CCF bit; opening Module 2/WDT leaves an imported PCA0CPM2 as stored (the
-// page still shows and calculates the timeout while the watchdog is on). The calculators' boxes
-// are ours: the clock and target boxes of the other calculators (10131,
-// 10132), and in the timeout calculator 10432, 10439 and 10447 for the external, ECI and Timer 0
-// frequencies.
+// CCF interrupt bit. Opening Module 2/WDT leaves an imported PCA0CPM2 as stored (the page still
+// shows and calculates the timeout while the watchdog is on). The calculators' boxes are ours: the
+// clock and target boxes of the other calculators (10131, 10132), and in the timeout calculator
+// 10432, 10439 and 10447 for the external, ECI and Timer 0 frequencies.
 const pages::PcaBinding kPcaBinding = {
     .record = {.modules = 3,
                .watchdogModule = 2,
@@ -81,11 +79,6 @@ const pages::PcaBinding kPcaBinding = {
     .realTimeClock = false,
     .watchdogBoxesUnderTimer = true,
     .pwmCycleRadios = 1,
-    .counterRuleCountsCompare = false,
-    .moduleRuleModeBits = 0xFE,
-    // Module 2's page runs its watchdog rule from its watchdog boxes and timeout calculator only;
-    // its compare boxes, which its refresh writes, refresh the display alone.
-    .moduleRuleOnShow = false,
     .modeKeep = 0x01,
     .overflowText = "Enable PCA Counter/Timer Overflow Interrupt (occurs when CF is set)",
     .timeoutRegister = "PCA0CPL2",

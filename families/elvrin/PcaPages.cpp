@@ -10,9 +10,7 @@ using pages::CPcaCounterPage;
 using pages::CPcaModulePage;
 
 // XBR1 bits 7-6 count the CEX pins; the PCA0 interrupt is EIE1 bit 3; Timer 0 runs on SYSCLK by
-// CKCON bit 3. A mode keeps only the CCF interrupt bit. The watchdog's emit rule counts PCA0MD,
-// the counter and PCA0CPM2 on the PCA0 page, and PCA0CPL2 and PCA0CPM2 but its bit 0 on the module
-// pages. The dialogs of the CEX frequency and duty cycle calculators and the module pages'
+// CKCON bit 3. A mode keeps only the CCF interrupt bit. The dialogs of the CEX frequency and duty cycle calculators and the module pages'
 // crossbar text have no ids of their own: 11752, 11753 and 11725 (PCA clock 11741, target 11743,
 // duty cycle 11745).
 const pages::PcaBinding kPcaBinding = {
@@ -80,8 +78,6 @@ const pages::PcaBinding kPcaBinding = {
     .realTimeClock = false,
     .watchdogBoxesUnderTimer = true,
     .pwmCycleRadios = 1,
-    .counterRuleCountsCompare = false,
-    .moduleRuleModeBits = 0xFE,
     .modeKeep = 0x01,
     .overflowText = "Enable PCA Counter/Timer Overflow Interrupt (occurs when CF is set)",
     .timeoutRegister = "PCA0CPL2",

@@ -10,8 +10,7 @@ using pages::CPcaCounterPage;
 using pages::CPcaModulePage;
 
 // XBR1 bits 1-0 count the CEX pins; the PCA0 interrupt is EIE1 bit 4. A mode keeps only the
-// CCF interrupt bit. The watchdog's emit rule counts PCA0CPL2 on the module page only, and there
-// PCA0CPM2 without its CCF bit. With the watchdog on, Module 2/WDT shows and calculates the
+// CCF interrupt bit. With the watchdog on, Module 2/WDT shows and calculates the
 // timeout whatever mode a stored PCA0CPM2 keeps. The duty-cycle and ECI dialogs' value boxes are
 // ours (12323, the target box of the other calculators).
 const pages::PcaBinding kPcaBinding = {
@@ -80,8 +79,6 @@ const pages::PcaBinding kPcaBinding = {
     .realTimeClock = false,
     .watchdogBoxesUnderTimer = true,
     .pwmCycleRadios = 1,
-    .counterRuleCountsCompare = false,
-    .moduleRuleModeBits = 0xFE,
     .modeKeep = 0x01,
     .overflowText = "Enable PCA Counter/Timer Overflow Interrupt (occurs when CF is set)",
     .timeoutRegister = "PCA0CPL2",

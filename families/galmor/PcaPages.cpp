@@ -16,8 +16,6 @@ namespace {
 // compare registers in low/high pairs from 8; the CEX pin count in XBR1 bits 2-0 (port I/O 12);
 // timebase codes 12 and 14 have no radio; the COVF interrupt box is PCA0PWM bit 5. The mode
 // radios' ids are not consecutive; the match box is enabled by the 8 to 11-bit PWM radios only.
-// The watchdog's emit rule counts PCA0CPL2 and the mode bits of PCA0CPM2 on module 2's page, the
-// whole PCA0CPM2 and no PCA0CPL2 on the PCA0 page.
 const pages::PcaBinding kPca = {
     .record = {.modules = 3,
                .watchdogModule = 2,
@@ -79,8 +77,6 @@ const pages::PcaBinding kPca = {
     .realTimeClock = false,
     .watchdogBoxesUnderTimer = true,
     .pwmCycleRadios = 4,
-    .counterRuleCountsCompare = false,
-    .moduleRuleModeBits = 0xF6,
     .modeKeep = 0x09,
     .overflowText = "Enable PCA 16-Bit Counter/Timer Overflow Interrupt\n(occurs when CF is set)",
     .timeoutRegister = "PCA0CPL2",

@@ -15,8 +15,7 @@ namespace {
 // Five modules, module 4 the watchdog; no PCA0PWM, so 8 and 16-bit PWM only; the compare
 // registers lie low bytes first (PCA0CPL0-4 at 9-13, PCA0CPH0-4 at 14-18); the CEX pin count in
 // XBR1 bits 2-0 (port I/O 12); timebase codes 12 and 14 are reserved. The mode is PCA0CPMn & 0xFE.
-// The watchdog's emit rule counts the whole PCA0CPM4 and no PCA0CPL4 on the PCA0 page, PCA0CPL4
-// and the mode bits of PCA0CPM4 on module 4's page. Opening module 4 with the watchdog on leaves
+// "Enable PCA0" runs the watchdog's emit rule too. Opening module 4 with the watchdog on leaves
 // a stored mode as it is; a zero input leaves the CEX calculator open without a message.
 // "Configure Port I/O" opens the crossbar page alone. The CEX crossbar text's id is this module's
 // own choice.
@@ -82,9 +81,8 @@ const pages::PcaBinding kPca = {
     .cexCountShift = 0,
     .realTimeClock = false,
     .watchdogBoxesUnderTimer = true,
+    .runBoxAppliesWatchdogRule = true,
     .pwmCycleRadios = 1,
-    .counterRuleCountsCompare = false,
-    .moduleRuleModeBits = 0xFE,
     .modeKeep = 0x01,
     .overflowText = "Enable PCA Counter/Timer Overflow Interrupt (occurs when CF is set)",
     .timeoutRegister = "PCA0CPL4",

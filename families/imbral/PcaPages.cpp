@@ -14,9 +14,7 @@ namespace {
 
 // Five modules, module 4 the watchdog; no PCA0PWM, so 8 and 16-bit PWM only; the compare
 // registers lie low bytes first (PCA0CPL0-4 at 9-13, PCA0CPH0-4 at 14-18); the CEX pin count in
-// XBR1 bits 2-0; timebase codes 12 and 14 are reserved. The watchdog's emit rule counts the
-// whole PCA0CPM4 and no PCA0CPL4 on the PCA0 page, PCA0CPL4 and the mode bits of PCA0CPM4 on
-// the Module 4/WDT page.
+// XBR1 bits 2-0; timebase codes 12 and 14 are reserved.
 const pages::PcaBinding kPca = {
     .record = {.modules = 5,
                .watchdogModule = 4,
@@ -80,8 +78,6 @@ const pages::PcaBinding kPca = {
     .realTimeClock = false,
     .watchdogBoxesUnderTimer = true,
     .pwmCycleRadios = 1,
-    .counterRuleCountsCompare = false,
-    .moduleRuleModeBits = 0xFE,
     .modeKeep = 0x01,
     .overflowText = "Enable PCA Counter/Timer Overflow Interrupt (occurs when CF is set)",
     .timeoutRegister = "PCA0CPL4",

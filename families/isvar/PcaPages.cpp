@@ -10,9 +10,8 @@ using pages::CPcaCounterPage;
 using pages::CPcaModulePage;
 
 // XBR1 bits 7-6 count the CEX pins; the PCA0 interrupt is EIE1 bit 3; Timer 0 runs on SYSCLK by
-// CKCON bit 3. A mode keeps only the CCF interrupt bit. The watchdog's emit rule counts PCA0MD,
-// the counter and PCA0CPM2 on the PCA0 page, and PCA0CPL2 and PCA0CPM2 but its bit 0 on the module
-// pages; after a Reset the assembler enable line ends in ";".
+// CKCON bit 3. A mode keeps only the CCF interrupt bit; after a Reset the assembler enable line
+// ends in ";".
 const pages::PcaBinding kPcaBinding = {
     .record = {.modules = 3,
                .watchdogModule = 2,
@@ -76,8 +75,6 @@ const pages::PcaBinding kPcaBinding = {
     .realTimeClock = false,
     .watchdogBoxesUnderTimer = true,
     .pwmCycleRadios = 1,
-    .counterRuleCountsCompare = false,
-    .moduleRuleModeBits = 0xFE,
     .modeKeep = 0x01,
     .overflowText = "Enable PCA Counter/Timer Overflow Interrupt (occurs when CF is set)",
     .timeoutRegister = "PCA0CPL2",

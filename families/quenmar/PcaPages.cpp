@@ -12,15 +12,16 @@ using pages::CPcaModulePage;
 // Six modules on a record without PCA0PWM: 8 and 16-bit PWM only, the mode read with the
 // interrupt bit ignored. PCA0L/H at 8/9, PCA0CPL0-5 at 10-15, PCA0CPH0-5 at 16-21. Module 4
 // is the watchdog of the PCA0 page and of Reset, module 5 a second watchdog with its own line
-// after PCA0CPL5. XBR1 bits 2-0 count the CEX pins, EIE1 bit 4 enables the PCA0 interrupt,
-// CKCON bit 2 clocks Timer 0 with SYSCLK; timebase codes 12 and 14 are reserved. The watchdog's
-// emit rule counts PCA0CPL4 on the Module 4 page alone and the mode bits of PCA0CPMn on the
-// module pages. With its watchdog on, the Module 4 or Module 5/WDT page shows and calculates the
-// timeout whatever mode a stored PCA0CPMn keeps.
+// after PCA0CPL5 (one line after PCA0CPL5 while both are on). A new part has the watchdog off
+// and its PCA0MD no stop line. XBR1 bits 2-0 count the CEX pins, EIE1 bit 4 enables the PCA0
+// interrupt, CKCON bit 2 clocks Timer 0 with SYSCLK; timebase codes 12 and 14 are reserved. With
+// its watchdog on, the Module 4 or Module 5/WDT page shows and calculates the timeout whatever
+// mode a stored PCA0CPMn keeps.
 const pages::PcaBinding kPcaBinding = {
     .record = {.modules = 6,
                .watchdogModule = 4,
                .secondWatchdogModule = 5,
+               .watchdogStartsOff = true,
                .pwm = -1,
                .counterL = 8,
                .counterH = 9,
@@ -86,9 +87,6 @@ const pages::PcaBinding kPcaBinding = {
     .realTimeClock = false,
     .watchdogBoxesUnderTimer = true,
     .pwmCycleRadios = 1,
-    .counterRuleCountsCompare = false,
-    .moduleRuleModeBits = 0xFE,
-    .secondRuleCountsCompare = false,
     .modeKeep = 0x01,
     .overflowText = "Enable PCA Counter/Timer Overflow Interrupt (occurs when CF is set)",
     .timeoutRegister = "PCA0CPL4",

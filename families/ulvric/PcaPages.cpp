@@ -12,8 +12,6 @@ using pages::CPcaModulePage;
 // XBR1 bits 2-0 count the CEX pins; the PCA0 interrupt is EIE1 bit 2. A mode keeps only the
 // CCF interrupt bit; opening Module 2/WDT leaves an imported PCA0CPM2 as stored (D7), and
 // with the watchdog on the page still shows and calculates the timeout.
-// The watchdog's emit rule counts the whole PCA0CPM2 and no PCA0CPL2 on the PCA0 page, PCA0CPL2
-// and the mode bits of PCA0CPM2 on the Module 2/WDT page.
 const pages::PcaBinding kPcaBinding = {
     .record = {.modules = 3,
                .watchdogModule = 2,
@@ -78,8 +76,6 @@ const pages::PcaBinding kPcaBinding = {
     .realTimeClock = false,
     .watchdogBoxesUnderTimer = true,
     .pwmCycleRadios = 1,
-    .counterRuleCountsCompare = false,
-    .moduleRuleModeBits = 0xFE,
     .modeKeep = 0x01,
     .overflowText = "Enable PCA Counter/Timer Overflow Interrupt (occurs when CF is set)",
     .timeoutRegister = "PCA0CPL2",

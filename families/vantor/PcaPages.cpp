@@ -15,10 +15,9 @@ namespace {
 // Five modules, module 4 the watchdog; no PCA0PWM, so 8 and 16-bit PWM only; the compare
 // registers lie low bytes first (PCA0CPL0-4 at 9-13, PCA0CPH0-4 at 14-18); the CEX pin count in
 // XBR1 bits 2-0 (port I/O 12); timebase codes 12 and 14 are reserved. The mode byte leaves out the
-// interrupt enable alone, and a mode change keeps only that bit. On module 4's page the
-// watchdog's emit rule counts the mode bits 7-1 of PCA0CPM4; opening that page with the watchdog
-// on keeps a stored mode (the refresh only reads) yet shows and calculates the timeout. The
-// page's own watchdog lines end in ";".
+// interrupt enable alone, and a mode change keeps only that bit. Opening module 4's page with the
+// watchdog on keeps a stored mode (the refresh only reads) yet shows and calculates the timeout.
+// The page's own watchdog lines end in ";".
 const pages::PcaBinding kPca = {
     .record = {.modules = 5,
                .watchdogModule = 4,
@@ -83,7 +82,6 @@ const pages::PcaBinding kPca = {
     .realTimeClock = false,
     .watchdogBoxesUnderTimer = true,
     .pwmCycleRadios = 1,
-    .moduleRuleModeBits = 0xFE,
     .modeKeep = 0x01,
     .overflowText = "Enable PCA Counter/Timer Overflow Interrupt (occurs when CF is set)",
     .timeoutRegister = "PCA0CPL4",

@@ -82,11 +82,6 @@ const pages::PcaBinding kPca = {
     .realTimeClock = false,
     .watchdogBoxesUnderTimer = true,
     .pwmCycleRadios = 1,
-    .counterRuleCountsCompare = false,
-    .moduleRuleModeBits = 0xFE,
-    .moduleRuleCountsCompare = false,
-    // Module 5's page runs its watchdog rule from its watchdog boxes and timeout only, not when shown.
-    .moduleRuleOnShow = false,
     .modeKeep = 0x01,
     .overflowText = "Enable PCA Counter/Timer Overflow Interrupt (occurs when CF is set)",
     .timeoutRegister = "PCA0CPL5",

@@ -33,11 +33,12 @@ TEST(PcaThreeModuleRecord, WatchdogLivesInPca0cpl2) {
     for (const auto& c : cases) {
         Periph q = NewRecord();
         if (c.changedPos >= 0) q.regs[size_t(c.changedPos)].value = 0x01;
-        ApplyWatchdogEmitRule(kThree, &q, Watchdog::Enabled);
+        ApplyWatchdogEmitRule(kThree, &q);
         EXPECT_EQ(q.regs[1].alwaysEmit, c.flags) << c.changedPos;
         EXPECT_EQ(q.regs[15].alwaysEmit, c.flags) << c.changedPos;
     }
-    ApplyWatchdogEmitRule(kThree, &p, Watchdog::Disabled);
+    SetWatchdogState(kThree, &p, Watchdog::Disabled);
+    ApplyWatchdogEmitRule(kThree, &p);
     EXPECT_EQ(p.regs[1].alwaysEmit, 1);
     EXPECT_EQ(p.regs[15].alwaysEmit, 0);
 }

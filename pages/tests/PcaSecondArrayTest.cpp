@@ -43,7 +43,7 @@ TEST(PcaSecondArray, NoWatchdogTextsOrFlags) {
     p.regs[9].value = 0x01; // the counter's low byte, where a watchdog-less record must not write
     p.regs[21].cAfter = "    SFRPAGE   = ACTIVE2_PAGE;\r\n";
     p.regs[21].alwaysEmit = 1;
-    ApplyWatchdogEmitRule(kSecond, &p, WatchdogState(kSecond, &p));
+    ApplyWatchdogEmitRule(kSecond, &p);
     EXPECT_EQ(p.regs[1].alwaysEmit, 0);
     EXPECT_EQ(p.regs[9].alwaysEmit, 0);
     ResetPca(kSecond, &p);

@@ -1,17 +1,15 @@
 // D7 for configurations made on the pages: after a few changes on the PCA pages and OK, the sheet
 // opened again and ended with OK at once, or with any one of its pages shown before OK, keeps
 // every code line. The changes are those that made a look drop lines: the watchdog turned off
-// with its module in 9-bit PWM (the PCA0 page's rule clears the watchdog register's mark), the
-// watchdog's compare-low byte typed (the PCA0 page's rule leaves it out and drops the stop
-// lines), the watchdog module's interrupt box ticked and a PCA0 page box clicked twice (the module
-// page's rule leaves that bit out), and, where a changed low compare byte marks the high one, a
-// Reset after a typed low byte (Reset keeps the mark, a look must too). A look sets only the flags
-// that its family's rules on showing a page set: after the PCA0 page's rule dropped the watchdog
-// lines of a typed compare-low byte, showing the watchdog module's page brings them back only where
-// that page runs its rule when shown.
+// with its module in 9-bit PWM (a rule clearing the watchdog register's mark), the watchdog's
+// compare-low byte typed (a rule leaving it out would drop the stop lines), the watchdog module's
+// interrupt box ticked and a PCA0 page box clicked twice (a rule leaving that bit out), and, where
+// a changed low compare byte marks the high one, a Reset after a typed low byte (Reset keeps the
+// mark, a look must too). The watchdog's one rule counts the compare on every page: a PCA0 page
+// box clicked twice after the compare-low byte was typed keeps the watchdog lines, and so does
+// showing the watchdog module's page.
 #include "ScenarioBatch.h"
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -70,20 +68,6 @@ const std::vector<Family> kFamilies = {
     {"Zorvan", "Zorvan01", 38016, kPca, "Module 3", 6441},
 };
 
-// A family whose PCA0 page's rule leaves PCA0CPLn out, and whether its watchdog module's page runs
-// its own rule when shown: from its refresh, or from the compare-low box that its refresh writes.
-// Yelvik's module rule leaves PCA0CPL5 out as well.
-struct ShowRule {
-    const char* name;
-    bool ruleOnShow;
-};
-
-const std::vector<ShowRule> kShowRules = {
-    {"Corvish", false}, {"Elvrin", true}, {"Forsk", true},  {"Galmor", true}, {"Hennik", true},
-    {"Imbral", true},   {"Isvar", true},  {"Kelmar", true}, {"Quenmar", true}, {"Tarven", true},
-    {"Ulvric", true},   {"Wendal", true}, {"Yelvik", false},
-};
-
 // PCA0MD at its reset value, written only by its always-emit flag (with the stop line where the
 // family has one).
 const char* const kStopLine = "    PCA0MD    = 0x00;";
@@ -111,22 +95,14 @@ std::vector<scenariobatch::Case> Cases(const Family& f) {
         Made(f, "watchdog on, its interrupt box ticked, a PCA0 page box clicked twice",
              page + "click " + std::to_string(f.interrupt) + "\npage \"PCA0\"\nclick " + std::to_string(f.idle) +
                  "\nclick " + std::to_string(f.idle) + "\n")};
-    auto find = [&](const std::vector<ShowRule>& rules) {
-        return std::find_if(rules.begin(), rules.end(), [&](const ShowRule& r) { return std::string(r.name) == f.name; });
-    };
-    if (const auto show = find(kShowRules); show != kShowRules.end()) {
-        // The PCA0 page's rule, run by a user's clicks, drops the stop lines the typed byte gave.
-        const std::string click = "click " + std::to_string(f.idle) + "\n";
-        const std::string look = "command " + std::to_string(f.command) + "\n  dialog " +
-                                 scenariobatch::Quoted(f.sheet) + "\n    " + page + "    ok\n";
-        cases.push_back(Made(f,
-                             show->ruleOnShow ? "showing the watchdog module's page sets the watchdog lines again"
-                                                    : "showing the watchdog module's page sets no watchdog line",
-                             page + "type " + std::to_string(f.lowBox) + " \"01\"\npage \"PCA0\"\n" + click + click,
-                             "expect-no-code " + scenariobatch::Quoted(kStopLine) + "\n" + look +
-                                 (show->ruleOnShow ? "expect-code " : "expect-no-code ") +
-                                 scenariobatch::Quoted(kStopLine) + "\n"));
-    }
+    // The PCA0 page's clicks keep the stop lines the typed byte gave; the look keeps them too.
+    const std::string click = "click " + std::to_string(f.idle) + "\n";
+    const std::string look =
+        "command " + std::to_string(f.command) + "\n  dialog " + scenariobatch::Quoted(f.sheet) + "\n    " + page + "    ok\n";
+    const std::string kept = "expect-code " + scenariobatch::Quoted(kStopLine) + "\n";
+    cases.push_back(Made(f, "the PCA0 page clicked after the low compare byte, then the watchdog module's page shown",
+                         page + "type " + std::to_string(f.lowBox) + " \"01\"\npage \"PCA0\"\n" + click + click,
+                         kept + look + kept));
     if (f.nineBit)
         cases.push_back(Made(f, "watchdog off, its module in 9-bit PWM",
                              page + "uncheck " + std::to_string(f.enable) + "\nclick " + std::to_string(f.nineBit) + "\n"));

@@ -19,9 +19,11 @@ enum class State {
     // The lock bit set (with or without the enable bit), as the lock box sets it: both boxes ticked,
     // PCA0MD and the watchdog's compare register written with the lock line after them.
     Locked,
-    // The enable bit set: on, not locked; the import writes what the PCA0 page's rule writes for a
+    // The enable bit set: on, not locked; the import writes what the watchdog's rule writes for a
     // changed PCA0MD.
     On,
+    // Locked and On: the enable and lock bits leave the value written, which therefore does not
+    // start the watchdog before its compare is written.
 };
 
 struct Import {
@@ -73,16 +75,16 @@ const std::vector<Import> kImports = {
     {"Abrel01", 0x20, State::Locked, 55023, "Module 5/WDT", 23732, 23731, "PCA0CPL5"},
     {"Tarven01", 0x60, State::Locked, 50415, "Module 4/WDT", 21757, 21756, "PCA0CPL4"},
     {"Ulvric01", 0x60, State::Locked, 44511, "Module 2/WDT", 12746, 12745, "PCA0CPL2"},
-    {"Abrel01", 0x40, State::On, 55023, "Module 5/WDT", 23732, 23731, "PCA0CPL5"},
-    {"Imbral01", 0x40, State::On, 50316, "Module 4/WDT", 21067, 21066, "PCA0CPL4"},
-    {"Calvet01", 0x40, State::On, 50213, "Module 2", 20329, 20331, "PCA0CPL2"},
+    {"Abrel01", 0x48, State::On, 55023, "Module 5/WDT", 23732, 23731, "PCA0CPL5"},
+    {"Imbral01", 0x48, State::On, 50316, "Module 4/WDT", 21067, 21066, "PCA0CPL4"},
+    {"Calvet01", 0x48, State::On, 50213, "Module 2", 20329, 20331, "PCA0CPL2"},
     // A new Quenmar part has its watchdog off; an imported enable bit turns module 4's on.
-    {"Quenmar01", 0x40, State::On, 48212, "Module 4", 16710, 16709, "PCA0CPL4", true,
+    {"Quenmar01", 0x48, State::On, 48212, "Module 4", 16710, 16709, "PCA0CPL4", true,
      "page \"Module 5/WDT\"\nexpect-unchecked 16710"},
 };
 
 std::string Hex(unsigned v) {
-    char b[8];
+    char b[16];
     std::snprintf(b, sizeof b, "0x%02X", v);
     return b;
 }
@@ -94,7 +96,7 @@ std::string Line(const std::string& name, const std::string& rest) {
 
 std::string Script(const Import& i) {
     using scenariobatch::Quoted;
-    const std::string stop = Line("PCA0MD", "&= ~0x40;"), value = Line("PCA0MD", "= " + Hex(i.pca0md) + ";"),
+    const std::string stop = Line("PCA0MD", "&= ~0x40;"), value = Line("PCA0MD", "= " + Hex(i.pca0md & ~0x60u) + ";"),
                       start = Line("PCA0MD", "|= 0x40;");
     std::string code, after, boxes;
     auto box = [&](const char* state, int id) { boxes += "    expect-" + std::string(state) + " " + std::to_string(id) + "\n"; };

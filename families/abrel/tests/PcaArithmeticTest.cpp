@@ -118,7 +118,8 @@ TEST(PcaRecord, WatchdogEmitRule) {
     for (const auto& c : cases) {
         Periph p = NewPcaRecord();
         if (c.changedPos >= 0) p.regs[size_t(c.changedPos)].value = 0x01;
-        ApplyWatchdogEmitRule(&p, c.state);
+        SetWatchdogState(&p, c.state);
+        ApplyWatchdogEmitRule(&p);
         EXPECT_EQ(p.regs[kPca0md].alwaysEmit, c.md) << int(c.state) << " pos " << c.changedPos;
         EXPECT_EQ(p.regs[kPca0cpl5].alwaysEmit, c.cpl5) << int(c.state) << " pos " << c.changedPos;
     }
@@ -135,7 +136,7 @@ TEST(PcaRecord, WatchdogStateLivesInTheAfterText) {
     Periph shortRecord;
     EXPECT_EQ(WatchdogState(&shortRecord), Watchdog::Disabled);
     SetWatchdogState(&shortRecord, Watchdog::Enabled); // no PCA0CPL5: nothing written
-    ApplyWatchdogEmitRule(&shortRecord, Watchdog::Locked);
+    ApplyWatchdogEmitRule(&shortRecord);
     EXPECT_TRUE(shortRecord.regs.empty());
 }
 
