@@ -83,6 +83,8 @@ std::string Line(const std::string& name, const std::string& rest) {
 }
 
 const std::string kStop = Line("PCA0MD", "&= ~0x40;"), kStart = Line("PCA0MD", "|= 0x40;");
+// The program started without a part window.
+const std::string kStarted = "start\n  dialog \"New Project\"\n    cancel\n";
 
 struct Write {
     std::string reg;
@@ -166,7 +168,7 @@ void AddPageCases(const Family& f, std::vector<scenariobatch::Case>& cases) {
 // out of the value written after the stop line.
 void AddImportCases(const Family& f, std::vector<scenariobatch::Case>& cases) {
     const std::string on = f.startsOff ? " PCA0MD=0x40" : "";
-    std::string script = "start\n  dialog \"New Project\"\n    cancel\n";
+    std::string script = kStarted;
     auto import = [&](const std::string& regs, const std::vector<Write>& writes) {
         script += "import " + scenariobatch::Quoted(f.part) + " " + regs + "\n" + Watched(f, writes);
     };
@@ -217,7 +219,7 @@ void AddKeptCases(const Family& f, std::vector<scenariobatch::Case>& cases) {
     };
     for (const auto& k : kept) {
         if (k.actions.empty()) continue;
-        std::string script = "start\n  dialog \"New Project\"\n    cancel\n";
+        std::string script = kStarted;
         for (int bit = 0; bit < 8; ++bit)
             script += "import " + scenariobatch::Quoted(f.part) + " " + Cpm(f) + "=" + Hex(1u << bit) + on + "\n" +
                       Sheet(f, Page(f, true) + k.actions, false) + Watched(f, {{"PCA0MD", 0}, {Cpm(f), 1u << bit}, {Cpl(f), 0}});
@@ -237,7 +239,7 @@ void AddMatchCases(const Family& f, std::vector<scenariobatch::Case>& cases) {
     for (const MatchBox& m : kMatchBoxes)
         if (std::string(m.part) == f.part)
             cases.push_back({std::string(f.part) + ": an imported match bit unticked",
-                             "start\n  dialog \"New Project\"\n    cancel\nimport " + scenariobatch::Quoted(f.part) + " " +
+                             kStarted + "import " + scenariobatch::Quoted(f.part) + " " +
                                  Cpm(f) + "=0x08\n" + Watched(f, {{"PCA0MD", 0}, {Cpm(f), 0x08}, {Cpl(f), 0}}) +
                                  Sheet(f, Page(f, true) + "click " + std::to_string(m.match) + "\n", false) + Unwatched(f)});
 }
@@ -254,7 +256,7 @@ TEST(PcaWatchdogRule, OneRuleOnEveryPageAndForImports) {
     EXPECT_TRUE(scenariobatch::AllPass(cases, SCENARIO_RUNNER, "setwise-pca-watchdog-rule"));
 }
 
-const std::string kStarted = "start\n  dialog \"New Project\"\n    cancel\n", kSaved = "saved.tqn";
+const std::string kSaved = "saved.tqn";
 
 Reg* Find(Periph& p, const std::string& name) {
     for (Reg& r : p.regs)
@@ -274,7 +276,7 @@ std::string Patched(const std::string& bytes, const std::string& cpl, const Patc
     SerializeProject(in, deviceId, clocks, data);
     bool patched = false;
     for (auto& [id, p] : data.periphs)
-        if (Reg *md = Find(p, "PCA0MD"), *wdt = Find(p, cpl); md && wdt) patched = patch(*md, *wdt, p);
+        if (Reg* md = Find(p, "PCA0MD"), *wdt = Find(p, cpl); md && wdt) patched = patch(*md, *wdt, p);
     if (!patched) return "";
     CArchive out;
     SerializeProject(out, deviceId, clocks, data);
@@ -299,7 +301,8 @@ struct OldProject {
 void AddMarks(const Family& f, std::vector<OldProject>& projects) {
     for (const Control& c : Controls(f)) {
         if (c.what != std::string("PCA0L") && c.what != std::string("the compare")) continue;
-        projects.push_back({c.what + std::string(" without the marks"), f, NewPart(f) + Sheet(f, Page(f, c.modulePage) + c.change, true),
+        projects.push_back({c.what + std::string(" without the marks"), f,
+                            NewPart(f) + Sheet(f, Page(f, c.modulePage) + c.change, true),
                             [](Reg& md, Reg& wdt, Periph&) {
                                 const bool marked = md.alwaysEmit && wdt.alwaysEmit;
                                 md.alwaysEmit = wdt.alwaysEmit = 0;
@@ -320,9 +323,11 @@ void AddMarks(const Family& f, std::vector<OldProject>& projects) {
 // the watchdog): one line after PCA0CPL5 starts or locks it.
 void AddTwoLines(const Family& f, std::vector<OldProject>& projects) {
     if (f.secondModule < 0) return;
-    const std::string second = "page " + scenariobatch::Quoted(f.secondPage) + "\ncheck " + std::to_string(f.enable) + "\n",
-                      both = Page(f, true) + "check " + std::to_string(f.enable) + "\ntype " + std::to_string(f.cpl) + " \"10\"\n" +
-                             second + "type " + std::to_string(f.secondCpl) + " \"20\"\n";
+    auto on = [&](const std::string& page, int cpl, const char* value) {
+        return "page " + scenariobatch::Quoted(page) + "\ncheck " + std::to_string(f.enable) + "\ntype " +
+               std::to_string(cpl) + " \"" + value + "\"\n";
+    };
+    const std::string both = on(f.page, f.cpl, "10") + on(f.secondPage, f.secondCpl, "20");
     const std::string five = "PCA0CPL" + std::to_string(f.secondModule);
     auto project = [&](const char* what, const std::string& actions, const char* line) {
         return OldProject{what, f, NewPart(f) + Sheet(f, actions, false),
@@ -334,10 +339,12 @@ void AddTwoLines(const Family& f, std::vector<OldProject>& projects) {
                               return oneLine;
                           },
                           "expect-code-lines 7 \"void PCA_Init()\" \"{\" " + Line("PCA0MD", "= 0x00;") + " " +
-                              Line(Cpl(f), "= 0x10;") + " " + Line(five, "= 0x20;") + " " + Line("PCA0MD", line) + " \"}\"\n"};
+                              Line(Cpl(f), "= 0x10;") + " " + Line(five, "= 0x20;") + " " + Line("PCA0MD", line) +
+                              " \"}\"\n"};
     };
     projects.push_back(project("both watchdogs on, a line after each", both, "|= 0x40;"));
-    projects.push_back(project("both watchdogs on, the second locked", both + "check " + std::to_string(f.lock) + "\n", "|= 0x20;"));
+    projects.push_back(
+        project("both watchdogs on, the second locked", both + "check " + std::to_string(f.lock) + "\n", "|= 0x20;"));
 }
 
 TEST(PcaWatchdogRule, OpenedProjectsFollowTheRule) {
@@ -348,7 +355,8 @@ TEST(PcaWatchdogRule, OpenedProjectsFollowTheRule) {
     }
     std::vector<scenariobatch::Case> saving;
     for (const OldProject& p : projects)
-        saving.push_back({std::string(p.f.part) + ": " + p.what + ", saved", p.script + "save-project \"$SCN/" + kSaved + "\"\n"});
+        saving.push_back(
+            {std::string(p.f.part) + ": " + p.what + ", saved", p.script + "save-project \"$SCN/" + kSaved + "\"\n"});
     std::vector<std::string> failures;
     const std::vector<std::string> saved =
         scenariobatch::SavedFiles(saving, kSaved, SCENARIO_RUNNER, "setwise-pca-watchdog-open", failures);
@@ -363,14 +371,16 @@ TEST(PcaWatchdogRule, OpenedProjectsFollowTheRule) {
             continue;
         }
         cases.push_back({what,
-                         kStarted + "open \"$SCN/old.tqn\"\n" + p.code + "save-project \"again.tqn\"\nexpect-file \"again.tqn\" \"$SCN/" +
+                         kStarted + "open \"$SCN/old.tqn\"\n" + p.code +
+                             "save-project \"again.tqn\"\nexpect-file \"again.tqn\" \"$SCN/" +
                              (p.kept ? "old.tqn" : kSaved) + "\"\n",
                          {{"old.tqn", old}, {kSaved, saved[i]}}});
     }
     // A new project of each part saved and opened again is the same file.
     for (const Family& f : kFamilies)
         cases.push_back({std::string(f.part) + ": a new project saved and opened again",
-                         NewPart(f) + "save-project \"a.tqn\"\nclose\nopen \"a.tqn\"\nsave-project \"b.tqn\"\nexpect-file \"a.tqn\" \"b.tqn\"\n"});
+                         NewPart(f) + "save-project \"a.tqn\"\nclose\nopen \"a.tqn\"\n"
+                                      "save-project \"b.tqn\"\nexpect-file \"a.tqn\" \"b.tqn\"\n"});
     EXPECT_TRUE(scenariobatch::AllPass(cases, SCENARIO_RUNNER, "setwise-pca-watchdog-open"));
 }
 
