@@ -43,6 +43,10 @@ void CFamilyView::ApplyImportRules(CDeviceDocument* doc) {
     if (doc) m_binding.registry().ApplyImportRules(*doc);
 }
 
+void CFamilyView::ApplyOpenRules(CDeviceDocument* doc) {
+    if (doc) m_binding.registry().ApplyOpenRules(*doc);
+}
+
 void RegisterFamily(CResourceModule& module, const ViewBinding& binding, const std::vector<FamilyPart>& parts,
                     const CRuntimeClass* view) {
     if (!module.FindMenu(parts.front().resourceId)) {

@@ -30,6 +30,7 @@ public:
     BOOL OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query = false) override;
     // The registry's import rules.
     void ApplyImportRules(CDeviceDocument* doc) override;
+    void ApplyOpenRules(CDeviceDocument* doc) override;
 
 private:
     const ViewBinding& m_binding;

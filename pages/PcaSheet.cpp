@@ -1190,6 +1190,28 @@ void ApplyImportedWatchdog(const PcaBinding& b, CDeviceDocument& doc) {
     ApplyWatchdogEmitRule(rec, p);
 }
 
+void ApplyOpenedWatchdog(const PcaBinding& b, CDeviceDocument& doc) {
+    const Record& rec = b.record;
+    if (!rec.HasWatchdog() || !b.watchdogEmitRule) return;
+    auto it = doc.deviceData.periphs.find(b.pcaId);
+    if (it == doc.deviceData.periphs.end()) return;
+    Periph* p = &it->second;
+    if (rec.secondWatchdogModule >= 0) {
+        const Watchdog first = TextState(RegPtr(p, rec.WatchdogPos())),
+                       second = TextState(RegPtr(p, rec.Cpl(rec.secondWatchdogModule)));
+        // The lock on either line locks both.
+        if (first != Watchdog::Disabled && second != Watchdog::Disabled)
+            SetWatchdogState(rec, p, first == Watchdog::Locked || second == Watchdog::Locked ? Watchdog::Locked
+                                                                                           : Watchdog::Enabled);
+    }
+    // A part that starts with its watchdog off has nothing to stop while it stays off.
+    const std::vector<Record> watchdogs = WatchdogRecords(rec);
+    if (!rec.watchdogStartsOff || std::any_of(watchdogs.begin(), watchdogs.end(), [p](const Record& w) {
+            return WatchdogState(w, p) != Watchdog::Disabled;
+        }))
+        ApplyWatchdogEmitRule(rec, p, true);
+}
+
 namespace {
 
 // The pages on their copies and the document's clocks (null without a document).

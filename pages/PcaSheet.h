@@ -5,6 +5,7 @@
 #pragma once
 
 #include "BoundPage.h"
+#include "Registry.h"
 
 #include <algorithm>
 #include <array>
@@ -455,6 +456,14 @@ template <const PcaBinding& B>
 void ImportedWatchdogRule(CDeviceDocument& doc) {
     ApplyImportedWatchdog(B, doc);
 }
+// A project opened from a file gets the watchdog lines and marks the pages give its record: two
+// watchdog modules both on, each with a line after its own PCA0CPLn (as earlier versions saved
+// them), share the one line after the later PCA0CPLn; then the always-emit rule runs as on showing
+// a page, setting flags only (not while the watchdog of a part that starts with it off stays off).
+void ApplyOpenedWatchdog(const PcaBinding& b, CDeviceDocument& doc);
+// That rule for a family's binding, as its page registry's open rule.
+template <const PcaBinding& B>
+constexpr PageRegistry::OpenRule OpenedWatchdogRule{[](CDeviceDocument& doc) { ApplyOpenedWatchdog(B, doc); }};
 
 // Puts the PCA0 page and the module pages on the command's copies (PCA, interrupts, port I/O,
 // timers) and clocks, then runs the sheet; OK stores the PCA copy.

@@ -21,12 +21,18 @@ public:
     using Templates = void (*)(CResourceModule& module);
     // What an engine re-derives on an imported document (the view runs it once, before FixImport).
     using ImportRule = void (*)(CDeviceDocument& doc);
+    // What an engine re-derives on a project opened from a file (the view runs it once, at its
+    // first update).
+    struct OpenRule {
+        void (*run)(CDeviceDocument& doc);
+    };
 
     // Registers at load time: `static const PageRegistry::Entry e{Registry(), id, &Run};`
     struct Entry {
         Entry(PageRegistry& r, UINT id, Command run) { r.m_commands[id] = run; }
         Entry(PageRegistry& r, Templates add) { r.m_templates.push_back(add); }
         Entry(PageRegistry& r, ImportRule rule) { r.m_importRules.push_back(rule); }
+        Entry(PageRegistry& r, OpenRule rule) { r.m_openRules.push_back(rule); }
     };
 
     Command Find(UINT id) const {
@@ -47,11 +53,15 @@ public:
     void ApplyImportRules(CDeviceDocument& doc) const {
         for (ImportRule rule : m_importRules) rule(doc);
     }
+    void ApplyOpenRules(CDeviceDocument& doc) const {
+        for (OpenRule rule : m_openRules) rule.run(doc);
+    }
 
 private:
     std::map<UINT, Command> m_commands;
     std::vector<Templates> m_templates;
     std::vector<ImportRule> m_importRules;
+    std::vector<OpenRule> m_openRules;
 };
 
 } // namespace pages

@@ -59,6 +59,8 @@ void CDeviceView::OnInitialUpdate() {
         ApplyImportRules(doc);
         FixImport(doc);
         doc->SetModifiedFlag(); // an import is a change not yet saved
+    } else if (!doc->GetPathName().IsEmpty()) {
+        ApplyOpenRules(doc);
     }
     SetWindowText(doc->GenerateCode());
     ColorizeText(doc);

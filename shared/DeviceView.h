@@ -37,6 +37,9 @@ public:
     virtual void FixImport(CDeviceDocument* doc) {}
     // The import rules of the page engines the family binds, run before FixImport (none here).
     virtual void ApplyImportRules(CDeviceDocument* doc) {}
+    // The open rules of those engines, run once on first display of a project opened from a file
+    // (none here).
+    virtual void ApplyOpenRules(CDeviceDocument* doc) {}
 
     // Print shows the print dialog first; without it the job goes to the default printer.
     virtual bool AsksForPrinter() const { return true; }

@@ -93,6 +93,10 @@ void CAbrelView::ApplyImportRules(CDeviceDocument* doc) {
     ApplyImportedResetSources(*doc);
 }
 
+void CAbrelView::ApplyOpenRules(CDeviceDocument* doc) {
+    if (doc) ApplyOpenedPca(*doc);
+}
+
 void CAbrelView::OnPeripheralsPortio() {
     CPeripheralCommand command(*this, "Port I/O");
     CDeviceDocument* doc = command.Document();

@@ -11,6 +11,7 @@ public:
     void HeaderNames(int deviceId, CString& cName, CString& asmName) const override;
     void FixImport(CDeviceDocument* doc) override;
     void ApplyImportRules(CDeviceDocument* doc) override;
+    void ApplyOpenRules(CDeviceDocument* doc) override;
 
     void OnPeripheralsPortio();
     void OnPeripheralsOscillators();

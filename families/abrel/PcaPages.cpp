@@ -74,6 +74,8 @@ void AddPcaTemplates(CResourceModule& module) { pages::AddPcaTemplates(module, k
 
 void ApplyImportedPca(CDeviceDocument& doc) { pages::ApplyImportedWatchdog(kPca, doc); }
 
+void ApplyOpenedPca(CDeviceDocument& doc) { pages::ApplyOpenedWatchdog(kPca, doc); }
+
 void RunPcaSheet(CPeripheralCommand& command) {
     CPCA0PropPage pca0;
     CPCA0Module0PropPage module0;

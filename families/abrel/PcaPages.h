@@ -14,6 +14,8 @@ void AddPcaTemplates(CResourceModule& module);
 void RunPcaSheet(CPeripheralCommand& command);
 // The watchdog's state from an imported PCA0MD (D26).
 void ApplyImportedPca(CDeviceDocument& doc);
+// The watchdog's lines and marks of a project opened from a file, as the pages derive them.
+void ApplyOpenedPca(CDeviceDocument& doc);
 
 // The record rules and arithmetic on this family's six-module record (watchdog in PCA0CPL5).
 namespace pca {

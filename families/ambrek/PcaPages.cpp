@@ -93,6 +93,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_AMBREK_PCA, &RunPca},
     {Registry(), &AddTemplates},
     {Registry(), &pages::ImportedWatchdogRule<kPcaBinding>},
+    {Registry(), pages::OpenedWatchdogRule<kPcaBinding>},
 };
 
 } // namespace

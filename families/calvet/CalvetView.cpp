@@ -30,6 +30,10 @@ void CCalvetView::ApplyImportRules(CDeviceDocument* doc) {
     if (doc) Registry().ApplyImportRules(*doc);
 }
 
+void CCalvetView::ApplyOpenRules(CDeviceDocument* doc) {
+    if (doc) Registry().ApplyOpenRules(*doc);
+}
+
 BOOL CCalvetView::OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query) {
     if (Registry().Dispatch(id, code, *this, query)) return TRUE;
     return CDeviceView::OnCmdMsg(id, code, args, query);

@@ -68,6 +68,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_CALVET_PCA, &RunPca},
     {Registry(), &AddTemplates},
     {Registry(), &pages::ImportedWatchdogRule<kPca>},
+    {Registry(), pages::OpenedWatchdogRule<kPca>},
 };
 
 } // namespace

@@ -98,6 +98,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_CORVISH_PCA, &RunPca},
     {Registry(), &AddTemplates},
     {Registry(), &pages::ImportedWatchdogRule<kPcaBinding>},
+    {Registry(), pages::OpenedWatchdogRule<kPcaBinding>},
 };
 
 } // namespace

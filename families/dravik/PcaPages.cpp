@@ -94,6 +94,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_DRAVIK_PCA, &RunPca},
     {Registry(), &AddTemplates},
     {Registry(), &pages::ImportedWatchdogRule<kPcaBinding>},
+    {Registry(), pages::OpenedWatchdogRule<kPcaBinding>},
 };
 
 } // namespace

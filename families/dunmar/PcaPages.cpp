@@ -86,6 +86,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_DUNMAR_PCA, &RunPca},
     {Registry(), &AddTemplates},
     {Registry(), &pages::ImportedWatchdogRule<kPca>},
+    {Registry(), pages::OpenedWatchdogRule<kPca>},
 };
 
 } // namespace

@@ -171,6 +171,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_ERWOLD_PCA1, &RunPca1},
     {Registry(), &AddTemplates},
     {Registry(), &pages::ImportedWatchdogRule<kPca0>},
+    {Registry(), pages::OpenedWatchdogRule<kPca0>},
 };
 
 } // namespace

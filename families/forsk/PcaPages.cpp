@@ -99,6 +99,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_FORSK_PCA, &RunPca},
     {Registry(), &AddTemplates},
     {Registry(), &pages::ImportedWatchdogRule<kPcaBinding>},
+    {Registry(), pages::OpenedWatchdogRule<kPcaBinding>},
 };
 
 } // namespace

@@ -100,6 +100,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_GALMOR_PCA, &RunPca},
     {Registry(), &AddTemplates},
     {Registry(), &pages::ImportedWatchdogRule<kPca>},
+    {Registry(), pages::OpenedWatchdogRule<kPca>},
 };
 
 } // namespace

@@ -88,6 +88,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_GORVAN_PCA, &RunPca},
     {Registry(), &AddTemplates},
     {Registry(), &pages::ImportedWatchdogRule<kPca>},
+    {Registry(), pages::OpenedWatchdogRule<kPca>},
 };
 
 } // namespace

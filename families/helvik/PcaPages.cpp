@@ -88,6 +88,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_HELVIK_PCA, &RunPca},
     {Registry(), &AddTemplates},
     {Registry(), &pages::ImportedWatchdogRule<kPca>},
+    {Registry(), pages::OpenedWatchdogRule<kPca>},
 };
 
 } // namespace

@@ -105,6 +105,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_HENNIK_PCA, &RunPca},
     {Registry(), &AddTemplates},
     {Registry(), &pages::ImportedWatchdogRule<kPca>},
+    {Registry(), pages::OpenedWatchdogRule<kPca>},
 };
 
 } // namespace

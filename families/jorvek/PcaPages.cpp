@@ -83,6 +83,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_JORVEK_PCA, &RunPca},
     {Registry(), &AddTemplates},
     {Registry(), &pages::ImportedWatchdogRule<kPca>},
+    {Registry(), pages::OpenedWatchdogRule<kPca>},
 };
 
 } // namespace

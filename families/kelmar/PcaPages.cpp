@@ -98,6 +98,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_KELMAR_PCA, &RunPca},
     {Registry(), &AddTemplates},
     {Registry(), &pages::ImportedWatchdogRule<kPca>},
+    {Registry(), pages::OpenedWatchdogRule<kPca>},
 };
 
 } // namespace

@@ -96,6 +96,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_MARREK_PCA, &RunPca},
     {Registry(), &AddTemplates},
     {Registry(), &pages::ImportedWatchdogRule<kPcaBinding>},
+    {Registry(), pages::OpenedWatchdogRule<kPcaBinding>},
 };
 
 } // namespace

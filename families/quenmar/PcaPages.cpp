@@ -108,6 +108,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_QUENMAR_PCA, &RunPca},
     {Registry(), &AddTemplates},
     {Registry(), &pages::ImportedWatchdogRule<kPcaBinding>},
+    {Registry(), pages::OpenedWatchdogRule<kPcaBinding>},
 };
 
 } // namespace

@@ -87,6 +87,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_RIVASK_PCA, &RunPca},
     {Registry(), &AddTemplates},
     {Registry(), &pages::ImportedWatchdogRule<kPca>},
+    {Registry(), pages::OpenedWatchdogRule<kPca>},
 };
 
 } // namespace

@@ -102,6 +102,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_TARVEN_PCA, &RunPca},
     {Registry(), &AddTemplates},
     {Registry(), &pages::ImportedWatchdogRule<kPca>},
+    {Registry(), pages::OpenedWatchdogRule<kPca>},
 };
 
 } // namespace

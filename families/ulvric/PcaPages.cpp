@@ -95,6 +95,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_ULVRIC_PCA, &RunPca},
     {Registry(), &AddTemplates},
     {Registry(), &pages::ImportedWatchdogRule<kPcaBinding>},
+    {Registry(), pages::OpenedWatchdogRule<kPcaBinding>},
 };
 
 } // namespace

@@ -103,6 +103,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_VANTOR_PCA, &RunPca},
     {Registry(), &AddTemplates},
     {Registry(), &pages::ImportedWatchdogRule<kPca>},
+    {Registry(), pages::OpenedWatchdogRule<kPca>},
 };
 
 } // namespace

@@ -106,6 +106,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_WENDAL_PCA, &RunPca},
     {Registry(), &AddTemplates},
     {Registry(), &pages::ImportedWatchdogRule<kPca>},
+    {Registry(), pages::OpenedWatchdogRule<kPca>},
 };
 
 } // namespace

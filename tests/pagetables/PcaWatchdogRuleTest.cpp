@@ -3,10 +3,12 @@
 // PCA0CPLn or any bit of its PCA0CPMn, on whichever page holds the control or by an import, writes
 // the line that stops the watchdog before them and the line that starts it after the compare;
 // changed back by the same control, neither is written; and the code does not depend on which
-// page was changed last.
+// page was changed last. A project opened from a file gets the lines the rule gives it.
+#include "DeviceData.h"
 #include "ScenarioBatch.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,10 @@ struct Family {
     // watchdog is ticked on first and its compare and start line are always written.
     bool startsOff = false;
     const char* sheet = "Programmable Counter Array";
+    // A second watchdog module, its page and its PCA0CPLn box (-1: none).
+    int secondModule = -1;
+    const char* secondPage = "";
+    int secondCpl = 0;
 };
 
 const std::vector<Family> kFamilies = {
@@ -52,7 +58,8 @@ const std::vector<Family> kFamilies = {
     {"Jorvek01", 55122, "Module 5/WDT", 24547, 24546, 24548, 24545, 24549, 24558, 24557, 24064, 24559, 24593, 5},
     {"Kelmar01", 43016, "Module 4/WDT", 11334, 11333, 11335, 11332, 11336, 11353, 11352, 11355, 11354, 11441, 4},
     {"Marrek01", 55213, "Module 2/WDT", 25059, 25058, 25060, 25057, 25061, 25069, 25068, 25071, 25070, 25107, 2},
-    {"Quenmar01", 48212, "Module 4", 16710, 16709, 16711, 16708, 16712, 16729, 16728, 16731, 16730, 16829, 4, true},
+    {"Quenmar01", 48212, "Module 4", 16710, 16709, 16711, 16708, 16712, 16729, 16728, 16731, 16730, 16829, 4, true,
+     "Programmable Counter Array", 5, "Module 5/WDT", 16275},
     {"Rivask01", 50019, "Module 5/WDT", 18344, 18343, 18345, 18381, 18346, 18354, 18353, 18329, 18355, 18367, 5},
     {"Tarven01", 50415, "Module 4/WDT", 21757, 21756, 21758, 21755, 21759, 21775, 21774, 21777, 21776, 21857, 4},
     {"Ulvric01", 44511, "Module 2/WDT", 12746, 12745, 12747, 12744, 12748, 12765, 12764, 12767, 12766, 12793, 2},
@@ -76,6 +83,8 @@ std::string Line(const std::string& name, const std::string& rest) {
 }
 
 const std::string kStop = Line("PCA0MD", "&= ~0x40;"), kStart = Line("PCA0MD", "|= 0x40;");
+// The program started without a part window.
+const std::string kStarted = "start\n  dialog \"New Project\"\n    cancel\n";
 
 struct Write {
     std::string reg;
@@ -159,7 +168,7 @@ void AddPageCases(const Family& f, std::vector<scenariobatch::Case>& cases) {
 // out of the value written after the stop line.
 void AddImportCases(const Family& f, std::vector<scenariobatch::Case>& cases) {
     const std::string on = f.startsOff ? " PCA0MD=0x40" : "";
-    std::string script = "start\n  dialog \"New Project\"\n    cancel\n";
+    std::string script = kStarted;
     auto import = [&](const std::string& regs, const std::vector<Write>& writes) {
         script += "import " + scenariobatch::Quoted(f.part) + " " + regs + "\n" + Watched(f, writes);
     };
@@ -210,7 +219,7 @@ void AddKeptCases(const Family& f, std::vector<scenariobatch::Case>& cases) {
     };
     for (const auto& k : kept) {
         if (k.actions.empty()) continue;
-        std::string script = "start\n  dialog \"New Project\"\n    cancel\n";
+        std::string script = kStarted;
         for (int bit = 0; bit < 8; ++bit)
             script += "import " + scenariobatch::Quoted(f.part) + " " + Cpm(f) + "=" + Hex(1u << bit) + on + "\n" +
                       Sheet(f, Page(f, true) + k.actions, false) + Watched(f, {{"PCA0MD", 0}, {Cpm(f), 1u << bit}, {Cpl(f), 0}});
@@ -230,7 +239,7 @@ void AddMatchCases(const Family& f, std::vector<scenariobatch::Case>& cases) {
     for (const MatchBox& m : kMatchBoxes)
         if (std::string(m.part) == f.part)
             cases.push_back({std::string(f.part) + ": an imported match bit unticked",
-                             "start\n  dialog \"New Project\"\n    cancel\nimport " + scenariobatch::Quoted(f.part) + " " +
+                             kStarted + "import " + scenariobatch::Quoted(f.part) + " " +
                                  Cpm(f) + "=0x08\n" + Watched(f, {{"PCA0MD", 0}, {Cpm(f), 0x08}, {Cpl(f), 0}}) +
                                  Sheet(f, Page(f, true) + "click " + std::to_string(m.match) + "\n", false) + Unwatched(f)});
 }
@@ -245,6 +254,134 @@ TEST(PcaWatchdogRule, OneRuleOnEveryPageAndForImports) {
         AddMatchCases(f, cases);
     }
     EXPECT_TRUE(scenariobatch::AllPass(cases, SCENARIO_RUNNER, "setwise-pca-watchdog-rule"));
+}
+
+const std::string kSaved = "saved.tqn";
+
+Reg* Find(Periph& p, const std::string& name) {
+    for (Reg& r : p.regs)
+        if (r.name == name.c_str()) return &r;
+    return nullptr;
+}
+
+// Changes the record holding PCA0MD and the watchdog's PCA0CPLn (`wdt`); true when it changed
+// what the case needs changed.
+using Patch = std::function<bool(Reg& md, Reg& wdt, Periph& pca)>;
+
+// A saved project's bytes patched ("" when the patch found nothing to change).
+std::string Patched(const std::string& bytes, const std::string& cpl, const Patch& patch) {
+    CArchive in(std::vector<BYTE>(bytes.begin(), bytes.end()));
+    int deviceId = 0, clocks[5] = {};
+    CDeviceData data;
+    SerializeProject(in, deviceId, clocks, data);
+    bool patched = false;
+    for (auto& [id, p] : data.periphs)
+        if (Reg* md = Find(p, "PCA0MD"), *wdt = Find(p, cpl); md && wdt) patched = patch(*md, *wdt, p);
+    if (!patched) return "";
+    CArchive out;
+    SerializeProject(out, deviceId, clocks, data);
+    return std::string(out.Bytes().begin(), out.Bytes().end());
+}
+
+// A project file as an earlier version saved it, made from one this version saves: `script`
+// configures the part, `patch` turns its saved file into the earlier form. Opened, its code is
+// `code`; saved again, it is the file this version saved (`kept`: the opened file itself).
+struct OldProject {
+    std::string what;
+    const Family& f;
+    std::string script;
+    Patch patch;
+    std::string code;
+    bool kept = false;
+};
+
+// A changed PCA0L or watchdog compare whose PCA0MD and PCA0CPLn lack their always-emit marks (as
+// a version whose rule left the stop line out saved it): the watchdog is stopped before them and
+// started after the compare. A new project with both marks set beyond the rule keeps its lines.
+void AddMarks(const Family& f, std::vector<OldProject>& projects) {
+    for (const Control& c : Controls(f)) {
+        if (c.what != std::string("PCA0L") && c.what != std::string("the compare")) continue;
+        projects.push_back({c.what + std::string(" without the marks"), f,
+                            NewPart(f) + Sheet(f, Page(f, c.modulePage) + c.change, true),
+                            [](Reg& md, Reg& wdt, Periph&) {
+                                const bool marked = md.alwaysEmit && wdt.alwaysEmit;
+                                md.alwaysEmit = wdt.alwaysEmit = 0;
+                                return marked;
+                            },
+                            Watched(f, c.writes)});
+    }
+    projects.push_back({"a new project with both marks", f, NewPart(f) + (f.startsOff ? Sheet(f, "", true) : ""),
+                        [](Reg& md, Reg& wdt, Periph&) {
+                            const bool unmarked = !md.alwaysEmit || !wdt.alwaysEmit;
+                            md.alwaysEmit = wdt.alwaysEmit = 1;
+                            return unmarked;
+                        },
+                        Watched(f, {{"PCA0MD", 0}, {Cpl(f), 0}}), true});
+}
+
+// Quenmar's two watchdog modules on, each with its own line after its compare (module 4's starts
+// the watchdog): one line after PCA0CPL5 starts or locks it.
+void AddTwoLines(const Family& f, std::vector<OldProject>& projects) {
+    if (f.secondModule < 0) return;
+    auto on = [&](const std::string& page, int cpl, const char* value) {
+        return "page " + scenariobatch::Quoted(page) + "\ncheck " + std::to_string(f.enable) + "\ntype " +
+               std::to_string(cpl) + " \"" + value + "\"\n";
+    };
+    const std::string both = on(f.page, f.cpl, "10") + on(f.secondPage, f.secondCpl, "20");
+    const std::string five = "PCA0CPL" + std::to_string(f.secondModule);
+    auto project = [&](const char* what, const std::string& actions, const char* line) {
+        return OldProject{what, f, NewPart(f) + Sheet(f, actions, false),
+                          [five](Reg&, Reg& four, Periph& p) {
+                              Reg* later = Find(p, five);
+                              const bool oneLine = four.cAfter.IsEmpty() && later && !later->cAfter.IsEmpty();
+                              four.cAfter = "    PCA0MD    |= 0x40;\r\n";
+                              four.asmAfter = "    orl  PCA0MD,    #040h;\r\n";
+                              return oneLine;
+                          },
+                          "expect-code-lines 7 \"void PCA_Init()\" \"{\" " + Line("PCA0MD", "= 0x00;") + " " +
+                              Line(Cpl(f), "= 0x10;") + " " + Line(five, "= 0x20;") + " " + Line("PCA0MD", line) +
+                              " \"}\"\n"};
+    };
+    projects.push_back(project("both watchdogs on, a line after each", both, "|= 0x40;"));
+    projects.push_back(
+        project("both watchdogs on, the second locked", both + "check " + std::to_string(f.lock) + "\n", "|= 0x20;"));
+}
+
+TEST(PcaWatchdogRule, OpenedProjectsFollowTheRule) {
+    std::vector<OldProject> projects;
+    for (const Family& f : kFamilies) {
+        AddMarks(f, projects);
+        AddTwoLines(f, projects);
+    }
+    std::vector<scenariobatch::Case> saving;
+    for (const OldProject& p : projects)
+        saving.push_back(
+            {std::string(p.f.part) + ": " + p.what + ", saved", p.script + "save-project \"$SCN/" + kSaved + "\"\n"});
+    std::vector<std::string> failures;
+    const std::vector<std::string> saved =
+        scenariobatch::SavedFiles(saving, kSaved, SCENARIO_RUNNER, "setwise-pca-watchdog-open", failures);
+    ASSERT_TRUE(failures.empty()) << failures.front();
+
+    std::vector<scenariobatch::Case> cases;
+    for (size_t i = 0; i < projects.size(); ++i) {
+        const OldProject& p = projects[i];
+        const std::string what = std::string(p.f.part) + ": " + p.what, old = Patched(saved[i], Cpl(p.f), p.patch);
+        if (old.empty()) {
+            ADD_FAILURE() << what << ": the saved project is not in the form the patch changes";
+            continue;
+        }
+        cases.push_back({what,
+                         kStarted + "open \"$SCN/old.tqn\"\n" + p.code +
+                             "save-project \"again.tqn\"\nexpect-file \"again.tqn\" \"$SCN/" +
+                             (p.kept ? "old.tqn" : kSaved) + "\"\n",
+                         {{"old.tqn", old}, {kSaved, saved[i]}}});
+    }
+    // A new project of each part saved and opened again is the same file.
+    for (const Family& f : kFamilies)
+        cases.push_back({std::string(f.part) + ": a new project saved and opened again",
+                         NewPart(f) + "save-project \"a.tqn\"\nclose\nopen \"a.tqn\"\n"
+                                      "save-project \"b.tqn\"\nexpect-file \"a.tqn\" \"b.tqn\"\n"});
+    EXPECT_TRUE(scenariobatch::AllPass(cases, SCENARIO_RUNNER, "setwise-pca-watchdog-open"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -56,17 +57,19 @@ std::string Quoted(const std::string& text) {
     return out + "\"";
 }
 
-std::vector<std::string> Run(const std::vector<Case>& cases, const std::string& runner, const std::string& folderName) {
-    namespace fs = std::filesystem;
-    std::string temp = TempTemplate(folderName);
-    if (!mkdtemp(temp.data())) return {"cannot create a folder for the scenarios"};
-    const fs::path root = temp;
+namespace {
 
+namespace fs = std::filesystem;
+
+fs::path CaseFolder(const fs::path& root, size_t i) { return root / ("case" + std::to_string(i + 1)); }
+
+// The cases run in folders under `root`.
+std::vector<std::string> RunIn(const fs::path& root, const std::vector<Case>& cases, const std::string& runner) {
     // Each case in a folder of its own, so that fixtures of the same name stay apart.
     std::map<std::string, const Case*> files; // scenario path -> case
     std::string command = "'" + runner + "'";
     for (size_t i = 0; i < cases.size(); ++i) {
-        const fs::path folder = root / ("case" + std::to_string(i + 1));
+        const fs::path folder = CaseFolder(root, i);
         fs::create_directory(folder);
         for (const auto& [name, content] : cases[i].fixtures) std::ofstream(folder / name, std::ios::binary) << content;
         const fs::path scn = folder / "case.scn";
@@ -98,8 +101,34 @@ std::vector<std::string> Run(const std::vector<Case>& cases, const std::string& 
         else if (!c->fails && it->second.rfind("PASS ", 0) != 0)
             out.push_back(c->what + ": " + it->second.substr(it->second.find(".scn:") + 5));
     }
-    if (out.empty()) fs::remove_all(root);
     return out;
+}
+
+} // namespace
+
+std::vector<std::string> Run(const std::vector<Case>& cases, const std::string& runner, const std::string& folderName) {
+    std::string temp = TempTemplate(folderName);
+    if (!mkdtemp(temp.data())) return {"cannot create a folder for the scenarios"};
+    const std::vector<std::string> out = RunIn(temp, cases, runner);
+    if (out.empty()) fs::remove_all(temp);
+    return out;
+}
+
+std::vector<std::string> SavedFiles(const std::vector<Case>& cases, const std::string& name, const std::string& runner,
+                                    const std::string& folderName, std::vector<std::string>& failures) {
+    std::string temp = TempTemplate(folderName);
+    if (!mkdtemp(temp.data())) {
+        failures = {"cannot create a folder for the scenarios"};
+        return std::vector<std::string>(cases.size());
+    }
+    failures = RunIn(temp, cases, runner);
+    std::vector<std::string> saved;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        std::ifstream in(CaseFolder(temp, i) / name, std::ios::binary);
+        saved.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (failures.empty()) fs::remove_all(temp);
+    return saved;
 }
 
 } // namespace scenariobatch

@@ -21,6 +21,10 @@ struct Case {
 // One line per case that does not hold ("what: the runner's failure"; a case that must fail and
 // passes: "what: passes"); nothing when all hold.
 std::vector<std::string> Run(const std::vector<Case>& cases, const std::string& runner, const std::string& folderName);
+// Runs the cases as Run does and hands back, case by case, the file each saved as $SCN/`name` (""
+// where it saved none); `failures` gets Run's lines.
+std::vector<std::string> SavedFiles(const std::vector<Case>& cases, const std::string& name, const std::string& runner,
+                                    const std::string& folderName, std::vector<std::string>& failures);
 
 // Registers given as "NAME=VALUE NAME=VALUE" (decimal or 0x hex, low byte kept); null: none.
 std::vector<std::pair<std::string, unsigned long>> Registers(const char* list);
