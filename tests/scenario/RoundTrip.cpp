@@ -1041,7 +1041,8 @@ void Runner::OkKeepsPaging(const Line& line) {
 namespace {
 
 // The register a code line writes: its first word ("    PCA0MD    |= 0x40;" writes PCA0MD), or in
-// assembler the word after the instruction ("    mov  RSTSRC,    #002h" writes RSTSRC).
+// assembler the word after the instruction ("    mov  RSTSRC,    #002h" writes RSTSRC; a call
+// "    lcall PCA_Init" names the function it calls, as "    PCA_Init();" does).
 std::string WrittenRegister(const std::string& line) {
     auto word = [&line](size_t from) {
         const size_t first = line.find_first_not_of(' ', from);
@@ -1051,16 +1052,27 @@ std::string WrittenRegister(const std::string& line) {
         return std::pair<std::string, size_t>{line.substr(first, end - first), end};
     };
     const auto [first, end] = word(0);
-    return first == "mov" || first == "orl" || first == "anl" ? word(end).first : first;
+    for (const char* instruction : {"mov", "orl", "anl", "clr", "setb", "lcall"})
+        if (first == instruction) return word(end).first;
+    return first;
 }
 
-// Each line of the code that writes something, with the function it is in.
+// Each line of the code that writes something, with the function it is in: in C the function's
+// head ("void PCA_Init()"), in assembler "assembler" and the function's label ("assembler
+// PCA_Init"): Init_Device and each label it calls, not the labels of wait loops within a function.
+// A function's end ("}", "    ret") is no line of its own.
 std::vector<std::string> LinesInFunctions(const std::vector<std::string>& code) {
+    std::set<std::string> labels = {"Init_Device:"};
+    for (const std::string& l : code)
+        if (l.rfind("    lcall ", 0) == 0) labels.insert(l.substr(10) + ":");
     std::vector<std::string> out;
     std::string function;
     for (const std::string& l : code) {
-        if (l.rfind("void ", 0) == 0) function = l;
-        if (!WritesNothing(l) && l != "}") out.push_back(function + ": " + Quote(l));
+        if (l.rfind("void ", 0) == 0)
+            function = l;
+        else if (labels.count(l))
+            function = "assembler " + l.substr(0, l.size() - 1);
+        if (!WritesNothing(l) && l != "}" && l != "    ret") out.push_back(function + ": " + Quote(l));
     }
     return out;
 }
@@ -1071,9 +1083,11 @@ std::string EntryRegister(const std::string& entry) {
     return quote == std::string::npos ? "" : WrittenRegister(entry.substr(quote + 3));
 }
 
-// The name of the function of a LinesInFunctions entry ("void Reset_Sources_Init()" gives
-// Reset_Sources_Init).
+// The name of the function of a LinesInFunctions entry ("void Reset_Sources_Init()" and
+// "assembler Reset_Sources_Init" give Reset_Sources_Init).
 std::string EntryFunction(const std::string& entry) {
+    const std::string assembler = "assembler ";
+    if (entry.rfind(assembler, 0) == 0) return entry.substr(assembler.size(), entry.find(": \"") - assembler.size());
     const size_t head = entry.find("void ");
     const size_t open = entry.find('(', head);
     return head == std::string::npos || open == std::string::npos ? "" : entry.substr(head + 5, open - head - 5);
@@ -1284,7 +1298,7 @@ void Runner::UnreachedPagingAsNew(const Line& line) {
 
 // The sheet of each command given (each Peripherals command of the active part when none is),
 // opened and ended with OK at once, and again with each other page shown alone before OK: the
-// code keeps every line, each in its function (D7: a look may add what the sheet's rules derive,
+// code keeps every line, in C and in assembler, each in its function (D7: a look may add what the sheet's rules derive,
 // such as an ARSEL run, but drops no line and changes no value).
 std::string Runner::LookKeepsCode(const Line& line, const Commands& given, const std::set<std::string>& excused) {
     CMDIFrameWnd& main = Main(line);
@@ -1296,14 +1310,14 @@ std::string Runner::LookKeepsCode(const Line& line, const Commands& given, const
             continue;
         }
         for (int page = 0, pages = 1; page < pages; ++page) {
-            const std::vector<std::string> before = LinesInFunctions(CodeLines(line));
+            const std::vector<std::string> before = LinesInBothLanguages(line);
             Drive drive;
             drive.mode = Drive::Mode::Keep;
             drive.page = page;
             DriveCommand(line, id, name, drive);
             pages = drive.pages;
             std::vector<std::string> entries;
-            std::istringstream lines(Missing(before, LinesInFunctions(CodeLines(line)), "lost"));
+            std::istringstream lines(Missing(before, LinesInBothLanguages(line), "lost"));
             for (std::string entry; std::getline(lines, entry);) entries.push_back(entry);
             const std::string lost = Uncovered(entries, [&](const std::string& reg) { return excused.count(reg) != 0; });
             if (lost.empty()) continue;
@@ -1314,6 +1328,18 @@ std::string Runner::LookKeepsCode(const Line& line, const Commands& given, const
         }
     }
     return faults;
+}
+
+std::vector<std::string> Runner::LinesInBothLanguages(const Line& line) {
+    std::vector<std::string> lines = LinesInFunctions(CodeLines(line));
+    auto* doc = dynamic_cast<CDeviceDocument*>(Main(line).GetActiveDocument());
+    if (!doc) Fail(line, "no part window is open");
+    const int shown = doc->deviceData.codeFormat;
+    doc->deviceData.codeFormat = shown == 0 ? 1 : 0;
+    const CString other = doc->GenerateCode();
+    doc->deviceData.codeFormat = shown;
+    for (std::string& entry : LinesInFunctions(SplitCodeLines(other.str()))) lines.push_back(std::move(entry));
+    return lines;
 }
 
 void Runner::ExpectLookKeepsCode(const Line& line) {

@@ -412,12 +412,8 @@ CView* Runner::ActiveView() const {
     return child ? child->GetActiveView() : nullptr;
 }
 
-std::vector<std::string> Runner::CodeLines(const Line& line) {
-    Main(line);
-    CView* view = ActiveView();
-    if (!view || !view->m_hWnd) Fail(line, "no part window is open");
+std::vector<std::string> SplitCodeLines(const std::string& text) {
     std::vector<std::string> lines;
-    const std::string& text = view->m_hWnd->text.str();
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find("\r\n", start);
@@ -429,6 +425,13 @@ std::vector<std::string> Runner::CodeLines(const Line& line) {
         start = end + 2;
     }
     return lines;
+}
+
+std::vector<std::string> Runner::CodeLines(const Line& line) {
+    Main(line);
+    CView* view = ActiveView();
+    if (!view || !view->m_hWnd) Fail(line, "no part window is open");
+    return SplitCodeLines(view->m_hWnd->text.str());
 }
 
 // The same route as the real window's menus and toolbar take (CFrameWnd::RouteCommand).
@@ -766,7 +769,8 @@ void Runner::ExecProgramAction(const Line& line) {
         // Added: expect-look-keeps-code [COMMAND...]: the sheet of each command given (of every
         // Peripherals command of the active part when none is), ended with OK at once, and again
         // with each of its other pages shown alone before OK, message boxes declined, drops no
-        // line of the code, each in its function (D7).
+        // line of the code, in C and in assembler whichever the view shows, each in its function
+        // (D7).
         ExpectLookKeepsCode(line);
     } else if (a == "expect-import-ok-keeps-code") {
         // Added: expect-import-ok-keeps-code "PART" VALUE... [alone] [except=COMMAND:REGISTER[:PART] ...]:

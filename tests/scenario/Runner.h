@@ -23,6 +23,9 @@ namespace scenario {
 // A text in double quotes, with the escapes of the scenario language.
 std::string Quote(const std::string& s);
 
+// The lines of a generated file (CR LF line ends).
+std::vector<std::string> SplitCodeLines(const std::string& text);
+
 struct Failure {
     int line;
     std::string message;
@@ -103,6 +106,9 @@ private:
     CMDIFrameWnd& Main(const Line& line);
     CView* ActiveView() const;
     std::vector<std::string> CodeLines(const Line& line);
+    // The lines of the active part's code that write something, each with its function: in the
+    // language the view shows, then in the other one as the document generates it.
+    std::vector<std::string> LinesInBothLanguages(const Line& line);
     void RouteCommand(const Line& line, UINT id);
     UINT SaveSourceCommand(const Line& line);
     UINT MenuCommand(const Line& line, const std::string& popup, const std::string& text);
@@ -177,8 +183,8 @@ private:
     // answered No.
     std::string CloseAnsweringNo(const Line& line);
     // expect-look-keeps-code [COMMAND...]: each sheet ended with OK at once, and with each of its
-    // pages shown alone, keeps every code line but those of the `excused` registers; the faults
-    // found ("": none).
+    // pages shown alone, keeps every code line, in C and in assembler, but those of the `excused`
+    // registers; the faults found ("": none).
     std::string LookKeepsCode(const Line& line, const Commands& commands, const std::set<std::string>& excused = {});
     void ExpectLookKeepsCode(const Line& line);
     void CheckEndLooks();
