@@ -196,13 +196,23 @@ std::string Runner::Caption(CWnd& dialog) {
 void Runner::Run(const std::vector<Line>& lines, const std::string& name) {
     name_ = name;
     const char* folder = std::getenv("SETWISE_SCENARIO_C_SOURCES");
+    if (folder) {
+        // Made afresh: what an earlier run of the file saved goes, and the folder tells that it ran.
+        std::error_code ec;
+        std::filesystem::remove_all(std::filesystem::path(folder) / name, ec);
+        std::filesystem::create_directories(std::filesystem::path(folder) / name, ec);
+    }
+    bool saved = false;
     try {
         for (const Line& line : lines) Exec(line);
         CheckRoundTripExceptionsUsed();
+        // The code of the state the file ends in, before the end look drives its sheets.
+        saved = folder != nullptr;
+        if (folder) SaveCSources(folder, name);
         if (std::getenv("SETWISE_SCENARIO_LOOK_CHECK")) CheckEndLooks();
     } catch (const Failure&) {
         // The code of a failed file is compiled on its own; a failure to save it adds nothing.
-        if (folder) {
+        if (folder && !saved) {
             try {
                 SaveCSources(folder, name);
             } catch (const Failure&) {
@@ -210,7 +220,6 @@ void Runner::Run(const std::vector<Line>& lines, const std::string& name) {
         }
         throw;
     }
-    if (folder) SaveCSources(folder, name);
 }
 
 void Runner::Exec(const Line& line) {
@@ -501,7 +510,8 @@ void Runner::SaveCSources(const std::string& folder, const std::string& name) {
         main.MDIActivate(children[n]);
         auto* doc = dynamic_cast<CDeviceDocument*>(main.GetActiveDocument());
         if (!doc) continue;
-        if (doc->deviceData.codeFormat != 0) RouteCommand(line, MenuCommand(line, "Code Format", "C"));
+        const bool assembler = doc->deviceData.codeFormat != 0;
+        if (assembler) RouteCommand(line, MenuCommand(line, "Code Format", "C"));
         // A folder per scenario: Save Source As writes through a temporary file of a fixed name.
         std::string base = folder + "/" + name + "/" + name + "-" + std::to_string(n + 1);
         std::filesystem::create_directories(folder + "/" + name);
@@ -509,6 +519,7 @@ void Runner::SaveCSources(const std::string& folder, const std::string& name) {
         autoFile_ = true;
         RouteCommand(line, SaveSourceCommand(line));
         if (autoFile_) Fail(line, "no file dialog was shown for Save Source As");
+        if (assembler) RouteCommand(line, MenuCommand(line, "Code Format", "Asm"));
 
         // The part's own tables: those of a new document of its class.
         std::unique_ptr<CObject> made(doc->GetRuntimeClass()->CreateObject());

@@ -47,9 +47,10 @@ public:
 
     // Runs the lines of one file; throws Failure on the first failed expectation. With
     // SETWISE_SCENARIO_C_SOURCES=FOLDER set, the C source of every open part window is saved at
-    // the end, after a failure too, as FOLDER/NAME/NAME-N.c (Save Source As, after Code Format C
-    // when it shows assembler), and beside it NAME-N.sfr: the module that made the document, then
-    // the register names of its part's tables, one a line.
+    // the end (before the end look below), after a failure too, as FOLDER/NAME/NAME-N.c (Save
+    // Source As, after Code Format C when it shows assembler, and back), and beside it NAME-N.sfr:
+    // the module that made the document, then the register names of its part's tables, one a
+    // line. FOLDER/NAME is emptied first.
     // With SETWISE_SCENARIO_LOOK_CHECK set, a file that passed ends with expect-look-keeps-code on
     // every open part window (CheckEndLooks); the variable names the registers (blank-separated)
     // whose lines a sheet's OK may rewrite by its family's rule.

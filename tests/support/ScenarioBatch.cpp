@@ -56,20 +56,41 @@ std::string Quoted(const std::string& text) {
     return out + "\"";
 }
 
+namespace {
+
+// With SETWISE_SCENARIO_C_SOURCES=FOLDER set, the folder where the runner saves the C of one
+// batch's cases: FOLDER/TEST/N for the N-th batch of the running test; "": none.
+std::string CSourcesFolder() {
+    const char* folder = std::getenv("SETWISE_SCENARIO_C_SOURCES");
+    if (!folder || !*folder) return "";
+    static std::map<std::string, int> batches; // test -> batches run
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "batch";
+    for (char& c : name)
+        if (c == '/') c = '-';
+    return (std::filesystem::path(folder) / name / std::to_string(++batches[name])).string();
+}
+
+} // namespace
+
 std::vector<std::string> Run(const std::vector<Case>& cases, const std::string& runner, const std::string& folderName) {
     namespace fs = std::filesystem;
     std::string temp = TempTemplate(folderName);
     if (!mkdtemp(temp.data())) return {"cannot create a folder for the scenarios"};
     const fs::path root = temp;
 
-    // Each case in a folder of its own, so that fixtures of the same name stay apart.
+    // Each case in a folder of its own, so that fixtures of the same name stay apart, and under a
+    // name of its own, which names the folder of its C.
     std::map<std::string, const Case*> files; // scenario path -> case
     std::string command = "'" + runner + "'";
+    if (const std::string sources = CSourcesFolder(); !sources.empty())
+        command = "SETWISE_SCENARIO_C_SOURCES='" + sources + "' " + command;
     for (size_t i = 0; i < cases.size(); ++i) {
-        const fs::path folder = root / ("case" + std::to_string(i + 1));
+        const std::string name = "case" + std::to_string(i + 1);
+        const fs::path folder = root / name;
         fs::create_directory(folder);
-        for (const auto& [name, content] : cases[i].fixtures) std::ofstream(folder / name, std::ios::binary) << content;
-        const fs::path scn = folder / "case.scn";
+        for (const auto& [file, content] : cases[i].fixtures) std::ofstream(folder / file, std::ios::binary) << content;
+        const fs::path scn = folder / (name + ".scn");
         std::ofstream(scn, std::ios::binary) << cases[i].script;
         files[scn.string()] = &cases[i];
         command += " '" + scn.string() + "'";
