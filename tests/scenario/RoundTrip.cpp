@@ -357,7 +357,17 @@ struct Runner::Drive {
     bool agree = false;    // message boxes get the agreeing answer (Yes, OK) instead
     bool checkGrids = false; // each page's grid texts checked as the Qt host shows them
     std::string gridFaults;  // what that check found, a line each
+    bool checkTexts = false; // Measure: then each page's status texts (StatusTexts.h)
+    std::string textFaults;  // what that check found, a line each
 };
+
+void Runner::WindowChanged(WndState* wnd, UINT what) {
+    if (meter_) meter_->Changed(wnd, what);
+}
+
+void Runner::WindowDestroyed(WndState* wnd) {
+    if (meter_) meter_->Destroyed(wnd);
+}
 
 int Runner::DriveMessageBox(const CString& text, UINT type) {
     drive_->answered += "  message " + Quote(text.str()) + "\n";
@@ -524,6 +534,23 @@ void Runner::DriveModal(CWnd& dialog) {
             if (const DlgTemplate* t = sheet->GetPage(i)->GetTemplate())
                 drive.templates += (i ? ", " : "") + sheet->GetPage(i)->GetCaption().str() + " " + std::to_string(t->cx) +
                                    "x" + std::to_string(t->cy);
+        if (drive.checkTexts) {
+            // The pages again, each shown and its radios chosen in turn.
+            StatusTextMeter meter(dialog);
+            meter_ = &meter;
+            struct Following {
+                StatusTextMeter*& meter;
+                ~Following() { meter = nullptr; }
+            } following{meter_};
+            for (int i = 0; i < pages && drive.fault.empty(); ++i) {
+                if (!show(i)) continue;
+                const std::string faults = meter.PageFaults(Caption(dialog), [&] { return Ended(dialog); });
+                if (Ended(dialog))
+                    drive.fault = faults;
+                else
+                    drive.textFaults += faults;
+            }
+        }
     }
     const bool ok = drive.mode == Drive::Mode::Change || drive.mode == Drive::Mode::Keep || activate ||
                     drive.mode == Drive::Mode::ResetBehind || drive.mode == Drive::Mode::Touch;
@@ -1385,11 +1412,12 @@ void Runner::ForEachSheet(const Line& line,
     });
 }
 
-void Runner::SheetsFit(const Line& line, CSize most, const std::map<SheetKey, CSize>& allowed) {
-    std::string faults;
+void Runner::SheetsFit(const Line& line, CSize most, const std::map<SheetKey, CSize>& allowed, bool texts) {
+    std::string faults, cut;
     ForEachSheet(line, [&](const CString& family, const CString& part, bool high, UINT id, const std::string& name) {
         Drive drive;
         drive.mode = Drive::Mode::Measure;
+        drive.checkTexts = texts && !high;
         if (!shotsFolder_.empty()) {
             std::string folderName = part.str() + (high ? "-high" : "");
             std::replace(folderName.begin(), folderName.end(), '/', '-');
@@ -1405,9 +1433,13 @@ void Runner::SheetsFit(const Line& line, CSize most, const std::map<SheetKey, CS
         if (drive.size.cx > room.cx || drive.size.cy > room.cy)
             faults += where + " (" + std::to_string(id) + ") is " + std::to_string(drive.size.cx) + "x" +
                       std::to_string(drive.size.cy) + " (" + drive.templates + " dialog units)\n";
+        std::istringstream lines(drive.textFaults);
+        for (std::string fault; std::getline(lines, fault);) cut += part.str() + " " + fault + "\n";
     });
     if (!faults.empty())
-        Fail(line, "sheets larger than " + std::to_string(most.cx) + "x" + std::to_string(most.cy) + ":\n" + faults);
+        faults = "sheets larger than " + std::to_string(most.cx) + "x" + std::to_string(most.cy) + ":\n" + faults;
+    if (!cut.empty()) faults += "status texts cut:\n" + cut;
+    if (!faults.empty()) Fail(line, faults);
 }
 
 // Every grid of every page of every Peripherals sheet of every part, at both resolutions, as the

@@ -710,14 +710,22 @@ void Runner::ExecProgramAction(const Line& line) {
         // otherwise on reopening, on those parts (RoundTrip.cpp).
         RoundTripExcept(line);
     } else if (a == "expect-sheets-fit") {
-        // Added: expect-sheets-fit W H [FAMILY:COMMAND[:high]=WxH ...]: on this scenario's screen,
-        // the sheet of every Peripherals command of every part of every family asks for at most
-        // W x H pixels (its pages whole, without scroll bars), in the resolution the view starts
-        // in and at high resolution; FAMILY:COMMAND=WxH gives the sheet of that family's command
-        // a size of its own, with ":high" at high resolution.
+        // Added: expect-sheets-fit W H [FAMILY:COMMAND[:high]=WxH ...] [texts-whole]: on this
+        // scenario's screen, the sheet of every Peripherals command of every part of every family
+        // asks for at most W x H pixels (its pages whole, without scroll bars), in the resolution
+        // the view starts in and at high resolution; FAMILY:COMMAND=WxH gives the sheet of that
+        // family's command a size of its own, with ":high" at high resolution. With texts-whole,
+        // in the same walk, every status text of every page in the resolution the view starts in
+        // is whole in its label in its widest form, as the page shows it and after each of its
+        // radios is chosen in turn (StatusTexts.h).
         std::map<SheetKey, CSize> allowed;
+        bool texts = false;
         for (size_t i = 2; i < line.args.size(); ++i) {
             const Arg& arg = line.args[i];
+            if (arg.kind == Arg::Word && arg.key.empty() && arg.value == "texts-whole") {
+                texts = true;
+                continue;
+            }
             const size_t colon = arg.key.find(':');
             const bool high = arg.key.size() > 5 && arg.key.compare(arg.key.size() - 5, 5, ":high") == 0;
             CSize size;
@@ -725,7 +733,7 @@ void Runner::ExecProgramAction(const Line& line) {
                 Fail(line, "expect-sheets-fit: an exception is FAMILY:COMMAND=WxH or FAMILY:COMMAND:high=WxH");
             allowed[{arg.key.substr(0, colon), UINT(std::strtoul(arg.key.c_str() + colon + 1, nullptr, 0)), high}] = size;
         }
-        SheetsFit(line, {int(Number(line, 0)), int(Number(line, 1))}, allowed);
+        SheetsFit(line, {int(Number(line, 0)), int(Number(line, 1))}, allowed, texts);
     } else if (a == "expect-grids-whole") {
         // Added: expect-grids-whole [FAMILY=TEXT ...]: every grid on the pages of every Peripherals
         // sheet of every part of every family, at both resolutions, shows every unmerged cell text

@@ -4,6 +4,7 @@
 
 #include "Host.h"
 #include "ScriptParser.h"
+#include "StatusTexts.h"
 #include "afxwin.h"
 
 #include <functional>
@@ -75,6 +76,9 @@ public:
     int LogicalDpiY() override;
     void DialogUnitSize(const DlgTemplate* t, double& x, double& y) override;
     void ExitRequested() override { exited_ = true; }
+    // The sheet whose status texts are measured follows its windows.
+    void WindowChanged(WndState* wnd, UINT what) override;
+    void WindowDestroyed(WndState* wnd) override;
 
     ~Runner() override;
 
@@ -158,9 +162,10 @@ private:
     // its stop line whatever control of its sheet is changed.
     void WatchdogStopKept(const Line& line, const std::string& stop, const std::vector<std::string>& families);
     // expect-sheets-fit: every sheet of every family within a size, the allowed ones (by family,
-    // command and resolution: true for high) within their own.
+    // command and resolution: true for high) within their own; with `texts`, in the same walk,
+    // the status texts of their pages whole in the resolution the view starts in.
     using SheetKey = std::tuple<std::string, UINT, bool>;
-    void SheetsFit(const Line& line, CSize most, const std::map<SheetKey, CSize>& allowed);
+    void SheetsFit(const Line& line, CSize most, const std::map<SheetKey, CSize>& allowed, bool texts);
     // expect-grids-whole: every grid of every sheet's pages shows its cells and texts whole, but
     // the (family, cell text) pairs of `excused`.
     void GridsWhole(const Line& line, const std::set<std::pair<std::string, std::string>>& excused);
@@ -213,6 +218,7 @@ private:
     bool autoFile_ = false;
     std::string autoPath_;
     Drive* drive_ = nullptr;
+    StatusTextMeter* meter_ = nullptr;
     std::vector<RoundTripException> roundTripExceptions_;
     // An exception that no round trip of the file needed fails the file at its line.
     void CheckRoundTripExceptionsUsed();
