@@ -116,7 +116,8 @@ void StatusTextMeter::Destroyed(WndState* wnd) {
 }
 
 std::string StatusTextMeter::PageFaults(const std::string& where, const std::function<bool()>& ended) {
-    QApplication::processEvents();
+    // The layouts follow what the page shows (nothing else of the event loop changes a label).
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QTabWidget* tabs = tree_->Tabs();
     QWidget* page = tabs ? tabs->currentWidget() : tree_->Dialog();
     const QString at = QString::fromStdString(where) + (tabs ? " > " + tabs->tabText(tabs->currentIndex()) : QString());
@@ -126,7 +127,7 @@ std::string StatusTextMeter::PageFaults(const std::string& where, const std::fun
         if (r->isChecked() || !r->isEnabled() || !r->isVisibleTo(page)) continue;
         r->click();
         if (ended()) return (at + ": \"" + r->text() + "\" leaves the sheet\n").toStdString();
-        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         for (const QString& f : Faults(page))
             if (!faults.contains(f)) faults << f;
     }
