@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Compiles the generated C of the family modules with SDCC for the 8051, in C99 and in C89.
-#   compile-c.sh [--cover MODULE.so]... SCENARIO_RUNNER MODULE_FOLDER SCENARIO.scn...
+#   compile-c.sh [--cover MODULE.so]... SOURCES MODULE_FOLDER [SCENARIO.scn...]
 # The configurations are the states the scenarios end in (a failed one included) with part windows
-# of the modules in MODULE_FOLDER open: the runner saves the C source of each (Save Source As) and
-# the register names of its part's tables; each module named with --cover must have one at least.
+# of the modules in MODULE_FOLDER open, as the runner saved them when the scenarios ran with
+# SETWISE_SCENARIO_C_SOURCES=SOURCES: the C source of each (Save Source As) and beside it the
+# register names of its part's tables, in SOURCES/NAME/ for the scenario NAME.scn; a scenario
+# without its folder has not run, which fails. With no scenario named, every configuration under
+# SOURCES is compiled (there must be one). Each module named with --cover must have one at least.
 # Each file compiles against headers written here and nowhere else: an empty compiler_defs.h and
 # the part's defs header, which declares those registers and EXTRA_SFRS as SFRs (at any address),
 # EA as a bit and every SFR page constant. The C89 pass turns the // comments into /* */ first.
@@ -32,11 +35,11 @@ PAGES="ACTIVE_PAGE ACTIVE2_PAGE ADC0_PAGE ADC1_PAGE ADC2_PAGE AES0_PAGE CAN0_PAG
 # Dunmar external oscillator lines and the flash cache control around the Quenmar FLSCL line.
 EXTRA_SFRS="SFRPAGE REG0CN P0 CCH0CN"
 
-# Writes the headers of one configuration and compiles it in C99 and C89; prints one line per
-# failed standard with the compiler's first error.
+# Writes the headers of one configuration (SOURCES/NAME.c) and compiles it in C99 and C89; prints
+# one line per failed standard with the compiler's first error.
 compile() {
     local src=$1 name dir std err
-    name=${src##*/}
+    name=${src#"$sources"/}
     name=${name%.c}
     dir=$work/cc/$name
     mkdir -p "$dir"
@@ -79,41 +82,52 @@ while [ "${1:-}" = --cover ]; do
     cover+=("$2")
     shift 2
 done
-runner=$1
+sources=$(cd "$1" 2>/dev/null && pwd -P) || { echo "FAIL: no folder $1: the scenarios have not run"; exit 1; }
 modules=$(cd "$2" && pwd -P)
 shift 2
 command -v sdcc >/dev/null || { echo "FAIL: sdcc is not installed (./setwise.sh test installs it)"; exit 1; }
 
 work=$(mktemp -d -t setwise-sdcc-XXXXXX)
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/src" "$work/cc"
+mkdir "$work/cc"
 
 failed=0
-printf '%s\0' "$@" | SETWISE_SCENARIO_C_SOURCES="$work/src" xargs -0 -n 4 -P "$(nproc)" "$runner" >"$work/scenarios.log" 2>&1
-if grep -q '^FAIL' "$work/scenarios.log"; then
-    grep '^FAIL' "$work/scenarios.log"
-    failed=1
+found=()
+if [ $# -eq 0 ]; then
+    while IFS= read -r -d '' src; do found+=("$src"); done < <(find "$sources" -name '*.c' -print0 | sort -z)
+    [ ${#found[@]} -gt 0 ] || { echo "FAIL: no configuration under $sources"; failed=1; }
 fi
+for scn in "$@"; do
+    name=${scn##*/}
+    name=${name%.scn}
+    if [ ! -d "$sources/$name" ]; then
+        echo "FAIL $name: the scenario saved no code (it has not run)"
+        failed=1
+        continue
+    fi
+    for src in "$sources/$name"/*.c; do
+        [ -e "$src" ] && found+=("$src")
+    done
+done
 
 export -f compile
-export work EXTRA_SFRS PAGES
+export work sources EXTRA_SFRS PAGES
 
 # Only the configurations of the program's own modules (not the test modules of test-modules).
 covered=()
-sources=()
-for src in "$work"/src/*/*.c; do
-    [ -e "$src" ] || continue
+configurations=()
+for src in "${found[@]}"; do
     module=$(head -n 1 "${src%.c}.sfr")
     [ "${module%/*}" = "$modules" ] || continue
     covered+=("${module##*/}")
-    sources+=("$src")
+    configurations+=("$src")
 done
 uncovered=$(report_uncovered)
 [ -z "$uncovered" ] || { echo "$uncovered"; failed=1; }
 
-[ ${#sources[@]} -eq 0 ] || printf '%s\0' "${sources[@]}" | xargs -0 -I{} -P "$(nproc)" bash -c 'compile "$1"' _ {} >"$work/compile.log"
+[ ${#configurations[@]} -eq 0 ] || printf '%s\0' "${configurations[@]}" | xargs -0 -I{} -P "$(nproc)" bash -c 'compile "$1"' _ {} >"$work/compile.log"
 touch "$work/compile.log"
 bad=$(grep -c '^FAIL' "$work/compile.log")
 sort "$work/compile.log"
-echo "${#sources[@]} configurations of $(printf '%s\n' "${covered[@]}" | sort -u | grep -c .) modules compiled in C99 and C89: $bad failures"
+echo "${#configurations[@]} configurations of $(printf '%s\n' "${covered[@]}" | sort -u | grep -c .) modules compiled in C99 and C89: $bad failures"
 [ "$failed" -eq 0 ] && [ "$bad" -eq 0 ]

@@ -25,9 +25,15 @@ CResourceModule& Module() {
                                          Item(57604, "Save Project &As..."), Item(57602, "&Close Project"), Separator(),
                                          Item(55018, "Sa&ve Source As..."), Separator(), Item(57616, "Recent File", false, true),
                                          Separator(), Item(57665, "E&xit")}),
+                         Popup("&Peripherals", {Item(47001, "Timers...")}),
                          Popup("&Options", {Popup("Code Format", {Item(55020, "C", true), Item(55021, "Asm")})}),
                          Popup("&Help", {Item(57664, "&About Setwise...")})}});
     }
+    DlgTemplate timers;
+    timers.id = 120;
+    timers.caption = "Timer 0";
+    timers.items = {dlg::Check(121, "Clear Timer 0 First")};
+    module.AddDialog(timers);
     CResourceModule::Register(&module);
     return module;
 }
@@ -79,6 +85,36 @@ public:
 };
 IMPLEMENT_DYNCREATE(CSolvek02Doc, CDeviceDocument)
 
+// A page with a fault that a look at it shows in the assembler only: "Clear Timer 0 First" gives
+// TCON the lines that clear TL0 before it, but OK writes the assembler line only after a click on
+// the box.
+class CTimerPage : public CPropertyPage {
+public:
+    explicit CTimerPage(CDeviceDocument& doc) : CPropertyPage(120), doc_(doc) {}
+    BOOL OnInitDialog() override {
+        CPropertyPage::OnInitDialog();
+        CheckDlgButton(121, Tcon().cBefore.IsEmpty() ? BST_UNCHECKED : BST_CHECKED);
+        return TRUE;
+    }
+    void OnClear() { clicked_ = true; }
+    void OnOK() override {
+        Reg& tcon = Tcon();
+        const bool clear = IsDlgButtonChecked(121) == BST_CHECKED;
+        tcon.alwaysEmit = clear;
+        tcon.cBefore = clear ? "    TL0       = 0x00;\r\n" : "";
+        tcon.asmBefore = clear && clicked_ ? "    mov  TL0,       #000h\r\n" : "";
+    }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    Reg& Tcon() { return doc_.deviceData.periphs[3].regs[0]; }
+    CDeviceDocument& doc_;
+    bool clicked_ = false;
+};
+BEGIN_MESSAGE_MAP(CTimerPage, CPropertyPage)
+ON_BN_CLICKED(121, &CTimerPage::OnClear)
+END_MESSAGE_MAP()
+
 // A code view: applies an import on first display, shows the generated file, switches the format.
 class CTestView : public CView {
     DECLARE_DYNCREATE(CTestView)
@@ -100,6 +136,13 @@ public:
         Doc()->deviceData.codeFormat = 1;
         Regenerate();
     }
+    void OnTimers() {
+        CResourceScope scope(&Module());
+        CPropertySheet sheet("Timers");
+        CTimerPage page(*Doc());
+        sheet.AddPage(&page);
+        if (sheet.DoModal() == IDOK) Regenerate();
+    }
     void OnUpdateFormat(CCmdUI* ui) { ui->SetCheck(Doc()->deviceData.codeFormat == (ui->m_nID == 55021 ? 1 : 0)); }
     void OnSaveSource() {
         CFileDialog d(FALSE, "c", "Untitled.c", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "C Files (*.c)|*.c|All Files (*.*)|*.*|");
@@ -116,6 +159,7 @@ BEGIN_MESSAGE_MAP(CTestView, CView)
 ON_COMMAND(55018, &CTestView::OnSaveSource)
 ON_COMMAND(55020, &CTestView::OnFormatC)
 ON_COMMAND(55021, &CTestView::OnFormatAsm)
+ON_COMMAND(47001, &CTestView::OnTimers)
 ON_UPDATE_COMMAND_UI_RANGE(55020, 55021, &CTestView::OnUpdateFormat)
 END_MESSAGE_MAP()
 

@@ -357,7 +357,17 @@ struct Runner::Drive {
     bool agree = false;    // message boxes get the agreeing answer (Yes, OK) instead
     bool checkGrids = false; // each page's grid texts checked as the Qt host shows them
     std::string gridFaults;  // what that check found, a line each
+    bool checkTexts = false; // Measure: then each page's status texts (StatusTexts.h)
+    std::string textFaults;  // what that check found, a line each
 };
+
+void Runner::WindowChanged(WndState* wnd, UINT what) {
+    if (meter_) meter_->Changed(wnd, what);
+}
+
+void Runner::WindowDestroyed(WndState* wnd) {
+    if (meter_) meter_->Destroyed(wnd);
+}
 
 int Runner::DriveMessageBox(const CString& text, UINT type) {
     drive_->answered += "  message " + Quote(text.str()) + "\n";
@@ -524,6 +534,23 @@ void Runner::DriveModal(CWnd& dialog) {
             if (const DlgTemplate* t = sheet->GetPage(i)->GetTemplate())
                 drive.templates += (i ? ", " : "") + sheet->GetPage(i)->GetCaption().str() + " " + std::to_string(t->cx) +
                                    "x" + std::to_string(t->cy);
+        if (drive.checkTexts) {
+            // The pages again, each shown and its radios chosen in turn.
+            StatusTextMeter meter(dialog);
+            meter_ = &meter;
+            struct Following {
+                StatusTextMeter*& meter;
+                ~Following() { meter = nullptr; }
+            } following{meter_};
+            for (int i = 0; i < pages && drive.fault.empty(); ++i) {
+                if (!show(i)) continue;
+                const std::string faults = meter.PageFaults(Caption(dialog), [&] { return Ended(dialog); });
+                if (Ended(dialog))
+                    drive.fault = faults;
+                else
+                    drive.textFaults += faults;
+            }
+        }
     }
     const bool ok = drive.mode == Drive::Mode::Change || drive.mode == Drive::Mode::Keep || activate ||
                     drive.mode == Drive::Mode::ResetBehind || drive.mode == Drive::Mode::Touch;
@@ -1041,7 +1068,8 @@ void Runner::OkKeepsPaging(const Line& line) {
 namespace {
 
 // The register a code line writes: its first word ("    PCA0MD    |= 0x40;" writes PCA0MD), or in
-// assembler the word after the instruction ("    mov  RSTSRC,    #002h" writes RSTSRC).
+// assembler the word after the instruction ("    mov  RSTSRC,    #002h" writes RSTSRC; a call
+// "    lcall PCA_Init" names the function it calls, as "    PCA_Init();" does).
 std::string WrittenRegister(const std::string& line) {
     auto word = [&line](size_t from) {
         const size_t first = line.find_first_not_of(' ', from);
@@ -1051,16 +1079,27 @@ std::string WrittenRegister(const std::string& line) {
         return std::pair<std::string, size_t>{line.substr(first, end - first), end};
     };
     const auto [first, end] = word(0);
-    return first == "mov" || first == "orl" || first == "anl" ? word(end).first : first;
+    for (const char* instruction : {"mov", "orl", "anl", "clr", "setb", "lcall"})
+        if (first == instruction) return word(end).first;
+    return first;
 }
 
-// Each line of the code that writes something, with the function it is in.
+// Each line of the code that writes something, with the function it is in: in C the function's
+// head ("void PCA_Init()"), in assembler "assembler" and the function's label ("assembler
+// PCA_Init"): Init_Device and each label it calls, not the labels of wait loops within a function.
+// A function's end ("}", "    ret") is no line of its own.
 std::vector<std::string> LinesInFunctions(const std::vector<std::string>& code) {
+    std::set<std::string> labels = {"Init_Device:"};
+    for (const std::string& l : code)
+        if (l.rfind("    lcall ", 0) == 0) labels.insert(l.substr(10) + ":");
     std::vector<std::string> out;
     std::string function;
     for (const std::string& l : code) {
-        if (l.rfind("void ", 0) == 0) function = l;
-        if (!WritesNothing(l) && l != "}") out.push_back(function + ": " + Quote(l));
+        if (l.rfind("void ", 0) == 0)
+            function = l;
+        else if (labels.count(l))
+            function = "assembler " + l.substr(0, l.size() - 1);
+        if (!WritesNothing(l) && l != "}" && l != "    ret") out.push_back(function + ": " + Quote(l));
     }
     return out;
 }
@@ -1071,9 +1110,11 @@ std::string EntryRegister(const std::string& entry) {
     return quote == std::string::npos ? "" : WrittenRegister(entry.substr(quote + 3));
 }
 
-// The name of the function of a LinesInFunctions entry ("void Reset_Sources_Init()" gives
-// Reset_Sources_Init).
+// The name of the function of a LinesInFunctions entry ("void Reset_Sources_Init()" and
+// "assembler Reset_Sources_Init" give Reset_Sources_Init).
 std::string EntryFunction(const std::string& entry) {
+    const std::string assembler = "assembler ";
+    if (entry.rfind(assembler, 0) == 0) return entry.substr(assembler.size(), entry.find(": \"") - assembler.size());
     const size_t head = entry.find("void ");
     const size_t open = entry.find('(', head);
     return head == std::string::npos || open == std::string::npos ? "" : entry.substr(head + 5, open - head - 5);
@@ -1284,7 +1325,7 @@ void Runner::UnreachedPagingAsNew(const Line& line) {
 
 // The sheet of each command given (each Peripherals command of the active part when none is),
 // opened and ended with OK at once, and again with each other page shown alone before OK: the
-// code keeps every line, each in its function (D7: a look may add what the sheet's rules derive,
+// code keeps every line, in C and in assembler, each in its function (D7: a look may add what the sheet's rules derive,
 // such as an ARSEL run, but drops no line and changes no value).
 std::string Runner::LookKeepsCode(const Line& line, const Commands& given, const std::set<std::string>& excused) {
     CMDIFrameWnd& main = Main(line);
@@ -1296,14 +1337,14 @@ std::string Runner::LookKeepsCode(const Line& line, const Commands& given, const
             continue;
         }
         for (int page = 0, pages = 1; page < pages; ++page) {
-            const std::vector<std::string> before = LinesInFunctions(CodeLines(line));
+            const std::vector<std::string> before = LinesInBothLanguages(line);
             Drive drive;
             drive.mode = Drive::Mode::Keep;
             drive.page = page;
             DriveCommand(line, id, name, drive);
             pages = drive.pages;
             std::vector<std::string> entries;
-            std::istringstream lines(Missing(before, LinesInFunctions(CodeLines(line)), "lost"));
+            std::istringstream lines(Missing(before, LinesInBothLanguages(line), "lost"));
             for (std::string entry; std::getline(lines, entry);) entries.push_back(entry);
             const std::string lost = Uncovered(entries, [&](const std::string& reg) { return excused.count(reg) != 0; });
             if (lost.empty()) continue;
@@ -1314,6 +1355,18 @@ std::string Runner::LookKeepsCode(const Line& line, const Commands& given, const
         }
     }
     return faults;
+}
+
+std::vector<std::string> Runner::LinesInBothLanguages(const Line& line) {
+    std::vector<std::string> lines = LinesInFunctions(CodeLines(line));
+    auto* doc = dynamic_cast<CDeviceDocument*>(Main(line).GetActiveDocument());
+    if (!doc) Fail(line, "no part window is open");
+    const int shown = doc->deviceData.codeFormat;
+    doc->deviceData.codeFormat = shown == 0 ? 1 : 0;
+    const CString other = doc->GenerateCode();
+    doc->deviceData.codeFormat = shown;
+    for (std::string& entry : LinesInFunctions(SplitCodeLines(other.str()))) lines.push_back(std::move(entry));
+    return lines;
 }
 
 void Runner::ExpectLookKeepsCode(const Line& line) {
@@ -1359,11 +1412,12 @@ void Runner::ForEachSheet(const Line& line,
     });
 }
 
-void Runner::SheetsFit(const Line& line, CSize most, const std::map<SheetKey, CSize>& allowed) {
-    std::string faults;
+void Runner::SheetsFit(const Line& line, CSize most, const std::map<SheetKey, CSize>& allowed, bool texts) {
+    std::string faults, cut;
     ForEachSheet(line, [&](const CString& family, const CString& part, bool high, UINT id, const std::string& name) {
         Drive drive;
         drive.mode = Drive::Mode::Measure;
+        drive.checkTexts = texts && !high;
         if (!shotsFolder_.empty()) {
             std::string folderName = part.str() + (high ? "-high" : "");
             std::replace(folderName.begin(), folderName.end(), '/', '-');
@@ -1379,9 +1433,13 @@ void Runner::SheetsFit(const Line& line, CSize most, const std::map<SheetKey, CS
         if (drive.size.cx > room.cx || drive.size.cy > room.cy)
             faults += where + " (" + std::to_string(id) + ") is " + std::to_string(drive.size.cx) + "x" +
                       std::to_string(drive.size.cy) + " (" + drive.templates + " dialog units)\n";
+        std::istringstream lines(drive.textFaults);
+        for (std::string fault; std::getline(lines, fault);) cut += part.str() + " " + fault + "\n";
     });
     if (!faults.empty())
-        Fail(line, "sheets larger than " + std::to_string(most.cx) + "x" + std::to_string(most.cy) + ":\n" + faults);
+        faults = "sheets larger than " + std::to_string(most.cx) + "x" + std::to_string(most.cy) + ":\n" + faults;
+    if (!cut.empty()) faults += "status texts cut:\n" + cut;
+    if (!faults.empty()) Fail(line, faults);
 }
 
 // Every grid of every page of every Peripherals sheet of every part, at both resolutions, as the

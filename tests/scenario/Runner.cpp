@@ -196,13 +196,23 @@ std::string Runner::Caption(CWnd& dialog) {
 void Runner::Run(const std::vector<Line>& lines, const std::string& name) {
     name_ = name;
     const char* folder = std::getenv("SETWISE_SCENARIO_C_SOURCES");
+    if (folder) {
+        // Made afresh: what an earlier run of the file saved goes, and the folder tells that it ran.
+        std::error_code ec;
+        std::filesystem::remove_all(std::filesystem::path(folder) / name, ec);
+        std::filesystem::create_directories(std::filesystem::path(folder) / name, ec);
+    }
+    bool saved = false;
     try {
         for (const Line& line : lines) Exec(line);
         CheckRoundTripExceptionsUsed();
+        // The code of the state the file ends in, before the end look drives its sheets.
+        saved = folder != nullptr;
+        if (folder) SaveCSources(folder, name);
         if (std::getenv("SETWISE_SCENARIO_LOOK_CHECK")) CheckEndLooks();
     } catch (const Failure&) {
         // The code of a failed file is compiled on its own; a failure to save it adds nothing.
-        if (folder) {
+        if (folder && !saved) {
             try {
                 SaveCSources(folder, name);
             } catch (const Failure&) {
@@ -210,7 +220,6 @@ void Runner::Run(const std::vector<Line>& lines, const std::string& name) {
         }
         throw;
     }
-    if (folder) SaveCSources(folder, name);
 }
 
 void Runner::Exec(const Line& line) {
@@ -412,12 +421,8 @@ CView* Runner::ActiveView() const {
     return child ? child->GetActiveView() : nullptr;
 }
 
-std::vector<std::string> Runner::CodeLines(const Line& line) {
-    Main(line);
-    CView* view = ActiveView();
-    if (!view || !view->m_hWnd) Fail(line, "no part window is open");
+std::vector<std::string> SplitCodeLines(const std::string& text) {
     std::vector<std::string> lines;
-    const std::string& text = view->m_hWnd->text.str();
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find("\r\n", start);
@@ -429,6 +434,13 @@ std::vector<std::string> Runner::CodeLines(const Line& line) {
         start = end + 2;
     }
     return lines;
+}
+
+std::vector<std::string> Runner::CodeLines(const Line& line) {
+    Main(line);
+    CView* view = ActiveView();
+    if (!view || !view->m_hWnd) Fail(line, "no part window is open");
+    return SplitCodeLines(view->m_hWnd->text.str());
 }
 
 // The same route as the real window's menus and toolbar take (CFrameWnd::RouteCommand).
@@ -498,7 +510,8 @@ void Runner::SaveCSources(const std::string& folder, const std::string& name) {
         main.MDIActivate(children[n]);
         auto* doc = dynamic_cast<CDeviceDocument*>(main.GetActiveDocument());
         if (!doc) continue;
-        if (doc->deviceData.codeFormat != 0) RouteCommand(line, MenuCommand(line, "Code Format", "C"));
+        const bool assembler = doc->deviceData.codeFormat != 0;
+        if (assembler) RouteCommand(line, MenuCommand(line, "Code Format", "C"));
         // A folder per scenario: Save Source As writes through a temporary file of a fixed name.
         std::string base = folder + "/" + name + "/" + name + "-" + std::to_string(n + 1);
         std::filesystem::create_directories(folder + "/" + name);
@@ -506,6 +519,7 @@ void Runner::SaveCSources(const std::string& folder, const std::string& name) {
         autoFile_ = true;
         RouteCommand(line, SaveSourceCommand(line));
         if (autoFile_) Fail(line, "no file dialog was shown for Save Source As");
+        if (assembler) RouteCommand(line, MenuCommand(line, "Code Format", "Asm"));
 
         // The part's own tables: those of a new document of its class.
         std::unique_ptr<CObject> made(doc->GetRuntimeClass()->CreateObject());
@@ -696,14 +710,22 @@ void Runner::ExecProgramAction(const Line& line) {
         // otherwise on reopening, on those parts (RoundTrip.cpp).
         RoundTripExcept(line);
     } else if (a == "expect-sheets-fit") {
-        // Added: expect-sheets-fit W H [FAMILY:COMMAND[:high]=WxH ...]: on this scenario's screen,
-        // the sheet of every Peripherals command of every part of every family asks for at most
-        // W x H pixels (its pages whole, without scroll bars), in the resolution the view starts
-        // in and at high resolution; FAMILY:COMMAND=WxH gives the sheet of that family's command
-        // a size of its own, with ":high" at high resolution.
+        // Added: expect-sheets-fit W H [FAMILY:COMMAND[:high]=WxH ...] [texts-whole]: on this
+        // scenario's screen, the sheet of every Peripherals command of every part of every family
+        // asks for at most W x H pixels (its pages whole, without scroll bars), in the resolution
+        // the view starts in and at high resolution; FAMILY:COMMAND=WxH gives the sheet of that
+        // family's command a size of its own, with ":high" at high resolution. With texts-whole,
+        // in the same walk, every status text of every page in the resolution the view starts in
+        // is whole in its label in its widest form, as the page shows it and after each of its
+        // radios is chosen in turn (StatusTexts.h).
         std::map<SheetKey, CSize> allowed;
+        bool texts = false;
         for (size_t i = 2; i < line.args.size(); ++i) {
             const Arg& arg = line.args[i];
+            if (arg.kind == Arg::Word && arg.key.empty() && arg.value == "texts-whole") {
+                texts = true;
+                continue;
+            }
             const size_t colon = arg.key.find(':');
             const bool high = arg.key.size() > 5 && arg.key.compare(arg.key.size() - 5, 5, ":high") == 0;
             CSize size;
@@ -711,7 +733,7 @@ void Runner::ExecProgramAction(const Line& line) {
                 Fail(line, "expect-sheets-fit: an exception is FAMILY:COMMAND=WxH or FAMILY:COMMAND:high=WxH");
             allowed[{arg.key.substr(0, colon), UINT(std::strtoul(arg.key.c_str() + colon + 1, nullptr, 0)), high}] = size;
         }
-        SheetsFit(line, {int(Number(line, 0)), int(Number(line, 1))}, allowed);
+        SheetsFit(line, {int(Number(line, 0)), int(Number(line, 1))}, allowed, texts);
     } else if (a == "expect-grids-whole") {
         // Added: expect-grids-whole [FAMILY=TEXT ...]: every grid on the pages of every Peripherals
         // sheet of every part of every family, at both resolutions, shows every unmerged cell text
@@ -766,7 +788,8 @@ void Runner::ExecProgramAction(const Line& line) {
         // Added: expect-look-keeps-code [COMMAND...]: the sheet of each command given (of every
         // Peripherals command of the active part when none is), ended with OK at once, and again
         // with each of its other pages shown alone before OK, message boxes declined, drops no
-        // line of the code, each in its function (D7).
+        // line of the code, in C and in assembler whichever the view shows, each in its function
+        // (D7).
         ExpectLookKeepsCode(line);
     } else if (a == "expect-import-ok-keeps-code") {
         // Added: expect-import-ok-keeps-code "PART" VALUE... [alone] [except=COMMAND:REGISTER[:PART] ...]:

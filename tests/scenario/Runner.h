@@ -4,6 +4,7 @@
 
 #include "Host.h"
 #include "ScriptParser.h"
+#include "StatusTexts.h"
 #include "afxwin.h"
 
 #include <functional>
@@ -22,6 +23,9 @@ namespace scenario {
 
 // A text in double quotes, with the escapes of the scenario language.
 std::string Quote(const std::string& s);
+
+// The lines of a generated file (CR LF line ends).
+std::vector<std::string> SplitCodeLines(const std::string& text);
 
 struct Failure {
     int line;
@@ -44,9 +48,10 @@ public:
 
     // Runs the lines of one file; throws Failure on the first failed expectation. With
     // SETWISE_SCENARIO_C_SOURCES=FOLDER set, the C source of every open part window is saved at
-    // the end, after a failure too, as FOLDER/NAME/NAME-N.c (Save Source As, after Code Format C
-    // when it shows assembler), and beside it NAME-N.sfr: the module that made the document, then
-    // the register names of its part's tables, one a line.
+    // the end (before the end look below), after a failure too, as FOLDER/NAME/NAME-N.c (Save
+    // Source As, after Code Format C when it shows assembler, and back), and beside it NAME-N.sfr:
+    // the module that made the document, then the register names of its part's tables, one a
+    // line. FOLDER/NAME is emptied first.
     // With SETWISE_SCENARIO_LOOK_CHECK set, a file that passed ends with expect-look-keeps-code on
     // every open part window (CheckEndLooks); the variable names the registers (blank-separated)
     // whose lines a sheet's OK may rewrite by its family's rule.
@@ -71,6 +76,9 @@ public:
     int LogicalDpiY() override;
     void DialogUnitSize(const DlgTemplate* t, double& x, double& y) override;
     void ExitRequested() override { exited_ = true; }
+    // The sheet whose status texts are measured follows its windows.
+    void WindowChanged(WndState* wnd, UINT what) override;
+    void WindowDestroyed(WndState* wnd) override;
 
     ~Runner() override;
 
@@ -103,6 +111,9 @@ private:
     CMDIFrameWnd& Main(const Line& line);
     CView* ActiveView() const;
     std::vector<std::string> CodeLines(const Line& line);
+    // The lines of the active part's code that write something, each with its function: in the
+    // language the view shows, then in the other one as the document generates it.
+    std::vector<std::string> LinesInBothLanguages(const Line& line);
     void RouteCommand(const Line& line, UINT id);
     UINT SaveSourceCommand(const Line& line);
     UINT MenuCommand(const Line& line, const std::string& popup, const std::string& text);
@@ -151,9 +162,10 @@ private:
     // its stop line whatever control of its sheet is changed.
     void WatchdogStopKept(const Line& line, const std::string& stop, const std::vector<std::string>& families);
     // expect-sheets-fit: every sheet of every family within a size, the allowed ones (by family,
-    // command and resolution: true for high) within their own.
+    // command and resolution: true for high) within their own; with `texts`, in the same walk,
+    // the status texts of their pages whole in the resolution the view starts in.
     using SheetKey = std::tuple<std::string, UINT, bool>;
-    void SheetsFit(const Line& line, CSize most, const std::map<SheetKey, CSize>& allowed);
+    void SheetsFit(const Line& line, CSize most, const std::map<SheetKey, CSize>& allowed, bool texts);
     // expect-grids-whole: every grid of every sheet's pages shows its cells and texts whole, but
     // the (family, cell text) pairs of `excused`.
     void GridsWhole(const Line& line, const std::set<std::pair<std::string, std::string>>& excused);
@@ -177,8 +189,8 @@ private:
     // answered No.
     std::string CloseAnsweringNo(const Line& line);
     // expect-look-keeps-code [COMMAND...]: each sheet ended with OK at once, and with each of its
-    // pages shown alone, keeps every code line but those of the `excused` registers; the faults
-    // found ("": none).
+    // pages shown alone, keeps every code line, in C and in assembler, but those of the `excused`
+    // registers; the faults found ("": none).
     std::string LookKeepsCode(const Line& line, const Commands& commands, const std::set<std::string>& excused = {});
     void ExpectLookKeepsCode(const Line& line);
     void CheckEndLooks();
@@ -206,6 +218,7 @@ private:
     bool autoFile_ = false;
     std::string autoPath_;
     Drive* drive_ = nullptr;
+    StatusTextMeter* meter_ = nullptr;
     std::vector<RoundTripException> roundTripExceptions_;
     // An exception that no round trip of the file needed fails the file at its line.
     void CheckRoundTripExceptionsUsed();

@@ -61,18 +61,35 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path CaseFolder(const fs::path& root, size_t i) { return root / ("case" + std::to_string(i + 1)); }
+// With SETWISE_SCENARIO_C_SOURCES=FOLDER set, the folder where the runner saves the C of one
+// batch's cases: FOLDER/TEST/N for the N-th batch of the running test; "": none.
+std::string CSourcesFolder() {
+    const char* folder = std::getenv("SETWISE_SCENARIO_C_SOURCES");
+    if (!folder || !*folder) return "";
+    static std::map<std::string, int> batches; // test -> batches run
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "batch";
+    for (char& c : name)
+        if (c == '/') c = '-';
+    return (fs::path(folder) / name / std::to_string(++batches[name])).string();
+}
+
+std::string CaseName(size_t i) { return "case" + std::to_string(i + 1); }
+fs::path CaseFolder(const fs::path& root, size_t i) { return root / CaseName(i); }
 
 // The cases run in folders under `root`.
 std::vector<std::string> RunIn(const fs::path& root, const std::vector<Case>& cases, const std::string& runner) {
-    // Each case in a folder of its own, so that fixtures of the same name stay apart.
+    // Each case in a folder of its own, so that fixtures of the same name stay apart, and under a
+    // name of its own, which names the folder of its C.
     std::map<std::string, const Case*> files; // scenario path -> case
     std::string command = "'" + runner + "'";
+    if (const std::string sources = CSourcesFolder(); !sources.empty())
+        command = "SETWISE_SCENARIO_C_SOURCES='" + sources + "' " + command;
     for (size_t i = 0; i < cases.size(); ++i) {
         const fs::path folder = CaseFolder(root, i);
         fs::create_directory(folder);
-        for (const auto& [name, content] : cases[i].fixtures) std::ofstream(folder / name, std::ios::binary) << content;
-        const fs::path scn = folder / "case.scn";
+        for (const auto& [file, content] : cases[i].fixtures) std::ofstream(folder / file, std::ios::binary) << content;
+        const fs::path scn = folder / (CaseName(i) + ".scn");
         std::ofstream(scn, std::ios::binary) << cases[i].script;
         files[scn.string()] = &cases[i];
         command += " '" + scn.string() + "'";

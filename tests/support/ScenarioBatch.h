@@ -1,6 +1,9 @@
 // Scenarios that a table test writes: each case's script and its fixture files go into one
 // temporary folder, one call of the scenario runner runs them all, and every case that does not
-// pass is reported with what it checks.
+// pass is reported with what it checks. The runner ends each case as it ends a scenario file (the
+// look at every sheet with SETWISE_SCENARIO_LOOK_CHECK set); with SETWISE_SCENARIO_C_SOURCES=FOLDER
+// set, it saves the C of each case's part windows in FOLDER/TEST/N/caseK/, TEST the running test,
+// N the batch's number within it, K the case's.
 #pragma once
 
 #include <gtest/gtest.h>
