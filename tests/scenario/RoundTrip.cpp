@@ -1325,7 +1325,7 @@ void Runner::UnreachedPagingAsNew(const Line& line) {
 
 // The sheet of each command given (each Peripherals command of the active part when none is),
 // opened and ended with OK at once, and again with each other page shown alone before OK: the
-// code keeps every line, in C and in assembler, each in its function (D7: a look may add what the sheet's rules derive,
+// code keeps every line, in C and in assembler, each in its function (a look may add what the sheet's rules derive,
 // such as an ARSEL run, but drops no line and changes no value).
 std::string Runner::LookKeepsCode(const Line& line, const Commands& given, const std::set<std::string>& excused) {
     CMDIFrameWnd& main = Main(line);

@@ -788,8 +788,7 @@ void Runner::ExecProgramAction(const Line& line) {
         // Added: expect-look-keeps-code [COMMAND...]: the sheet of each command given (of every
         // Peripherals command of the active part when none is), ended with OK at once, and again
         // with each of its other pages shown alone before OK, message boxes declined, drops no
-        // line of the code, in C and in assembler whichever the view shows, each in its function
-        // (D7).
+        // line of the code, in C and in assembler whichever the view shows, each in its function.
         ExpectLookKeepsCode(line);
     } else if (a == "expect-import-ok-keeps-code") {
         // Added: expect-import-ok-keeps-code "PART" VALUE... [alone] [except=COMMAND:REGISTER[:PART] ...]:
