@@ -19,11 +19,14 @@
 #include "RegisterPageHelper.h"
 #include "afxdoc.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
@@ -1367,6 +1370,91 @@ std::vector<std::string> Runner::LinesInBothLanguages(const Line& line) {
     doc->deviceData.codeFormat = shown;
     for (std::string& entry : LinesInFunctions(SplitCodeLines(other.str()))) lines.push_back(std::move(entry));
     return lines;
+}
+
+// The families whose watchdog lives in the counter array: its module (a second one where two
+// modules can be the watchdog) and whether it is off at reset.
+struct CounterWatchdog {
+    const char* family;
+    int module, second = -1;
+    bool startsOff = false;
+};
+const std::vector<CounterWatchdog> kCounterWatchdogs = {
+    {"Abrel", 5},  {"Ambrek", 2}, {"Brisko", 5}, {"Calvet", 2}, {"Corvish", 2}, {"Dravik", 2},
+    {"Dunmar", 5}, {"Elvrin", 2}, {"Erwold", 5}, {"Forsk", 2},  {"Galmor", 2},  {"Gorvan", 5},
+    {"Helvik", 5}, {"Hennik", 4}, {"Imbral", 4}, {"Isvar", 2},  {"Jorvek", 5},  {"Kelmar", 4},
+    {"Marrek", 2}, {"Quenmar", 4, 5, true},      {"Rivask", 5}, {"Tarven", 4},  {"Ulvric", 2},
+    {"Vantor", 4}, {"Wendal", 4}, {"Yelvik", 5},
+};
+
+// The lines (LinesInFunctions entries of one language, in Init_Device's call order) that write the
+// counter array watchdog's mode register, its counter, its module's mode or its compare while the
+// watchdog runs: from reset until a line clears the enable bit, and again once a line sets the
+// enable or the lock bit.
+std::string WatchdogRunningWrites(const std::vector<std::string>& entries, const CounterWatchdog& w) {
+    std::map<std::string, std::vector<std::string>> functions;
+    for (const std::string& e : entries) {
+        const size_t quote = e.find(": \"");
+        if (quote != std::string::npos) functions[EntryFunction(e)].push_back(e.substr(quote + 3, e.size() - quote - 4));
+    }
+    std::set<std::string> counted = {"PCA0MD", "PCA0L", "PCA0H"};
+    for (int m : {w.module, w.second})
+        if (m >= 0) {
+            counted.insert("PCA0CPL" + std::to_string(m));
+            counted.insert("PCA0CPM" + std::to_string(m));
+        }
+    bool running = !w.startsOff;
+    std::string out;
+    std::function<void(const std::string&, int)> run = [&](const std::string& function, int depth) {
+        for (const std::string& l : functions[function]) {
+            const std::string reg = WrittenRegister(l);
+            if (depth < 4 && reg != function && functions.count(reg)) {
+                run(reg, depth + 1);
+                continue;
+            }
+            if (!counted.count(reg)) continue;
+            // The operation and its value, in C ("REG = 0x48;", "|=", "&= ~0x40") or assembler
+            // ("mov REG, #048h", "orl", "anl").
+            std::string op = l.find("|=") != std::string::npos ? "|" : l.find("&=") != std::string::npos ? "&" : "=";
+            const std::string word = l.substr(l.find_first_not_of(' '), 3);
+            if (word == "orl") op = "|";
+            if (word == "anl") op = "&";
+            unsigned value = 0;
+            const size_t hash = l.find('#'), hex = l.find("0x");
+            if (hash != std::string::npos)
+                value = unsigned(std::strtoul(l.c_str() + hash + 1, nullptr, 16));
+            else if (hex != std::string::npos)
+                value = unsigned(std::strtoul(l.c_str() + hex, nullptr, 16));
+            if (hash == std::string::npos && l.find('~') != std::string::npos) value = ~value & 0xFF;
+            if (reg == "PCA0MD" && op == "&") {
+                running = running && (value & 0x40);
+                continue;
+            }
+            if (reg == "PCA0MD" && op == "|") {
+                running = running || (value & 0x60);
+                continue;
+            }
+            if (running) out += "  " + function + ": " + Quote(l) + "\n";
+            if (reg == "PCA0MD") running = (value & 0x60) != 0;
+        }
+    };
+    run("Init_Device", 0);
+    return out;
+}
+
+std::string Runner::RunningWatchdogWrites(const Line& line) {
+    auto* doc = dynamic_cast<CDeviceDocument*>(Main(line).GetActiveDocument());
+    if (!doc) Fail(line, "no part window is open");
+    Dl_info module{};
+    if (!dladdr(doc->GetRuntimeClass(), &module) || !module.dli_fname) Fail(line, "no module holds the document class");
+    std::string file = module.dli_fname;
+    file = file.substr(file.rfind('/') + 1);
+    const auto w = std::find_if(kCounterWatchdogs.begin(), kCounterWatchdogs.end(),
+                                [&](const CounterWatchdog& c) { return file == "Dev" + std::string(c.family) + ".so"; });
+    if (w == kCounterWatchdogs.end()) return "";
+    std::vector<std::string> c, assembler;
+    for (std::string& e : LinesInBothLanguages(line)) (e.rfind("assembler ", 0) == 0 ? assembler : c).push_back(std::move(e));
+    return WatchdogRunningWrites(c, *w) + WatchdogRunningWrites(assembler, *w);
 }
 
 void Runner::ExpectLookKeepsCode(const Line& line) {

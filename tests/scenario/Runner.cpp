@@ -490,14 +490,19 @@ void Runner::CheckEndLooks() {
     std::set<std::string> excused;
     std::istringstream names(std::getenv("SETWISE_SCENARIO_LOOK_CHECK"));
     for (std::string name; names >> name;) excused.insert(name);
-    std::string faults;
+    std::string faults, watchdog;
     for (CMDIChildWnd* child : main.Children()) {
         main.MDIActivate(child);
         if (!dynamic_cast<CDeviceDocument*>(main.GetActiveDocument())) continue;
+        const std::string title = main.GetActiveDocument()->GetTitle().str();
+        std::string running = RunningWatchdogWrites(line);
         const std::string found = LookKeepsCode(line, {}, excused);
-        if (!found.empty()) faults += main.GetActiveDocument()->GetTitle().str() + ":\n" + found;
+        if (!found.empty()) faults += title + ":\n" + found;
+        if (running.empty()) running = RunningWatchdogWrites(line);
+        if (!running.empty()) watchdog += title + ":\n" + running;
     }
     if (!faults.empty()) Fail(line, "at the end, a look at a sheet drops code lines:\n" + faults);
+    if (!watchdog.empty()) Fail(line, "the code writes the watchdog's registers while it runs:\n" + watchdog);
 }
 
 void Runner::SaveCSources(const std::string& folder, const std::string& name) {

@@ -54,7 +54,8 @@ public:
     // line. FOLDER/NAME is emptied first.
     // With SETWISE_SCENARIO_LOOK_CHECK set, a file that passed ends with expect-look-keeps-code on
     // every open part window (CheckEndLooks); the variable names the registers (blank-separated)
-    // whose lines a sheet's OK may rewrite by its family's rule.
+    // whose lines a sheet's OK may rewrite by its family's rule. The code, before the look and
+    // after it, writes no register of a counter array watchdog while it runs (RunningWatchdogWrites).
     void Run(const std::vector<Line>& lines, const std::string& name = "");
 
     // Files that scenario lines name may lie anywhere (a person running a scenario by hand).
@@ -194,6 +195,9 @@ private:
     std::string LookKeepsCode(const Line& line, const Commands& commands, const std::set<std::string>& excused = {});
     void ExpectLookKeepsCode(const Line& line);
     void CheckEndLooks();
+    // The lines of the active part's code, C and assembler, that write its counter array watchdog's
+    // mode, counter, module mode or compare while the watchdog runs (none: "").
+    std::string RunningWatchdogWrites(const Line& line);
     void ForEachPart(const Line& line, const std::set<std::string>& families,
                      const std::function<void(const CString& family, const CString& part)>& drive);
     // Routes a command whose dialog `drive` drives; fails the line when none was shown or it
