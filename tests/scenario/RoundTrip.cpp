@@ -1232,6 +1232,7 @@ void Runner::ImportOkKeepsCode(const Line& line) {
             Import(line, part, sfrs);
             CMDIFrameWnd& main = Main(line);
             std::string found;
+            std::string running = RunningWatchdogWrites(line);
             for (const auto& [id, name] : PeripheralCommands(main)) {
                 if (main.IsCommandGreyed(id)) continue;
                 const std::vector<std::string> before = LinesInFunctions(CodeLines(line));
@@ -1259,6 +1260,8 @@ void Runner::ImportOkKeepsCode(const Line& line) {
                     found += "  " + name + " (" + std::to_string(id) + "):\n" + changed +
                              (drive.answered.empty() ? "" : "   answered:\n" + drive.answered);
             }
+            if (running.empty()) running = RunningWatchdogWrites(line);
+            if (!running.empty()) found += "  the watchdog's registers written while it runs:\n" + running;
             if (!found.empty()) faults += part + ", " + what + ":\n" + found;
             closeImport();
         }
@@ -1389,16 +1392,30 @@ const std::vector<CounterWatchdog> kCounterWatchdogs = {
 
 // The lines (LinesInFunctions entries of one language, in Init_Device's call order) that write the
 // counter array watchdog's mode register, its counter, its module's mode or its compare while the
-// watchdog runs: from reset until a line clears the enable bit, and again once a line sets the
-// enable or the lock bit.
+// watchdog runs: from reset (unless it starts off) until a line clears the enable bit, and again
+// once a line sets the enable or the lock bit.
 std::string WatchdogRunningWrites(const std::vector<std::string>& entries, const CounterWatchdog& w) {
     std::map<std::string, std::vector<std::string>> functions;
     for (const std::string& e : entries) {
         const size_t quote = e.find(": \"");
         if (quote != std::string::npos) functions[EntryFunction(e)].push_back(e.substr(quote + 3, e.size() - quote - 4));
     }
+    // Of two modules that can be the watchdog, those whose compare the enable or lock line follows
+    // (both when neither is followed).
+    std::set<int> modules = {w.module, w.second};
+    if (w.second >= 0) {
+        std::set<int> followed;
+        for (const auto& [function, lines] : functions)
+            for (size_t i = 0; i + 1 < lines.size(); ++i)
+                for (int m : modules)
+                    if (WrittenRegister(lines[i]) == "PCA0CPL" + std::to_string(m) &&
+                        WrittenRegister(lines[i + 1]) == "PCA0MD" &&
+                        (lines[i + 1].find("|=") != std::string::npos || lines[i + 1].find("orl") != std::string::npos))
+                        followed.insert(m);
+        if (!followed.empty()) modules = followed;
+    }
     std::set<std::string> counted = {"PCA0MD", "PCA0L", "PCA0H"};
-    for (int m : {w.module, w.second})
+    for (int m : modules)
         if (m >= 0) {
             counted.insert("PCA0CPL" + std::to_string(m));
             counted.insert("PCA0CPM" + std::to_string(m));
