@@ -617,12 +617,17 @@ std::string Runner::RoundTripPart(const Line& line, int variant, const std::set<
     };
 
     // Each page on its own changed and stored, then its sheet reopened; once for each pattern of
-    // toggled check boxes.
+    // toggled check boxes. The code of each configuration writes no register of a counter array
+    // watchdog while it runs.
     for (const auto& [id, name] : commands) {
         int pages = 1;
         for (int page = 0; page < pages; ++page)
             for (Boxes boxes : kBoxPatterns) {
                 ShownSheet before = run(id, name, Drive::Mode::Change, page, &pages, boxes);
+                const std::string running = RunningWatchdogWrites(line);
+                if (!running.empty())
+                    faults += name + " changed (page " + std::to_string(page) +
+                              "): the watchdog's registers written while it runs:\n" + running;
                 faults += Differences(name + " reopened", before, run(id, name, Drive::Mode::Look, page), false,
                                       deviceId, &roundTripExceptions_);
             }
