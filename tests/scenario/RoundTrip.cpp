@@ -1240,11 +1240,11 @@ void Runner::ImportOkKeepsCode(const Line& line) {
             std::string running = RunningWatchdogWrites(line);
             for (const auto& [id, name] : PeripheralCommands(main)) {
                 if (main.IsCommandGreyed(id)) continue;
-                const std::vector<std::string> before = LinesInFunctions(CodeLines(line));
+                const std::vector<std::string> before = LinesInBothLanguages(line);
                 Drive drive;
                 drive.mode = Drive::Mode::Keep;
                 DriveCommand(line, id, part + " " + what + ": " + name, drive);
-                const std::vector<std::string> after = LinesInFunctions(CodeLines(line));
+                const std::vector<std::string> after = LinesInBothLanguages(line);
                 std::vector<std::string> entries;
                 for (const auto& [mark, from, to] :
                      {std::tuple{"lost", &before, &after}, std::tuple{"added", &after, &before}}) {

@@ -800,8 +800,8 @@ void Runner::ExecProgramAction(const Line& line) {
         // the part (every part of the family that an import can name, when a family is named)
         // imported with every register of its tables at VALUE (all at once, or with `alone` each
         // register on its own), then the sheet of each Peripherals command ended with OK as it
-        // opened, every page looked at, message boxes declined: the code keeps every line, each in
-        // its function, and neither after the import nor after the sheets writes a register of a
+        // opened, every page looked at, message boxes declined: the code keeps every line, in C and
+        // in assembler, each in its function, and neither after the import nor after the sheets writes a register of a
         // counter array watchdog while it runs. VALUE is a number or ^N (the register's reset value XOR N); a register
         // that VALUE leaves at its reset value is not imported. An exception lets OK on that
         // command change the lines that write that register (on that part only, when one is
