@@ -7,8 +7,10 @@
 //   with bit 5 set, the reset sources write it without bit 5 and the comparator reset source
 //   writes the whole value; with bit 5 clear, the comparator reset source writes no RSTSRC of the
 //   page's.
+#include "DeviceData.h"
 #include "ScenarioBatch.h"
 
+#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -125,5 +127,86 @@ TEST_P(ImportedResetSources, OkAtOnceKeepsTheImportedSplit) {
 
 INSTANTIATE_TEST_SUITE_P(Families, ImportedResetSources, ::testing::ValuesIn(kSplitFamilies),
                          [](const ::testing::TestParamInfo<SplitFamily>& info) { return std::string(info.param.name); });
+
+// A project file whose reset records are not as the pages leave them (written elsewhere): OK at
+// once on the sheet gives the records what the page shows.
+// - RSTSRC of the reset sources with bit 5 set while the comparator reset source's is clear: the
+//   page shows the comparator reset off, so OK writes the value without bit 5 and no comparator
+//   reset source.
+// - Galmor, whose page has no comparator reset: OK clears the comparator reset source's first
+//   register, so its function goes.
+struct OpenedCase {
+    const char* family;
+    const char* part;
+    unsigned command;   // "Reset Sources"
+    const char* record; // the record patched, by its C head
+    const char* reg;    // its first register of that name
+    BYTE value;
+    std::string before, after; // the code checks on the opened project and after OK
+};
+
+const std::string kSaved = "saved.tqn";
+
+// The project `bytes` with the case's register set; "" when the file has no such register.
+std::string Patched(const std::string& bytes, const OpenedCase& c) {
+    CArchive in(std::vector<BYTE>(bytes.begin(), bytes.end()));
+    int deviceId = 0, clocks[5] = {};
+    CDeviceData data;
+    SerializeProject(in, deviceId, clocks, data);
+    Reg* target = nullptr;
+    for (auto& [id, p] : data.periphs)
+        if (p.cHeader.Find(c.record) == 0)
+            for (Reg& r : p.regs)
+                if (!target && r.name == c.reg) target = &r;
+    if (!target) return "";
+    target->value = c.value;
+    CArchive out;
+    SerializeProject(out, deviceId, clocks, data);
+    return std::string(out.Bytes().begin(), out.Bytes().end());
+}
+
+std::vector<OpenedCase> OpenedCases() {
+    const std::string noComparatorReset = "expect-no-code \"void Comparator_Reset_Source_Init()\"\n";
+    std::vector<OpenedCase> cases;
+    for (const SplitFamily& f : kSplitFamilies) {
+        cases.push_back({f.name, f.part, f.command, "void Reset_Sources_Init()", "RSTSRC", 0x24,
+                         Code("    RSTSRC    = 0x24;") + noComparatorReset,
+                         Code("    RSTSRC    = 0x04;") + "expect-no-code \"    RSTSRC    = 0x24;\"\n" + noComparatorReset});
+    }
+    cases.push_back({"Galmor", "Galmor01", 50507, "void Comparator_Reset_Source_Init()", "VDM0CN", 0x80,
+                     Code("void Comparator_Reset_Source_Init()"), noComparatorReset});
+    return cases;
+}
+
+TEST(OpenedResetRecords, OkAtOnceGivesWhatThePageShows) {
+    const std::vector<OpenedCase> opened = OpenedCases();
+    std::vector<scenariobatch::Case> saving;
+    for (const OpenedCase& c : opened)
+        saving.push_back({std::string(c.part) + ": saved",
+                          kStart + "new " + scenariobatch::Quoted(c.family) + " " + scenariobatch::Quoted(c.part) +
+                              "\nsave-project \"$SCN/" + kSaved + "\"\n"});
+    std::vector<std::string> failures;
+    const std::vector<std::string> saved =
+        scenariobatch::SavedFiles(saving, kSaved, SCENARIO_RUNNER, "setwise-opened-reset", failures);
+    ASSERT_TRUE(failures.empty()) << failures.front();
+
+    std::vector<scenariobatch::Case> cases;
+    for (size_t i = 0; i < opened.size(); ++i) {
+        const OpenedCase& c = opened[i];
+        char value[8];
+        std::snprintf(value, sizeof value, "0x%02X", c.value);
+        const std::string what = std::string(c.part) + ": " + c.reg + " of " + c.record + " opened as " + value;
+        const std::string project = Patched(saved[i], c);
+        if (project.empty()) {
+            ADD_FAILURE() << what << ": the saved project has no such register";
+            continue;
+        }
+        cases.push_back({what,
+                         kStart + "open \"$SCN/project.tqn\"\n" + c.before + "command " + std::to_string(c.command) +
+                             "\n  dialog \"Reset Sources\"\n    ok\n" + c.after,
+                         {{"project.tqn", project}}});
+    }
+    EXPECT_TRUE(scenariobatch::AllPass(cases, SCENARIO_RUNNER, "setwise-opened-reset"));
+}
 
 } // namespace
