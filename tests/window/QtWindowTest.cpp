@@ -921,6 +921,7 @@ TEST_F(QtWindowTest, TabReadsALaidOutWindowRowByRowAndGroupByGroup) {
         {kFarOutOfLineColumns, kFarOutOfLineColumns + 1, Numbered(kColumnFirst, 4)},
         {kUnderTwoColumns, kUnderTwoColumns + 1, Numbered(kColumnFirst, 5)},
         {kScrollBars, kScrollBars + 1, {kBeside, kCorner, kDownBar, kAcrossBar, kUnder}},
+        // Without buttons in the dialog too: OK would stand under the horizontal bar.
         {kLooseScrollBars + 1, kLooseScrollBars + 1, {kBeside, kDownBar, kAcrossBar, kLoose}},
     };
     for (const auto& layout : layouts)
