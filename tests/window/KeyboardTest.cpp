@@ -934,14 +934,17 @@ TEST(KeyboardInSheets, TheLowResolutionCrossbarIsWalkedByTabAndItsScrollBars) {
 struct EditableListCase {
     const char* sheet;
     UINT list;
+    bool keypad; // Enter of the keypad, else the main Enter key
 };
 
-// Enter in an editable list that Tab has just reached presses OK, as in any other control, and
-// leaves the list's choice as it is: the sheet closes with the change made before on the page.
+// Enter (the main key or the keypad's) in an editable list that Tab has just reached presses OK, as
+// in any other control, and leaves the list's choice as it is: the sheet closes with the change made
+// before on the page.
 TEST(KeyboardInSheets, EnterInAJustFocusedEditableListOksTheSheet) {
-    const EditableListCase cases[] = {{"DMA", 23851}, {"AES", 23848}, {"DC-DC Converter", 23809}};
+    const EditableListCase cases[] = {
+        {"DMA", 23851, false}, {"AES", 23848, false}, {"DC-DC Converter", 23809, false}, {"DMA", 23851, true}};
     for (const EditableListCase& c : cases) {
-        SCOPED_TRACE(c.sheet);
+        SCOPED_TRACE(std::string(c.sheet) + (c.keypad ? ", the keypad's Enter" : ""));
         Folder folder;
         Child child = Start(folder.path, "", [c] {
             auto before = std::make_shared<QString>();
@@ -974,9 +977,10 @@ TEST(KeyboardInSheets, EnterInAJustFocusedEditableListOksTheSheet) {
                      auto* list = qobject_cast<QComboBox*>(ControlOf(Focus()));
                      if (!list || !list->isEditable() || qthost::StateOf(list)->id != c.list)
                          Fail("Tab reaches no editable list " + std::to_string(c.list) + " after a change");
-                     QTimer::singleShot(0, d, [list = QPointer<QComboBox>(list)] {
+                     QTimer::singleShot(0, d, [list = QPointer<QComboBox>(list), keypad = c.keypad] {
                          const QString choice = Shows(list);
-                         Press(Qt::Key_Return);
+                         if (keypad) Press(Qt::Key_Enter, Qt::KeypadModifier);
+                         else Press(Qt::Key_Return);
                          if (list && Shows(list) != choice) Fail("Enter changes the list to " + Shows(list).toStdString());
                      });
                      return true;
@@ -998,7 +1002,8 @@ TEST(KeyboardInSheets, EnterInAJustFocusedEditableListOksTheSheet) {
 }
 
 // F10 with a menu of the menu bar open (opened by keys or by a click, or a submenu in it) closes
-// the menus and gives the keyboard back to the code window, as F10 on the menu bar does.
+// the menus and gives the keyboard back to the code window, as F10 on the menu bar does; Shift+F10
+// leaves the menu open.
 TEST(KeyboardInMenus, F10WithAMenuOpenClosesIt) {
     enum class Open { ByKeys, SubmenuByKeys, ByClick };
     for (Open open : {Open::ByKeys, Open::SubmenuByKeys, Open::ByClick}) {
@@ -1036,6 +1041,8 @@ TEST(KeyboardInMenus, F10WithAMenuOpenClosesIt) {
                              return false;
                          }
                      }
+                     QTest::keyClick(popup, Qt::Key_F10, Qt::ShiftModifier);
+                     if (QApplication::activePopupWidget() != popup || !popup->isVisible()) Fail("Shift+F10 closes the menu");
                      QTest::keyClick(popup, Qt::Key_F10);
                      return true;
                  }},

@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -37,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,8 +57,12 @@ enum : UINT { kAtop = 701, kMode, kSource, kCellOneLeft, kCellOneRight, kCellTwo
 enum : UINT { kClock = 101, kSysclk = 102, kRate = 103, kSrc1 = 201, kSrc2 = 202, kSrc3 = 203, kEnable = 301 };
 // Layouts whose rows or columns touch or nearly do: a dialog and a page of each.
 enum : UINT { kTouchingRows = 7114, kApartRows = 7116, kTouchingColumns = 7118, kOutOfLineColumns = 7120 };
-// Their check boxes, numbered in reading order: six pins, or one in each of four boxes.
+enum : UINT { kFarOutOfLineColumns = 7122, kUnderTwoColumns = 7124 };
+// Their check boxes, numbered in reading order: six pins, or one in each of four (or five) boxes.
 enum : UINT { kPinFirst = 901, kColumnFirst = 911 };
+// A grid's two scroll bars with the controls around them; the same with a control left unplaced.
+enum : UINT { kScrollBars = 7126, kLooseScrollBars = 7128 };
+enum : UINT { kDownBar = 921, kAcrossBar, kBeside, kCorner, kUnder, kLoose };
 std::vector<UINT> Numbered(UINT first, UINT count) {
     std::vector<UINT> ids;
     for (UINT n = 0; n < count; ++n) ids.push_back(first + n);
@@ -158,6 +164,35 @@ public:
     }
 };
 using CButtonsPage = CButtons<CPropertyPage>;
+
+// The scroll bars' dialog, both bars halfway along a range of ten; it records what they report.
+class CScrollDlg : public CDialog {
+public:
+    CScrollDlg() : CDialog(kScrollBars) {}
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        for (UINT id : {kDownBar, kAcrossBar}) {
+            auto* bar = static_cast<CScrollBar*>(GetDlgItem(id));
+            bar->SetScrollRange(0, 10);
+            bar->SetScrollPos(5);
+        }
+        return TRUE;
+    }
+    void OnVScroll(UINT code, UINT, CScrollBar*) { Report("vertical", code); }
+    void OnHScroll(UINT code, UINT, CScrollBar*) { Report("horizontal", code); }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    static void Report(const char* bar, UINT code) {
+        static const char* const names[] = {"line up", "line down", "page up", "page down", "thumb position",
+                                            "thumb track", "top", "bottom", "end scroll"};
+        g_calls += std::string(bar) + " " + (code < 9 ? names[code] : std::to_string(code)) + ";";
+    }
+};
+BEGIN_MESSAGE_MAP(CScrollDlg, CDialog)
+ON_WM_VSCROLL()
+ON_WM_HSCROLL()
+END_MESSAGE_MAP()
 
 struct QtWindowTest : ::testing::Test {
     CResourceModule module{"QtWindowTest"};
@@ -313,17 +348,34 @@ struct QtWindowTest : ::testing::Test {
         addLayout(kApartRows, "Rows apart", pins(11));
         // Boxes in two columns over two bands, listed a band at a time, the gap between the columns
         // `gap` wide at `upper` and at `lower`: the columns touch, or the lower band's gap stands
-        // 8 units right of the upper one's (its left box 2 units into the right column above).
-        auto columns = [](int upper, int lower, int gap) {
-            auto box = [](UINT id, int x, int y, int right) {
-                return At(Group("Box", {At(Check(id, "Set"), x + 8, y + 12, 60, 10)}), x, y, right - x, 30);
-            };
+        // 8 units right of the upper one's (its left box 2 units into the right column above), or
+        // 9 units (3 units into it).
+        auto box = [](UINT id, int x, int y, int right) {
+            return At(Group("Box", {At(Check(id, "Set"), x + 8, y + 12, std::min(60, right - x - 16), 10)}), x, y, right - x, 30);
+        };
+        auto columns = [box](int upper, int lower, int gap) {
             return std::vector<DlgItem>{box(kColumnFirst, 7, 7, upper), box(kColumnFirst + 2, upper + gap, 7, 193),
                                         box(kColumnFirst + 1, 7, 41, lower),
                                         box(kColumnFirst + 3, lower + gap, 41, 193)};
         };
         addLayout(kTouchingColumns, "Touching columns", columns(97, 97, 0));
         addLayout(kOutOfLineColumns, "Columns out of line", columns(95, 103, 6));
+        addLayout(kFarOutOfLineColumns, "Columns further out of line", columns(94, 103, 6));
+        // Three boxes side by side over two, the first of these under the two on the left.
+        addLayout(kUnderTwoColumns, "A box under two columns",
+                  {box(kColumnFirst, 7, 7, 67), box(kColumnFirst + 1, 67, 7, 130), box(kColumnFirst + 2, 130, 7, 193),
+                   box(kColumnFirst + 3, 7, 41, 130), box(kColumnFirst + 4, 130, 41, 193)});
+        // A grid's scroll bars (the grid itself takes no focus): a check box beside the grid, one
+        // under the vertical bar right of the horizontal one, one under the horizontal bar.
+        const std::vector<DlgItem> bars = {At(Scroll(kDownBar, SBS_VERT), 150, 7, 10, 50), At(Scroll(kAcrossBar), 7, 57, 140, 10),
+                                           At(Check(kBeside, "Beside"), 165, 7, 30, 10)};
+        std::vector<DlgItem> around = bars;
+        around.insert(around.end(), {At(Check(kCorner, ""), 150, 68, 10, 10), At(Check(kUnder, "Under"), 7, 78, 70, 10)});
+        addLayout(kScrollBars, "Scroll bars", around);
+        // Without a control under the bars, and with one the template does not place.
+        std::vector<DlgItem> loose = bars;
+        loose.push_back(Check(kLoose, "Loose"));
+        addLayout(kLooseScrollBars, "Scroll bars and a loose control", loose);
         CResourceModule::Register(&module);
         CResourceScope scope(&module);
         main = new CMDIFrameWnd;
@@ -847,9 +899,11 @@ TEST_F(QtWindowTest, ListsTakeNoModifiedKeysButAnEditableOneKeepsItsEditingComma
 // A laid-out dialog or page is read as a form: row by row, each left to right; a group box's
 // controls together in its place, the boxes of one row left to right. A layout in columns is read
 // a column at a time, also where the boxes of both columns leave a gap at one height, where the
-// columns touch and where the gaps between them do not line up; the columns end at a box across
-// them both, the rows of a grid are read a row at a time, also where they touch or stand one unit
-// apart. Tab goes that way, Shift+Tab back.
+// columns touch and where the gaps between them do not line up (by up to 3 units); the columns end
+// at a box across them both (or across two of three), the rows of a grid are read a row at a time,
+// also where they touch or stand one unit apart. A grid's scroll bars come together, the vertical
+// one first, after the controls beside the grid and before those under it (or, where none is,
+// before the controls the template does not place). Tab goes that way, Shift+Tab back.
 TEST_F(QtWindowTest, TabReadsALaidOutWindowRowByRowAndGroupByGroup) {
     const struct {
         UINT dialog, page;
@@ -864,6 +918,11 @@ TEST_F(QtWindowTest, TabReadsALaidOutWindowRowByRowAndGroupByGroup) {
         {kApartRows, kApartRows + 1, Numbered(kPinFirst, 6)},
         {kTouchingColumns, kTouchingColumns + 1, Numbered(kColumnFirst, 4)},
         {kOutOfLineColumns, kOutOfLineColumns + 1, Numbered(kColumnFirst, 4)},
+        {kFarOutOfLineColumns, kFarOutOfLineColumns + 1, Numbered(kColumnFirst, 4)},
+        {kUnderTwoColumns, kUnderTwoColumns + 1, Numbered(kColumnFirst, 5)},
+        {kScrollBars, kScrollBars + 1, {kBeside, kCorner, kDownBar, kAcrossBar, kUnder}},
+        // Without buttons in the dialog too: OK would stand under the horizontal bar.
+        {kLooseScrollBars + 1, kLooseScrollBars + 1, {kBeside, kDownBar, kAcrossBar, kLoose}},
     };
     for (const auto& layout : layouts)
         for (bool sheet : {false, true}) {
@@ -898,6 +957,52 @@ TEST_F(QtWindowTest, TabReadsALaidOutWindowRowByRowAndGroupByGroup) {
             EXPECT_EQ(forward, std::vector<UINT>(order.begin() + 1, order.end()));
             EXPECT_EQ(back, std::vector<UINT>(order.rbegin(), order.rend() - 1));
         }
+}
+
+// A scroll bar with the focus scrolls by keys as the mouse does on its parts: the arrows a line,
+// Page Up and Down a page, Home and End to either end. It shows the focus by a frame: without the
+// focus it looks as a plain bar does, with it not.
+TEST_F(QtWindowTest, AScrollBarWithTheFocusScrollsByKeysAndShowsIt) {
+    CScrollDlg dlg;
+    RunShown([&] { return dlg.DoModal(); }, [&](QWidget* d) {
+        QScrollBar *down = nullptr, *across = nullptr;
+        for (QScrollBar* b : d->findChildren<QScrollBar*>())
+            if (WndState* s = qthost::StateOf(b)) (s->id == kDownBar ? down : across) = b;
+        ASSERT_TRUE(down && across);
+        const struct {
+            QScrollBar* bar;
+            Qt::Key key;
+            const char* reports;
+        } keys[] = {{down, Qt::Key_Down, "vertical line down;"},     {down, Qt::Key_Up, "vertical line up;"},
+                    {down, Qt::Key_PageDown, "vertical page down;"}, {down, Qt::Key_PageUp, "vertical page up;"},
+                    {down, Qt::Key_End, "vertical bottom;"},         {down, Qt::Key_Home, "vertical top;"},
+                    {across, Qt::Key_Right, "horizontal line down;"}, {across, Qt::Key_Left, "horizontal line up;"},
+                    {across, Qt::Key_PageDown, "horizontal page down;"}, {across, Qt::Key_PageUp, "horizontal page up;"}};
+        for (const auto& k : keys) {
+            k.bar->setFocus(Qt::TabFocusReason);
+            g_calls.clear();
+            QTest::keyClick(k.bar, k.key);
+            EXPECT_EQ(g_calls, k.reports) << QKeySequence(k.key).toString().toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), k.bar);
+        }
+        QScrollBar plain(Qt::Vertical, down->parentWidget());
+        plain.setRange(down->minimum(), down->maximum());
+        plain.setPageStep(down->pageStep());
+        plain.setValue(down->value());
+        plain.setGeometry(down->geometry());
+        plain.show();
+        // The focus moved by keys (the frame shows where the keyboard moves it), from the
+        // horizontal bar to the vertical one and on and back.
+        QTest::keyClick(across, Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), down);
+        QTest::keyClick(down, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), across);
+        EXPECT_TRUE(down->grab().toImage() == plain.grab().toImage()) << "without the focus";
+        QTest::keyClick(across, Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), down);
+        EXPECT_FALSE(down->grab().toImage() == plain.grab().toImage()) << "with the focus";
+    });
+    g_calls.clear();
 }
 
 // A message asked from a dialog, a sheet's page or a sheet opened over a sheet stands over that
