@@ -104,10 +104,12 @@ std::string Watched(const Family& f, std::vector<Write> writes) {
     return out + "\n";
 }
 
-// The check that no watchdog line is written: for Quenmar its enabled watchdog's compare alone.
-std::string Unwatched(const Family& f) {
+// The check that no watchdog line is written: for Quenmar its enabled watchdog's compare alone
+// (`cpl`, the first watchdog's by default).
+std::string Unwatched(const Family& f, const std::string& cpl = "") {
     if (f.startsOff)
-        return "expect-code-lines 5 \"void PCA_Init()\" \"{\" " + Line(Cpl(f), "= 0x00;") + " " + kStart + " \"}\"\n";
+        return "expect-code-lines 5 \"void PCA_Init()\" \"{\" " + Line(cpl.empty() ? Cpl(f) : cpl, "= 0x00;") + " " +
+               kStart + " \"}\"\n";
     return "expect-no-code " + kStop + "\nexpect-no-code " + kStart + "\n";
 }
 
@@ -244,6 +246,24 @@ void AddMatchCases(const Family& f, std::vector<scenariobatch::Case>& cases) {
                                  Sheet(f, Page(f, true) + "click " + std::to_string(m.match) + "\n", false) + Unwatched(f)});
 }
 
+// Reset of a new part on the PCA0 page, a watchdog's page or another module's page, where no box
+// changes its text: the watchdog on with every register at reset writes no watchdog line (Quenmar,
+// whose part starts with the watchdog off: that watchdog's compare and the start line).
+void AddResetCases(const Family& f, std::vector<scenariobatch::Case>& cases) {
+    const std::string reset = "reset\n  msgbox \"Reset all registers to default for this peripheral?\" yes\n";
+    const struct {
+        std::string page, cpl;
+    } pages[] = {{"PCA0", ""},
+                 {f.page, ""},
+                 {f.secondPage, "PCA0CPL" + std::to_string(f.secondModule)},
+                 {"Module 0", ""}};
+    for (const auto& p : pages)
+        if (!p.page.empty())
+            cases.push_back({std::string(f.part) + ": Reset on the " + p.page + " page",
+                             NewPart(f) + Sheet(f, "page " + scenariobatch::Quoted(p.page) + "\n" + reset, false) +
+                                 Unwatched(f, p.cpl)});
+}
+
 TEST(PcaWatchdogRule, OneRuleOnEveryPageAndForImports) {
     std::vector<scenariobatch::Case> cases;
     for (const Family& f : kFamilies) {
@@ -252,6 +272,7 @@ TEST(PcaWatchdogRule, OneRuleOnEveryPageAndForImports) {
         AddOrderCases(f, cases);
         AddKeptCases(f, cases);
         AddMatchCases(f, cases);
+        AddResetCases(f, cases);
     }
     EXPECT_TRUE(scenariobatch::AllPass(cases, SCENARIO_RUNNER, "setwise-pca-watchdog-rule"));
 }
