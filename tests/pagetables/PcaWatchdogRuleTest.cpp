@@ -104,10 +104,12 @@ std::string Watched(const Family& f, std::vector<Write> writes) {
     return out + "\n";
 }
 
-// The check that no watchdog line is written: for Quenmar its enabled watchdog's compare alone.
-std::string Unwatched(const Family& f) {
+// The check that no watchdog line is written: for Quenmar its enabled watchdog's compare alone
+// (`cpl`, the first watchdog's by default).
+std::string Unwatched(const Family& f, const std::string& cpl = "") {
     if (f.startsOff)
-        return "expect-code-lines 5 \"void PCA_Init()\" \"{\" " + Line(Cpl(f), "= 0x00;") + " " + kStart + " \"}\"\n";
+        return "expect-code-lines 5 \"void PCA_Init()\" \"{\" " + Line(cpl.empty() ? Cpl(f) : cpl, "= 0x00;") + " " +
+               kStart + " \"}\"\n";
     return "expect-no-code " + kStop + "\nexpect-no-code " + kStart + "\n";
 }
 
@@ -244,6 +246,24 @@ void AddMatchCases(const Family& f, std::vector<scenariobatch::Case>& cases) {
                                  Sheet(f, Page(f, true) + "click " + std::to_string(m.match) + "\n", false) + Unwatched(f)});
 }
 
+// Reset of a new part on the PCA0 page, a watchdog's page or another module's page, where no box
+// changes its text: the watchdog on with every register at reset writes no watchdog line (Quenmar,
+// whose part starts with the watchdog off: that watchdog's compare and the start line).
+void AddResetCases(const Family& f, std::vector<scenariobatch::Case>& cases) {
+    const std::string reset = "reset\n  msgbox \"Reset all registers to default for this peripheral?\" yes\n";
+    const struct {
+        std::string page, cpl;
+    } pages[] = {{"PCA0", ""},
+                 {f.page, ""},
+                 {f.secondPage, "PCA0CPL" + std::to_string(f.secondModule)},
+                 {"Module 0", ""}};
+    for (const auto& p : pages)
+        if (!p.page.empty())
+            cases.push_back({std::string(f.part) + ": Reset on the " + p.page + " page",
+                             NewPart(f) + Sheet(f, "page " + scenariobatch::Quoted(p.page) + "\n" + reset, false) +
+                                 Unwatched(f, p.cpl)});
+}
+
 TEST(PcaWatchdogRule, OneRuleOnEveryPageAndForImports) {
     std::vector<scenariobatch::Case> cases;
     for (const Family& f : kFamilies) {
@@ -252,6 +272,7 @@ TEST(PcaWatchdogRule, OneRuleOnEveryPageAndForImports) {
         AddOrderCases(f, cases);
         AddKeptCases(f, cases);
         AddMatchCases(f, cases);
+        AddResetCases(f, cases);
     }
     EXPECT_TRUE(scenariobatch::AllPass(cases, SCENARIO_RUNNER, "setwise-pca-watchdog-rule"));
 }
@@ -293,7 +314,14 @@ struct OldProject {
     Patch patch;
     std::string code;
     bool kept = false;
+    std::string then = ""; // what the case does and checks after saving the opened project again
 };
+
+struct RunBox {
+    const char* part;
+    int box;
+};
+const RunBox kRunBoxes[] = {{"Hennik01", 8801}};
 
 // A changed PCA0L or watchdog compare whose PCA0MD and PCA0CPLn lack their always-emit marks (as
 // a version whose rule left the stop line out saved it): the watchdog is stopped before them and
@@ -310,17 +338,32 @@ void AddMarks(const Family& f, std::vector<OldProject>& projects) {
                             },
                             Watched(f, c.writes)});
     }
-    projects.push_back({"a new project with both marks", f, NewPart(f) + (f.startsOff ? Sheet(f, "", true) : ""),
-                        [](Reg& md, Reg& wdt, Periph&) {
-                            const bool unmarked = !md.alwaysEmit || !wdt.alwaysEmit;
-                            md.alwaysEmit = wdt.alwaysEmit = 1;
-                            return unmarked;
-                        },
-                        Watched(f, {{"PCA0MD", 0}, {Cpl(f), 0}}), true});
+    OldProject marked{"a new project with both marks", f, NewPart(f) + (f.startsOff ? Sheet(f, "", true) : ""),
+                      [](Reg& md, Reg& wdt, Periph&) {
+                          const bool unmarked = !md.alwaysEmit || !wdt.alwaysEmit;
+                          md.alwaysEmit = wdt.alwaysEmit = 1;
+                          return unmarked;
+                      },
+                      Watched(f, {{"PCA0MD", 0}, {Cpl(f), 0}}), true};
+    projects.push_back(marked);
+    // Where "Enable PCA0" runs the watchdog's rule too, ticking it drops the marks kept beyond it.
+    for (const RunBox& r : kRunBoxes)
+        if (std::string(r.part) == f.part) {
+            marked.what += ", \"Enable PCA0\" ticked";
+            marked.then = Sheet(f, Page(f, false) + "click " + std::to_string(r.box) + "\n", false) + Unwatched(f);
+            projects.push_back(marked);
+        }
 }
 
-// Quenmar's two watchdog modules on, each with its own line after its compare (module 4's starts
-// the watchdog): one line after PCA0CPL5 starts or locks it.
+// A watchdog line as Quenmar writes it after a compare (C, assembler).
+struct After {
+    const char *c, *assembler;
+};
+const After kEnableAfter{"    PCA0MD    |= 0x40;\r\n", "    orl  PCA0MD,    #040h;\r\n"},
+    kLockAfter{"    PCA0MD    |= 0x20;\r\n", "    orl  PCA0MD,    #020h;\r\n"};
+
+// Quenmar's two watchdog modules on, each with its own line after its compare: one line after
+// PCA0CPL5 starts the watchdog, or locks it where either line locks it.
 void AddTwoLines(const Family& f, std::vector<OldProject>& projects) {
     if (f.secondModule < 0) return;
     auto on = [&](const std::string& page, int cpl, const char* value) {
@@ -329,13 +372,19 @@ void AddTwoLines(const Family& f, std::vector<OldProject>& projects) {
     };
     const std::string both = on(f.page, f.cpl, "10") + on(f.secondPage, f.secondCpl, "20");
     const std::string five = "PCA0CPL" + std::to_string(f.secondModule);
-    auto project = [&](const char* what, const std::string& actions, const char* line) {
+    // The lines the patch gives PCA0CPL4 and PCA0CPL5 (null: the saved one kept).
+    auto project = [&](const char* what, const std::string& actions, const char* line,
+                       const After* fourLine = &kEnableAfter, const After* fiveLine = nullptr) {
         return OldProject{what, f, NewPart(f) + Sheet(f, actions, false),
-                          [five](Reg&, Reg& four, Periph& p) {
+                          [five, fourLine, fiveLine](Reg&, Reg& four, Periph& p) {
                               Reg* later = Find(p, five);
                               const bool oneLine = four.cAfter.IsEmpty() && later && !later->cAfter.IsEmpty();
-                              four.cAfter = "    PCA0MD    |= 0x40;\r\n";
-                              four.asmAfter = "    orl  PCA0MD,    #040h;\r\n";
+                              four.cAfter = fourLine->c;
+                              four.asmAfter = fourLine->assembler;
+                              if (later && fiveLine) {
+                                  later->cAfter = fiveLine->c;
+                                  later->asmAfter = fiveLine->assembler;
+                              }
                               return oneLine;
                           },
                           "expect-code-lines 7 \"void PCA_Init()\" \"{\" " + Line("PCA0MD", "= 0x00;") + " " +
@@ -345,6 +394,8 @@ void AddTwoLines(const Family& f, std::vector<OldProject>& projects) {
     projects.push_back(project("both watchdogs on, a line after each", both, "|= 0x40;"));
     projects.push_back(
         project("both watchdogs on, the second locked", both + "check " + std::to_string(f.lock) + "\n", "|= 0x20;"));
+    projects.push_back(project("both watchdogs on, the first locked", both + "check " + std::to_string(f.lock) + "\n",
+                               "|= 0x20;", &kLockAfter, &kEnableAfter));
 }
 
 TEST(PcaWatchdogRule, OpenedProjectsFollowTheRule) {
@@ -373,7 +424,7 @@ TEST(PcaWatchdogRule, OpenedProjectsFollowTheRule) {
         cases.push_back({what,
                          kStarted + "open \"$SCN/old.tqn\"\n" + p.code +
                              "save-project \"again.tqn\"\nexpect-file \"again.tqn\" \"$SCN/" +
-                             (p.kept ? "old.tqn" : kSaved) + "\"\n",
+                             (p.kept ? "old.tqn" : kSaved) + "\"\n" + p.then,
                          {{"old.tqn", old}, {kSaved, saved[i]}}});
     }
     // A new project of each part saved and opened again is the same file.
