@@ -149,20 +149,16 @@ const std::string kSaved = "saved.tqn";
 
 // The project `bytes` with the case's register set; "" when the file has no such register.
 std::string Patched(const std::string& bytes, const OpenedCase& c) {
-    CArchive in(std::vector<BYTE>(bytes.begin(), bytes.end()));
-    int deviceId = 0, clocks[5] = {};
-    CDeviceData data;
-    SerializeProject(in, deviceId, clocks, data);
-    Reg* target = nullptr;
-    for (auto& [id, p] : data.periphs)
-        if (p.cHeader.Find(c.record) == 0)
-            for (Reg& r : p.regs)
-                if (!target && r.name == c.reg) target = &r;
-    if (!target) return "";
-    target->value = c.value;
-    CArchive out;
-    SerializeProject(out, deviceId, clocks, data);
-    return std::string(out.Bytes().begin(), out.Bytes().end());
+    return scenariobatch::PatchedProject(bytes, [&c](CDeviceData& data) {
+        for (auto& [id, p] : data.periphs)
+            if (p.cHeader.Find(c.record) == 0)
+                for (Reg& r : p.regs)
+                    if (r.name == c.reg) {
+                        r.value = c.value;
+                        return true;
+                    }
+        return false;
+    });
 }
 
 std::vector<OpenedCase> OpenedCases() {

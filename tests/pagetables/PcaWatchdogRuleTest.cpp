@@ -291,17 +291,12 @@ using Patch = std::function<bool(Reg& md, Reg& wdt, Periph& pca)>;
 
 // A saved project's bytes patched ("" when the patch found nothing to change).
 std::string Patched(const std::string& bytes, const std::string& cpl, const Patch& patch) {
-    CArchive in(std::vector<BYTE>(bytes.begin(), bytes.end()));
-    int deviceId = 0, clocks[5] = {};
-    CDeviceData data;
-    SerializeProject(in, deviceId, clocks, data);
-    bool patched = false;
-    for (auto& [id, p] : data.periphs)
-        if (Reg* md = Find(p, "PCA0MD"), *wdt = Find(p, cpl); md && wdt) patched = patch(*md, *wdt, p);
-    if (!patched) return "";
-    CArchive out;
-    SerializeProject(out, deviceId, clocks, data);
-    return std::string(out.Bytes().begin(), out.Bytes().end());
+    return scenariobatch::PatchedProject(bytes, [&](CDeviceData& data) {
+        bool patched = false;
+        for (auto& [id, p] : data.periphs)
+            if (Reg* md = Find(p, "PCA0MD"), *wdt = Find(p, cpl); md && wdt) patched = patch(*md, *wdt, p);
+        return patched;
+    });
 }
 
 // A project file as an earlier version saved it, made from one this version saves: `script`

@@ -1,5 +1,6 @@
 #include "ScenarioBatch.h"
 
+#include "DeviceData.h"
 #include "TestFolders.h"
 
 #include <cstdio>
@@ -129,6 +130,17 @@ std::vector<std::string> Run(const std::vector<Case>& cases, const std::string& 
     const std::vector<std::string> out = RunIn(temp, cases, runner);
     if (out.empty()) fs::remove_all(temp);
     return out;
+}
+
+std::string PatchedProject(const std::string& bytes, const std::function<bool(CDeviceData&)>& patch) {
+    CArchive in(std::vector<BYTE>(bytes.begin(), bytes.end()));
+    int deviceId = 0, clocks[5] = {};
+    CDeviceData data;
+    SerializeProject(in, deviceId, clocks, data);
+    if (!patch(data)) return "";
+    CArchive out;
+    SerializeProject(out, deviceId, clocks, data);
+    return std::string(out.Bytes().begin(), out.Bytes().end());
 }
 
 std::vector<std::string> SavedFiles(const std::vector<Case>& cases, const std::string& name, const std::string& runner,

@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+class CDeviceData;
 
 namespace scenariobatch {
 
@@ -28,6 +31,10 @@ std::vector<std::string> Run(const std::vector<Case>& cases, const std::string& 
 // where it saved none); `failures` gets Run's lines.
 std::vector<std::string> SavedFiles(const std::vector<Case>& cases, const std::string& name, const std::string& runner,
                                     const std::string& folderName, std::vector<std::string>& failures);
+
+// A project file's bytes (as SavedFiles hands them back) with `patch` applied to its device data; ""
+// when `patch` returns false (the file is not in the form it changes).
+std::string PatchedProject(const std::string& bytes, const std::function<bool(CDeviceData&)>& patch);
 
 // Registers given as "NAME=VALUE NAME=VALUE" (decimal or 0x hex, low byte kept); null: none.
 std::vector<std::pair<std::string, unsigned long>> Registers(const char* list);
