@@ -19,8 +19,6 @@
 #include "RegisterPageHelper.h"
 #include "afxdoc.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -1338,7 +1336,7 @@ void Runner::UnreachedPagingAsNew(const Line& line) {
 // opened and ended with OK at once, and again with each other page shown alone before OK: the
 // code keeps every line, in C and in assembler, each in its function (a look may add what the sheet's rules derive,
 // such as an ARSEL run, but drops no line and changes no value).
-std::string Runner::LookKeepsCode(const Line& line, const Commands& given, const std::set<std::string>& excused) {
+std::string Runner::LookKeepsCode(const Line& line, const Commands& given) {
     CMDIFrameWnd& main = Main(line);
     const Commands commands = given.empty() ? PeripheralCommands(main) : given;
     std::string faults;
@@ -1357,7 +1355,7 @@ std::string Runner::LookKeepsCode(const Line& line, const Commands& given, const
             std::vector<std::string> entries;
             std::istringstream lines(Missing(before, LinesInBothLanguages(line), "lost"));
             for (std::string entry; std::getline(lines, entry);) entries.push_back(entry);
-            const std::string lost = Uncovered(entries, [&](const std::string& reg) { return excused.count(reg) != 0; });
+            const std::string lost = Uncovered(entries, [](const std::string&) { return false; });
             if (lost.empty()) continue;
             const std::string shown = drive.shown.empty() ? "" : drive.shown.back().caption;
             faults += name + " (" + std::to_string(id) + "), " +
@@ -1398,7 +1396,7 @@ const std::vector<CounterWatchdog> kCounterWatchdogs = {
 // The lines (LinesInFunctions entries of one language, in Init_Device's call order) that write the
 // counter array watchdog's mode register, its counter, its module's mode or its compare while the
 // watchdog runs: from reset (unless it starts off) until a line clears the enable bit, and again
-// once a line sets the enable or the lock bit.
+// once a line sets the enable or the lock bit (a lock for good).
 std::string WatchdogRunningWrites(const std::vector<std::string>& entries, const CounterWatchdog& w) {
     std::map<std::string, std::vector<std::string>> functions;
     for (const std::string& e : entries) {
@@ -1425,7 +1423,7 @@ std::string WatchdogRunningWrites(const std::vector<std::string>& entries, const
             counted.insert("PCA0CPL" + std::to_string(m));
             counted.insert("PCA0CPM" + std::to_string(m));
         }
-    bool running = !w.startsOff;
+    bool running = !w.startsOff, locked = false;
     std::string out;
     std::function<void(const std::string&, int)> run = [&](const std::string& function, int depth) {
         for (const std::string& l : functions[function]) {
@@ -1448,16 +1446,21 @@ std::string WatchdogRunningWrites(const std::vector<std::string>& entries, const
             else if (hex != std::string::npos)
                 value = unsigned(std::strtoul(l.c_str() + hex, nullptr, 16));
             if (hash == std::string::npos && l.find('~') != std::string::npos) value = ~value & 0xFF;
+            // A locked watchdog cannot be stopped.
             if (reg == "PCA0MD" && op == "&") {
-                running = running && (value & 0x40);
+                running = running && (locked || (value & 0x40));
                 continue;
             }
             if (reg == "PCA0MD" && op == "|") {
                 running = running || (value & 0x60);
+                locked = locked || (value & 0x20);
                 continue;
             }
             if (running) out += "  " + function + ": " + Quote(l) + "\n";
-            if (reg == "PCA0MD") running = (value & 0x60) != 0;
+            if (reg == "PCA0MD") {
+                running = locked || (value & 0x60);
+                locked = locked || (value & 0x20);
+            }
         }
     };
     run("Init_Device", 0);
@@ -1467,16 +1470,18 @@ std::string WatchdogRunningWrites(const std::vector<std::string>& entries, const
 std::string Runner::RunningWatchdogWrites(const Line& line) {
     auto* doc = dynamic_cast<CDeviceDocument*>(Main(line).GetActiveDocument());
     if (!doc) Fail(line, "no part window is open");
-    Dl_info module{};
-    if (!dladdr(doc->GetRuntimeClass(), &module) || !module.dli_fname) Fail(line, "no module holds the document class");
-    std::string file = module.dli_fname;
+    std::string file = ModulePath(line, *doc);
     file = file.substr(file.rfind('/') + 1);
     const auto w = std::find_if(kCounterWatchdogs.begin(), kCounterWatchdogs.end(),
                                 [&](const CounterWatchdog& c) { return file == "Dev" + std::string(c.family) + ".so"; });
-    if (w == kCounterWatchdogs.end()) return "";
     std::vector<std::string> c, assembler;
     for (std::string& e : LinesInBothLanguages(line)) (e.rfind("assembler ", 0) == 0 ? assembler : c).push_back(std::move(e));
-    return WatchdogRunningWrites(c, *w) + WatchdogRunningWrites(assembler, *w);
+    if (w != kCounterWatchdogs.end()) return WatchdogRunningWrites(c, *w) + WatchdogRunningWrites(assembler, *w);
+    // A family the table leaves out writes no counter array watchdog's stop line.
+    for (const std::string& e : c)
+        if (e.find("\"    PCA0MD    &= ~0x40;\"") != std::string::npos)
+            Fail(line, file + " stops a counter array watchdog, and the check knows no watchdog module of its family");
+    return "";
 }
 
 void Runner::ExpectLookKeepsCode(const Line& line) {

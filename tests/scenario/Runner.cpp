@@ -487,22 +487,28 @@ void Runner::CheckEndLooks() {
     line.action = "look-check";
     if (!started_ || exited_ || !dynamic_cast<CMDIFrameWnd*>(app_->m_pMainWnd)) return;
     CMDIFrameWnd& main = Main(line);
-    std::set<std::string> excused;
-    std::istringstream names(std::getenv("SETWISE_SCENARIO_LOOK_CHECK"));
-    for (std::string name; names >> name;) excused.insert(name);
     std::string faults, watchdog;
     for (CMDIChildWnd* child : main.Children()) {
         main.MDIActivate(child);
         if (!dynamic_cast<CDeviceDocument*>(main.GetActiveDocument())) continue;
         const std::string title = main.GetActiveDocument()->GetTitle().str();
         std::string running = RunningWatchdogWrites(line);
-        const std::string found = LookKeepsCode(line, {}, excused);
+        const std::string found = LookKeepsCode(line, {});
         if (!found.empty()) faults += title + ":\n" + found;
         if (running.empty()) running = RunningWatchdogWrites(line);
         if (!running.empty()) watchdog += title + ":\n" + running;
     }
     if (!faults.empty()) Fail(line, "at the end, a look at a sheet drops code lines:\n" + faults);
     if (!watchdog.empty()) Fail(line, "the code writes the watchdog's registers while it runs:\n" + watchdog);
+}
+
+std::string Runner::ModulePath(const Line& line, const CDeviceDocument& doc) {
+    Dl_info module{};
+    if (!dladdr(doc.GetRuntimeClass(), &module) || !module.dli_fname) Fail(line, "no module holds the document class");
+    // The program loads its modules by a path relative to its own folder.
+    std::string path = module.dli_fname;
+    if (path[0] != '/') path = programPath_.substr(0, programPath_.rfind('/') + 1) + path;
+    return path;
 }
 
 void Runner::SaveCSources(const std::string& folder, const std::string& name) {
@@ -531,13 +537,8 @@ void Runner::SaveCSources(const std::string& folder, const std::string& name) {
         auto* part = dynamic_cast<CDeviceDocument*>(made.get());
         if (!part) Fail(line, "cannot create a new document of the part");
         part->InitializePeripherals();
-        Dl_info module{};
-        if (!dladdr(doc->GetRuntimeClass(), &module) || !module.dli_fname) Fail(line, "no module holds the document class");
         std::ofstream out(base + ".sfr", std::ios::binary);
-        // The program loads its modules by a path relative to its own folder.
-        std::string path = module.dli_fname;
-        if (path[0] != '/') path = programPath_.substr(0, programPath_.rfind('/') + 1) + path;
-        out << path << "\n";
+        out << ModulePath(line, *doc) << "\n";
         for (const auto& [id, p] : part->deviceData.periphs)
             for (const Reg& r : p.regs) out << r.name.str() << "\n";
         if (!out) Fail(line, "cannot write " + base + ".sfr");

@@ -18,6 +18,7 @@
 class CSetwiseApp;
 class CMDIFrameWnd;
 class CView;
+class CDeviceDocument;
 
 namespace scenario {
 
@@ -53,9 +54,8 @@ public:
     // the module that made the document, then the register names of its part's tables, one a
     // line. FOLDER/NAME is emptied first.
     // With SETWISE_SCENARIO_LOOK_CHECK set, a file that passed ends with expect-look-keeps-code on
-    // every open part window (CheckEndLooks); the variable names the registers (blank-separated)
-    // whose lines a sheet's OK may rewrite by its family's rule. The code, before the look and
-    // after it, writes no register of a counter array watchdog while it runs (RunningWatchdogWrites).
+    // every open part window (CheckEndLooks). The code, before the look and after it, writes no
+    // register of a counter array watchdog while it runs (RunningWatchdogWrites).
     void Run(const std::vector<Line>& lines, const std::string& name = "");
 
     // Files that scenario lines name may lie anywhere (a person running a scenario by hand).
@@ -119,6 +119,8 @@ private:
     UINT SaveSourceCommand(const Line& line);
     UINT MenuCommand(const Line& line, const std::string& popup, const std::string& text);
     void SaveCSources(const std::string& folder, const std::string& name);
+    // The module file that holds the document's class.
+    std::string ModulePath(const Line& line, const CDeviceDocument& doc);
     // An empty text when the dialog's button was pressed, else why it was not.
     static std::string PressButton(CWnd& dialog, UINT id, const char* what);
 
@@ -190,9 +192,8 @@ private:
     // answered No.
     std::string CloseAnsweringNo(const Line& line);
     // expect-look-keeps-code [COMMAND...]: each sheet ended with OK at once, and with each of its
-    // pages shown alone, keeps every code line, in C and in assembler, but those of the `excused`
-    // registers; the faults found ("": none).
-    std::string LookKeepsCode(const Line& line, const Commands& commands, const std::set<std::string>& excused = {});
+    // pages shown alone, keeps every code line, in C and in assembler; the faults found ("": none).
+    std::string LookKeepsCode(const Line& line, const Commands& commands);
     void ExpectLookKeepsCode(const Line& line);
     void CheckEndLooks();
     // The lines of the active part's code, C and assembler, that write its counter array watchdog's
