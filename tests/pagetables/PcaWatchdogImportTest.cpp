@@ -22,9 +22,9 @@ enum class State {
     // The enable bit set: on, not locked; the import writes what the watchdog's rule writes for a
     // changed PCA0MD.
     On,
-    // Locked and On: the enable and lock bits leave the value written, which therefore does not
-    // start the watchdog before its compare is written.
 };
+// Locked and On: the enable and lock bits leave the value written, which therefore does not start
+// the watchdog before its compare is written.
 
 struct Import {
     const char* part;

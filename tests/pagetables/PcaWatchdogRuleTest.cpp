@@ -294,7 +294,7 @@ std::string Patched(const std::string& bytes, const std::string& cpl, const Patc
     return scenariobatch::PatchedProject(bytes, [&](CDeviceData& data) {
         bool patched = false;
         for (auto& [id, p] : data.periphs)
-            if (Reg* md = Find(p, "PCA0MD"), *wdt = Find(p, cpl); md && wdt) patched = patch(*md, *wdt, p);
+            if (Reg* md = Find(p, "PCA0MD"), *wdt = Find(p, cpl); md && wdt) patched = patch(*md, *wdt, p) || patched;
         return patched;
     });
 }

@@ -1040,6 +1040,7 @@ TEST(KeyboardInMenus, F10WithAMenuOpenClosesIt) {
                              QTest::keyClick(menu, Qt::Key_Right);
                              return false;
                          }
+                         if (Plain(menu->title()) != "Code Format") Fail("Right opened " + Plain(menu->title()).toStdString());
                      }
                      QTest::keyClick(popup, Qt::Key_F10, Qt::ShiftModifier);
                      if (QApplication::activePopupWidget() != popup || !popup->isVisible()) Fail("Shift+F10 closes the menu");
