@@ -208,6 +208,9 @@ void ResetPca(const Record& rec, Periph* p) {
     ClearCompareTexts(rec, p);
     if (Reg* r = RegPtr(p, kPca0md)) r->alwaysEmit = 0;
     if (Reg* r = WatchdogReg(rec, p)) r->alwaysEmit = 0;
+    // The page's module turns on from off, as its box does: beside another watchdog module it
+    // keeps that one's state, whichever of the two holds their line.
+    SetWatchdogState(rec, p, Watchdog::Disabled);
     SetWatchdogState(rec, p, Watchdog::Enabled);
 }
 

@@ -77,18 +77,37 @@ TEST(PcaTwoWatchdogs, OneLineAfterTheLaterCompareWhileBothAreOn) {
     }
 }
 
-TEST(PcaTwoWatchdogs, ResetTurnsTheFirstOnBesideTheSecond) {
-    Periph p = NewRecord();
-    SetWatchdogState(kTwo.ForWatchdog(5), &p, L);
-    p.regs[kCpl4].value = p.regs[kCpl5].value = 0x10;
-    ResetPca(kTwo, &p);
-    ApplyWatchdogEmitRule(kTwo, &p);
-    EXPECT_EQ(WatchdogState(kTwo, &p), L);
-    EXPECT_EQ(WatchdogState(kTwo.ForWatchdog(5), &p), L);
-    EXPECT_EQ(p.regs[kCpl4].cAfter, "");
-    EXPECT_EQ(p.regs[kCpl5].cAfter, kLock);
-    EXPECT_EQ(p.regs[kCpl4].value, 0);
-    EXPECT_EQ(p.regs[kCpl4].alwaysEmit, 1);
+// Reset turns the module of the page it is clicked on (the PCA0 page's: module 4) on beside the
+// other, which keeps its state: with both on, a lock of either locks both, whichever page holds
+// the Reset.
+TEST(PcaTwoWatchdogs, ResetTurnsThePagesModuleOnBesideTheOther) {
+    const struct {
+        Watchdog four, five;           // before the Reset
+        int page;                      // the module of the page
+        Watchdog afterFour, afterFive; // after it
+    } cases[] = {
+        {D, L, 4, L, L}, {D, L, 5, D, E}, {L, L, 4, L, L}, {L, L, 5, L, L},
+        {L, D, 5, L, L}, {E, E, 5, E, E}, {E, L, 4, L, L}, {L, E, 5, L, L},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "module 4 " << int(c.four) << ", module 5 " << int(c.five) << ", page "
+                                        << c.page);
+        Periph p = NewRecord();
+        SetWatchdogState(kTwo, &p, c.four);
+        SetWatchdogState(kTwo.ForWatchdog(5), &p, c.five);
+        p.regs[kCpl4].value = p.regs[kCpl5].value = 0x10;
+        const Record page = c.page == 4 ? kTwo : kTwo.ForWatchdog(5);
+        ResetPca(page, &p);
+        ApplyWatchdogEmitRule(page, &p);
+        EXPECT_EQ(WatchdogState(kTwo, &p), c.afterFour);
+        EXPECT_EQ(WatchdogState(kTwo.ForWatchdog(5), &p), c.afterFive);
+        // Both on: one line, after PCA0CPL5, and module 4's compare always written.
+        const bool both = c.afterFour != D && c.afterFive != D;
+        EXPECT_EQ(p.regs[kCpl4].cAfter, "");
+        EXPECT_EQ(p.regs[kCpl5].cAfter, c.afterFive == L ? kLock : kStart);
+        EXPECT_EQ(p.regs[kCpl4].value, 0);
+        EXPECT_EQ(p.regs[kCpl4].alwaysEmit, both ? 1 : 0);
+    }
 }
 
 } // namespace
