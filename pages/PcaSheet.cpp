@@ -1207,6 +1207,15 @@ void ApplyOpenedWatchdog(const PcaBinding& b, CDeviceDocument& doc) {
             SetWatchdogState(rec, p, first == Watchdog::Locked || second == Watchdog::Locked ? Watchdog::Locked
                                                                                            : Watchdog::Enabled);
     }
+    // A PCA0MD value that holds the enable or lock bit (as imports of earlier versions stored it)
+    // gives them to the state, as an import does, so the value written after the stop line does not
+    // start the watchdog again before its compare.
+    Reg* md = RegPtr(p, kPca0md);
+    if (!rec.watchdogStartsOff && md && (md->value & 0x60)) {
+        const bool locked = (md->value & 0x20) || WatchdogState(rec, p) == Watchdog::Locked;
+        SetWatchdogState(rec, p, locked ? Watchdog::Locked : Watchdog::Enabled);
+        md->value &= BYTE(~0x60);
+    }
     // A part that starts with its watchdog off has nothing to stop while it stays off.
     const std::vector<Record> watchdogs = WatchdogRecords(rec);
     if (!rec.watchdogStartsOff || std::any_of(watchdogs.begin(), watchdogs.end(), [p](const Record& w) {

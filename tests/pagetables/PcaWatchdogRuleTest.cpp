@@ -310,6 +310,8 @@ struct OldProject {
     std::string code;
     bool kept = false;
     std::string then = ""; // what the case does and checks after saving the opened project again
+    // Saved again, the file is no earlier one (the open changed a value): opened, it gives `code`.
+    bool changed = false;
 };
 
 struct RunBox {
@@ -348,6 +350,23 @@ void AddMarks(const Family& f, std::vector<OldProject>& projects) {
             marked.then = Sheet(f, Page(f, false) + "click " + std::to_string(r.box) + "\n", false) + Unwatched(f);
             projects.push_back(marked);
         }
+}
+
+// PCA0MD stored with the enable bit in its value (as an import of an earlier version left it), the
+// watchdog on or ticked off: opened, the bit goes into the state, so the value written after the
+// stop line no longer starts the watchdog before its compare.
+void AddEnableInValue(const Family& f, std::vector<OldProject>& projects) {
+    if (f.startsOff) return;
+    for (bool off : {false, true})
+        projects.push_back({off ? "PCA0MD = 0x48 stored, the watchdog ticked off" : "PCA0MD = 0x48 stored", f,
+                            NewPart(f) + (off ? Sheet(f, Page(f, true) + "uncheck " + std::to_string(f.enable) + "\n", true)
+                                              : ""),
+                            [](Reg& md, Reg&, Periph&) {
+                                const bool clear = (md.value & 0x60) == 0;
+                                md.value = 0x48;
+                                return clear;
+                            },
+                            Watched(f, {{"PCA0MD", 0x08}, {Cpl(f), 0}}), false, "", true});
 }
 
 // A watchdog line as Quenmar writes it after a compare (C, assembler).
@@ -398,6 +417,7 @@ TEST(PcaWatchdogRule, OpenedProjectsFollowTheRule) {
     for (const Family& f : kFamilies) {
         AddMarks(f, projects);
         AddTwoLines(f, projects);
+        AddEnableInValue(f, projects);
     }
     std::vector<scenariobatch::Case> saving;
     for (const OldProject& p : projects)
@@ -417,9 +437,11 @@ TEST(PcaWatchdogRule, OpenedProjectsFollowTheRule) {
             continue;
         }
         cases.push_back({what,
-                         kStarted + "open \"$SCN/old.tqn\"\n" + p.code +
-                             "save-project \"again.tqn\"\nexpect-file \"again.tqn\" \"$SCN/" +
-                             (p.kept ? "old.tqn" : kSaved) + "\"\n" + p.then,
+                         kStarted + "open \"$SCN/old.tqn\"\n" + p.code + "save-project \"again.tqn\"\n" +
+                             (p.changed ? "close\nopen \"again.tqn\"\n" + p.code
+                                        : "expect-file \"again.tqn\" \"$SCN/" + std::string(p.kept ? "old.tqn" : kSaved) +
+                                              "\"\n") +
+                             p.then,
                          {{"old.tqn", old}, {kSaved, saved[i]}}});
     }
     // A new project of each part saved and opened again is the same file.
