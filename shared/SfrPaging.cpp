@@ -93,19 +93,25 @@ void SetOpeningPageSwitch(Periph& p, size_t first, size_t end, const PageSwitch&
     changed->asmBefore = CString(open.asmText) + "\r\n";
 }
 
-void EndCPrefixWith(Periph& p, const PageSwitch& open) {
+namespace {
+
+// Whether the record's C prefix ends with the switch's line.
+bool CPrefixEndsWith(const Periph& p, const PageSwitch& open) {
     const CString line = CString(open.c) + "\r\n";
     const int n = p.cPrefix.GetLength(), k = line.GetLength();
-    if (n >= k && p.cPrefix.Mid(n - k) == line) return;
-    p.cPrefix += line;
+    return n >= k && p.cPrefix.Mid(n - k) == line;
+}
+
+} // namespace
+
+void EndCPrefixWith(Periph& p, const PageSwitch& open) {
+    if (!CPrefixEndsWith(p, open)) p.cPrefix += CString(open.c) + "\r\n";
 }
 
 void CompletePagePrefix(Periph& p, const PageSwitch& open, bool always) {
     static const CString kLoopCounter = "    int i = 0;";
     const CString text = open.c;
-    const int from = p.cPrefix.GetLength() - text.GetLength() - 2;
-    const bool endsWithSwitch = from >= 0 && p.cPrefix.Mid(from, text.GetLength()) == text;
-    if (!endsWithSwitch && (always || p.ProducesFunction()))
+    if (!CPrefixEndsWith(p, open) && (always || p.ProducesFunction()))
         p.cPrefix += text + "\r\n";
     else if (p.cPrefix.Left(kLoopCounter.GetLength()) == kLoopCounter)
         p.cPrefix = kLoopCounter + "\r\n" + text + "\r\n";
