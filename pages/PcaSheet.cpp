@@ -794,7 +794,7 @@ double CPcaModulePage::GetWatchdogTimeout() const {
 
 void CPcaModulePage::MarkHighByte() {
     if (!b.record.cplMarksCph) return;
-    // A look may set the mark, only a user's change clears it (D7).
+    // A look may set the mark, only a user's change clears it.
     const int mark = Changed(periph, b.record.Cpl(m_module)) ? 1 : 0;
     if (Reg* r = RegPtr(periph, b.record.Cph(m_module))) r->alwaysEmit = m_look ? (r->alwaysEmit | mark) : mark;
 }
@@ -946,7 +946,7 @@ void CPcaModulePage::OnEnableWatchdog() {
     } else {
         SetWatchdogState(m_record, periph, Watchdog::Disabled);
         EnableModeRadios(true);
-        // The mode the module keeps (D7) shows at once, as the page's refresh shows it (D22).
+        // The mode the module keeps shows at once, as the page's refresh shows it.
         CheckModeRadio();
         UpdateMatchBox();
         // The lock bit goes, and the enable bit an import may have left in the stored value, which

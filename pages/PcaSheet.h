@@ -271,7 +271,7 @@ public:
 
     void UpdateControls();
     void UpdateInterruptStatus();
-    // `onlySet`: on showing the page the rule only sets flags (D7).
+    // `onlySet`: on showing the page the rule only sets flags.
     void UpdateWatchdogEmitFlags(bool onlySet = false);
 
 private:
@@ -281,7 +281,7 @@ private:
     void StoreHexBox(UINT box, int reg);
 
     const PcaBinding& b;
-    // The refresh writes the counter boxes, whose change handlers then only set flags (D7).
+    // The refresh writes the counter boxes, whose change handlers then only set flags.
     bool m_refreshing = false;
 };
 
@@ -303,7 +303,7 @@ public:
     void OnOK() override;
 
     BYTE Mode() const;
-    // `look`: the page is shown, so the rules it runs only set flags and marks (D7); false after
+    // `look`: the page is shown, so the rules it runs only set flags and marks; false after
     // a user's Reset.
     void UpdateControls(bool look = true);
     void UpdateCrossbarStatus();

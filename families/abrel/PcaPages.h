@@ -12,7 +12,7 @@ void AddPcaTemplates(CResourceModule& module);
 // The "Programmable Counter Array" sheet of the command's part: three module pages on the
 // three-module parts, six on the others.
 void RunPcaSheet(CPeripheralCommand& command);
-// The watchdog's state from an imported PCA0MD (D26).
+// The watchdog's state from an imported PCA0MD, its enable and lock bits out of the value.
 void ApplyImportedPca(CDeviceDocument& doc);
 // The watchdog's lines and marks of a project opened from a file, as the pages derive them.
 void ApplyOpenedPca(CDeviceDocument& doc);

@@ -10,7 +10,7 @@ using pages::CPcaCounterPage;
 using pages::CPcaModulePage;
 
 // XBR1 bits 2-0 count the CEX pins; the PCA0 interrupt is EIE1 bit 2. A mode keeps only the
-// CCF interrupt bit; opening Module 2/WDT leaves an imported PCA0CPM2 as stored (D7), and
+// CCF interrupt bit; opening Module 2/WDT leaves an imported PCA0CPM2 as stored (a look changes nothing), and
 // with the watchdog on the page still shows and calculates the timeout.
 const pages::PcaBinding kPcaBinding = {
     .record = {.modules = 3,
