@@ -81,6 +81,4 @@ INT_PTR RunOscillatorsSheet(CDeviceDocument* doc) { return RunSheet(doc, Complet
 
 INT_PTR RunCalculatorOscillators(CDeviceDocument* doc) { return RunSheet(doc, EndWithConfigPage); }
 
-INT_PTR RunSclOscillators(CDeviceDocument* doc) { return RunSheet(doc, nullptr); }
-
 } // namespace ostrel

@@ -41,7 +41,7 @@ const pages::SckCalculatorBinding kSclCalculator = {
     .dialogId = 3077, .sysclkBox = kSysclkBox, .targetBox = 3520, .changeClock = kChangeClock,
     .caption = "Calculate SCL", .targetGroup = "Target SCL Frequency",
     .rangeError = "Error: Invalid SCL Value Using Current SYSCLK Frequency.",
-    .runOscillators = RunSclOscillators};
+    .runOscillators = RunOscillatorsSheet};
 
 // The SCL timeout runs on Timer 4 (TMR4CF 20, RCAP4L 21, RCAP4H 22); EIE1 bit 1 and XBR0 bit 0.
 const pages::SmbusCrBinding kSmbus = {
