@@ -1,5 +1,7 @@
-// A family module for tests: two part templates of the family "Solvek" (as DevSolvek.so), or,
-// built without TEST_FAMILY_INIT, a module that lacks its init entry (as DevBelvor.so).
+// A family module for tests: two part templates of the family "Solvek" (as DevSolvek.so); with
+// TEST_FAMILY_WATCHDOG as well, two parts of the family "Galmor" (as DevGalmor.so) whose watchdog
+// lives in the counter array; or, built without TEST_FAMILY_INIT, a module that lacks its init
+// entry (as DevBelvor.so).
 #include "DeviceDocument.h"
 #include "MakePeriph.h"
 #include "Resources.h"
@@ -12,14 +14,27 @@
 #ifdef TEST_FAMILY_INIT
 namespace testfamily {
 
+#ifdef TEST_FAMILY_WATCHDOG
+// The first part stops the watchdog in C only, the second in assembler only.
+constexpr const char* kModule = "DevGalmor";
+constexpr const char* kPartNames[2] = {"\nGalmor01 \nGalmor01", "\nGalmor02 \nGalmor02"};
+constexpr int kPartIds[2] = {226, 227};
+constexpr const char* kHeaders[2] = {"Galmor01_defs", "Galmor02_defs"};
+#else
+constexpr const char* kModule = "DevSolvek";
+constexpr const char* kPartNames[2] = {"\nSolvek01 \nSolvek01", "\nSolvek02 \nSolvek02"};
+constexpr int kPartIds[2] = {176, 177};
+constexpr const char* kHeaders[2] = {"Solvek01_defs", "Solvek02_defs"};
+#endif
+
 CResourceModule& Module() {
-    static CResourceModule module("DevSolvek");
+    static CResourceModule module(kModule);
     static bool filled = false;
     if (filled) return module;
     filled = true;
     using namespace menu;
     for (UINT id : {100u, 101u}) {
-        module.AddString(id, id == 100 ? "\nSolvek01 \nSolvek01" : "\nSolvek02 \nSolvek02");
+        module.AddString(id, kPartNames[id - 100]);
         module.AddMenu({id,
                         {Popup("&File", {Item(57600, "&New"), Item(57601, "&Open Project..."), Item(57603, "&Save Project"),
                                          Item(57604, "Save Project &As..."), Item(57602, "&Close Project"), Separator(),
@@ -64,6 +79,15 @@ public:
         deviceData.periphs.emplace(4, MakePeriph(4, "UART_Init", {MakeReg("SCON0", 0x00)}));
         deviceData.periphs.emplace(3, MakePeriph(3, "Timer_Init", {MakeReg("TCON", 0x00), MakeReg("TMOD", 0x00)}));
         deviceData.periphs.emplace(12, MakePeriph(12, "Voltage_Reference_Init", {MakeReg("REF0CN", 0x18)}));
+#ifdef TEST_FAMILY_WATCHDOG
+        // The watchdog's mode register written in both languages, its stop line in one of them only.
+        Periph pca = MakePeriph(6, "PCA_Init", {MakeReg("PCA0MD", 0x40)});
+        Reg& md = pca.regs[0];
+        md.value = 0x08;
+        const bool inAsm = id_ == kPartIds[1];
+        (inAsm ? md.asmBefore : md.cBefore) = inAsm ? "    anl  PCA0MD,    #0BFh\r\n" : "    PCA0MD    &= ~0x40;\r\n";
+        deviceData.periphs.emplace(6, std::move(pca));
+#endif
     }
 
 private:
@@ -71,19 +95,19 @@ private:
     const char* header_;
 };
 
-class CSolvek01Doc : public CTestPartDoc {
-    DECLARE_DYNCREATE(CSolvek01Doc)
+class CFirstPartDoc : public CTestPartDoc {
+    DECLARE_DYNCREATE(CFirstPartDoc)
 public:
-    CSolvek01Doc() : CTestPartDoc(176, "Solvek01_defs") {}
+    CFirstPartDoc() : CTestPartDoc(kPartIds[0], kHeaders[0]) {}
 };
-IMPLEMENT_DYNCREATE(CSolvek01Doc, CDeviceDocument)
+IMPLEMENT_DYNCREATE(CFirstPartDoc, CDeviceDocument)
 
-class CSolvek02Doc : public CTestPartDoc {
-    DECLARE_DYNCREATE(CSolvek02Doc)
+class CSecondPartDoc : public CTestPartDoc {
+    DECLARE_DYNCREATE(CSecondPartDoc)
 public:
-    CSolvek02Doc() : CTestPartDoc(177, "Solvek02_defs") {}
+    CSecondPartDoc() : CTestPartDoc(kPartIds[1], kHeaders[1]) {}
 };
-IMPLEMENT_DYNCREATE(CSolvek02Doc, CDeviceDocument)
+IMPLEMENT_DYNCREATE(CSecondPartDoc, CDeviceDocument)
 
 // A page with a fault that a look at it shows in the assembler only: "Clear Timer 0 First" gives
 // TCON the lines that clear TL0 before it, but OK writes the assembler line only after a click on
@@ -165,13 +189,17 @@ END_MESSAGE_MAP()
 
 } // namespace testfamily
 
+#ifdef TEST_FAMILY_WATCHDOG
+EXPORT void InitGalmorDLL() {
+#else
 EXPORT void InitSolvekDLL() {
+#endif
     using namespace testfamily;
     CResourceScope scope(&Module());
     AfxGetApp()->AddDocTemplate(
-        new CMultiDocTemplate(100, RUNTIME_CLASS(CSolvek01Doc), RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CTestView)));
+        new CMultiDocTemplate(100, RUNTIME_CLASS(CFirstPartDoc), RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CTestView)));
     AfxGetApp()->AddDocTemplate(
-        new CMultiDocTemplate(101, RUNTIME_CLASS(CSolvek02Doc), RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CTestView)));
+        new CMultiDocTemplate(101, RUNTIME_CLASS(CSecondPartDoc), RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CTestView)));
 }
 #endif
 
