@@ -265,7 +265,7 @@ BOOL CAdc0Page::OnInitDialog() {
     return TRUE;
 }
 
-// Every control, not only the texts (D24): the status texts come with it.
+// Every control on every activation, not only the texts: the status texts come with it.
 BOOL CAdc0Page::OnSetActive() {
     UpdateControls();
     RefreshPreview();

@@ -211,7 +211,7 @@ public:
     void ShowTableInputStatus(UINT box, const MuxInput& input, const char* internal1, const char* internal2);
     void UpdateReferenceStatus();
     // What the page shows of other records and SYSCLK, after every nested sheet or dialog it
-    // opens, whatever its result (D24).
+    // opens, whatever its result.
     void UpdateDocumentTexts();
     // The SAR input clock: the 20 MHz burst oscillator in burst mode, else SYSCLK.
     UINT Fclk() const;

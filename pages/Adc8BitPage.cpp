@@ -192,7 +192,7 @@ bool CAdc8BitPage::OwnsUnpairedCode(const AdcChannelGroup& group, BYTE code) con
 }
 
 // The groups' entries by their pair bits; the selection follows AMXnSL, an unlisted code of a
-// paired group selecting the pair's entry. The refresh only reads (D7): the register keeps it.
+// paired group selecting the pair's entry. The refresh only reads: the register keeps it.
 void CAdc8BitPage::FillChannelGroups() {
     const int list = int(b.channelList);
     SendDlgItemMessage(list, CB_RESETCONTENT);

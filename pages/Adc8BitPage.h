@@ -163,7 +163,7 @@ public:
     void UpdateTrackingText();
     void UpdateReferenceStatus();
     // What the page shows of other records and SYSCLK, after every nested sheet or dialog it
-    // opens, whatever its result (D24).
+    // opens, whatever its result.
     void UpdateDocumentTexts();
     // "<pin> is Analog and Open Drain: Configured Properly" and the three other states.
     void UpdatePinStatus(UINT box, int pin);

@@ -120,7 +120,7 @@ protected:
 
     // A copy of another record that the page shows and nested sheets store (the interrupt or port
     // I/O record): read again from the document after every nested sheet or dialog the page
-    // opens, whatever its result, since a sheet nested deeper may have stored it (D24). The
+    // opens, whatever its result, since a sheet nested deeper may have stored it. The
     // page's own record is never read back. `copy` gives the copy (null: none).
     void FollowDocument(std::function<Periph*()> copy, int id);
     // Runs a nested sheet or dialog, then reads the followed copies back. Returns its result.

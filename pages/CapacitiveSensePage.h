@@ -39,7 +39,7 @@ struct CapacitiveSenseBinding {
     // Whether the scan registers are written on the configuration SFR page.
     bool pagedScan;
     // Showing the page rebuilds the scan registers' page switches (false: showing it keeps the
-    // texts the record holds, D7; a threshold change or Reset rebuilds them).
+    // texts the record holds, as an import gave them; a threshold change or Reset rebuilds them).
     bool pagingOnOpening = true;
     int eie2 = 3;
     int cs0cn = 0, cs0cf = 1, cs0mx = 2, cs0ss = 3, cs0se = 4, cs0thh = 5, cs0thl = 6;

@@ -218,7 +218,7 @@ public:
     void UpdateCrossbarStatus();
     void UpdatePcaClearText();
     // What the page shows of other records, after every nested sheet it opens, whatever its
-    // result (D24).
+    // result.
     void UpdateDocumentTexts();
     void UpdateNegativeInputStatus();
     void UpdatePositiveInputStatus();

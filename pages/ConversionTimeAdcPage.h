@@ -79,7 +79,7 @@ public:
     void UpdateTrackingText();
     void UpdateReferenceStatus();
     // What the page shows of other records, after every nested sheet it opens, whatever its
-    // result (D24).
+    // result.
     void UpdateDocumentTexts();
 
 private:

@@ -39,7 +39,7 @@ bool Walk(const CrossbarSignalList& list, const Periph& portIO, std::vector<PinA
     for (const CrossbarSignal& s : list.skipBits) {
         if (!OnAt(s, value(s.regIndex))) continue;
         const int pin = s.firstPin;
-        if (pin < 0 || pin >= int(pins.size())) continue; // D2: no such pin on this part
+        if (pin < 0 || pin >= int(pins.size())) continue; // no such pin on this part: skip it
         if (!pins[size_t(pin)].free) {
             fits = false;
             continue;

@@ -125,7 +125,7 @@ struct ControlState {
 };
 
 // The crossbar logic of one page on one list; every operation reads or writes the given port I/O
-// record (registers by position, D2: a missing position reads 0 and is never written).
+// record (registers by position: a missing position reads 0 and is never written).
 class CrossbarModel {
 public:
     CrossbarModel(CrossbarSignalList& list, CrossbarRules rules) : list(list), rules(std::move(rules)) {}

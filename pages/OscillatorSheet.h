@@ -206,7 +206,7 @@ public:
 protected:
     // The registers that follow the clock (FLSCL, PLL0FLT) may be written: always by a change, by
     // the refresh of opening or activating a page only once a choice made in the sheet changed its
-    // copy or the external frequency (D7: a sheet opened and left as it is rewrites nothing).
+    // copy or the external frequency (a sheet opened and left as it is rewrites nothing).
     bool WritesFollowers() const;
 
     const OscillatorClock& m_clock;

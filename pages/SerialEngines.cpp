@@ -781,7 +781,7 @@ CSmbusCrPage::CSmbusCrPage(const SmbusCrBinding& binding, const FamilyContext& c
     OnClicked(b.configureTimer, [this] { OnConfigureTimer(); });
 }
 
-// The controls too (D24), though the sheet has no other page that changes the record.
+// Every activation rereads the controls too, though the sheet has no other page that changes the record.
 BOOL CSmbusCrPage::OnSetActive() {
     UpdateControls();
     UpdateDocumentTexts();
@@ -996,7 +996,7 @@ void CSstaUartPage::UpdateControls() {
     // Greyed in synchronous mode, but still showing its bit (a Reset clears it).
     SetCheck(b.halfRateOff, TestRegBits(DoublerReg(), b.doublerBit));
     if (mode == kSynchronous) EnableItems({b.halfRateOff}, false);
-    // The refresh only reads (D7): an imported doubler bit without Timer 1 stays.
+    // The refresh only reads: an imported doubler bit without Timer 1 stays.
     ApplyDoublerRule(false);
     UpdateStatus();
 }

@@ -88,7 +88,7 @@ protected:
     // The rate and status texts.
     virtual void UpdateStatus() = 0;
     // What the page shows of other records and SYSCLK, after every nested sheet or dialog it
-    // opens, whatever its result (D24): the rate and status texts.
+    // opens, whatever its result: the rate and status texts.
     virtual void UpdateDocumentTexts() { UpdateStatus(); }
     // Reset has put the registers back, before the controls are shown again.
     virtual void AfterReset() {}

@@ -76,7 +76,7 @@ BOOL CSkipRegisterCrossbarPage::OnInitDialog() {
     return TRUE;
 }
 
-// The controls and counters from the registers on every activation (D24); the preview with them.
+// The controls and counters from the registers on every activation; the preview with them.
 BOOL CSkipRegisterCrossbarPage::OnSetActive() {
     UpdateControls();
     return CPropertyPage::OnSetActive();

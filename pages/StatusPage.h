@@ -30,7 +30,7 @@ public:
 
     void UpdateInterruptStatus();
     void UpdateCrossbarStatus();
-    // Both, after every nested sheet the page opens, whatever its result (D24).
+    // Both, after every nested sheet the page opens, whatever its result.
     void UpdateDocumentTexts() {
         UpdateInterruptStatus();
         UpdateCrossbarStatus();

@@ -44,7 +44,7 @@ BOOL CSupplyFormPage::OnInitDialog() {
     return CBoundPage::OnInitDialog();
 }
 
-// The controls on every activation (D24); the preview where the binding says so.
+// The controls on every activation; the preview where the binding says so.
 BOOL CSupplyFormPage::OnSetActive() {
     if (b.previewOnActivate) return CBoundPage::OnSetActive();
     UpdateControls();

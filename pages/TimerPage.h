@@ -218,7 +218,7 @@ public:
     virtual void UpdateControls() = 0;
     virtual void UpdateInterruptStatus() = 0;
     // What the page shows of other records and SYSCLK, after every nested sheet or dialog it
-    // opens, whatever its result (D24).
+    // opens, whatever its result.
     virtual void UpdateDocumentTexts() { UpdateInterruptStatus(); }
     UINT Sysclk() const { return sysclk ? UINT(*sysclk) : 0; }
 

@@ -40,13 +40,13 @@ public:
     void NoteClockChanges(const ClockValues& before);
     // Runs a sheet that may change the clocks (an Oscillators sheet or one that opens it): on IDOK
     // `stored` runs, handed the clocks as they were before; any other end puts SYSCLK and the
-    // external oscillator frequency back (D23).
+    // external oscillator frequency back.
     INT_PTR RunKeepingClocks(const std::function<INT_PTR()>& run,
                              const std::function<void(const ClockValues& before)>& stored);
     void ApplyImportedSFRs();
     // Whether the import gave a value to a register of `p` (by name).
     bool ReceivedImport(const Periph& p) const;
-    // D21: each record of these ids that received an imported value gets the page switch lines
+    // Each record of these ids that received an imported value gets the page switch lines
     // its page's paging rule gives it.
     struct ImportPaging {
         int id;

@@ -29,7 +29,7 @@ CString ReadPlain(CArchive& ar) { return ReadCounted(ar, false); }
 // The text without its last two characters (its line end).
 CString T(const CString& s) { return s.Left(s.GetLength() - 2); }
 
-// The old watchdog stop and start lines, with six blanks after the name or four (D15).
+// The old watchdog stop and start lines, with six blanks after the name or four.
 bool OldWatchdogLine(const CString& text, const char* op) {
     return T(text) == FormatString("    PCA0MD      %s;", op) || T(text) == FormatString("    PCA0MD    %s;", op);
 }

@@ -60,7 +60,7 @@ void LegacyPrefix(Periph& p) { pages::SetLegacyPrefix(&p, true); }
 
 } // namespace
 
-// The pin table of the port I/O function, then (D21) on the paged parts the page switch lines the
+// The pin table of the port I/O function, then on the paged parts the page switch lines the
 // pages of each imported record give it: the legacy-page prologue, the SPI and DMA pages, the
 // legacy-page line that ends the crossbar page's pin table; the capacitive sense scan registers
 // on their page on every part that has them.

@@ -106,7 +106,7 @@ const pages::CapacitiveSenseBinding kCapacitiveSense = {
     .channels = &Cs0Channels,
     .muxCodes = &Cs0MuxCodes,
     .pagedScan = false,
-    // Showing the page keeps the page switches the import fix-up gave CS0SS and CS0SE (D7).
+    // A look keeps the page switches the import fix-up gave CS0SS and CS0SE.
     .pagingOnOpening = false,
 };
 

@@ -117,7 +117,7 @@ CAdc0PropPage::CAdc0PropPage() : CBoundPage(kAdcDialog, kContext) {
     });
 }
 
-// The controls too (D24).
+// Every activation rereads the controls, not only the preview.
 BOOL CAdc0PropPage::OnSetActive() {
     UpdateControls();
     RefreshPreview();

@@ -13,7 +13,7 @@ constexpr UINT kConfigurePortIO = 26781;
 constexpr pages::SerialRecords kRecords = {.eie1 = 2, .ie = 0, .xbr0 = 9};
 
 // UART0 on SCON0, clocked by Timer 1; "External Oscillator / 8" of the Timer 1 prescaler is
-// clock 4 / 8 (D11).
+// clock 4 / 8: the external oscillator frequency, not SYSCLK.
 const pages::UartBinding kUart0 = {
     .dialogId = 26504, .bit8 = 26621, .bit9 = 26622, .stopIgnored = 26674, .stopChecked = 26675,
     .ninthIgnored = 26676, .ninthChecked = 26677, .reception = 26678, .configureInterrupts = 26679,

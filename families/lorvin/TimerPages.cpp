@@ -40,7 +40,7 @@ const pages::RateCalculatorBinding kBitRateCalculator = {.dialogId = 26529,
                                                          .timerLabels = kBitRateLabels,
                                                          .dialogCy = 68};
 
-// "External Oscillator / 8" counts clock 4 / 8 (D11), which no Lorvin page sets: 0 (D1).
+// "External Oscillator / 8" counts clock 4 / 8, not SYSCLK: no Lorvin page sets clock 4, so 0.
 const pages::Timer01Binding kTimer0 = {
     .dialogId = 26500,
     .timer = 0,

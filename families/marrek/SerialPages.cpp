@@ -15,7 +15,7 @@ constexpr int kEie2 = 4;
 constexpr pages::SerialRecords kRecords = {.eie1 = 3, .ie = 0, .xbr0 = 9};
 
 // UART0 on SCON0, clocked by Timer 1; "External Oscillator / 8" of the Timer 1 prescaler is
-// clock 4 / 8 (D11).
+// clock 4 / 8: the external oscillator frequency, not SYSCLK.
 const pages::UartBinding kUart0 = {
     .dialogId = 24826, .bit8 = 24810, .bit9 = 24811, .stopIgnored = 24894, .stopChecked = 24895,
     .ninthIgnored = 24896, .ninthChecked = 24897, .reception = 24898, .configureInterrupts = 24899,

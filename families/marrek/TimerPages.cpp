@@ -34,7 +34,7 @@ enum : UINT {
     kSixteenBit = 24810, kSplit = 24811, kCapture = 24909, kSetOverflow25ms = 24852,
 };
 
-// "External Oscillator / 8" counts the external oscillator (clock 4) / 8 (D11).
+// "External Oscillator / 8" counts the external oscillator (clock 4) / 8, not SYSCLK.
 const pages::Timer01Binding kTimer0 = {
     .dialogId = 24818,
     .timer = 0,

@@ -13,7 +13,7 @@ constexpr UINT kConfigurePortIO = 12550;
 constexpr pages::SerialRecords kRecords = {.eie1 = 1, .ie = 4, .xbr0 = 6};
 
 // UART0 on SCON0, clocked by Timer 1; "External Oscillator / 8" of the Timer 1 prescaler is
-// clock 3 / 8 (D11).
+// clock 3 / 8: the external oscillator frequency, not SYSCLK.
 const pages::UartBinding kUart0 = {
     .dialogId = 12847, .bit8 = 12852, .bit9 = 12853, .stopIgnored = 12908, .stopChecked = 12909,
     .ninthIgnored = 12910, .ninthChecked = 12911, .reception = 12903, .configureInterrupts = 12904,
@@ -21,7 +21,7 @@ const pages::UartBinding kUart0 = {
     .interruptText = 12906, .crossbarText = 12907, .scon0 = 0, .records = kRecords,
 };
 
-// SYSCLK / (2 x target) - 1 in 64 bits (D1).
+// SYSCLK / (2 x target) - 1 in 64 bits, so a huge target does not overflow.
 const pages::SckCalculatorBinding kSckCalculator = {
     .dialogId = 12662, .sysclkBox = 12663, .targetBox = 12670, .changeClock = 12664};
 

@@ -24,7 +24,7 @@ enum : UINT {
 const pages::RateCalculatorBinding kBaudRateCalculator = {
     .dialogId = 12851, .sysclkBox = 12663, .targetBox = 12897, .changeClock = 12664, .regs = kTimerRegs};
 
-// No SMBus: no bit-rate boxes. "External Oscillator / 8" counts clock 3 / 8 (D11).
+// No SMBus: no bit-rate boxes. "External Oscillator / 8" counts clock 3 / 8, not SYSCLK.
 const pages::Timer01Binding kTimer0 = {
     .dialogId = 12848,
     .timer = 0,

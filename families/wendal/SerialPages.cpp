@@ -36,7 +36,7 @@ const pages::UartBinding kUart0 = {
     .interruptText = 8159, .crossbarText = 8194, .scon0 = 0, .records = kRecords,
 };
 
-// SYSCLK / (2 x target) - 1 in 64 bits (D1).
+// SYSCLK / (2 x target) - 1 in 64 bits, so a huge target does not overflow.
 const pages::SckCalculatorBinding kSckCalculator = {
     .dialogId = 8398, .sysclkBox = kCalcSysclkBox, .targetBox = 8151, .changeClock = kCalcChangeClock};
 

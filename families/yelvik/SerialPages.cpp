@@ -37,7 +37,7 @@ const pages::UartBinding kUart0 = {
     .interruptText = 13203, .crossbarText = 13231, .scon0 = 0, .records = kRecords,
 };
 
-// SYSCLK / (2 x target) - 1 in 64 bits (D1); the target box's id is ours.
+// SYSCLK / (2 x target) - 1 in 64 bits (no overflow); the target box's id is ours.
 const pages::SckCalculatorBinding kSckCalculator = {
     .dialogId = 13014, .sysclkBox = kCalcSysclkBox, .targetBox = kCalcTargetBox, .changeClock = kCalcChangeClock};
 

@@ -1,4 +1,4 @@
-// D17 from a project saved and opened again: closing asks "Save changes to TITLE?" after each
+// A project saved and opened again: closing asks "Save changes to TITLE?" after each
 // command that changed it (each page of each Peripherals sheet changed on its own and OK, Reset All
 // answered Yes), and asks nothing after a sheet ended with OK as it opened or Reset All answered
 // No. Every part of every family, saved as a new project; and one part of each family saved with

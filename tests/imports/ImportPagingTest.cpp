@@ -1,4 +1,4 @@
-// D21: an import gives each record that received a value the SFR page switch lines that its
+// An import gives each record that received a value the SFR page switch lines that its
 // pages give it. For every family whose pages write page switch lines, each register of each such
 // record is imported alone (0x01), and the record's registers all at once (0x01 and 0xFE); OK on
 // every sheet as it opened must then leave the page switch lines as they are. And each record
@@ -146,7 +146,7 @@ std::string FamilyOf(const std::string& part) {
     return part.substr(0, end);
 }
 
-// D21 pages only the records an import reached: with one record's registers imported, every other
+// An import pages only the records it reached: with one record's registers imported, every other
 // record keeps the page switch lines of a new document.
 TEST_P(ImportPaging, RecordsNotReachedKeepANewDocumentsPageSwitches) {
     std::string excepted;

@@ -1,4 +1,4 @@
-// D7 for configurations made on the pages: after a few changes on the PCA pages and OK, the sheet
+// Configurations made on the pages: after a few changes on the PCA pages and OK, the sheet
 // opened again and ended with OK at once, or with any one of its pages shown before OK, keeps
 // every code line. The changes are those that made a look drop lines: the watchdog turned off
 // with its module in 9-bit PWM (a rule clearing the watchdog register's mark), the watchdog's

@@ -1,6 +1,6 @@
 // A value that a file or an import brings into an edit box beyond what typing accepts there: the
 // page shows it when it fills the box (on opening, or after a nested dialog), says nothing and
-// writes nothing, so OK keeps it (D7); typing the same text still gives the box's message.
+// writes nothing, so OK keeps it as it came; typing the same text still gives the box's message.
 #include "ScenarioBatch.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-// An imported PCA0MD sets the state of the counter array's watchdog (D26), in every family whose
+// An imported PCA0MD sets the state of the counter array's watchdog, in every family whose
 // watchdog lives in the PCA: the code the import gives, what the watchdog module's page shows, and
 // the code after OK without a touch, which keeps the import's.
 #include "ScenarioBatch.h"
@@ -11,10 +11,10 @@ namespace {
 
 enum class State {
     // The enable bit clear (0x08): off as unticking "Enable Watchdog Timer" leaves it. The code
-    // stops it and writes PCA0MD (D25), both boxes unticked, the lock box disabled; OK writes no line
+    // stops it and writes PCA0MD, both boxes unticked, the lock box disabled; OK writes no line
     // that starts it again and no compare register.
     Off,
-    // PCA0MD at its reset value: the watchdog off still writes PCA0MD with its stop line (D25).
+    // PCA0MD at its reset value: the watchdog off still writes PCA0MD with its stop line.
     OffAtReset,
     // The lock bit set (with or without the enable bit), as the lock box sets it: both boxes ticked,
     // PCA0MD and the watchdog's compare register written with the lock line after them.

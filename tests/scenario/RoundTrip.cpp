@@ -732,7 +732,7 @@ Runner::Commands Runner::WalkedCommands(const Line& line, const std::vector<UINT
     return commands;
 }
 
-// activation-pages / activation-family (D24): a page shows what its record holds whenever it
+// activation-pages / activation-family: a page shows what its record holds whenever it
 // becomes active. For each page of each Peripherals sheet: the page is changed and stored, then
 // its sheet opened on it, the registers of its record put back to their reset values behind its
 // back (as another page's Reset may put them), the page activated again and looked at, the sheet
@@ -778,7 +778,7 @@ std::string Runner::ActivationPart(const Line& line, int variant, const std::vec
     return faults;
 }
 
-// nested-pages / nested-family (D24): an opener shows what the document holds after its nested
+// nested-pages / nested-family: an opener shows what the document holds after its nested
 // dialog, whatever that dialog's result. For each push button of each page of each Peripherals
 // sheet: the button is pressed; in the dialog it opens, each push button of each page is pressed,
 // and the dialog each of those opens gets every page changed and OK (it may store a record into
@@ -864,7 +864,7 @@ void Runner::Walk(const Line& line, const std::string& action) {
     if (!faults.empty()) Fail(line, what + std::string(":\n") + faults);
 }
 
-// expect-watchdog-stop-kept (D25): on each part of the families named, in each Peripherals sheet
+// expect-watchdog-stop-kept: on each part of the families named, in each Peripherals sheet
 // with an "Enable Watchdog Timer" box (a counter array's watchdog), the box is unticked and the
 // sheet ended with OK; then each control of each page that a user can change, but the watchdog's
 // own boxes, is changed on its own in a sheet of its own, ended with OK: the code keeps `stop`.
@@ -1298,7 +1298,7 @@ std::vector<std::string> RecordPageSwitches(const Periph& p) {
 } // namespace
 
 // The records the active part window's import gave no value keep the page switch lines of a new
-// document of the family and part named (D21 pages only the records an import reached), but the
+// document of the family and part named (an import pages only the records it reached), but the
 // records of the exceptions (except=ID), whose texts a family's import fix-up writes.
 void Runner::UnreachedPagingAsNew(const Line& line) {
     std::set<int> excepted;

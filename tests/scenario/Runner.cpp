@@ -774,7 +774,7 @@ void Runner::ExecProgramAction(const Line& line) {
         // Peripherals command of the active part when none is), ended with OK as it opened, every
         // page looked at, message boxes declined, leaves the code's SFR page switch lines as they
         // were: each in its function, before the same line (after an import: the import gave each
-        // record the page switch lines its pages give it, D21).
+        // record the page switch lines its pages give it).
         OkKeepsPaging(line);
     } else if (a == "expect-changes-mark") {
         // Added: expect-changes-mark ["FAMILY" ...]: the active part (each part of the families
@@ -782,13 +782,13 @@ void Runner::ExecProgramAction(const Line& line) {
         // again before each of these: each page of each Peripherals sheet changed on its own, then
         // OK; each sheet as it opened, every page looked at, then OK; Reset All answered Yes, and
         // No. Closing then asks "Save changes to TITLE?" whenever the code or a clock differs from
-        // the project's, and asks nothing while the project's bytes are those of its file (D17).
+        // the project's, and asks nothing while the project's bytes are those of its file.
         ChangesMark(line);
     } else if (a == "expect-unreached-paging-as-new") {
         // Added: expect-unreached-paging-as-new "FAMILY" "PART" [except=ID ...]: after an import of
         // PART, a new document of it is made (and closed again); every record the import gave no
         // value, but the excepted ones, holds the page switch lines, in its prefixes and register
-        // texts, that the new one holds (D21).
+        // texts, that the new one holds.
         UnreachedPagingAsNew(line);
     } else if (a == "expect-look-keeps-code") {
         // Added: expect-look-keeps-code [COMMAND...]: the sheet of each command given (of every
@@ -826,15 +826,14 @@ void Runner::ExecProgramAction(const Line& line) {
         // when its sheet is opened again; nested-pages [VARIANT] / nested-family "FAMILY": every
         // page, after the dialogs that its push buttons open (a dialog nested deeper stored, the
         // one the button opened cancelled), shows what it shows when its sheet is opened again
-        // (RoundTrip.cpp, D24). The roundtrip-except lines of the file apply; command=ID drives
+        // (RoundTrip.cpp). The roundtrip-except lines of the file apply; command=ID drives
         // a command that no menu carries as well.
         Walk(line, a);
     } else if (a == "expect-watchdog-stop-kept") {
         // Added: expect-watchdog-stop-kept "LINE" "FAMILY"...: on every part of these families,
         // with the watchdog of the counter array turned off ("Enable Watchdog Timer" unticked,
         // OK), LINE stays in the code after any one control of that sheet is changed and the
-        // sheet ended with OK; a LINE ending in "*" is the start of a code line (RoundTrip.cpp,
-        // D25).
+        // sheet ended with OK; a LINE ending in "*" is the start of a code line (RoundTrip.cpp).
         std::vector<std::string> families;
         for (size_t i = 1; i < line.args.size(); ++i) families.push_back(Text(line, i));
         if (families.empty()) Fail(line, "expect-watchdog-stop-kept needs a code line and families");

@@ -138,10 +138,10 @@ private:
     void ImportRegisters(const Line& line);
     void Import(const Line& line, const std::string& part,
                 const std::vector<std::pair<std::string, unsigned long>>& sfrs);
-    // expect-import-ok-keeps-code (RoundTrip.cpp, D7): after an import, OK on each sheet as it
+    // expect-import-ok-keeps-code (RoundTrip.cpp): after an import, OK on each sheet as it
     // opened keeps the code, but the lines of the (command, register) exceptions.
     void ImportOkKeepsCode(const Line& line);
-    // expect-unreached-paging-as-new "FAMILY" "PART" [except=ID ...] (RoundTrip.cpp, D21): the
+    // expect-unreached-paging-as-new "FAMILY" "PART" [except=ID ...] (RoundTrip.cpp): the
     // records the active import did not reach keep a new document's page switch lines.
     void UnreachedPagingAsNew(const Line& line);
     struct Drive;
@@ -150,7 +150,7 @@ private:
     void RoundTripFamily(const Line& line, const std::string& family);
     std::string RoundTripPart(const Line& line, int variant, const std::set<UINT>& greyed,
                               const std::vector<UINT>& offMenu = {});
-    // activation-pages/-family and nested-pages/-family (RoundTrip.cpp, D24): each page shown
+    // activation-pages/-family and nested-pages/-family (RoundTrip.cpp): each page shown
     // again after changes and Resets on the other pages of its sheet, and each page after the
     // dialogs its push buttons open, must show what its sheet shows when opened again.
     using Commands = std::vector<std::pair<UINT, std::string>>;
@@ -161,7 +161,7 @@ private:
                     const std::function<std::string(int variant)>& walk);
     void Walk(const Line& line, const std::string& action);
     void DriveNested(CWnd& dialog);
-    // expect-watchdog-stop-kept (RoundTrip.cpp, D25): a turned-off counter-array watchdog keeps
+    // expect-watchdog-stop-kept (RoundTrip.cpp): a turned-off counter-array watchdog keeps
     // its stop line whatever control of its sheet is changed.
     void WatchdogStopKept(const Line& line, const std::string& stop, const std::vector<std::string>& families);
     // expect-sheets-fit: every sheet of every family within a size, the allowed ones (by family,
@@ -183,7 +183,7 @@ private:
     // expect-ok-keeps-paging [COMMAND...]: OK on each sheet as it opened leaves the code's SFR
     // page switch lines as they were.
     void OkKeepsPaging(const Line& line);
-    // expect-changes-mark (RoundTrip.cpp, D17): on the active part saved and opened again, each
+    // expect-changes-mark (RoundTrip.cpp): on the active part saved and opened again, each
     // page of each sheet changed, each sheet as it opened and Reset All, each ended with OK or Yes
     // (and No): closing asks the save question exactly when the project changed.
     void ChangesMark(const Line& line);

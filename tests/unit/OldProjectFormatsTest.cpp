@@ -116,7 +116,7 @@ TEST(OldProjectFormats, Version1_2ConvertsHeaderIdsAndTexts) {
     EXPECT_EQ(reset.asmHeader, "Reset_Sources_Init:\r\n");
     EXPECT_EQ(reset.asmFooter, "    ret");
     EXPECT_EQ(reset.asmPrefix, "");
-    // The old watchdog lines get their C and assembler forms (D15; the table below has each form).
+    // The old watchdog lines get their C and assembler forms (the table below has each form).
     EXPECT_EQ(reset.regs[0].cBefore, "    PCA0MD    &= ~0x40;\r\n");
     EXPECT_EQ(reset.regs[0].asmBefore, "    anl  PCA0MD,    #0BFh\r\n");
     EXPECT_EQ(reset.regs[0].asmAfter, "    clr  A                     ; Wait 100us for initialization\r\n"
@@ -142,7 +142,7 @@ TEST(OldProjectFormats, Version1_2ConvertsHeaderIdsAndTexts) {
     EXPECT_NE(code.Find("#include \"Corvish01.h\"\r\n"), -1);
 }
 
-// D15: a project of version 1.0 to 1.2 stops the watchdog before PCA0MD and starts it after the
+// A project of version 1.0 to 1.2 stops the watchdog before PCA0MD and starts it after the
 // watchdog's PCA0CPL5 in C and in assembler alike, whether its old lines have six blanks after
 // the name or four.
 TEST(OldProjectFormats, OldWatchdogLinesStopAndStartTheWatchdogInCAndAssembler) {

@@ -272,7 +272,7 @@ TEST(CrossbarDecode, RangesEndWhereThePartsSay) {
 }
 
 TEST(CrossbarDecode, MoreSignalsThanPinsStopAtTheLastPin) {
-    // D2: ranges reach pin 24 but the 24-pin package ends at 17; a loaded project enables every
+    // Ranges reach pin 24 but the 24-pin package ends at 17; a loaded project enables every
     // signal. No pin past 17 is used and the signals past the last pin get none.
     Page page(dunmar::Pins24);
     page.io.regs[XBR0].value = 0xFF;
