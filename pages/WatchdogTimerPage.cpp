@@ -17,6 +17,21 @@ const char* const kDisableC = "    WDTCN     = 0xAD;\r\n";
 const char* const kDisableAsm = "    mov  WDTCN,     #0ADh\r\n";
 const char* const kConfigPageAsm = "    mov  SFRPAGE,   #CONFIG_PAGE\r\n";
 
+// The lockout box's texts and flag: the 0xFF write before the interval, or (by value) 0xFF as the
+// value, always written.
+void SetLockout(const WatchdogTimerBinding& b, Reg& r, bool on) {
+    if (b.lockoutByValue) {
+        // Unchecked, the value stays.
+        if (on) r.value = kWatchdogLockout;
+        r.cBefore.Empty();
+        r.asmBefore.Empty();
+    } else {
+        r.cBefore = on ? kLockoutC : "";
+        r.asmBefore = on ? kLockoutAsm : "";
+    }
+    r.alwaysEmit = on ? 1 : 0;
+}
+
 bool EndsWith(const CString& text, const char* tail) {
     const CString t(tail);
     return text.GetLength() >= t.GetLength() && text.Right(t.GetLength()) == t;
@@ -48,11 +63,21 @@ void DisableWatchdogRegister(Reg& r) {
     r.alwaysEmit = 0;
 }
 
-void ApplyImportedWatchdogDisable(const WatchdogTimerBinding& b, CDeviceDocument& doc, int recordId) {
+void LockOutWatchdogRegister(const WatchdogTimerBinding& b, Reg& r) {
+    r.value = BYTE(r.resetValue & 0x07);
+    r.cAfter.Empty();
+    r.asmAfter.Empty();
+    SetLockout(b, r, true);
+}
+
+void ApplyImportedWatchdogTimer(const WatchdogTimerBinding& b, CDeviceDocument& doc, int recordId) {
     auto it = doc.deviceData.periphs.find(recordId);
     if (it == doc.deviceData.periphs.end() || b.wdtcn < 0 || b.wdtcn >= int(it->second.regs.size())) return;
     Reg& wdtcn = it->second.regs[size_t(b.wdtcn)];
-    if (wdtcn.value == kWatchdogDisabled) DisableWatchdogRegister(wdtcn);
+    if (wdtcn.value == kWatchdogDisabled)
+        DisableWatchdogRegister(wdtcn);
+    else if (wdtcn.value == kWatchdogLockout)
+        LockOutWatchdogRegister(b, wdtcn);
 }
 
 double WatchdogTimeoutMs(int interval, unsigned sysclk) {
@@ -126,21 +151,6 @@ BYTE CWatchdogTimerPage::SelectedInterval() {
     return BYTE(index & 0x07);
 }
 
-void CWatchdogTimerPage::SetLockout(bool on) {
-    Reg* r = RegAt(b.wdtcn);
-    if (!r) return;
-    if (b.lockoutByValue) {
-        // Unchecked, the value stays.
-        if (on) r->value = 0xFF;
-        r->cBefore.Empty();
-        r->asmBefore.Empty();
-    } else {
-        r->cBefore = on ? kLockoutC : "";
-        r->asmBefore = on ? kLockoutAsm : "";
-    }
-    r->alwaysEmit = on ? 1 : 0;
-}
-
 void CWatchdogTimerPage::OnDisableWatchdog() {
     Reg* r = RegAt(b.wdtcn);
     if (!r) return;
@@ -149,7 +159,7 @@ void CWatchdogTimerPage::OnDisableWatchdog() {
     } else {
         r->value = SelectedInterval();
         if (IsChecked(b.lockout))
-            SetLockout(true);
+            SetLockout(b, *r, true);
         else
             r->alwaysEmit = 0;
         r->cAfter.Empty();
@@ -159,7 +169,7 @@ void CWatchdogTimerPage::OnDisableWatchdog() {
 }
 
 void CWatchdogTimerPage::OnLockoutWatchdog() {
-    SetLockout(IsChecked(b.lockout));
+    if (Reg* r = RegAt(b.wdtcn)) SetLockout(b, *r, IsChecked(b.lockout));
     UpdateTimeoutDisplay();
 }
 

@@ -46,16 +46,22 @@ void EndPrefixOnConfigPage(Periph& oscillators);
 // WDTCN back to its reset value, without lockout, disable or always-write.
 void ResetWatchdogRegister(Reg* wdtcn);
 
+constexpr BYTE kWatchdogLockout = 0xFF;
+
 // WDTCN as ticking "Disable Watchdog Timer" leaves it: 0xDE, no lockout, the 0xAD write after it.
 void DisableWatchdogRegister(Reg& wdtcn);
 
-// An imported WDTCN of 0xDE in record `recordId` gets the texts and flag of the disable box, so the
-// code writes the whole disable sequence that the page shows.
-void ApplyImportedWatchdogDisable(const WatchdogTimerBinding& b, CDeviceDocument& doc, int recordId);
+// WDTCN as choosing the reset value's interval and ticking "Lockout Watchdog Timer" leaves it.
+void LockOutWatchdogRegister(const WatchdogTimerBinding& b, Reg& wdtcn);
+
+// An imported WDTCN in record `recordId` of 0xDE gets the texts and flag of the disable box, and of
+// 0xFF (the lockout write, which leaves the interval at its reset value) those of the lockout box at
+// the reset interval, so the code writes what the page shows.
+void ApplyImportedWatchdogTimer(const WatchdogTimerBinding& b, CDeviceDocument& doc, int recordId);
 // That rule for a family's binding, as its page registry's import rule.
 template <const WatchdogTimerBinding& B, int RecordId>
-void ImportedWatchdogDisableRule(CDeviceDocument& doc) {
-    ApplyImportedWatchdogDisable(B, doc, RecordId);
+void ImportedWatchdogTimerRule(CDeviceDocument& doc) {
+    ApplyImportedWatchdogTimer(B, doc, RecordId);
 }
 
 class CWatchdogTimerPage : public CBoundPage {
@@ -78,7 +84,6 @@ public:
 
 private:
     bool IsDisabled() const { return GetRegValue(b.wdtcn) == kWatchdogDisabled; }
-    void SetLockout(bool on);
     BYTE SelectedInterval();
 
     const WatchdogTimerBinding& b;

@@ -30,7 +30,7 @@ const pages::WatchdogTimerBinding kWatchdogTimer = {
 void AddTemplates(CResourceModule& module) { module.AddDialog(pages::WatchdogTimerTemplate(kWatchdogTimer, kPreview)); }
 
 const pages::PageRegistry::Entry kRegistered[] = {
-    {Registry(), &pages::ImportedWatchdogDisableRule<kWatchdogTimer, kResetSources>},
+    {Registry(), &pages::ImportedWatchdogTimerRule<kWatchdogTimer, kResetSources>},
     {Registry(), &AddTemplates},
 };
 

@@ -2,8 +2,8 @@
 
 #include "DeviceDocument.h"
 #include "JastelDocs.h"
+#include "ResetPages.h"
 #include "ResetSourcesPage.h"
-#include "WatchdogTimerPage.h"
 
 namespace jastel {
 
@@ -41,8 +41,7 @@ void FixImportedResetRecords(CDeviceDocument& doc) {
     for (size_t pos : {size_t(0), size_t(1), size_t(2)})
         if (Reg* r = RegIn(doc, kCompResetSource, pos)) r->value = r->resetValue;
     pages::HandOverComparatorReset(RegIn(doc, kResetSources, 1), RegIn(doc, kCompResetSource, 1));
-    Reg* wdtcn = RegIn(doc, kResetSources, 0);
-    if (wdtcn && wdtcn->value == pages::kWatchdogDisabled) pages::DisableWatchdogRegister(*wdtcn);
+    FixImportedWatchdog(doc);
 }
 
 pages::PageRegistry& Registry() {

@@ -36,7 +36,8 @@ public:
 
 // The import fix-up on a document's records: the comparator reset record's WDTCN and second
 // RSTSRC (never written by its pages) back to reset, its RSTSRC from the reset sources' bit 5 as
-// the reset sources page hands it over, and an imported watchdog disable with its second write.
+// the reset sources page hands it over, and an imported watchdog disable or lockout as the
+// watchdog page gives it.
 void FixImportedResetRecords(CDeviceDocument& doc);
 
 // The view's own commands and the header names of every part.

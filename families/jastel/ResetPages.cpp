@@ -70,6 +70,8 @@ const pages::PageRegistry::Entry kRegistered[] = {
 
 } // namespace
 
+void FixImportedWatchdog(CDeviceDocument& doc) { pages::ApplyImportedWatchdogTimer(kWatchdogTimer, doc, kResetSources); }
+
 IMPLEMENT_FAMILY_CLASS(CResetSourcesPropPage, CResetSourcesPage, kResetSourcesBinding, kContext)
 
 IMPLEMENT_FAMILY_CLASS(CWatchdogTimerPropPage, CWatchdogTimerPage, kWatchdogTimer, kContext)

@@ -12,4 +12,7 @@ FAMILY_CLASS(CResetSourcesPropPage, pages::CResetSourcesPage);
 
 FAMILY_CLASS(CWatchdogTimerPropPage, pages::CWatchdogTimerPage);
 
+// An imported disable or lockout in WDTCN given the watchdog page's texts and flag for it.
+void FixImportedWatchdog(CDeviceDocument& doc);
+
 } // namespace jastel

@@ -44,7 +44,7 @@ void AddTemplates(CResourceModule& module) { module.AddDialog(pages::WatchdogTim
 
 const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_LORVIN_WATCHDOG, &RunWatchdog},
-    {Registry(), &pages::ImportedWatchdogDisableRule<kWatchdogTimer, kWatchdog>},
+    {Registry(), &pages::ImportedWatchdogTimerRule<kWatchdogTimer, kWatchdog>},
     {Registry(), &AddTemplates},
 };
 

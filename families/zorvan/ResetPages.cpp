@@ -70,7 +70,7 @@ void AddTemplates(CResourceModule& module) {
 
 const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_ZORVAN_RESET_SOURCES, &RunResetSources},
-    {Registry(), &pages::ImportedWatchdogDisableRule<kWatchdogTimer, kResetSources>},
+    {Registry(), &pages::ImportedWatchdogTimerRule<kWatchdogTimer, kResetSources>},
     {Registry(), &AddTemplates},
 };
 

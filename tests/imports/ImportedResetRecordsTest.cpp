@@ -3,6 +3,9 @@
 // sheet changes no line.
 // - WDTCN = 0xDE is the watchdog disabled: the code writes 0xDE and then 0xAD (C and assembler),
 //   and the watchdog page shows "Disable Watchdog Timer" ticked.
+// - WDTCN = 0xFF is the lockout write, which leaves the interval at its reset value: the page shows
+//   "Lockout Watchdog Timer" ticked at the reset interval and the code writes what that gives;
+//   unticking it takes the lockout away and leaves the interval.
 // - RSTSRC is split between the reset sources and the comparator reset source as OK splits it:
 //   with bit 5 set, the reset sources write it without bit 5 and the comparator reset source
 //   writes the whole value; with bit 5 clear, the comparator reset source writes no RSTSRC of the
@@ -25,48 +28,129 @@ std::string Import(const char* part, const std::string& sfrs) {
 
 std::string Code(const std::string& line) { return "expect-code " + scenariobatch::Quoted(line) + "\n"; }
 
-// Every family whose watchdog page has the WDTCN disable box.
+// Every family whose watchdog page has the WDTCN disable and lockout boxes.
 struct WatchdogFamily {
     const char* name;
     const char* part;
     unsigned command; // the command whose sheet holds the watchdog page (0: no command opens it)
     const char* sheet;
-    unsigned disable; // "Disable Watchdog Timer"
-    unsigned codeAsm; // Code Format > Assembler
+    unsigned disable, lockout, interval; // "Disable Watchdog Timer", "Lockout Watchdog Timer", the list
+    unsigned codeC, codeAsm;             // Code Format > C, Assembler
+    const char* function;                // the watchdog record's function
+    const char* item3;                   // the list's fourth interval, at the part's clock
+    const char* item7;                   // its last, the reset value's interval
+    bool disabledShowsReset;             // a disabled watchdog shows the reset interval (else none)
+    bool lockoutByValue;                 // the lockout is WDTCN = 0xFF itself, not a line before the interval
+    const char* unlocked;                // the WDTCN value written once the lockout is unticked (null: none)
 };
 
 const std::vector<WatchdogFamily> kWatchdogFamilies = {
-    {"Belvor", "Belvor01", 34011, "Reset Sources", 2423, 34013},
-    {"Calvet", "Calvet01", 0, nullptr, 19749, 50217},
-    {"Faskin", "Faskin01", 49009, "Reset Sources", 17074, 49017},
-    {"Jastel", "Jastel02", 33610, "Reset Sources", 1642, 33612},
-    {"Lorvin", "Lorvin01-GU/IU", 55420, "Watchdog Timer", 4515, 55418},
-    {"Nalvor", "Nalvor01", 36014, "Reset Sources", 4515, 36016},
-    {"Ostrel", "Ostrel01", 35016, "Reset Sources", 3505, 35018},
-    {"Parvik", "Parvik01", 37013, "Reset Sources", 5405, 37015},
-    {"Solvek", "Solvek01", 47011, "Reset Sources", 15207, 47013},
-    {"Zorvan", "Zorvan01", 38013, "Reset Sources", 6432, 38015},
+    {"Belvor", "Belvor01", 34011, "Reset Sources", 2423, 2424, 2425, 34012, 34013, "Reset_Sources_Init", "2.0480",
+     "524.2880", true, false, nullptr},
+    {"Calvet", "Calvet01", 0, nullptr, 19749, 19750, 19751, 50216, 50217, "Reset_Sources_Init", nullptr, nullptr, true,
+     false, "07"},
+    {"Faskin", "Faskin01", 49009, "Reset Sources", 17074, 17075, 17076, 49016, 49017, "Reset_Sources_Init", "1.6384",
+     "419.4304", false, false, "07"},
+    {"Jastel", "Jastel02", 33610, "Reset Sources", 1642, 1643, 1644, 33611, 33612, "Reset_Sources_Init", "2.0480",
+     "524.2880", true, false, nullptr},
+    {"Lorvin", "Lorvin01-GU/IU", 55420, "Watchdog Timer", 4515, 4516, 4517, 55417, 55418, "Watchdog_Timer_Init",
+     "51.2000 ms.", "13107.2000 ms.", false, true, "FF"},
+    {"Nalvor", "Nalvor01", 36014, "Reset Sources", 4515, 4516, 4517, 36015, 36016, "Reset_Sources_Init", "1.3375",
+     "342.3922", true, false, nullptr},
+    {"Ostrel", "Ostrel01", 35016, "Reset Sources", 3505, 3506, 3507, 35017, 35018, "Reset_Sources_Init", "1.3375",
+     "342.3922", true, false, nullptr},
+    {"Parvik", "Parvik01", 37013, "Reset Sources", 5405, 5406, 5407, 37014, 37015, "Reset_Sources_Init", "1.3375",
+     "342.3922", true, false, nullptr},
+    {"Solvek", "Solvek01", 47011, "Reset Sources", 15207, 15208, 15209, 47012, 47013, "Reset_Sources_Init", "2.0480",
+     "524.2880", true, false, nullptr},
+    {"Zorvan", "Zorvan01", 38013, "Reset Sources", 6432, 6433, 6434, 38014, 38015, "Reset_Sources_Init", "1.3375",
+     "342.3922", true, false, nullptr},
 };
 
 void PrintTo(const WatchdogFamily& f, std::ostream* os) { *os << f.name; }
 
-scenariobatch::Case WatchdogDisabled(const WatchdogFamily& f) {
-    std::string script = Import(f.part, "WDTCN=0xDE") + "expect-code-lines 2 \"    WDTCN     = 0xDE;\" \"    WDTCN     = 0xAD;\"\n";
-    if (f.command) {
-        const std::string command = std::to_string(f.command);
-        script += "command " + command + "\n  dialog " + scenariobatch::Quoted(f.sheet) +
-                  "\n    page \"Watchdog Timer\"\n    expect-checked " + std::to_string(f.disable) +
-                  "\n    cancel\nexpect-look-keeps-code " + command + "\n";
+// The WDTCN writes, as two-digit hexadecimal values, in C and assembler.
+std::string CWrite(const std::string& hex) { return "    WDTCN     = 0x" + hex + ";"; }
+std::string AsmWrite(const std::string& hex) { return "    mov  WDTCN,     #0" + hex + "h"; }
+
+// The watchdog record's function is exactly these writes (C or assembler), or absent with none.
+// Only its own function: the comparator reset source's copy of WDTCN is not the page's.
+std::string Function(const WatchdogFamily& f, bool assembler, const std::vector<std::string>& values) {
+    const std::string head = assembler ? std::string(f.function) + ":" : "void " + std::string(f.function) + "()";
+    if (values.empty()) return "expect-no-code " + scenariobatch::Quoted(head) + "\n";
+    std::vector<std::string> lines = {head};
+    if (!assembler) lines.push_back("{");
+    for (const std::string& v : values) lines.push_back(assembler ? AsmWrite(v) : CWrite(v));
+    lines.push_back(assembler ? "    ret" : "}");
+    std::string out = "expect-code-lines " + std::to_string(lines.size());
+    for (const std::string& l : lines) out.append(" ").append(scenariobatch::Quoted(l));
+    return out + "\n";
+}
+
+std::string BothLanguages(const WatchdogFamily& f, const std::vector<std::string>& values) {
+    return Function(f, false, values) + "command " + std::to_string(f.codeAsm) + "\n" + Function(f, true, values) +
+           "command " + std::to_string(f.codeC) + "\n";
+}
+
+// What an imported WDTCN gives: the writes, and what the page shows.
+struct ImportedWdtcn {
+    const char* value;
+    std::vector<std::string> writes;
+    bool disabled, locked;
+    const char* selected; // the list's selection
+};
+
+std::vector<ImportedWdtcn> Imports(const WatchdogFamily& f) {
+    std::vector<std::string> locked = {"FF"};
+    if (!f.lockoutByValue) locked.push_back("07");
+    return {
+        {"0xDE", {"DE", "AD"}, true, false, f.disabledShowsReset ? f.item7 : ""},
+        {"0xFF", locked, false, true, f.item7},
+        {"0x03", {"03"}, false, false, f.item3},
+    };
+}
+
+std::string OnWatchdogPage(const WatchdogFamily& f, const std::string& actions, const char* end) {
+    return "command " + std::to_string(f.command) + "\n  dialog " + scenariobatch::Quoted(f.sheet) +
+           "\n    page \"Watchdog Timer\"\n" + actions + "    " + end + "\n";
+}
+
+std::string Checked(unsigned id, bool on) {
+    return std::string(on ? "    expect-checked " : "    expect-unchecked ") + std::to_string(id) + "\n";
+}
+
+std::string Selected(const WatchdogFamily& f, const char* item) {
+    return "    expect-selected " + std::to_string(f.interval) + " " + scenariobatch::Quoted(item) + "\n";
+}
+
+std::vector<scenariobatch::Case> ImportedWatchdogCases(const WatchdogFamily& f) {
+    std::vector<scenariobatch::Case> cases;
+    for (const ImportedWdtcn& i : Imports(f)) {
+        std::string script = Import(f.part, std::string("WDTCN=") + i.value) + BothLanguages(f, i.writes);
+        if (f.command) {
+            const std::string shown = Checked(f.disable, i.disabled) + Checked(f.lockout, i.locked) +
+                                      (i.disabled ? "    expect-disabled " : "    expect-enabled ") +
+                                      std::to_string(f.interval) + "\n" + Selected(f, i.selected);
+            script += OnWatchdogPage(f, shown, "cancel") + "expect-look-keeps-code " + std::to_string(f.command) +
+                      "\n" + BothLanguages(f, i.writes);
+            // Unticked, the lockout goes and the interval stays.
+            if (i.locked) {
+                const std::string untick =
+                    "    click " + std::to_string(f.lockout) + "\n" + Checked(f.lockout, false) + Selected(f, f.item7);
+                std::vector<std::string> unlocked;
+                if (f.unlocked) unlocked.push_back(f.unlocked);
+                script += OnWatchdogPage(f, untick, "ok") + BothLanguages(f, unlocked);
+            }
+        }
+        cases.push_back({std::string(f.name) + ": WDTCN=" + i.value + " imported", script});
     }
-    script += "command " + std::to_string(f.codeAsm) +
-              "\nexpect-code-lines 2 \"    mov  WDTCN,     #0DEh\" \"    mov  WDTCN,     #0ADh\"\n";
-    return {std::string(f.name) + ": WDTCN=0xDE imported", script};
+    return cases;
 }
 
 class ImportedWatchdog : public ::testing::TestWithParam<WatchdogFamily> {};
 
-TEST_P(ImportedWatchdog, AnImportedDisableWritesTheWholeSequence) {
-    EXPECT_TRUE(scenariobatch::AllPass({WatchdogDisabled(GetParam())}, SCENARIO_RUNNER, "setwise-import-wdtcn"));
+TEST_P(ImportedWatchdog, ThePageShowsWhatTheCodeWrites) {
+    EXPECT_TRUE(scenariobatch::AllPass(ImportedWatchdogCases(GetParam()), SCENARIO_RUNNER, "setwise-import-wdtcn"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, ImportedWatchdog, ::testing::ValuesIn(kWatchdogFamilies),

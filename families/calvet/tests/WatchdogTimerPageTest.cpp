@@ -164,6 +164,23 @@ TEST_F(WatchdogSheet, LockoutGoesBeforeTheIntervalAndSurvivesDisabling) {
     EXPECT_EQ(Wdtcn().alwaysEmit, 0);
 }
 
+// An imported lockout write (the import rules on WDTCN = 0xFF): the page shows the lockout at the
+// reset interval; unticking it leaves that interval.
+TEST_F(WatchdogSheet, AnImportedLockoutShowsTickedAtTheResetInterval) {
+    doc->deviceData.periphs[kResetSources].regs[kWdtcn].value = 0xFF;
+    Registry().ApplyImportRules(*doc);
+    doc->GetPeripheral(&resetSources, kResetSources);
+    Run([&](CPropertyPage& page) {
+        EXPECT_EQ(Item(page, kLockout).check, BST_CHECKED);
+        EXPECT_EQ(Item(page, kDisable).check, BST_UNCHECKED);
+        EXPECT_EQ(Item(page, kInterval).curSel, 7);
+        EXPECT_EQ(Item(page, kPreviewBox).text.str(), "    WDTCN     = 0xFF;\r\n    WDTCN     = 0x07;\r\n");
+        ASSERT_TRUE(afxuser::Click(&Item(page, kLockout)));
+        EXPECT_EQ(Item(page, kInterval).curSel, 7);
+        EXPECT_EQ(Item(page, kPreviewBox).text.str(), "    WDTCN     = 0x07;\r\n");
+    });
+}
+
 TEST_F(WatchdogSheet, ResetRestoresWdtcnAndClearsBothResetSources) {
     resetSources.regs[kRstsrc].value = 0x06;
     compReset.regs[kRstsrc].value = 0x26;

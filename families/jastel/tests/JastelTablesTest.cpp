@@ -109,12 +109,13 @@ struct ImportCase {
     BYTE wdtcn, rstsrc;
     BYTE wantWdtcn, wantRstsrc, wantCompRstsrc;
     bool disableTexts;
+    bool lockoutTexts = false;
 };
 const ImportCase kImportCases[] = {
     {0x07, 0x00, 0x07, 0x00, 0x00, false}, // nothing imported
     {0xDE, 0x04, 0xDE, 0x04, 0x00, true},  // disabled watchdog, missing clock detector
     {0x05, 0x24, 0x05, 0x04, 0x24, false}, // comparator reset moves to its own record
-    {0xFF, 0x20, 0xFF, 0x00, 0x20, false},
+    {0xFF, 0x20, 0x07, 0x00, 0x20, false, true}, // lockout at the reset interval
 };
 
 TEST(JastelTables, ImportFixupOfTheResetRecords) {
@@ -134,6 +135,9 @@ TEST(JastelTables, ImportFixupOfTheResetRecords) {
         EXPECT_EQ(comp[2].value, 0x00);
         EXPECT_EQ(reset[0].cAfter == "    WDTCN     = 0xAD;\r\n", c.disableTexts);
         EXPECT_EQ(reset[0].asmAfter == "    mov  WDTCN,     #0ADh\r\n", c.disableTexts);
+        EXPECT_EQ(reset[0].cBefore == "    WDTCN     = 0xFF;\r\n", c.lockoutTexts);
+        EXPECT_EQ(reset[0].asmBefore == "    mov  WDTCN,     #0FFh\r\n", c.lockoutTexts);
+        EXPECT_EQ(reset[0].alwaysEmit, c.lockoutTexts ? 1 : 0);
     }
 }
 
