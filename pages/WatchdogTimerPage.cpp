@@ -21,8 +21,8 @@ const char* const kConfigPageAsm = "    mov  SFRPAGE,   #CONFIG_PAGE\r\n";
 // value, always written.
 void SetLockout(const WatchdogTimerBinding& b, Reg& r, bool on) {
     if (b.lockoutByValue) {
-        // Unchecked, the value stays.
-        if (on) r.value = kWatchdogLockout;
+        // Unchecked, the value becomes the interval the list shows, so 0xFF no longer locks it.
+        r.value = on ? kWatchdogLockout : BYTE(r.value & 0x07);
         r.cBefore.Empty();
         r.asmBefore.Empty();
     } else {

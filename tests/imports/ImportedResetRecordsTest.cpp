@@ -54,7 +54,7 @@ const std::vector<WatchdogFamily> kWatchdogFamilies = {
     {"Jastel", "Jastel02", 33610, "Reset Sources", 1642, 1643, 1644, 33611, 33612, "Reset_Sources_Init", "2.0480",
      "524.2880", true, false, nullptr},
     {"Lorvin", "Lorvin01-GU/IU", 55420, "Watchdog Timer", 4515, 4516, 4517, 55417, 55418, "Watchdog_Timer_Init",
-     "51.2000 ms.", "13107.2000 ms.", false, true, "FF"},
+     "51.2000 ms.", "13107.2000 ms.", false, true, "07"},
     {"Nalvor", "Nalvor01", 36014, "Reset Sources", 4515, 4516, 4517, 36015, 36016, "Reset_Sources_Init", "1.3375",
      "342.3922", true, false, nullptr},
     {"Ostrel", "Ostrel01", 35016, "Reset Sources", 3505, 3506, 3507, 35017, 35018, "Reset_Sources_Init", "1.3375",
