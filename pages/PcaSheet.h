@@ -352,6 +352,8 @@ private:
     void OnChangeOutput();
     void OnEnableWatchdog();
     void OnLockWatchdog();
+    // The enable and lock boxes as the watchdog's state shows them.
+    void ShowWatchdogBoxes();
     void EnableModeRadios(bool enable);
     // The module's bit boxes: comparator clear (PCA0CLR), invert polarity (PCA0POL) and
     // center-aligned (PCA0CENT).
