@@ -1212,15 +1212,17 @@ void ApplyOpenedWatchdog(const PcaBinding& b, CDeviceDocument& doc) {
     }
     // A PCA0MD value that holds the enable or lock bit (as imports of earlier versions stored it)
     // gives them to the state, as an import does, so the value written after the stop line does not
-    // start the watchdog again before its compare.
+    // start the watchdog again before its compare. The lock bit locks a watchdog that is on and the
+    // enable bit adds nothing to it; a watchdog the texts show off stays off.
+    const std::vector<Record> watchdogs = WatchdogRecords(rec);
     Reg* md = RegPtr(p, kPca0md);
-    if (!rec.watchdogStartsOff && md && (md->value & 0x60)) {
-        const bool locked = (md->value & 0x20) || WatchdogState(rec, p) == Watchdog::Locked;
-        SetWatchdogState(rec, p, locked ? Watchdog::Locked : Watchdog::Enabled);
+    if (md && (md->value & 0x60)) {
+        if (md->value & 0x20)
+            for (const Record& w : watchdogs)
+                if (WatchdogState(w, p) != Watchdog::Disabled) SetWatchdogState(w, p, Watchdog::Locked);
         md->value &= BYTE(~0x60);
     }
     // A part that starts with its watchdog off has nothing to stop while it stays off.
-    const std::vector<Record> watchdogs = WatchdogRecords(rec);
     if (!rec.watchdogStartsOff || std::any_of(watchdogs.begin(), watchdogs.end(), [p](const Record& w) {
             return WatchdogState(w, p) != Watchdog::Disabled;
         }))
