@@ -680,11 +680,7 @@ void CPcaModulePage::UpdateControls(bool look) {
     const bool watchdogRadio = IsWatchdogModule() && on;
     if (IsWatchdogModule()) EnableModeRadios(!on);
     if (watchdogRadio) CheckModeRadioId(ModeRadio(0));
-    if (m_watchdogRole) {
-        SetCheck(b.enableWatchdog, on);
-        SetCheck(b.lockWatchdog, state == Watchdog::Locked);
-        if (CWnd* w = GetDlgItem(int(b.lockWatchdog))) w->EnableWindow(on);
-    }
+    ShowWatchdogBoxes();
     if (!watchdogRadio) CheckModeRadio();
     SetCheck(b.ccfInterrupt, TestRegBits(CpmPos(m_module), 0x01));
     UpdateMatchBox();
@@ -942,7 +938,6 @@ void CPcaModulePage::OnEnableWatchdog() {
         SetRegField(cpm, 0xFF, GetRegValue(cpm) & b.modeKeep);
         CheckModeRadioId(ModeRadio(0));
         EnableModeRadios(false);
-        if (CWnd* w = GetDlgItem(int(b.lockWatchdog))) w->EnableWindow(TRUE);
     } else {
         SetWatchdogState(m_record, periph, Watchdog::Disabled);
         EnableModeRadios(true);
@@ -952,12 +947,20 @@ void CPcaModulePage::OnEnableWatchdog() {
         // The lock bit goes, and the enable bit an import may have left in the stored value, which
         // the line after the stop line would otherwise write back.
         SetRegBits(FALSE, kPca0md, 0x60);
-        SetCheck(b.lockWatchdog, false);
-        if (CWnd* w = GetDlgItem(int(b.lockWatchdog))) w->EnableWindow(FALSE);
     }
+    // Turned on beside the other watchdog module, this one takes its lock.
+    ShowWatchdogBoxes();
     UpdateOutputControls();
     UpdatePCA0PWM();
     RefreshPreview();
+}
+
+void CPcaModulePage::ShowWatchdogBoxes() {
+    if (!m_watchdogRole) return;
+    const Watchdog state = WatchdogState(m_record, periph);
+    SetCheck(b.enableWatchdog, state != Watchdog::Disabled);
+    SetCheck(b.lockWatchdog, state == Watchdog::Locked);
+    if (CWnd* w = GetDlgItem(int(b.lockWatchdog))) w->EnableWindow(state != Watchdog::Disabled);
 }
 
 void CPcaModulePage::OnLockWatchdog() {
@@ -1209,15 +1212,17 @@ void ApplyOpenedWatchdog(const PcaBinding& b, CDeviceDocument& doc) {
     }
     // A PCA0MD value that holds the enable or lock bit (as imports of earlier versions stored it)
     // gives them to the state, as an import does, so the value written after the stop line does not
-    // start the watchdog again before its compare.
+    // start the watchdog again before its compare. The lock bit locks a watchdog that is on and the
+    // enable bit adds nothing to it; a watchdog the texts show off stays off.
+    const std::vector<Record> watchdogs = WatchdogRecords(rec);
     Reg* md = RegPtr(p, kPca0md);
-    if (!rec.watchdogStartsOff && md && (md->value & 0x60)) {
-        const bool locked = (md->value & 0x20) || WatchdogState(rec, p) == Watchdog::Locked;
-        SetWatchdogState(rec, p, locked ? Watchdog::Locked : Watchdog::Enabled);
+    if (md && (md->value & 0x60)) {
+        if (md->value & 0x20)
+            for (const Record& w : watchdogs)
+                if (WatchdogState(w, p) != Watchdog::Disabled) SetWatchdogState(w, p, Watchdog::Locked);
         md->value &= BYTE(~0x60);
     }
     // A part that starts with its watchdog off has nothing to stop while it stays off.
-    const std::vector<Record> watchdogs = WatchdogRecords(rec);
     if (!rec.watchdogStartsOff || std::any_of(watchdogs.begin(), watchdogs.end(), [p](const Record& w) {
             return WatchdogState(w, p) != Watchdog::Disabled;
         }))

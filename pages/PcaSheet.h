@@ -352,6 +352,8 @@ private:
     void OnChangeOutput();
     void OnEnableWatchdog();
     void OnLockWatchdog();
+    // The enable and lock boxes as the watchdog's state shows them.
+    void ShowWatchdogBoxes();
     void EnableModeRadios(bool enable);
     // The module's bit boxes: comparator clear (PCA0CLR), invert polarity (PCA0POL) and
     // center-aligned (PCA0CENT).
@@ -458,9 +460,10 @@ void ImportedWatchdogRule(CDeviceDocument& doc) {
 }
 // A project opened from a file gets the watchdog lines and marks the pages give its record: two
 // watchdog modules both on, each with a line after its own PCA0CPLn (as earlier versions saved
-// them), share the one line after the later PCA0CPLn; a PCA0MD value with the enable or lock bit
-// gives them to the state, as an import does; then the always-emit rule runs as on showing a page,
-// setting flags only (not while the watchdog of a part that starts with it off stays off).
+// them), share the one line after the later PCA0CPLn; the enable and lock bits leave a PCA0MD value
+// that holds them, the lock bit locking a watchdog that is on (a watchdog the texts show off stays
+// off); then the always-emit rule runs as on showing a page, setting flags only (not while the
+// watchdog of a part that starts with it off stays off).
 void ApplyOpenedWatchdog(const PcaBinding& b, CDeviceDocument& doc);
 // That rule for a family's binding, as its page registry's open rule.
 template <const PcaBinding& B>

@@ -82,7 +82,8 @@ std::string Line(const std::string& name, const std::string& rest) {
     return "\"    " + name + std::string(name.size() < 10 ? 10 - name.size() : 0, ' ') + rest + "\"";
 }
 
-const std::string kStop = Line("PCA0MD", "&= ~0x40;"), kStart = Line("PCA0MD", "|= 0x40;");
+const std::string kStop = Line("PCA0MD", "&= ~0x40;"), kStart = Line("PCA0MD", "|= 0x40;"),
+                  kLock = Line("PCA0MD", "|= 0x20;");
 // The program started without a part window.
 const std::string kStarted = "start\n  dialog \"New Project\"\n    cancel\n";
 
@@ -92,12 +93,13 @@ struct Write {
 };
 
 // The check that the PCA function writes `writes` (PCA0MD and the compare included, in the
-// registers' order) between the stop line and the start line, and nothing after it.
-std::string Watched(const Family& f, std::vector<Write> writes) {
+// registers' order) between the stop line and `after` (the start line by default, "" none), and
+// nothing after it.
+std::string Watched(const Family& f, std::vector<Write> writes, const std::string& after = kStart) {
     std::vector<std::string> lines;
     if (!f.startsOff) lines.push_back(kStop);
     for (const Write& w : writes) lines.push_back(Line(w.reg, "= " + Hex(w.value) + ";"));
-    lines.push_back(kStart);
+    if (!after.empty()) lines.push_back(after);
     lines.push_back("\"}\"");
     std::string out = "expect-code-lines " + std::to_string(lines.size());
     for (const std::string& l : lines) out += " " + l;
@@ -352,21 +354,60 @@ void AddMarks(const Family& f, std::vector<OldProject>& projects) {
         }
 }
 
-// PCA0MD stored with the enable bit in its value (as an import of an earlier version left it), the
-// watchdog on or ticked off: opened, the bit goes into the state, so the value written after the
-// stop line no longer starts the watchdog before its compare.
-void AddEnableInValue(const Family& f, std::vector<OldProject>& projects) {
-    if (f.startsOff) return;
-    for (bool off : {false, true})
-        projects.push_back({off ? "PCA0MD = 0x48 stored, the watchdog ticked off" : "PCA0MD = 0x48 stored", f,
-                            NewPart(f) + (off ? Sheet(f, Page(f, true) + "uncheck " + std::to_string(f.enable) + "\n", true)
-                                              : ""),
-                            [](Reg& md, Reg&, Periph&) {
-                                const bool clear = (md.value & 0x60) == 0;
-                                md.value = 0x48;
-                                return clear;
-                            },
-                            Watched(f, {{"PCA0MD", 0x08}, {Cpl(f), 0}}), false, "", true});
+// PCA0MD stored with the enable or lock bit in its value (as an import of an earlier version left
+// it), the watchdog on, locked or off: opened, the bits leave the value, so the value written after
+// the stop line neither starts nor locks the watchdog before its compare. The lock bit locks a
+// watchdog that is on, the enable bit adds nothing to it, and a watchdog the stored texts show off
+// stays off. Quenmar's second watchdog module takes the lock alike, alone or beside the first.
+void AddBitsInValue(const Family& f, std::vector<OldProject>& projects) {
+    enum class State { On, Locked, Off };
+    const std::string enable = "check " + std::to_string(f.enable) + "\n";
+    struct Stored {
+        const char* what;
+        State state;
+        std::string script;
+        std::vector<Write> writes;       // the registers written with the watchdog on
+        std::vector<std::string> pages; // the pages whose boxes show the watchdog
+    };
+    std::vector<Stored> stored = {
+        {"the watchdog on", State::On, NewPart(f) + (f.startsOff ? Sheet(f, "", true) : ""), {{Cpl(f), 0}}, {f.page}},
+        {"the watchdog locked", State::Locked,
+         NewPart(f) + Sheet(f, Page(f, true) + "check " + std::to_string(f.lock) + "\n", true), {{Cpl(f), 0}}, {f.page}},
+        {"the watchdog ticked off", State::Off,
+         NewPart(f) + (f.startsOff ? "" : Sheet(f, Page(f, true) + "uncheck " + std::to_string(f.enable) + "\n", true)),
+         {},
+         {f.page}},
+    };
+    if (f.secondModule >= 0) {
+        const std::string five = "PCA0CPL" + std::to_string(f.secondModule),
+                          second = "page " + scenariobatch::Quoted(f.secondPage) + "\n" + enable;
+        stored.push_back(
+            {"the second watchdog on", State::On, NewPart(f) + Sheet(f, second, false), {{five, 0}}, {f.secondPage}});
+        stored.push_back({"both watchdogs on", State::On, NewPart(f) + Sheet(f, second, true), {{Cpl(f), 0}, {five, 0}},
+                          {f.page, f.secondPage}});
+    }
+    auto box = [](bool checked, int id) {
+        return std::string(checked ? "expect-checked " : "expect-unchecked ") + std::to_string(id) + "\n";
+    };
+    for (const Stored& s : stored)
+        for (unsigned value : {0x48u, 0x28u, 0x68u}) {
+            const State state = s.state == State::On && (value & 0x20) ? State::Locked : s.state;
+            std::vector<Write> writes = {{"PCA0MD", 0x08}};
+            if (state != State::Off) writes.insert(writes.end(), s.writes.begin(), s.writes.end());
+            const std::string after = state == State::On ? kStart : state == State::Locked ? kLock : "";
+            // The boxes show the state the code has.
+            std::string boxes;
+            for (const std::string& page : s.pages)
+                boxes += "page " + scenariobatch::Quoted(page) + "\n" + box(state != State::Off, f.enable) +
+                         box(state == State::Locked, f.lock);
+            projects.push_back({"PCA0MD = " + Hex(value) + " stored, " + s.what, f, s.script,
+                                [value](Reg& md, Reg&, Periph&) {
+                                    const bool clear = (md.value & 0x60) == 0;
+                                    md.value = BYTE(value);
+                                    return clear;
+                                },
+                                Watched(f, writes, after), false, Sheet(f, boxes, false), true});
+        }
 }
 
 // A watchdog line as Quenmar writes it after a compare (C, assembler).
@@ -417,7 +458,7 @@ TEST(PcaWatchdogRule, OpenedProjectsFollowTheRule) {
     for (const Family& f : kFamilies) {
         AddMarks(f, projects);
         AddTwoLines(f, projects);
-        AddEnableInValue(f, projects);
+        AddBitsInValue(f, projects);
     }
     std::vector<scenariobatch::Case> saving;
     for (const OldProject& p : projects)
