@@ -2,7 +2,7 @@
 
 #include "DeviceDocument.h"
 #include "JastelDocs.h"
-#include "ResetSourcesPage.h"
+#include "ResetPages.h"
 #include "WatchdogTimerPage.h"
 
 namespace jastel {
@@ -38,9 +38,7 @@ Reg* RegIn(CDeviceDocument& doc, int id, size_t pos) {
 } // namespace
 
 void FixImportedResetRecords(CDeviceDocument& doc) {
-    for (size_t pos : {size_t(0), size_t(1), size_t(2)})
-        if (Reg* r = RegIn(doc, kCompResetSource, pos)) r->value = r->resetValue;
-    pages::HandOverComparatorReset(RegIn(doc, kResetSources, 1), RegIn(doc, kCompResetSource, 1));
+    ApplyImportedResetSources(doc);
     Reg* wdtcn = RegIn(doc, kResetSources, 0);
     if (wdtcn && wdtcn->value == pages::kWatchdogDisabled) pages::DisableWatchdogRegister(*wdtcn);
 }

@@ -70,6 +70,10 @@ const pages::PageRegistry::Entry kRegistered[] = {
 
 } // namespace
 
+void ApplyImportedResetSources(CDeviceDocument& doc) {
+    pages::SplitImportedResetSources(kResetSourcesBinding, doc, kResetSources, kCompResetSource);
+}
+
 IMPLEMENT_FAMILY_CLASS(CResetSourcesPropPage, CResetSourcesPage, kResetSourcesBinding, kContext)
 
 IMPLEMENT_FAMILY_CLASS(CWatchdogTimerPropPage, CWatchdogTimerPage, kWatchdogTimer, kContext)
