@@ -7,6 +7,7 @@
 #include "BoundPage.h"
 #include "PartVariant.h"
 #include "PeripheralCommand.h"
+#include "Registry.h"
 
 class CResourceModule;
 
@@ -90,6 +91,11 @@ template <const ResetSourcesBinding& B, int ResetSourcesId, int CompResetId>
 void ImportedResetSourcesRule(CDeviceDocument& doc) {
     SplitImportedResetSources(B, doc, ResetSourcesId, CompResetId);
 }
+// A project opened from a file (an import of an earlier version filled the comparator reset
+// source's copies) keeps there, likewise, only what the page edits; as its page registry's open rule.
+template <const ResetSourcesBinding& B, int CompResetId>
+constexpr PageRegistry::OpenRule OpenedResetSourcesRule{
+    [](CDeviceDocument& doc) { ResetComparatorResetCopies(B, doc, CompResetId); }};
 
 // The view's "Reset Sources" command: the page on copies of the reset sources, comparators and
 // comparator reset source; OK stores the reset sources and then the comparator reset source.

@@ -65,6 +65,7 @@ void AddTemplates(CResourceModule& module) {
 
 const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_JASTEL_RESET_SOURCES, &RunResetSources},
+    {Registry(), pages::OpenedResetSourcesRule<kResetSourcesBinding, kCompResetSource>},
     {Registry(), &AddTemplates},
 };
 

@@ -210,8 +210,8 @@ TEST(OpenedResetRecords, OkAtOnceGivesWhatThePageShows) {
 namespace {
 
 // Every family whose comparator reset source repeats registers of the reset sources (VDM0CN or
-// VDDMON, WDTCN, a second RSTSRC) that no page edits: an import leaves them at their reset
-// values, so that record writes only the RSTSRC that the Reset Sources page sets.
+// VDDMON, WDTCN, a second RSTSRC) that no page edits: an import or an opened project leaves them
+// at their reset values, so that record writes only the RSTSRC that the Reset Sources page sets.
 struct CopyFamily {
     const char* name;
     const char* part;
@@ -311,6 +311,36 @@ class ComparatorResetCopies : public ::testing::TestWithParam<CopyFamily> {};
 
 TEST_P(ComparatorResetCopies, AnImportGivesThemNothing) {
     EXPECT_TRUE(scenariobatch::AllPass(CopyCases(GetParam()), SCENARIO_RUNNER, "setwise-import-copies"));
+}
+
+// A project saved with the comparator a reset source, its copies then set to other values (as an
+// import of an earlier version left them): opened, it writes the page's RSTSRC alone.
+TEST_P(ComparatorResetCopies, AnOpenedProjectWritesThemNot) {
+    const CopyFamily& f = GetParam();
+    std::vector<std::string> failures;
+    const std::vector<std::string> saved = scenariobatch::SavedFiles(
+        {{std::string(f.part) + ": saved", Import(f.part, "RSTSRC=0x24") + "save-project \"$SCN/" + kSaved + "\"\n"}},
+        kSaved, SCENARIO_RUNNER, "setwise-opened-copies", failures);
+    ASSERT_TRUE(failures.empty()) << failures.front();
+    const std::string project = scenariobatch::PatchedProject(saved[0], [](CDeviceData& data) {
+        for (auto& [id, p] : data.periphs) {
+            if (p.cHeader.Find("void Comparator_Reset_Source_Init()") != 0) continue;
+            bool pageRstsrc = true; // the first RSTSRC is the one the page edits
+            for (Reg& r : p.regs) {
+                if (r.name == "RSTSRC" && pageRstsrc)
+                    pageRstsrc = false;
+                else
+                    r.value = BYTE(r.resetValue ^ 0x80);
+            }
+            return true;
+        }
+        return false;
+    });
+    ASSERT_FALSE(project.empty()) << "the saved project has no comparator reset source";
+    EXPECT_TRUE(scenariobatch::AllPass({{std::string(f.part) + ": opened with the copies at other values",
+                                         kStart + "open \"$SCN/project.tqn\"\n" + ComparatorResetCode(f, true),
+                                         {{"project.tqn", project}}}},
+                                       SCENARIO_RUNNER, "setwise-opened-copies"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, ComparatorResetCopies, ::testing::ValuesIn(kCopyFamilies),
