@@ -45,7 +45,20 @@ void HandOverComparatorReset(Reg* rstsrc, Reg* compRstsrc) {
     if (rstsrc) rstsrc->value &= BYTE(~0x20);
 }
 
+void ResetComparatorResetCopies(const ResetSourcesBinding& b, CDeviceDocument& doc, int compResetId) {
+    Periph* compReset = PeriphOf(doc, compResetId);
+    if (!compReset) return;
+    for (size_t pos = 0; pos < compReset->regs.size(); ++pos) {
+        Reg& r = compReset->regs[pos];
+        if (int(pos) != b.compRstsrc)
+            r.value = r.resetValue;
+        else if (b.compReset && !b.okHandsOverCompReset)
+            r.value = BYTE((r.resetValue & ~0x20) | (r.value & 0x20));
+    }
+}
+
 void SplitImportedResetSources(const ResetSourcesBinding& b, CDeviceDocument& doc, int resetSourcesId, int compResetId) {
+    ResetComparatorResetCopies(b, doc, compResetId);
     Periph* compReset = PeriphOf(doc, compResetId);
     Reg* rstsrc = RegOf(PeriphOf(doc, resetSourcesId), b.rstsrc);
     if (!rstsrc) return;

@@ -7,6 +7,7 @@
 #include "BoundPage.h"
 #include "PartVariant.h"
 #include "PeripheralCommand.h"
+#include "Registry.h"
 
 class CResourceModule;
 
@@ -74,15 +75,27 @@ private:
 // reset value.
 void HandOverComparatorReset(Reg* rstsrc, Reg* compRstsrc);
 
+// The comparator reset source's registers that no page edits back to their reset values, as in a
+// new document: every one but the page's RSTSRC (the copies of the reset sources' VDM0CN or VDDMON,
+// WDTCN and RSTSRC) and, where OK leaves the comparator bit in both records, every bit of that
+// RSTSRC but the comparator bit, the one bit its box sets there.
+void ResetComparatorResetCopies(const ResetSourcesBinding& b, CDeviceDocument& doc, int compResetId);
+
 // An import gives RSTSRC to both records: they get the split that the sheet's OK gives them (the
 // bit as the page shows it, from the comparator reset source, then OK's hand-over), so that OK at
-// once changes neither.
+// once changes neither. Of the comparator reset source, only what its page edits keeps an
+// imported value.
 void SplitImportedResetSources(const ResetSourcesBinding& b, CDeviceDocument& doc, int resetSourcesId, int compResetId);
 // That rule for a family's binding, as its page registry's import rule.
 template <const ResetSourcesBinding& B, int ResetSourcesId, int CompResetId>
 void ImportedResetSourcesRule(CDeviceDocument& doc) {
     SplitImportedResetSources(B, doc, ResetSourcesId, CompResetId);
 }
+// A project opened from a file (an import of an earlier version filled the comparator reset
+// source's copies) keeps there, likewise, only what the page edits; as its page registry's open rule.
+template <const ResetSourcesBinding& B, int CompResetId>
+constexpr PageRegistry::OpenRule OpenedResetSourcesRule{
+    [](CDeviceDocument& doc) { ResetComparatorResetCopies(B, doc, CompResetId); }};
 
 // The view's "Reset Sources" command: the page on copies of the reset sources, comparators and
 // comparator reset source; OK stores the reset sources and then the comparator reset source.

@@ -94,7 +94,9 @@ void CAbrelView::ApplyImportRules(CDeviceDocument* doc) {
 }
 
 void CAbrelView::ApplyOpenRules(CDeviceDocument* doc) {
-    if (doc) ApplyOpenedPca(*doc);
+    if (!doc) return;
+    ApplyOpenedPca(*doc);
+    ApplyOpenedResetSources(*doc);
 }
 
 void CAbrelView::OnPeripheralsPortio() {

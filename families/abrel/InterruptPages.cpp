@@ -98,6 +98,10 @@ void ApplyImportedResetSources(CDeviceDocument& doc) {
     pages::SplitImportedResetSources(kResetSourcesBinding, doc, kResetSources, kCompResetSource);
 }
 
+void ApplyOpenedResetSources(CDeviceDocument& doc) {
+    pages::ResetComparatorResetCopies(kResetSourcesBinding, doc, kCompResetSource);
+}
+
 IMPLEMENT_FAMILY_CLASS(CIntEnablePropPage, CInterruptBoxesPage, kInterruptsBinding, false, kContext)
 
 IMPLEMENT_FAMILY_CLASS(CIntPriorityPropPage, CInterruptBoxesPage, kInterruptsBinding, true, kContext)

@@ -26,6 +26,8 @@ FAMILY_CLASS(CResetSourcesPropPage, CResetSourcesPage);
 // An imported RSTSRC split between the reset sources and the comparator reset source as the
 // page's OK splits it.
 void ApplyImportedResetSources(CDeviceDocument& doc);
+// An opened project's comparator reset source keeps only the register its page edits.
+void ApplyOpenedResetSources(CDeviceDocument& doc);
 
 // A nested "Interrupts" sheet with the enable and priority pages on a page's interrupt copy. The
 // copy is read afresh from the active document first; OK stores it there as peripheral 15 (marked

@@ -65,6 +65,7 @@ void AddTemplates(CResourceModule& module) {
 const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_BELVOR_RESET_SOURCES, &RunResetSources},
     {Registry(), &pages::ImportedResetSourcesRule<kResetSourcesBinding, kResetSources, kCompResetSource>},
+    {Registry(), pages::OpenedResetSourcesRule<kResetSourcesBinding, kCompResetSource>},
     {Registry(), &pages::ImportedWatchdogTimerRule<kWatchdogTimer, kResetSources>},
     {Registry(), &AddTemplates},
 };

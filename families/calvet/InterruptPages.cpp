@@ -95,6 +95,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_CALVET_INTERRUPTS, &RunInterrupts},
     {Registry(), ID_CALVET_RESET_SOURCES, &RunResetSources},
     {Registry(), &pages::ImportedResetSourcesRule<kResetSourcesBinding, kResetSources, kCompResetSource>},
+    {Registry(), pages::OpenedResetSourcesRule<kResetSourcesBinding, kCompResetSource>},
     {Registry(), &pages::ImportedWatchdogTimerRule<kWatchdogTimerBinding, kResetSources>},
     {Registry(), &AddInterruptTemplates},
 };

@@ -44,6 +44,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_DUNMAR_RESET_SOURCES, &RunResetSources},
     {Registry(), ID_DUNMAR_VOLTAGE_REGULATOR, &RunVoltageRegulator},
     {Registry(), &pages::ImportedResetSourcesRule<kResetSourcesBinding, kResetSources, kCompResetSource>},
+    {Registry(), pages::OpenedResetSourcesRule<kResetSourcesBinding, kCompResetSource>},
     {Registry(), &AddTemplates},
 };
 

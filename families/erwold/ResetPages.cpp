@@ -45,6 +45,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_ERWOLD_RESET_SOURCES, &RunResetSources},
     {Registry(), ID_ERWOLD_VOLTAGE_REGULATOR, &RunVoltageRegulator},
     {Registry(), &pages::ImportedResetSourcesRule<kResetSourcesBinding, kResetSources, kCompResetSource>},
+    {Registry(), pages::OpenedResetSourcesRule<kResetSourcesBinding, kCompResetSource>},
     {Registry(), &AddTemplates},
 };
 

@@ -36,6 +36,10 @@ void CFaskinView::ApplyImportRules(CDeviceDocument* doc) {
     if (doc) Registry().ApplyImportRules(*doc);
 }
 
+void CFaskinView::ApplyOpenRules(CDeviceDocument* doc) {
+    if (doc) Registry().ApplyOpenRules(*doc);
+}
+
 BOOL CFaskinView::OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query) {
     if (Registry().Dispatch(id, code, *this, query)) return TRUE;
     return CDeviceView::OnCmdMsg(id, code, args, query);

@@ -39,6 +39,7 @@ public:
     void HeaderNames(int deviceId, CString& cName, CString& asmName) const override;
     void FixImport(CDeviceDocument* doc) override;
     void ApplyImportRules(CDeviceDocument* doc) override;
+    void ApplyOpenRules(CDeviceDocument* doc) override;
 
     // The peripheral commands registered by the page files, then the message map.
     BOOL OnCmdMsg(UINT id, int code, AFX_MSGARGS* args, bool query = false) override;

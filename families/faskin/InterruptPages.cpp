@@ -107,6 +107,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_FASKIN_INTERRUPTS, &RunInterrupts},
     {Registry(), ID_FASKIN_RESET_SOURCES, &RunResetSources},
     {Registry(), &pages::ImportedResetSourcesRule<kResetSourcesBinding, kResetSources, kCompResetSource>},
+    {Registry(), pages::OpenedResetSourcesRule<kResetSourcesBinding, kCompResetSource>},
     {Registry(), &AddTemplates},
 };
 

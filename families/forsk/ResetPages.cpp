@@ -50,6 +50,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_FORSK_PREFETCH,
      [](CDeviceView& view) { pages::RunSupplyFormCommand<CPrefetchPropPage>(view, "Prefetch Engine", kPrefetch); }},
     {Registry(), &pages::ImportedResetSourcesRule<kResetSourcesBinding, kResetSources, kCompResetSource>},
+    {Registry(), pages::OpenedResetSourcesRule<kResetSourcesBinding, kCompResetSource>},
     {Registry(), &AddTemplates},
 };
 

@@ -146,6 +146,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_GORVAN_RESET_SOURCES, &SystemCommands::RunResetSources},
     {Registry(), ID_GORVAN_INTERRUPTS, &SystemCommands::RunInterrupts},
     {Registry(), &pages::ImportedResetSourcesRule<kResetSourcesBinding, abreldesign::kResetSources, abreldesign::kCompResetSource>},
+    {Registry(), pages::OpenedResetSourcesRule<kResetSourcesBinding, abreldesign::kCompResetSource>},
     {Registry(), &AddTemplates},
 };
 

@@ -48,6 +48,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_HELVIK_RESET_SOURCES, &RunResetSources},
     {Registry(), ID_HELVIK_VOLTAGE_REGULATOR, &RunVoltageRegulator},
     {Registry(), &pages::ImportedResetSourcesRule<kResetSourcesBinding, kResetSources, kCompResetSource>},
+    {Registry(), pages::OpenedResetSourcesRule<kResetSourcesBinding, kCompResetSource>},
     {Registry(), &AddTemplates},
 };
 

@@ -102,6 +102,7 @@ const Commands::Entries kCommands{Registry(), {ID_IMBRAL_PREFETCH, ID_IMBRAL_RES
 const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_IMBRAL_VOLTAGE_REGULATORS, &RunVoltageRegulators},
     {Registry(), &pages::ImportedResetSourcesRule<kResetSourcesBinding, crossbarline::kResetSources, crossbarline::kCompResetSource>},
+    {Registry(), pages::OpenedResetSourcesRule<kResetSourcesBinding, crossbarline::kCompResetSource>},
     {Registry(), &AddTemplates},
 };
 

@@ -3,7 +3,6 @@
 #include "DeviceDocument.h"
 #include "JastelDocs.h"
 #include "ResetPages.h"
-#include "ResetSourcesPage.h"
 
 namespace jastel {
 
@@ -27,20 +26,8 @@ void CJastelView::FixImport(CDeviceDocument* doc) {
     if (doc) FixImportedResetRecords(*doc);
 }
 
-namespace {
-
-Reg* RegIn(CDeviceDocument& doc, int id, size_t pos) {
-    auto it = doc.deviceData.periphs.find(id);
-    if (it == doc.deviceData.periphs.end() || pos >= it->second.regs.size()) return nullptr;
-    return &it->second.regs[pos];
-}
-
-} // namespace
-
 void FixImportedResetRecords(CDeviceDocument& doc) {
-    for (size_t pos : {size_t(0), size_t(1), size_t(2)})
-        if (Reg* r = RegIn(doc, kCompResetSource, pos)) r->value = r->resetValue;
-    pages::HandOverComparatorReset(RegIn(doc, kResetSources, 1), RegIn(doc, kCompResetSource, 1));
+    ApplyImportedResetSources(doc);
     FixImportedWatchdog(doc);
 }
 

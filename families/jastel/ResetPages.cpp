@@ -65,10 +65,15 @@ void AddTemplates(CResourceModule& module) {
 
 const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_JASTEL_RESET_SOURCES, &RunResetSources},
+    {Registry(), pages::OpenedResetSourcesRule<kResetSourcesBinding, kCompResetSource>},
     {Registry(), &AddTemplates},
 };
 
 } // namespace
+
+void ApplyImportedResetSources(CDeviceDocument& doc) {
+    pages::SplitImportedResetSources(kResetSourcesBinding, doc, kResetSources, kCompResetSource);
+}
 
 void FixImportedWatchdog(CDeviceDocument& doc) { pages::ApplyImportedWatchdogTimer(kWatchdogTimer, doc, kResetSources); }
 

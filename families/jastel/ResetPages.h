@@ -12,6 +12,10 @@ FAMILY_CLASS(CResetSourcesPropPage, pages::CResetSourcesPage);
 
 FAMILY_CLASS(CWatchdogTimerPropPage, pages::CWatchdogTimerPage);
 
+// An imported RSTSRC split between both records as the page's OK splits it; the comparator reset
+// source keeps only the RSTSRC its page edits.
+void ApplyImportedResetSources(CDeviceDocument& doc);
+
 // An imported disable or lockout in WDTCN given the watchdog page's texts and flag for it.
 void FixImportedWatchdog(CDeviceDocument& doc);
 

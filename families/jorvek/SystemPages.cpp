@@ -140,6 +140,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_JORVEK_RESET_SOURCES, &SystemCommands::RunResetSources},
     {Registry(), ID_JORVEK_INTERRUPTS, &SystemCommands::RunInterrupts},
     {Registry(), &pages::ImportedResetSourcesRule<kResetSourcesBinding, abreldesign::kResetSources, abreldesign::kCompResetSource>},
+    {Registry(), pages::OpenedResetSourcesRule<kResetSourcesBinding, abreldesign::kCompResetSource>},
     {Registry(), &AddTemplates},
 };
 

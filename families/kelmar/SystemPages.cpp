@@ -89,6 +89,7 @@ const Commands::Entries kCommands{Registry(), {ID_KELMAR_PREFETCH, ID_KELMAR_RES
 const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_KELMAR_VOLTAGE_REGULATOR, &RunVoltageRegulator},
     {Registry(), &pages::ImportedResetSourcesRule<kResetSourcesBinding, crossbarline::kResetSources, crossbarline::kCompResetSource>},
+    {Registry(), pages::OpenedResetSourcesRule<kResetSourcesBinding, crossbarline::kCompResetSource>},
     {Registry(), &AddTemplates},
 };
 

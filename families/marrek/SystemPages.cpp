@@ -90,6 +90,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_MARREK_VOLTAGE_REFERENCE,
      [](CDeviceView& view) { pages::RunReferenceControlCommand<CVoltageRefPropPage>(view, kVoltageRef, kPortIO); }},
     {Registry(), &pages::ImportedResetSourcesRule<kResetSourcesBinding, kResetSources, kCompResetSource>},
+    {Registry(), pages::OpenedResetSourcesRule<kResetSourcesBinding, kCompResetSource>},
     {Registry(), &AddTemplates},
 };
 

@@ -96,6 +96,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_TARVEN_VOLTAGE_REGULATOR,
      [](CDeviceView& view) { pages::RunSupplyFormCommand<CVoltageRegPropPage>(view, "Voltage Regulator", kVoltageReg); }},
     {Registry(), &pages::ImportedResetSourcesRule<kResetSourcesBinding, crossbarline::kResetSources, crossbarline::kCompResetSource>},
+    {Registry(), pages::OpenedResetSourcesRule<kResetSourcesBinding, crossbarline::kCompResetSource>},
     {Registry(), &AddTemplates},
 };
 

@@ -290,3 +290,144 @@ TEST(OpenedResetRecords, OkAtOnceGivesWhatThePageShows) {
 }
 
 } // namespace
+
+namespace {
+
+// Every family whose comparator reset source repeats registers of the reset sources (VDM0CN or
+// VDDMON, WDTCN, a second RSTSRC) that no page edits: an import or an opened project leaves them
+// at their reset values, so that record writes only the RSTSRC that the Reset Sources page sets.
+struct CopyFamily {
+    const char* name;
+    const char* part;
+    unsigned command, box;   // "Reset Sources", its "Enable Comparator 0 as an Active-Low Reset Source"
+    unsigned codeC, codeAsm; // Code Format
+    const char* copies;      // the registers the record repeats, imported at other values
+    bool paged = false;      // RSTSRC is written on its SFR page
+    bool bitOnly = false;    // the box sets RSTSRC bit 5 in both records, and OK moves nothing
+};
+
+const std::vector<CopyFamily> kCopyFamilies = {
+    {"Abrel", "Abrel01", 55016, 23480, 55020, 55021, "VDM0CN=0x80"},
+    {"Ambrek", "Ambrek01", 42506, 10583, 42516, 42517, "VDM0CN=0x80"},
+    {"Belvor", "Belvor01", 34011, 2510, 34012, 34013, "WDTCN=0xDE"},
+    {"Brisko", "Brisko02", 55016, 23480, 55020, 55021, "VDM0CN=0x80"},
+    {"Calvet", "Calvet01", 50209, 19966, 50216, 50217, "VDM0CN=0x80 WDTCN=0xDE"},
+    {"Corvish", "Corvish01", 42007, 10026, 42017, 42018, "VDM0CN=0x80"},
+    {"Dravik", "Dravik01", 41006, 9180, 41016, 41017, "VDM0CN=0x80"},
+    {"Dunmar", "Dunmar01", 50116, 19192, 50119, 50120, "VDM0CN=0x00"},
+    {"Erwold", "Erwold01", 39014, 7693, 39003, 39002, "VDM0CN=0x00"},
+    {"Faskin", "Faskin01", 49009, 17291, 49016, 49017, "VDM0CN=0x80 WDTCN=0xDE"},
+    {"Forsk", "Forsk01", 44017, 20624, 44004, 44005, "VDM0CN=0x80"},
+    {"Gorvan", "Gorvan07", 55316, 25947, 55320, 55321, "VDM0CN=0x80"},
+    {"Helvik", "Helvik01", 46016, 14209, 46019, 46020, "VDM0CN=0x00"},
+    {"Imbral", "Imbral01", 50312, 20624, 50318, 50319, "VDM0CN=0x80"},
+    {"Jastel", "Jastel02", 33610, 15201, 33611, 33612, "WDTCN=0xDE"},
+    {"Jorvek", "Jorvek07", 55115, 24277, 55119, 55120, "VDM0CN=0x80"},
+    {"Kelmar", "Kelmar04", 43012, 20624, 43018, 43019, "VDM0CN=0x80"},
+    {"Lorvin", "Lorvin02-GU/IU", 55407, 26738, 55417, 55418, "VDM0CN=0x00"},
+    {"Marrek", "Marrek01", 55207, 24960, 55217, 55218, "VDM0CN=0x80"},
+    {"Nalvor", "Nalvor01", 36014, 4109, 36015, 36016, "WDTCN=0xDE", true},
+    {"Ostrel", "Ostrel01", 35016, 3163, 35017, 35018, "WDTCN=0xDE", true},
+    {"Parvik", "Parvik01", 37013, 5111, 37014, 37015, "WDTCN=0xDE", true},
+    {"Quenmar", "Quenmar03", 48208, 16540, 48216, 48217, "VDM0CN=0x80"},
+    {"Rivask", "Rivask01", 50014, 18067, 50017, 50018, "VDM0CN=0x00"},
+    {"Solvek", "Solvek01", 47011, 15201, 47012, 47013, "WDTCN=0xDE"},
+    {"Tarven", "Tarven05", 50411, 21674, 50418, 50419, "VDM0CN=0x80"},
+    {"Ulvric", "Ulvric08", 44507, 12691, 44514, 44515, "VDDMON=0x80"},
+    {"Vantor", "Vantor01", 41506, 9572, 41515, 41516, "VDM0CN=0x80"},
+    {"Wendal", "Wendal01", 40006, 8142, 40015, 40016, "VDM0CN=0x80"},
+    {"Yelvik", "Yelvik01", 45027, 13192, 45014, 45015, "VDM0CN=0x80"},
+    {"Zorvan", "Zorvan01", 38013, 6156, 38014, 38015, "WDTCN=0xDE", true, true},
+};
+
+void PrintTo(const CopyFamily& f, std::ostream* os) { *os << f.name; }
+
+// The comparator reset source as the code must write it, in C and then in assembler: with the
+// comparator a reset source beside the missing clock detector, its one RSTSRC line (the
+// comparator bit alone where the box sets only that bit there); else no function at all.
+std::string ComparatorResetCode(const CopyFamily& f, bool on) {
+    const std::string c = std::to_string(f.codeC), assembler = std::to_string(f.codeAsm);
+    if (!on)
+        return "expect-no-code \"void Comparator_Reset_Source_Init()\"\nexpect-no-code \"    "
+               "Comparator_Reset_Source_Init();\"\ncommand " +
+               assembler + "\nexpect-no-code \"Comparator_Reset_Source_Init:\"\ncommand " + c + "\n";
+    const char* value = f.bitOnly ? "20" : "24";
+    std::vector<std::string> cLines = {"void Comparator_Reset_Source_Init()", "{"},
+                             asmLines = {"Comparator_Reset_Source_Init:"};
+    if (f.paged) {
+        cLines.push_back("    SFRPAGE   = LEGACY_PAGE;");
+        asmLines.push_back("    mov  SFRPAGE,   #LEGACY_PAGE;");
+    }
+    cLines.insert(cLines.end(), {std::string("    RSTSRC    = 0x") + value + ";", "}"});
+    asmLines.insert(asmLines.end(), {std::string("    mov  RSTSRC,    #0") + value + "h", "    ret"});
+    auto lines = [](const std::vector<std::string>& all) {
+        std::string text = "expect-code-lines ";
+        text += std::to_string(all.size());
+        for (const std::string& l : all) text.append(" ").append(scenariobatch::Quoted(l));
+        return text + "\n";
+    };
+    return lines(cLines) + "command " + assembler + "\n" + lines(asmLines) + "command " + c + "\n";
+}
+
+// The Reset Sources sheet with `actions` on its page, then OK.
+std::string OnResetSources(const CopyFamily& f, const std::string& actions) {
+    return "command " + std::to_string(f.command) + "\n  dialog \"Reset Sources\"\n    page \"Reset Sources\"\n" +
+           actions + "    ok\n";
+}
+
+std::vector<scenariobatch::Case> CopyCases(const CopyFamily& f) {
+    const std::string box = std::to_string(f.box), copies = std::string(" ") + f.copies;
+    const std::string reset = "    reset\n      msgbox \"Reset all registers to default for this peripheral?\" yes\n";
+    return {
+        {std::string(f.name) + ": RSTSRC=0x24 and the copies imported, the box unticked, ticked, Reset",
+         Import(f.part, "RSTSRC=0x24" + copies) + ComparatorResetCode(f, true) +
+             OnResetSources(f, "    uncheck " + box + "\n") + ComparatorResetCode(f, false) +
+             OnResetSources(f, "    check " + box + "\n") + ComparatorResetCode(f, true) + OnResetSources(f, reset) +
+             ComparatorResetCode(f, false)},
+        {std::string(f.name) + ": RSTSRC=0x04 and the copies imported, the box ticked",
+         Import(f.part, "RSTSRC=0x04" + copies) + ComparatorResetCode(f, false) +
+             OnResetSources(f, "    check " + box + "\n") + ComparatorResetCode(f, true)},
+        {std::string(f.name) + ": the copies imported alone", Import(f.part, f.copies) + ComparatorResetCode(f, false)},
+    };
+}
+
+class ComparatorResetCopies : public ::testing::TestWithParam<CopyFamily> {};
+
+TEST_P(ComparatorResetCopies, AnImportGivesThemNothing) {
+    EXPECT_TRUE(scenariobatch::AllPass(CopyCases(GetParam()), SCENARIO_RUNNER, "setwise-import-copies"));
+}
+
+// A project saved with the comparator a reset source, its copies then set to other values (as an
+// import of an earlier version left them): opened, it writes the page's RSTSRC alone.
+TEST_P(ComparatorResetCopies, AnOpenedProjectWritesThemNot) {
+    const CopyFamily& f = GetParam();
+    std::vector<std::string> failures;
+    const std::vector<std::string> saved = scenariobatch::SavedFiles(
+        {{std::string(f.part) + ": saved", Import(f.part, "RSTSRC=0x24") + "save-project \"$SCN/" + kSaved + "\"\n"}},
+        kSaved, SCENARIO_RUNNER, "setwise-opened-copies", failures);
+    ASSERT_TRUE(failures.empty()) << failures.front();
+    const std::string project = scenariobatch::PatchedProject(saved[0], [](CDeviceData& data) {
+        for (auto& [id, p] : data.periphs) {
+            if (p.cHeader.Find("void Comparator_Reset_Source_Init()") != 0) continue;
+            bool pageRstsrc = true; // the first RSTSRC is the one the page edits
+            for (Reg& r : p.regs) {
+                if (r.name == "RSTSRC" && pageRstsrc)
+                    pageRstsrc = false;
+                else
+                    r.value = BYTE(r.resetValue ^ 0x80);
+            }
+            return true;
+        }
+        return false;
+    });
+    ASSERT_FALSE(project.empty()) << "the saved project has no comparator reset source";
+    EXPECT_TRUE(scenariobatch::AllPass({{std::string(f.part) + ": opened with the copies at other values",
+                                         kStart + "open \"$SCN/project.tqn\"\n" + ComparatorResetCode(f, true),
+                                         {{"project.tqn", project}}}},
+                                       SCENARIO_RUNNER, "setwise-opened-copies"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, ComparatorResetCopies, ::testing::ValuesIn(kCopyFamilies),
+                         [](const ::testing::TestParamInfo<CopyFamily>& info) { return std::string(info.param.name); });
+
+} // namespace
