@@ -70,7 +70,7 @@ public:
 
     double GetTimeoutMs(int interval) const;
     void UpdateTimeoutDisplay();
-    void UpdateControls();
+    void UpdateControls() override;
     void OnDisableWatchdog();
     void OnLockoutWatchdog();
     void OnSelchangeTimeoutInterval();
