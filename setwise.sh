@@ -26,9 +26,11 @@ install_missing() {
 }
 
 # build DIR [TARGET...]: configures DIR and builds the targets (everything when none is named).
+# SETWISE_WARNINGS_AS_ERRORS=ON (as CI sets it) makes every compiler warning an error.
 build() {
     local dir=$1; shift
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_COMPILE_WARNING_AS_ERROR="${SETWISE_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
     if [ $# -gt 0 ]; then
         cmake --build "$dir" -j "$(nproc)" --target "$@"
     else

@@ -28,17 +28,20 @@ AdcInputList PinsThenInternal(int pins, std::initializer_list<const char*> inter
 
 struct Adc0Binding {
     UINT dialogId;
-    UINT enableAdc, enable8Bit, delayedTracking;
+    UINT enableAdc;
+    UINT enable8Bit = 0, delayedTracking = 0; // 0: no such box
     // Start of conversion: the radio of each ADC0CN bits 2-0 value 0 to 4 and its text; the last
-    // is the CNVSTR radio, whose text follows the tracking mode.
+    // is the CNVSTR radio, whose text follows the tracking mode. The burst and tracked forms below
+    // fill the texts in.
     UINT startRadios[5];
-    const char* startTexts[5];
+    const char* startTexts[5] = {};
     // A radio of the group that no value stands for and that changes nothing (0: none); shown greyed.
     UINT unusedStart = 0;
     const char* unusedStartText = "";
-    UINT trackingHead, trackingTail, cnvstrStatus;
+    UINT trackingHead = 0, trackingTail = 0; // the tracking texts' ids (0: none)
+    UINT cnvstrStatus;
     UINT ad0scBox, changeSar, sarClockBox;
-    UINT gainHalf, gainOne;
+    UINT gainHalf = 0, gainOne = 0; // 0: no such radios
     UINT inputList, inputStatus, configurePortIO;
     UINT configureInterrupts, interruptText, windowInterruptText;
     UINT greaterHigh, greaterLow, lessHigh, lessLow;
@@ -49,18 +52,19 @@ struct Adc0Binding {
 
     // Register positions (-1: no such register).
     int adc0mx = 0, adc0cf = 1, adc0cn = 2, adc0ac = -1, adc0tk = -1, adc0pwr = -1;
-    int adc0gth, adc0gtl, adc0lth, adc0ltl;
-    int registerCount;
-    // The bits that move between families.
-    int eightBitReg;
-    BYTE eightBitMask;
-    int trackingReg;
-    BYTE trackingMask;
+    // These and the bits that move between families: the forms below or the family fill them in.
+    int adc0gth = 0, adc0gtl = 0, adc0lth = 0, adc0ltl = 0;
+    int registerCount = 0;
+    int eightBitReg = 0;
+    BYTE eightBitMask = 0;
+    int trackingReg = 0;
+    BYTE trackingMask = 0;
     // In the port I/O and interrupt records.
     int p0mdin = 0, p0skip = 6, eie1 = 1;
 
-    // The input list of a part (device id 0: the list of the dialog template).
-    AdcInputList (*inputs)(int deviceId);
+    // The input list of a part (device id 0: the list of the dialog template; null: the input
+    // tables of `muxTables`).
+    AdcInputList (*inputs)(int deviceId) = nullptr;
     // Parts that show 12-bit and low-power modes (null: every part).
     bool (*extendedModes)(int deviceId) = nullptr;
     // Parts whose function starts on the legacy SFR page (null: the page leaves the prefix alone).
@@ -200,7 +204,7 @@ public:
     BOOL OnSetActive() override;
     void OnOK() override;
 
-    void UpdateControls();
+    void UpdateControls() override;
     void UpdateSarClockDisplay();
     void UpdateInterruptStatus();
     void UpdateInputStatus();

@@ -59,7 +59,7 @@ public:
 
     BOOL OnInitDialog() override;
 
-    void UpdateControls();
+    void UpdateControls() override;
     void FillMuxChannelList();
     void FillScanChannelLists();
     void UpdateInterruptStatus();

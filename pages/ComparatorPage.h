@@ -213,7 +213,7 @@ public:
     BOOL OnSetActive() override;
     void OnOK() override;
 
-    void UpdateControls();
+    void UpdateControls() override;
     void UpdateInterruptStatus();
     void UpdateCrossbarStatus();
     void UpdatePcaClearText();

@@ -160,7 +160,7 @@ public:
     BOOL IsSPI0FourWire() const;
     BOOL IsSPI1FourWire() const;
 
-    virtual void UpdateControls();
+    void UpdateControls() override;
     virtual void UpdateSignalEnables();
     virtual void EnableAllCheckboxes();
     void DisableUncheckedCheckboxes();

@@ -56,8 +56,9 @@ struct InterruptsBinding {
     std::span<const InterruptSource> sources;
     std::span<const InterruptGroup> groups;
     int ip = 0, eie1 = 1, eip1 = 2, eie2 = 3, eip2 = 4, it01cf = 5, ie = 6;
-    // The INT0/INT1 page.
-    UINT int0Low, int0High, int1Low, int1High, int0Pin, int1Pin, int0PortIO, int1PortIO;
+    // The INT0/INT1 page (0 without one).
+    UINT int0Low = 0, int0High = 0, int1Low = 0, int1High = 0, int0Pin = 0, int1Pin = 0, int0PortIO = 0,
+         int1PortIO = 0;
     // Parts on which the optional boxes are hidden (null: none).
     bool (*hidesOptional)(int deviceId) = nullptr;
     // Parts whose pin lists end in "P1.6", "P1.7" (null: none).
@@ -100,7 +101,7 @@ public:
     CInterruptBoxesPage(const InterruptsBinding& binding, bool priority, const FamilyContext& context);
 
     BOOL OnInitDialog() override;
-    void UpdateControls();
+    void UpdateControls() override;
 
 private:
     UINT BoxOf(const InterruptSource& s) const { return m_priority ? s.priorityId : s.enableId; }
@@ -120,7 +121,7 @@ public:
 
     BOOL OnInitDialog() override;
 
-    void UpdateControls();
+    void UpdateControls() override;
 
 private:
     void SetPinField(UINT combo, BYTE mask, int shift);

@@ -18,7 +18,7 @@ struct MuxInput {
     BYTE inputModeReg = 0, inputModeMask = 0;
     BYTE skipReg = 0, skipMask = 0;
     // The status text shown for the entry instead of its pin's (empty: the pin's).
-    CString status;
+    CString status = {};
 };
 
 class MuxInputTable {

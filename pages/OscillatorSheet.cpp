@@ -1178,7 +1178,7 @@ DlgTemplate SourceBoxMultiplierTemplate(const ClockMultiplierBinding& b, const c
     for (int i = 0; i < 2; ++i) {
         const int y = 58 + 20 * i;
         boxes.push_back(At(Label(i == 0 ? "Internal Oscillator:" : "External Oscillator:"), rx + 10, y + 2, 66, 8));
-        boxes.push_back(At(Edit(i == 0 ? b.internalBox : b.externalBox, kReadOnly | (i == 0 ? WS_GROUP : 0)), boxX, y,
+        boxes.push_back(At(Edit(i == 0 ? b.internalBox : b.externalBox, kReadOnly | (i == 0 ? DWORD(WS_GROUP) : 0)), boxX, y,
                            boxCx, 13));
         boxes.push_back(At(Label("Hz"), boxX + boxCx + 4, y + 2, 12, 8));
     }

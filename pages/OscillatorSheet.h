@@ -132,7 +132,7 @@ public:
     // Both refresh the controls from the shared copy; activation also writes the preview.
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
-    virtual void UpdateControls() = 0;
+    void UpdateControls() override = 0;
 
     int* sysclk = nullptr;            // the document's SYSCLK (clock 0)
     int* externalFrequency = nullptr; // the document's external oscillator frequency (clock 3)

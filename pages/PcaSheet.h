@@ -269,7 +269,7 @@ public:
 
     BOOL OnSetActive() override;
 
-    void UpdateControls();
+    void UpdateControls() override;
     void UpdateInterruptStatus();
     // `onlySet`: on showing the page the rule only sets flags.
     void UpdateWatchdogEmitFlags(bool onlySet = false);
@@ -303,9 +303,11 @@ public:
     void OnOK() override;
 
     BYTE Mode() const;
+    // The refresh of the page shown.
+    void UpdateControls() override { UpdateControls(true); }
     // `look`: the page is shown, so the rules it runs only set flags and marks; false after
     // a user's Reset.
-    void UpdateControls(bool look = true);
+    void UpdateControls(bool look);
     void UpdateCrossbarStatus();
     void UpdateOutputControls();
     void UpdateOutputValue();

@@ -20,7 +20,7 @@ struct PinButtonRow {
 struct PinButtonsBinding {
     UINT dialogId;
     std::vector<PinButtonRow> rows;
-    std::vector<int> resetPositions; // what Reset returns to the reset values
+    std::vector<int> resetPositions = {}; // what Reset returns to the reset values
     // Run after every change and after Reset (null: nothing), e.g. an SFR paging pass.
     void (*afterEdit)(Periph& portIO) = nullptr;
     // Buttons disabled for the opener's part (the pins its package lacks); null: none.

@@ -49,7 +49,7 @@ public:
     BOOL package32Pin = FALSE;
     BOOL package24Pin = FALSE;
 
-    void UpdateControls();
+    void UpdateControls() override;
     void LoadTriStateButton(int control, int matchPosition, int maskPosition, BYTE matchBit, BYTE maskBit);
     void ToggleTriStateButton(int control, int matchPosition, int maskPosition, BYTE matchBit, BYTE maskBit);
 

@@ -273,7 +273,7 @@ DlgItem Radios(const char* caption, std::initializer_list<std::pair<UINT, const 
 } // namespace
 
 DlgTemplate RcapTimerTemplate(const RcapTimerBinding& b, UINT previewId) {
-    const std::string n = std::to_string(b.timer), ex = "T" + std::to_string(b.exTimer ? b.exTimer : b.timer) + "EX";
+    const std::string n = std::to_string(b.timer), ex = FormatString("T%dEX", b.exTimer ? b.exTimer : b.timer).str();
     const std::string enableEx = "Enable " + ex + " Transitions", upDown = "Count up/down depending on " + ex + " state";
     const std::string configure = "Configure " + ex;
     std::vector<DlgItem> items;

@@ -325,10 +325,13 @@ DlgTemplate ChoicesTemplate(const ReferenceControlBinding& b, UINT previewId) {
     const int x = 7, gcx = b.cx - 14, i = x + 8, in = gcx - 16;
     int y = 4;
     std::vector<DlgItem> select;
-    int row = 0;
-    for (const ReferenceChoice& c : b.choices)
-        select.push_back(At(Radio(c.radio, c.text, RadioStyle(row == 0)), i, y + kTitle + kPitch * row++, in, kRowCy));
-    const int statusY = y + kTitle + kPitch * row + 2;
+    // The first radio starts the group of the choices.
+    const int rows = int(b.choices.size());
+    for (int row = 0; row < rows; ++row) {
+        const ReferenceChoice& c = b.choices[size_t(row)];
+        select.push_back(At(Radio(c.radio, c.text, RadioStyle(row == 0)), i, y + kTitle + kPitch * row, in, kRowCy));
+    }
+    const int statusY = y + kTitle + kPitch * rows + 2;
     // The status takes the group's whole width; a page without the VREF pin's status and button
     // (both 0) ends the group after the radios.
     const bool pin = b.pinStatus || b.configurePortIO;

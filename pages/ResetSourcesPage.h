@@ -59,7 +59,7 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
-    void UpdateControls();
+    void UpdateControls() override;
     void UpdateComparatorStatus();
     void OnEnableVddMonitor();
     void OnConfigureComparator0();

@@ -897,7 +897,7 @@ void CSmbusCrPage::OnConfigureTimer() {
 // UART0 with SSTA0
 
 namespace {
-constexpr BYTE kModeMask = 0xC0, kMultiprocessor = 0x20, kReceive = 0x10, kHalfRateOff = 0x10;
+constexpr BYTE kModeMask = 0xC0, kMultiprocessor = 0x20, kReceive = 0x10;
 enum { kSynchronous, k8BitVariable, k9BitFixed, k9BitVariable };
 } // namespace
 
@@ -1517,7 +1517,7 @@ DlgTemplate SstaUartTemplate(const SstaUartBinding& b, UINT previewId) {
         rate.push_back(At(Push(b.configureTx, "Configure Baud Rate", WS_GROUP), x, buttons, 90, kButtonCy));
     }
     const bool twoLines = CString(b.doublerText).Find("\n") >= 0;
-    rate.push_back(At(Check(b.halfRateOff, b.doublerText, BS_AUTOCHECKBOX | WS_GROUP | (twoLines ? BS_MULTILINE : 0)),
+    rate.push_back(At(Check(b.halfRateOff, b.doublerText, BS_AUTOCHECKBOX | WS_GROUP | (twoLines ? DWORD(BS_MULTILINE) : 0)),
                       x + 136, twoLines ? buttons - 2 : buttons + 2, 120, twoLines ? 18 : kRowCy));
     const int rateCy = kTitle + 29 + kButtonCy + 5;
     items.push_back(GroupAt("UART Baud Rate", std::move(rate), full, y, rateCy));

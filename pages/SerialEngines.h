@@ -77,7 +77,7 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
-    virtual void UpdateControls() = 0;
+    void UpdateControls() override = 0;
 
 protected:
     // `legacyPaged`: parts whose function starts on the legacy SFR page (null: none, and OK adds

@@ -215,7 +215,7 @@ public:
     void OnOK() override;
     BOOL OnSetActive() override;
 
-    virtual void UpdateControls() = 0;
+    void UpdateControls() override = 0;
     virtual void UpdateInterruptStatus() = 0;
     // What the page shows of other records and SYSCLK, after every nested sheet or dialog it
     // opens, whatever its result.
@@ -424,8 +424,8 @@ struct SplitTimerBinding {
     const char* unboundClock = nullptr; // the caption of the low byte's unbound radio
     UINT enable, overflow, interruptText, configureInterrupts;
     UINT capture;
-    const char* captureGroup;
-    const char* captureCaption;
+    const char* captureGroup = nullptr;   // with a capture box (capture not 0)
+    const char* captureCaption = nullptr;
     int captureLines = 1;               // rows the capture check box's caption takes
     UINT captureSource[2] = {};         // 0: no capture-source radios
     const char* captureSources[2] = {};

@@ -35,7 +35,7 @@ public:
 
     void OnOK() override;
 
-    void UpdateControls();
+    void UpdateControls() override;
     void UpdatePinStatus();
 
 private:

@@ -76,7 +76,7 @@ public:
 
     double GetTimeoutMs(int interval) const;
     void UpdateTimeoutDisplay();
-    void UpdateControls();
+    void UpdateControls() override;
     void OnDisableWatchdog();
     void OnLockoutWatchdog();
     void OnSelchangeTimeoutInterval();

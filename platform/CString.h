@@ -31,7 +31,9 @@ public:
     std::string& str() { return s_; }
 
     CString& operator=(const char* s) {
-        s_ = s ? s : "";
+        // A new string moved in: gcc 12 at -O3 reports a false overlap (-Wrestrict) in the
+        // in-place copy that assigning a literal to an empty string inlines.
+        s_ = std::string(s ? s : "");
         return *this;
     }
     CString& operator=(char c) {

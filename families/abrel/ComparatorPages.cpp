@@ -7,12 +7,6 @@
 
 namespace abrel {
 
-namespace {
-
-const char* const kLoopDeclaration = "    int i = 0;\r\n";
-
-} // namespace
-
 // =============================================================================================
 // Comparator input lists
 

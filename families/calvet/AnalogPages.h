@@ -15,7 +15,7 @@ class CVoltageRegPropPage : public pages::CBoundPage {
 public:
     CVoltageRegPropPage();
 
-    void UpdateControls();
+    void UpdateControls() override;
 };
 
 } // namespace calvet

@@ -139,7 +139,7 @@ void AddSignalBoxes(std::vector<DlgItem>& items, int firstRow, int rows, bool ca
     }
     if (in(14)) items.push_back(At(Check(ID_SYSCLK, "SYSCLK"), 12, y(14) + 1, 48, 8));
     if (in(15)) {
-        items.push_back(At(Label("PCA", captions ? ID_PCA_LABEL : 0xFFFF), 32, y(17) + 6, 16, 8));
+        items.push_back(At(Label("PCA", captions ? UINT(ID_PCA_LABEL) : 0xFFFF), 32, y(17) + 6, 16, 8));
         for (int k = 0; k < 6; ++k) items.push_back(At(Check(kCexBox[k], ""), 50, y(15 + k) + 1, 10, 8));
     }
     if (in(21)) items.push_back(At(Check(ID_ECI, "ECI"), 12, y(21) + 1, 48, 8));

@@ -961,7 +961,7 @@ QWidget* WidgetTree::BuildControl(WndState* s, QWidget* parent) {
         });
         QObject::connect(sl, &QSlider::actionTriggered, sl, [this, s, sl](int action) {
             if (syncing_ || action == QAbstractSlider::SliderMove) return;
-            QMetaObject::invokeMethod(sl, [this, s, sl] { afxuser::Slide(s, sl->value()); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(sl, [s, sl] { afxuser::Slide(s, sl->value()); }, Qt::QueuedConnection);
         });
         w = sl;
         break;

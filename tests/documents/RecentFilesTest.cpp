@@ -9,7 +9,7 @@ namespace {
 
 constexpr unsigned kFirstEntry = 57616; // the recent-file commands, most recent first
 
-std::string Name(int n) { return "p" + std::to_string(n) + ".tqn"; }
+std::string Name(int n) { return std::string("p").append(std::to_string(n)).append(".tqn"); }
 
 // `listed` projects saved and closed, p1 first, so the list reads pN ... p1; then the one at
 // `position` (1-based) deleted and chosen.

@@ -5,7 +5,8 @@
 // its states, every check box and radio caption within its place and what it draws clear of its
 // neighbours, a group's single check box clear of the group's frame line, text boxes, lists and
 // buttons clear of their groups' frame lines, group frames clear of the code preview, and three
-// whole lines of code above the scroll bar in every page's preview.
+// whole lines of code above the scroll bar in every page's preview. In every template each radio
+// belongs to a group that starts at a control with the group style.
 #include "DialogItemCheck.h"
 #include "Module.h"
 #include "QtHost.h"
@@ -36,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -415,6 +417,32 @@ TEST(PageLayout, EveryTemplateShowsItsCaptionsWholeInOneSizeAndNothingOutside) {
         QStringList faults = Faults(s);
         EXPECT_TRUE(faults.isEmpty()) << Where(s).toStdString() << ":\n  " << faults.join("\n  ").toStdString();
     }
+}
+
+// A radio's group runs from the nearest control with the group style at or before it: every
+// radio has one, so that its group is not whatever the page's first controls happen to be.
+TEST(PageLayout, EveryRadioGroupStartsAtAControlWithTheGroupStyle) {
+    TheSession();
+    size_t radios = 0;
+    for (CResourceModule* m : CResourceModule::Registered())
+        for (UINT id : m->DialogIds()) {
+            // In the order the controls are made: a group box, then what it holds.
+            bool started = false;
+            std::function<void(const std::vector<DlgItem>&)> walk = [&](const std::vector<DlgItem>& items) {
+                for (const DlgItem& i : items) {
+                    started = started || (i.style & WS_GROUP);
+                    const DWORD type = i.style & BS_TYPEMASK;
+                    if (i.kind == WndKind::Button && (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON)) {
+                        ++radios;
+                        EXPECT_TRUE(started) << m->Name().c_str() << " dialog " << id << ": radio " << i.id << " "
+                                             << i.text.c_str();
+                    }
+                    if (i.IsGroupBox()) walk(i.children);
+                }
+            };
+            walk(m->FindDialog(id)->items);
+        }
+    EXPECT_GE(radios, 1000u) << "family modules in " MODULE_DIR;
 }
 
 // A static text or picture that a template holds twice on one place, with no id by which its page

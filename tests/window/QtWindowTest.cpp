@@ -439,7 +439,9 @@ TEST(TextConversion, WindowsCodePageBothWays) {
 // Paths are the file system's bytes (names in UTF-8), both ways; a text that shows a file name
 // reads UTF-8 where it is valid and the program's own 8-bit text elsewhere.
 TEST(TextConversion, PathsAndTextsThatShowFileNames) {
-    const char* const paths[] = {"/home/u/Projekte \xC3\xA4/\xC3\x9C" "berblick.tqn", "/tmp/\xD0\x94\xD0\xBE\xD0\xBA/a.tqn", "/plain/a.tqn"};
+    // One path: the literal is split so that the hex escape ends before "b".
+    const char* const paths[] = {("/home/u/Projekte \xC3\xA4/\xC3\x9C" "berblick.tqn"),
+                                 "/tmp/\xD0\x94\xD0\xBE\xD0\xBA/a.tqn", "/plain/a.tqn"};
     for (const char* p : paths) {
         EXPECT_EQ(qthost::PathToQt(CString(p)), QString::fromUtf8(p)) << p;
         EXPECT_EQ(qthost::PathFromQt(QString::fromUtf8(p)).str(), p) << p;

@@ -33,8 +33,7 @@ std::string Marks(const Periph& p) {
         if (r.cBefore == kBefore && r.asmBefore == kAsmBefore) m += "b";
         if (r.cAfter == kAfter && r.asmAfter == kAsmAfter) m += "a";
         if (m.empty())
-            m = (r.cBefore.IsEmpty() && r.cAfter.IsEmpty() && r.asmBefore.IsEmpty() && r.asmAfter.IsEmpty()) ? "-"
-                                                                                                             : "?";
+            m += (r.cBefore.IsEmpty() && r.cAfter.IsEmpty() && r.asmBefore.IsEmpty() && r.asmAfter.IsEmpty()) ? '-' : '?';
         out += m + " ";
     }
     return out;

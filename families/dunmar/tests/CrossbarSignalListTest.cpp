@@ -63,8 +63,8 @@ struct Page {
     }
 };
 
-constexpr int kUart0 = 19495, kCan0 = 19511, kSpi0 = 19496, kSmbus = 19497, kCp0 = 19498, kCp0a = 19499,
-              kSysclk = 19502, kPca = 19503, kCex1 = 19504, kCex3 = 19506, kT1 = 19510, kLin0 = 19608;
+constexpr int kUart0 = 19495, kCan0 = 19511, kSmbus = 19497, kCp0 = 19498, kCp0a = 19499, kSysclk = 19502,
+              kPca = 19503, kCex1 = 19504, kCex3 = 19506, kLin0 = 19608;
 int SkipBox(int pin) { return 19512 + pin; }
 
 TEST(CrossbarRecords, FindsCopiesByControlAndNothingForAnUnknownId) {

@@ -59,11 +59,14 @@ TEST(ErwoldCrossbarTemplates, EveryBoundControlOnceInsideItsGroup) {
         EXPECT_NE(FindText(t->items, "P0.0 - VREF\nP0.1 - CNVSTR\nP0.2 - XTAL1\nP0.3 - XTAL2"), nullptr);
         EXPECT_NE(FindText(t->items, c.dialog == 7461 ? "PCA0" : "PCA"), nullptr);
 
-        if (found.count(7293)) EXPECT_GE(found.find(7293)->second->cy, 30);
+        if (found.count(7293)) {
+            EXPECT_GE(found.find(7293)->second->cy, 30);
+        }
 
         // CEX5's twin (low resolution) stands in the lower window's first signal row, above CEX5's box.
-        if (c.lores && found.count(7076) && found.count(7075))
+        if (c.lores && found.count(7076) && found.count(7075)) {
             EXPECT_LT(found.find(7076)->second->y, found.find(7075)->second->y);
+        }
     }
 }
 

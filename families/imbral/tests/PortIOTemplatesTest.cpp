@@ -76,7 +76,9 @@ TEST(ImbralPortIOTemplates, Port4ButtonsByBit) {
         EXPECT_EQ(out->text, "O") << output[k];
         EXPECT_EQ(in->x, out->x) << k;
         EXPECT_LT(in->y + in->cy, out->y + 1) << k;
-        if (k > 0) EXPECT_GT(in->x, found.find(input[k - 1])->second->x) << k;
+        if (k > 0) {
+            EXPECT_GT(in->x, found.find(input[k - 1])->second->x) << k;
+        }
     }
 }
 

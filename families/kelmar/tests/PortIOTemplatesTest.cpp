@@ -25,8 +25,9 @@ TEST(KelmarPortIOTemplates, CrossbarWithoutSecondSmbus) {
     ASSERT_NE(group, nullptr);
     for (const DlgItem& a : group->children)
         for (const DlgItem& b : group->children)
-            if (&a < &b && !(a.id == 11038 && b.id == 11039))
+            if (&a < &b && !(a.id == 11038 && b.id == 11039)) {
                 EXPECT_FALSE(Overlap(a, b)) << a.id << " " << a.text << " / " << b.id << " " << b.text;
+            }
     EXPECT_EQ(found.count(11463), 0u);
     EXPECT_EQ(FindText(t->items, "SMBus1"), nullptr);
     EXPECT_EQ(found.find(11448)->second->text, "SMBus");

@@ -101,8 +101,12 @@ TEST(KovrinPageTemplates, EveryControlOnceWithItsText) {
         const DlgTemplate* t = module.FindDialog(c.id);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(std::string(t->caption.c_str()), c.caption);
-        if (c.cx) EXPECT_EQ(t->cx, c.cx);
-        if (c.cy) EXPECT_EQ(t->cy, c.cy);
+        if (c.cx) {
+            EXPECT_EQ(t->cx, c.cx);
+        }
+        if (c.cy) {
+            EXPECT_EQ(t->cy, c.cy);
+        }
         std::map<UINT, size_t> ids = dlgcheck::IdCounts(*t);
         for (const auto& [id, count] : ids) EXPECT_EQ(count, 1u) << "control " << id;
         EXPECT_EQ(ids.count(kPreview), 1u);
@@ -110,7 +114,9 @@ TEST(KovrinPageTemplates, EveryControlOnceWithItsText) {
         dlgcheck::Collect(t->items, found);
         for (const Control& control : c.controls) {
             ASSERT_EQ(ids[control.id], 1u) << "control " << control.id;
-            if (control.text) EXPECT_EQ(std::string(found.find(control.id)->second->text.c_str()), control.text);
+            if (control.text) {
+                EXPECT_EQ(std::string(found.find(control.id)->second->text.c_str()), control.text);
+            }
         }
     }
     // The baud-rate calculator: its boxes, the clock button, OK and Cancel.

@@ -44,7 +44,9 @@ TEST(LorvinCrossbarData, SignalRowsInPriorityOrder) {
         EXPECT_EQ(s.regIndex, c.reg) << c.name;
         EXPECT_EQ(s.mask, c.mask) << c.name;
         EXPECT_EQ(s.minimum, c.minimum) << c.name;
-        if (c.minimum) EXPECT_EQ(s.clearValue, c.minimum - 1) << c.name;
+        if (c.minimum) {
+            EXPECT_EQ(s.clearValue, c.minimum - 1) << c.name;
+        }
     }
     EXPECT_EQ(list.signals[6].label, "SDA0(SMBus0),");
     // Three-wire SPI0: NSS* takes no pin, the other SPI rows keep theirs.
@@ -83,7 +85,9 @@ TEST(LorvinCrossbarData, PinTablesByPackageAndP2SkipFlag) {
             EXPECT_EQ(s.mask, 1 << (s.firstPin % 8));
         }
         // The P2 skip bits follow the package's own pins: P2.0-P2.3 on P2SKIP.
-        if (c.p2Skip) EXPECT_EQ(list.skipBits[c.skips - 4].firstPin, 16);
+        if (c.p2Skip) {
+            EXPECT_EQ(list.skipBits[c.skips - 4].firstPin, 16);
+        }
         EXPECT_EQ(list.inputModeBits[19].controlId, 26940);
         EXPECT_EQ(list.inputModeBits[19].regIndex, 2);
         EXPECT_EQ(list.outputModeBits[20].controlId, 26920);

@@ -328,7 +328,9 @@ TEST(NalvorPageTemplates, Adc0PageGroupsItsControls) {
         for (const DlgItem& child : box->children) {
             EXPECT_TRUE(dlgcheck::Inside(child, *box)) << child.id << " " << child.text.c_str();
             for (const DlgItem& sibling : box->children)
-                if (&sibling != &child) EXPECT_FALSE(dlgcheck::Overlap(child, sibling)) << child.id << " " << sibling.id;
+                if (&sibling != &child) {
+                    EXPECT_FALSE(dlgcheck::Overlap(child, sibling)) << child.id << " " << sibling.id;
+                }
         }
         for (UINT id : g.controls) {
             const auto inside = std::find_if(box->children.begin(), box->children.end(),

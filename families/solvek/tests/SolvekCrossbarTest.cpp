@@ -75,7 +75,9 @@ TEST(SolvekCrossbar, SignalTablePerPackage) {
             EXPECT_EQ(s.regIndex, c.reg);
             EXPECT_EQ(s.mask, c.mask);
             EXPECT_EQ(s.minimum, c.minimum);
-            if (c.minimum) EXPECT_EQ(s.clearValue, c.clearValue);
+            if (c.minimum) {
+                EXPECT_EQ(s.clearValue, c.clearValue);
+            }
             EXPECT_EQ(s.firstPin, c.first);
             EXPECT_EQ(s.lastPin, c.last);
         }
