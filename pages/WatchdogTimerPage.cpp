@@ -174,7 +174,14 @@ void CWatchdogTimerPage::OnLockoutWatchdog() {
 }
 
 void CWatchdogTimerPage::OnSelchangeTimeoutInterval() {
-    if (Reg* r = RegAt(b.wdtcn)) r->value = SelectedInterval();
+    if (Reg* r = RegAt(b.wdtcn)) {
+        r->value = SelectedInterval();
+        // Where the lockout is the value 0xFF itself, an interval in its place ends the lockout.
+        if (b.lockoutByValue && r->alwaysEmit) {
+            SetLockout(b, *r, false);
+            SetCheck(b.lockout, FALSE);
+        }
+    }
     UpdateTimeoutDisplay();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "BoundPage.h"
+#include "Registry.h"
 
 class CDeviceDocument;
 class CResourceModule;
@@ -63,6 +64,12 @@ template <const WatchdogTimerBinding& B, int RecordId>
 void ImportedWatchdogTimerRule(CDeviceDocument& doc) {
     ApplyImportedWatchdogTimer(B, doc, RecordId);
 }
+// The same for a project opened from a file: one saved after an import by an earlier version holds
+// 0xDE without its second write, or 0xFF without the lockout the page shows. The states the page
+// leaves come out as they are.
+template <const WatchdogTimerBinding& B, int RecordId>
+constexpr PageRegistry::OpenRule OpenedWatchdogTimerRule{
+    [](CDeviceDocument& doc) { ApplyImportedWatchdogTimer(B, doc, RecordId); }};
 
 class CWatchdogTimerPage : public CBoundPage {
     DECLARE_DYNAMIC(CWatchdogTimerPage)

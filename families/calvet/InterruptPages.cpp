@@ -97,6 +97,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), &pages::ImportedResetSourcesRule<kResetSourcesBinding, kResetSources, kCompResetSource>},
     {Registry(), pages::OpenedResetSourcesRule<kResetSourcesBinding, kCompResetSource>},
     {Registry(), &pages::ImportedWatchdogTimerRule<kWatchdogTimerBinding, kResetSources>},
+    {Registry(), pages::OpenedWatchdogTimerRule<kWatchdogTimerBinding, kResetSources>},
     {Registry(), &AddInterruptTemplates},
 };
 

@@ -31,6 +31,7 @@ void AddTemplates(CResourceModule& module) { module.AddDialog(pages::WatchdogTim
 
 const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), &pages::ImportedWatchdogTimerRule<kWatchdogTimer, kResetSources>},
+    {Registry(), pages::OpenedWatchdogTimerRule<kWatchdogTimer, kResetSources>},
     {Registry(), &AddTemplates},
 };
 

@@ -66,6 +66,7 @@ void AddTemplates(CResourceModule& module) {
 const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_JASTEL_RESET_SOURCES, &RunResetSources},
     {Registry(), pages::OpenedResetSourcesRule<kResetSourcesBinding, kCompResetSource>},
+    {Registry(), pages::OpenedWatchdogTimerRule<kWatchdogTimer, kResetSources>},
     {Registry(), &AddTemplates},
 };
 

@@ -45,6 +45,7 @@ void AddTemplates(CResourceModule& module) { module.AddDialog(pages::WatchdogTim
 const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), ID_LORVIN_WATCHDOG, &RunWatchdog},
     {Registry(), &pages::ImportedWatchdogTimerRule<kWatchdogTimer, kWatchdog>},
+    {Registry(), pages::OpenedWatchdogTimerRule<kWatchdogTimer, kWatchdog>},
     {Registry(), &AddTemplates},
 };
 

@@ -70,6 +70,7 @@ const pages::PageRegistry::Entry kRegistered[] = {
     {Registry(), &pages::ImportedResetSourcesRule<kResetSourcesBinding, kResetSources, kCompResetSource>},
     {Registry(), pages::OpenedResetSourcesRule<kResetSourcesBinding, kCompResetSource>},
     {Registry(), &pages::ImportedWatchdogTimerRule<kWatchdogTimer, kResetSources>},
+    {Registry(), pages::OpenedWatchdogTimerRule<kWatchdogTimer, kResetSources>},
     {Registry(), &AddTemplates},
 };
 

@@ -123,27 +123,42 @@ std::string Selected(const WatchdogFamily& f, const char* item) {
     return "    expect-selected " + std::to_string(f.interval) + " " + scenariobatch::Quoted(item) + "\n";
 }
 
+// What the page and the code show for WDTCN as `i` leaves it, and what unticking the lockout then
+// writes.
+std::string WatchdogChecks(const WatchdogFamily& f, const ImportedWdtcn& i) {
+    std::string script = BothLanguages(f, i.writes);
+    if (!f.command) return script;
+    const std::string shown = Checked(f.disable, i.disabled) + Checked(f.lockout, i.locked) +
+                              (i.disabled ? "    expect-disabled " : "    expect-enabled ") + std::to_string(f.interval) +
+                              "\n" + Selected(f, i.selected);
+    script += OnWatchdogPage(f, shown, "cancel") + "expect-look-keeps-code " + std::to_string(f.command) + "\n" +
+              BothLanguages(f, i.writes);
+    if (!i.locked) return script;
+    // Unticked, the lockout goes and the interval stays.
+    const std::string untick =
+        "    click " + std::to_string(f.lockout) + "\n" + Checked(f.lockout, false) + Selected(f, f.item7);
+    std::vector<std::string> unlocked;
+    if (f.unlocked) unlocked.push_back(f.unlocked);
+    return script + OnWatchdogPage(f, untick, "ok") + BothLanguages(f, unlocked);
+}
+
 std::vector<scenariobatch::Case> ImportedWatchdogCases(const WatchdogFamily& f) {
     std::vector<scenariobatch::Case> cases;
-    for (const ImportedWdtcn& i : Imports(f)) {
-        std::string script = Import(f.part, std::string("WDTCN=") + i.value) + BothLanguages(f, i.writes);
-        if (f.command) {
-            const std::string shown = Checked(f.disable, i.disabled) + Checked(f.lockout, i.locked) +
-                                      (i.disabled ? "    expect-disabled " : "    expect-enabled ") +
-                                      std::to_string(f.interval) + "\n" + Selected(f, i.selected);
-            script += OnWatchdogPage(f, shown, "cancel") + "expect-look-keeps-code " + std::to_string(f.command) +
-                      "\n" + BothLanguages(f, i.writes);
-            // Unticked, the lockout goes and the interval stays.
-            if (i.locked) {
-                const std::string untick =
-                    "    click " + std::to_string(f.lockout) + "\n" + Checked(f.lockout, false) + Selected(f, f.item7);
-                std::vector<std::string> unlocked;
-                if (f.unlocked) unlocked.push_back(f.unlocked);
-                script += OnWatchdogPage(f, untick, "ok") + BothLanguages(f, unlocked);
-            }
-        }
-        cases.push_back({std::string(f.name) + ": WDTCN=" + i.value + " imported", script});
-    }
+    for (const ImportedWdtcn& i : Imports(f))
+        cases.push_back({std::string(f.name) + ": WDTCN=" + i.value + " imported",
+                         Import(f.part, std::string("WDTCN=") + i.value) + WatchdogChecks(f, i)});
+    if (!f.command) return cases;
+    // Another interval picked while locked out: a lockout written before the interval stays; one
+    // that is the value itself gives way to it, and its box shows that.
+    std::vector<std::string> picked = {"03"};
+    if (!f.lockoutByValue) picked.insert(picked.begin(), "FF");
+    cases.push_back({std::string(f.name) + ": WDTCN=0xFF imported, another interval picked",
+                     Import(f.part, "WDTCN=0xFF") +
+                         OnWatchdogPage(f,
+                                        "    select " + std::to_string(f.interval) + " #3\n" +
+                                            Checked(f.lockout, !f.lockoutByValue) + Selected(f, f.item3),
+                                        "ok") +
+                         BothLanguages(f, picked)});
     return cases;
 }
 
@@ -155,6 +170,39 @@ TEST_P(ImportedWatchdog, ThePageShowsWhatTheCodeWrites) {
 
 INSTANTIATE_TEST_SUITE_P(Families, ImportedWatchdog, ::testing::ValuesIn(kWatchdogFamilies),
                          [](const ::testing::TestParamInfo<WatchdogFamily>& info) { return std::string(info.param.name); });
+
+const std::string kSaved = "saved.tqn";
+
+// A project saved after an import by an earlier version holds the imported 0xDE or 0xFF in WDTCN
+// without the texts and flag the page gives them: opened, it is read as the import now reads it.
+TEST_P(ImportedWatchdog, AnOpenedProjectIsReadAsTheImportIs) {
+    const WatchdogFamily& f = GetParam();
+    std::vector<std::string> failures;
+    const std::vector<std::string> saved = scenariobatch::SavedFiles(
+        {{std::string(f.part) + ": saved",
+          kStart + "new " + scenariobatch::Quoted(f.name) + " " + scenariobatch::Quoted(f.part) + "\nsave-project \"$SCN/" +
+              kSaved + "\"\n"}},
+        kSaved, SCENARIO_RUNNER, "setwise-opened-wdtcn", failures);
+    ASSERT_TRUE(failures.empty()) << failures.front();
+    std::vector<scenariobatch::Case> cases;
+    for (const ImportedWdtcn& i : Imports(f)) {
+        const BYTE value = BYTE(std::stoi(i.value, nullptr, 16));
+        const std::string project = scenariobatch::PatchedProject(saved[0], [&](CDeviceData& data) {
+            for (auto& [id, p] : data.periphs)
+                if (p.cHeader.Find(CString("void ") + f.function + "()") == 0)
+                    for (Reg& r : p.regs)
+                        if (r.name == "WDTCN") {
+                            r.value = value;
+                            return true;
+                        }
+            return false;
+        });
+        ASSERT_FALSE(project.empty()) << f.part << ": the saved project has no WDTCN in " << f.function;
+        cases.push_back({std::string(f.part) + ": opened with WDTCN = " + i.value + " stored alone",
+                         kStart + "open \"$SCN/project.tqn\"\n" + WatchdogChecks(f, i), {{"project.tqn", project}}});
+    }
+    EXPECT_TRUE(scenariobatch::AllPass(cases, SCENARIO_RUNNER, "setwise-opened-wdtcn"));
+}
 
 // Every family whose Reset Sources sheet moves the comparator reset bit on OK.
 struct SplitFamily {
@@ -228,8 +276,6 @@ struct OpenedCase {
     BYTE value;
     std::string before, after; // the code checks on the opened project and after OK
 };
-
-const std::string kSaved = "saved.tqn";
 
 // The project `bytes` with the case's register set; "" when the file has no such register.
 std::string Patched(const std::string& bytes, const OpenedCase& c) {
