@@ -159,10 +159,10 @@ INSTANTIATE_TEST_SUITE_P(Families, ImportedWatchdog, ::testing::ValuesIn(kWatchd
                          [](const ::testing::TestParamInfo<WatchdogFamily>& info) { return std::string(info.param.name); });
 
 // Every family whose Reset Sources sheet moves the comparator reset bit on OK.
-// Where its comparator reset source repeats registers of the reset sources (VDM0CN or VDDMON,
-// WDTCN, a second RSTSRC) that no page edits, `copies` names them, and the copy cases below run
-// on it: an import or an opened project leaves them at their reset values, so that record writes
-// only the RSTSRC that the Reset Sources page sets.
+// With them Zorvan, whose OK moves nothing (kBitOnly), for the copy cases: where a family's
+// comparator reset source repeats registers of the reset sources (VDM0CN or VDDMON, WDTCN, a second
+// RSTSRC) that no page edits, `copies` names them, and an import or an opened project leaves them
+// at their reset values, so that record writes only the RSTSRC that the Reset Sources page sets.
 enum class Page { Sources, Monitor, Watchdog }; // "Reset Sources", "Power-Fail Reset/VDD Monitor", "Watchdog Timer"
 
 constexpr Page kSourcesOnly = Page::Sources, kMonitorPage = Page::Monitor, kWatchdogPage = Page::Watchdog;
@@ -230,8 +230,10 @@ std::vector<ResetFamily> FamiliesWhere(bool (*keep)(const ResetFamily&)) {
 }
 
 // The families whose OK moves the comparator reset bit, and those with copies.
-const std::vector<ResetFamily> kSplitFamilies = FamiliesWhere([](const ResetFamily& f) { return !(f.flags & kBitOnly); });
-const std::vector<ResetFamily> kCopyFamilies = FamiliesWhere([](const ResetFamily& f) { return f.copies != nullptr; });
+const std::vector<ResetFamily> kSplitFamilies =
+    FamiliesWhere([](const ResetFamily& f) { return !(f.flags & kBitOnly); });
+const std::vector<ResetFamily> kCopyFamilies =
+    FamiliesWhere([](const ResetFamily& f) { return f.copies != nullptr; });
 
 // The imported RSTSRC and the lines it must give: the reset sources' value, then (bit 5 set) the
 // comparator reset source's.
@@ -381,15 +383,15 @@ std::string InCAndAssembler(const ResetFamily& f, const std::function<std::strin
 // the missing clock detector, its one RSTSRC line (the comparator bit alone where the box sets only
 // that bit there); else no function at all.
 std::string ComparatorResetFunction(const ResetFamily& f, bool on, bool assembler) {
-    if (!on)
-        return assembler ? NoCode("Comparator_Reset_Source_Init:")
-                         : NoCode("void Comparator_Reset_Source_Init()") + NoCode("    Comparator_Reset_Source_Init();");
+    if (!on && assembler) return NoCode("Comparator_Reset_Source_Init:");
+    if (!on) return NoCode("void Comparator_Reset_Source_Init()") + NoCode("    Comparator_Reset_Source_Init();");
     std::vector<std::string> lines;
     if (assembler)
         lines = {"Comparator_Reset_Source_Init:"};
     else
         lines = {"void Comparator_Reset_Source_Init()", "{"};
-    if (f.flags & kPaged) lines.push_back(assembler ? "    mov  SFRPAGE,   #LEGACY_PAGE;" : "    SFRPAGE   = LEGACY_PAGE;");
+    if (f.flags & kPaged)
+        lines.push_back(assembler ? "    mov  SFRPAGE,   #LEGACY_PAGE;" : "    SFRPAGE   = LEGACY_PAGE;");
     lines.push_back(Write("RSTSRC", f.flags & kBitOnly ? 0x20 : 0x24, assembler));
     lines.push_back(assembler ? "    ret" : "}");
     return CodeLines(lines);
@@ -422,7 +424,8 @@ Shown AfterReset(const ResetFamily& f, Page page) {
     Shown shown{false, {}};
     for (const auto& [reg, value] : scenariobatch::Registers(f.copies)) {
         const bool watchdog = reg == "WDTCN";
-        const bool back = page == Page::Sources ? !(watchdog && (f.flags & kKeepsWdtcn)) : watchdog == (page == Page::Watchdog);
+        const bool back =
+            page == Page::Sources ? !(watchdog && (f.flags & kKeepsWdtcn)) : watchdog == (page == Page::Watchdog);
         if (!back) shown.kept.push_back(reg);
     }
     shown.sources = !shown.kept.empty();
@@ -465,7 +468,8 @@ std::string After(const ResetFamily& f, const std::string& imports, const Shown&
 }
 
 const char* Caption(Page page) {
-    return page == Page::Monitor ? "Power-Fail Reset/VDD Monitor" : page == Page::Watchdog ? "Watchdog Timer" : "Reset Sources";
+    if (page == Page::Monitor) return "Power-Fail Reset/VDD Monitor";
+    return page == Page::Watchdog ? "Watchdog Timer" : "Reset Sources";
 }
 
 // The Reset Sources sheet with `actions` on its page `page`, then OK.
@@ -502,7 +506,8 @@ std::vector<scenariobatch::Case> CopyCases(const ResetFamily& f) {
         {name + ": RSTSRC=0x04 and the copies imported, the box ticked",
          Import(CopiesPart(f), off) + After(f, off, AsImported(off, false)) +
              OnPage(f, Page::Sources, "    check " + box + "\n") + After(f, off, AsImported(off, true))},
-        {name + ": the copies imported alone", Import(CopiesPart(f), f.copies) + After(f, f.copies, AsImported(f.copies, false))},
+        {name + ": the copies imported alone",
+         Import(CopiesPart(f), f.copies) + After(f, f.copies, AsImported(f.copies, false))},
     };
     // Reset on the sheet's other page.
     if (f.page != Page::Sources)
@@ -516,7 +521,8 @@ std::vector<scenariobatch::Case> CopyCases(const ResetFamily& f) {
             cases.push_back({name + ": " + imports + " imported, \"Enable VDD Monitor\" clicked twice",
                              Import(CopiesPart(f), imports) + After(f, imports, AsImported(imports, true)) +
                                  OnPage(f, page, Click(f.monitor, monitorOn)) + After(f, imports, {true, {}}) +
-                                 OnPage(f, page, Click(f.monitor, !monitorOn)) + After(f, imports, AsImported(imports, true))});
+                                 OnPage(f, page, Click(f.monitor, !monitorOn)) +
+                                 After(f, imports, AsImported(imports, true))});
         }
     }
     return cases;
@@ -533,9 +539,10 @@ TEST_P(ComparatorResetCopies, AnImportGivesThemNothing) {
 TEST_P(ComparatorResetCopies, AnOpenedProjectWritesThemNot) {
     const ResetFamily& f = GetParam();
     std::vector<std::string> failures;
+    const std::string part = CopiesPart(f);
     const std::vector<std::string> saved = scenariobatch::SavedFiles(
-        {{std::string(CopiesPart(f)) + ": saved", Import(CopiesPart(f), "RSTSRC=0x24") + "save-project \"$SCN/" + kSaved + "\"\n"}},
-        kSaved, SCENARIO_RUNNER, "setwise-opened-copies", failures);
+        {{part + ": saved", Import(part.c_str(), "RSTSRC=0x24") + "save-project \"$SCN/" + kSaved + "\"\n"}}, kSaved,
+        SCENARIO_RUNNER, "setwise-opened-copies", failures);
     ASSERT_TRUE(failures.empty()) << failures.front();
     const std::string project = scenariobatch::PatchedProject(saved[0], [](CDeviceData& data) {
         for (auto& [id, p] : data.periphs) {
@@ -552,7 +559,7 @@ TEST_P(ComparatorResetCopies, AnOpenedProjectWritesThemNot) {
         return false;
     });
     ASSERT_FALSE(project.empty()) << "the saved project has no comparator reset source";
-    EXPECT_TRUE(scenariobatch::AllPass({{std::string(CopiesPart(f)) + ": opened with the copies at other values",
+    EXPECT_TRUE(scenariobatch::AllPass({{part + ": opened with the copies at other values",
                                          kStart + "open \"$SCN/project.tqn\"\n" + ComparatorResetCode(f, true),
                                          {{"project.tqn", project}}}},
                                        SCENARIO_RUNNER, "setwise-opened-copies"));
