@@ -13,7 +13,9 @@
 #include "DeviceData.h"
 #include "ScenarioBatch.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -205,27 +207,81 @@ TEST_P(ImportedWatchdog, AnOpenedProjectIsReadAsTheImportIs) {
 }
 
 // Every family whose Reset Sources sheet moves the comparator reset bit on OK.
-struct SplitFamily {
+// With them Zorvan, whose OK moves nothing (kBitOnly), for the copy cases: where a family's
+// comparator reset source repeats registers of the reset sources (VDM0CN or VDDMON, WDTCN, a second
+// RSTSRC) that no page edits, `copies` names them, and an import or an opened project leaves them
+// at their reset values, so that record writes only the RSTSRC that the Reset Sources page sets.
+enum class Page { Sources, Monitor, Watchdog }; // "Reset Sources", "Power-Fail Reset/VDD Monitor", "Watchdog Timer"
+
+constexpr Page kSourcesOnly = Page::Sources, kMonitorPage = Page::Monitor, kWatchdogPage = Page::Watchdog;
+constexpr unsigned kPaged = 1;       // RSTSRC is written on its SFR page
+constexpr unsigned kBitOnly = 2;     // the box sets RSTSRC bit 5 in both records, and OK moves nothing
+constexpr unsigned kKeepsWdtcn = 4;  // Reset on "Reset Sources" leaves WDTCN as it is
+
+struct ResetFamily {
     const char* name;
     const char* part;
-    unsigned command; // "Reset Sources"
+    unsigned command;                // "Reset Sources"
+    const char* copies = nullptr;    // the copies, imported at other values than their reset values (null: none)
+    unsigned box = 0;                // "Enable Comparator 0 as an Active-Low Reset Source"
+    unsigned codeC = 0, codeAsm = 0; // Code Format
+    Page page = kSourcesOnly;        // the sheet's page after "Reset Sources" (kSourcesOnly: none)
+    unsigned monitor = 0;            // "Enable VDD Monitor", on the monitor page or else on "Reset Sources" (0: none)
+    unsigned flags = 0;
+    const char* copiesPart = nullptr; // the part of the copy cases where it is not `part`
 };
 
-const std::vector<SplitFamily> kSplitFamilies = {
-    {"Abrel", "Abrel01", 55016},     {"Ambrek", "Ambrek01", 42506},   {"Belvor", "Belvor01", 34011},
-    {"Brisko", "Brisko02", 55016},   {"Calvet", "Calvet01", 50209},   {"Corvish", "Corvish01", 42007},
-    {"Dravik", "Dravik01", 41006},   {"Dunmar", "Dunmar01", 50116},   {"Elvrin", "Elvrin01", 43506},
-    {"Erwold", "Erwold01", 39014},   {"Faskin", "Faskin01", 49009},   {"Forsk", "Forsk01", 44017},
-    {"Gorvan", "Gorvan07", 55316},   {"Helvik", "Helvik01", 46016},   {"Hennik", "Hennik01", 40510},
-    {"Imbral", "Imbral01", 50312},   {"Isvar", "Isvar01", 33206},     {"Jastel", "Jastel02", 33610},
-    {"Jorvek", "Jorvek07", 55115},   {"Kelmar", "Kelmar04", 43012},   {"Lorvin", "Lorvin02-GU/IU", 55407},
-    {"Marrek", "Marrek01", 55207},   {"Nalvor", "Nalvor01", 36014},   {"Ostrel", "Ostrel01", 35016},
-    {"Parvik", "Parvik01", 37013},   {"Quenmar", "Quenmar01", 48208}, {"Rivask", "Rivask01", 50014},
-    {"Solvek", "Solvek01", 47011},   {"Tarven", "Tarven05", 50411},   {"Ulvric", "Ulvric08", 44507},
-    {"Vantor", "Vantor01", 41506},   {"Wendal", "Wendal01", 40006},   {"Yelvik", "Yelvik01", 45027},
+const std::vector<ResetFamily> kResetFamilies = {
+    {"Abrel", "Abrel01", 55016, "VDM0CN=0x80", 23480, 55020, 55021, kSourcesOnly, 23486},
+    {"Ambrek", "Ambrek01", 42506, "VDM0CN=0x80", 10583, 42516, 42517, kMonitorPage, 10587},
+    {"Belvor", "Belvor01", 34011, "WDTCN=0xDE", 2510, 34012, 34013, kWatchdogPage},
+    {"Brisko", "Brisko02", 55016, "VDM0CN=0x80", 23480, 55020, 55021, kSourcesOnly, 23486},
+    {"Calvet", "Calvet01", 50209, "VDM0CN=0x80 WDTCN=0xDE", 19966, 50216, 50217, kSourcesOnly, 19969, kKeepsWdtcn},
+    {"Corvish", "Corvish01", 42007, "VDM0CN=0x80", 10026, 42017, 42018, kMonitorPage, 10033},
+    {"Dravik", "Dravik01", 41006, "VDM0CN=0x80", 9180, 41016, 41017, kMonitorPage, 9219},
+    {"Dunmar", "Dunmar01", 50116, "VDM0CN=0x00", 19192, 50119, 50120, kMonitorPage, 19271},
+    {"Elvrin", "Elvrin01", 43506},
+    {"Erwold", "Erwold01", 39014, "VDM0CN=0x00", 7693, 39003, 39002, kMonitorPage, 7698},
+    {"Faskin", "Faskin01", 49009, "VDM0CN=0x80 WDTCN=0xDE", 17291, 49016, 49017, kWatchdogPage, 17294, kKeepsWdtcn},
+    {"Forsk", "Forsk01", 44017, "VDM0CN=0x80", 20624, 44004, 44005, kMonitorPage, 20628},
+    {"Gorvan", "Gorvan07", 55316, "VDM0CN=0x80", 25947, 55320, 55321, kSourcesOnly, 25953},
+    {"Helvik", "Helvik01", 46016, "VDM0CN=0x00", 14209, 46019, 46020, kMonitorPage, 19271},
+    {"Hennik", "Hennik01", 40510},
+    {"Imbral", "Imbral01", 50312, "VDM0CN=0x80", 20624, 50318, 50319, kMonitorPage, 20628},
+    {"Isvar", "Isvar01", 33206},
+    {"Jastel", "Jastel02", 33610, "WDTCN=0xDE", 15201, 33611, 33612, kWatchdogPage},
+    {"Jorvek", "Jorvek07", 55115, "VDM0CN=0x80", 24277, 55119, 55120, kSourcesOnly, 24283},
+    {"Kelmar", "Kelmar04", 43012, "VDM0CN=0x80", 20624, 43018, 43019, kMonitorPage, 20628},
+    {"Lorvin", "Lorvin02-GU/IU", 55407, "VDM0CN=0x00", 26738, 55417, 55418, kMonitorPage, 26742},
+    {"Marrek", "Marrek01", 55207, "VDM0CN=0x80", 24960, 55217, 55218, kMonitorPage, 24964},
+    {"Nalvor", "Nalvor01", 36014, "WDTCN=0xDE", 4109, 36015, 36016, kWatchdogPage, 0, kPaged},
+    {"Ostrel", "Ostrel01", 35016, "WDTCN=0xDE", 3163, 35017, 35018, kWatchdogPage, 0, kPaged},
+    {"Parvik", "Parvik01", 37013, "WDTCN=0xDE", 5111, 37014, 37015, kWatchdogPage, 0, kPaged},
+    {"Quenmar", "Quenmar01", 48208, "VDM0CN=0x80", 16540, 48216, 48217, kMonitorPage, 16543, 0, "Quenmar03"},
+    {"Rivask", "Rivask01", 50014, "VDM0CN=0x00", 18067, 50017, 50018, kMonitorPage, 18146},
+    {"Solvek", "Solvek01", 47011, "WDTCN=0xDE", 15201, 47012, 47013, kWatchdogPage},
+    {"Tarven", "Tarven05", 50411, "VDM0CN=0x80", 21674, 50418, 50419, kMonitorPage, 21678},
+    {"Ulvric", "Ulvric08", 44507, "VDDMON=0x80", 12691, 44514, 44515, kMonitorPage, 12696},
+    {"Vantor", "Vantor01", 41506, "VDM0CN=0x80", 9572, 41515, 41516, kMonitorPage, 9575},
+    {"Wendal", "Wendal01", 40006, "VDM0CN=0x80", 8142, 40015, 40016, kMonitorPage, 8145},
+    {"Yelvik", "Yelvik01", 45027, "VDM0CN=0x80", 13192, 45014, 45015, kMonitorPage, 13198},
+    {"Zorvan", "Zorvan01", 38013, "WDTCN=0xDE", 6156, 38014, 38015, kWatchdogPage, 0, kPaged | kBitOnly},
 };
 
-void PrintTo(const SplitFamily& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const ResetFamily& f, std::ostream* os) { *os << f.name; }
+
+std::vector<ResetFamily> FamiliesWhere(bool (*keep)(const ResetFamily&)) {
+    std::vector<ResetFamily> families;
+    for (const ResetFamily& f : kResetFamilies)
+        if (keep(f)) families.push_back(f);
+    return families;
+}
+
+// The families whose OK moves the comparator reset bit, and those with copies.
+const std::vector<ResetFamily> kSplitFamilies =
+    FamiliesWhere([](const ResetFamily& f) { return !(f.flags & kBitOnly); });
+const std::vector<ResetFamily> kCopyFamilies =
+    FamiliesWhere([](const ResetFamily& f) { return f.copies != nullptr; });
 
 // The imported RSTSRC and the lines it must give: the reset sources' value, then (bit 5 set) the
 // comparator reset source's.
@@ -240,7 +296,7 @@ const std::vector<Split> kSplits = {
     {"0x26", {"    RSTSRC    = 0x06;", "    RSTSRC    = 0x26;"}}, // comparator, missing clock, VDD monitor
 };
 
-std::vector<scenariobatch::Case> Splits(const SplitFamily& f) {
+std::vector<scenariobatch::Case> Splits(const ResetFamily& f) {
     std::vector<scenariobatch::Case> cases;
     for (const Split& s : kSplits) {
         std::string script = Import(f.part, std::string("RSTSRC=") + s.value);
@@ -251,14 +307,14 @@ std::vector<scenariobatch::Case> Splits(const SplitFamily& f) {
     return cases;
 }
 
-class ImportedResetSources : public ::testing::TestWithParam<SplitFamily> {};
+class ImportedResetSources : public ::testing::TestWithParam<ResetFamily> {};
 
 TEST_P(ImportedResetSources, OkAtOnceKeepsTheImportedSplit) {
     EXPECT_TRUE(scenariobatch::AllPass(Splits(GetParam()), SCENARIO_RUNNER, "setwise-import-rstsrc"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, ImportedResetSources, ::testing::ValuesIn(kSplitFamilies),
-                         [](const ::testing::TestParamInfo<SplitFamily>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ResetFamily>& info) { return std::string(info.param.name); });
 
 // A project file whose reset records are not as the pages leave them (written elsewhere): OK at
 // once on the sheet gives the records what the page shows.
@@ -294,7 +350,7 @@ std::string Patched(const std::string& bytes, const OpenedCase& c) {
 std::vector<OpenedCase> OpenedCases() {
     const std::string noComparatorReset = "expect-no-code \"void Comparator_Reset_Source_Init()\"\n";
     std::vector<OpenedCase> cases;
-    for (const SplitFamily& f : kSplitFamilies) {
+    for (const ResetFamily& f : kSplitFamilies) {
         cases.push_back({f.name, f.part, f.command, "void Reset_Sources_Init()", "RSTSRC", 0x24,
                          Code("    RSTSRC    = 0x24;") + noComparatorReset,
                          Code("    RSTSRC    = 0x04;") + "expect-no-code \"    RSTSRC    = 0x24;\"\n" + noComparatorReset});
@@ -339,105 +395,186 @@ TEST(OpenedResetRecords, OkAtOnceGivesWhatThePageShows) {
 
 namespace {
 
-// Every family whose comparator reset source repeats registers of the reset sources (VDM0CN or
-// VDDMON, WDTCN, a second RSTSRC) that no page edits: an import or an opened project leaves them
-// at their reset values, so that record writes only the RSTSRC that the Reset Sources page sets.
-struct CopyFamily {
-    const char* name;
-    const char* part;
-    unsigned command, box;   // "Reset Sources", its "Enable Comparator 0 as an Active-Low Reset Source"
-    unsigned codeC, codeAsm; // Code Format
-    const char* copies;      // the registers the record repeats, imported at other values
-    bool paged = false;      // RSTSRC is written on its SFR page
-    bool bitOnly = false;    // the box sets RSTSRC bit 5 in both records, and OK moves nothing
-};
+const char* CopiesPart(const ResetFamily& f) { return f.copiesPart ? f.copiesPart : f.part; }
 
-const std::vector<CopyFamily> kCopyFamilies = {
-    {"Abrel", "Abrel01", 55016, 23480, 55020, 55021, "VDM0CN=0x80"},
-    {"Ambrek", "Ambrek01", 42506, 10583, 42516, 42517, "VDM0CN=0x80"},
-    {"Belvor", "Belvor01", 34011, 2510, 34012, 34013, "WDTCN=0xDE"},
-    {"Brisko", "Brisko02", 55016, 23480, 55020, 55021, "VDM0CN=0x80"},
-    {"Calvet", "Calvet01", 50209, 19966, 50216, 50217, "VDM0CN=0x80 WDTCN=0xDE"},
-    {"Corvish", "Corvish01", 42007, 10026, 42017, 42018, "VDM0CN=0x80"},
-    {"Dravik", "Dravik01", 41006, 9180, 41016, 41017, "VDM0CN=0x80"},
-    {"Dunmar", "Dunmar01", 50116, 19192, 50119, 50120, "VDM0CN=0x00"},
-    {"Erwold", "Erwold01", 39014, 7693, 39003, 39002, "VDM0CN=0x00"},
-    {"Faskin", "Faskin01", 49009, 17291, 49016, 49017, "VDM0CN=0x80 WDTCN=0xDE"},
-    {"Forsk", "Forsk01", 44017, 20624, 44004, 44005, "VDM0CN=0x80"},
-    {"Gorvan", "Gorvan07", 55316, 25947, 55320, 55321, "VDM0CN=0x80"},
-    {"Helvik", "Helvik01", 46016, 14209, 46019, 46020, "VDM0CN=0x00"},
-    {"Imbral", "Imbral01", 50312, 20624, 50318, 50319, "VDM0CN=0x80"},
-    {"Jastel", "Jastel02", 33610, 15201, 33611, 33612, "WDTCN=0xDE"},
-    {"Jorvek", "Jorvek07", 55115, 24277, 55119, 55120, "VDM0CN=0x80"},
-    {"Kelmar", "Kelmar04", 43012, 20624, 43018, 43019, "VDM0CN=0x80"},
-    {"Lorvin", "Lorvin02-GU/IU", 55407, 26738, 55417, 55418, "VDM0CN=0x00"},
-    {"Marrek", "Marrek01", 55207, 24960, 55217, 55218, "VDM0CN=0x80"},
-    {"Nalvor", "Nalvor01", 36014, 4109, 36015, 36016, "WDTCN=0xDE", true},
-    {"Ostrel", "Ostrel01", 35016, 3163, 35017, 35018, "WDTCN=0xDE", true},
-    {"Parvik", "Parvik01", 37013, 5111, 37014, 37015, "WDTCN=0xDE", true},
-    {"Quenmar", "Quenmar03", 48208, 16540, 48216, 48217, "VDM0CN=0x80"},
-    {"Rivask", "Rivask01", 50014, 18067, 50017, 50018, "VDM0CN=0x00"},
-    {"Solvek", "Solvek01", 47011, 15201, 47012, 47013, "WDTCN=0xDE"},
-    {"Tarven", "Tarven05", 50411, 21674, 50418, 50419, "VDM0CN=0x80"},
-    {"Ulvric", "Ulvric08", 44507, 12691, 44514, 44515, "VDDMON=0x80"},
-    {"Vantor", "Vantor01", 41506, 9572, 41515, 41516, "VDM0CN=0x80"},
-    {"Wendal", "Wendal01", 40006, 8142, 40015, 40016, "VDM0CN=0x80"},
-    {"Yelvik", "Yelvik01", 45027, 13192, 45014, 45015, "VDM0CN=0x80"},
-    {"Zorvan", "Zorvan01", 38013, 6156, 38014, 38015, "WDTCN=0xDE", true, true},
-};
+std::string NoCode(const std::string& line) { return "expect-no-code " + scenariobatch::Quoted(line) + "\n"; }
 
-void PrintTo(const CopyFamily& f, std::ostream* os) { *os << f.name; }
+std::string CodeLines(const std::vector<std::string>& all) {
+    std::string text = "expect-code-lines " + std::to_string(all.size());
+    for (const std::string& l : all) text.append(" ").append(scenariobatch::Quoted(l));
+    return text + "\n";
+}
 
-// The comparator reset source as the code must write it, in C and then in assembler: with the
-// comparator a reset source beside the missing clock detector, its one RSTSRC line (the
-// comparator bit alone where the box sets only that bit there); else no function at all.
-std::string ComparatorResetCode(const CopyFamily& f, bool on) {
-    const std::string c = std::to_string(f.codeC), assembler = std::to_string(f.codeAsm);
-    if (!on)
-        return "expect-no-code \"void Comparator_Reset_Source_Init()\"\nexpect-no-code \"    "
-               "Comparator_Reset_Source_Init();\"\ncommand " +
-               assembler + "\nexpect-no-code \"Comparator_Reset_Source_Init:\"\ncommand " + c + "\n";
-    const char* value = f.bitOnly ? "20" : "24";
-    std::vector<std::string> cLines = {"void Comparator_Reset_Source_Init()", "{"},
-                             asmLines = {"Comparator_Reset_Source_Init:"};
-    if (f.paged) {
-        cLines.push_back("    SFRPAGE   = LEGACY_PAGE;");
-        asmLines.push_back("    mov  SFRPAGE,   #LEGACY_PAGE;");
+// The line that writes `value` into `reg`, in C or assembler.
+std::string Write(const std::string& reg, unsigned long value, bool assembler) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%02lX", value & 0xFF);
+    if (assembler) {
+        std::string operand = reg + ",";
+        operand.resize(std::max<size_t>(operand.size(), 11), ' ');
+        return "    mov  " + operand + "#0" + hex + "h";
     }
-    cLines.insert(cLines.end(), {std::string("    RSTSRC    = 0x") + value + ";", "}"});
-    asmLines.insert(asmLines.end(), {std::string("    mov  RSTSRC,    #0") + value + "h", "    ret"});
-    auto lines = [](const std::vector<std::string>& all) {
-        std::string text = "expect-code-lines ";
-        text += std::to_string(all.size());
-        for (const std::string& l : all) text.append(" ").append(scenariobatch::Quoted(l));
-        return text + "\n";
-    };
-    return lines(cLines) + "command " + assembler + "\n" + lines(asmLines) + "command " + c + "\n";
+    std::string name = reg;
+    name.resize(std::max<size_t>(name.size(), 10), ' ');
+    return "    " + name + "= 0x" + hex + ";";
 }
 
-// The Reset Sources sheet with `actions` on its page, then OK.
-std::string OnResetSources(const CopyFamily& f, const std::string& actions) {
-    return "command " + std::to_string(f.command) + "\n  dialog \"Reset Sources\"\n    page \"Reset Sources\"\n" +
-           actions + "    ok\n";
+// `checks` of the C, then of the assembler (Code Format), and back to C.
+std::string InCAndAssembler(const ResetFamily& f, const std::function<std::string(bool assembler)>& checks) {
+    return checks(false) + "command " + std::to_string(f.codeAsm) + "\n" + checks(true) + "command " +
+           std::to_string(f.codeC) + "\n";
 }
 
-std::vector<scenariobatch::Case> CopyCases(const CopyFamily& f) {
+// The comparator reset source as the code must write it: with the comparator a reset source beside
+// the missing clock detector, its one RSTSRC line (the comparator bit alone where the box sets only
+// that bit there); else no function at all.
+std::string ComparatorResetFunction(const ResetFamily& f, bool on, bool assembler) {
+    if (!on && assembler) return NoCode("Comparator_Reset_Source_Init:");
+    if (!on) return NoCode("void Comparator_Reset_Source_Init()") + NoCode("    Comparator_Reset_Source_Init();");
+    std::vector<std::string> lines;
+    if (assembler)
+        lines = {"Comparator_Reset_Source_Init:"};
+    else
+        lines = {"void Comparator_Reset_Source_Init()", "{"};
+    if (f.flags & kPaged)
+        lines.push_back(assembler ? "    mov  SFRPAGE,   #LEGACY_PAGE;" : "    SFRPAGE   = LEGACY_PAGE;");
+    lines.push_back(Write("RSTSRC", f.flags & kBitOnly ? 0x20 : 0x24, assembler));
+    lines.push_back(assembler ? "    ret" : "}");
+    return CodeLines(lines);
+}
+
+std::string ComparatorResetCode(const ResetFamily& f, bool on) {
+    return InCAndAssembler(f, [&](bool assembler) { return ComparatorResetFunction(f, on, assembler); });
+}
+
+// What the pages show after a step: the comparator a reset source or not, the registers of the
+// import (but RSTSRC) whose imported values they show, and whether the reset sources write anything.
+struct Shown {
+    bool comparator;
+    std::vector<std::string> kept;
+    bool sources = true;
+};
+
+// Every imported register as imported.
+Shown AsImported(const std::string& imports, bool comparator) {
+    Shown shown{comparator, {}};
+    for (const auto& [reg, value] : scenariobatch::Registers(imports.c_str()))
+        if (reg != "RSTSRC") shown.kept.push_back(reg);
+    return shown;
+}
+
+// After Reset on `page`: the Reset of "Reset Sources" brings back the monitor and, unless the family
+// keeps it, WDTCN; the monitor page's the monitor; the watchdog page's WDTCN; each of them the RSTSRC
+// of both records.
+Shown AfterReset(const ResetFamily& f, Page page) {
+    Shown shown{false, {}};
+    for (const auto& [reg, value] : scenariobatch::Registers(f.copies)) {
+        const bool watchdog = reg == "WDTCN";
+        const bool back =
+            page == Page::Sources ? !(watchdog && (f.flags & kKeepsWdtcn)) : watchdog == (page == Page::Watchdog);
+        if (!back) shown.kept.push_back(reg);
+    }
+    shown.sources = !shown.kept.empty();
+    return shown;
+}
+
+// The code after a step, in one language: the comparator reset source's function; each imported
+// value written where the pages show it (WDTCN = 0xDE as the disable pair; a copy's value other
+// than the family's copies value is its reset value, which no line writes) and nowhere else, and
+// RSTSRC with the comparator bit nowhere while the box is unticked; Init_Device calls only the
+// functions of the two records.
+std::string AfterStep(const ResetFamily& f, const std::string& imports, const Shown& shown, bool assembler) {
+    std::string checks = ComparatorResetFunction(f, shown.comparator, assembler);
+    const auto copies = scenariobatch::Registers(f.copies);
+    for (const auto& imported : scenariobatch::Registers(imports.c_str())) {
+        const auto& [reg, value] = imported;
+        const std::string line = Write(reg, value, assembler);
+        if (reg == "RSTSRC") {
+            if ((value & 0x20) && !shown.comparator) checks += NoCode(line);
+        } else if (std::find(shown.kept.begin(), shown.kept.end(), reg) == shown.kept.end()) {
+            checks += NoCode(line);
+        } else if (std::find(copies.begin(), copies.end(), imported) != copies.end()) {
+            checks += reg == "WDTCN" && value == 0xDE ? CodeLines({line, Write(reg, 0xAD, assembler)}) : Code(line);
+        }
+    }
+    std::vector<std::string> init;
+    if (assembler)
+        init = {"Init_Device:"};
+    else
+        init = {"void Init_Device(void)", "{"};
+    if (shown.sources) init.push_back(assembler ? "    lcall Reset_Sources_Init" : "    Reset_Sources_Init();");
+    if (shown.comparator)
+        init.push_back(assembler ? "    lcall Comparator_Reset_Source_Init" : "    Comparator_Reset_Source_Init();");
+    init.push_back(assembler ? "    ret" : "}");
+    return checks + CodeLines(init);
+}
+
+std::string After(const ResetFamily& f, const std::string& imports, const Shown& shown) {
+    return InCAndAssembler(f, [&](bool assembler) { return AfterStep(f, imports, shown, assembler); });
+}
+
+const char* Caption(Page page) {
+    if (page == Page::Monitor) return "Power-Fail Reset/VDD Monitor";
+    return page == Page::Watchdog ? "Watchdog Timer" : "Reset Sources";
+}
+
+// The Reset Sources sheet with `actions` on its page `page`, then OK.
+std::string OnPage(const ResetFamily& f, Page page, const std::string& actions) {
+    return "command " + std::to_string(f.command) + "\n  dialog \"Reset Sources\"\n    page " +
+           scenariobatch::Quoted(Caption(page)) + "\n" + actions + "    ok\n";
+}
+
+const std::string kReset = "    reset\n      msgbox \"Reset all registers to default for this peripheral?\" yes\n";
+
+// The box as the page must show it, clicked.
+std::string Click(unsigned box, bool ticked) {
+    const std::string id = std::to_string(box);
+    return std::string(ticked ? "    expect-checked " : "    expect-unchecked ") + id + "\n    click " + id + "\n";
+}
+
+// The copy of the monitor's register (VDM0CN or VDDMON).
+std::string MonitorRegister(const ResetFamily& f) {
+    for (const auto& [reg, value] : scenariobatch::Registers(f.copies))
+        if (reg != "WDTCN") return reg;
+    return "";
+}
+
+std::vector<scenariobatch::Case> CopyCases(const ResetFamily& f) {
     const std::string box = std::to_string(f.box), copies = std::string(" ") + f.copies;
-    const std::string reset = "    reset\n      msgbox \"Reset all registers to default for this peripheral?\" yes\n";
-    return {
-        {std::string(f.name) + ": RSTSRC=0x24 and the copies imported, the box unticked, ticked, Reset",
-         Import(f.part, "RSTSRC=0x24" + copies) + ComparatorResetCode(f, true) +
-             OnResetSources(f, "    uncheck " + box + "\n") + ComparatorResetCode(f, false) +
-             OnResetSources(f, "    check " + box + "\n") + ComparatorResetCode(f, true) + OnResetSources(f, reset) +
-             ComparatorResetCode(f, false)},
-        {std::string(f.name) + ": RSTSRC=0x04 and the copies imported, the box ticked",
-         Import(f.part, "RSTSRC=0x04" + copies) + ComparatorResetCode(f, false) +
-             OnResetSources(f, "    check " + box + "\n") + ComparatorResetCode(f, true)},
-        {std::string(f.name) + ": the copies imported alone", Import(f.part, f.copies) + ComparatorResetCode(f, false)},
+    const std::string on = "RSTSRC=0x24" + copies, off = "RSTSRC=0x04" + copies;
+    const std::string name = f.name;
+    std::vector<scenariobatch::Case> cases = {
+        {name + ": RSTSRC=0x24 and the copies imported, the box unticked, ticked, Reset",
+         Import(CopiesPart(f), on) + After(f, on, AsImported(on, true)) +
+             OnPage(f, Page::Sources, "    uncheck " + box + "\n") + After(f, on, AsImported(on, false)) +
+             OnPage(f, Page::Sources, "    check " + box + "\n") + After(f, on, AsImported(on, true)) +
+             OnPage(f, Page::Sources, kReset) + After(f, on, AfterReset(f, Page::Sources))},
+        {name + ": RSTSRC=0x04 and the copies imported, the box ticked",
+         Import(CopiesPart(f), off) + After(f, off, AsImported(off, false)) +
+             OnPage(f, Page::Sources, "    check " + box + "\n") + After(f, off, AsImported(off, true))},
+        {name + ": the copies imported alone",
+         Import(CopiesPart(f), f.copies) + After(f, f.copies, AsImported(f.copies, false))},
     };
+    // Reset on the sheet's other page.
+    if (f.page != Page::Sources)
+        cases.push_back({name + ": RSTSRC=0x24 and the copies imported, Reset on \"" + Caption(f.page) + "\"",
+                         Import(CopiesPart(f), on) + OnPage(f, f.page, kReset) + After(f, on, AfterReset(f, f.page))});
+    // The monitor imported on and off, switched on its page and back.
+    if (f.monitor) {
+        const Page page = f.page == Page::Monitor ? Page::Monitor : Page::Sources;
+        for (const bool monitorOn : {true, false}) {
+            const std::string imports = "RSTSRC=0x24 " + MonitorRegister(f) + (monitorOn ? "=0x80" : "=0x00");
+            cases.push_back({name + ": " + imports + " imported, \"Enable VDD Monitor\" clicked twice",
+                             Import(CopiesPart(f), imports) + After(f, imports, AsImported(imports, true)) +
+                                 OnPage(f, page, Click(f.monitor, monitorOn)) + After(f, imports, {true, {}}) +
+                                 OnPage(f, page, Click(f.monitor, !monitorOn)) +
+                                 After(f, imports, AsImported(imports, true))});
+        }
+    }
+    return cases;
 }
 
-class ComparatorResetCopies : public ::testing::TestWithParam<CopyFamily> {};
+class ComparatorResetCopies : public ::testing::TestWithParam<ResetFamily> {};
 
 TEST_P(ComparatorResetCopies, AnImportGivesThemNothing) {
     EXPECT_TRUE(scenariobatch::AllPass(CopyCases(GetParam()), SCENARIO_RUNNER, "setwise-import-copies"));
@@ -446,11 +583,12 @@ TEST_P(ComparatorResetCopies, AnImportGivesThemNothing) {
 // A project saved with the comparator a reset source, its copies then set to other values (as an
 // import of an earlier version left them): opened, it writes the page's RSTSRC alone.
 TEST_P(ComparatorResetCopies, AnOpenedProjectWritesThemNot) {
-    const CopyFamily& f = GetParam();
+    const ResetFamily& f = GetParam();
     std::vector<std::string> failures;
+    const std::string part = CopiesPart(f);
     const std::vector<std::string> saved = scenariobatch::SavedFiles(
-        {{std::string(f.part) + ": saved", Import(f.part, "RSTSRC=0x24") + "save-project \"$SCN/" + kSaved + "\"\n"}},
-        kSaved, SCENARIO_RUNNER, "setwise-opened-copies", failures);
+        {{part + ": saved", Import(part.c_str(), "RSTSRC=0x24") + "save-project \"$SCN/" + kSaved + "\"\n"}}, kSaved,
+        SCENARIO_RUNNER, "setwise-opened-copies", failures);
     ASSERT_TRUE(failures.empty()) << failures.front();
     const std::string project = scenariobatch::PatchedProject(saved[0], [](CDeviceData& data) {
         for (auto& [id, p] : data.periphs) {
@@ -467,13 +605,13 @@ TEST_P(ComparatorResetCopies, AnOpenedProjectWritesThemNot) {
         return false;
     });
     ASSERT_FALSE(project.empty()) << "the saved project has no comparator reset source";
-    EXPECT_TRUE(scenariobatch::AllPass({{std::string(f.part) + ": opened with the copies at other values",
+    EXPECT_TRUE(scenariobatch::AllPass({{part + ": opened with the copies at other values",
                                          kStart + "open \"$SCN/project.tqn\"\n" + ComparatorResetCode(f, true),
                                          {{"project.tqn", project}}}},
                                        SCENARIO_RUNNER, "setwise-opened-copies"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, ComparatorResetCopies, ::testing::ValuesIn(kCopyFamilies),
-                         [](const ::testing::TestParamInfo<CopyFamily>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ResetFamily>& info) { return std::string(info.param.name); });
 
 } // namespace
